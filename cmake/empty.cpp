@@ -1,0 +1,1 @@
+// Placeholder for a folder whose subsystem has no sources yet.

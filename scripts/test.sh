@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything with the sanitizers and runs every test and fuzz target.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+bash "$root/scripts/setup.sh"
+
+test_build="$root/build/test"
+fuzz_build="$root/build/fuzz"
+
+configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON
+configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELK_FUZZ=ON
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/support/ubsan.supp"
+export SDL_AUDIODRIVER=dummy
+export VELK_SIN_DIALOGOS=1
+
+# Rendering tests need a display: start a private Xvfb when there is none.
+xvfb_pid=""
+cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if [[ -z "${DISPLAY:-}" ]]; then
+  for number in $(seq 90 120); do
+    [[ -e "/tmp/.X11-unix/X$number" || -e "/tmp/.X$number-lock" ]] && continue
+    Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X$number" ]] && break; sleep 0.1; done
+    export DISPLAY=":$number"
+    break
+  done
+fi
+
+# Tests may open sockets or start the server: they run in a private network
+# namespace with only loopback up, so no datagram can leave the machine.
+isolated() {
+  if [[ "$(id -u)" == 0 ]] && unshare -n true 2>/dev/null; then
+    unshare -n bash -c 'ip link set lo up && exec "$@"' isolated "$@"
+  else
+    "$@"
+  fi
+}
+
+status=0
+isolated ctest --test-dir "$test_build" -j "$jobs" --output-on-failure --timeout 600 || status=1
+
+for fuzzer in "$fuzz_build"/bin/fuzz_*; do
+  [[ -x "$fuzzer" ]] || continue
+  name=$(basename "$fuzzer")
+  corpus="$root/fuzz/corpus/${name#fuzz_}"
+  echo "Fuzzing ${name#fuzz_} (20000 runs)"
+  work=$(mktemp -d)
+  [[ -d "$corpus" ]] && cp -r "$corpus/." "$work/"
+  if ! isolated "$fuzzer" -runs=20000 -max_len=4096 -seed=1 "$work" >"$work.log" 2>&1; then
+    tail -n 40 "$work.log"
+    status=1
+  fi
+  rm -rf "$work" "$work.log"
+done
+
+exit $status

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The calling thread's game-data redirection: content packs seen through the data
+// folder. The mods manager installs one; without it every query answers "unchanged".
+class DataRedirection {
+public:
+    virtual ~DataRedirection() = default;
+    // False when the redirection hides the file; else the path to read (maybe unchanged).
+    virtual bool RedirectPath(const std::string& path, std::string& out) const = 0;
+    virtual bool IsRedirectedDirectory(const std::string& path) const = 0;
+    virtual void MergeRedirectedFiles(const std::string& folder, std::string_view pattern,
+                                      std::vector<std::string>& files) const = 0;
+    virtual void MergeRedirectedFolders(const std::string& folder, std::vector<std::string>& folders) const = 0;
+};
+
+// The redirection active on this thread, or null. Not owned.
+const DataRedirection* GetThreadDataRedirection();
+void SetThreadDataRedirection(const DataRedirection* redirection);

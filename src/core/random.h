@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+// Deterministic tools that host and guests must compute bit for bit alike:
+// all arithmetic is unsigned 32-bit and wraps.
+
+// The seeded xorshift generator (shifts 13, 17, 5). Its state is never 0.
+struct XorShift32 {
+    std::uint32_t state = 1;
+
+    void Seed(std::uint64_t value)
+    {
+        state = static_cast<std::uint32_t>((value >> 32) ^ (value & 0xFFFFFFFFu)) | 1u;
+    }
+
+    std::uint32_t Next()
+    {
+        std::uint32_t x = state;
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        state = x;
+        return x;
+    }
+
+    // a + Next mod (b - a + 1), for a <= b whose span does not wrap to 0.
+    std::uint32_t Range(std::uint32_t a, std::uint32_t b) { return a + Next() % (b - a + 1u); }
+
+    // A value in [0, 1], both ends reachable.
+    float Unit() { return static_cast<float>(Next() & 0xFFFFFFu) / 16777215.0f; }
+
+    float Between(float a, float b) { return Unit() * (b - a) + a; }
+};
+
+// The stateless hash of a block position and a seed.
+inline std::uint32_t HashCoordinates(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
+                      static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ seed * 0x9E3779B9u;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    h ^= h >> 15;
+    return h;
+}
+
+// HashCoordinates reduced to a value in [0, 1].
+inline float HashUnit(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed)
+{
+    return static_cast<float>(HashCoordinates(x, y, z, seed) & 0xFFFFu) / 65535.0f;
+}

@@ -1,0 +1,5 @@
+// Entry point of the dedicated-server launcher.
+int main()
+{
+    return 0;
+}
