@@ -1,0 +1,5 @@
+#pragma once
+
+#include <string>
+
+bool ApplyTranslationOverlay(const std::string& path, std::string& text);
