@@ -17,6 +17,10 @@ enum JsonKind : std::uint8_t {
     kJsonObject = 5,
 };
 
+// The deepest value the parser accepts: the root has depth 0, every array
+// element and member value one more than its container.
+inline constexpr int kJsonMaxDepth = 64;
+
 // A parsed JSON value. Objects keep their keys in file order, duplicates
 // included; lookups see the first. Read-only once parsed.
 class JsonValue {
