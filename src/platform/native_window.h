@@ -1,0 +1,34 @@
+#pragma once
+
+// Platform-internal: what an AppWindow's native handle holds. Only sources of
+// src/platform/ (and the platform tests) include this header.
+
+#include <SDL.h>
+
+#include "platform/app_window.h"
+
+namespace platform {
+
+struct NativeWindow {
+    SDL_Window* sdl = nullptr;
+    // The window was made with an OpenGL-capable visual.
+    bool openGl = false;
+};
+
+// The SDL window of an AppWindow; null for a windowless one.
+inline SDL_Window* SdlWindowOf(const AppWindow& window)
+{
+    return window.hwnd != nullptr ? window.hwnd->sdl : nullptr;
+}
+
+// Sets the context attributes the program's OpenGL contexts use (3.3 core,
+// double-buffered RGBA8 with 24-bit depth and 8-bit stencil). They must be set
+// before an OpenGL window is created, since they choose its visual.
+void SetGlContextAttributes();
+
+// Brings up SDL's video subsystem (reference counted); false when no display
+// can be reached. Each success needs one ReleaseSdlVideo.
+bool AcquireSdlVideo();
+void ReleaseSdlVideo();
+
+}  // namespace platform
