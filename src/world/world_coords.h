@@ -15,7 +15,7 @@ inline constexpr int kWorldHeightBlocks = 768;
 // The range test as one unsigned comparison: (y + 448) <= 767.
 inline bool IsBlockYInRange(std::int32_t y)
 {
-    return static_cast<std::uint32_t>(y - kMinBlockY) < static_cast<std::uint32_t>(kWorldHeightBlocks);
+    return static_cast<std::uint32_t>(y) + 448u < static_cast<std::uint32_t>(kWorldHeightBlocks);
 }
 
 // Column coordinate of a block coordinate (floor division by 32).

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/chunk_section.h"
+
+// What the World needs of the terrain generator, which sits in a layer above it:
+// the generator layer implements this interface and hands one to the World.
+
+// The fields of a generated column sample that the spawn search reads.
+struct TerrainSample {
+    std::int32_t surfaceHeight = 0;
+    std::uint8_t biome = 0;  // 0 ocean, 2 plains, 3 forest, 7 river, 9 desert, ...
+    // The two coastal measures the sampler compares with 0.15 and 0.02.
+    float measureA = 0.0f;
+    float measureB = 0.0f;
+};
+
+// The world-generation settings the spawn search depends on.
+struct SpawnSearchShape {
+    bool isDefault = true;  // every setting at its default
+    std::int32_t shape = 0;  // 0 normal, 1 island, 2 flat
+    float edgeKm = 62.0f;
+    float islandKm = 1.5f;
+};
+
+inline constexpr std::int32_t kSpawnShapeIsland = 1;
+
+class ColumnSource {
+public:
+    virtual ~ColumnSource() = default;
+
+    // Fills every non-null section of column (cx, cz); null slots are left alone.
+    virtual void GenerateColumn(std::int32_t cx, std::int32_t cz,
+                                const std::array<ChunkSection*, kColumnSlotCount>& sections) = 0;
+    // Samples one block column of the generated terrain; reads no loaded column.
+    virtual TerrainSample SampleTerrain(std::int32_t x, std::int32_t z) = 0;
+    // The settings in force for this world's generation.
+    virtual SpawnSearchShape SpawnShape() const = 0;
+};

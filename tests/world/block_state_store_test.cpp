@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "world/world.h"
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+namespace {
+
+std::string Record(BlockStateKey key, std::uint8_t state)
+{
+    std::string out;
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(key >> (8 * i)));
+    out.push_back(static_cast<char>(state));
+    return out;
+}
+
+std::string BaseFile(std::uint32_t count, const std::string& records)
+{
+    std::string out = "VOOR";
+    for (std::uint32_t v : {1u, count})
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    return out + records;
+}
+
+// Files in the folder whose names start with a prefix.
+int CountFilesStartingWith(const std::filesystem::path& folder, const std::string& prefix)
+{
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) ++n;
+    }
+    return n;
+}
+
+TEST(BlockStateKey, PacksBiasedCoordinates)
+{
+    EXPECT_EQ(MakeBlockStateKey(0, 0, 0), 0x8000020000080000ull);
+    EXPECT_EQ(MakeBlockStateKey(-1, -448, 5), 0x7FFFFE000057FE40ull);
+    EXPECT_NE(MakeBlockStateKey(0, -448, 0), MakeBlockStateKey(0, 319, 0));
+    EXPECT_EQ(MakeBlockStateKey(1 << 22, 0, 0), MakeBlockStateKey(0, 0, 0));  // wraps at 2^22
+}
+
+struct StateFiles {
+    TempFolder folder;
+    std::string base = folder.File("orientaciones.bin");
+    std::string journal = base + ".cambios";
+};
+
+TEST(BlockStateStore, NewWorldWritesAnEmptyBaseFile)
+{
+    StateFiles files;
+    World world;
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
+    EXPECT_EQ(ReadBytes(files.base), BaseFile(0, ""));
+    EXPECT_FALSE(std::filesystem::exists(files.journal));
+    EXPECT_EQ(world.stateBaseBytes, 12u);
+    EXPECT_EQ(world.statesNeedFullWrite, 0);
+}
+
+TEST(BlockStateStore, SavedStatesLoadBackMaskedToThreeBits)
+{
+    StateFiles files;
+    World world;
+    world.StoreBlockState(10, 64, -3, 2);
+    world.StoreBlockState(-1, -448, 5, 0xFF);
+    world.StoreBlockState(2000000, 319, -2000000, kStateSecondHalf | 1);
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
+    EXPECT_EQ(ReadBytes(files.base).size(), 12u + 27u);
+    EXPECT_TRUE(world.changedStateKeys.empty());
+
+    World loaded;
+    loaded.LoadBlockStates(files.base);
+    EXPECT_EQ(loaded.GetBlockState(10, 64, -3), 2);
+    EXPECT_EQ(loaded.GetBlockState(-1, -448, 5), 7);  // bits above bit 2 dropped
+    EXPECT_EQ(loaded.GetBlockState(2000000, 319, -2000000), kStateSecondHalf | 1);
+    EXPECT_EQ(loaded.GetBlockState(10, 65, -3), 0);
+    EXPECT_EQ(loaded.statesNeedFullWrite, 0);
+    EXPECT_EQ(loaded.stateBaseBytes, 39u);
+}
+
+TEST(BlockStateStore, OrdinarySavesAppendChangesToTheJournal)
+{
+    StateFiles files;
+    World world;
+    world.StoreBlockState(1, 1, 1, 1);
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));
+    const std::string base = ReadBytes(files.base);
+
+    // No changes: nothing written, no journal created.
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));
+    EXPECT_FALSE(std::filesystem::exists(files.journal));
+
+    world.StoreBlockState(2, 2, 2, 3);
+    world.StoreBlockState(2, 2, 2, 0);  // changed twice: appended twice, same final value
+    world.StoreBlockState(1, 1, 1, 2);
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
+    EXPECT_EQ(ReadBytes(files.base), base);
+    const BlockStateKey k2 = MakeBlockStateKey(2, 2, 2);
+    EXPECT_EQ(ReadBytes(files.journal), Record(k2, 0) + Record(k2, 0) + Record(MakeBlockStateKey(1, 1, 1), 2));
+    EXPECT_EQ(world.stateJournalBytes, 27u);
+
+    World loaded;
+    loaded.LoadBlockStates(files.base);
+    EXPECT_EQ(loaded.GetBlockState(1, 1, 1), 2);
+    EXPECT_EQ(loaded.blockStates.count(k2), 1u);
+    EXPECT_EQ(loaded.GetBlockState(2, 2, 2), 0);
+    EXPECT_EQ(loaded.stateJournalBytes, 27u);
+    EXPECT_EQ(loaded.statesNeedFullWrite, 0);
+}
+
+TEST(BlockStateStore, TornJournalAppliesItsWholeRecordsThenGetsRewritten)
+{
+    StateFiles files;
+    const BlockStateKey a = MakeBlockStateKey(3, 70, 3);
+    const BlockStateKey b = MakeBlockStateKey(4, 70, 3);
+    ASSERT_TRUE(WriteBytes(files.base, BaseFile(1, Record(a, 1))));
+    ASSERT_TRUE(WriteBytes(files.journal, Record(b, 2) + std::string("\x01\x02\x03\x04", 4)));  // 13 bytes
+
+    World world;
+    world.LoadBlockStates(files.base);
+    EXPECT_EQ(world.GetBlockState(3, 70, 3), 1);
+    EXPECT_EQ(world.GetBlockState(4, 70, 3), 2);
+    EXPECT_EQ(world.blockStates.size(), 2u);
+    EXPECT_EQ(world.statesNeedFullWrite, 1);
+    EXPECT_EQ(world.stateJournalBytes, 13u);
+
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
+    EXPECT_FALSE(std::filesystem::exists(files.journal));
+    World reloaded;
+    reloaded.LoadBlockStates(files.base);
+    EXPECT_EQ(reloaded.GetBlockState(4, 70, 3), 2);
+    EXPECT_EQ(reloaded.statesNeedFullWrite, 0);
+}
+
+TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
+{
+    const BlockStateKey a = MakeBlockStateKey(3, 70, 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"over-promising count", BaseFile(3, Record(a, 1) + Record(a, 2))},
+        {"short", std::string("VOOR\x01\x00\x00", 7)},
+        {"foreign", "PK\x03\x04" + std::string(20, 'x')},
+        {"empty", ""},
+        {"huge count", BaseFile(0xFFFFFFFFu, Record(a, 1))},
+    };
+    for (const Case& c : cases) {
+        StateFiles files;
+        ASSERT_TRUE(WriteBytes(files.base, c.bytes));
+        ASSERT_TRUE(WriteBytes(files.journal, Record(a, 3)));
+
+        World world;
+        world.LoadBlockStates(files.base);
+        EXPECT_TRUE(world.blockStates.empty()) << c.what;  // nothing loaded, journal not applied
+        EXPECT_EQ(world.statesNeedFullWrite, 1) << c.what;
+        // The base file and the journal that belongs to it are both kept aside.
+        EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 1) << c.what;
+        EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.cambios.damaged-"), 1) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(files.base)) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(files.journal)) << c.what;
+
+        world.StoreBlockState(9, 9, 9, 1);
+        std::string error;
+        ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << c.what << ": " << error;
+        EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(9, 9, 9), 1))) << c.what;
+        // The damaged copy keeps its bytes.
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("orientaciones.bin.damaged-", 0) == 0 && ReadBytes(entry.path()) == c.bytes) kept = true;
+        }
+        EXPECT_TRUE(kept) << c.what;
+    }
+}
+
+TEST(BlockStateStore, MissingBaseFileIsNotDamageAndItsJournalIsIgnored)
+{
+    StateFiles files;
+    ASSERT_TRUE(WriteBytes(files.journal, Record(MakeBlockStateKey(1, 2, 3), 1)));
+    World world;
+    world.LoadBlockStates(files.base);
+    EXPECT_TRUE(world.blockStates.empty());
+    EXPECT_EQ(world.statesNeedFullWrite, 1);
+    EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 0);
+}
+
+TEST(BlockStateStore, CompactionOnlyWhenAllowed)
+{
+    StateFiles files;
+    World world;
+    world.StoreBlockState(0, 0, 0, 1);
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, true));  // base: 21 bytes
+    for (int i = 0; i < 3; ++i) {
+        world.StoreBlockState(0, 0, 0, static_cast<std::uint8_t>(i));
+        ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));  // autosave: always appends
+    }
+    EXPECT_EQ(ReadBytes(files.journal).size(), 27u);
+    EXPECT_GT(2 * world.stateJournalBytes, world.stateBaseBytes);
+
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, true));  // leaving the world: compacts
+    EXPECT_FALSE(std::filesystem::exists(files.journal));
+    EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(0, 0, 0), 2)));
+    EXPECT_EQ(world.stateJournalBytes, 0u);
+
+    // A pending removal also asks for a rewrite, but only where compaction is allowed.
+    world.blockStates.clear();
+    world.statesCompactWanted = 1;
+    world.StoreBlockState(5, 5, 5, 1);
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));
+    EXPECT_TRUE(std::filesystem::exists(files.journal));
+    EXPECT_EQ(world.statesCompactWanted, 1);
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, true));
+    EXPECT_FALSE(std::filesystem::exists(files.journal));
+    EXPECT_EQ(world.statesCompactWanted, 0);
+    EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(5, 5, 5), 1)));
+}
+
+TEST(BlockStateStore, FailedFullWriteKeepsTheJournalAndTheChanges)
+{
+    TempFolder folder;
+    // The base path is a folder, so the file cannot be moved over it.
+    const std::string base = folder.File("orientaciones.bin");
+    std::filesystem::create_directory(base);
+    const std::string journal = base + ".cambios";
+    const std::string journalBytes = Record(MakeBlockStateKey(1, 1, 1), 1);
+    ASSERT_TRUE(WriteBytes(journal, journalBytes));
+
+    World world;
+    world.StoreBlockState(4, 4, 4, 2);
+    std::string error;
+    EXPECT_FALSE(world.SaveBlockStates(base, error, true));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadBytes(journal), journalBytes);
+    EXPECT_EQ(world.changedStateKeys.size(), 1u);
+    EXPECT_EQ(world.statesNeedFullWrite, 1);
+}
+
+TEST(BlockStateStore, FailedAppendKeepsTheChangesForTheNextSave)
+{
+    StateFiles files;
+    World world;
+    std::string error;
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));
+    std::filesystem::create_directory(files.journal);  // the journal cannot be appended to
+    world.StoreBlockState(7, 7, 7, 1);
+    EXPECT_FALSE(world.SaveBlockStates(files.base, error, false));
+    EXPECT_EQ(world.changedStateKeys.size(), 1u);
+    EXPECT_EQ(world.stateJournalBytes, 0u);
+    std::filesystem::remove(files.journal);
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
+    EXPECT_EQ(ReadBytes(files.journal), Record(MakeBlockStateKey(7, 7, 7), 1));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "world/world.h"
+
+namespace world_testing {
+
+using BlockFill = std::function<BlockId(std::int32_t x, std::int32_t y, std::int32_t z)>;
+
+// Fresh all-air sections for the slots of a mask, as a generator receives them.
+inline std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> NewSections(std::int32_t cx, std::int32_t cz,
+                                                                            std::uint32_t mask = 0xFFFFFFu)
+{
+    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> sections;
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        if (mask & (1u << s)) sections[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+    }
+    return sections;
+}
+
+inline std::array<ChunkSection*, kColumnSlotCount> Pointers(
+    const std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>& sections)
+{
+    std::array<ChunkSection*, kColumnSlotCount> out{};
+    for (int s = 0; s < kColumnSlotCount; ++s) out[s] = sections[s].get();
+    return out;
+}
+
+// Puts a column into the store: the slots of readyMask are ready, filled by fill
+// (if any), all-air sections dropped; heights computed.
+inline ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, const BlockFill& fill,
+                              std::uint32_t readyMask = 0xFFFFFFu)
+{
+    ChunkColumn& column = world.columns[ColumnKey(cx, cz)];
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        if ((readyMask & (1u << s)) == 0) continue;
+        column.slots[s].ready = 1;
+        if (!fill) continue;
+        auto section = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+        for (int lz = 0; lz < 32; ++lz)
+            for (int ly = 0; ly < 32; ++ly)
+                for (int lx = 0; lx < 32; ++lx)
+                    section->Set(lx, ly, lz, fill(32 * cx + lx, SlotBottomY(s) + ly, 32 * cz + lz));
+        if (section->nonAirCount > 0) column.slots[s].section = std::move(section);
+    }
+    ComputeColumnHeights(column);
+    return column;
+}
+
+// Writes one block into a loaded column, creating its section when needed.
+inline void PutBlock(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+{
+    ChunkColumn& column = world.columns[ColumnKey(ColumnOf(x), ColumnOf(z))];
+    SectionSlot& slot = column.slots[SlotOfY(y)];
+    slot.ready = 1;
+    if (!slot.section) slot.section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));
+    slot.section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
+}
+
+// A terrain source answering from callbacks.
+class FakeColumnSource : public ColumnSource {
+public:
+    BlockFill fill;
+    std::function<TerrainSample(std::int32_t, std::int32_t)> sample;
+    SpawnSearchShape shape;
+    mutable int samplesTaken = 0;
+
+    void GenerateColumn(std::int32_t cx, std::int32_t cz,
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections) override
+    {
+        for (ChunkSection* section : sections) {
+            if (section == nullptr) continue;
+            for (int lz = 0; lz < 32; ++lz)
+                for (int ly = 0; ly < 32; ++ly)
+                    for (int lx = 0; lx < 32; ++lx)
+                        section->Set(lx, ly, lz, fill(32 * cx + lx, 32 * section->sy + ly, 32 * cz + lz));
+        }
+    }
+    TerrainSample SampleTerrain(std::int32_t x, std::int32_t z) override
+    {
+        ++samplesTaken;
+        return sample(x, z);
+    }
+    SpawnSearchShape SpawnShape() const override { return shape; }
+};
+
+}  // namespace world_testing
