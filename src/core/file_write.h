@@ -1,10 +1,19 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 // The write side of the file layer: atomic replaces, appends, deletes, and the
 // process-wide background disk writer used while a deferred-writes scope is open.
+// Writes act on the paths they are given; the game-data redirection of reads does not apply.
 
 // Writes `path`.tmp, flushes it to disk and moves it over `path` (5 tries, 20 ms apart).
 bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message);
@@ -18,3 +27,74 @@ void DeleteFileOrQueue(const std::string& path);
 // Moves a damaged file aside as path + ".damaged-YYYYMMDD-HHMMSS" (or another
 // suffix such as ".dañado-"), never overwriting anything. Returns the new path, or empty.
 std::string MoveDamagedFileAside(const std::string& path, const std::string& suffix = ".damaged-");
+
+// One queued file operation, owned by the queue once queued.
+enum DiskJobKind : std::uint8_t {
+    kDiskJobWrite = 0,   // atomic write
+    kDiskJobAppend = 1,  // append
+    kDiskJobDelete = 2,  // delete
+};
+struct DiskJob {
+    std::uint8_t kind = kDiskJobWrite;
+    std::string path;
+    std::vector<std::uint8_t> bytes;  // empty for a delete
+};
+
+// The process-wide background writer: runs queued jobs one at a time in queue order
+// on its own thread, started by the first queued job and joined at process exit
+// after the queue has been emptied.
+class DiskWriter {
+public:
+    DiskWriter() = default;
+    ~DiskWriter();
+    DiskWriter(const DiskWriter&) = delete;
+    DiskWriter& operator=(const DiskWriter&) = delete;
+
+    void Enqueue(DiskJob job);
+    // Returns once the queue is empty and no job is running.
+    void WaitIdle();
+    // Moves the first failure message not yet taken into `message`; false (and
+    // `message` untouched) when there is none.
+    bool TakeError(std::string& message);
+    // Failed jobs since the program started; never reset.
+    std::int32_t FailureCount() const { return failureCount_.load(); }
+
+    // Notes the outcome of an atomic write of `path`, queued or direct: a queued delete
+    // of that file or of its journal is held back while its last write failed.
+    void NoteWriteOutcome(const std::string& path, bool written);
+
+private:
+    void ThreadMain();
+    bool RunJob(const DiskJob& job, std::string& message);
+    bool IsDeleteHeldBack(const std::string& path);
+
+    std::mutex mutex_;
+    std::condition_variable workSignal_;
+    std::condition_variable idleSignal_;
+    std::deque<DiskJob> queue_;
+    std::thread thread_;
+    std::string firstError_;
+    std::atomic<std::int32_t> failureCount_ {0};
+    bool busy_ = false;
+    bool stop_ = false;
+    std::set<std::string> failedWrites_;
+};
+
+// The one disk writer, created on first use.
+DiskWriter& GetDiskWriter();
+
+// While an armed scope is open on a thread, that thread's *OrQueue operations queue
+// their jobs for the disk writer. Scopes nest; an unarmed scope changes nothing.
+class DeferredWritesScope {
+public:
+    explicit DeferredWritesScope(bool armed = true);
+    ~DeferredWritesScope();
+    DeferredWritesScope(const DeferredWritesScope&) = delete;
+    DeferredWritesScope& operator=(const DeferredWritesScope&) = delete;
+
+private:
+    bool armed_;
+};
+
+// True while an armed deferred-writes scope is open on the calling thread.
+bool IsDeferringWrites();

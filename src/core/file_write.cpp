@@ -1,0 +1,86 @@
+#include "core/file_write.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/file_system.h"
+
+namespace {
+
+constexpr std::uint64_t kMaxAtomicWriteBytes = 4294967295ull;  // 4 GiB - 1
+constexpr int kReplaceTries = 5;
+constexpr auto kReplaceRetryDelay = std::chrono::milliseconds(20);
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string WithErrorNumber(const std::string& text, int error)
+{
+    return text + " (error " + std::to_string(static_cast<unsigned>(error)) + ")";
+}
+
+// "YYYYMMDD-HHMMSS" of the local time.
+std::string LocalTimeStamp()
+{
+    const platform::LocalDateTime now = platform::LocalDateTimeNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04u%02u%02u-%02u%02u%02u", static_cast<unsigned>(now.year),
+                  static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), static_cast<unsigned>(now.hour),
+                  static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second));
+    return stamp;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message)
+{
+    if (static_cast<std::uint64_t>(size) > kMaxAtomicWriteBytes) {
+        message = "archivo demasiado grande";
+        return false;
+    }
+    const std::string temporary = path + std::string(kTemporarySuffix);
+    const platform::WriteOutcome written = platform::WriteNewFileSynced(temporary, bytes, size);
+    if (written.stage == platform::WriteStage::kOpenFailed) {
+        message = WithErrorNumber("no se pudo crear " + temporary, written.error);
+        return false;
+    }
+    if (written.stage == platform::WriteStage::kWriteFailed) {
+        platform::RemoveFile(temporary);
+        message = "fallo al escribir " + temporary;
+        return false;
+    }
+    // A move can fail for a moment while another program holds the target; retry.
+    int lastError = 0;
+    for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
+        lastError = platform::ReplaceFileDurably(temporary, path);
+        if (lastError == 0)
+            return true;
+        std::this_thread::sleep_for(kReplaceRetryDelay);
+    }
+    message = WithErrorNumber("no se pudo sustituir " + path, lastError);
+    platform::RemoveFile(temporary);
+    return false;
+}
+
+bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, std::string& message)
+{
+    const platform::WriteOutcome written = platform::AppendToFileSynced(path, bytes, size);
+    if (written.stage == platform::WriteStage::kOpenFailed) {
+        message = WithErrorNumber("no se pudo abrir " + path, written.error);
+        return false;
+    }
+    if (written.stage == platform::WriteStage::kWriteFailed) {
+        message = "fallo al escribir " + path;
+        return false;
+    }
+    return true;
+}
+
+std::string MoveDamagedFileAside(const std::string& path, const std::string& suffix)
+{
+    if (path.empty())
+        return {};
+    const std::string aside = path + suffix + LocalTimeStamp();
+    if (platform::RenameNoReplace(path, aside) != 0)
+        return {};
+    return aside;
+}

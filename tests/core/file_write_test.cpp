@@ -1,0 +1,159 @@
+#include "core/file_write.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+bool Write(const std::string& path, std::string_view text, std::string& message)
+{
+    return WriteFileAtomic(path, text.data(), text.size(), message);
+}
+
+TEST(WriteFileAtomic, ReplacesTheTargetAndLeavesNoTemporaryFile)
+{
+    TempFolder temp;
+    const std::string target = temp.File("world.json");
+    std::string message;
+    ASSERT_TRUE(Write(target, "", message)) << message;
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    EXPECT_EQ(std::filesystem::file_size(target), 0u);
+
+    // A temporary file left by an earlier crash is simply replaced.
+    ASSERT_TRUE(WriteBytes(target + ".tmp", "half-written leftover that is longer"));
+    ASSERT_TRUE(Write(target, "{\"v\": 2}", message)) << message;
+    EXPECT_EQ(ReadBytes(target), "{\"v\": 2}");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_EQ(message, "");
+}
+
+TEST(WriteFileAtomic, FailuresKeepTheTargetAndLeaveNoTemporaryFile)
+{
+    TempFolder temp;
+    ASSERT_TRUE(WriteBytes(temp.File("plain"), "a file, not a folder"));
+    std::filesystem::create_directories(temp.Path() / "folder" / "inside");
+    ASSERT_TRUE(WriteBytes(temp.File("full.json"), "old"));
+    // Writing through this link fails with "no space left".
+    std::filesystem::create_symlink("/dev/full", temp.File("full.json.tmp"));
+
+    struct Case {
+        std::string target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {temp.File("plain/x.json"), "no se pudo crear " + temp.File("plain/x.json") + ".tmp (error 20)"},
+        {temp.File("folder"), "no se pudo sustituir " + temp.File("folder") + " (error 21)"},
+        {temp.File("full.json"), "fallo al escribir " + temp.File("full.json") + ".tmp"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string message;
+        EXPECT_FALSE(Write(c.target, "new", message)) << c.target;
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(c.target + ".tmp"))) << c.target;
+        if (c.message.starts_with("no se pudo sustituir")) {
+            // Five tries 20 ms apart.
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(95));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "folder" / "inside"));
+    EXPECT_EQ(ReadBytes(temp.File("full.json")), "old");
+}
+
+TEST(WriteFileAtomic, ReadOnlyFolderKeepsTheTarget)
+{
+    TempFolder temp;
+    const std::string target = temp.File("locked/world.json");
+    ASSERT_TRUE(WriteBytes(target, "old"));
+    std::filesystem::permissions(temp.Path() / "locked", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+    if (WriteBytes(temp.File("locked/probe"), "x"))
+        GTEST_SKIP() << "permission bits do not stop this user (root); the other failure cases cover this path";
+    std::string message;
+    EXPECT_FALSE(Write(target, "new", message));
+    EXPECT_EQ(message, "no se pudo crear " + target + ".tmp (error 13)");
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+}
+
+TEST(WriteFileAtomic, RefusesMoreThanFourGibibytesWithoutTouchingAnything)
+{
+    TempFolder temp;
+    const std::string target = temp.File("huge.bin");
+    const char byte = 0;
+    std::string message;
+    // The size is refused before any byte is read.
+    EXPECT_FALSE(WriteFileAtomic(target, &byte, std::size_t {1} << 32, message));
+    EXPECT_EQ(message, "archivo demasiado grande");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+}
+
+TEST(AppendToFile, AppendsAndReportsFailures)
+{
+    TempFolder temp;
+    const std::string journal = temp.File("orientaciones.bin.cambios");
+    std::string message;
+    ASSERT_TRUE(AppendToFile(journal, "ab", 2, message)) << message;
+    ASSERT_TRUE(AppendToFile(journal, "cd", 2, message)) << message;
+    EXPECT_EQ(ReadBytes(journal), "abcd");
+
+    ASSERT_TRUE(WriteBytes(temp.File("plain"), "x"));
+    EXPECT_FALSE(AppendToFile(temp.File("plain/log"), "x", 1, message));
+    EXPECT_EQ(message, "no se pudo abrir " + temp.File("plain/log") + " (error 20)");
+
+    std::filesystem::create_symlink("/dev/full", temp.File("full"));
+    EXPECT_FALSE(AppendToFile(temp.File("full"), "x", 1, message));
+    EXPECT_EQ(message, "fallo al escribir " + temp.File("full"));
+}
+
+TEST(MoveDamagedFileAside, RenamesWithATimeStampAndNeverOverwrites)
+{
+    TempFolder temp;
+    const std::string damaged = temp.File("r.0.0.bin");
+    ASSERT_TRUE(WriteBytes(damaged, "broken"));
+    const std::string aside = MoveDamagedFileAside(damaged);
+    // ".damaged-YYYYMMDD-HHMMSS" after the whole name.
+    const std::string prefix = damaged + ".damaged-";
+    ASSERT_EQ(aside.rfind(prefix, 0), 0u) << aside;
+    const std::string stamp = aside.substr(prefix.size());
+    ASSERT_EQ(stamp.size(), 15u) << stamp;
+    for (std::size_t i = 0; i < stamp.size(); ++i)
+        EXPECT_TRUE(i == 8 ? stamp[i] == '-' : (stamp[i] >= '0' && stamp[i] <= '9')) << stamp;
+    EXPECT_EQ(stamp.substr(0, 2), "20");
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_EQ(ReadBytes(aside), "broken");
+
+    const std::string other = MoveDamagedFileAside(temp.File("missing.bin"), ".x-");
+    EXPECT_EQ(other, "");
+}
+
+TEST(MoveDamagedFileAside, KeepsAnExistingFileOfTheNewName)
+{
+    TempFolder temp;
+    const std::string damaged = temp.File("map.bin");
+    // Two damaged copies within one second get the same name: the second move must fail.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_TRUE(WriteBytes(damaged, "first copy"));
+        const std::string first = MoveDamagedFileAside(damaged);
+        ASSERT_NE(first, "");
+        ASSERT_TRUE(WriteBytes(damaged, "second copy"));
+        const std::string second = MoveDamagedFileAside(damaged);
+        if (second.empty()) {
+            EXPECT_EQ(ReadBytes(first), "first copy");
+            EXPECT_EQ(ReadBytes(damaged), "second copy");
+            return;
+        }
+        // The clock ticked between the two moves; try again.
+    }
+    FAIL() << "the clock kept ticking between moves";
+}
+
+}  // namespace
