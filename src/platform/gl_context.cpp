@@ -49,6 +49,23 @@ void SetGlContextAttributes()
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+SDL_GLContext CreateSdlGlContext(SDL_Window* window, bool& core)
+{
+    SetGlContextAttributes();
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    core = context != nullptr;
+    if (context == nullptr) {
+        // The driver has no 3.3 core profile: take whatever default context it
+        // offers; the shaders' version line then decides whether it is enough.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kLegacyMajorVersion);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kLegacyMinorVersion);
+        context = SDL_GL_CreateContext(window);
+        SetGlContextAttributes();
+    }
+    return context;
+}
+
 GlContext* CreateGlContext(const AppWindow& window, std::string* error)
 {
     SDL_Window* sdl = SdlWindowOf(window);
@@ -58,18 +75,8 @@ GlContext* CreateGlContext(const AppWindow& window, std::string* error)
         }
         return nullptr;
     }
-    SetGlContextAttributes();
-    SDL_GLContext context = SDL_GL_CreateContext(sdl);
-    bool core = context != nullptr;
-    if (context == nullptr) {
-        // The driver has no 3.3 core profile: take whatever default context it
-        // offers; the shaders' version line then decides whether it is enough.
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kLegacyMajorVersion);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kLegacyMinorVersion);
-        context = SDL_GL_CreateContext(sdl);
-        SetGlContextAttributes();
-    }
+    bool core = false;
+    SDL_GLContext context = CreateSdlGlContext(sdl, core);
     if (context == nullptr) {
         SetError(error, "no se pudo crear el contexto OpenGL");
         return nullptr;

@@ -26,6 +26,11 @@ inline SDL_Window* SdlWindowOf(const AppWindow& window)
 // before an OpenGL window is created, since they choose its visual.
 void SetGlContextAttributes();
 
+// Creates a context on an OpenGL window and makes it current: 3.3 core when
+// the driver offers it (core = true), else its default legacy context. Null
+// when neither can be made.
+SDL_GLContext CreateSdlGlContext(SDL_Window* window, bool& core);
+
 // Brings up SDL's video subsystem (reference counted); false when no display
 // can be reached. Each success needs one ReleaseSdlVideo.
 bool AcquireSdlVideo();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::size_t kGpuNameMaxBytes = 127;
+inline constexpr std::uint32_t kIntelVendorId = 0x8086;
+inline constexpr std::uint32_t kNvidiaVendorId = 0x10DE;
+inline constexpr std::uint32_t kAmdVendorId = 0x1002;
+
+// The graphics adapter the program renders on.
+struct GpuDescription {
+    std::string name;               // UTF-8, at most 127 bytes
+    std::uint64_t dedicatedMb = 0;  // dedicated video memory in MB
+    std::uint32_t vendorId = 0;     // PCI vendor identifier
+    bool found = false;             // every other field is empty or 0 when false
+};
+
+// The adapter's description. The name is `VELK_GPU_NAME` when that is set and
+// not empty; otherwise the OpenGL renderer string of a hidden probe context,
+// when a display exists. Memory and vendor come from the probe. A software
+// renderer counts as having no dedicated memory. Holds no state.
+GpuDescription DescribeGpu();
+
+// True for the renderer strings of Mesa's software rasterisers.
+bool IsSoftwareRenderer(std::string_view renderer);
+// The vendor identifier named by an OpenGL vendor string; 0 when unknown.
+std::uint32_t VendorIdFromGlVendor(std::string_view vendor);
+// The longest prefix of a UTF-8 text that fits `maxBytes` without splitting a
+// character.
+std::string CutUtf8(std::string_view text, std::size_t maxBytes);
+
+}  // namespace platform

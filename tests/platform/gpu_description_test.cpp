@@ -1,0 +1,123 @@
+#include "platform/gpu_description.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "display_fixture.h"
+
+namespace {
+
+// Sets VELK_GPU_NAME for one test and puts the old value back afterwards.
+class GpuNameOverride {
+public:
+    explicit GpuNameOverride(const char* value)
+    {
+        if (const char* old = std::getenv("VELK_GPU_NAME")) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            setenv("VELK_GPU_NAME", value, 1);
+        } else {
+            unsetenv("VELK_GPU_NAME");
+        }
+    }
+    ~GpuNameOverride()
+    {
+        if (old_) {
+            setenv("VELK_GPU_NAME", old_->c_str(), 1);
+        } else {
+            unsetenv("VELK_GPU_NAME");
+        }
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(GpuDescription, NameOverrideIsTheAdapterName)
+{
+    GpuNameOverride gpu("NVIDIA GeForce RTX 3060");
+    const platform::GpuDescription description = platform::DescribeGpu();
+    EXPECT_TRUE(description.found);
+    EXPECT_EQ(description.name, "NVIDIA GeForce RTX 3060");
+}
+
+TEST(GpuDescription, LongNamesAreCutToWholeCharacters)
+{
+    // 126 ASCII bytes and a two-byte letter: the letter does not fit in 127.
+    const std::string name = std::string(126, 'x') + "ñ" + "tail";
+    GpuNameOverride gpu(name.c_str());
+    const platform::GpuDescription description = platform::DescribeGpu();
+    EXPECT_EQ(description.name, std::string(126, 'x'));
+    EXPECT_EQ(platform::CutUtf8(std::string(200, 'a'), 127).size(), 127u);
+    EXPECT_EQ(platform::CutUtf8("añ", 2), "a");
+    EXPECT_EQ(platform::CutUtf8("añ", 3), "añ");
+    EXPECT_EQ(platform::CutUtf8("€", 2), "");
+}
+
+TEST(GpuDescription, WithoutDisplayOrOverrideNothingIsFound)
+{
+    GpuNameOverride gpu("");
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland != nullptr ? wayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    const platform::GpuDescription description = platform::DescribeGpu();
+    if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+    EXPECT_FALSE(description.found);
+    EXPECT_TRUE(description.name.empty());
+    EXPECT_EQ(description.dedicatedMb, 0u);
+    EXPECT_EQ(description.vendorId, 0u);
+}
+
+TEST(GpuDescription, ProbeReadsTheRendererAndSoftwareHasNoMemory)
+{
+    VELK_REQUIRE_DISPLAY();
+    GpuNameOverride gpu(nullptr);
+    const platform::GpuDescription description = platform::DescribeGpu();
+    ASSERT_TRUE(description.found);
+    EXPECT_FALSE(description.name.empty());
+    EXPECT_LE(description.name.size(), platform::kGpuNameMaxBytes);
+    if (platform::IsSoftwareRenderer(description.name)) {
+        EXPECT_EQ(description.dedicatedMb, 0u);
+        EXPECT_EQ(description.vendorId, 0u);
+    }
+}
+
+TEST(GpuDescription, SoftwareRenderersAndVendorsAreRecognised)
+{
+    const struct {
+        const char* renderer;
+        bool software;
+    } renderers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+    };
+    for (const auto& r : renderers) {
+        EXPECT_EQ(platform::IsSoftwareRenderer(r.renderer), r.software) << r.renderer;
+    }
+    const struct {
+        const char* vendor;
+        std::uint32_t id;
+    } vendors[] = {
+        {"NVIDIA Corporation", 0x10DE}, {"Intel", 0x8086},   {"Intel Open Source Technology Center", 0x8086},
+        {"AMD", 0x1002},                {"ATI Technologies Inc.", 0x1002}, {"Mesa", 0},
+        {"", 0},
+    };
+    for (const auto& v : vendors) {
+        EXPECT_EQ(platform::VendorIdFromGlVendor(v.vendor), v.id) << v.vendor;
+    }
+}
+
+}  // namespace
