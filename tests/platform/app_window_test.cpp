@@ -8,6 +8,7 @@
 
 #include "display_fixture.h"
 #include "platform/end_session.h"
+#include "platform/native_window.h"
 #include "platform/window_events.h"
 
 namespace {
@@ -472,6 +473,37 @@ TEST(AppWindow, RealWindowPumpsQueuedEventsAndPastesTheClipboard)
     EXPECT_TRUE(window.keyDown['Q']);
     window.Close();
     EXPECT_EQ(window.hwnd, nullptr);
+}
+
+TEST(AppWindow, RealWindowCapturesTheCursorWhileFocused)
+{
+    VELK_REQUIRE_DISPLAY();
+    AppWindow window;
+    ASSERT_TRUE(window.CreateMainWindow("Velk Orvane"));
+    for (int i = 0; i < 5; ++i) {
+        window.PumpWindowMessages();
+        SDL_Delay(10);
+    }
+    if ((SDL_GetWindowFlags(platform::SdlWindowOf(window)) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+        GTEST_SKIP() << "another window on this display has the focus";
+    }
+    window.mouseDeltaX = 5;
+    window.SetWantCapture(true);
+    window.UpdateCursorCapture();
+    EXPECT_TRUE(window.IsCaptured());
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE) << "hidden, pinned cursor";
+    EXPECT_EQ(window.mouseDeltaX, 0) << "a new capture starts without motion";
+    EXPECT_EQ(window.MouseX(), 640);
+
+    SDL_Event lost = WindowStateEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_EQ(SDL_PushEvent(&lost), 1);
+    window.PumpWindowMessages();
+    EXPECT_FALSE(window.IsCaptured()) << "losing the focus frees the cursor at once";
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+
+    window.SetWantCapture(false);
+    window.UpdateCursorCapture();
+    EXPECT_FALSE(window.IsCaptured());
 }
 
 }  // namespace
