@@ -1,0 +1,157 @@
+#include "content/world_gen_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "core/file_read.h"
+#include "core/json_value.h"
+
+namespace {
+
+constexpr std::string_view kSettingsFileName = "world/generation.json";
+
+// The numeric keys in file order, with their inclusive bounds.
+struct NumberKey {
+    std::string_view key;
+    double smallest;
+    double largest;
+    float WorldGenSettings::*floatField;
+    std::int32_t WorldGenSettings::*intField;
+};
+
+constexpr NumberKey kNumberKeys[] = {
+    {"edgeKm", 0.5, 62.0, &WorldGenSettings::edgeKm, nullptr},
+    {"islandKm", 0.2, 60.0, &WorldGenSettings::islandKm, nullptr},
+    {"flatHeight", 20.0, 170.0, nullptr, &WorldGenSettings::flatHeight},
+    {"zoneDistance", 0.02, 1.0, &WorldGenSettings::zoneDistance, nullptr},
+    {"reliefScale", 0.0, 2.5, &WorldGenSettings::reliefScale, nullptr},
+    {"biomeSize", 0.25, 4.0, &WorldGenSettings::biomeSize, nullptr},
+    {"temperatureShift", -1.0, 1.0, &WorldGenSettings::temperatureShift, nullptr},
+    {"humidityShift", -1.0, 1.0, &WorldGenSettings::humidityShift, nullptr},
+};
+
+struct SwitchKey {
+    std::string_view key;
+    bool WorldGenSettings::*field;
+};
+
+constexpr SwitchKey kSwitchKeys[] = {
+    {"caves", &WorldGenSettings::caves},       {"villages", &WorldGenSettings::villages},
+    {"cities", &WorldGenSettings::cities},     {"roads", &WorldGenSettings::roads},
+    {"structures", &WorldGenSettings::structures}, {"dungeons", &WorldGenSettings::dungeons},
+};
+
+// printf's %g, in the C locale whatever the user's locale is.
+std::string FormatG(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Problem(std::string_view text)
+{
+    std::string line(kSettingsFileName);
+    line += text;
+    return line;
+}
+
+}  // namespace
+
+const WorldGenSettings& GetWorldGenSettings()
+{
+    // Function-local static: the first caller loads, any other thread waits for it.
+    static const WorldGenSettings settings = [] {
+        WorldGenSettings loaded;
+        LoadWorldGenSettings(loaded);
+        return loaded;
+    }();
+    return settings;
+}
+
+void LoadWorldGenSettings(WorldGenSettings& settings, const std::string& dataFolder)
+{
+    settings = WorldGenSettings{};
+    const std::string folder = dataFolder.empty() ? FindDataFolder() : dataFolder;
+    if (folder.empty()) {
+        return;
+    }
+    ParseWorldGenSettings(settings, JoinPath(folder, kSettingsFileName), settings.problems);
+}
+
+bool ParseWorldGenSettings(WorldGenSettings& settings, const std::string& path, std::vector<std::string>& problems)
+{
+    if (!FileExists(path)) {
+        return true;
+    }
+    std::string text;
+    if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
+        problems.push_back(Problem(": no se pudo leer"));
+        return false;
+    }
+    data::JsonValue root;
+    data::JsonError error;
+    const bool parsed = data::ParseJson(text, root, error);
+    if (!parsed || root.kind != data::kJsonObject) {
+        const std::int32_t line = parsed ? 0 : error.line;
+        const std::int32_t column = parsed ? 0 : error.column;
+        problems.push_back(Problem(":" + std::to_string(line) + ":" + std::to_string(column) +
+                                   ": JSON inválido; el mundo de siempre"));
+        return false;
+    }
+
+    const std::size_t problemsBefore = problems.size();
+
+    if (const data::JsonValue* shape = root.Find("shape")) {
+        static constexpr std::string_view kShapeNames[] = {"normal", "island", "flat"};
+        bool known = false;
+        if (shape->kind == data::kJsonString) {
+            for (std::int32_t i = 0; i < 3; ++i) {
+                if (shape->text == kShapeNames[i]) {
+                    settings.shape = i;
+                    known = true;
+                }
+            }
+        }
+        if (!known) {
+            problems.push_back(Problem(": 'shape' debe ser \"normal\", \"island\" o \"flat\""));
+        }
+    }
+
+    for (const NumberKey& entry : kNumberKeys) {
+        const data::JsonValue* value = root.Find(entry.key);
+        if (value == nullptr) {
+            continue;
+        }
+        const bool inRange = value->kind == data::kJsonNumber && value->number >= entry.smallest &&
+                             value->number <= entry.largest;
+        if (inRange) {
+            if (entry.floatField != nullptr) {
+                settings.*entry.floatField = static_cast<float>(value->number);
+            } else {
+                settings.*entry.intField = static_cast<std::int32_t>(std::trunc(value->number));
+            }
+            continue;
+        }
+        const double current = entry.floatField != nullptr ? static_cast<double>(settings.*entry.floatField)
+                                                           : static_cast<double>(settings.*entry.intField);
+        problems.push_back(Problem(": '" + std::string(entry.key) + "' debe ser un número entre " +
+                                   FormatG(entry.smallest) + " y " + FormatG(entry.largest) + "; se queda en " +
+                                   FormatG(current)));
+    }
+
+    for (const SwitchKey& entry : kSwitchKeys) {
+        const data::JsonValue* value = root.Find(entry.key);
+        if (value == nullptr) {
+            continue;
+        }
+        if (value->kind == data::kJsonBool) {
+            settings.*entry.field = value->boolean;
+        } else {
+            problems.push_back(Problem(": '" + std::string(entry.key) + "' debe ser true o false"));
+        }
+    }
+
+    return problems.size() == problemsBefore;
+}
