@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-// Numbers of the OpenGL and GLX interfaces, from their published specifications.
+// Enumerant values of the OpenGL and GLX interfaces, as their registries publish them.
 constexpr unsigned kGlVendor = 0x1F00;
 constexpr unsigned kGlRenderer = 0x1F01;
 constexpr unsigned kGlDedicatedVideoMemoryNvx = 0x9047;  // in KiB
