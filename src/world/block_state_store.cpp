@@ -63,7 +63,7 @@ const char* BaseFileDamage(bool readOk, const std::vector<std::uint8_t>& bytes)
     return "";
 }
 
-// Moves a damaged base file aside and logs it; false when it could not be moved.
+// Moves a damaged file aside and logs it; false when it could not be moved.
 bool SetDamagedFileAside(const std::string& path, const char* reason)
 {
     const std::string moved = MoveDamagedFileAside(path);
@@ -73,6 +73,15 @@ bool SetDamagedFileAside(const std::string& path, const char* reason)
     }
     LogPrintf("%s: archivo dañado (%s); apartado como %s", path.c_str(), reason, moved.c_str());
     return true;
+}
+
+// Keeps a damaged base file, and the journal that belongs to it, instead of letting
+// the next full write replace them. True when the base path is free afterwards.
+bool SetDamagedStateFilesAside(const std::string& basePath, const char* reason)
+{
+    const std::string journalPath = JournalPathOf(basePath);
+    if (FileExists(journalPath)) SetDamagedFileAside(journalPath, "su archivo base está dañado");
+    return !FileExists(basePath) || SetDamagedFileAside(basePath, reason);
 }
 
 }  // namespace
@@ -86,13 +95,8 @@ void World::LoadBlockStates(const std::string& basePath)
     const bool readOk = ReadBinaryFile(basePath, bytes, kStateReadCapBytes);
     const char* damage = BaseFileDamage(readOk, bytes);
     if (*damage != '\0') {
-        // Keep the damaged file (and the journal that belongs to it) instead of
-        // letting the next full write replace them; the journal is not applied.
-        if (!SetDamagedFileAside(basePath, damage)) {
-            stateBaseDamagedPath = basePath;
-        } else if (FileExists(JournalPathOf(basePath))) {
-            SetDamagedFileAside(JournalPathOf(basePath), "su archivo base está dañado");
-        }
+        // Nothing is loaded and the journal is not applied.
+        if (!SetDamagedStateFilesAside(basePath, damage)) stateBaseDamagedPath = basePath;
         return;
     }
 
@@ -135,8 +139,7 @@ bool World::SaveBlockStates(const std::string& basePath, std::string& error, boo
 
     // A damaged base file that is still in place must be moved aside before it is replaced.
     if (!stateBaseDamagedPath.empty()) {
-        if (stateBaseDamagedPath == basePath && FileExists(basePath) &&
-            !SetDamagedFileAside(basePath, "no se guardó encima")) {
+        if (stateBaseDamagedPath == basePath && !SetDamagedStateFilesAside(basePath, "sigue sin apartar")) {
             error = basePath + ": está dañado y no se pudo apartar; no se sobrescribe";
             return false;
         }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "core/file_write.h"
+#include "core/log.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
 
@@ -164,6 +168,9 @@ TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
         World world;
         world.LoadBlockStates(files.base);
         EXPECT_TRUE(world.blockStates.empty()) << c.what;  // nothing loaded, journal not applied
+        const std::vector<std::string> log = GetRecentLogLines();
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().find(files.base + ": archivo dañado"), std::string::npos) << log.back();
         EXPECT_EQ(world.statesNeedFullWrite, 1) << c.what;
         // The base file and the journal that belongs to it are both kept aside.
         EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 1) << c.what;
@@ -183,6 +190,43 @@ TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
         }
         EXPECT_TRUE(kept) << c.what;
     }
+}
+
+// The name a damaged file would be moved to at a given time.
+std::string DamagedName(const std::string& path, std::time_t when)
+{
+    const std::tm local = *std::localtime(&when);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return path + stamp;
+}
+
+TEST(BlockStateStore, DamagedBaseFileThatCannotBeMovedIsNeverOverwritten)
+{
+    StateFiles files;
+    const std::string damaged = "VOOR";
+    ASSERT_TRUE(WriteBytes(files.base, damaged));
+    // Every name it could be moved to in the next seconds is taken.
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> blockers;
+    for (int s = -2; s <= 20; ++s) {
+        blockers.push_back(DamagedName(files.base, now + s));
+        ASSERT_TRUE(WriteBytes(blockers.back(), "other"));
+    }
+    World world;
+    world.LoadBlockStates(files.base);
+    world.StoreBlockState(1, 2, 3, 1);
+    std::string error;
+    EXPECT_FALSE(world.SaveBlockStates(files.base, error, true));
+    EXPECT_NE(error.find("no se sobrescribe"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(files.base), damaged);
+
+    for (const std::string& b : blockers) std::filesystem::remove(b);
+    error.clear();
+    ASSERT_TRUE(world.SaveBlockStates(files.base, error, true)) << error;
+    EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(1, 2, 3), 1)));
+    EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 1);
 }
 
 TEST(BlockStateStore, MissingBaseFileIsNotDamageAndItsJournalIsIgnored)
@@ -246,6 +290,36 @@ TEST(BlockStateStore, FailedFullWriteKeepsTheJournalAndTheChanges)
     EXPECT_EQ(ReadBytes(journal), journalBytes);
     EXPECT_EQ(world.changedStateKeys.size(), 1u);
     EXPECT_EQ(world.statesNeedFullWrite, 1);
+}
+
+TEST(BlockStateStore, QueuedSaveDeletesTheJournalOnlyAfterItsBaseFileIsWritten)
+{
+    for (bool baseWritable : {true, false}) {
+        TempFolder folder;
+        const std::string base = folder.File("orientaciones.bin");
+        if (!baseWritable) std::filesystem::create_directory(base);
+        const std::string journal = base + ".cambios";
+        const std::string journalBytes = Record(MakeBlockStateKey(1, 1, 1), 1);
+        ASSERT_TRUE(WriteBytes(journal, journalBytes));
+
+        World world;
+        world.StoreBlockState(4, 4, 4, 2);
+        std::string error;
+        {
+            DeferredWritesScope autosave;
+            EXPECT_TRUE(world.SaveBlockStates(base, error, false));  // queued
+        }
+        GetDiskWriter().WaitIdle();
+        std::string writerError;
+        const bool failed = GetDiskWriter().TakeError(writerError);
+        EXPECT_EQ(failed, !baseWritable);
+        if (baseWritable) {
+            EXPECT_EQ(ReadBytes(base), BaseFile(1, Record(MakeBlockStateKey(4, 4, 4), 2)));
+            EXPECT_FALSE(std::filesystem::exists(journal));
+        } else {
+            EXPECT_EQ(ReadBytes(journal), journalBytes);  // its base never reached the disk
+        }
+    }
 }
 
 TEST(BlockStateStore, FailedAppendKeepsTheChangesForTheNextSave)
