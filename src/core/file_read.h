@@ -54,7 +54,7 @@ bool IsSafeRelativeName(std::string_view name);
 std::vector<std::uint8_t> MakeByteVector(const std::uint8_t* first, const std::uint8_t* last);
 std::vector<std::uint8_t> MakeByteVector(const char* first, const char* last);
 
-// Counts one pulse per file read, for the loading screen.
+// Pulses counted so far (one per text file read and per model loaded), for the loading screen.
 std::uint64_t GetFileReadPulses();
 
 // The loading screen's hook: called after each counted pulse, but only on the thread
