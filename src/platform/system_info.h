@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// What the machine offers, for the log header and for sizing worker pools.
+namespace platform {
+
+// Logical processors this process may run on (its affinity mask); at least 1.
+unsigned LogicalProcessorCount();
+// Total physical memory in bytes; 0 when it cannot be had.
+std::uint64_t PhysicalMemoryBytes();
+
+}  // namespace platform
