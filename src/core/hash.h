@@ -25,6 +25,13 @@ inline std::uint64_t Fnv1a64(std::string_view text, std::uint64_t hash = kFnv64O
     return Fnv1a64(text.data(), text.size(), hash);
 }
 
+// A C string hashes as text; without this overload a literal with a seed would
+// silently pick the (bytes, size) form above and treat the seed as a length.
+inline std::uint64_t Fnv1a64(const char* text, std::uint64_t hash = kFnv64Offset)
+{
+    return Fnv1a64(std::string_view(text), hash);
+}
+
 inline std::uint32_t Fnv1a32(const void* bytes, std::size_t size, std::uint32_t hash = kFnv32Offset)
 {
     const auto* p = static_cast<const unsigned char*>(bytes);
