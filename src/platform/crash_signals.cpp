@@ -34,12 +34,12 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 std::atomic<CrashCallback> gCallback{nullptr};
 std::atomic<long> gUtcOffsetSeconds{0};
 
-struct FloatFaultCode {
+struct ArithmeticFaultCode {
     int signalCode;
     std::uint32_t crashCode;
 };
 
-constexpr FloatFaultCode kArithmeticFaults[] = {
+constexpr ArithmeticFaultCode kArithmeticFaults[] = {
     {FPE_INTDIV, kCrashIntegerDivideByZero}, {FPE_INTOVF, kCrashIntegerOverflow},
     {FPE_FLTDIV, kCrashFloatDivideByZero},   {FPE_FLTOVF, kCrashFloatOverflow},
     {FPE_FLTUND, kCrashFloatUnderflow},      {FPE_FLTRES, kCrashFloatInexactResult},
@@ -56,7 +56,7 @@ std::uint32_t CrashCodeOfSignal(int signalNumber, const siginfo_t* info)
     case SIGILL:
         return kCrashIllegalInstruction;
     case SIGFPE:
-        for (const FloatFaultCode& fault : kArithmeticFaults) {
+        for (const ArithmeticFaultCode& fault : kArithmeticFaults) {
             if (info->si_code == fault.signalCode)
                 return fault.crashCode;
         }
