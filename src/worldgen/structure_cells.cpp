@@ -1,0 +1,324 @@
+#include "worldgen/structure_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "content/world_gen_settings.h"
+#include "worldgen/cell_hash.h"
+#include "worldgen/city_plans.h"
+#include "worldgen/colossal_queries.h"
+#include "worldgen/village_layouts.h"
+
+namespace {
+
+constexpr std::uint32_t kSiteSalt = 958832070u;
+constexpr std::uint32_t kVillageSalt = 0x61486587u;
+constexpr std::uint32_t kPickSalt = 0x49722D44u;
+constexpr std::uint32_t kRotationSalt = 0xB165F505u;
+constexpr std::uint32_t kSitePercent = 55;
+constexpr std::uint32_t kVillagePercent = 28;
+constexpr std::int32_t kSiteMarginBlocks = 48;
+// A city this close to a cell's square claims the cell.
+constexpr std::int32_t kCityClaimBlocks = 68;
+constexpr std::uint64_t kCellXBits = 0xFFFFFF;
+
+constexpr float kMaxLandWater = 0.08f;
+constexpr std::int32_t kSeaTopY = 64;
+constexpr std::int32_t kMinFloorDepth = 9;     // the floor row must stand this high above y 0
+constexpr std::int32_t kHeadroomBlocks = 16;   // free above the model below the height limit
+constexpr std::array<std::int32_t, 7> kShoreShifts = {-12, -8, -4, 0, 4, 8, 12};
+constexpr std::int32_t kBankLowest = 65;
+constexpr std::int32_t kBankHighest = 70;
+constexpr float kShoreWater = 0.3f;
+
+std::int32_t FloorDiv64(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int32_t>(a >= 0 ? a / b : -((b - a - 1) / b));
+}
+
+bool IsFactionAllowedNearSpawn(const std::string& faction)
+{
+    return faction.empty() || faction == "explorers" || faction == "villagers";
+}
+
+// The footprint cell (lx, lz) that model cell (mx, mz) lands on when turned by `rotation`.
+void ModelCellToFootprint(const StructureDefinition& definition, std::uint8_t rotation, std::int32_t mx,
+                          std::int32_t mz, std::int32_t& lx, std::int32_t& lz)
+{
+    switch (rotation & 3u) {
+        case 0: lx = mx; lz = mz; break;
+        case 1: lx = definition.sizeZ - 1 - mz; lz = mx; break;
+        case 2: lx = definition.sizeX - 1 - mx; lz = definition.sizeZ - 1 - mz; break;
+        default: lx = mz; lz = definition.sizeX - 1 - mx; break;
+    }
+}
+
+void CentreFootprint(StructurePlacement& placement, std::int32_t x, std::int32_t z)
+{
+    FootprintSize(*placement.definition, placement.rotation, placement.width, placement.depth);
+    placement.x0 = WrapAdd(x, -(placement.width / 2));
+    placement.z0 = WrapAdd(z, -(placement.depth / 2));
+}
+
+ColumnSample SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
+                             std::int32_t mz)
+{
+    std::int32_t lx = 0;
+    std::int32_t lz = 0;
+    ModelCellToFootprint(*placement.definition, placement.rotation, mx, mz, lx, lz);
+    return generator.SampleColumn(WrapAdd(placement.x0, lx), WrapAdd(placement.z0, lz));
+}
+
+// Copies the buildings of the cities near the cell that start in it; false when no city
+// claims the cell.
+bool TakeCityBuildings(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+{
+    const std::int64_t x0 = static_cast<std::int64_t>(cellX) * kStructureCellBlocks;
+    const std::int64_t z0 = static_cast<std::int64_t>(cellZ) * kStructureCellBlocks;
+    const std::int64_t x1 = x0 + kStructureCellBlocks - 1;
+    const std::int64_t z1 = z0 + kStructureCellBlocks - 1;
+    bool claimed = false;
+    for (std::int32_t cz = FloorDiv64(z0 - kCityClaimBlocks, kCityCellBlocks);
+         cz <= FloorDiv64(z1 + kCityClaimBlocks, kCityCellBlocks); ++cz) {
+        for (std::int32_t cx = FloorDiv64(x0 - kCityClaimBlocks, kCityCellBlocks);
+             cx <= FloorDiv64(x1 + kCityClaimBlocks, kCityCellBlocks); ++cx) {
+            const CityPlanPtr city = CityPlanForCell(generator, cx, cz);
+            if (city == nullptr || city->x + kCityClaimBlocks < x0 || x1 < city->x - kCityClaimBlocks ||
+                city->z + kCityClaimBlocks < z0 || z1 < city->z - kCityClaimBlocks) {
+                continue;
+            }
+            claimed = true;
+            for (const StructurePlacement& building : city->buildings) {
+                if (FloorDiv64(building.x0, kStructureCellBlocks) == cellX &&
+                    FloorDiv64(building.z0, kStructureCellBlocks) == cellZ) {
+                    out.push_back(building);
+                }
+            }
+        }
+    }
+    return claimed;
+}
+
+// The weighted pick of a lone structure for a site, or null.
+const StructureDefinition* PickLoneStructure(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                                             BiomeId siteBiome, bool nearSpawn)
+{
+    const auto eligible = [&](const StructureDefinition& definition) {
+        return (definition.biomeMask >> siteBiome & 1u) != 0 && !definition.villageOnly && definition.weight > 0 &&
+               (!nearSpawn || IsFactionAllowedNearSpawn(definition.faction));
+    };
+    const std::vector<StructureDefinition>& catalogue = GetStructureDefinitions(generator);
+    std::uint64_t total = 0;
+    for (const StructureDefinition& definition : catalogue) {
+        if (eligible(definition)) total += static_cast<std::uint64_t>(definition.weight);
+    }
+    if (total == 0) {
+        return nullptr;
+    }
+    std::uint64_t pick = CellHash(cellX, cellZ, kPickSalt) % total;
+    for (const StructureDefinition& definition : catalogue) {
+        if (!eligible(definition)) continue;
+        const std::uint64_t weight = static_cast<std::uint64_t>(definition.weight);
+        if (pick < weight) return &definition;
+        pick -= weight;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::uint64_t StructureCellKeyBase(std::int32_t cellX, std::int32_t cellZ)
+{
+    return ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellX)) & kCellXBits) << 36) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellZ)) << 4);
+}
+
+bool IsLegacyStructureCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    return generator.legacyCellKeys != nullptr &&
+           std::binary_search(generator.legacyCellKeys->begin(), generator.legacyCellKeys->end(),
+                              CellKey(cellX, cellZ));
+}
+
+void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+{
+    if (GetStructureDefinitions(generator).empty()) {
+        return;
+    }
+    if (TakeCityBuildings(generator, cellX, cellZ, out)) {
+        return;
+    }
+    const std::int32_t x0 = CellOrigin(cellX, kStructureCellBlocks);
+    const std::int32_t z0 = CellOrigin(cellZ, kStructureCellBlocks);
+    const bool legacy = IsLegacyStructureCell(generator, cellX, cellZ);
+    if (!legacy) {
+        // The far corner of the outermost cells lies past the 32-bit range; clamp it there.
+        const std::int32_t x1 = static_cast<std::int32_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(x0) + kStructureCellBlocks - 1, INT32_MAX));
+        const std::int32_t z1 = static_cast<std::int32_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(z0) + kStructureCellBlocks - 1, INT32_MAX));
+        if (ColossalOccupiesArea(generator, x0, z0, x1, z1)) {
+            return;
+        }
+    }
+
+    const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
+    if (h % 100 >= kSitePercent) {
+        return;
+    }
+    const std::int32_t siteX = WrapAdd(x0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 8) & 63u));
+    const std::int32_t siteZ = WrapAdd(z0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 16) & 63u));
+    const ColumnSample site = generator.SampleColumn(siteX, siteZ);
+    if (site.baseBiome == biome::kOcean || site.baseBiome == biome::kRiver) {
+        return;
+    }
+
+    const WorldGenSettings& settings = generator.Settings();
+    if (settings.villages && CellHash(cellX, cellZ, kVillageSalt) % 100 < kVillagePercent) {
+        const bool laidOut = legacy ? LayOutLegacyVillage(generator, cellX, cellZ, siteX, siteZ, site.baseBiome, out)
+                                    : LayOutVillage(generator, cellX, cellZ, siteX, siteZ, site.baseBiome, out);
+        if (laidOut) {
+            return;
+        }
+    }
+    if (!settings.structures) {
+        return;
+    }
+    const double toX = static_cast<double>(siteX) - generator.spawnX;
+    const double toZ = static_cast<double>(siteZ) - generator.spawnZ;
+    const double cradle = generator.cradleRadius;
+    const bool nearSpawn = toX * toX + toZ * toZ < cradle * cradle;
+    const StructureDefinition* chosen = PickLoneStructure(generator, cellX, cellZ, site.baseBiome, nearSpawn);
+    if (chosen == nullptr) {
+        return;
+    }
+    StructurePlacement placement;
+    placement.definition = chosen;
+    placement.rotation = static_cast<std::uint8_t>(CellHash(cellX, cellZ, kRotationSalt) & 3u);
+    placement.key = StructureCellKeyBase(cellX, cellZ);
+    placement.style = kNoStyle;
+    const bool fits = chosen->shore ? FitStructureOnShore(generator, placement, siteX, siteZ)
+                                    : FitStructureOnLand(generator, placement, siteX, siteZ);
+    if (fits) {
+        out.push_back(placement);
+    }
+}
+
+void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+{
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    auto found = generator.structureCellCache.find(key);
+    if (found == generator.structureCellCache.end()) {
+        MakeRoomInPlanCache(generator.structureCellCache, kStructureCellCacheLimit);
+        auto list = std::make_shared<PlacementList>();
+        PlanStructureCell(generator, cellX, cellZ, *list);
+        found = generator.structureCellCache.emplace(key, std::move(list)).first;
+    }
+    out.insert(out.end(), found->second->begin(), found->second->end());
+}
+
+void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
+                      PlacementList& out)
+{
+    const std::int64_t left = static_cast<std::int64_t>(x) - radius;
+    const std::int64_t right = static_cast<std::int64_t>(x) + radius;
+    const std::int64_t near = static_cast<std::int64_t>(z) - radius;
+    const std::int64_t far = static_cast<std::int64_t>(z) + radius;
+    PlacementList cell;
+    for (std::int32_t cz = FloorDiv64(near, kStructureCellBlocks); cz <= FloorDiv64(far, kStructureCellBlocks); ++cz) {
+        for (std::int32_t cx = FloorDiv64(left, kStructureCellBlocks); cx <= FloorDiv64(right, kStructureCellBlocks);
+             ++cx) {
+            cell.clear();
+            StructuresOfCell(generator, cx, cz, cell);
+            for (const StructurePlacement& placement : cell) {
+                if (placement.x0 <= right && static_cast<std::int64_t>(placement.x0) + placement.width >= left &&
+                    placement.z0 <= far && static_cast<std::int64_t>(placement.z0) + placement.depth >= near) {
+                    out.push_back(placement);
+                }
+            }
+        }
+    }
+}
+
+bool IsInCity(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin)
+{
+    const std::int64_t reach = static_cast<std::int64_t>(margin) + kCityHalfExtentBlocks;
+    const CityPlanPtr city = CityPlanForCell(generator, FloorDiv64(x, kCityCellBlocks), FloorDiv64(z, kCityCellBlocks));
+    if (city != nullptr && std::abs(static_cast<std::int64_t>(x) - city->x) <= reach &&
+        std::abs(static_cast<std::int64_t>(z) - city->z) <= reach) {
+        return true;
+    }
+    PlacementList cell;
+    StructuresOfCell(generator, FloorDiv64(x, kStructureCellBlocks), FloorDiv64(z, kStructureCellBlocks), cell);
+    for (const StructurePlacement& placement : cell) {
+        const std::int64_t px0 = placement.x0;
+        const std::int64_t pz0 = placement.z0;
+        if (px0 - margin <= x && x < px0 + placement.width + margin && pz0 - margin <= z &&
+            z < pz0 + placement.depth + margin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& placement, std::int32_t x, std::int32_t z)
+{
+    const StructureDefinition& definition = *placement.definition;
+    CentreFootprint(placement, x, z);
+    // The corners, the middles of the edges and the centre.
+    std::array<std::int32_t, 9> heights{};
+    std::size_t count = 0;
+    for (std::int32_t j = 0; j <= 2; ++j) {
+        for (std::int32_t i = 0; i <= 2; ++i) {
+            const ColumnSample sample = generator.SampleColumn(WrapAdd(placement.x0, i * (placement.width - 1) / 2),
+                                                               WrapAdd(placement.z0, j * (placement.depth - 1) / 2));
+            if (sample.water > kMaxLandWater || sample.height <= kSeaTopY) {
+                return false;
+            }
+            heights[count++] = sample.height;
+        }
+    }
+    std::sort(heights.begin(), heights.end());
+    if (heights.back() - heights.front() > definition.maxUnevenness) {
+        return false;
+    }
+    placement.y = heights[heights.size() / 2];
+    return placement.y - definition.floorY >= kMinFloorDepth &&
+           static_cast<std::int64_t>(placement.y) + definition.sizeY + kHeadroomBlocks < generator.HeightLimit();
+}
+
+bool FitStructureOnShore(const WorldGenerator& generator, StructurePlacement& placement, std::int32_t x,
+                         std::int32_t z)
+{
+    const StructureDefinition& definition = *placement.definition;
+    // World (x, z) step of the model's z axis under each rotation.
+    static constexpr std::array<std::array<std::int32_t, 2>, 4> kModelForward = {{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
+    const std::uint8_t first = placement.rotation;
+    for (std::uint8_t turn = 1; turn <= 4; ++turn) {
+        const std::uint8_t rotation = static_cast<std::uint8_t>((first + turn) & 3u);
+        StructurePlacement candidate = placement;
+        candidate.rotation = rotation;
+        for (std::int32_t shift : kShoreShifts) {
+            CentreFootprint(candidate, WrapAdd(x, shift * kModelForward[rotation][0]),
+                            WrapAdd(z, shift * kModelForward[rotation][1]));
+            const std::int32_t middle = definition.sizeX / 2;
+            const ColumnSample bank = SampleModelCell(generator, candidate, middle, definition.sizeZ - 1);
+            if (bank.height < kBankLowest || bank.height > kBankHighest || bank.water > kShoreWater) {
+                continue;
+            }
+            const auto isWater = [](const ColumnSample& sample) {
+                return sample.height <= kSeaTopY || sample.water > kShoreWater;
+            };
+            if (!isWater(SampleModelCell(generator, candidate, middle, 0)) ||
+                !isWater(SampleModelCell(generator, candidate, middle, definition.sizeZ / 3))) {
+                continue;
+            }
+            candidate.y = std::max(bank.height, kBankLowest);
+            placement = candidate;
+            return true;
+        }
+    }
+    return false;
+}

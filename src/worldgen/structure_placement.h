@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "worldgen/structure_definitions.h"
+
+// One prefab building placed in the world by a city, a village or a structure cell.
+// Plans hold these; the stamper writes them into columns.
+
+inline constexpr std::uint8_t kNoStyle = 255;
+
+struct StructurePlacement {
+    const StructureDefinition* definition = nullptr;
+    std::int32_t x0 = 0;     // lowest x of the footprint
+    std::int32_t z0 = 0;     // lowest z of the footprint
+    std::int32_t width = 0;  // extent along x: size x, or size z for an odd rotation
+    std::int32_t depth = 0;  // extent along z
+    std::int32_t y = 0;      // world height of the definition's floor row
+    std::uint8_t rotation = 0;  // quarter turns of the model
+    std::uint64_t key = 0;      // the owner's key with the building's number
+    std::uint8_t style = kNoStyle;  // furniture style (race) of a village building
+};
+
+// One furniture piece a settlement asks the World to place.
+struct FurniturePlacement {
+    std::string piece;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    std::uint8_t facing = 0;
+    std::uint8_t width = 1;
+    std::uint8_t depth = 1;
+    std::uint8_t height = 1;
+    std::string merchantKind;  // goods of a merchant counter; empty for other pieces
+};
+
+// The footprint of `definition` turned by `rotation`: odd turns swap x and z.
+inline void FootprintSize(const StructureDefinition& definition, std::uint8_t rotation, std::int32_t& width,
+                          std::int32_t& depth)
+{
+    const bool odd = (rotation & 1u) != 0;
+    width = odd ? definition.sizeZ : definition.sizeX;
+    depth = odd ? definition.sizeX : definition.sizeZ;
+}
