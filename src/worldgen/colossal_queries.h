@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "worldgen/world_generator.h"
+
+// What the generator asks of the colossal structures, whose planners sit above it.
+// No colossal definitions exist at this layer, so nothing is carved and no area is occupied.
+
+// Carves the colossal plans near column (cx, cz) into its sections within [yFrom, yTo);
+// with surface heights given (32x32, index z * 32 + x) it also runs the clean-up pass.
+void CarveColossalsInColumn(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
+                            const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yFrom,
+                            std::int32_t yTo, const std::int32_t* surfaceHeights);
+
+// True when a colossal structure of a kind that keeps settlements away covers any part
+// of the rectangle [x0, x1] x [z0, z1].
+bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
+                          std::int32_t z1);

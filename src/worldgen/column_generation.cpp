@@ -1,0 +1,229 @@
+#include "worldgen/world_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "content/world_gen_settings.h"
+#include "worldgen/column_scratch.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/generation_access.h"
+#include "worldgen/noise.h"
+
+namespace {
+
+constexpr int kColumnEdge = 32;
+constexpr std::int32_t kBedrockTopY = 2;
+constexpr std::int32_t kDarkStoneBelowY = 24;
+constexpr std::int32_t kHighestZoneRock = 97;
+constexpr float kFarZoneKm = 4.0f;
+constexpr float kCavernReach = 1.6f;
+
+// Reads the underground zone of one block column in rising y: the zone is looked up
+// again only at its boundaries and the ice and moss patterns once per 4-block cell.
+struct ZoneReader {
+    const WorldGenerator* generator = nullptr;
+    ZoneRecord record;
+    std::array<std::int32_t, kMaxZoneBoundaries> boundaries{};
+    int boundaryCount = 0;
+    int boundaryIndex = 0;
+    std::int32_t nextBoundary = -1;
+    std::int32_t heightLimit = 0;
+    UndergroundZone zone = zone::kUpper;
+    bool inCavern = false;
+    float worldX = 0.0f;
+    float worldZ = 0.0f;
+    std::int32_t noiseCell = -100;
+    float noiseLow = 0.0f;
+    float noiseHigh = 0.0f;
+
+    float PatternNoise(std::int32_t cell) const
+    {
+        return SimplexNoise3D(*generator, worldX * 0.09f, static_cast<float>(4 * cell) * 0.12f + 37.0f, worldZ * 0.09f);
+    }
+
+    // The ice and moss pattern value at y, interpolated within its 4-block cell.
+    float Pattern(std::int32_t y)
+    {
+        const std::int32_t cell = y >> 2;
+        if (cell != noiseCell) {
+            noiseLow = cell == noiseCell + 1 ? noiseHigh : PatternNoise(cell);
+            noiseHigh = PatternNoise(cell + 1);
+            noiseCell = cell;
+        }
+        return noiseLow + (noiseHigh - noiseLow) * static_cast<float>(y & 3) * 0.25f;
+    }
+
+    // The zone's rock at y, or air where the plain stone rule applies.
+    BlockId StoneAt(std::int32_t y)
+    {
+        if (y >= nextBoundary) {
+            zone = record.ZoneAt(y, inCavern);
+            while (boundaryIndex < boundaryCount && boundaries[boundaryIndex] <= y) {
+                ++boundaryIndex;
+            }
+            nextBoundary = boundaryIndex < boundaryCount ? boundaries[boundaryIndex] : heightLimit;
+        }
+        switch (zone) {
+        case zone::kUpper: return blocks::kLimestone;
+        case zone::kMiddle: return blocks::kSlate;
+        case zone::kDeep: return inCavern ? blocks::kCalcite : blocks::kAir;
+        case zone::kIcy: return Pattern(y) > (inCavern ? -0.35f : -0.05f) ? blocks::kBlueIce : blocks::kAir;
+        case zone::kLush: return Pattern(y) > 0.2f ? blocks::kMossyStone : blocks::kAir;
+        case zone::kMagma: return blocks::kBasalt;
+        case zone::kVoid: return blocks::kVoidStone;
+        default: return blocks::kAir;
+        }
+    }
+};
+
+// The block of the column's strata at y (0 <= y <= h) for a column that is not a void hole.
+BlockId StrataBlock(std::int32_t y, std::int32_t h, std::int32_t rockTop, const SurfaceChoice& surface,
+                    const ColumnSample& sample, ZoneReader& zones)
+{
+    if (y <= kBedrockTopY) return blocks::kDarkStone;
+    if (y == h) return surface.topBlock;
+    if (surface.canyonBands && y >= h - 34) return static_cast<BlockId>(CanyonStrataBlock(y, surface.canyonPhase));
+    if (surface.volcanicCrust && y >= h - 24) {
+        return y == h - 1 && surface.topBlock == blocks::kMagma ? surface.topBlock : blocks::kBasalt;
+    }
+    if (surface.glacierCrust && y >= h - 6) return blocks::kBlueIce;
+    if ((surface.stormRock || surface.voidRock) && y >= h - 14) {
+        if (y >= h - 3) return surface.fillerBlock;
+        return surface.stormRock ? blocks::kStormRock : blocks::kVoidStone;
+    }
+    if (y >= h - 3) return surface.fillerBlock;
+    if (sample.desert > 0.5f && y >= h - 12) return blocks::kSandstone;
+    if (y < rockTop) {
+        const BlockId stone = zones.StoneAt(y);
+        if (stone != blocks::kAir) return stone;
+    }
+    return y < kDarkStoneBelowY ? blocks::kDarkStone : blocks::kStone;
+}
+
+void GatherCaverns(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnScratch& scratch)
+{
+    scratch.cavernCount = 0;
+    const std::int32_t bx = FloorDiv(x0, kCavernCellBlocks);
+    const std::int32_t bz = FloorDiv(z0, kCavernCellBlocks) - 2;
+    int slot = 0;
+    for (std::int32_t cz = bz; cz <= bz + 5; ++cz) {
+        for (std::int32_t cx = bx - 2; cx <= bx + 3; ++cx) {
+            CavernCacheEntry& entry = scratch.cavernGrid[slot++];
+            entry.present = generator.CavernAt(cx, cz, entry.cavern);
+            if (!entry.present) {
+                continue;
+            }
+            const Cavern& c = entry.cavern;
+            const std::int32_t mx = 4 + static_cast<std::int32_t>(kCavernReach * c.radiusX);
+            const std::int32_t mz = 4 + static_cast<std::int32_t>(kCavernReach * c.radiusZ);
+            if (c.centreX + mx >= x0 && c.centreX - mx < x0 + kColumnEdge && c.centreZ + mz >= z0 &&
+                c.centreZ - mz < z0 + kColumnEdge) {
+                scratch.caverns[scratch.cavernCount++] = c;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ColumnScratch& ThreadColumnScratch()
+{
+    thread_local std::unique_ptr<ColumnScratch> scratch = std::make_unique<ColumnScratch>();
+    return *scratch;
+}
+
+void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
+                                    const std::array<ChunkSection*, kColumnSlotCount>& sections)
+{
+    const std::int32_t limit = HeightLimit();
+    threadGeneration.heightLimit = limit;
+
+    // Nothing above y 0 is generated without the y-0 section.
+    if (sections[kSlotOfYZero] == nullptr) {
+        return;
+    }
+    for (int slot = kColumnSlotCount - 1; slot >= kSlotOfYZero; --slot) {
+        if (sections[slot] != nullptr) {
+            ClearSection(*sections[slot]);
+        }
+    }
+    ColumnSections column = ColumnOrigin(sections.data());
+
+    const WorldGenSettings& settings = Settings();
+    ColumnScratch& scratch = ThreadColumnScratch();
+    const std::int32_t x0 = cx * kColumnEdge;
+    const std::int32_t z0 = cz * kColumnEdge;
+
+    for (int z = -1; z <= kColumnEdge; ++z) {
+        for (int x = -1; x <= kColumnEdge; ++x) {
+            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(x0 + x, z0 + z);
+        }
+    }
+    scratch.worldSalt = CaveWorldSalt(seed);
+    GatherCaverns(*this, x0, z0, scratch);
+
+    const double toCentreX = static_cast<double>(static_cast<std::int64_t>(x0) - spawnX + 16);
+    const double toCentreZ = static_cast<double>(static_cast<std::int64_t>(z0) - spawnZ + 16);
+    scratch.distanceKm = static_cast<float>(std::sqrt(toCentreZ * toCentreZ + toCentreX * toCentreX) * 0.001);
+    scratch.far = scratch.distanceKm / settings.zoneDistance > kFarZoneKm;
+
+    ZoneReader zones;
+    zones.generator = this;
+    zones.heightLimit = limit;
+
+    for (int z = 0; z < kColumnEdge; ++z) {
+        for (int x = 0; x < kColumnEdge; ++x) {
+            const ColumnSample& sample = scratch.SampleAt(x, z);
+            const std::int32_t h = sample.height;
+            scratch.surfaceHeights[z * kColumnEdge + x] = h;
+            std::int32_t slope = 0;
+            for (const DirectionStep& step : kAxisDirections) {
+                slope = std::max(slope, std::abs(h - scratch.SampleAt(x + step.dx, z + step.dz).height));
+            }
+            const std::int32_t wx = x0 + x;
+            const std::int32_t wz = z0 + z;
+            const SurfaceChoice surface = ChooseSurface(sample, wx, wz, h, slope);
+
+            zones.record.Clear();
+            zones.record.Fill(*this, wx, wz, scratch.caverns.data(), scratch.cavernCount, sample, scratch.far);
+            zones.boundaryCount = zones.record.Boundaries(zones.boundaries);
+            zones.boundaryIndex = 0;
+            zones.nextBoundary = -1;
+            zones.noiseCell = -100;
+            zones.worldX = static_cast<float>(wx);
+            zones.worldZ = static_cast<float>(wz);
+
+            const std::int32_t top = std::min(h, limit - 1);
+            if (surface.voidColumn) {
+                for (std::int32_t y = 0; y <= top; ++y) {
+                    SetColumnBlock(column, x, y, z, y == h ? surface.topBlock : blocks::kVoidStone);
+                }
+                continue;
+            }
+            const std::int32_t rockTop = std::min(h - 8, kHighestZoneRock);
+            for (std::int32_t y = 0; y <= top; ++y) {
+                SetColumnBlock(column, x, y, z, StrataBlock(y, h, rockTop, surface, sample, zones));
+            }
+
+            // Water, lava or sludge above the surface up to the water surface.
+            BlockId fluid = blocks::kWater;
+            if (sample.lava > 0.5f) {
+                fluid = blocks::kMagma;
+            } else if (sample.biome == biome::kToxicBog && surface.biomeCore) {
+                fluid = blocks::kToxicSludge;
+            }
+            const std::int32_t fluidTop = sample.voidness > 0.15f ? h : sample.WaterSurface();
+            for (std::int32_t y = std::max(h + 1, 0); y <= fluidTop; ++y) {
+                BlockId id = fluid;
+                if (fluid == blocks::kToxicSludge && y == kSeaLevel &&
+                    SimplexNoise2D(*this, static_cast<float>(wx) * 0.15f + 51.0f, static_cast<float>(wz) * 0.15f) >
+                        0.45f) {
+                    id = blocks::kToxicMud;  // floating mud patches
+                }
+                SetColumnBlock(column, x, y, z, id);
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "worldgen/caverns.h"
+#include "worldgen/column_sample.h"
+
+// The per-column data that every generation pass of a column reads. It lives in
+// storage of the generating thread, is reused for every column and is overwritten at
+// the start of each one.
+
+inline constexpr int kSampleGridEdge = 34;  // local -1..32
+inline constexpr int kCavernGridEdge = 6;
+inline constexpr int kCavernGridCells = kCavernGridEdge * kCavernGridEdge;
+
+struct ColumnScratch {
+    // SampleColumn of local x, z = -1..32 at (z + 1) * 34 + (x + 1).
+    std::array<ColumnSample, kSampleGridEdge * kSampleGridEdge> samples;
+    // The surface height of each block column, z * 32 + x.
+    std::array<std::int32_t, kColumnCellCount> surfaceHeights;
+    // The cavern cells around the column, z outer, with their present flags.
+    std::array<CavernCacheEntry, kCavernGridCells> cavernGrid;
+    // The present caverns whose box reaches the column, in grid order.
+    std::array<Cavern, kCavernGridCells> caverns;
+    int cavernCount = 0;
+    // seed * 0x9E3779B1 ^ 0x6CA7E, the salt of the cave and surface cell hashes.
+    std::uint32_t worldSalt = 0;
+    float distanceKm = 0.0f;  // column centre from the spawn
+    bool far = false;         // beyond 4 scaled kilometres
+
+    const ColumnSample& SampleAt(int x, int z) const { return samples[(z + 1) * kSampleGridEdge + (x + 1)]; }
+};
+
+// The calling thread's scratch, allocated on first use.
+ColumnScratch& ThreadColumnScratch();

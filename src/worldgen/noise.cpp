@@ -1,0 +1,220 @@
+#include "worldgen/noise.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t kLcgMultiplier = 1664525u;
+constexpr std::uint32_t kLcgIncrement = 1013904223u;
+
+constexpr float kSkew2 = 0.36602542f;
+constexpr float kUnskew2 = 0.21132487f;
+constexpr float kTwiceUnskew2 = 0.42264974f;
+constexpr float kScale2 = 70.0f;
+
+constexpr float kSkew3 = 1.0f / 3.0f;
+constexpr float kUnskew3 = 1.0f / 6.0f;
+constexpr float kScale3 = 32.0f;
+
+constexpr float kRidgedLacunarity = 2.03f;
+constexpr float kRidgedGain = 0.4f;
+constexpr float kRidgedWeighting = 1.8f;
+
+// Floor by truncation, corrected for negatives.
+inline int FastFloor(float v)
+{
+    const int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
+// Eight directions.
+inline float Grad2(int hash, float x, float y)
+{
+    switch (hash & 7) {
+    case 0: return x + y;
+    case 1: return y - x;
+    case 2: return x - y;
+    case 3: return -x - y;
+    case 4: return x;
+    case 5: return -x;
+    case 6: return y;
+    default: return -y;
+    }
+}
+
+inline float Grad3(int hash, float x, float y, float z)
+{
+    switch (hash % 12) {
+    case 0: return x + y;
+    case 1: return -x + y;
+    case 2: return x - y;
+    case 3: return -x - y;
+    case 4: return x + z;
+    case 5: return -x + z;
+    case 6: return x - z;
+    case 7: return -x - z;
+    case 8: return y + z;
+    case 9: return -y + z;
+    case 10: return y - z;
+    default: return -y - z;
+    }
+}
+
+inline float Corner2(float t, int hash, float x, float y)
+{
+    if (t <= 0.0f) {
+        return 0.0f;
+    }
+    const float t2 = t * t;
+    return t2 * t2 * Grad2(hash, x, y);
+}
+
+inline float Corner3(float t, int hash, float x, float y, float z)
+{
+    if (t <= 0.0f) {
+        return 0.0f;
+    }
+    const float t2 = t * t;
+    return t2 * t2 * Grad3(hash, x, y, z);
+}
+
+}  // namespace
+
+void SeedSimplexPermutation(NoisePermutation& table, std::int32_t seed)
+{
+    for (int i = 0; i < 256; ++i) {
+        table[i] = static_cast<std::uint8_t>(i);
+    }
+    std::uint32_t s = static_cast<std::uint32_t>(seed);
+    for (std::uint32_t n = 255; n >= 1; --n) {
+        s = s * kLcgMultiplier + kLcgIncrement;
+        const std::uint32_t j = s % (n + 1u);
+        std::swap(table[n], table[j]);
+    }
+    for (int i = 0; i < 256; ++i) {
+        table[256 + i] = table[i];
+    }
+}
+
+float SimplexNoise2D(const WorldGenerator& generator, float x, float y)
+{
+    const std::uint8_t* p = generator.permutation.data();
+    const float s = (x + y) * kSkew2;
+    const int i = FastFloor(x + s);
+    const int j = FastFloor(y + s);
+    const float t = static_cast<float>(i + j) * kUnskew2;
+    const float x0 = x - (static_cast<float>(i) - t);
+    const float y0 = y - (static_cast<float>(j) - t);
+
+    const int i1 = x0 > y0 ? 1 : 0;
+    const int j1 = 1 - i1;
+    const float x1 = x0 - static_cast<float>(i1) + kUnskew2;
+    const float y1 = y0 - static_cast<float>(j1) + kUnskew2;
+    const float x2 = x0 - 1.0f + kTwiceUnskew2;
+    const float y2 = y0 - 1.0f + kTwiceUnskew2;
+
+    const int ii = i & 255;
+    const int jj = j & 255;
+    const int g0 = p[ii + p[jj]];
+    const int g1 = p[ii + i1 + p[jj + j1]];
+    const int g2 = p[ii + 1 + p[jj + 1]];
+
+    const float n0 = Corner2(0.5f - x0 * x0 - y0 * y0, g0, x0, y0);
+    const float n1 = Corner2(0.5f - x1 * x1 - y1 * y1, g1, x1, y1);
+    const float n2 = Corner2(0.5f - x2 * x2 - y2 * y2, g2, x2, y2);
+    return kScale2 * (n0 + n1 + n2);
+}
+
+float SimplexNoise3D(const WorldGenerator& generator, float x, float y, float z)
+{
+    const std::uint8_t* p = generator.permutation.data();
+    const float s = (x + y + z) * kSkew3;
+    const int i = FastFloor(x + s);
+    const int j = FastFloor(y + s);
+    const int k = FastFloor(z + s);
+    const float t = static_cast<float>(i + j + k) * kUnskew3;
+    const float x0 = x - (static_cast<float>(i) - t);
+    const float y0 = y - (static_cast<float>(j) - t);
+    const float z0 = z - (static_cast<float>(k) - t);
+
+    // The simplex corners from the ranking of the offsets.
+    int i1, j1, k1, i2, j2, k2;
+    if (x0 >= y0) {
+        if (y0 >= z0) {
+            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
+        } else if (x0 >= z0) {
+            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 0; k2 = 1;
+        } else {
+            i1 = 0; j1 = 0; k1 = 1; i2 = 1; j2 = 0; k2 = 1;
+        }
+    } else {
+        if (y0 < z0) {
+            i1 = 0; j1 = 0; k1 = 1; i2 = 0; j2 = 1; k2 = 1;
+        } else if (x0 < z0) {
+            i1 = 0; j1 = 1; k1 = 0; i2 = 0; j2 = 1; k2 = 1;
+        } else {
+            i1 = 0; j1 = 1; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
+        }
+    }
+
+    const float x1 = x0 - static_cast<float>(i1) + kUnskew3;
+    const float y1 = y0 - static_cast<float>(j1) + kUnskew3;
+    const float z1 = z0 - static_cast<float>(k1) + kUnskew3;
+    const float x2 = x0 - static_cast<float>(i2) + 2.0f * kUnskew3;
+    const float y2 = y0 - static_cast<float>(j2) + 2.0f * kUnskew3;
+    const float z2 = z0 - static_cast<float>(k2) + 2.0f * kUnskew3;
+    const float x3 = x0 - 1.0f + 3.0f * kUnskew3;
+    const float y3 = y0 - 1.0f + 3.0f * kUnskew3;
+    const float z3 = z0 - 1.0f + 3.0f * kUnskew3;
+
+    const int ii = i & 255;
+    const int jj = j & 255;
+    const int kk = k & 255;
+    const int g0 = p[ii + p[jj + p[kk]]];
+    const int g1 = p[ii + i1 + p[jj + j1 + p[kk + k1]]];
+    const int g2 = p[ii + i2 + p[jj + j2 + p[kk + k2]]];
+    const int g3 = p[ii + 1 + p[jj + 1 + p[kk + 1]]];
+
+    const float n0 = Corner3(0.6f - x0 * x0 - y0 * y0 - z0 * z0, g0, x0, y0, z0);
+    const float n1 = Corner3(0.6f - x1 * x1 - y1 * y1 - z1 * z1, g1, x1, y1, z1);
+    const float n2 = Corner3(0.6f - x2 * x2 - y2 * y2 - z2 * z2, g2, x2, y2, z2);
+    const float n3 = Corner3(0.6f - x3 * x3 - y3 * y3 - z3 * z3, g3, x3, y3, z3);
+    return kScale3 * (n0 + n1 + n2 + n3);
+}
+
+float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octaves, float lacunarity, float gain)
+{
+    float frequency = 1.0f;
+    float amplitude = 1.0f;
+    float sum = 0.0f;
+    float norm = 0.0f;
+    for (int octave = 0; octave < octaves; ++octave) {
+        sum += SimplexNoise2D(generator, x * frequency, y * frequency) * amplitude;
+        norm += amplitude;
+        frequency *= lacunarity;
+        amplitude *= gain;
+    }
+    return norm > 0.0f ? sum / norm : 0.0f;
+}
+
+float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
+{
+    float frequency = 1.0f;
+    float amplitude = 1.0f;
+    float weight = 1.0f;
+    float sum = 0.0f;
+    float norm = 0.0f;
+    for (int octave = 0; octave < 3; ++octave) {
+        const float n = SimplexNoise2D(generator, x * frequency, y * frequency);
+        const float r = 1.0f - std::fabs(n);
+        const float r2 = r * r;
+        sum += r2 * weight * amplitude;
+        norm += amplitude;
+        // The weight of this octave is the one the previous octave left.
+        weight = std::fmin(1.0f, r2 * weight * kRidgedWeighting);
+        frequency *= kRidgedLacunarity;
+        amplitude *= kRidgedGain;
+    }
+    return sum / norm;
+}

@@ -1,0 +1,301 @@
+#include "worldgen/river_levels.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "content/world_gen_settings.h"
+#include "core/hash.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/noise.h"
+
+namespace {
+
+constexpr std::int32_t kRiverCellBlocks = 4;
+constexpr std::int32_t kRiverCellCentre = 2;
+constexpr float kGradientStepBlocks = 2.0f;
+constexpr float kMaxNewtonStepBlocks = 24.0f;
+constexpr float kCourseSampleSpacing = 12.0f;
+constexpr float kLevelStepBlocks = 3.5f;
+constexpr float kLowlandBankHeight = 66.0f;
+constexpr int kDiscReach = 3;
+constexpr int kDiscRadiusSquared = 10;
+constexpr std::size_t kFloodCellLimit = 300;
+constexpr float kMaxSettleDrop = 7.5f;
+constexpr int kMaxSettlePasses = 8;
+
+constexpr std::size_t kChannelCacheLimit = 8192;
+constexpr std::size_t kCellCacheLimit = 32768;
+constexpr std::size_t kDiscCacheLimit = 16384;
+constexpr std::size_t kSettledCacheLimit = 16384;
+
+// Everything the levels depend on: the raw land heights they are taken from read the
+// noise of the seed, the spawn (through the distance rings), the terrain-height flag
+// and the world-generation settings. The caches of a thread belong to one such key,
+// so two generators that differ in any of them never see each other's levels.
+struct RiverCacheKey {
+    std::int32_t seed = 0;
+    std::int32_t spawnX = 0;
+    std::int32_t spawnZ = 0;
+    bool lowHeight = false;
+    std::int32_t shape = 0;
+    float edgeKm = 0.0f;
+    float islandKm = 0.0f;
+    std::int32_t flatHeight = 0;
+    float zoneDistance = 0.0f;
+    float reliefScale = 0.0f;
+    float biomeSize = 0.0f;
+    float temperatureShift = 0.0f;
+    float humidityShift = 0.0f;
+
+    bool operator==(const RiverCacheKey&) const = default;
+};
+
+RiverCacheKey KeyOf(const WorldGenerator& generator)
+{
+    const WorldGenSettings& s = generator.Settings();
+    RiverCacheKey key;
+    key.seed = generator.seed;
+    key.spawnX = generator.spawnX;
+    key.spawnZ = generator.spawnZ;
+    key.lowHeight = generator.lowHeight;
+    key.shape = s.shape;
+    key.edgeKm = s.edgeKm;
+    key.islandKm = s.islandKm;
+    key.flatHeight = s.flatHeight;
+    key.zoneDistance = s.zoneDistance;
+    key.reliefScale = s.reliefScale;
+    key.biomeSize = s.biomeSize;
+    key.temperatureShift = s.temperatureShift;
+    key.humidityShift = s.humidityShift;
+    return key;
+}
+
+using LevelCache = std::unordered_map<std::uint64_t, float, Fnv1aKeyHash>;
+
+struct RiverCaches {
+    bool keyed = false;
+    RiverCacheKey key;
+    LevelCache channel;
+    LevelCache cell;
+    LevelCache disc;
+    LevelCache settled;
+    std::unordered_set<std::uint64_t, Fnv1aKeyHash> visited;
+    std::vector<std::uint64_t> stack;
+};
+
+thread_local RiverCaches riverCaches;
+
+// The thread's caches, emptied first when they were filled for other inputs.
+RiverCaches& CachesFor(const WorldGenerator& generator)
+{
+    RiverCaches& caches = riverCaches;
+    const RiverCacheKey key = KeyOf(generator);
+    if (!caches.keyed || !(caches.key == key)) {
+        caches.channel.clear();
+        caches.cell.clear();
+        caches.disc.clear();
+        caches.settled.clear();
+        caches.key = key;
+        caches.keyed = true;
+    }
+    return caches;
+}
+
+inline std::uint64_t CellKey(std::int32_t cx, std::int32_t cz)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cz);
+}
+
+inline std::int32_t CellX(std::uint64_t key) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32)); }
+inline std::int32_t CellZ(std::uint64_t key) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key)); }
+
+inline std::int32_t CellOfBlock(float v) { return static_cast<std::int32_t>(std::floor(v * 0.25f)); }
+
+}  // namespace
+
+float ChannelLevelForHeight(float m)
+{
+    if (m <= kLowlandBankHeight) {
+        return static_cast<float>(kSeaLevel);
+    }
+    return static_cast<float>(kSeaLevel) +
+           kLevelStepBlocks * std::floor((m - static_cast<float>(kSeaLevel)) / kLevelStepBlocks);
+}
+
+float WorldGenerator::RiverField(std::int32_t x, std::int32_t z) const
+{
+    return RiverFieldAt(*this, WarpColumn(*this, static_cast<float>(x), static_cast<float>(z)));
+}
+
+float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v) const
+{
+    RiverCaches& caches = CachesFor(*this);
+
+    // One Newton step from the column towards the river's zero line.
+    const float gx = (RiverField(x + 2, z) - v) * (1.0f / kGradientStepBlocks);
+    const float gz = (RiverField(x, z + 2) - v) * (1.0f / kGradientStepBlocks);
+    const float g2 = gx * gx + gz * gz;
+    float dx = 0.0f;
+    float dz = 0.0f;
+    if (g2 > 1e-14f) {
+        dx = -v * gx / g2;
+        dz = -v * gz / g2;
+        const float length = std::sqrt(dx * dx + dz * dz);
+        if (length > kMaxNewtonStepBlocks) {
+            dx *= kMaxNewtonStepBlocks / length;
+            dz *= kMaxNewtonStepBlocks / length;
+        }
+    }
+    const std::int32_t cx = CellOfBlock(static_cast<float>(x) + dx);
+    const std::int32_t cz = CellOfBlock(static_cast<float>(z) + dz);
+    const std::uint64_t key = CellKey(cx, cz);
+    if (const auto found = caches.channel.find(key); found != caches.channel.end()) {
+        return found->second;
+    }
+
+    // The land height along the river course through the cell centre.
+    const std::int32_t px = kRiverCellBlocks * cx + kRiverCellCentre;
+    const std::int32_t pz = kRiverCellBlocks * cz + kRiverCellCentre;
+    const float r0 = RiverField(px, pz);
+    const float a = RiverField(px + 2, pz) - r0;
+    const float b = RiverField(px, pz + 2) - r0;
+    const float n = std::sqrt(a * a + b * b);
+    float tx = 1.0f;
+    float tz = 0.0f;
+    if (n > 1e-7f) {
+        tx = -b / n;
+        tz = a / n;
+    }
+    std::int32_t heightSum = 0;
+    for (int i = -1; i <= 1; ++i) {
+        const float step = kCourseSampleSpacing * static_cast<float>(i);
+        const std::int32_t sx = static_cast<std::int32_t>(std::floor(static_cast<float>(px) + step * tx));
+        const std::int32_t sz = static_cast<std::int32_t>(std::floor(static_cast<float>(pz) + step * tz));
+        heightSum += SampleColumnRaw(sx, sz, true).height;
+    }
+    const float m = static_cast<float>(heightSum) / 3.0f - 1.5f;
+    const float level = ChannelLevelForHeight(m);
+
+    if (caches.channel.size() > kChannelCacheLimit) {
+        caches.channel.clear();
+    }
+    caches.channel.emplace(key, level);
+    return level;
+}
+
+float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const
+{
+    RiverCaches& caches = CachesFor(*this);
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    if (const auto found = caches.cell.find(key); found != caches.cell.end()) {
+        return found->second;
+    }
+    const std::int32_t px = kRiverCellBlocks * cellX + kRiverCellCentre;
+    const std::int32_t pz = kRiverCellBlocks * cellZ + kRiverCellCentre;
+    const float h = static_cast<float>(SampleColumnRaw(px, pz, true).height);
+    const auto inLakeBasin = [&] {
+        return FractalNoise2D(*this, static_cast<float>(px) * 0.0022f - 733.0f,
+                              static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
+    };
+    float level = kNoRiverLevel;
+    if (h < 63.0f || (h < 72.0f && inLakeBasin())) {
+        // Lowlands and lake basins lie at sea level.
+        level = static_cast<float>(kSeaLevel);
+    } else {
+        const float v = RiverField(px, pz);
+        if (std::fabs(v) < 0.012f) {
+            level = RiverChannelLevel(px, pz, v);
+        }
+    }
+    caches.cell.emplace(key, level);
+    return level;
+}
+
+float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const
+{
+    RiverCaches& caches = CachesFor(*this);
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    if (const auto found = caches.disc.find(key); found != caches.disc.end()) {
+        return found->second;
+    }
+    float level = kNoRiverLevel;
+    for (int j = -kDiscReach; j <= kDiscReach; ++j) {
+        for (int i = -kDiscReach; i <= kDiscReach; ++i) {
+            if (i * i + j * j <= kDiscRadiusSquared) {
+                level = std::fmin(level, RiverCellLevel(cellX + i, cellZ + j));
+            }
+        }
+    }
+    caches.disc.emplace(key, level);
+    return level;
+}
+
+float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fallback) const
+{
+    RiverCaches& caches = CachesFor(*this);
+    if (caches.cell.size() > kCellCacheLimit || caches.disc.size() > kDiscCacheLimit ||
+        caches.settled.size() > kSettledCacheLimit) {
+        caches.cell.clear();
+        caches.disc.clear();
+        caches.settled.clear();
+    }
+    const std::int32_t cellX = FloorDiv(x, kRiverCellBlocks);
+    const std::int32_t cellZ = FloorDiv(z, kRiverCellBlocks);
+    const std::uint64_t startKey = CellKey(cellX, cellZ);
+
+    float level = 0.0f;
+    if (const auto found = caches.settled.find(startKey); found != caches.settled.end()) {
+        level = found->second;
+    } else {
+        level = RiverDiscLevel(cellX, cellZ);
+        const float start = level;
+        int passes = 0;
+        // Flood the cells at or above the level; the highest lower neighbour found is
+        // where the water would spill, and the level settles there.
+        while (level < kNoRiverLevel && level > static_cast<float>(kSeaLevel)) {
+            caches.visited.clear();
+            caches.stack.clear();
+            caches.stack.push_back(startKey);
+            caches.visited.insert(startKey);
+            float spill = -1e9f;
+            bool overflow = false;
+            while (!caches.stack.empty() && !overflow) {
+                const std::uint64_t cell = caches.stack.back();
+                caches.stack.pop_back();
+                for (const DirectionStep& step : kAxisDirections) {
+                    const std::int32_t nx = CellX(cell) + step.dx;
+                    const std::int32_t nz = CellZ(cell) + step.dz;
+                    const std::uint64_t neighbour = CellKey(nx, nz);
+                    if (caches.visited.count(neighbour) != 0) {
+                        continue;
+                    }
+                    const float d = RiverDiscLevel(nx, nz);
+                    if (d >= kNoRiverLevel) {
+                        continue;
+                    }
+                    if (d < level) {
+                        spill = std::fmax(spill, d);
+                        continue;
+                    }
+                    caches.visited.insert(neighbour);
+                    caches.stack.push_back(neighbour);
+                    if (caches.visited.size() > kFloodCellLimit) {
+                        overflow = true;
+                        break;
+                    }
+                }
+            }
+            if (overflow || spill < -1e8f || start - spill > kMaxSettleDrop) {
+                break;
+            }
+            level = spill;
+            if (++passes >= kMaxSettlePasses) {
+                break;
+            }
+        }
+        caches.settled.emplace(startKey, level);
+    }
+    return level < kNoRiverLevel ? level : fallback;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/hash.h"
+#include "world/chunk_section.h"
+#include "worldgen/caverns.h"
+#include "worldgen/column_sample.h"
+#include "worldgen/structure_definitions.h"
+#include "worldgen/surface_choice.h"
+
+struct OreVeinSet;
+struct WorldGenSettings;
+
+// Plans made by the settlement, dungeon, road and colossal planners; the generator
+// only holds them, shared and unchanging once made.
+struct StructurePlacement;
+struct CityPlan;
+struct DungeonPlan;
+struct RoadPath;
+struct ColossalPlan;
+struct ColossalState;
+
+// The noise permutation: 0..255 shuffled, then repeated so index sums need no wrap.
+using NoisePermutation = std::array<std::uint8_t, 512>;
+
+// A plan cache keyed by a 64-bit cell key; it is emptied whole once it holds more
+// than its limit, never trimmed entry by entry.
+template <typename Value>
+using PlanCache = std::unordered_map<std::uint64_t, Value, Fnv1aKeyHash>;
+
+inline constexpr std::size_t kStructureCellCacheLimit = 4096;
+inline constexpr std::size_t kDungeonPlanCacheLimit = 256;
+inline constexpr std::size_t kCavernCacheLimit = 16384;
+inline constexpr std::size_t kCityPlanCacheLimit = 4096;
+inline constexpr std::size_t kRoadCellCacheLimit = 1024;
+inline constexpr std::size_t kRoadPathCacheLimit = 16384;
+inline constexpr std::size_t kColossalRegionCacheLimit = 2048;
+inline constexpr std::size_t kColossalSiteCacheLimit = 4096;
+
+inline constexpr std::int32_t kClassicHeightLimit = 192;
+inline constexpr std::int32_t kHeightLimit = 320;
+
+// The terrain generator of one seed. Every block of the world derives from it; one
+// instance belongs to one thread (the World's, each chunk worker's, the distant-terrain
+// builder's) and is never shared. What several generators share is read-only.
+struct WorldGenerator {
+    NoisePermutation permutation{};
+    std::int32_t seed = 0;
+    // Content overrides; null means the process-wide tables.
+    const std::vector<StructureDefinition>* structureCatalogue = nullptr;
+    const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
+    const OreVeinSet* oreVeins = nullptr;
+    // The World has a settlement callback installed: furniture placeholders are written.
+    bool settlementHook = false;
+    // Classic terrain of worlds made by an older generator version.
+    bool lowHeight = true;
+    // Cells an older world already showed or changed, sorted and free of duplicates.
+    std::shared_ptr<const std::vector<std::uint64_t>> legacyCellKeys;
+    std::int32_t spawnX = 0;
+    std::int32_t spawnZ = 0;
+    float cradleRadius = 0.0f;  // blocks
+
+    PlanCache<std::shared_ptr<const std::vector<StructurePlacement>>> structureCellCache;
+    PlanCache<std::shared_ptr<const DungeonPlan>> dungeonPlanCache;
+    PlanCache<CavernCacheEntry> cavernCache;
+    PlanCache<std::shared_ptr<const CityPlan>> cityPlanCache;
+    PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>> roadCellCache;
+    PlanCache<std::shared_ptr<const RoadPath>> roadPathCache;
+    PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const ColossalPlan>>>> colossalRegionCache;
+    PlanCache<std::shared_ptr<const ColossalPlan>> colossalSiteCache;
+    std::shared_ptr<ColossalState> colossalState;
+
+    // World-generation settings to use instead of the process-wide ones (tools and tests).
+    const WorldGenSettings* settingsOverride = nullptr;
+
+    explicit WorldGenerator(std::int32_t worldSeed);
+
+    // Options.
+    void SetSpawn(std::int32_t x, std::int32_t z, float radius);
+    void SetLegacyCellKeys(std::shared_ptr<const std::vector<std::uint64_t>> keys);
+    std::int32_t HeightLimit() const { return lowHeight ? kClassicHeightLimit : kHeightLimit; }
+    std::uint64_t AdjustStructureKey(std::uint64_t key) const;
+    const WorldGenSettings& Settings() const;
+
+    // Column sampler.
+    ColumnSample SampleColumnRaw(std::int32_t x, std::int32_t z, bool heightOnly) const;
+    ColumnSample SampleColumn(std::int32_t x, std::int32_t z) const;
+
+    // River and lake levels (caches are per thread).
+    float RiverField(std::int32_t x, std::int32_t z) const;
+    float RiverChannelLevel(std::int32_t x, std::int32_t z, float v) const;
+    float RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const;
+    float RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const;
+    float SettledRiverLevel(std::int32_t x, std::int32_t z, float fallback) const;
+
+    // Surface of one block column; slope is the largest height step to its four neighbours.
+    SurfaceChoice ChooseSurface(const ColumnSample& sample, std::int32_t x, std::int32_t z, std::int32_t y,
+                                std::int32_t slope) const;
+
+    // Caverns and underground zones.
+    bool CavernAt(std::int32_t cellX, std::int32_t cellZ, Cavern& out);
+    bool PlanCavern(std::int32_t cellX, std::int32_t cellZ, Cavern& out);
+    UndergroundZone UndergroundZoneAt(std::int32_t x, std::int32_t y, std::int32_t z);
+
+    // Fills the given sections of column (cx, cz); null slots are left alone.
+    void GenerateColumn(std::int32_t cx, std::int32_t cz, const std::array<ChunkSection*, kColumnSlotCount>& sections);
+};
+
+// Empties `cache` when it holds more than `limit` entries, before an insertion.
+template <typename Value>
+void MakeRoomInPlanCache(PlanCache<Value>& cache, std::size_t limit)
+{
+    if (cache.size() > limit) {
+        cache.clear();
+    }
+}

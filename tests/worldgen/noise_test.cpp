@@ -1,0 +1,112 @@
+#include "worldgen/noise.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The first steps of the shuffle, worked by hand from s = s * 1664525 + 1013904223:
+// entry n is final once step n has run, since later steps only touch lower entries.
+TEST(NoisePermutation, SeedZeroStillShufflesAndRepeats)
+{
+    NoisePermutation table{};
+    SeedSimplexPermutation(table, 0);
+    std::uint32_t s = 0;
+    s = s * 1664525u + 1013904223u;
+    const std::uint32_t first = s % 256u;
+    EXPECT_EQ(first, 95u);
+    EXPECT_EQ(table[255], first);
+    s = s * 1664525u + 1013904223u;
+    const std::uint32_t second = s % 255u;
+    // Step 254 swaps entry 254 with entry `second`, which still holds its own value
+    // unless it is the entry the first step changed.
+    EXPECT_EQ(table[254], second == 95u ? 255u : second);
+
+    int moved = 0;
+    std::array<int, 256> seen{};
+    for (int i = 0; i < 256; ++i) {
+        moved += table[i] != i ? 1 : 0;
+        ++seen[table[i]];
+        EXPECT_EQ(table[256 + i], table[i]);
+    }
+    EXPECT_GT(moved, 200);
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
+}
+
+TEST(NoisePermutation, SeedsGiveDifferentTables)
+{
+    const std::int32_t seeds[] = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
+                                  std::numeric_limits<std::int32_t>::min()};
+    for (std::int32_t a : seeds) {
+        for (std::int32_t b : seeds) {
+            if (a == b) continue;
+            NoisePermutation ta{};
+            NoisePermutation tb{};
+            SeedSimplexPermutation(ta, a);
+            SeedSimplexPermutation(tb, b);
+            EXPECT_NE(ta, tb) << a << " " << b;
+        }
+    }
+}
+
+TEST(SimplexNoise, StaysInRangeVariesAndIsZeroAtTheOrigin)
+{
+    const WorldGenerator generator(12345);
+    EXPECT_EQ(SimplexNoise2D(generator, 0.0f, 0.0f), 0.0f);
+    EXPECT_EQ(SimplexNoise3D(generator, 0.0f, 0.0f, 0.0f), 0.0f);
+    float lo2 = 0.0f, hi2 = 0.0f, lo3 = 0.0f, hi3 = 0.0f, loR = 1.0f, hiR = 0.0f;
+    for (int i = -200; i < 200; ++i) {
+        for (int j = -50; j < 50; ++j) {
+            const float x = static_cast<float>(i) * 0.173f;
+            const float y = static_cast<float>(j) * 0.291f;
+            const float n2 = SimplexNoise2D(generator, x, y);
+            const float n3 = SimplexNoise3D(generator, x, y, x * 0.5f - y);
+            const float f = FractalNoise2D(generator, x, y, 4, 2.0f, 0.5f);
+            const float r = RidgedNoise2D(generator, x, y);
+            lo2 = std::min(lo2, n2), hi2 = std::max(hi2, n2);
+            lo3 = std::min(lo3, n3), hi3 = std::max(hi3, n3);
+            loR = std::min(loR, r), hiR = std::max(hiR, r);
+            ASSERT_LE(std::fabs(n2), 1.01f);
+            ASSERT_LE(std::fabs(n3), 1.01f);
+            ASSERT_LE(std::fabs(f), 1.01f);
+            ASSERT_GE(r, 0.0f);
+            ASSERT_LE(r, 1.0f);
+        }
+    }
+    // Real noise uses most of its range; a constant or tiny output would not.
+    EXPECT_LT(lo2, -0.7f);
+    EXPECT_GT(hi2, 0.7f);
+    EXPECT_LT(lo3, -0.6f);
+    EXPECT_GT(hi3, 0.6f);
+    EXPECT_LT(loR, 0.3f);
+    EXPECT_GT(hiR, 0.7f);
+}
+
+TEST(SimplexNoise, NegativeCoordinatesAreNotAMirror)
+{
+    const WorldGenerator generator(7);
+    int same = 0;
+    for (int i = 1; i < 100; ++i) {
+        const float x = static_cast<float>(i) * 0.37f;
+        same += SimplexNoise2D(generator, x, 0.5f) == SimplexNoise2D(generator, -x, 0.5f) ? 1 : 0;
+    }
+    EXPECT_LT(same, 5);
+}
+
+TEST(SimplexNoise, OneOctaveFractalIsThePlainNoise)
+{
+    const WorldGenerator generator(99);
+    for (int i = 0; i < 50; ++i) {
+        const float x = static_cast<float>(i) * 1.3f - 20.0f;
+        EXPECT_EQ(FractalNoise2D(generator, x, 3.0f, 1, 2.0f, 0.5f), SimplexNoise2D(generator, x, 3.0f));
+        // Two octaves: (n(x) + 0.5 n(2x)) / 1.5.
+        const float two = (SimplexNoise2D(generator, x, 3.0f) + SimplexNoise2D(generator, x * 2.0f, 6.0f) * 0.5f) / 1.5f;
+        EXPECT_FLOAT_EQ(FractalNoise2D(generator, x, 3.0f, 2, 2.0f, 0.5f), two);
+    }
+}
+
+}  // namespace

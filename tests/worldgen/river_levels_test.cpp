@@ -1,0 +1,163 @@
+#include "worldgen/river_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "content/world_gen_settings.h"
+#include "worldgen/feature_builders.h"
+
+namespace {
+
+struct Point {
+    std::int32_t x;
+    std::int32_t z;
+};
+
+WorldGenerator ModernGenerator(std::int32_t seed, const WorldGenSettings& settings)
+{
+    WorldGenerator generator(seed);
+    generator.lowHeight = false;
+    generator.settingsOverride = &settings;
+    return generator;
+}
+
+// Columns inside river corridors on land, where the sampler asks for levels.
+std::vector<Point> RiverColumns(const WorldGenerator& generator, int wanted)
+{
+    std::vector<Point> found;
+    for (std::int32_t z = -6000; z <= 6000 && static_cast<int>(found.size()) < wanted; z += 64) {
+        for (std::int32_t x = -6000; x <= 6000 && static_cast<int>(found.size()) < wanted; x += 64) {
+            if (std::fabs(generator.RiverField(x, z)) < 0.012f && generator.SampleColumnRaw(x, z, true).height > 66) {
+                found.push_back({x, z});
+            }
+        }
+    }
+    return found;
+}
+
+TEST(RiverLevels, ChannelLevelStepsDownByThreeAndAHalf)
+{
+    struct Case {
+        float m;
+        float level;
+    };
+    const Case cases[] = {{50.0f, 64.0f}, {66.0f, 64.0f}, {66.1f, 64.0f}, {67.5f, 67.5f},
+                          {70.9f, 67.5f}, {71.0f, 71.0f}, {119.0f, 116.5f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChannelLevelForHeight(c.m), c.level) << c.m;
+    }
+}
+
+TEST(RiverLevels, RiverFieldIsTheSamplersField)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(12345, settings);
+    // The corridor flag of the sampler follows the same field.
+    for (std::int32_t x = -3000; x <= 3000; x += 7) {
+        const ColumnSample s = generator.SampleColumnRaw(x, 1234, false);
+        if (s.nearRiver) {
+            EXPECT_LT(std::fabs(generator.RiverField(x, 1234)), 0.03f);
+        }
+    }
+}
+
+TEST(RiverLevels, LowCellsLieAtSeaLevelAndRiverlessDiscsGiveTheFallback)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(12345, settings);
+    int low = 0;
+    int riverless = 0;
+    for (std::int32_t cz = -1500; cz <= 1500; cz += 97) {
+        for (std::int32_t cx = -1500; cx <= 1500; cx += 89) {
+            const std::int32_t centre = generator.SampleColumnRaw(4 * cx + 2, 4 * cz + 2, true).height;
+            if (centre < 63) {
+                ++low;
+                EXPECT_EQ(generator.RiverCellLevel(cx, cz), 64.0f) << cx << ", " << cz;
+            }
+            if (generator.RiverDiscLevel(cx, cz) >= kNoRiverLevel) {
+                ++riverless;
+                EXPECT_EQ(generator.SettledRiverLevel(4 * cx + 1, 4 * cz + 3, 123.25f), 123.25f);
+            }
+        }
+    }
+    EXPECT_GT(low, 0);
+    EXPECT_GT(riverless, 0);
+}
+
+TEST(RiverLevels, SettledLevelDropsAtMostSevenAndAHalfBelowTheDisc)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(7, settings);
+    const std::vector<Point> columns = RiverColumns(generator, 60);
+    ASSERT_GE(columns.size(), 20u);
+    int settledLower = 0;
+    for (const Point& p : columns) {
+        const float start = generator.RiverDiscLevel(FloorDiv(p.x, 4), FloorDiv(p.z, 4));
+        const float settled = generator.SettledRiverLevel(p.x, p.z, -1.0f);
+        if (start >= kNoRiverLevel) {
+            EXPECT_EQ(settled, -1.0f);
+            continue;
+        }
+        EXPECT_LE(settled, start) << p.x << ", " << p.z;
+        EXPECT_GE(settled, start - 7.5f) << p.x << ", " << p.z;
+        settledLower += settled < start ? 1 : 0;
+    }
+    EXPECT_GT(settledLower, 0);  // some basins spill to a lower level
+}
+
+std::vector<float> LevelsOf(const WorldGenerator& generator, const std::vector<Point>& columns)
+{
+    std::vector<float> levels;
+    for (const Point& p : columns) {
+        levels.push_back(generator.SettledRiverLevel(p.x, p.z, generator.RiverChannelLevel(p.x, p.z, generator.RiverField(p.x, p.z))));
+        levels.push_back(static_cast<float>(generator.SampleColumn(p.x, p.z).height));
+    }
+    return levels;
+}
+
+std::vector<float> LevelsOnAFreshThread(const WorldGenerator& generator, const std::vector<Point>& columns)
+{
+    std::vector<float> levels;
+    std::thread worker([&] { levels = LevelsOf(generator, columns); });
+    worker.join();
+    return levels;
+}
+
+// The levels are a function of the seed, the spawn, the terrain-height flag and the
+// settings. A thread whose caches were filled under other values must answer as a
+// fresh thread does, also when the same generator changes its options in between.
+TEST(RiverLevels, CachesFollowSpawnTerrainFlagAndSettings)
+{
+    const WorldGenSettings settings;
+    WorldGenSettings closeZones;
+    closeZones.zoneDistance = 0.05f;
+    WorldGenerator generator = ModernGenerator(7, settings);
+    const std::vector<Point> columns = RiverColumns(generator, 80);
+    ASSERT_GE(columns.size(), 40u);
+
+    const std::vector<float> start = LevelsOf(generator, columns);
+    std::vector<float> previous = start;
+    const auto change = [&](const char* what, auto&& apply) {
+        SCOPED_TRACE(what);
+        apply();
+        const std::vector<float> cached = LevelsOf(generator, columns);
+        const std::vector<float> fresh = LevelsOnAFreshThread(generator, columns);
+        EXPECT_EQ(cached, fresh);
+        EXPECT_NE(fresh, previous);  // the change matters at some of these columns
+        previous = fresh;
+    };
+    // Far from the spawn the distance rings bring other zone biomes and heights.
+    change("spawn", [&] { generator.SetSpawn(30000, -20000, 0.0f); });
+    change("terrain flag", [&] { generator.lowHeight = true; });
+    change("settings", [&] { generator.settingsOverride = &closeZones; });
+
+    generator.settingsOverride = &settings;
+    generator.lowHeight = false;
+    generator.SetSpawn(0, 0, 0.0f);
+    EXPECT_EQ(LevelsOf(generator, columns), start);
+}
+
+}  // namespace
