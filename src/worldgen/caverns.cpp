@@ -61,7 +61,9 @@ bool ShaftFits(WorldGenerator& generator, const Cavern& cavern)
     const std::int32_t k = static_cast<std::int32_t>(cavern.shaftRadius) + 4;
     const std::array<std::array<std::int32_t, 2>, 5> offsets = {{{0, 0}, {k, 0}, {-k, 0}, {0, k}, {0, -k}}};
     for (const auto& offset : offsets) {
-        if (!IsShaftLand(generator.SampleColumn(WrapAdd(cavern.shaftX, offset[0]), WrapAdd(cavern.shaftZ, offset[1])))) {
+        const ColumnSample ground =
+            generator.SampleColumn(WrapAdd(cavern.shaftX, offset[0]), WrapAdd(cavern.shaftZ, offset[1]));
+        if (!IsShaftLand(ground)) {
             return false;
         }
     }
@@ -119,8 +121,10 @@ bool WorldGenerator::PlanCavern(std::int32_t cellX, std::int32_t cellZ, Cavern& 
 
     if ((d >> 25) % 100 < kShaftPercent) {
         const std::uint32_t l = MixHash(c ^ kShaftSalt);
-        const float shiftX = -0.01f * static_cast<float>(static_cast<std::int32_t>(l % 61) - 30) * cavern.radiusX;
-        const float shiftZ = -0.01f * static_cast<float>(static_cast<std::int32_t>((l >> 6) % 61) - 30) * cavern.radiusZ;
+        const std::int32_t stepsX = static_cast<std::int32_t>(l % 61) - 30;
+        const std::int32_t stepsZ = static_cast<std::int32_t>((l >> 6) % 61) - 30;
+        const float shiftX = -0.01f * static_cast<float>(stepsX) * cavern.radiusX;
+        const float shiftZ = -0.01f * static_cast<float>(stepsZ) * cavern.radiusZ;
         cavern.shaftX = WrapAdd(cavern.centreX, -static_cast<std::int32_t>(shiftX));
         cavern.shaftZ = WrapAdd(cavern.centreZ, -static_cast<std::int32_t>(shiftZ));
         cavern.shaftRadius = 2.5f + 0.5f * static_cast<float>((l >> 12) & 3u);

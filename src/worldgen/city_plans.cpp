@@ -96,7 +96,8 @@ bool MeasureCityGround(const WorldGenerator& generator, std::int32_t x, std::int
     }
     std::sort(heights.begin(), heights.end());
     const std::int32_t median = heights[heights.size() / 2];
-    if (heights.back() - heights.front() > kMaxGroundSpanBlocks || median + kHeadroomBlocks >= generator.HeightLimit()) {
+    if (heights.back() - heights.front() > kMaxGroundSpanBlocks ||
+        median + kHeadroomBlocks >= generator.HeightLimit()) {
         return false;
     }
     groundY = median;
@@ -195,7 +196,8 @@ void LayOutCity(const WorldGenerator& generator, CityPlan& plan)
                     const std::int32_t zoff = qz * (row * 14 + 11);
                     bool& hasManor = manorSide[qx > 0 ? 1 : 0];
                     if (qz > 0 && column == 2 && row == 1) {
-                        if (const StructureDefinition* manor = FindStructureDefinition(generator, ManorId(plan.biome))) {
+                        const StructureDefinition* manor = FindStructureDefinition(generator, ManorId(plan.biome));
+                        if (manor != nullptr) {
                             const std::int32_t width = manor->sizeZ;
                             const std::int32_t depth = manor->sizeX;
                             builder.Add(*manor, plan.x + qx * 39 - width / 2, plan.z + 32 - depth / 2, width, depth,

@@ -159,7 +159,8 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
     const std::size_t start = out.size();
 
     const std::uint32_t mixValue = hash(kMixSalt) % 100;
-    const VillageMix mix = mixValue < 20 ? VillageMix::OneRace : (mixValue < 85 ? VillageMix::Mixed : VillageMix::AnyRaces);
+    const VillageMix mix =
+        mixValue < 20 ? VillageMix::OneRace : (mixValue < 85 ? VillageMix::Mixed : VillageMix::AnyRaces);
     std::array<bool, kVillageRaceCount> taken{};
     const int mainRace = PickRace(*weights, taken, hash(kMainRaceSalt));
     taken[mainRace] = true;
@@ -174,7 +175,8 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
     const float theta0 = static_cast<float>(hash(kBaseAngleSalt) % 628) / 100.0f;
 
     const std::vector<Entry> entries = BuildingList(hash);
-    const auto innerCount = static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.inner; }));
+    const int innerCount =
+        static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.inner; }));
     const int outerCount = static_cast<int>(entries.size()) - innerCount;
 
     const std::int64_t siteX64 = siteX;

@@ -98,7 +98,8 @@ inline std::vector<StructureDefinition> VillageCatalogue()
                           {"temple", 7, 9, 9},       {"market_stall_small", 3, 3, 3}, {"house_large", 8, 6, 8},
                           {"house_small", 6, 5, 6},  {"watchtower", 4, 12, 4}, {"stable", 8, 5, 6}};
     std::vector<StructureDefinition> list;
-    for (const char* race : {"human", "elf", "dwarf", "orc", "goblin", "golem", "sylva", "avian", "frogman", "undead"}) {
+    for (const char* race :
+         {"human", "elf", "dwarf", "orc", "goblin", "golem", "sylva", "avian", "frogman", "undead"}) {
         for (const Size& s : raced) {
             StructureDefinition d = MakeDefinition(std::string(race) + "_" + s.name, s.x, s.y, s.z);
             d.villageOnly = true;

@@ -120,7 +120,8 @@ TEST(VillageLayouts, GuardPostsByDistanceFromTheSpawn)
         VillageWorld world;
         world.generator.SetSpawn(0, 0, 0.0f);
         PlacementList out;
-        ASSERT_TRUE(LayOutVillage(world.generator, c.siteX / 160, c.siteZ / 160, c.siteX, c.siteZ, biome::kPlains, out));
+        ASSERT_TRUE(
+            LayOutVillage(world.generator, c.siteX / 160, c.siteZ / 160, c.siteX, c.siteZ, biome::kPlains, out));
         EXPECT_EQ(std::count_if(out.begin(), out.end(), IsGuardPost), c.posts) << c.siteX << "," << c.siteZ;
     }
 }
