@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "render/graphics_settings.h"
+
+// The GLSL 3.30 texts of the OpenGL device's programs. Each stage is a complete text that
+// starts with the version line; the world stages get the feature defines inserted right
+// after it (AssembleGlslSource).
+struct GlslSourceSet {
+    std::string worldVertex;    // chunk meshes and instanced meshes
+    std::string modelVertex;    // voxel models, single or batched
+    std::string swarmVertex;    // fish, flyers and crawlers
+    std::string worldFragment;  // linked into all three world programs
+    std::string uiVertex;
+    std::string uiFragment;
+    std::string filterVertex;   // full-screen triangle of the colour filter
+    std::string filterFragment;
+};
+
+const GlslSourceSet& BuiltinGlslSources();
+
+// Inserts the ten feature lines ("#define SKY_AMBIENT 1" ... "#define MINIMAL_SHADING 0")
+// after the first line of a world stage: option bytes 0-8 in order, then minimal shading.
+std::string AssembleGlslSource(std::string_view text, const GraphicsOptions& options, bool minimalShading);

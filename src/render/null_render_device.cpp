@@ -1,0 +1,65 @@
+#include "render/null_render_device.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+constexpr double kNullFrameSeconds = 1.0 / 60.0;
+// Gaps shorter than this are not slept.
+constexpr double kNullMinimumSleepSeconds = 0.0005;
+
+double SteadySeconds()
+{
+    const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()) / 1e9;
+}
+
+// Sleeps in whole milliseconds, each step rounded up, until the steady clock reaches deadline.
+void SleepUntil(double deadline)
+{
+    for (double now = SteadySeconds(); now < deadline; now = SteadySeconds()) {
+        const double milliseconds = std::ceil((deadline - now) * 1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(milliseconds)));
+    }
+}
+
+}  // namespace
+
+bool NullRenderDevice::Initialize(platform::AppWindow*, std::uint32_t width, std::uint32_t height, std::uint8_t)
+{
+    width_ = static_cast<std::int32_t>(width);
+    height_ = static_cast<std::int32_t>(height);
+    lastFrameEnd_ = 0.0;
+    return true;
+}
+
+void NullRenderDevice::Resize(std::uint32_t width, std::uint32_t height)
+{
+    width_ = static_cast<std::int32_t>(width);
+    height_ = static_cast<std::int32_t>(height);
+}
+
+void NullRenderDevice::EndFrame()
+{
+    const double now = SteadySeconds();
+    if (lastFrameEnd_ > 0.0) {
+        const double remaining = kNullFrameSeconds - (now - lastFrameEnd_);
+        if (remaining > kNullMinimumSleepSeconds) {
+            SleepUntil(SteadySeconds() + remaining);
+        }
+    }
+    lastFrameEnd_ = SteadySeconds();
+}
+
+GpuMesh NullRenderDevice::CreateMesh(const MeshData& data)
+{
+    GpuMesh mesh;
+    if (!data.indices.empty()) {
+        mesh.vertexBuffer = kDummyVertexBuffer;
+        mesh.indexBuffer = kDummyIndexBuffer;
+        mesh.indexCount = static_cast<std::uint32_t>(data.indices.size());
+    }
+    return mesh;
+}

@@ -1,0 +1,904 @@
+#include "render/opengl_render_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/gl_context.h"
+#include "render/gl_shader_build.h"
+#include "render/world_palette.h"
+
+using namespace gl;
+
+namespace {
+
+constexpr float kOriginWrapBlocks = 4096.0f;
+constexpr GLuint kAttribPacked = 0;
+constexpr GLuint kAttribInstance = 1;
+constexpr GLuint kAttribLight = 2;
+constexpr GLuint kAttribSwarmRotation = 3;
+constexpr GLuint kAttribModelRow0 = 4;
+constexpr GLuint kAttribModelLight = 8;
+constexpr GLsizei kChunkVertexStride = sizeof(ChunkVertex);
+constexpr GLsizei kModelRecordFloats = 20;
+constexpr GLsizei kModelRecordStride = kModelRecordFloats * sizeof(float);
+constexpr GLsizei kUiVertexStride = sizeof(UiVertex);
+constexpr std::size_t kPaletteFloatsPerSlot = kPaletteColors * 4;
+constexpr float kMinRenderScale = 0.5f;
+constexpr float kMaxRenderScale = 1.0f;
+constexpr float kRenderScaleEpsilon = 0.001f;
+constexpr float kShadowMapTexel = 1.0f / 4096.0f;
+constexpr float kShadowDepthBias = 0.0004f;
+constexpr GLint kShadowTextureUnit = 1;
+constexpr const char* kWorldErrorPrefix = "[GL] ";
+constexpr const char* kSwarmErrorPrefix = "[GL Swarm] ";
+
+const void* ByteOffset(std::size_t offset)
+{
+    return reinterpret_cast<const void*>(offset);
+}
+
+bool IsZero(const Vector3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
+
+float WrapAxis(float value)
+{
+    return value - std::floor(value / kOriginWrapBlocks) * kOriginWrapBlocks;
+}
+
+// A model matrix with its translation row made origin-relative.
+Matrix4 RelativeModel(const Matrix4& model, const Vector3& origin)
+{
+    Matrix4 relative = model;
+    relative.m[12] -= origin.x;
+    relative.m[13] -= origin.y;
+    relative.m[14] -= origin.z;
+    return relative;
+}
+
+void ReleaseShader(const GlApi& api, GLuint& shader)
+{
+    if (shader != 0) {
+        api.glDeleteShader(shader);
+        shader = 0;
+    }
+}
+
+}  // namespace
+
+OpenGLRenderDevice::OpenGLRenderDevice() : OpenGLRenderDevice(OpenGLDeviceSetup{}) {}
+
+OpenGLRenderDevice::OpenGLRenderDevice(OpenGLDeviceSetup setup) : setup_(std::move(setup))
+{
+    viewProjection_ = IdentityMatrix4();
+    lightViewProjection_ = IdentityMatrix4();
+    savedViewProjection_ = IdentityMatrix4();
+}
+
+OpenGLRenderDevice::~OpenGLRenderDevice()
+{
+    Shutdown();
+}
+
+bool OpenGLRenderDevice::Initialize(platform::AppWindow* window, std::uint32_t width, std::uint32_t height,
+                                    std::uint8_t vsync)
+{
+    vsync_ = vsync;
+    window_ = window;
+    width_ = width;
+    height_ = height;
+    if (window == nullptr || context_ != nullptr) {
+        return false;
+    }
+    context_ = platform::CreateGlContext(*window, nullptr);
+    if (context_ == nullptr) {
+        return false;
+    }
+    const GlProcLookup lookup = setup_.lookup ? setup_.lookup : GlProcLookup(platform::GetGlProcAddress);
+    functionsLoaded_ = LoadGlFunctions(api_, lookup);
+    if (!functionsLoaded_) {
+        return false;
+    }
+    api_.glEnable(GL_DEPTH_TEST);
+    api_.glDepthFunc(GL_LESS);
+    api_.glEnable(GL_CULL_FACE);
+    api_.glCullFace(GL_BACK);
+    api_.glFrontFace(GL_CW);
+    platform::SetGlSwapInterval(vsync);
+    api_.glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    if (!BuildWorldPrograms()) {
+        return false;
+    }
+    RebuildFrameTargets();
+    api_.glGenBuffers(1, &instanceBuffer_);
+    paletteColors_.assign(kModelPaletteSlots * kPaletteFloatsPerSlot, 0.0f);
+    palettePresent_.assign(kModelPaletteSlots, 0);
+    boundPaletteSlot_ = -1;
+    return BuildInterfaceProgram();
+}
+
+void OpenGLRenderDevice::Shutdown()
+{
+    if (HasContext()) {
+        platform::MakeGlContextCurrent(context_);
+        if (glyphTexture_ != 0) {
+            api_.glDeleteTextures(1, &glyphTexture_);
+        }
+        const GLuint uiBuffers[] = {uiVertexBuffer_, uiIndexBuffer_};
+        api_.glDeleteBuffers(2, uiBuffers);
+        if (uiVertexArray_ != 0) {
+            api_.glDeleteVertexArrays(1, &uiVertexArray_);
+        }
+        if (uiProgram_ != 0) {
+            api_.glDeleteProgram(uiProgram_);
+        }
+        ReleaseShader(api_, uiVertexShader_);
+        ReleaseShader(api_, uiFragmentShader_);
+        ReleaseFrameTargets();
+        ReleaseShadowFramebuffer();
+        for (auto& entry : meshes_) {
+            api_.glDeleteVertexArrays(1, &entry.second.vertexArray);
+            const GLuint buffers[] = {entry.second.vertexBuffer, entry.second.indexBuffer};
+            api_.glDeleteBuffers(2, buffers);
+        }
+        ReleaseColorFilter();
+        ReleaseGpuTimer();
+        ReleaseWorldPrograms();
+        const GLuint instanceBuffers[] = {instanceBuffer_, swarmBuffer_, batchBuffer_};
+        api_.glDeleteBuffers(3, instanceBuffers);
+    }
+    meshes_.clear();
+    glyphTexture_ = uiVertexBuffer_ = uiIndexBuffer_ = uiVertexArray_ = uiProgram_ = 0;
+    uiScreenSizeLocation_ = uiFontTextureLocation_ = -1;
+    instanceBuffer_ = swarmBuffer_ = batchBuffer_ = 0;
+    worldProgram_ = modelProgram_ = swarmProgram_ = Program{};
+    worldVertexShader_ = modelVertexShader_ = swarmVertexShader_ = worldFragmentShader_ = 0;
+    paletteColors_.clear();
+    paletteColors_.shrink_to_fit();
+    palettePresent_.clear();
+    palettePresent_.shrink_to_fit();
+    boundPaletteSlot_ = -1;
+    batchQueue_.clear();
+    batchOpen_ = false;
+    if (context_ != nullptr) {
+        platform::MakeGlContextCurrent(nullptr);
+        platform::DestroyGlContext(context_);
+        context_ = nullptr;
+    }
+    api_ = GlApi{};
+    functionsLoaded_ = false;
+}
+
+void OpenGLRenderDevice::Resize(std::uint32_t width, std::uint32_t height)
+{
+    if (width == 0 || height == 0) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    if (!HasContext()) {
+        return;
+    }
+    api_.glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    RebuildFrameTargets();
+}
+
+void OpenGLRenderDevice::SetRenderScale(float scale)
+{
+    scale = std::clamp(scale, kMinRenderScale, kMaxRenderScale);
+    if (std::fabs(scale - renderScale_) < kRenderScaleEpsilon) {
+        return;
+    }
+    renderScale_ = scale;
+    if (HasContext() && width_ != 0 && height_ != 0) {
+        RebuildFrameTargets();
+    }
+}
+
+// ---- camera, light and time ----
+
+Vector3 OpenGLRenderDevice::OriginWrap() const
+{
+    return {WrapAxis(drawingOrigin_.x), WrapAxis(drawingOrigin_.y), WrapAxis(drawingOrigin_.z)};
+}
+
+void OpenGLRenderDevice::SetCamera(const Matrix4& viewProjection, const Vector3& cameraPosition)
+{
+    drawingOrigin_ = Vector3{};
+    carriedLightRelative_ = lighting_.carriedLightPosition;
+    viewProjection_ = viewProjection;
+    cameraRelative_ = cameraPosition;
+    uniformsDirty_ = true;
+}
+
+void OpenGLRenderDevice::SetCameraWithOrigin(const Matrix4& viewProjection, const Vector3& cameraPosition,
+                                             const Vector3& origin)
+{
+    drawingOrigin_ = origin;
+    cameraRelative_ = cameraPosition - origin;
+    carriedLightRelative_ = lighting_.carriedLightPosition - origin;
+    viewProjection_ = viewProjection;
+    uniformsDirty_ = true;
+}
+
+void OpenGLRenderDevice::SetTime(float seconds)
+{
+    time_ = seconds;
+    uniformsDirty_ = true;
+}
+
+void OpenGLRenderDevice::SetSceneLighting(const SceneLighting& lighting)
+{
+    lighting_ = lighting;
+    carriedLightRelative_ = lighting.carriedLightPosition - drawingOrigin_;
+    uniformsDirty_ = true;
+}
+
+void OpenGLRenderDevice::SetModelLight(float block, float sky)
+{
+    modelLight_ = block;
+    modelSky_ = sky;
+}
+
+void OpenGLRenderDevice::SetColorFilter(std::uint8_t mode, float strength)
+{
+    filterMode_ = ClampColorFilterMode(mode);
+    filterStrength_ = ClampColorFilterStrength(strength);
+}
+
+void OpenGLRenderDevice::IncludeFilterInCapture()
+{
+    filterInCapture_ = true;
+}
+
+// ---- programs ----
+
+void OpenGLRenderDevice::LookUpUniforms(Program& program)
+{
+    ProgramUniforms& u = program.uniforms;
+    const auto find = [this, &program](const char* name) { return api_.glGetUniformLocation(program.id, name); };
+    u.viewProjection = find("u_ViewProjection");
+    u.cameraPos = find("u_CameraPos");
+    u.fogStart = find("u_FogStart");
+    u.fogEnd = find("u_FogEnd");
+    u.time = find("u_Time");
+    u.sway = find("u_Sway");
+    u.originWrap = find("u_OriginWrap");
+    u.palette = find("u_Palette");
+    u.ambient = find("u_Ambient");
+    u.seasonTint = find("u_SeasonTint");
+    u.snowCover = find("u_SnowCover");
+    u.lightDirection = find("u_LightDirection");
+    u.lightColor = find("u_LightColor");
+    u.fogColor = find("u_FogColor");
+    u.skyColor = find("u_SkyColor");
+    u.carriedLight = find("u_CarriedLight");
+    u.carriedLightColor = find("u_CarriedLightColor");
+    u.shadowViewProj = find("u_ShadowViewProj");
+    u.shadowParams = find("u_ShadowParams");
+    u.shadowMap = find("u_ShadowMap");
+    u.model = find("u_Model");
+    u.modelPalette = find("u_ModelPalette");
+    u.modelLight = find("u_ModelLight");
+    u.modelSky = find("u_ModelSky");
+    u.modelInstanced = find("u_ModelInstanced");
+}
+
+void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
+{
+    WorldPalette palette;
+    BuildWorldPalette(palette);
+    api_.glUseProgram(program.id);
+    api_.glUniform4fv(program.uniforms.palette, static_cast<GLsizei>(kPaletteColors), palette.data());
+}
+
+bool OpenGLRenderDevice::BuildWorldPrograms()
+{
+    const GlslSourceSet& sources = setup_.sources;
+    const auto assemble = [this](const std::string& text) {
+        return AssembleGlslSource(text, options_, minimalShading_);
+    };
+    worldFragmentShader_ = CompileGlShader(api_, GL_FRAGMENT_SHADER, assemble(sources.worldFragment), kWorldErrorPrefix);
+    worldVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.worldVertex), kWorldErrorPrefix);
+    // The world program's own link failure is not reported.
+    worldProgram_.id = LinkGlProgram(api_, worldVertexShader_, worldFragmentShader_, "");
+    if (worldProgram_.id == 0) {
+        ReleaseWorldPrograms();
+        return false;
+    }
+    LookUpUniforms(worldProgram_);
+    UploadWorldPalette(worldProgram_);
+
+    modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
+    modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, worldFragmentShader_, kWorldErrorPrefix);
+    if (modelProgram_.id == 0) {
+        ReleaseWorldPrograms();
+        return false;
+    }
+    LookUpUniforms(modelProgram_);
+    sentModelLight_ = -1.0f;
+    sentModelSky_ = -1.0f;
+    boundPaletteSlot_ = -1;
+
+    swarmVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.swarmVertex), kSwarmErrorPrefix);
+    swarmProgram_.id = LinkGlProgram(api_, swarmVertexShader_, worldFragmentShader_, kSwarmErrorPrefix);
+    if (swarmProgram_.id == 0) {
+        ReleaseWorldPrograms();
+        return false;
+    }
+    LookUpUniforms(swarmProgram_);
+    UploadWorldPalette(swarmProgram_);
+    if (swarmBuffer_ == 0) {
+        api_.glGenBuffers(1, &swarmBuffer_);
+    }
+    if (batchBuffer_ == 0) {
+        api_.glGenBuffers(1, &batchBuffer_);
+    }
+    api_.glUseProgram(worldProgram_.id);
+    return true;
+}
+
+void OpenGLRenderDevice::ReleaseWorldPrograms()
+{
+    api_.glUseProgram(0);
+    for (Program* program : {&worldProgram_, &modelProgram_, &swarmProgram_}) {
+        if (program->id != 0) {
+            api_.glDeleteProgram(program->id);
+        }
+        *program = Program{};
+    }
+    ReleaseShader(api_, worldVertexShader_);
+    ReleaseShader(api_, modelVertexShader_);
+    ReleaseShader(api_, swarmVertexShader_);
+    ReleaseShader(api_, worldFragmentShader_);
+    boundPaletteSlot_ = -1;
+    modelProgramCurrent_ = false;
+}
+
+void OpenGLRenderDevice::AfterProgramRebuild()
+{
+    modelProgramCurrent_ = false;
+    uniformsDirty_ = true;
+    boundPaletteSlot_ = -1;
+    if (worldProgram_.id != 0) {
+        api_.glUseProgram(worldProgram_.id);
+    }
+}
+
+void OpenGLRenderDevice::SetShaderOptions(const GraphicsOptions& options)
+{
+    if (SameStateKey(options, options_)) {
+        return;
+    }
+    const bool featuresUnchanged =
+        std::memcmp(&options, &options_, static_cast<std::size_t>(kGraphicsFeatureFlagCount)) == 0;
+    const bool msaaChanged = options.msaa != options_.msaa;
+    options_ = options;
+    if (!HasContext() || worldProgram_.id == 0) {
+        return;  // applied when the programs are first built
+    }
+    if (msaaChanged) {
+        RebuildFrameTargets();
+    }
+    if (featuresUnchanged) {
+        return;
+    }
+    ReleaseWorldPrograms();
+    if (!BuildWorldPrograms()) {
+        std::fputs("[GL] no compila la calidad pedida; se usa la baja\n", stderr);
+        ReleaseWorldPrograms();
+        std::uint8_t* bytes = GraphicsOptionBytes(options_);
+        for (int i = 0; i < static_cast<int>(sizeof(GraphicsOptions)); ++i) {
+            if (i != kGraphicsMsaaByte) {
+                bytes[i] = 0;
+            }
+        }
+        BuildWorldPrograms();
+    }
+    AfterProgramRebuild();
+}
+
+void OpenGLRenderDevice::SetMinimalShading(bool on)
+{
+    if (on == minimalShading_) {
+        return;
+    }
+    minimalShading_ = on;
+    if (!HasContext() || worldProgram_.id == 0) {
+        return;
+    }
+    ReleaseWorldPrograms();
+    if (!BuildWorldPrograms()) {
+        std::fputs("[GL] el sombreado mínimo no compila; se vuelve al normal\n", stderr);
+        minimalShading_ = false;
+        ReleaseWorldPrograms();
+        BuildWorldPrograms();
+    }
+    AfterProgramRebuild();
+}
+
+bool OpenGLRenderDevice::BuildInterfaceProgram()
+{
+    // The interface program's errors are not reported; initialisation simply fails.
+    uiVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, setup_.sources.uiVertex, "");
+    uiFragmentShader_ = CompileGlShader(api_, GL_FRAGMENT_SHADER, setup_.sources.uiFragment, "");
+    uiProgram_ = LinkGlProgram(api_, uiVertexShader_, uiFragmentShader_, "");
+    if (uiProgram_ == 0) {
+        return false;
+    }
+    uiScreenSizeLocation_ = api_.glGetUniformLocation(uiProgram_, "u_ScreenSize");
+    uiFontTextureLocation_ = api_.glGetUniformLocation(uiProgram_, "u_FontTexture");
+    api_.glGenVertexArrays(1, &uiVertexArray_);
+    api_.glGenBuffers(1, &uiVertexBuffer_);
+    api_.glGenBuffers(1, &uiIndexBuffer_);
+    api_.glBindVertexArray(uiVertexArray_);
+    api_.glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+    api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
+    api_.glEnableVertexAttribArray(0);
+    api_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kUiVertexStride, ByteOffset(offsetof(UiVertex, x)));
+    api_.glEnableVertexAttribArray(1);
+    api_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kUiVertexStride, ByteOffset(offsetof(UiVertex, u)));
+    api_.glEnableVertexAttribArray(2);
+    api_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kUiVertexStride, ByteOffset(offsetof(UiVertex, r)));
+    api_.glBindVertexArray(0);
+    return true;
+}
+
+// ---- uniforms ----
+
+void OpenGLRenderDevice::SendShadowUniforms(const Program& program)
+{
+    const ProgramUniforms& u = program.uniforms;
+    const float params[4] = {kShadowMapTexel, kShadowDepthBias, shadowRadius_, shadowMapValid_ ? 1.0f : 0.0f};
+    api_.glUniform4fv(u.shadowParams, 1, params);
+    if (u.shadowViewProj >= 0) {
+        api_.glUniformMatrix4fv(u.shadowViewProj, 1, GL_FALSE, lightViewProjection_.m);
+    }
+    if (u.shadowMap >= 0) {
+        api_.glUniform1i(u.shadowMap, kShadowTextureUnit);
+    }
+}
+
+// Sends the frame's camera, fog, time and light to the current program. The values only the
+// world program reads (origin, season, snow) are sent when worldOnlyValues is set.
+void OpenGLRenderDevice::SendFrameUniforms(const Program& program, bool worldOnlyValues)
+{
+    const ProgramUniforms& u = program.uniforms;
+    const SceneLighting& l = lighting_;
+    api_.glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection_.m);
+    api_.glUniform3f(u.cameraPos, cameraRelative_.x, cameraRelative_.y, cameraRelative_.z);
+    api_.glUniform1f(u.fogStart, l.fogStart);
+    api_.glUniform1f(u.fogEnd, l.fogEnd);
+    api_.glUniform1f(u.time, time_);
+    const Vector3 direction = l.lightDirection.Normalized();
+    api_.glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
+    api_.glUniform3f(u.lightColor, l.lightColor.x, l.lightColor.y, l.lightColor.z);
+    api_.glUniform3f(u.fogColor, l.fogColor.x, l.fogColor.y, l.fogColor.z);
+    api_.glUniform1f(u.ambient, l.ambient);
+    api_.glUniform3f(u.skyColor, l.skyColor.x, l.skyColor.y, l.skyColor.z);
+    const float carried[4] = {carriedLightRelative_.x, carriedLightRelative_.y, carriedLightRelative_.z,
+                              l.carriedLightRadius};
+    api_.glUniform4fv(u.carriedLight, 1, carried);
+    api_.glUniform3f(u.carriedLightColor, l.carriedLightColor.x, l.carriedLightColor.y, l.carriedLightColor.z);
+    if (worldOnlyValues) {
+        if (u.originWrap >= 0) {
+            const Vector3 wrap = OriginWrap();
+            api_.glUniform3f(u.originWrap, wrap.x, wrap.y, wrap.z);
+        }
+        const float season[4] = {l.seasonTintR, l.seasonTintG, l.seasonTintB, l.seasonAmount};
+        api_.glUniform4fv(u.seasonTint, 1, season);
+        api_.glUniform1f(u.snowCover, l.snowCover);
+    }
+    SendShadowUniforms(program);
+}
+
+void OpenGLRenderDevice::UploadUniforms()
+{
+    if (worldProgram_.id == 0) {
+        return;
+    }
+    api_.glUseProgram(worldProgram_.id);
+    SendFrameUniforms(worldProgram_, true);
+    if (modelProgram_.id != 0) {
+        api_.glUseProgram(modelProgram_.id);
+        SendFrameUniforms(modelProgram_, false);
+        api_.glUseProgram(worldProgram_.id);
+    }
+    modelProgramCurrent_ = false;
+    uniformsDirty_ = false;
+}
+
+// ---- meshes ----
+
+GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
+{
+    if (!HasContext() || data.vertices.empty() || data.indices.empty()) {
+        return GpuMesh{};
+    }
+    // A request the handle cannot describe, or indices that point past the vertices, would
+    // make the GPU read outside the mesh: such a mesh is not made.
+    const std::size_t vertexCount = data.vertices.size();
+    const std::size_t indexCount = data.indices.size();
+    const std::size_t maxBytes = static_cast<std::size_t>(std::numeric_limits<GLsizeiptr>::max());
+    if (indexCount > std::numeric_limits<std::uint32_t>::max() ||
+        indexCount > static_cast<std::size_t>(std::numeric_limits<GLsizei>::max()) ||
+        vertexCount > maxBytes / sizeof(ChunkVertex) || indexCount > maxBytes / sizeof(std::uint32_t)) {
+        return GpuMesh{};
+    }
+    const std::uint32_t largestIndex = *std::max_element(data.indices.begin(), data.indices.end());
+    if (largestIndex >= vertexCount) {
+        return GpuMesh{};
+    }
+
+    while (api_.glGetError() != GL_NO_ERROR) {
+    }
+    MeshObjects objects;
+    api_.glGenVertexArrays(1, &objects.vertexArray);
+    api_.glGenBuffers(1, &objects.vertexBuffer);
+    api_.glGenBuffers(1, &objects.indexBuffer);
+    api_.glBindVertexArray(objects.vertexArray);
+    api_.glBindBuffer(GL_ARRAY_BUFFER, objects.vertexBuffer);
+    api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(ChunkVertex)),
+                      data.vertices.data(), GL_STATIC_DRAW);
+    api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
+    api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
+                      data.indices.data(), GL_STATIC_DRAW);
+    api_.glEnableVertexAttribArray(kAttribPacked);
+    api_.glVertexAttribIPointer(kAttribPacked, 1, GL_UNSIGNED_INT, kChunkVertexStride,
+                                ByteOffset(offsetof(ChunkVertex, packed)));
+    api_.glEnableVertexAttribArray(kAttribLight);
+    api_.glVertexAttribIPointer(kAttribLight, 1, GL_UNSIGNED_INT, kChunkVertexStride,
+                                ByteOffset(offsetof(ChunkVertex, light)));
+    api_.glBindVertexArray(0);
+    if (api_.glGetError() == GL_OUT_OF_MEMORY) {
+        api_.glDeleteVertexArrays(1, &objects.vertexArray);
+        const GLuint buffers[] = {objects.vertexBuffer, objects.indexBuffer};
+        api_.glDeleteBuffers(2, buffers);
+        return GpuMesh{};
+    }
+    objects.indexCount = static_cast<std::uint32_t>(indexCount);
+
+    GpuMesh mesh;
+    mesh.vertexBuffer = nextMeshNumber_++;
+    mesh.indexCount = objects.indexCount;
+    meshes_.emplace(mesh.vertexBuffer, objects);
+    return mesh;
+}
+
+void OpenGLRenderDevice::DestroyMesh(GpuMesh& mesh)
+{
+    const auto found = meshes_.find(mesh.vertexBuffer);
+    if (found != meshes_.end()) {
+        if (HasContext()) {
+            api_.glDeleteVertexArrays(1, &found->second.vertexArray);
+            const GLuint buffers[] = {found->second.vertexBuffer, found->second.indexBuffer};
+            api_.glDeleteBuffers(2, buffers);
+        }
+        meshes_.erase(found);
+    }
+    mesh.vertexBuffer = 0;
+    mesh.indexCount = 0;
+}
+
+const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMesh& mesh) const
+{
+    if (mesh.indexCount == 0) {
+        return nullptr;
+    }
+    const auto found = meshes_.find(mesh.vertexBuffer);
+    if (found == meshes_.end() || found->second.indexCount == 0) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// ---- world draws ----
+
+void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || worldProgram_.id == 0) {
+        return;
+    }
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    api_.glUseProgram(worldProgram_.id);
+    modelProgramCurrent_ = false;
+    api_.glUniform1f(worldProgram_.uniforms.sway, 0.0f);
+    api_.glBindVertexArray(objects->vertexArray);
+    const Vector3 relative = position - drawingOrigin_;
+    api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
+    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                                       float sway)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
+        return;
+    }
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    api_.glUseProgram(worldProgram_.id);
+    modelProgramCurrent_ = false;
+    api_.glUniform1f(worldProgram_.uniforms.sway, sway);
+    api_.glBindVertexArray(objects->vertexArray);
+    const MeshInstance* data = instances;
+    if (!IsZero(drawingOrigin_)) {
+        instanceScratch_.assign(instances, instances + count);
+        for (MeshInstance& instance : instanceScratch_) {
+            instance.x -= drawingOrigin_.x;
+            instance.y -= drawingOrigin_.y;
+            instance.z -= drawingOrigin_.z;
+        }
+        data = instanceScratch_.data();
+    }
+    api_.glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(MeshInstance)),
+                      data, GL_DYNAMIC_DRAW);
+    api_.glEnableVertexAttribArray(kAttribInstance);
+    api_.glVertexAttribPointer(kAttribInstance, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), nullptr);
+    api_.glVertexAttribDivisor(kAttribInstance, 1);
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(count));
+    api_.glVertexAttribDivisor(kAttribInstance, 0);
+    api_.glDisableVertexAttribArray(kAttribInstance);
+    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || swarmProgram_.id == 0 || instances == nullptr || count == 0) {
+        return;
+    }
+    // The swarm program is refreshed at each of its draws.
+    api_.glUseProgram(swarmProgram_.id);
+    modelProgramCurrent_ = false;
+    SendFrameUniforms(swarmProgram_, false);
+    api_.glBindVertexArray(objects->vertexArray);
+    const SwarmInstance* data = instances;
+    if (!IsZero(drawingOrigin_)) {
+        swarmScratch_.assign(instances, instances + count);
+        for (SwarmInstance& instance : swarmScratch_) {
+            instance.x -= drawingOrigin_.x;
+            instance.y -= drawingOrigin_.y;
+            instance.z -= drawingOrigin_.z;
+        }
+        data = swarmScratch_.data();
+    }
+    api_.glBindBuffer(GL_ARRAY_BUFFER, swarmBuffer_);
+    api_.glBufferData(GL_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(SwarmInstance)), data,
+                      GL_DYNAMIC_DRAW);
+    api_.glEnableVertexAttribArray(kAttribInstance);
+    api_.glVertexAttribPointer(kAttribInstance, 4, GL_FLOAT, GL_FALSE, sizeof(SwarmInstance),
+                               ByteOffset(offsetof(SwarmInstance, x)));
+    api_.glVertexAttribDivisor(kAttribInstance, 1);
+    api_.glEnableVertexAttribArray(kAttribSwarmRotation);
+    api_.glVertexAttribPointer(kAttribSwarmRotation, 4, GL_FLOAT, GL_FALSE, sizeof(SwarmInstance),
+                               ByteOffset(offsetof(SwarmInstance, yaw)));
+    api_.glVertexAttribDivisor(kAttribSwarmRotation, 1);
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(count));
+    api_.glVertexAttribDivisor(kAttribInstance, 0);
+    api_.glDisableVertexAttribArray(kAttribInstance);
+    api_.glVertexAttribDivisor(kAttribSwarmRotation, 0);
+    api_.glDisableVertexAttribArray(kAttribSwarmRotation);
+    sceneDrawn_ = true;
+}
+
+// ---- models ----
+
+bool OpenGLRenderDevice::SetModelPalette(std::uint32_t slot, const std::uint8_t* page)
+{
+    if (paletteColors_.empty() || page == nullptr || slot >= kModelPaletteSlots) {
+        return false;
+    }
+    float* colors = paletteColors_.data() + static_cast<std::size_t>(slot) * kPaletteFloatsPerSlot;
+    for (std::size_t i = 0; i < kPalettePageBytes; ++i) {
+        colors[i] = static_cast<float>(page[i]) / 255.0f;
+    }
+    palettePresent_[slot] = 1;
+    if (static_cast<std::int32_t>(slot) == boundPaletteSlot_) {
+        boundPaletteSlot_ = -1;
+    }
+    return true;
+}
+
+void OpenGLRenderDevice::UseModelProgram()
+{
+    if (!modelProgramCurrent_) {
+        api_.glUseProgram(modelProgram_.id);
+        modelProgramCurrent_ = true;
+    }
+}
+
+void OpenGLRenderDevice::BindModelPalette(std::uint32_t slot)
+{
+    if (static_cast<std::int32_t>(slot) != boundPaletteSlot_) {
+        api_.glUniform4fv(modelProgram_.uniforms.modelPalette, static_cast<GLsizei>(kPaletteColors),
+                          paletteColors_.data() + static_cast<std::size_t>(slot) * kPaletteFloatsPerSlot);
+        boundPaletteSlot_ = static_cast<std::int32_t>(slot);
+    }
+}
+
+void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot)
+{
+    if (modelProgram_.id == 0 || paletteColors_.empty() || paletteSlot >= kModelPaletteSlots ||
+        palettePresent_[paletteSlot] == 0) {
+        return;
+    }
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr) {
+        return;
+    }
+    const Matrix4 relative = RelativeModel(model, drawingOrigin_);
+    sceneDrawn_ = true;
+    if (batchOpen_ && batchBuffer_ != 0 && modelProgram_.uniforms.modelInstanced >= 0) {
+        ModelBatchEntry entry;
+        entry.meshNumber = mesh.vertexBuffer;
+        entry.paletteSlot = paletteSlot;
+        std::copy(std::begin(relative.m), std::end(relative.m), entry.record.begin());
+        entry.record[16] = modelLight_;
+        entry.record[17] = modelSky_;
+        batchQueue_.push_back(entry);
+        return;
+    }
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    UseModelProgram();
+    BindModelPalette(paletteSlot);
+    const ProgramUniforms& u = modelProgram_.uniforms;
+    api_.glUniformMatrix4fv(u.model, 1, GL_FALSE, relative.m);
+    if (modelLight_ != sentModelLight_) {
+        api_.glUniform1f(u.modelLight, modelLight_);
+        sentModelLight_ = modelLight_;
+    }
+    if (modelSky_ != sentModelSky_) {
+        api_.glUniform1f(u.modelSky, modelSky_);
+        sentModelSky_ = modelSky_;
+    }
+    api_.glBindVertexArray(objects->vertexArray);
+    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+}
+
+void OpenGLRenderDevice::BeginModelBatch()
+{
+    batchOpen_ = true;
+    batchQueue_.clear();
+}
+
+void OpenGLRenderDevice::DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records,
+                                        std::uint32_t count)
+{
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    UseModelProgram();
+    api_.glUniform1i(modelProgram_.uniforms.modelInstanced, 1);
+    BindModelPalette(slot);
+    api_.glBindVertexArray(mesh.vertexArray);
+    api_.glBindBuffer(GL_ARRAY_BUFFER, batchBuffer_);
+    api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * kModelRecordStride, records, GL_DYNAMIC_DRAW);
+    for (GLuint i = 0; i <= kAttribModelLight - kAttribModelRow0; ++i) {
+        const GLuint attribute = kAttribModelRow0 + i;
+        api_.glEnableVertexAttribArray(attribute);
+        api_.glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, kModelRecordStride,
+                                   ByteOffset(i * 4 * sizeof(float)));
+        api_.glVertexAttribDivisor(attribute, 1);
+    }
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount), GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(count));
+    for (GLuint attribute = kAttribModelRow0; attribute <= kAttribModelLight; ++attribute) {
+        api_.glVertexAttribDivisor(attribute, 0);
+        api_.glDisableVertexAttribArray(attribute);
+    }
+}
+
+void OpenGLRenderDevice::EndModelBatch()
+{
+    if (!batchOpen_) {
+        return;
+    }
+    batchOpen_ = false;
+    // Models sharing a mesh and a palette become one instanced draw, in queue order.
+    std::stable_sort(batchQueue_.begin(), batchQueue_.end(), [](const ModelBatchEntry& a, const ModelBatchEntry& b) {
+        return a.meshNumber != b.meshNumber ? a.meshNumber < b.meshNumber : a.paletteSlot < b.paletteSlot;
+    });
+    bool drewGroup = false;
+    for (std::size_t start = 0; start < batchQueue_.size();) {
+        std::size_t end = start + 1;
+        while (end < batchQueue_.size() && batchQueue_[end].meshNumber == batchQueue_[start].meshNumber &&
+               batchQueue_[end].paletteSlot == batchQueue_[start].paletteSlot) {
+            ++end;
+        }
+        const auto found = meshes_.find(batchQueue_[start].meshNumber);
+        if (found != meshes_.end() && found->second.indexCount != 0) {
+            batchRecords_.clear();
+            for (std::size_t i = start; i < end; ++i) {
+                batchRecords_.insert(batchRecords_.end(), batchQueue_[i].record.begin(), batchQueue_[i].record.end());
+            }
+            DrawModelGroup(found->second, batchQueue_[start].paletteSlot, batchRecords_.data(),
+                           static_cast<std::uint32_t>(end - start));
+            drewGroup = true;
+        }
+        start = end;
+    }
+    batchQueue_.clear();
+    if (drewGroup) {
+        UseModelProgram();
+        api_.glUniform1i(modelProgram_.uniforms.modelInstanced, 0);
+    }
+}
+
+// ---- interface ----
+
+bool OpenGLRenderDevice::CreateGlyphTexture(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height)
+{
+    if (pixels == nullptr || width == 0 || height == 0 || !HasContext()) {
+        return false;
+    }
+    if (glyphTexture_ != 0) {
+        api_.glDeleteTextures(1, &glyphTexture_);
+        glyphTexture_ = 0;
+    }
+    api_.glGenTextures(1, &glyphTexture_);
+    api_.glActiveTexture(GL_TEXTURE0);
+    api_.glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    api_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    api_.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GL_R8), static_cast<GLsizei>(width),
+                      static_cast<GLsizei>(height), 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(GL_LINEAR));
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(GL_LINEAR));
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(GL_CLAMP_TO_EDGE));
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(GL_CLAMP_TO_EDGE));
+    api_.glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
+}
+
+void OpenGLRenderDevice::DrawUi(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
+                                std::uint32_t indexCount)
+{
+    if (vertices == nullptr || indices == nullptr || vertexCount == 0 || indexCount == 0 || uiProgram_ == 0 ||
+        glyphTexture_ == 0) {
+        return;
+    }
+    // The interface is drawn at full resolution over the stretched scene.
+    if (scaledTarget_.framebuffer != 0 && sceneDrawn_ && !upscaled_) {
+        Upscale();
+    }
+    api_.glUseProgram(uiProgram_);
+    modelProgramCurrent_ = false;
+    api_.glBindVertexArray(uiVertexArray_);
+    api_.glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+    api_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * kUiVertexStride, vertices,
+                      GL_STREAM_DRAW);
+    api_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
+    api_.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(indexCount) * static_cast<GLsizeiptr>(sizeof(std::uint32_t)), indices,
+                      GL_STREAM_DRAW);
+    api_.glUniform2f(uiScreenSizeLocation_, static_cast<float>(width_), static_cast<float>(height_));
+    api_.glActiveTexture(GL_TEXTURE0);
+    api_.glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    api_.glUniform1i(uiFontTextureLocation_, 0);
+    api_.glDisable(GL_DEPTH_TEST);
+    api_.glEnable(GL_BLEND);
+    api_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    api_.glDisable(GL_BLEND);
+    api_.glEnable(GL_DEPTH_TEST);
+    api_.glBindVertexArray(0);
+    api_.glUseProgram(0);
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+#include "render/graphics_settings.h"
+#include "render/mesh_data.h"
+
+namespace platform {
+struct AppWindow;
+}
+
+// Backend kinds: the value of the backend setting and of IRenderDevice::GetBackendKind.
+inline constexpr std::uint8_t kBackendD3D11 = 0;
+inline constexpr std::uint8_t kBackendOpenGL = 1;
+inline constexpr std::uint8_t kBackendNull = 3;
+
+inline constexpr std::uint32_t kModelPaletteSlots = 4096;
+inline constexpr std::uint32_t kPaletteColors = 256;
+inline constexpr std::uint32_t kPalettePageBytes = kPaletteColors * 4;  // r, g, b, glow per colour
+
+// Limits of one DrawUi call; the UI batch flushes in chunks that stay inside them.
+inline constexpr std::uint32_t kMaxUiVerticesPerDraw = 16384;
+inline constexpr std::uint32_t kMaxUiIndicesPerDraw = 24576;
+
+// The handle of one uploaded mesh. Callers copy it freely; an index count of 0 means no mesh.
+struct GpuMesh {
+    std::uint64_t vertexBuffer = 0;
+    std::uint64_t indexBuffer = 0;
+    std::uint32_t indexCount = 0;
+    std::uint8_t shortIndices = 0;  // 1 when the indices are stored as 16-bit values
+};
+
+// One instance of DrawInstanced: absolute world position of the mesh's origin and the scale in
+// blocks per voxel. Negative w marks a particle without its own shading: -64 < w < 0 a weather
+// particle of scale |w| lit by the ambient light only, w <= -64 an emissive one of scale -w - 64.
+struct MeshInstance {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+};
+static_assert(sizeof(MeshInstance) == 16);
+
+// One instance of DrawSwarmInstances, the model centred on voxel (4, 4, 4). sway > 0.001 swims
+// (the tail sways), sway < -0.001 flies (the wings flap), otherwise the model is rigid.
+struct SwarmInstance {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float scale = 1.0f;
+    float yaw = 0.0f;    // radians about the vertical axis
+    float pitch = 0.0f;  // radians about the model's x axis
+    float phase = 0.0f;  // animation phase, radians
+    float sway = 0.0f;
+};
+static_assert(sizeof(SwarmInstance) == 32);
+
+// One interface vertex: window pixels from the top-left, glyph-atlas coordinates, colour.
+struct UiVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    float u = 0.0f;
+    float v = 0.0f;
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+};
+static_assert(sizeof(UiVertex) == 20);
+
+// The frame's light, fog, season and carried light; 27 floats. Colours are display colours.
+struct SceneLighting {
+    Vector3 lightDirection{-0.35f, 0.85f, -0.4f};  // towards the sun or moon; the device normalises it
+    Vector3 lightColor{1.0f, 1.0f, 1.0f};
+    Vector3 fogColor{0.431f, 0.694f, 1.0f};
+    Vector3 skyColor{0.0f, 0.0f, 0.0f};  // (0, 0, 0): use the fog colour
+    float ambient = 0.45f;
+    float fogStart = 40.0f;  // blocks
+    float fogEnd = 200.0f;   // blocks
+    Vector3 carriedLightPosition{0.0f, 0.0f, 0.0f};  // absolute world position
+    float carriedLightRadius = 0.0f;                 // blocks; 0 switches it off
+    Vector3 carriedLightColor{0.55f, 1.0f, 0.8f};
+    float seasonTintR = 1.0f;
+    float seasonTintG = 1.0f;
+    float seasonTintB = 1.0f;
+    float seasonAmount = 0.0f;
+    float snowCover = 0.0f;
+};
+static_assert(sizeof(SceneLighting) == 27 * sizeof(float));
+
+// Counters of the previous completed frame.
+struct FrameStats {
+    std::uint32_t drawCalls = 0;
+    std::uint32_t instancedDraws = 0;
+    std::uint32_t instances = 0;
+    std::uint32_t meshesCreated = 0;
+    std::uint64_t bytesUploaded = 0;
+    std::uint64_t triangles = 0;
+};
+static_assert(sizeof(FrameStats) == 32);
+
+// The only way the game draws. Every call comes from the main thread; devices take no lock.
+// World positions are absolute: the device subtracts the drawing origin itself, and the
+// view-projection matrix maps origin-relative positions.
+class IRenderDevice {
+public:
+    virtual ~IRenderDevice() = default;
+
+    // False leaves the object unusable: the owner deletes it and tries another kind.
+    virtual bool Initialize(platform::AppWindow* window, std::uint32_t width, std::uint32_t height, std::uint8_t vsync) = 0;
+    virtual void Resize(std::uint32_t width, std::uint32_t height) = 0;
+    virtual void Shutdown() = 0;
+    virtual void BeginFrame(float r, float g, float b) = 0;
+    virtual void EndFrame() = 0;
+    virtual void SetCamera(const Matrix4& viewProjection, const Vector3& cameraPosition) = 0;
+    virtual void SetCameraWithOrigin(const Matrix4& viewProjection, const Vector3& cameraPosition,
+                                     const Vector3& origin) = 0;
+    virtual void ClearDepth() = 0;
+    virtual void SetShaderOptions(const GraphicsOptions& options) = 0;
+    virtual void SetMinimalShading(bool on) = 0;
+    virtual void SetRenderScale(float scale) = 0;
+    virtual void BeginShadowPass(const Matrix4& lightViewProjection, float radius) = 0;
+    virtual void EndShadowPass() = 0;
+    virtual void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) = 0;
+    virtual void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                               float sway) = 0;
+    virtual void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) = 0;
+    virtual void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) = 0;
+    virtual void SetModelLight(float block, float sky) = 0;
+    virtual void BeginModelBatch() = 0;
+    virtual void EndModelBatch() = 0;
+    virtual bool SetModelPalette(std::uint32_t slot, const std::uint8_t* page) = 0;
+    virtual void SetTime(float seconds) = 0;
+    virtual void SetSceneLighting(const SceneLighting& lighting) = 0;
+    virtual GpuMesh CreateMesh(const MeshData& data) = 0;
+    virtual void DestroyMesh(GpuMesh& mesh) = 0;
+    virtual bool CreateGlyphTexture(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height) = 0;
+    virtual void DrawUi(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
+                        std::uint32_t indexCount) = 0;
+    // Pixels of four bytes blue, green, red, 255, rows top-down.
+    virtual bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) = 0;
+    virtual void SetColorFilter(std::uint8_t mode, float strength) = 0;
+    virtual void IncludeFilterInCapture() = 0;
+    virtual std::uint8_t GetBackendKind() = 0;
+    virtual float GetGpuFrameMs() = 0;
+    virtual FrameStats GetFrameStats() = 0;
+
+    // The drawing origin subtracted from every world position; zero after SetCamera.
+    const Vector3& DrawingOrigin() const { return drawingOrigin_; }
+
+protected:
+    Vector3 drawingOrigin_{0.0f, 0.0f, 0.0f};
+};
+
+// Colour-filter modes above 3 are off; the strength is clamped to 0-1.
+inline constexpr std::uint8_t kColorFilterModeCount = 4;
+std::uint8_t ClampColorFilterMode(std::uint8_t mode);
+float ClampColorFilterStrength(float strength);

@@ -1,0 +1,109 @@
+#include "render/null_render_device.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+MeshData MeshOf(std::size_t vertexCount, std::size_t indexCount)
+{
+    MeshData data;
+    data.vertices.resize(vertexCount);
+    data.indices.resize(indexCount);
+    return data;
+}
+
+TEST(NullRenderDevice, MeshHandlesDependOnlyOnTheIndices)
+{
+    struct Case {
+        std::size_t vertices;
+        std::size_t indices;
+        bool dummy;
+    };
+    const Case cases[] = {{0, 0, false}, {4, 0, false}, {0, 6, true}, {4, 6, true}};
+    NullRenderDevice device;
+    for (const Case& c : cases) {
+        GpuMesh mesh = device.CreateMesh(MeshOf(c.vertices, c.indices));
+        SCOPED_TRACE(testing::Message() << c.vertices << " vertices, " << c.indices << " indices");
+        EXPECT_EQ(mesh.indexCount, c.dummy ? c.indices : 0u);
+        EXPECT_EQ(mesh.vertexBuffer, c.dummy ? NullRenderDevice::kDummyVertexBuffer : 0u);
+        EXPECT_EQ(mesh.indexBuffer, c.dummy ? NullRenderDevice::kDummyIndexBuffer : 0u);
+        EXPECT_EQ(mesh.shortIndices, 0);
+        device.DestroyMesh(mesh);
+        EXPECT_EQ(mesh.vertexBuffer, 0u);
+        EXPECT_EQ(mesh.indexBuffer, 0u);
+        EXPECT_EQ(mesh.indexCount, 0u);
+    }
+}
+
+TEST(NullRenderDevice, PaletteSlotsEndAt4095)
+{
+    NullRenderDevice device;
+    const std::vector<std::uint8_t> page(kPalettePageBytes, 7);
+    EXPECT_TRUE(device.SetModelPalette(0, page.data()));
+    EXPECT_TRUE(device.SetModelPalette(4095, nullptr));
+    EXPECT_FALSE(device.SetModelPalette(4096, page.data()));
+    EXPECT_FALSE(device.SetModelPalette(0xFFFFFFFFu, page.data()));
+}
+
+TEST(NullRenderDevice, AnswersAsTheDeviceThatDrawsNothing)
+{
+    NullRenderDevice device;
+    ASSERT_TRUE(device.Initialize(nullptr, 1280, 720, 1));
+    EXPECT_EQ(device.Width(), 1280);
+    EXPECT_EQ(device.Height(), 720);
+    device.Resize(0, 0);
+    EXPECT_EQ(device.Width(), 0);
+    EXPECT_EQ(device.GetBackendKind(), kBackendNull);
+    EXPECT_EQ(device.GetGpuFrameMs(), -1.0f);
+    const FrameStats stats = device.GetFrameStats();
+    EXPECT_EQ(stats.drawCalls + stats.instancedDraws + stats.instances + stats.meshesCreated, 0u);
+    EXPECT_EQ(stats.bytesUploaded + stats.triangles, 0u);
+    EXPECT_TRUE(device.CreateGlyphTexture(nullptr, 0, 0));
+
+    std::vector<std::uint8_t> pixels{1, 2, 3};
+    std::uint32_t width = 9;
+    std::uint32_t height = 9;
+    EXPECT_FALSE(device.CaptureFrame(pixels, width, height));
+    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(width, 9u);
+    EXPECT_EQ(height, 9u);
+
+    device.SetCameraWithOrigin(Matrix4{}, Vector3(1, 2, 3), Vector3(5000, 0, -7000));
+    EXPECT_EQ(device.DrawingOrigin().x, 0.0f);
+    EXPECT_EQ(device.DrawingOrigin().z, 0.0f);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(NullRenderDevice, FirstFrameEndReturnsAtOnce)
+{
+    NullRenderDevice device;
+    ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
+    const auto start = std::chrono::steady_clock::now();
+    device.EndFrame();
+    EXPECT_LT(SecondsSince(start), 0.010);
+}
+
+TEST(NullRenderDevice, PacesAnIdleLoopToSixtyFramesASecond)
+{
+    NullRenderDevice device;
+    ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
+    device.EndFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 120; ++frame) {
+        device.BeginFrame(0, 0, 0);
+        device.EndFrame();
+    }
+    const double seconds = SecondsSince(start);
+    EXPECT_GT(seconds, 1.5);
+    EXPECT_LT(seconds, 3.0);
+}
+
+}  // namespace

@@ -1,0 +1,672 @@
+#include "render/opengl_render_device.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gl_context.h"
+#include "render/world_palette.h"
+#include "render_test_scene.h"
+
+namespace {
+
+using namespace render_test;
+
+constexpr float kClearR = 0.2f;
+constexpr float kClearG = 0.4f;
+constexpr float kClearB = 0.6f;
+constexpr int kTolerance = 3;  // of 255
+constexpr std::uint32_t kCentreX = kWidth / 2;
+constexpr std::uint32_t kCentreY = kHeight / 2;
+
+// ---- a CPU evaluation of the world pixel shading for one lit, opaque block face ----
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(V3 a, V3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+V3 operator*(V3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double DotV(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double LengthV(V3 a) { return std::sqrt(DotV(a, a)); }
+V3 NormalizeV(V3 a) { return a * (1.0 / LengthV(a)); }
+V3 FromVector(const Vector3& v) { return {v.x, v.y, v.z}; }
+double Sat(double v) { return std::clamp(v, 0.0, 1.0); }
+double Mix(double a, double b, double t) { return a + (b - a) * t; }
+V3 MixV(V3 a, V3 b, double t) { return a + (b - a) * t; }
+double Lum(V3 c) { return 0.2126 * c.x + 0.7152 * c.y + 0.0722 * c.z; }
+double MaxOf(V3 c) { return std::max({c.x, c.y, c.z}); }
+
+struct Shading {
+    bool toneMapping = true;
+    bool skyAmbient = true;
+    bool blockLight = true;
+    bool sunReflections = true;
+    bool minimal = false;
+};
+
+// The colour of a stone face pixel at worldPos with face normal n, given the vertex light
+// levels, as the world pixel stage defines it (no fog, no sun rays towards this view).
+V3 ShadeStone(const Shading& s, const SceneLighting& l, V3 worldPos, V3 n, double block, double sky, double ao)
+{
+    WorldPalette palette;
+    BuildWorldPalette(palette);
+    const double aoMul = 0.50 + 0.1666 * ao;
+    const V3 albedo = V3{palette[kStoneId * 4], palette[kStoneId * 4 + 1], palette[kStoneId * 4 + 2]} * aoMul;
+    const V3 lightDir = NormalizeV(FromVector(l.lightDirection));
+    const V3 lightColor = FromVector(l.lightColor);
+
+    if (s.minimal) {
+        const double nDotL = std::max(DotV(n, lightDir), 0.0);
+        V3 light = lightColor * ((l.ambient + (1 - l.ambient) * nDotL) * Mix(0.08, 1, sky));
+        const double lum = Sat(0.299 * light.x + 0.587 * light.y + 0.114 * light.z);
+        light = light + V3{1, 0.6, 0.3} * (block * block * (1 - 0.8 * lum));
+        const V3 c = albedo * light;
+        return {Sat(c.x), Sat(c.y), Sat(c.z)};
+    }
+
+    const auto toLinear = [&](V3 c) {
+        return s.toneMapping ? V3{std::pow(c.x, 2.2), std::pow(c.y, 2.2), std::pow(c.z, 2.2)} : c;
+    };
+    V3 tint{1, 1, 1};
+    if (s.skyAmbient) {
+        V3 skyColor = FromVector(l.skyColor);
+        if (skyColor.x + skyColor.y + skyColor.z <= 0.001) {
+            skyColor = FromVector(l.fogColor);
+        }
+        skyColor = MixV(V3{1, 1, 1}, skyColor * (1.0 / std::max(MaxOf(skyColor), 0.001)), 0.35);
+        skyColor = skyColor * (1.0 / std::max(Lum(skyColor), 0.001));
+        tint = MixV(V3{0.80, 0.74, 0.66}, skyColor * 1.18, n.y * 0.5 + 0.5);
+    }
+    V3 blockColor{0, 0, 0};
+    if (s.blockLight) {
+        const double intensity = Sat((std::pow(0.78, 15 - 15 * block) - 0.024) / (1 - 0.024));
+        blockColor = V3{1, 0.6, 0.3} * (intensity * 1.5);
+    }
+    const double a = s.toneMapping ? std::pow(l.ambient, 2.2) : l.ambient;
+    const double nDotL = Sat(DotV(n, lightDir));
+    const double skyShare = Mix(0.08, 1, sky);
+    V3 light = toLinear(lightColor) * (tint * a + V3{1, 1, 1} * ((1 - a) * nDotL)) * skyShare;
+    light = light + blockColor * (1 - 0.8 * Sat(Lum(light)));
+
+    if (l.carriedLightRadius > 0) {
+        const V3 toLight = FromVector(l.carriedLightPosition) - worldPos;
+        const double d = LengthV(toLight);
+        const double level = Sat(1 - d / l.carriedLightRadius);
+        const double facing = 0.45 + 0.55 * Sat(DotV(n, toLight * (1.0 / std::max(d, 0.001))));
+        const V3 carried = toLinear(FromVector(l.carriedLightColor)) * (level * level * facing * 1.2);
+        light = light + carried * (1 - 0.8 * Sat(Lum(light)));
+    }
+    V3 color = toLinear(albedo) * light;
+    const V3 toEye = NormalizeV(FromVector(kCameraPosition) - worldPos);
+    const V3 halfway = NormalizeV(lightDir + toEye);
+    if (s.sunReflections && DotV(n, lightDir) > 0) {
+        color = color + toLinear(lightColor) *
+                            (std::pow(Sat(DotV(n, halfway)), 28.0) * 0.22 * skyShare * Sat(4 * lightDir.y));
+    }
+    if (s.toneMapping) {
+        const double peak = MaxOf(color);
+        if (peak > 0.72) {
+            const double mapped = 0.72 + 0.28 * (1 - std::exp(-(peak - 0.72) / 0.28));
+            color = color * (mapped / peak);
+        }
+        return {std::pow(color.x, 1 / 2.2), std::pow(color.y, 1 / 2.2), std::pow(color.z, 1 / 2.2)};
+    }
+    return {Sat(color.x), Sat(color.y), Sat(color.z)};
+}
+
+int ToByte(double value)
+{
+    return static_cast<int>(std::lround(Sat(value) * 255.0));
+}
+
+// ---- the scene ----
+
+SceneLighting TestLighting()
+{
+    SceneLighting l;
+    l.lightDirection = {0.3f, 0.5f, -0.8f};
+    l.lightColor = {1.0f, 0.95f, 0.85f};
+    l.skyColor = {0.5f, 0.7f, 1.0f};
+    l.ambient = 0.45f;
+    l.fogStart = 100.0f;
+    l.fogEnd = 300.0f;
+    l.carriedLightPosition = {4.0f, 4.0f, -6.0f};
+    l.carriedLightRadius = 12.0f;
+    return l;
+}
+
+constexpr std::uint32_t kBlockLight = 6;
+constexpr std::uint32_t kSkyLight = 12;
+
+GraphicsOptions AllOff()
+{
+    GraphicsOptions options;
+    std::fill_n(GraphicsOptionBytes(options), sizeof(GraphicsOptions), 0);
+    return options;
+}
+
+class OpenGLDeviceTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HasDisplay()) {
+            GTEST_SKIP() << "no DISPLAY";
+        }
+        window_ = SharedWindow();
+        ASSERT_NE(window_, nullptr) << "the display gives no OpenGL window";
+    }
+
+    std::unique_ptr<OpenGLRenderDevice> MakeDevice(OpenGLDeviceSetup setup = {})
+    {
+        auto device = std::make_unique<OpenGLRenderDevice>(std::move(setup));
+        if (!device->Initialize(window_, kWidth, kHeight, 0)) {
+            return nullptr;
+        }
+        SendWhiteGlyphAtlas(*device);
+        return device;
+    }
+
+    // Starts a frame looking at the scene's block with the test lighting. With an origin the
+    // whole scene is moved there and drawn relative to it.
+    static void BeginScene(IRenderDevice& device, const Vector3& origin = {})
+    {
+        device.BeginFrame(kClearR, kClearG, kClearB);
+        SceneLighting lighting = TestLighting();
+        if (origin.x == 0.0f && origin.y == 0.0f && origin.z == 0.0f) {
+            device.SetCamera(SceneViewProjection(), kCameraPosition);
+        } else {
+            device.SetCameraWithOrigin(SceneViewProjection(), kCameraPosition + origin, origin);
+            lighting.carriedLightPosition = lighting.carriedLightPosition + origin;
+        }
+        device.SetTime(0.0f);
+        device.SetSceneLighting(lighting);
+    }
+
+    static std::vector<std::uint8_t> CaptureAndEnd(IRenderDevice& device)
+    {
+        std::vector<std::uint8_t> pixels;
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        EXPECT_TRUE(device.CaptureFrame(pixels, width, height));
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        device.EndFrame();
+        return pixels;
+    }
+
+    static Pixel Centre(const std::vector<std::uint8_t>& pixels) { return PixelAt(pixels, kWidth, kCentreX, kCentreY); }
+
+    static void ExpectNear(const Pixel& actual, const Pixel& expected, int tolerance = kTolerance)
+    {
+        EXPECT_NEAR(actual.r, expected.r, tolerance);
+        EXPECT_NEAR(actual.g, expected.g, tolerance);
+        EXPECT_NEAR(actual.b, expected.b, tolerance);
+    }
+
+    static Pixel ClearPixel() { return {ToByte(kClearB), ToByte(kClearG), ToByte(kClearR), 255}; }
+
+    platform::AppWindow* window_ = nullptr;
+};
+
+TEST_F(OpenGLDeviceTest, StoneFaceMatchesTheShadingFormula)
+{
+    struct Case {
+        const char* name;
+        GraphicsOptions options;
+        bool minimal;
+        bool shadowPass;
+        Vector3 origin;
+        Shading shading;
+    };
+    GraphicsOptions shadows;
+    shadows.sunShadows = 1;
+    const Shading full;
+    Shading off;
+    off.toneMapping = off.skyAmbient = off.blockLight = off.sunReflections = false;
+    Shading minimal;
+    minimal.minimal = true;
+    const Case cases[] = {
+        {"default options", GraphicsOptions{}, false, false, {}, full},
+        {"every feature off", AllOff(), false, false, {}, off},
+        {"minimal shading", GraphicsOptions{}, true, false, {}, minimal},
+        {"shadow pass without casters", shadows, false, true, {}, full},
+        {"far drawing origin", GraphicsOptions{}, false, false, {12288.5f, -64.0f, -40960.0f}, full},
+    };
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, kBlockLight, kSkyLight));
+    ASSERT_NE(cube.indexCount, 0u);
+    const SceneLighting lighting = TestLighting();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device->SetShaderOptions(c.options);
+        device->SetMinimalShading(c.minimal);
+        BeginScene(*device, c.origin);
+        if (c.shadowPass) {
+            Matrix4 light = IdentityMatrix4();
+            light.m[0] = light.m[5] = light.m[10] = 0.02f;
+            light.m[14] = 0.5f;
+            device->BeginShadowPass(light, 80.0f);
+            device->EndShadowPass();
+        }
+        const Vector3 position = c.origin;  // the block stands at the origin's offset
+        device->DrawChunkMesh(cube, position, kCubeScale);
+        const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+
+        const V3 colour = ShadeStone(c.shading, lighting, FromVector(kFaceCentre), V3{0, 0, -1}, kBlockLight / 15.0,
+                                     kSkyLight / 15.0, 3);
+        const Pixel expected{ToByte(colour.z), ToByte(colour.y), ToByte(colour.x), 255};
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                ExpectNear(PixelAt(pixels, kWidth, kCentreX + dx, kCentreY + dy), expected);
+            }
+        }
+        // Nothing is drawn in the corner: the clear colour stays.
+        ExpectNear(PixelAt(pixels, kWidth, 4, 4), ClearPixel(), 1);
+        ExpectNear(PixelAt(pixels, kWidth, kWidth - 5, kHeight - 5), ClearPixel(), 1);
+    }
+    GpuMesh toDestroy = cube;
+    device->DestroyMesh(toDestroy);
+}
+
+// The option sets of the graphics presets, from "Mínima" to "Dioses", and the custom one.
+std::vector<GraphicsOptions> PresetOptionSets()
+{
+    std::vector<GraphicsOptions> sets;
+    const auto make = [](std::uint8_t low, std::uint8_t high, std::uint8_t shadows, std::uint8_t farLife,
+                         std::uint8_t msaa, std::uint8_t horizon) {
+        GraphicsOptions o;
+        std::uint8_t* bytes = GraphicsOptionBytes(o);
+        std::fill_n(bytes, 4, low);
+        std::fill_n(bytes + 4, 4, high);
+        o.sunShadows = shadows;
+        o.farLife = farLife;
+        o.msaa = msaa;
+        o.horizonKm = horizon;
+        return o;
+    };
+    sets.push_back(make(0, 0, 0, 0, 0, 0));
+    sets.push_back(make(0, 0, 0, 0, 0, 0));
+    sets.push_back(make(1, 0, 0, 0, 0, 0));
+    sets.push_back(make(1, 1, 0, 0, 0, 0));
+    sets.push_back(make(1, 1, 0, 0, 0, 0));
+    sets.push_back(make(1, 1, 0, 1, 4, 2));
+    sets.push_back(make(1, 1, 1, 1, 8, 3));
+    return sets;
+}
+
+TEST_F(OpenGLDeviceTest, EveryPresetBuildsItsPrograms)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, 0, 15));
+    int preset = 0;
+    for (const GraphicsOptions& options : PresetOptionSets()) {
+        for (bool minimal : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << (minimal ? " minimal" : ""));
+            testing::internal::CaptureStderr();
+            device->SetShaderOptions(options);
+            device->SetMinimalShading(minimal);
+            BeginScene(*device);
+            device->DrawChunkMesh(cube, {}, kCubeScale);
+            const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+            const std::string messages = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(messages.find("[GL"), std::string::npos) << messages;
+            EXPECT_TRUE(SameStateKey(device->ShaderOptions(), options));
+            EXPECT_EQ(device->MinimalShading(), minimal);
+            const Pixel centre = Centre(pixels);
+            EXPECT_FALSE(std::abs(centre.r - ClearPixel().r) <= 1 && std::abs(centre.b - ClearPixel().b) <= 1);
+        }
+        ++preset;
+    }
+}
+
+TEST_F(OpenGLDeviceTest, CaptureRowsRunTopDownInBlueGreenRedOrder)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    device->BeginFrame(kClearR, kClearG, kClearB);
+    DrawUiRect(*device, 0, 0, static_cast<float>(kWidth), 100, 255, 40, 0);
+    std::vector<std::uint8_t> pixels;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    ASSERT_TRUE(device->CaptureFrame(pixels, width, height));
+    device->EndFrame();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth) * kHeight * 4);
+    // The rectangle at the top of the window is in the first rows of the capture.
+    const Pixel top = PixelAt(pixels, kWidth, 10, 10);
+    EXPECT_EQ(top.b, 0);
+    EXPECT_EQ(top.g, 40);
+    EXPECT_EQ(top.r, 255);
+    EXPECT_EQ(top.a, 255);
+    ExpectNear(PixelAt(pixels, kWidth, 10, 99), {0, 40, 255, 255}, 0);
+    ExpectNear(PixelAt(pixels, kWidth, 10, 100), ClearPixel(), 1);
+    EXPECT_EQ(PixelAt(pixels, kWidth, 10, kHeight - 1).a, 255);
+}
+
+TEST_F(OpenGLDeviceTest, ColourFilterAppliesToTheCaptureOnlyWhenAsked)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    device->SetColorFilter(1, 1.0f);
+
+    device->BeginFrame(kClearR, kClearG, kClearB);
+    const std::vector<std::uint8_t> plain = CaptureAndEnd(*device);
+    ExpectNear(Centre(plain), ClearPixel(), 1);
+
+    device->BeginFrame(kClearR, kClearG, kClearB);
+    device->IncludeFilterInCapture();
+    const std::vector<std::uint8_t> filtered = CaptureAndEnd(*device);
+    // Deuteranopia: the colour as seen is simulated in LMS space and what is lost is pushed
+    // into green and blue.
+    const V3 c{ToByte(kClearR) / 255.0, ToByte(kClearG) / 255.0, ToByte(kClearB) / 255.0};
+    const V3 lms{DotV({17.8824, 43.5161, 4.11935}, c), DotV({3.45565, 27.1554, 3.86714}, c),
+                 DotV({0.0299566, 0.184309, 1.46709}, c)};
+    const V3 sim{lms.x, 0.494207 * lms.x + 1.24827 * lms.z, lms.z};
+    const V3 seen{DotV({0.0809444479, -0.130504409, 0.116721066}, sim),
+                  DotV({-0.0102485335, 0.0540193266, -0.113614708}, sim),
+                  DotV({-0.000365296938, -0.00412161469, 0.693511405}, sim)};
+    const V3 lost = c - seen;
+    const V3 out = c + V3{0, 0.7 * lost.x + lost.y, 0.7 * lost.x + lost.z};
+    ExpectNear(Centre(filtered), {ToByte(out.z), ToByte(out.y), ToByte(out.x), 255});
+
+    // Mode 7 is off and a strength of 0 runs no pass at all.
+    for (auto [mode, strength] : {std::pair<std::uint8_t, float>{7, 1.0f}, {2, 0.0f}, {3, -1.0f}}) {
+        device->SetColorFilter(mode, strength);
+        device->BeginFrame(kClearR, kClearG, kClearB);
+        device->IncludeFilterInCapture();
+        ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 1);
+    }
+}
+
+TEST_F(OpenGLDeviceTest, ModelsWaitForTheirPaletteAndBatchesDrawLikeSingleModels)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t paletteEntry = 5;
+    const GpuMesh cube = device->CreateMesh(MakeCube(paletteEntry, 0, 15));
+    const Matrix4 left = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({-2.0f, 2.0f, 0.0f}));
+    const Matrix4 right = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({6.0f, 2.0f, 0.0f}));
+
+    const auto drawModels = [&](bool batched) {
+        BeginScene(*device);
+        device->SetModelLight(0.0f, 1.0f);
+        if (batched) {
+            device->BeginModelBatch();
+        }
+        device->DrawModel(cube, left, 77);
+        device->DrawModel(cube, right, 77);
+        if (batched) {
+            device->EndModelBatch();
+        }
+        return CaptureAndEnd(*device);
+    };
+    const std::uint32_t leftX = kCentreX - 130;
+    const std::uint32_t rightX = kCentreX + 130;
+    const std::vector<std::uint8_t> before = drawModels(false);
+    ExpectNear(PixelAt(before, kWidth, leftX, kCentreY), ClearPixel(), 1);
+
+    std::vector<std::uint8_t> page(kPalettePageBytes, 0);
+    page[paletteEntry * 4 + 0] = 200;
+    page[paletteEntry * 4 + 1] = 30;
+    page[paletteEntry * 4 + 2] = 90;
+    page[paletteEntry * 4 + 3] = 255;  // glowing: the colour is final, unlit
+    ASSERT_TRUE(device->SetModelPalette(77, page.data()));
+    const std::vector<std::uint8_t> single = drawModels(false);
+    const std::vector<std::uint8_t> batched = drawModels(true);
+    const double glow = 0.85 + 0.5 * 1.0;
+    const Pixel expected{ToByte(90 / 255.0 * glow), ToByte(30 / 255.0 * glow), ToByte(200 / 255.0 * glow), 255};
+    for (std::uint32_t x : {leftX, rightX}) {
+        ExpectNear(PixelAt(single, kWidth, x, kCentreY), expected);
+        ExpectNear(PixelAt(batched, kWidth, x, kCentreY), expected);
+    }
+    ExpectNear(PixelAt(batched, kWidth, kCentreX, kCentreY), ClearPixel(), 1);
+}
+
+TEST_F(OpenGLDeviceTest, InstancedParticlesTakeTheirOwnColourRule)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, 0, 15));
+    WorldPalette palette;
+    BuildWorldPalette(palette);
+    const SceneLighting lighting = TestLighting();
+    struct Case {
+        float w;
+        double level;  // the factor on the palette colour
+    };
+    // w = -72 is emissive at scale 8; w = -8 a weather particle of scale 8 lit by the ambient.
+    const Case cases[] = {{-72.0f, 1.1}, {-8.0f, std::clamp(lighting.ambient * 1.7, 0.0, 1.0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        BeginScene(*device);
+        const MeshInstance instance{0.0f, 0.0f, 0.0f, c.w};
+        device->DrawInstanced(cube, &instance, 1, 0.0f);
+        const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+        const Pixel expected{ToByte(palette[kStoneId * 4 + 2] * c.level), ToByte(palette[kStoneId * 4 + 1] * c.level),
+                             ToByte(palette[kStoneId * 4] * c.level), 255};
+        ExpectNear(Centre(pixels), expected);
+    }
+}
+
+TEST_F(OpenGLDeviceTest, ReducedRenderScaleStretchesTheSceneAndKeepsTheInterfaceSharp)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, kBlockLight, kSkyLight));
+    BeginScene(*device);
+    device->DrawChunkMesh(cube, {}, kCubeScale);
+    const Pixel fullScale = Centre(CaptureAndEnd(*device));
+
+    struct Case {
+        float scale;
+        std::uint32_t width;
+        std::uint32_t height;
+        std::uint8_t msaa;
+    };
+    const Case cases[] = {{0.75f, 960, 540, 0}, {0.2f, 640, 360, 0}, {0.5f, 640, 360, 4}, {0.9995f, 1280, 720, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        GraphicsOptions options;
+        options.msaa = c.msaa;
+        device->SetShaderOptions(options);
+        device->SetRenderScale(c.scale);
+        EXPECT_EQ(device->SceneWidth(), c.width);
+        EXPECT_EQ(device->SceneHeight(), c.height);
+        BeginScene(*device);
+        device->DrawChunkMesh(cube, {}, kCubeScale);
+        // A one-pixel interface line drawn after the scene stays one pixel high.
+        DrawUiRect(*device, 0, 200, static_cast<float>(kWidth), 201, 255, 255, 255);
+        const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+        ExpectNear(Centre(pixels), fullScale);
+        ExpectNear(PixelAt(pixels, kWidth, 20, 200), {255, 255, 255, 255}, 0);
+        ExpectNear(PixelAt(pixels, kWidth, 20, 201), ClearPixel(), 1);
+    }
+}
+
+TEST_F(OpenGLDeviceTest, MultisamplingUsesAtMostTheContextsSampleCount)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->MultisampleCount(), 1u);
+    std::uint32_t previous = 1;
+    for (std::uint8_t msaa : {2, 4, 8}) {
+        GraphicsOptions options;
+        options.msaa = msaa;
+        device->SetShaderOptions(options);
+        EXPECT_LE(device->MultisampleCount(), msaa);
+        EXPECT_GE(device->MultisampleCount(), previous);
+        previous = device->MultisampleCount();
+    }
+    device->SetShaderOptions(GraphicsOptions{});
+    EXPECT_EQ(device->MultisampleCount(), 1u);
+}
+
+TEST_F(OpenGLDeviceTest, GpuTimeIsUnknownUntilMeasured)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetGpuFrameMs(), -1.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame(0, 0, 0);
+        device->EndFrame();
+        EXPECT_EQ(device->GetGpuFrameMs(), -1.0f) << frame;
+    }
+    for (int frame = 0; frame < 20 && device->GetGpuFrameMs() < 0.0f; ++frame) {
+        device->BeginFrame(0, 0, 0);
+        device->EndFrame();
+    }
+    EXPECT_GE(device->GetGpuFrameMs(), 0.0f);
+    const FrameStats stats = device->GetFrameStats();
+    EXPECT_EQ(stats.drawCalls + stats.meshesCreated, 0u);
+}
+
+TEST_F(OpenGLDeviceTest, BadMeshAndPaletteRequestsAreRefused)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    MeshData pastTheEnd = MakeCube(kStoneId, 0, 15);
+    pastTheEnd.indices.back() = static_cast<std::uint32_t>(pastTheEnd.vertices.size());
+    MeshData noIndices = MakeCube(kStoneId, 0, 15);
+    noIndices.indices.clear();
+    MeshData noVertices = MakeCube(kStoneId, 0, 15);
+    noVertices.vertices.clear();
+    for (const MeshData* bad : {&pastTheEnd, &noIndices, &noVertices}) {
+        GpuMesh mesh = device->CreateMesh(*bad);
+        EXPECT_EQ(mesh.indexCount, 0u);
+        EXPECT_EQ(mesh.vertexBuffer, 0u);
+        BeginScene(*device);
+        device->DrawChunkMesh(mesh, {}, kCubeScale);
+        device->DrawModel(mesh, IdentityMatrix4(), 0);
+        ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 1);
+        device->DestroyMesh(mesh);
+    }
+
+    const std::vector<std::uint8_t> page(kPalettePageBytes, 9);
+    EXPECT_TRUE(device->SetModelPalette(4095, page.data()));
+    EXPECT_FALSE(device->SetModelPalette(4096, page.data()));
+    EXPECT_FALSE(device->SetModelPalette(0, nullptr));
+    EXPECT_FALSE(device->CreateGlyphTexture(nullptr, 4, 4));
+    EXPECT_FALSE(device->CreateGlyphTexture(page.data(), 0, 4));
+}
+
+TEST_F(OpenGLDeviceTest, MeshNumbersAreNeverReused)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const MeshData data = MakeCube(kStoneId, 0, 15);
+    GpuMesh first = device->CreateMesh(data);
+    GpuMesh second = device->CreateMesh(data);
+    EXPECT_EQ(first.indexCount, 36u);
+    EXPECT_EQ(first.indexBuffer, 0u);
+    EXPECT_EQ(first.shortIndices, 0);
+    EXPECT_LT(first.vertexBuffer, second.vertexBuffer);
+    const std::uint64_t secondNumber = second.vertexBuffer;
+    device->DestroyMesh(second);
+    EXPECT_EQ(second.vertexBuffer, 0u);
+    EXPECT_EQ(second.indexCount, 0u);
+    const GpuMesh third = device->CreateMesh(data);
+    EXPECT_GT(third.vertexBuffer, secondNumber);
+}
+
+// Compiles, but hands the fragment stage its colour with the wrong type, so linking fails.
+constexpr const char* kMismatchedVertex =
+    "#version 330 core\nout vec2 v_Color;\nvoid main() { v_Color = vec2(0.0); gl_Position = vec4(0.0); }\n";
+
+TEST_F(OpenGLDeviceTest, AProgramThatDoesNotCompileOrLinkFailsInitialisation)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(GlslSourceSet&);
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"world fragment does not compile",
+         [](GlslSourceSet& s) { s.worldFragment = "#version 330 core\nthis is not a shader\n"; }, "[GL] "},
+        {"model program does not link",
+         [](GlslSourceSet& s) { s.modelVertex = kMismatchedVertex; },
+         "[GL] "},
+        {"swarm program does not link",
+         [](GlslSourceSet& s) { s.swarmVertex = kMismatchedVertex; },
+         "[GL Swarm] "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenGLDeviceSetup setup;
+        c.spoil(setup.sources);
+        OpenGLRenderDevice device(setup);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(device.Initialize(window_, kWidth, kHeight, 0));
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(messages.rfind(c.prefix, 0), 0u) << messages;
+        device.Shutdown();
+    }
+    // The interface program fails quietly, but it fails.
+    OpenGLDeviceSetup setup;
+    setup.sources.uiFragment = "#version 330 core\nnot glsl\n";
+    OpenGLRenderDevice device(setup);
+    EXPECT_FALSE(device.Initialize(window_, kWidth, kHeight, 0));
+}
+
+TEST_F(OpenGLDeviceTest, AMissingEntryPointFailsInitialisation)
+{
+    OpenGLDeviceSetup setup;
+    setup.lookup = [](const char* name) -> void* {
+        return std::string(name) == "glVertexAttribDivisor" ? nullptr : platform::GetGlProcAddress(name);
+    };
+    OpenGLRenderDevice device(setup);
+    EXPECT_FALSE(device.Initialize(window_, kWidth, kHeight, 0));
+    // What a failed device is still asked before it is deleted does no harm.
+    EXPECT_EQ(device.CreateMesh(MakeCube(kStoneId, 0, 15)).indexCount, 0u);
+    EXPECT_FALSE(device.SetModelPalette(0, std::vector<std::uint8_t>(kPalettePageBytes).data()));
+    device.BeginFrame(0, 0, 0);
+    device.EndFrame();
+}
+
+TEST_F(OpenGLDeviceTest, QualityThatDoesNotCompileFallsBackToTheLowOne)
+{
+    OpenGLDeviceSetup setup;
+    setup.sources.worldFragment += "#if FANCY_WATER\n#error no fancy water here\n#endif\n"
+                                   "#if MINIMAL_SHADING\n#error no minimal shading here\n#endif\n";
+    GraphicsOptions start;
+    start.fancyWater = 0;
+    OpenGLRenderDevice device(setup);
+    device.SetShaderOptions(start);  // only stored before initialisation
+    ASSERT_TRUE(device.Initialize(window_, kWidth, kHeight, 0));
+    const GpuMesh cube = device.CreateMesh(MakeCube(kStoneId, 0, 15));
+
+    GraphicsOptions wanted;
+    wanted.msaa = 4;
+    wanted.horizonKm = 2;
+    wanted.farLife = 1;
+    testing::internal::CaptureStderr();
+    device.SetShaderOptions(wanted);
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("[GL] no compila la calidad pedida; se usa la baja\n"), std::string::npos) << messages;
+    GraphicsOptions low = AllOff();
+    low.msaa = 4;
+    EXPECT_TRUE(SameStateKey(device.ShaderOptions(), low));
+
+    testing::internal::CaptureStderr();
+    device.SetMinimalShading(true);
+    messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("[GL] el sombreado mínimo no compila; se vuelve al normal\n"), std::string::npos)
+        << messages;
+    EXPECT_FALSE(device.MinimalShading());
+
+    // The device still draws with what it fell back to.
+    BeginScene(device);
+    device.DrawChunkMesh(cube, {}, kCubeScale);
+    const Pixel centre = Centre(CaptureAndEnd(device));
+    EXPECT_GT(std::abs(centre.r - ClearPixel().r), 10);
+}
+
+}  // namespace
