@@ -226,6 +226,7 @@ GpuDescription DescribeGpu()
         description.found = true;
     }
     if (probe.ok) {
+        description.adapterName = CutUtf8(probe.renderer, kGpuNameMaxBytes);
         // A software rasteriser, or a GPU that shares the system's memory, has
         // no memory of its own.
         const bool software = IsSoftwareRenderer(probe.renderer);

@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kAmdVendorId = 0x1002;
 // The graphics adapter the program renders on.
 struct GpuDescription {
     std::string name;               // UTF-8, at most 127 bytes
+    std::string adapterName;        // the adapter's own name, even where VELK_GPU_NAME stands in for it
     std::uint64_t dedicatedMb = 0;  // dedicated video memory in MB
     std::uint32_t vendorId = 0;     // PCI vendor identifier
     bool found = false;             // every other field is empty or 0 when false
@@ -21,7 +22,8 @@ struct GpuDescription {
 
 // The adapter's description. The name is `VELK_GPU_NAME` when that is set and
 // not empty; otherwise the OpenGL renderer string of a hidden probe context,
-// when a display exists. Memory and vendor come from the probe. A software
+// when a display exists. The adapter name is always the probe's (empty without
+// one), so callers can tell a pretended name from the real one. Memory and vendor come from the probe. A software
 // renderer counts as having no dedicated memory. Holds no state.
 GpuDescription DescribeGpu();
 

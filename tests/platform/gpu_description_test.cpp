@@ -90,6 +90,21 @@ TEST(GpuDescription, ProbeReadsTheRendererAndSoftwareHasNoMemory)
     }
 }
 
+// The pretended name stands in for the name, never for the adapter's own one.
+TEST(GpuDescription, AdapterNameIgnoresTheOverride)
+{
+    GpuNameOverride gpu("Pretended Card 9000");
+    const platform::GpuDescription description = platform::DescribeGpu();
+    EXPECT_EQ(description.name, "Pretended Card 9000");
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        EXPECT_TRUE(description.adapterName.empty());
+    } else {
+        EXPECT_FALSE(description.adapterName.empty());
+        EXPECT_NE(description.adapterName, "Pretended Card 9000");
+    }
+}
+
 TEST(GpuDescription, SoftwareRenderersAndVendorsAreRecognised)
 {
     const struct {
