@@ -53,7 +53,8 @@ struct Shading {
 
 // The colour of a stone face pixel at worldPos with face normal n, given the vertex light
 // levels, as the world pixel stage defines it (no fog, no sun rays towards this view).
-V3 ShadeStone(const Shading& s, const SceneLighting& l, V3 worldPos, V3 n, double block, double sky, double ao)
+V3 ShadeStone(const Shading& s, const SceneLighting& l, V3 worldPos, V3 n, double block, double sky, double ao,
+              double shadow)
 {
     WorldPalette palette;
     BuildWorldPalette(palette);
@@ -90,7 +91,7 @@ V3 ShadeStone(const Shading& s, const SceneLighting& l, V3 worldPos, V3 n, doubl
         blockColor = V3{1, 0.6, 0.3} * (intensity * 1.5);
     }
     const double a = s.toneMapping ? std::pow(l.ambient, 2.2) : l.ambient;
-    const double nDotL = Sat(DotV(n, lightDir));
+    const double nDotL = Sat(DotV(n, lightDir)) * shadow;
     const double skyShare = Mix(0.08, 1, sky);
     V3 light = toLinear(lightColor) * (tint * a + V3{1, 1, 1} * ((1 - a) * nDotL)) * skyShare;
     light = light + blockColor * (1 - 0.8 * Sat(Lum(light)));
@@ -108,7 +109,7 @@ V3 ShadeStone(const Shading& s, const SceneLighting& l, V3 worldPos, V3 n, doubl
     const V3 halfway = NormalizeV(lightDir + toEye);
     if (s.sunReflections && DotV(n, lightDir) > 0) {
         color = color + toLinear(lightColor) *
-                            (std::pow(Sat(DotV(n, halfway)), 28.0) * 0.22 * skyShare * Sat(4 * lightDir.y));
+                            (std::pow(Sat(DotV(n, halfway)), 28.0) * 0.22 * skyShare * Sat(4 * lightDir.y) * shadow);
     }
     if (s.toneMapping) {
         const double peak = MaxOf(color);
@@ -217,13 +218,15 @@ protected:
 
 TEST_F(OpenGLDeviceTest, StoneFaceMatchesTheShadingFormula)
 {
+    enum class Shadow { kNone, kEmptyPass, kCaster };
     struct Case {
         const char* name;
         GraphicsOptions options;
         bool minimal;
-        bool shadowPass;
+        Shadow shadow;
         Vector3 origin;
         Shading shading;
+        std::uint32_t faceNormal;  // the normal index the -Z face is packed with
     };
     GraphicsOptions shadows;
     shadows.sunShadows = 1;
@@ -233,36 +236,55 @@ TEST_F(OpenGLDeviceTest, StoneFaceMatchesTheShadingFormula)
     Shading minimal;
     minimal.minimal = true;
     const Case cases[] = {
-        {"default options", GraphicsOptions{}, false, false, {}, full},
-        {"every feature off", AllOff(), false, false, {}, off},
-        {"minimal shading", GraphicsOptions{}, true, false, {}, minimal},
-        {"shadow pass without casters", shadows, false, true, {}, full},
-        {"far drawing origin", GraphicsOptions{}, false, false, {12288.5f, -64.0f, -40960.0f}, full},
+        {"default options", GraphicsOptions{}, false, Shadow::kNone, {}, full, kFaceNegZ},
+        {"every feature off", AllOff(), false, Shadow::kNone, {}, off, kFaceNegZ},
+        {"minimal shading", GraphicsOptions{}, true, Shadow::kNone, {}, minimal, kFaceNegZ},
+        {"normal index 7 reads as -Z", GraphicsOptions{}, false, Shadow::kNone, {}, full, 7},
+        {"shadow pass without casters", shadows, false, Shadow::kEmptyPass, {}, full, kFaceNegZ},
+        {"face in a caster's shadow", shadows, false, Shadow::kCaster, {}, full, kFaceNegZ},
+        {"far drawing origin", GraphicsOptions{}, false, Shadow::kNone, {12288.5f, -64.0f, -40960.0f}, full, kFaceNegZ},
     };
     auto device = MakeDevice();
     ASSERT_NE(device, nullptr);
     const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, kBlockLight, kSkyLight));
+    MeshData oddNormal = MakeCube(kStoneId, kBlockLight, kSkyLight);
+    for (int corner = 0; corner < 4; ++corner) {  // the -Z face comes first
+        oddNormal.vertices[corner].packed |= 7u << 18;
+    }
+    const GpuMesh oddCube = device->CreateMesh(oddNormal);
     ASSERT_NE(cube.indexCount, 0u);
+    ASSERT_NE(oddCube.indexCount, 0u);
     const SceneLighting lighting = TestLighting();
+
+    // The light looks down its direction at the face centre from 30 blocks away; a block
+    // halfway along that line casts its shadow on the centre.
+    const Vector3 towardLight = lighting.lightDirection.Normalized();
+    Matrix4 orthographic = IdentityMatrix4();
+    orthographic.m[0] = orthographic.m[5] = 1.0f / 20.0f;
+    orthographic.m[10] = 1.0f / 60.0f;
+    const Matrix4 lightViewProjection =
+        MultiplyMatrix4(LookAtMatrix(kFaceCentre + towardLight * 30.0f, kFaceCentre, Vector3(0, 1, 0)), orthographic);
+    const Vector3 casterCorner = kFaceCentre + towardLight * 15.0f - Vector3(2, 2, 2);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device->SetShaderOptions(c.options);
         device->SetMinimalShading(c.minimal);
         BeginScene(*device, c.origin);
-        if (c.shadowPass) {
-            Matrix4 light = IdentityMatrix4();
-            light.m[0] = light.m[5] = light.m[10] = 0.02f;
-            light.m[14] = 0.5f;
-            device->BeginShadowPass(light, 80.0f);
+        if (c.shadow != Shadow::kNone) {
+            device->BeginShadowPass(lightViewProjection, 80.0f);
+            if (c.shadow == Shadow::kCaster) {
+                device->DrawChunkMesh(cube, casterCorner, 4.0f);
+            }
             device->EndShadowPass();
         }
         const Vector3 position = c.origin;  // the block stands at the origin's offset
-        device->DrawChunkMesh(cube, position, kCubeScale);
+        device->DrawChunkMesh(c.faceNormal == kFaceNegZ ? cube : oddCube, position, kCubeScale);
         const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
 
+        const double shadow = c.shadow == Shadow::kCaster ? 0.0 : 1.0;
         const V3 colour = ShadeStone(c.shading, lighting, FromVector(kFaceCentre), V3{0, 0, -1}, kBlockLight / 15.0,
-                                     kSkyLight / 15.0, 3);
+                                     kSkyLight / 15.0, 3, shadow);
         const Pixel expected{ToByte(colour.z), ToByte(colour.y), ToByte(colour.x), 255};
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
@@ -273,8 +295,46 @@ TEST_F(OpenGLDeviceTest, StoneFaceMatchesTheShadingFormula)
         ExpectNear(PixelAt(pixels, kWidth, 4, 4), ClearPixel(), 1);
         ExpectNear(PixelAt(pixels, kWidth, kWidth - 5, kHeight - 5), ClearPixel(), 1);
     }
-    GpuMesh toDestroy = cube;
-    device->DestroyMesh(toDestroy);
+}
+
+// Where the view ray through the centre of a pixel (top-down rows) meets the plane z.
+V3 RayHitAtZ(std::uint32_t x, std::uint32_t y, double z)
+{
+    const double f = 1.0 / std::tan(Camera{}.fovY / 2.0);
+    const double aspect = static_cast<double>(kWidth) / kHeight;
+    const double ndcX = (x + 0.5) / kWidth * 2.0 - 1.0;
+    const double ndcY = 1.0 - (y + 0.5) / kHeight * 2.0;
+    const V3 camera = FromVector(kCameraPosition);
+    const double distance = z - camera.z;
+    return {camera.x + ndcX * aspect / f * distance, camera.y + ndcY / f * distance, z};
+}
+
+TEST_F(OpenGLDeviceTest, GlassShowsWhatIsBehindItOutsideItsFrame)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const GpuMesh stone = device->CreateMesh(MakeCube(kStoneId, kBlockLight, kSkyLight));
+    const GpuMesh glass = device->CreateMesh(MakeCube(48, kBlockLight, kSkyLight));
+    constexpr double kGlassZ = -4.0;
+    BeginScene(*device);
+    device->DrawChunkMesh(stone, {}, kCubeScale);
+    device->DrawChunkMesh(glass, {0.0f, 0.0f, static_cast<float>(kGlassZ)}, kCubeScale);
+    const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+
+    // Half a block up and right of the centre the view crosses the middle of a pane: the
+    // stone behind it shows.
+    const std::uint32_t paneX = kCentreX + 16;
+    const std::uint32_t paneY = kCentreY - 16;
+    const V3 onGlass = RayHitAtZ(paneX, paneY, kGlassZ);
+    ASSERT_NEAR(onGlass.x - std::floor(onGlass.x), 0.5, 0.1);
+    ASSERT_NEAR(onGlass.y - std::floor(onGlass.y), 0.5, 0.1);
+    const V3 colour = ShadeStone(Shading{}, TestLighting(), RayHitAtZ(paneX, paneY, 0.0), V3{0, 0, -1},
+                                 kBlockLight / 15.0, kSkyLight / 15.0, 3, 1.0);
+    const Pixel behind{ToByte(colour.z), ToByte(colour.y), ToByte(colour.x), 255};
+    ExpectNear(PixelAt(pixels, kWidth, paneX, paneY), behind);
+    // At the centre the view meets whole block coordinates, the frame, and the glass is drawn.
+    const Pixel frame = Centre(pixels);
+    EXPECT_GT(std::abs(frame.g - behind.g) + std::abs(frame.b - behind.b), 30);
 }
 
 // The option sets of the graphics presets, from "Mínima" to "Dioses", and the custom one.
