@@ -1,0 +1,51 @@
+#include "render/daylight.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kSunPathTilt = 0.32f;  // constant z of the sun's direction
+
+const Vector3 kNightSky{0.003f, 0.005f, 0.018f};
+const Vector3 kDaySky{0.29f, 0.56f, 0.97f};
+const Vector3 kGlowSky{0.28f, 0.18f, 0.46f};
+const Vector3 kNightHorizon{0.012f, 0.016f, 0.038f};
+const Vector3 kDayHorizon{0.68f, 0.85f, 1.0f};
+const Vector3 kGlowHorizon{1.05f, 0.46f, 0.16f};
+
+float Clamp01(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+float Smooth(float t)
+{
+    return t * t * (3.0f - 2.0f * t);
+}
+
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+DaylightState ComputeDaylight(float hour)
+{
+    DaylightState sky;
+    const float angle = (hour - 6.0f) / 24.0f * kTwoPi;
+    sky.sunDirection = Vector3(std::cos(angle), std::sin(angle), kSunPathTilt).Normalized();
+    const float y = sky.sunDirection.y;
+    const float day = Smooth(Clamp01((y + 0.12f) / 0.34f));
+    const float horizonBand = Clamp01(1.0f - std::fabs(y - 0.03f) / 0.22f);
+    const float glow = Clamp01(2.0f * day) * horizonBand;
+    sky.skyColor = Lerp(Lerp(kNightSky, kDaySky, day), kGlowSky, 0.85f * glow);
+    sky.horizonColor = Lerp(Lerp(kNightHorizon, kDayHorizon, day), kGlowHorizon, glow);
+    sky.sunVisibility = Smooth(Clamp01((y + 0.06f) / 0.14f));
+    sky.moonVisibility = 1.0f - sky.sunVisibility;
+    sky.starVisibility = (1.0f - day) * (1.0f - day);
+    sky.redMoon = 0.0f;
+    return sky;
+}
