@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gl_context.h"
+#include "render/graphics_presets.h"
 #include "render/world_palette.h"
 #include "render_test_scene.h"
 
@@ -337,39 +338,14 @@ TEST_F(OpenGLDeviceTest, GlassShowsWhatIsBehindItOutsideItsFrame)
     EXPECT_GT(std::abs(frame.g - behind.g) + std::abs(frame.b - behind.b), 30);
 }
 
-// The option sets of the graphics presets, from "Mínima" to "Dioses", and the custom one.
-std::vector<GraphicsOptions> PresetOptionSets()
-{
-    std::vector<GraphicsOptions> sets;
-    const auto make = [](std::uint8_t low, std::uint8_t high, std::uint8_t shadows, std::uint8_t farLife,
-                         std::uint8_t msaa, std::uint8_t horizon) {
-        GraphicsOptions o;
-        std::uint8_t* bytes = GraphicsOptionBytes(o);
-        std::fill_n(bytes, 4, low);
-        std::fill_n(bytes + 4, 4, high);
-        o.sunShadows = shadows;
-        o.farLife = farLife;
-        o.msaa = msaa;
-        o.horizonKm = horizon;
-        return o;
-    };
-    sets.push_back(make(0, 0, 0, 0, 0, 0));
-    sets.push_back(make(0, 0, 0, 0, 0, 0));
-    sets.push_back(make(1, 0, 0, 0, 0, 0));
-    sets.push_back(make(1, 1, 0, 0, 0, 0));
-    sets.push_back(make(1, 1, 0, 0, 0, 0));
-    sets.push_back(make(1, 1, 0, 1, 4, 2));
-    sets.push_back(make(1, 1, 1, 1, 8, 3));
-    return sets;
-}
-
 TEST_F(OpenGLDeviceTest, EveryPresetBuildsItsPrograms)
 {
     auto device = MakeDevice();
     ASSERT_NE(device, nullptr);
     const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, 0, 15));
-    int preset = 0;
-    for (const GraphicsOptions& options : PresetOptionSets()) {
+    // "Mínima" to "Dioses", then "Personalizada".
+    for (unsigned preset = 0; preset <= kCustomGraphicsPreset; ++preset) {
+        const GraphicsOptions options = GraphicsPresetOptions(preset).options;
         for (bool minimal : {false, true}) {
             SCOPED_TRACE(testing::Message() << "preset " << preset << (minimal ? " minimal" : ""));
             testing::internal::CaptureStderr();
@@ -385,7 +361,6 @@ TEST_F(OpenGLDeviceTest, EveryPresetBuildsItsPrograms)
             const Pixel centre = Centre(pixels);
             EXPECT_FALSE(std::abs(centre.r - ClearPixel().r) <= 1 && std::abs(centre.b - ClearPixel().b) <= 1);
         }
-        ++preset;
     }
 }
 
