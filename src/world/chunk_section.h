@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/render_device.h"
 #include "world/block_ids.h"
 #include "world/world_coords.h"
 
@@ -33,7 +34,10 @@ struct ChunkSection {
 struct SectionSlot {
     std::uint8_t ready = 0;  // contents known; ready without a section is all air
     std::unique_ptr<ChunkSection> section;
-    std::uint32_t vertexCount = 0;
+    GpuMesh mesh;         // full detail
+    GpuMesh meshHalf;     // half-resolution distance mesh
+    GpuMesh meshQuarter;  // quarter-resolution distance mesh
+    std::uint32_t vertexCount = 0;  // of the uploaded full mesh
     std::uint32_t triangleCount = 0;
     std::vector<std::uint16_t> emitters;  // section indexes of light-emitting blocks
     std::uint8_t emittersValid = 0;
