@@ -337,6 +337,7 @@ bool OpenGLRenderDevice::BuildColorFilter()
     api_.glUseProgram(filterProgram_);
     api_.glUniform1i(api_.glGetUniformLocation(filterProgram_, "u_Source"), 0);
     api_.glUseProgram(0);
+    modelProgramCurrent_ = false;
     api_.glGenVertexArrays(1, &emptyVertexArray_);
     filterFailed_ = false;
     return true;
