@@ -5,13 +5,10 @@
 #include <string>
 
 #include "render/graphics_settings.h"
+#include "render/render_device.h"
 
 // The number of key bindings; each is one virtual-key code, 0 for no key.
 inline constexpr std::size_t kKeyActionCount = 47;
-
-// The rendering back ends as the settings hold them.
-inline constexpr std::uint8_t kBackendDirect3D11 = 0;
-inline constexpr std::uint8_t kBackendOpenGL = 1;
 
 // The player's options, one record in `main` for the whole run. Every member above
 // `path` is an option; `path` and `damaged` belong to the file.

@@ -198,12 +198,12 @@ void ReadBackend(const data::JsonValue& document, Settings& settings, std::vecto
         return;
     }
     if (value->kind == data::kJsonString && value->text == "d3d11") {
-        settings.backend = kBackendDirect3D11;
+        settings.backend = kBackendD3D11;
     } else if (value->kind == data::kJsonString && value->text == "opengl") {
         settings.backend = kBackendOpenGL;
     } else {
         AddSettingsProblem(problems, "backend debe ser \"d3d11\" u \"opengl\"; se usa d3d11");
-        settings.backend = kBackendDirect3D11;
+        settings.backend = kBackendD3D11;
     }
 }
 

@@ -72,7 +72,7 @@ Settings UnusualSettings()
     s.viewDistance = 7;
     s.mouseSensitivity = 0.7f;
     s.fov = 95;
-    s.backend = kBackendDirect3D11;
+    s.backend = kBackendD3D11;
     s.captureMouse = false;
     s.wheelHotbar = false;
     s.language = "en";
@@ -200,9 +200,9 @@ TEST(SettingsFile, SingleValuesAreTakenClampedOrReplaced)
         {R"("renderScale": 0.1)", nullptr, [](const Settings& s) { return s.renderScale == 0.5f; }},
         {R"("devMode": 0)", "devMode debe ser true o false; se usa false",
          [](const Settings& s) { return !s.devMode; }},
-        {R"("backend": "d3d11")", nullptr, [](const Settings& s) { return s.backend == kBackendDirect3D11; }},
+        {R"("backend": "d3d11")", nullptr, [](const Settings& s) { return s.backend == kBackendD3D11; }},
         {R"("backend": "vulkan")", R"(backend debe ser "d3d11" u "opengl"; se usa d3d11)",
-         [](const Settings& s) { return s.backend == kBackendDirect3D11; }},
+         [](const Settings& s) { return s.backend == kBackendD3D11; }},
         {R"("audio": 0.5)", nullptr, [](const Settings& s) { return s.master == 0.8f; }},
         {R"("audio": {"master": 1.5, "music": -1, "sfx": "loud"})", nullptr,
          [](const Settings& s) { return s.master == 1.0f && s.music == 0.0f && s.sfx == 1.0f; }},
