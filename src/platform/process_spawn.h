@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Starting programs: always with an argument vector, never through a shell, so
+// no character of an argument is ever interpreted.
+namespace platform {
+
+// Starts `program` with `arguments` (the first is the program's own name as it
+// will see it), the current environment and folder, and none of this process's
+// open files beyond standard input, output and error. Does not wait for it.
+// False when the program could not be started.
+bool SpawnDetachedProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// Starts the running program's own image again with `arguments`; the same
+// guarantees as above. False when the image cannot be had or started.
+bool SpawnOwnProgram(const std::vector<std::string>& arguments);
+
+}  // namespace platform
