@@ -1,0 +1,7 @@
+#include "colossal/colossal_definitions.h"
+
+const ColossalDefinitions& GetColossalDefinitions()
+{
+    static const ColossalDefinitions definitions;
+    return definitions;
+}

@@ -1,0 +1,12 @@
+#include "mods/mods_screen.h"
+
+namespace screens {
+
+bool RunModsScreen(const ScreenKit&, const std::string&, std::vector<std::string>&, bool& changed, bool& restart)
+{
+    changed = false;
+    restart = false;
+    return true;
+}
+
+}  // namespace screens

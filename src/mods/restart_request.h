@@ -1,0 +1,8 @@
+#pragma once
+
+// The process-wide request to start the program again at shutdown, set when
+// the player asks for it after changing content packs. Main thread only.
+
+void RequestProgramRestart();
+// Returns whether a restart was requested and clears the request.
+bool TakeProgramRestartRequest();

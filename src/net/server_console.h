@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The dedicated server's console: the terminal the server runs in.
+
+inline constexpr std::string_view kServerConsoleTitle = "Velk Orvane · Servidor";
+// The longest console line kept, in UTF-16 units.
+inline constexpr std::size_t kConsoleLineMaxUnits = 511;
+
+// Readies the terminal for the server: the end-of-session signals (terminal
+// closed, Ctrl+C) become requests the main thread acts on, and the title is set
+// when it is a terminal. Text is UTF-8 throughout, so nothing is converted.
+void OpenServerConsole();
+// Writes UTF-8 text to the console.
+void ConsoleWrite(std::string_view text);
+// One line of at most 511 UTF-16 units without its CR and LF; empty at the end
+// of the input or on failure.
+std::string ReadConsoleLine();

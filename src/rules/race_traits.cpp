@@ -1,0 +1,7 @@
+#include "rules/race_traits.h"
+
+namespace game {
+
+void LoadRaces(RaceTable&, const std::string&, std::vector<std::string>&) {}
+
+}  // namespace game

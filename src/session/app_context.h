@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/mods_print.h"
+#include "render/sky_backdrop.h"
+
+namespace platform {
+struct AppWindow;
+}
+namespace game {
+struct CombatRules;
+struct ItemRegistry;
+struct RaceTable;
+struct RecipeBook;
+struct SkillTree;
+struct XpRules;
+}  // namespace game
+class IRenderDevice;
+struct AutopilotState;
+struct FarmingDefinitions;
+struct FishingDefinitions;
+struct FurnitureCatalogue;
+struct GlyphAtlas;
+struct ModelAssets;
+struct ServerConfig;
+struct Settings;
+struct UiBatch;
+
+// What `main` hands to every game session: references to the objects it owns
+// for the whole run. The session reads them and owns none; it may replace the
+// render device behind its owning pointer when the player switches backends.
+struct AppContext {
+    platform::AppWindow* window = nullptr;
+    std::unique_ptr<IRenderDevice>* device = nullptr;
+    const std::string* dataFolder = nullptr;
+    const std::string* dataRoot = nullptr;
+    std::vector<std::string>* problems = nullptr;  // the load problems of start-up
+    game::ItemRegistry* items = nullptr;
+    game::RecipeBook* recipes = nullptr;
+    FurnitureCatalogue* furniture = nullptr;
+    FarmingDefinitions* farming = nullptr;
+    FishingDefinitions* fishing = nullptr;
+    game::CombatRules* combatRules = nullptr;
+    game::XpRules* xpRules = nullptr;
+    game::RaceTable* races = nullptr;
+    std::vector<game::SkillTree>* skillTrees = nullptr;
+    Settings* settings = nullptr;
+    ModelAssets* models = nullptr;
+    GlyphAtlas* atlas = nullptr;
+    UiBatch* uiBatch = nullptr;        // the screens' foreground batch and the session's interface batch
+    UiBatch* backdropBatch = nullptr;  // the menu backdrop is drawn into it
+    UiBatch* spareBatch = nullptr;
+    std::vector<Star>* starfield = nullptr;
+    bool noSave = false;  // the session neither loads nor saves
+    // The data folder's fingerprint, computed on the first call and cached for the run.
+    std::function<const data::ModsPrint&()> modsPrint;
+    // A one-time text for the main menu; the session writes here why it ended.
+    std::string notice;
+    AutopilotState* autopilot = nullptr;   // only while the test bot's session runs
+    ServerConfig* serverConfig = nullptr;  // only on the dedicated server
+};
