@@ -1,5 +1,7 @@
-// Entry point of the game program; start-up order lives in the app library.
-int main()
+// Entry point of the game program; the start-up order lives in the app library.
+#include "app/startup.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return RunProgram(argc, argv);
 }

@@ -1,0 +1,63 @@
+#include "app/content_loading.h"
+
+#include "app/loading_progress.h"
+#include "app/missing_data_folder.h"
+#include "colossal/colossal_definitions.h"
+#include "content/world_gen_settings.h"
+#include "core/file_read.h"
+#include "models/model_assets.h"
+
+namespace {
+
+constexpr float kDataStepEnd = 0.1f;
+constexpr float kModelStepEnd = 0.6f;
+constexpr float kLoadingEnd = 1.0f;
+
+void AppendAll(std::vector<std::string>& problems, const std::vector<std::string>& more)
+{
+    problems.insert(problems.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
+                  std::vector<std::string>& problems)
+{
+    progress.BeginStep("Leyendo los datos", 0.0f, kDataStepEnd,
+                       CountDataFiles(dataFolder, {"items", "equipment", "recipes", "furniture", "farming", "fishing",
+                                                   "combat", "progression", "races", "skills"}));
+    if (dataFolder.empty()) {
+        problems.emplace_back(kNoDataFolderProblem);
+    } else {
+        game::LoadItemDefinitions(content.items, JoinPath(dataFolder, "items"), problems);
+        game::LoadRarityRules(JoinPath(dataFolder, "equipment/rarity.json"), content.rarity, problems);
+        content.items.rarity = &content.rarity;
+        game::LoadRecipes(content.recipes, JoinPath(dataFolder, "recipes"), content.items, problems);
+        LoadFurniture(content.furniture, JoinPath(dataFolder, "furniture"), problems);
+        RegisterFurnitureItems(content.furniture, content.items, content.recipes, problems);
+        LoadFarming(content.farming, JoinPath(dataFolder, "farming"), content.items, problems);
+        LoadFishing(content.fishing, JoinPath(dataFolder, "fishing"), content.items, problems);
+        game::LoadCombatRules(JoinPath(dataFolder, "combat/rules.json"), content.combatRules, problems);
+        game::LoadXpRules(JoinPath(dataFolder, "progression/xp.json"), content.xpRules, problems);
+        game::LoadRaces(content.races, JoinPath(dataFolder, "races"), problems);
+        game::LoadSkillTrees(content.skillTrees, JoinPath(dataFolder, "skills"), problems);
+    }
+    AppendAll(problems, GetWorldGenSettings().problems);
+    AppendAll(problems, GetColossalDefinitions().problems);
+}
+
+void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
+                IRenderDevice& device, StartupProgress& progress, std::vector<std::string>& problems)
+{
+    const std::uint32_t modelFiles = CountDataFiles(dataFolder, {"models"});
+    const std::uint32_t creatureFiles = CountDataFiles(dataFolder, {"mobs", "factions", "villagers", "races"});
+    progress.BeginStep("Cargando modelos y criaturas", kDataStepEnd, kModelStepEnd,
+                       modelFiles + creatureFiles + static_cast<std::uint32_t>(content.items.Count()));
+    LoadModelAssets(models, dataFolder, content.items, problems);
+    BuildFurnitureModels(models, content.furniture, problems);
+    RegisterBuiltinItemModels(models, content.farming, problems);
+
+    progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, modelFiles);
+    CreateModelGpuResources(models, device);
+    progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/farming_definitions.h"
+#include "content/fishing_definitions.h"
+#include "content/furniture_catalogue.h"
+#include "content/item_registry.h"
+#include "content/recipe_book.h"
+#include "rules/combat_rules.h"
+#include "rules/race_traits.h"
+#include "rules/rarity_rules.h"
+#include "rules/skill_trees.h"
+#include "rules/xp_rules.h"
+
+class IRenderDevice;
+struct ModelAssets;
+struct StartupProgress;
+
+// The content records `main` owns for the whole run, each at its defaults
+// until its loader fills it.
+struct ContentRecords {
+    game::ItemRegistry items;
+    game::RecipeBook recipes;
+    FurnitureCatalogue furniture;
+    game::CombatRules combatRules;
+    game::XpRules xpRules;
+    game::RaceTable races;
+    std::vector<game::SkillTree> skillTrees;
+    FarmingDefinitions farming;
+    FishingDefinitions fishing;
+    game::RarityRules rarity;
+};
+
+// The loading step "Leyendo los datos": items, rarity, recipes, furniture,
+// farming, fishing, combat rules, experience, races and skill trees from the
+// data folder in that order, then the problems of the world-generation
+// settings and of the colossal structures. Problems are appended.
+void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
+                  std::vector<std::string>& problems);
+
+// The steps "Cargando modelos y criaturas", "Preparando los modelos" and
+// "Listo": the models and their companions, the furniture and item models,
+// then the models' device meshes.
+void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,
+                IRenderDevice& device, StartupProgress& progress, std::vector<std::string>& problems);

@@ -1,0 +1,175 @@
+#include "app/program_paths.h"
+
+#include "core/translation.h"
+#include "mods/mods_screen.h"
+#include "net/discord_presence.h"
+#include "render/render_device.h"
+#include "saves/save_folders.h"
+#include "screens/options_screen.h"
+#include "session/app_context.h"
+#include "session/screenshot.h"
+
+namespace {
+
+constexpr char kModsChangedNotice[] = "Mods cambiados: se aplican al volver a abrir el juego";
+constexpr char kLanWorldTitle[] = "Mundo para la LAN";
+constexpr char kAloneWorldTitle[] = "Elige un mundo";
+constexpr float kMenuRenderScale = 1.0f;
+
+const std::string& ShownWorldName(const WorldListEntry& entry)
+{
+    return entry.state == 1 ? entry.shownName : entry.name;
+}
+
+// The heroes screen names the hero to play when anything changed or it chose one.
+void TakeHeroName(const screens::HeroesResult& result, std::string& heroName)
+{
+    if (result.charactersChanged || result.heroChosen || !result.name.empty())
+        heroName = result.name;
+}
+
+}  // namespace
+
+std::string WorldsSummaryLine(bool noSave, const std::vector<WorldListEntry>& worlds)
+{
+    if (noSave)
+        return "Mundo de prueba, sin guardar";
+    if (worlds.empty())
+        return "Aún no hay mundos: crea el primero";
+    if (worlds.size() == 1)
+        return "1 mundo: " + ShownWorldName(worlds.front());
+    return std::to_string(worlds.size()) + " mundos · el último: " + ShownWorldName(worlds.front());
+}
+
+std::string HeroLine(const Character& hero)
+{
+    return hero.name + " (Nv. " + std::to_string(hero.level) + (hero.fellInHardcore ? ", caído" : "") + ")";
+}
+
+screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataFolder)
+{
+    screens::ScreenKit fresh = kit;
+    fresh.saveScreenshot = [dataFolder](const std::vector<std::uint8_t>& pixels, std::uint32_t width,
+                                        std::uint32_t height) { return SaveScreenshot(dataFolder, pixels, width, height); };
+    return fresh;
+}
+
+MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoot)
+{
+    const std::string charactersFolder = CharactersFolder(dataRoot);
+    const std::string savesFolder = SavesFolder(dataRoot);
+    MenuServices services;
+    services.runMainMenu = [](const screens::MainMenuArgs& args) { return screens::RunMainMenu(args); };
+    services.runHeroes = [&context, charactersFolder](const screens::ScreenKit& kit, const std::string& heroName,
+                                                      const std::string& notice) {
+        return screens::RunHeroesScreen(kit, *context.models, *context.items, *context.xpRules, charactersFolder,
+                                        *context.dataFolder, heroName, *context.races, notice);
+    };
+    services.runOptions = [&context](const screens::ScreenKit& kit) {
+        return screens::RunOptionsScreen(kit, *context.settings);
+    };
+    services.runMods = [&context](const screens::ScreenKit& kit, bool& changed, bool& restart) {
+        return screens::RunModsScreen(kit, *context.dataFolder, *context.problems, changed, restart);
+    };
+    services.runJoin = [&context](const screens::ScreenKit& kit) {
+        return screens::RunJoinScreen(kit, context.modsPrint());
+    };
+    services.runWorlds = [savesFolder](const screens::ScreenKit& kit, const std::string& title) {
+        return screens::RunWorldsScreen(kit, savesFolder, title);
+    };
+    services.runSession = [&context](const GameStart& start) { return RunGame(context, start); };
+    services.listCharacters = [&context, charactersFolder] { return ListCharacters(charactersFolder, *context.items); };
+    services.loadHero = [&context, charactersFolder](const std::string& name, Character& hero) {
+        std::vector<std::string> problems;
+        std::string error;
+        return LoadCharacterFile(charactersFolder, name, *context.items, hero, problems, error) == 1;
+    };
+    services.listWorlds = [savesFolder] { return ListWorlds(savesFolder); };
+    return services;
+}
+
+void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string& heroName,
+                 const std::string& readyMessage, const MenuServices& services)
+{
+    const std::string dataFolder = context.dataFolder != nullptr ? *context.dataFolder : std::string();
+    for (;;) {
+        Character hero;
+        const bool heroLoaded = services.loadHero(heroName, hero);
+
+        screens::MainMenuArgs args;
+        args.kit = FreshScreenKit(kit, dataFolder);
+        args.worldsLine = WorldsSummaryLine(context.noSave, services.listWorlds());
+        args.heroLine = heroLoaded ? HeroLine(hero) : heroName;
+        args.problemCount = context.problems != nullptr ? static_cast<std::int64_t>(context.problems->size()) : 0;
+        args.noSave = context.noSave;
+        args.saveScreenshot = args.kit.saveScreenshot;
+        args.notice = std::move(context.notice);
+        context.notice.clear();
+        args.readyMessage = readyMessage;
+        if (context.device != nullptr && *context.device)
+            (*context.device)->SetRenderScale(kMenuRenderScale);
+        SetDiscordActivity(TranslateString("En el menú"), "", "", "", 0);
+
+        const screens::MainMenuChoice choice = services.runMainMenu(args);
+        if (choice.quit != 0)
+            return;
+        if (choice.heroes != 0) {
+            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataFolder), heroName, ""), heroName);
+            continue;
+        }
+        if (choice.options != 0) {
+            if (!services.runOptions(FreshScreenKit(kit, dataFolder)))
+                return;
+            continue;
+        }
+        if (choice.mods != 0) {
+            bool changed = false;
+            bool restart = false;
+            if (!services.runMods(FreshScreenKit(kit, dataFolder), changed, restart) || restart)
+                return;
+            if (changed)
+                context.notice = kModsChangedNotice;
+            continue;
+        }
+
+        // Playing needs a hero that still exists and did not fall in hardcore.
+        const bool heroMissing = !heroLoaded && !services.listCharacters().empty();
+        const bool heroFallen = heroLoaded && hero.fellInHardcore;
+        if (heroMissing || heroFallen) {
+            const std::string notice = "«" + heroName +
+                                       (heroMissing ? "» ya no existe: elige o crea otro personaje"
+                                                    : "» cayó en hardcore: elige o crea otro personaje");
+            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataFolder), heroName, notice), heroName);
+            continue;
+        }
+
+        GameStart start;
+        start.mode = choice.playMode;
+        start.playerName = heroName;
+        if (choice.playMode == kGameModeJoin) {
+            const screens::JoinResult joined = services.runJoin(FreshScreenKit(kit, dataFolder));
+            if (joined.result == screens::kScreenQuit)
+                return;
+            if (joined.result == screens::kScreenBack)
+                continue;
+            start.host = joined.server;
+            start.password = joined.password;
+        } else if (!context.noSave) {
+            const char* title = choice.playMode == kGameModeHost ? kLanWorldTitle : kAloneWorldTitle;
+            const screens::WorldsResult world = services.runWorlds(FreshScreenKit(kit, dataFolder), title);
+            if (world.result == screens::kScreenQuit)
+                return;
+            if (world.result == screens::kScreenBack)
+                continue;
+            start.worldFolder = world.worldFolder;
+        }
+
+        GameExit exit = services.runSession(start);
+        while (exit == GameExit::HostLost) {
+            start.restart = 1;
+            exit = services.runSession(start);
+        }
+        if (exit == GameExit::Quit)
+            return;
+    }
+}

@@ -1,0 +1,38 @@
+#include "app/program_paths.h"
+
+#include "core/file_read.h"
+#include "core/log.h"
+#include "net/server_config.h"
+#include "net/server_console.h"
+#include "saves/save_folders.h"
+#include "session/app_context.h"
+
+namespace {
+
+constexpr std::int32_t kServerViewDistance = 4;
+constexpr char kServerPlayerName[] = "Servidor";
+constexpr char kOrdersFileName[] = "servidor_ordenes.txt";
+constexpr int kWorldNotOpenedExitCode = 1;
+
+}  // namespace
+
+int RunServerPath(AppContext& context, ServerConfig& config, std::int32_t& viewDistance, const std::string& dataRoot,
+                  const SessionRunner& runSession)
+{
+    context.serverConfig = &config;
+    viewDistance = kServerViewDistance;
+
+    GameStart start;
+    start.mode = kGameModeHost;
+    start.worldFolder = JoinPath(SavesFolder(dataRoot), config.world);
+    start.playerName = kServerPlayerName;
+
+    StartServerInputThreads(JoinPath(dataRoot, kOrdersFileName));
+    if (runSession(start) == GameExit::Quit)
+        return 0;
+    // The operator reads why before the console closes; a script sees the failure in the exit code.
+    LogPrintf("Servidor: no se pudo abrir el mundo «%s» (mira servidor.json)", config.world.c_str());
+    ConsoleWrite("Pulsa Intro para cerrar.\n");
+    ReadConsoleLine();
+    return kWorldNotOpenedExitCode;
+}

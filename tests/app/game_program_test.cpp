@@ -1,0 +1,264 @@
+// The built game program run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/json_value.h"
+#include "program_runner.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramRun;
+using testing_support::RunGameProgram;
+using testing_support::TempFolder;
+
+constexpr char kServerConfig[] = "{\"world\": \"Prueba\", \"port\": 27020}";
+
+// The log's lines without their time prefix and without the header line.
+std::vector<std::string> LogLines(const fs::path& root)
+{
+    const std::string text = testing_support::ReadBytes(root / "informes/registro.txt");
+    std::vector<std::string> lines;
+    std::size_t start = text.find("\r\n");
+    while (start != std::string::npos && start + 2 < text.size()) {
+        const std::size_t end = text.find("\r\n", start + 2);
+        const std::string line = text.substr(start + 2, end - start - 2);
+        lines.push_back(line.size() > 11 ? line.substr(11) : line);
+        start = end;
+    }
+    return lines;
+}
+
+// True when each part is found in a line after the line of the part before it.
+bool HasLinesInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts)
+{
+    std::size_t next = 0;
+    for (const std::string& part : parts) {
+        while (next < lines.size() && lines[next].find(part) == std::string::npos)
+            ++next;
+        if (next == lines.size())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A copy of the program in a folder of its own, so that the data folder beside
+// it (or in its parent) is whatever the test makes.
+fs::path CopyProgramTo(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const fs::path copy = folder / "VelkOrvane";
+    fs::copy_file(testing_support::GameProgramPath(), copy, fs::copy_options::overwrite_existing);
+    return copy;
+}
+
+ProgramRun RunServer(const fs::path& root, std::vector<std::string> more = {})
+{
+    std::vector<std::string> arguments{"--server", "--save-dir", root.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunGameProgram(testing_support::GameProgramPath(), arguments);
+}
+
+TEST(GameProgram, TheServerRunsStartUpToItsPathAndFailsWhenTheWorldDoesNotOpen)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    const ProgramRun run = RunServer(root.Path(), {"--lang", "es"});
+    ASSERT_TRUE(run.exited) << run.standardError;
+    // The session does not open any world yet, so the server reports the failure.
+    EXPECT_EQ(run.exitCode, 1) << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, "Arrancando el servidor con el mundo «Prueba»"));
+    EXPECT_TRUE(Contains(run.standardOutput, "(ip -4 addr, «inet») y el puerto 27020."));
+    EXPECT_TRUE(Contains(run.standardOutput, "Pulsa Intro para cerrar."));
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: sin gráficos (servidor o bot)",
+                                        "Idioma: Español", "Mods: ", "Servidor: no se pudo abrir el mundo «Prueba» "
+                                                                      "(mira servidor.json)"}))
+        << Joined(lines);
+    EXPECT_FALSE(Contains(Joined(lines), "Arranque: "));  // the server loads without a loading screen
+    EXPECT_TRUE(fs::exists(root.Path() / "settings.json"));
+}
+
+TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
+{
+    TempFolder root;
+    const ProgramRun run = RunServer(root.Path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.standardOutput, "servidor.json"));
+    EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
+    EXPECT_FALSE(Contains(Joined(LogLines(root.Path())), "Gráficos:"));
+}
+
+TEST(GameProgram, SixRunsLeaveTheLogAndItsFourPredecessors)
+{
+    TempFolder root;
+    for (int run = 0; run < 6; ++run)
+        ASSERT_EQ(RunServer(root.Path()).exitCode, 1);
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.Path() / "informes"))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"registro.txt", "registro_anterior.txt", "registro_anterior_2.txt",
+                                            "registro_anterior_3.txt", "registro_anterior_4.txt"}));
+}
+
+TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
+{
+    TempFolder root;
+    const std::string damaged = "{\"viewDistance\": 8,,, roto";
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "settings.json", damaged));
+    const ProgramRun run = RunServer(root.Path());
+    ASSERT_TRUE(run.exited);
+    std::vector<fs::path> asides;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.Path())) {
+        if (entry.path().filename().string().starts_with("settings.dañado-"))
+            asides.push_back(entry.path());
+    }
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(testing_support::ReadBytes(asides.front()), damaged);
+    data::JsonValue written;
+    data::JsonError error;
+    EXPECT_TRUE(data::ParseJson(testing_support::ReadBytes(root.Path() / "settings.json"), written, error))
+        << error.message;
+    EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()), {"Mods: ", "  mods: settings.json"}));
+}
+
+TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    const ProgramRun run = RunServer(root.Path(), {"--frobnicar", "--lang", "en", "--lang", "es", "--bot-name"});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Opción desconocida, se ignora: «--frobnicar»",
+                                        "La opción --lang se repite; vale la última",
+                                        "La opción --bot-name necesita un valor detrás; se ignora",
+                                        "Idioma: Español"}))
+        << Joined(lines);
+    EXPECT_TRUE(Contains(run.standardError, "Opción desconocida, se ignora: «--frobnicar»"));
+}
+
+TEST(GameProgram, WithoutADataFolderItExplainsAndEndsWithOne)
+{
+    TempFolder folder;
+    const fs::path program = CopyProgramTo(folder.Path() / "juego" / "bin");
+    const fs::path root = folder.Path() / "datos";
+
+    const ProgramRun desktop = RunGameProgram(program, {"--save-dir", root.string()});
+    ASSERT_TRUE(desktop.exited);
+    EXPECT_EQ(desktop.exitCode, 1);
+    // VELK_SIN_DIALOGOS is set for the tests: the box text goes to standard error.
+    EXPECT_TRUE(Contains(desktop.standardError, "No encuentro la carpeta «mods» junto a VelkOrvane"))
+        << desktop.standardError;
+    EXPECT_TRUE(HasLinesInOrder(LogLines(root), {"Falta mods: no está junto a " + program.string()}));
+
+    const ProgramRun server = RunGameProgram(program, {"--server", "--save-dir", root.string()});
+    ASSERT_TRUE(server.exited);
+    EXPECT_EQ(server.exitCode, 1);
+    EXPECT_TRUE(Contains(server.standardOutput, "No encuentro la carpeta «mods» junto a VelkOrvane"));
+
+    const ProgramRun exportRun = RunGameProgram(program, {"--export-models"});
+    ASSERT_TRUE(exportRun.exited);
+    EXPECT_EQ(exportRun.exitCode, 1);
+    EXPECT_EQ(exportRun.standardOutput,
+              "No se encontró la carpeta 'mods' junto al ejecutable ni en la carpeta padre\n");
+
+    // With "mods" in the parent of the program's folder, that parent is the data root.
+    fs::create_directories(folder.Path() / "juego" / "mods");
+    const ProgramRun found = RunGameProgram(program, {"--server"});
+    ASSERT_TRUE(found.exited);
+    EXPECT_TRUE(fs::exists(folder.Path() / "juego" / "informes" / "registro.txt"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "juego" / "bin" / "informes"));
+}
+
+TEST(GameProgram, ExportingModelsRunsNothingElse)
+{
+    TempFolder root;
+    const ProgramRun run =
+        RunGameProgram(testing_support::GameProgramPath(), {"--server", "--save-dir", root.Path().string(), "--export-models"});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(fs::exists(root.Path() / "informes"));
+}
+
+TEST(GameProgram, TheBotWithARefusedAddressEndsWithTwoAndNeverLogsItsPassword)
+{
+    TempFolder root;
+    const ProgramRun run = RunGameProgram(testing_support::GameProgramPath(),
+                                          {"--bot", "10.0.0.5:puerto", "--bot-pass", "s3creto-Clave", "--save-dir",
+                                           root.Path().string(), "--lang", "es"});
+    ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_EQ(run.exitCode, 2);
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: sin gráficos (servidor o bot)", "Arranque: Leyendo los datos",
+                                        "Bot: dirección no válida «10.0.0.5:puerto»",
+                                        "Bot «Kaelen»: 10.0.0.5:puerto no contesta"}))
+        << Joined(lines);
+    EXPECT_FALSE(Contains(testing_support::ReadBytes(root.Path() / "informes/registro.txt"), "s3creto"));
+    EXPECT_FALSE(Contains(run.standardOutput + run.standardError, "s3creto"));
+}
+
+TEST(GameProgram, TheBotPasswordDoesNotStayInTheArgumentMemory)
+{
+    TempFolder root;
+    // A well-formed address nobody answers: the bot searches for a minute, long enough to look.
+    testing_support::RunningProgram bot(testing_support::GameProgramPath(),
+                                        {"--bot", "127.0.0.1:27999", "--bot-pass", "s3creto-Clave", "--save-dir",
+                                         root.Path().string()});
+    ASSERT_GT(bot.Pid(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Contains(Joined(LogLines(root.Path())), "Mods: ") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string arguments =
+        testing_support::ReadBytes("/proc/" + std::to_string(bot.Pid()) + "/cmdline");
+    bot.Kill();
+    ASSERT_TRUE(Contains(arguments, "--bot-pass"));
+    EXPECT_FALSE(Contains(arguments, "s3creto"));
+}
+
+TEST(GameProgram, OnADisplayTheMenuPathLoadsUnderTheLoadingScreen)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs a display";
+    TempFolder root;
+    // The window system's libraries are built without frame pointers: the full
+    // unwinder lets their leak suppressions match.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":fast_unwind_on_malloc=0";
+    const ProgramRun run =
+        RunGameProgram(testing_support::GameProgramPath(), {"--save-dir", root.Path().string(), "--lang", "es"},
+                       {{"ASAN_OPTIONS", asanOptions}, {"VELK_SONDA_ARRANQUE", "1"}});
+    ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: OpenGL 3.3", "Idioma: Español",
+                                        "Arranque: Leyendo los datos", "SONDA ARRANQUE primer fotograma a los ",
+                                        "Mods: "}))
+        << Joined(lines);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "app/loading_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/file_read.h"
+#include "platform/app_window.h"
+#include "render/glyph_atlas.h"
+#include "render/null_render_device.h"
+#include "render/ui_batch.h"
+#include "screens/loading_screen.h"
+#include "support/temp_folder.h"
+#include "support/text_match.h"
+
+namespace {
+
+// A loading screen on a windowless window and the device that draws nothing.
+struct HeadlessLoadingScreen {
+    HeadlessLoadingScreen()
+    {
+        window.CreateHiddenWindow();
+        device = std::make_unique<NullRenderDevice>();
+        device->Initialize(&window, window.width, window.height, 1);
+        kit.window = &window;
+        kit.device = &device;
+        kit.foregroundBatch = &foreground;
+        kit.backdropBatch = &backdrop;
+        kit.starfield = &stars;
+        kit.atlas = &atlas;
+        screen = screens::BeginLoadingScreen(kit, "", {}, 0);
+    }
+
+    platform::AppWindow window;
+    std::unique_ptr<IRenderDevice> device;
+    GlyphAtlas atlas;
+    UiBatch foreground;
+    UiBatch backdrop;
+    std::vector<Star> stars;
+    screens::ScreenKit kit;
+    screens::LoadingScreen screen;
+};
+
+void CountPulses(int count)
+{
+    for (int i = 0; i < count; ++i)
+        CountLoadingPulse();
+}
+
+TEST(StartupProgress, TheBarMovesWithinTheStepAndStopsAtItsEnd)
+{
+    StartupProgress progress;
+    progress.BeginStep("Cargando", 0.1f, 0.6f, 10);
+    EXPECT_FLOAT_EQ(progress.Progress(), 0.1f);
+    CountPulses(5);
+    EXPECT_FLOAT_EQ(progress.Progress(), 0.35f);
+    CountPulses(20);
+    EXPECT_FLOAT_EQ(progress.Progress(), 0.6f);
+}
+
+TEST(StartupProgress, AStepExpectingNothingEndsAfterOnePulse)
+{
+    StartupProgress progress;
+    progress.BeginStep("Vacío", 0.0f, 0.1f, 0);
+    EXPECT_EQ(progress.expected, 1u);
+    CountPulses(1);
+    EXPECT_FLOAT_EQ(progress.Progress(), 0.1f);
+}
+
+TEST(StartupProgress, TimingsListEveryFinishedStepButTheLast)
+{
+    // The server has no loading screen; the timings are kept all the same.
+    StartupProgress progress;
+    progress.BeginStep("Leyendo los datos", 0.0f, 0.1f, 1);
+    progress.BeginStep("Cargando modelos y criaturas", 0.1f, 0.6f, 1);
+    progress.BeginStep("Listo", 1.0f, 1.0f, 1);
+    EXPECT_TRUE(testing_support::MatchesDigitPattern(
+        progress.timings, "Leyendo los datos #.# s, Cargando modelos y criaturas #.# s"))
+        << progress.timings;
+}
+
+TEST(StartupProgress, EachStepDrawsAFrameWithItsLabelAndProgress)
+{
+    HeadlessLoadingScreen headless;
+    StartupProgress progress;
+    progress.loadingScreen = &headless.screen;
+    progress.BeginStep("Leyendo los datos", 0.0f, 0.1f, 4);
+    EXPECT_EQ(headless.screen.framesDrawn, 1u);
+    EXPECT_EQ(headless.screen.label, "Leyendo los datos");
+    CountPulses(2);
+    progress.Redraw();
+    EXPECT_EQ(headless.screen.framesDrawn, 2u);
+    EXPECT_FLOAT_EQ(headless.screen.progress, 0.05f);
+}
+
+TEST(StartupProgress, TheHookRedrawsAtMostEvery80Milliseconds)
+{
+    HeadlessLoadingScreen headless;
+    StartupProgress progress;
+    progress.loadingScreen = &headless.screen;
+    progress.BeginStep("Cargando", 0.0f, 1.0f, 100);
+    SetLoadingProgressHook(progress);
+    CountPulses(10);
+    EXPECT_EQ(headless.screen.framesDrawn, 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(90));
+    CountPulses(1);
+    EXPECT_EQ(headless.screen.framesDrawn, 2u);
+    EXPECT_FLOAT_EQ(headless.screen.progress, 0.11f);
+    ClearLoadingProgressHook();
+}
+
+TEST(StartupProgress, PulsesOfOtherThreadsCountButNeverDraw)
+{
+    HeadlessLoadingScreen headless;
+    StartupProgress progress;
+    progress.loadingScreen = &headless.screen;
+    progress.BeginStep("Cargando", 0.0f, 1.0f, 10);
+    SetLoadingProgressHook(progress);
+    std::this_thread::sleep_for(std::chrono::milliseconds(90));
+    std::thread worker([] { CountPulses(5); });
+    worker.join();
+    EXPECT_EQ(headless.screen.framesDrawn, 1u);
+    EXPECT_FLOAT_EQ(progress.Progress(), 0.5f);
+    ClearLoadingProgressHook();
+}
+
+TEST(StartupProgress, AClosedWindowStopsTheDrawing)
+{
+    HeadlessLoadingScreen headless;
+    headless.window.Close();
+    StartupProgress progress;
+    progress.loadingScreen = &headless.screen;
+    progress.BeginStep("Cargando", 0.0f, 1.0f, 10);
+    EXPECT_TRUE(headless.screen.QuitRequested());
+    EXPECT_EQ(headless.screen.framesDrawn, 0u);
+}
+
+TEST(CountDataFiles, CountsFilesInNestedFoldersOfTheNamedFoldersOnly)
+{
+    testing_support::TempFolder folder;
+    const auto root = folder.Path();
+    ASSERT_TRUE(testing_support::WriteBytes(root / "items/a.json", "{}"));
+    ASSERT_TRUE(testing_support::WriteBytes(root / "items/armas/b.json", "{}"));
+    ASSERT_TRUE(testing_support::WriteBytes(root / "items/armas/viejas/c.json", "{}"));
+    ASSERT_TRUE(testing_support::WriteBytes(root / "recipes/r.json", "{}"));
+    ASSERT_TRUE(testing_support::WriteBytes(root / "models/m.vox", "VOX "));
+    std::filesystem::create_directories(root / "items/vacia");
+    EXPECT_EQ(CountDataFiles(root.string(), {"items", "recipes", "no_existe"}), 4u);
+    EXPECT_EQ(CountDataFiles(root.string(), {"models"}), 1u);
+    EXPECT_EQ(CountDataFiles(root.string(), {}), 0u);
+}
+
+}  // namespace

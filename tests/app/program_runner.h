@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs the built game program as a child process, the way a player or a script
+// starts it, with its output captured.
+namespace testing_support {
+
+struct ProgramRun {
+    bool exited = false;
+    int exitCode = -1;
+    bool timedOut = false;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// The game program next to this test program.
+std::filesystem::path GameProgramPath();
+
+// A running child with its output going to files; killed on destruction when still running.
+class RunningProgram {
+public:
+    RunningProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    int Pid() const { return pid_; }
+    // Waits for the end (killing the child after `timeout`) and collects the output.
+    ProgramRun Wait(std::chrono::seconds timeout);
+    void Kill();
+
+private:
+    int pid_ = -1;
+    std::filesystem::path outputFolder_;
+};
+
+// Starts the program with standard input at its end, waits at most `timeout`.
+ProgramRun RunGameProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::pair<std::string, std::string>>& environment = {},
+                          std::chrono::seconds timeout = std::chrono::seconds(120));
+
+}  // namespace testing_support
