@@ -1,26 +1,55 @@
 #include "content/ore_veins.h"
 
 #include <cmath>
+#include <string_view>
+
+#include "core/file_read.h"
+#include "core/json_value.h"
 
 namespace {
 
-constexpr std::uint8_t kCoalOre = 24;
-constexpr std::uint8_t kIronOre = 25;
+constexpr std::string_view kOresFileName = "world/ores.json";
 
 struct DefaultVein {
-    std::uint8_t block;
+    BlockId block;
     std::int32_t yMin;
     std::int32_t yMax;
     std::int32_t weight;
 };
 
 constexpr DefaultVein kDefaultVeins[] = {
-    {kCoalOre, 5, 80, 22},
-    {kIronOre, 5, 50, 12},
+    {blocks::kCoalOre, 5, 80, 22},
+    {blocks::kIronOre, 5, 50, 12},
 };
 
 constexpr std::int32_t kDefaultEmptyWeight = 66;
 constexpr std::int32_t kDefaultTop = 80;
+
+constexpr double kMaxEmptyWeight = 100000.0;
+constexpr double kMinTop = 1.0;
+constexpr double kMaxTop = 255.0;
+constexpr double kLowestVeinY = 0.0;
+constexpr double kHighestVeinY = 255.0;
+constexpr double kMinWeight = 1.0;
+constexpr double kMaxWeight = 100000.0;
+constexpr double kMinBiomeFactor = 1.0;
+constexpr double kMaxBiomeFactor = 100.0;
+
+// The names a vein's "biomes" list may use, by biome id. The ids are those of the
+// terrain generator's biome table, which sits above this layer and cannot be reached.
+constexpr std::string_view kBiomeNames[] = {
+    "ocean",          "beach",           "plains",           "forest",
+    "swamp",          "mountains",       "snowy",            "river",
+    "savanna",        "desert",          "jungle",           "flower_meadow",
+    "autumn_grove",   "pine_taiga",      "clay_canyon",      "bamboo_sanctuary",
+    "windy_steppe",   "mangrove_bayou",  "deep_ocean",       "fungal_canopy",
+    "blue_glacier",   "volcanic_ridge",  "darkwood_mire",    "mystic_oasis",
+    "cloud_highlands", "toxic_bog",      "ash_wasteland",    "primordial_forest",
+    "permafrost_wastes", "crystal_spire_forest", "abyssal_trench", "shadowblight",
+    "celestial_glade", "infernal_core",  "void_tear_wastes", "thunder_spire_peaks",
+    "titans_graveyard", "floating_sky_islands", "glass_desert", "worlds_edge",
+};
+static_assert(std::size(kBiomeNames) <= kOreBiomeFlagCount);
 
 bool HasBiome(const OreVein& vein, std::uint8_t biome)
 {
@@ -43,6 +72,103 @@ std::uint64_t VeinWeight(const OreVein& vein, float distanceKm, std::int32_t y, 
     return static_cast<std::uint64_t>(vein.weight);
 }
 
+std::string Problem(std::string_view text)
+{
+    std::string line(kOresFileName);
+    line += text;
+    return line;
+}
+
+bool InRange(double value, double smallest, double largest)
+{
+    return value >= smallest && value <= largest;
+}
+
+// A whole-file number key: a number in range is stored truncated, one outside
+// keeps the current value with its message, any other kind is ignored silently.
+void ReadIntegerKey(const data::JsonValue& root, std::string_view key, double smallest, double largest,
+                    std::string_view message, std::int32_t& field, std::vector<std::string>& problems)
+{
+    const data::JsonValue* value = root.Find(key);
+    if (value == nullptr || value->kind != data::kJsonNumber) {
+        return;
+    }
+    if (!InRange(value->number, smallest, largest)) {
+        problems.push_back(Problem(message));
+        return;
+    }
+    field = static_cast<std::int32_t>(std::trunc(value->number));
+}
+
+// Reads one element of "ores" into `vein`; on a fault adds its line and returns false.
+bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::string>& problems)
+{
+    const std::string name(element.GetString("block", ""));
+    const std::string prefix = Problem(": '" + name + "': ");
+    auto refuse = [&](std::string_view why) {
+        problems.push_back(prefix + std::string(why) + "; se ignora");
+        return false;
+    };
+
+    const std::optional<BlockId> block = LookupBlockName(name);
+    if (!block || *block == blocks::kAir) {
+        problems.push_back(prefix + "el bloque no existe; se ignora");
+        return false;
+    }
+
+    const OreVein defaults;
+    const double fromKm = element.GetNumber("fromKm", defaults.fromKm);
+    const double toKm = element.GetNumber("toKm", defaults.toKm);
+    const double yMin = element.GetNumber("yMin", defaults.yMin);
+    const double yMax = element.GetNumber("yMax", defaults.yMax);
+    const double weight = element.GetNumber("weight", defaults.weight);
+    const double biomeFactor = element.GetNumber("biomeFactor", defaults.biomeFactor);
+
+    if (!(fromKm >= 0.0 && fromKm < toKm)) {
+        return refuse("'fromKm' y 'toKm' deben ir de menos a más, desde 0");
+    }
+    if (!(yMin >= kLowestVeinY && yMax <= kHighestVeinY && yMax >= yMin)) {
+        return refuse("'yMin' y 'yMax' deben ir de 0 a 255, en orden");
+    }
+    if (!InRange(weight, kMinWeight, kMaxWeight)) {
+        return refuse("'weight' debe estar entre 1 y 100000");
+    }
+    if (!InRange(biomeFactor, kMinBiomeFactor, kMaxBiomeFactor)) {
+        return refuse("'biomeFactor' debe estar entre 1 y 100");
+    }
+
+    if (const data::JsonValue* biomes = element.Find("biomes")) {
+        if (biomes->kind != data::kJsonArray) {
+            return refuse("'biomes' debe ser una lista");
+        }
+        for (const data::JsonValue& entry : biomes->values) {
+            bool known = false;
+            if (entry.kind == data::kJsonString) {
+                for (std::size_t id = 0; id < std::size(kBiomeNames); ++id) {
+                    if (entry.text == kBiomeNames[id]) {
+                        vein.biomes[id] = 1;
+                        known = true;
+                        break;
+                    }
+                }
+            }
+            if (!known) {
+                const std::string shown = entry.kind == data::kJsonString ? entry.text : "?";
+                return refuse("el bioma '" + shown + "' no existe");
+            }
+        }
+    }
+
+    vein.block = *block;
+    vein.fromKm = static_cast<float>(fromKm);
+    vein.toKm = static_cast<float>(toKm);
+    vein.yMin = static_cast<std::int32_t>(std::trunc(yMin));
+    vein.yMax = static_cast<std::int32_t>(std::trunc(yMax));
+    vein.weight = static_cast<std::int32_t>(std::trunc(weight));
+    vein.biomeFactor = static_cast<float>(biomeFactor);
+    return true;
+}
+
 }  // namespace
 
 void DefaultOreVeins(OreVeinSet& set)
@@ -60,19 +186,71 @@ void DefaultOreVeins(OreVeinSet& set)
     set.top = kDefaultTop;
 }
 
+bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::string>& problems)
+{
+    if (!FileExists(path)) {
+        return true;
+    }
+    std::string text;
+    if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
+        problems.push_back(Problem(": no se pudo leer"));
+        return false;
+    }
+    data::JsonValue root;
+    data::JsonError error;
+    const bool parsed = data::ParseJson(text, root, error);
+    if (!parsed || root.kind != data::kJsonObject) {
+        const auto line = static_cast<std::uint32_t>(parsed ? 0 : error.line);
+        const auto column = static_cast<std::uint32_t>(parsed ? 0 : error.column);
+        problems.push_back(Problem(":" + std::to_string(line) + ":" + std::to_string(column) +
+                                   ": JSON inválido; vetas por defecto"));
+        return false;
+    }
+
+    const std::size_t problemsBefore = problems.size();
+    ReadIntegerKey(root, "emptyWeight", 0.0, kMaxEmptyWeight, ": 'emptyWeight' debe estar entre 0 y 100000",
+                   set.emptyWeight, problems);
+    ReadIntegerKey(root, "top", kMinTop, kMaxTop, ": 'top' debe estar entre 1 y 255", set.top, problems);
+
+    const data::JsonValue* ores = root.Find("ores");
+    if (ores == nullptr || ores->kind != data::kJsonArray) {
+        problems.push_back(Problem(": falta la lista 'ores'; vetas por defecto"));
+        return false;
+    }
+    std::vector<OreVein> veins;
+    for (const data::JsonValue& element : ores->values) {
+        OreVein vein;
+        if (ReadVein(element, vein, problems)) {
+            veins.push_back(vein);
+        }
+    }
+    if (veins.empty()) {
+        problems.push_back(Problem(": ningún mineral válido; vetas por defecto"));
+    } else {
+        set.veins = std::move(veins);
+    }
+    return problems.size() == problemsBefore;
+}
+
 const OreVeinSet& GetOreVeins()
 {
     // Function-local static: the first caller builds the table, any other thread waits for it.
+    // The problems of this load are not shown; the data-load driver lists them from its own read.
     static const OreVeinSet veins = [] {
         OreVeinSet set;
         DefaultOreVeins(set);
+        const std::string folder = FindDataFolder();
+        if (!folder.empty()) {
+            std::vector<std::string> ignored;
+            LoadOreVeins(set, JoinPath(folder, kOresFileName), ignored);
+        }
         return set;
     }();
     return veins;
 }
 
-std::uint8_t PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,
-                         std::uint32_t random, std::uint8_t zoneBiome)
+BlockId PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,
+                    std::uint32_t random, std::uint8_t zoneBiome)
 {
     if (y > set.top) {
         return 0;

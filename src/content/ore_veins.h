@@ -2,16 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-// The ore veins that decide which ore the terrain generator puts into a stone cell.
+#include "world/block_ids.h"
+
+// The ore veins that decide which ore the terrain generator puts into a stone cell,
+// built in or read from "world/ores.json" of the data folder.
 
 inline constexpr std::size_t kOreBiomeFlagCount = 64;
 // Only this many veins, in table order, can be picked.
 inline constexpr std::size_t kPickableOreVeins = 64;
 
 struct OreVein {
-    std::uint8_t block = 0;
+    BlockId block = 0;
     float fromKm = 0.0f;           // included
     float toKm = 1000000000.0f;    // excluded
     std::int32_t yMin = 0;         // included
@@ -30,9 +34,15 @@ struct OreVeinSet {
 // The built-in veins: coal and iron at every distance, 66 parts of no ore, nothing above y 80.
 void DefaultOreVeins(OreVeinSet& set);
 
-// The process-wide vein table, built on the first call from any thread and never rebuilt.
+// Reads an ores file over `set`. A missing file changes nothing; an unreadable or
+// unparsable one, or one without a usable vein list, keeps the current veins. Every
+// problem line begins with "world/ores.json". True when no problem was added.
+bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::string>& problems);
+
+// The process-wide vein table: the built-in veins with the data folder's
+// "world/ores.json" over them, built on the first call from any thread and never rebuilt.
 const OreVeinSet& GetOreVeins();
 
 // The ore of one cell, or 0 for none. A biome of 64 or more counts as no biome.
-std::uint8_t PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,
-                         std::uint32_t random, std::uint8_t zoneBiome);
+BlockId PickOreVein(const OreVeinSet& set, float distanceKm, std::int32_t y, std::uint8_t baseBiome,
+                    std::uint32_t random, std::uint8_t zoneBiome);
