@@ -87,6 +87,7 @@ TEST(GameProgram, TheServerRunsStartUpToItsPathAndFailsWhenTheWorldDoesNotOpen)
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
     const ProgramRun run = RunServer(root.Path(), {"--lang", "es"});
     ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     // The session does not open any world yet, so the server reports the failure.
     EXPECT_EQ(run.exitCode, 1) << run.standardError;
     EXPECT_TRUE(Contains(run.standardOutput, "Arrancando el servidor con el mundo «Prueba»"));
@@ -106,6 +107,7 @@ TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
     TempFolder root;
     const ProgramRun run = RunServer(root.Path());
     ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.standardOutput, "servidor.json"));
     EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
@@ -115,8 +117,11 @@ TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
 TEST(GameProgram, SixRunsLeaveTheLogAndItsFourPredecessors)
 {
     TempFolder root;
-    for (int run = 0; run < 6; ++run)
-        ASSERT_EQ(RunServer(root.Path()).exitCode, 1);
+    for (int count = 0; count < 6; ++count) {
+        const ProgramRun run = RunServer(root.Path());
+        ASSERT_EQ(run.exitCode, 1);
+        ASSERT_FALSE(run.sanitizerReport) << run.standardError;
+    }
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(root.Path() / "informes"))
         names.insert(entry.path().filename().string());
@@ -132,6 +137,7 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "settings.json", damaged));
     const ProgramRun run = RunServer(root.Path());
     ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     std::vector<fs::path> asides;
     for (const fs::directory_entry& entry : fs::directory_iterator(root.Path())) {
         if (entry.path().filename().string().starts_with("settings.dañado-"))
@@ -152,6 +158,7 @@ TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
     const ProgramRun run = RunServer(root.Path(), {"--frobnicar", "--lang", "en", "--lang", "es", "--bot-name"});
     ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 1);
     const std::vector<std::string> lines = LogLines(root.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Opción desconocida, se ignora: «--frobnicar»",
@@ -170,6 +177,7 @@ TEST(GameProgram, WithoutADataFolderItExplainsAndEndsWithOne)
 
     const ProgramRun desktop = RunGameProgram(program, {"--save-dir", root.string()});
     ASSERT_TRUE(desktop.exited);
+    EXPECT_FALSE(desktop.sanitizerReport) << desktop.standardError;
     EXPECT_EQ(desktop.exitCode, 1);
     // VELK_SIN_DIALOGOS is set for the tests: the box text goes to standard error.
     EXPECT_TRUE(Contains(desktop.standardError, "No encuentro la carpeta «mods» junto a VelkOrvane"))
@@ -178,11 +186,13 @@ TEST(GameProgram, WithoutADataFolderItExplainsAndEndsWithOne)
 
     const ProgramRun server = RunGameProgram(program, {"--server", "--save-dir", root.string()});
     ASSERT_TRUE(server.exited);
+    EXPECT_FALSE(server.sanitizerReport) << server.standardError;
     EXPECT_EQ(server.exitCode, 1);
     EXPECT_TRUE(Contains(server.standardOutput, "No encuentro la carpeta «mods» junto a VelkOrvane"));
 
     const ProgramRun exportRun = RunGameProgram(program, {"--export-models"});
     ASSERT_TRUE(exportRun.exited);
+    EXPECT_FALSE(exportRun.sanitizerReport) << exportRun.standardError;
     EXPECT_EQ(exportRun.exitCode, 1);
     EXPECT_EQ(exportRun.standardOutput,
               "No se encontró la carpeta 'mods' junto al ejecutable ni en la carpeta padre\n");
@@ -191,6 +201,7 @@ TEST(GameProgram, WithoutADataFolderItExplainsAndEndsWithOne)
     fs::create_directories(folder.Path() / "juego" / "mods");
     const ProgramRun found = RunGameProgram(program, {"--server"});
     ASSERT_TRUE(found.exited);
+    EXPECT_FALSE(found.sanitizerReport) << found.standardError;
     EXPECT_TRUE(fs::exists(folder.Path() / "juego" / "informes" / "registro.txt"));
     EXPECT_FALSE(fs::exists(folder.Path() / "juego" / "bin" / "informes"));
 }
@@ -201,6 +212,7 @@ TEST(GameProgram, ExportingModelsRunsNothingElse)
     const ProgramRun run =
         RunGameProgram(testing_support::GameProgramPath(), {"--server", "--save-dir", root.Path().string(), "--export-models"});
     ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(fs::exists(root.Path() / "informes"));
 }
@@ -212,6 +224,7 @@ TEST(GameProgram, TheBotWithARefusedAddressEndsWithTwoAndNeverLogsItsPassword)
                                           {"--bot", "10.0.0.5:puerto", "--bot-pass", "s3creto-Clave", "--save-dir",
                                            root.Path().string(), "--lang", "es"});
     ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 2);
     const std::vector<std::string> lines = LogLines(root.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: sin gráficos (servidor o bot)", "Arranque: Leyendo los datos",
@@ -245,14 +258,16 @@ TEST(GameProgram, OnADisplayTheMenuPathLoadsUnderTheLoadingScreen)
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "needs a display";
     TempFolder root;
-    // The window system's libraries are built without frame pointers: the full
-    // unwinder lets their leak suppressions match.
+    // The software GL driver leaks from code it compiles at run time, where no
+    // suppression can name it, and the slow unwinder that could see further
+    // deadlocks inside that compiler: this run does not check for leaks.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":fast_unwind_on_malloc=0";
+    const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
     const ProgramRun run =
         RunGameProgram(testing_support::GameProgramPath(), {"--save-dir", root.Path().string(), "--lang", "es"},
                        {{"ASAN_OPTIONS", asanOptions}, {"VELK_SONDA_ARRANQUE", "1"}});
     ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
     const std::vector<std::string> lines = LogLines(root.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: OpenGL 3.3", "Idioma: Español",

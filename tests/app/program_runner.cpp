@@ -24,7 +24,7 @@ std::string ReadWhole(const std::filesystem::path& file)
 
 // The parent's environment with the given names replaced or added, and the
 // sanitizer's leak suppressions for the system libraries when none are set.
-std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides)
+std::vector<std::string> ChildEnvironment(const Environment& overrides)
 {
     std::vector<std::string> result;
     auto overridden = [&](const std::string& entry) {
@@ -38,15 +38,27 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::strin
         if (!overridden(*entry))
             result.emplace_back(*entry);
     }
-    for (const auto& [name, value] : overrides)
-        result.push_back(name + "=" + value);
+    for (const auto& [name, value] : overrides) {
+        if (!value.empty())
+            result.push_back(name + "=" + value);
+    }
     if (std::getenv("LSAN_OPTIONS") == nullptr)
         result.push_back("LSAN_OPTIONS=suppressions=" + (SourceFolder() / "tests/support/lsan.supp").string() +
                          ":print_suppressions=0");
     return result;
 }
 
+bool HasSanitizerReport(const std::string& errors)
+{
+    return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error:") != std::string::npos;
+}
+
 }  // namespace
+
+Environment HeadlessEnvironment()
+{
+    return {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+}
 
 std::filesystem::path GameProgramPath()
 {
@@ -54,7 +66,7 @@ std::filesystem::path GameProgramPath()
 }
 
 RunningProgram::RunningProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                               const std::vector<std::pair<std::string, std::string>>& environment)
+                               const Environment& environment)
 {
     char pattern[] = "/tmp/velk_run_XXXXXX";
     if (mkdtemp(pattern) == nullptr)
@@ -135,11 +147,12 @@ ProgramRun RunningProgram::Wait(std::chrono::seconds timeout)
     }
     run.standardOutput = ReadWhole(outputFolder_ / "stdout");
     run.standardError = ReadWhole(outputFolder_ / "stderr");
+    run.sanitizerReport = HasSanitizerReport(run.standardError);
     return run;
 }
 
 ProgramRun RunGameProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          const std::vector<std::pair<std::string, std::string>>& environment,
+                          const Environment& environment,
                           std::chrono::seconds timeout)
 {
     RunningProgram running(program, arguments, environment);

@@ -16,16 +16,24 @@ struct ProgramRun {
     bool timedOut = false;
     std::string standardOutput;
     std::string standardError;
+    // A sanitizer reported an error or a leak (its exit code alone could pass for the program's own).
+    bool sanitizerReport = false;
 };
 
 // The game program next to this test program.
 std::filesystem::path GameProgramPath();
 
+// The environment of a child is this process's with each named variable
+// replaced; a variable given an empty value is removed.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+// What a headless run gets: no display, as on a server.
+Environment HeadlessEnvironment();
+
 // A running child with its output going to files; killed on destruction when still running.
 class RunningProgram {
 public:
     RunningProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+                   const Environment& environment = HeadlessEnvironment());
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -42,7 +50,7 @@ private:
 
 // Starts the program with standard input at its end, waits at most `timeout`.
 ProgramRun RunGameProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          const std::vector<std::pair<std::string, std::string>>& environment = {},
+                          const Environment& environment = HeadlessEnvironment(),
                           std::chrono::seconds timeout = std::chrono::seconds(120));
 
 }  // namespace testing_support
