@@ -104,6 +104,12 @@ const platform::GpuDescription& Gpu(std::optional<platform::GpuDescription>& cac
     return *cache;
 }
 
+// The adapter's own name; a pretended name (VELK_GPU_NAME) only when no adapter could be probed.
+const std::string& AdapterName(const platform::GpuDescription& gpu)
+{
+    return gpu.adapterName.empty() ? gpu.name : gpu.adapterName;
+}
+
 std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
@@ -155,10 +161,10 @@ void LoadStartupSettings(ProgramState& state, const CommandLine& options, bool b
     }
     if (!options.noSave && !state.settings.gpuBackendChecked) {
         const platform::GpuDescription& card = Gpu(gpu);
-        if (card.found && ChooseGpuBackend(rulesPath, GpuNameOverride(card.name)) == "opengl" &&
+        if (card.found && ChooseGpuBackend(rulesPath, GpuNameOverride(AdapterName(card))) == "opengl" &&
             state.settings.backend != kBackendOpenGL) {
             state.settings.backend = kBackendOpenGL;
-            LogPrintf("Gráfica %s: arranca con OpenGL (gpu_tiers.json, backends)", card.name.c_str());
+            LogPrintf("Gráfica %s: arranca con OpenGL (gpu_tiers.json, backends)", AdapterName(card).c_str());
         }
         state.settings.gpuBackendChecked = true;
         SaveSettingsQuietly(state.settings);
@@ -326,7 +332,7 @@ int RunProgram(int argc, char** argv)
     if (!options.server) {
         const platform::GpuDescription& card = Gpu(gpu);
         if (card.found)
-            LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", card.name.c_str(),
+            LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", AdapterName(card).c_str(),
                       static_cast<unsigned long long>(card.dedicatedMb), state.settings.maxFps);
     }
     if (!headless)

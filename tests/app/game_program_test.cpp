@@ -206,6 +206,75 @@ TEST(GameProgram, WithoutADataFolderItExplainsAndEndsWithOne)
     EXPECT_FALSE(fs::exists(folder.Path() / "juego" / "bin" / "informes"));
 }
 
+TEST(GameProgram, TheCardNameChoosesTheFirstPresetAndOnceTheBackend)
+{
+    TempFolder folder;
+    const fs::path program = CopyProgramTo(folder.Path() / "bin");
+    ASSERT_TRUE(testing_support::WriteBytes(
+        folder.Path() / "mods/world/gpu_tiers.json",
+        "{\"rules\": [{\"match\": [\"radeon\"], \"preset\": \"high\"}],"
+        " \"backends\": [{\"platform\": \"pc\", \"match\": [\"radeon\"], \"backend\": \"opengl\"}]}"));
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "servidor.json", kServerConfig));
+    testing_support::Environment environment = testing_support::HeadlessEnvironment();
+    environment.emplace_back("VELK_GPU_NAME", "AMD Radeon HD 7770");
+
+    const ProgramRun first = RunGameProgram(program, {"--server"}, environment);
+    ASSERT_TRUE(first.exited);
+    EXPECT_FALSE(first.sanitizerReport) << first.standardError;
+    EXPECT_TRUE(HasLinesInOrder(LogLines(folder.Path()), {"Primer arranque: "}));
+    EXPECT_TRUE(Contains(Joined(LogLines(folder.Path())), "-> preset Alta"))
+        << Joined(LogLines(folder.Path()));
+
+    // Settings that still start on Direct3D 11 and never asked the backend rule.
+    std::string settings = testing_support::ReadBytes(folder.Path() / "settings.json");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"opengl\"", "\"d3d11\""},
+                                  {"\"gpuBackendChecked\": true", "\"gpuBackendChecked\": false"}}) {
+        const std::size_t at = settings.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        settings.replace(at, from.size(), to);
+    }
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "settings.json", settings));
+    const ProgramRun second = RunGameProgram(program, {"--server"}, environment);
+    ASSERT_TRUE(second.exited);
+    const std::vector<std::string> lines = LogLines(folder.Path());
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Gráfica AMD Radeon HD 7770: arranca con OpenGL (gpu_tiers.json, backends)"}))
+        << Joined(lines);
+    EXPECT_FALSE(Contains(Joined(lines), "Primer arranque"));
+    const std::string saved = testing_support::ReadBytes(folder.Path() / "settings.json");
+    EXPECT_TRUE(Contains(saved, "\"backend\": \"opengl\""));
+    EXPECT_TRUE(Contains(saved, "\"gpuBackendChecked\": true"));
+}
+
+TEST(GameProgram, ARunWithoutSavingNeitherReadsNorWritesTheSettings)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    const ProgramRun run = RunServer(root.Path(), {"--no-save"});
+    ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+    EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
+    const std::vector<std::string> lines = LogLines(root.Path());
+    EXPECT_FALSE(Contains(Joined(lines), "Primer arranque"));
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: ", "Mods: "})) << Joined(lines);
+}
+
+TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "informes/ultimo_fallo.txt", "fallo_20260101_101010.txt"));
+    const ProgramRun announced = RunServer(root.Path());
+    ASSERT_TRUE(announced.exited);
+    EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()),
+                                {"Mods: ", "Hubo un cierre de golpe en la sesión anterior: fallo_20260101_101010.txt"}))
+        << Joined(LogLines(root.Path()));
+    EXPECT_FALSE(fs::exists(root.Path() / "informes/ultimo_fallo.txt"));
+
+    const ProgramRun after = RunServer(root.Path());
+    ASSERT_TRUE(after.exited);
+    EXPECT_FALSE(Contains(Joined(LogLines(root.Path())), "Hubo un cierre de golpe"));
+}
+
 TEST(GameProgram, ExportingModelsRunsNothingElse)
 {
     TempFolder root;
