@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 #include "core/file_read.h"
 #include "core/json_value.h"
@@ -20,8 +21,13 @@ void ClearLoadedTexts(LanguageTable& table)
     table.knownOutputSet.clear();
 }
 
-// Takes every usable member of one file's "strings" object into the table.
-void TakeStrings(LanguageTable& table, const data::JsonValue& strings)
+// Where each pattern key of this load sits in the pattern list.
+using PatternPositions = std::unordered_map<std::string, std::size_t>;
+
+// Takes every usable member of one file's "strings" object into the table. A key
+// seen before replaces its translation, patterns included: the pattern keeps its
+// place in the list and takes the later translation.
+void TakeStrings(LanguageTable& table, const data::JsonValue& strings, PatternPositions& patternPositions)
 {
     for (std::size_t i = 0; i < strings.keys.size() && i < strings.values.size(); ++i) {
         const std::string& source = strings.keys[i];
@@ -30,8 +36,13 @@ void TakeStrings(LanguageTable& table, const data::JsonValue& strings)
             continue;
         TranslationPattern pattern;
         if (source[0] != '@' && source.find('{') != std::string::npos && ParseTranslationPattern(source, pattern)) {
-            pattern.translation = value.text;
-            table.patterns.push_back(std::move(pattern));
+            const auto [position, added] = patternPositions.emplace(source, table.patterns.size());
+            if (added) {
+                pattern.translation = value.text;
+                table.patterns.push_back(std::move(pattern));
+            } else {
+                table.patterns[position->second].translation = value.text;
+            }
         } else {
             RecordKnownOutput(table, value.text);
         }
@@ -57,6 +68,7 @@ void LoadLanguageFiles(LanguageTable& table, std::vector<std::string>& problems)
 
     const std::string_view code = LanguageCode(table.language);
     const std::string folder = JoinPath(JoinPath(table.dataFolder, "lang"), code);
+    PatternPositions patternPositions;
     for (const std::string& path : ListFiles(folder, "*.json")) {
         std::string text;
         if (!ReadTextFile(path, text, kLanguageFileCapBytes))
@@ -71,7 +83,7 @@ void LoadLanguageFiles(LanguageTable& table, std::vector<std::string>& problems)
         const data::JsonValue* strings = document.Find("strings");
         if (strings == nullptr || strings->kind != data::kJsonObject)
             continue;
-        TakeStrings(table, *strings);
+        TakeStrings(table, *strings, patternPositions);
     }
 
     // Patterns with more literal text are more specific, so they are tried first.

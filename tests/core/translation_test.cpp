@@ -259,9 +259,9 @@ TEST_F(TranslationTest, LanguageChoice)
 
 TEST_F(TranslationTest, LoadingProblemsAndFileOrder)
 {
-    WriteLanguageFile("a.json", R"({"strings": {"Oro": "Gold", "Plata": "Silver"}})");
-    // A later file replaces an earlier translation.
-    WriteLanguageFile("b.json", R"({"strings": {"Oro": "Golden"}})");
+    WriteLanguageFile("a.json", R"({"strings": {"Oro": "Gold", "Plata": "Silver", "Fila {0}": "Row {0}"}})");
+    // A later file replaces an earlier translation, of a pattern key too.
+    WriteLanguageFile("b.json", R"({"strings": {"Oro": "Golden", "Fila {0}": "Line {0}"}})");
     WriteLanguageFile("c.json", "{\"strings\": {\n  \"Hierro\" \"Iron\"}}");
     WriteLanguageFile("d.json", R"({"otro": 1, "strings": ["no es un objeto"]})");
     WriteLanguageFile("notas.txt", R"({"strings": {"Cobre": "Copper"}})");
@@ -274,6 +274,8 @@ TEST_F(TranslationTest, LoadingProblemsAndFileOrder)
     EXPECT_GT(problems[0].size(), prefix.size());
     EXPECT_EQ(TranslateString("Oro"), "Golden");
     EXPECT_EQ(TranslateString("Plata"), "Silver");
+    EXPECT_EQ(TranslateString("Fila 7"), "Line 7");
+    EXPECT_EQ(GetLanguageTable().patterns.size(), 1u);
     EXPECT_EQ(TranslateString("Cobre"), "Cobre");
 }
 
