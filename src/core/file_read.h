@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_encoding.h"
+
 // The read side of the file layer. Paths are UTF-8; every read, existence test
 // and listing passes through the calling thread's game-data redirection.
 
@@ -39,8 +41,11 @@ void SortByUtf16CodeUnits(std::vector<std::string>& paths);
 // Wildcard match of a file name: '*' any run, '?' one character, ASCII letters without case.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
-std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
+// '/' or '\\': both separate folders in paths written on either system.
+constexpr bool IsPathSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
 
 // The part of a path before its last '/' or '\\'; empty when it has neither.
 std::string ParentPath(std::string_view path);

@@ -5,17 +5,13 @@
 
 #include "core/data_redirection.h"
 #include "core/file_read.h"
+#include "core/text_case.h"
 
 namespace {
 
 constexpr std::string_view kEveryEntryPattern = "*";
 
 enum class EntryKind { kFiles, kFolders };
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsUtf8Continuation(char c)
 {
@@ -60,7 +56,7 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern)
             ++n;
             while (n < name.size() && IsUtf8Continuation(name[n]))
                 ++n;
-        } else if (p < pattern.size() && FoldAscii(pattern[p]) == FoldAscii(name[n])) {
+        } else if (p < pattern.size() && LowerAsciiChar(pattern[p]) == LowerAsciiChar(name[n])) {
             ++p;
             ++n;
         } else if (starP != std::string_view::npos) {

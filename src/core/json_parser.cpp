@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/json_value.h"
+#include "core/text_encoding.h"
 
 namespace data {
 
@@ -60,25 +61,6 @@ int HexDigitValue(char c)
         return c - 'A' + 10;
     }
     return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
 }
 
 std::int32_t SaturateToInt32(std::size_t value)
@@ -299,7 +281,7 @@ struct JsonParser {
         } else if (first >= kLowSurrogateFirst && first <= kLowSurrogateLast) {
             codePoint = kReplacementCharacter;
         }
-        AppendUtf8(out, codePoint);
+        AppendUtf8(out, static_cast<char32_t>(codePoint));
         return true;
     }
 

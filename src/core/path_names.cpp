@@ -1,18 +1,6 @@
 #include "core/file_read.h"
 
-namespace {
-
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
+#include "core/text_case.h"
 
 std::string ParentPath(std::string_view path)
 {
@@ -27,7 +15,7 @@ std::string JoinPath(std::string_view folder, std::string_view name)
     std::string joined;
     joined.reserve(folder.size() + 1 + name.size());
     joined.append(folder);
-    if (!joined.empty() && !IsSeparator(joined.back()))
+    if (!joined.empty() && !IsPathSeparator(joined.back()))
         joined.push_back('/');
     for (char c : name)
         joined.push_back(c == '\\' ? '/' : c);
@@ -36,7 +24,7 @@ std::string JoinPath(std::string_view folder, std::string_view name)
 
 bool IsSafeRelativeName(std::string_view name)
 {
-    if (name.empty() || IsSeparator(name.front()))
+    if (name.empty() || IsPathSeparator(name.front()))
         return false;
     // A NUL byte would cut the name short once it reaches the system.
     if (name.find('\0') != std::string_view::npos)
@@ -47,7 +35,7 @@ bool IsSafeRelativeName(std::string_view name)
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = start;
-        while (end < name.size() && !IsSeparator(name[end]))
+        while (end < name.size() && !IsPathSeparator(name[end]))
             ++end;
         const std::string_view part = name.substr(start, end - start);
         if (part.empty() || part == "." || part == "..")

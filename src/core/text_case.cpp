@@ -2,9 +2,7 @@
 
 std::string LowerAscii(std::string text)
 {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : text)
+        c = LowerAsciiChar(c);
     return text;
 }

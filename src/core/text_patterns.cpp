@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/text_case.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -39,8 +41,6 @@ constexpr std::array<std::string_view, 14> kSpanishMarks = {
 };
 
 constexpr std::size_t kLongestSpanishWord = 4;
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ bool LooksSpanish(std::string_view text)
         if (end - i <= kLongestSpanishWord) {
             char lower[kLongestSpanishWord];
             for (std::size_t k = i; k < end; ++k)
-                lower[k - i] = (text[k] >= 'A' && text[k] <= 'Z') ? static_cast<char>(text[k] - 'A' + 'a') : text[k];
+                lower[k - i] = LowerAsciiChar(text[k]);
             const std::string_view word(lower, end - i);
             for (std::string_view spanish : kSpanishWords) {
                 if (word == spanish)

@@ -5,6 +5,7 @@
 #include "core/file_read.h"
 #include "core/json_value.h"
 #include "core/json_writer.h"
+#include "core/text_case.h"
 #include "core/translation.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr std::string_view kJsonExtension = ".json";
 // Shorter paths cannot hold a separator and a ".json" name.
 constexpr std::size_t kShortestOverlaidPathBytes = 6;
 
-char LowerAsciiChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
 // Language files live under lang/ (either separator, any letter case); they are never overlaid.
 bool IsUnderLanguageFolder(std::string_view rel)
 {
@@ -24,7 +21,7 @@ bool IsUnderLanguageFolder(std::string_view rel)
     if (rel.size() < kLang.size())
         return false;
     for (std::size_t i = 0; i < kLang.size(); ++i) {
-        const bool same = IsSeparator(kLang[i]) ? IsSeparator(rel[i]) : LowerAsciiChar(rel[i]) == kLang[i];
+        const bool same = IsPathSeparator(kLang[i]) ? IsPathSeparator(rel[i]) : LowerAsciiChar(rel[i]) == kLang[i];
         if (!same)
             return false;
     }
@@ -157,7 +154,7 @@ bool ApplyTranslationOverlay(const std::string& path, std::string& text)
     const std::string& folder = table.dataFolder;
     if (table.dataFileLanguage == 0 || folder.empty() || path.size() < kShortestOverlaidPathBytes)
         return false;
-    if (!StartsWithIgnoringAsciiCase(path, folder) || path.size() <= folder.size() || !IsSeparator(path[folder.size()]))
+    if (!StartsWithIgnoringAsciiCase(path, folder) || path.size() <= folder.size() || !IsPathSeparator(path[folder.size()]))
         return false;
     const std::string_view rel = std::string_view(path).substr(folder.size());
     if (IsUnderLanguageFolder(rel) || !EndsWithIgnoringAsciiCase(path, kJsonExtension))

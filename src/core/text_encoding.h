@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// UTF-8 and UTF-16 conversions. Invalid sequences and lone surrogates become U+FFFD.
+
+// Appends one code point (at most U+10FFFF) as one to four UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+std::string Utf16ToUtf8(std::u16string_view text);
+std::u16string Utf8ToUtf16(std::string_view text);
