@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/unbuffered_file.h"
+
 namespace platform {
 namespace {
 
@@ -42,30 +44,10 @@ bool SyncFolder(const std::string& path)
     return synced;
 }
 
-// Writes every byte, retrying short writes and interruptions; 0 or the error number.
-int WriteAll(int fd, const void* bytes, std::size_t size)
-{
-    const auto* next = static_cast<const unsigned char*>(bytes);
-    std::size_t left = size;
-    while (left > 0) {
-        const ssize_t written = write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return EIO;
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 WriteOutcome WriteAndSync(int fd, const void* bytes, std::size_t size)
 {
     WriteOutcome outcome;
-    int error = WriteAll(fd, bytes, size);
+    int error = WriteUnbufferedFile(fd, bytes, size) ? 0 : errno;
     if (error == 0 && fsync(fd) != 0)
         error = errno;
     // A failing close can report a delayed write error, so it counts as a failed write.

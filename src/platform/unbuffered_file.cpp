@@ -33,6 +33,11 @@ bool WriteUnbufferedFile(int file, const void* bytes, std::size_t size)
                 continue;
             return false;
         }
+        if (written == 0) {
+            // Nothing taken and no error: give up rather than spin.
+            errno = EIO;
+            return false;
+        }
         p += written;
         size -= static_cast<std::size_t>(written);
     }

@@ -11,7 +11,8 @@ inline constexpr int kNoUnbufferedFile = -1;
 
 // Creates or truncates the file for writing; kNoUnbufferedFile on failure.
 int OpenUnbufferedFile(const char* path);
-// Writes every byte (retrying short writes and interruptions); false on failure.
+// Writes every byte (retrying short writes and interruptions); false on failure,
+// with errno telling why.
 bool WriteUnbufferedFile(int file, const void* bytes, std::size_t size);
 void CloseUnbufferedFile(int file);
 
