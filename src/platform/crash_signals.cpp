@@ -358,9 +358,8 @@ bool FindCodeModule(std::uintptr_t address, CodeModule& out)
 
 LocalDateTime CrashLocalTime()
 {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return CalendarOfLocalSeconds(static_cast<std::int64_t>(now.tv_sec) + gUtcOffsetSeconds.load());
+    // time() is async-signal-safe and is the clock of the log's own time stamps.
+    return CalendarOfLocalSeconds(static_cast<std::int64_t>(std::time(nullptr)) + gUtcOffsetSeconds.load());
 }
 
 }  // namespace platform
