@@ -35,9 +35,18 @@ fi
 
 # Tests may open sockets or start the server: they run in a private network
 # namespace with only loopback up, so no datagram can leave the machine.
+# Without root the namespace comes with a user namespace of its own.
+if [[ "$(id -u)" == 0 ]] && unshare -n true 2>/dev/null; then
+  unshare_args=(-n)
+elif unshare -rn true 2>/dev/null; then
+  unshare_args=(-rn)
+else
+  unshare_args=()
+  echo "Aviso: sin root ni espacios de nombres de usuario, las pruebas corren sin red aislada" >&2
+fi
 isolated() {
-  if [[ "$(id -u)" == 0 ]] && unshare -n true 2>/dev/null; then
-    unshare -n bash -c 'ip link set lo up && exec "$@"' isolated "$@"
+  if [[ ${#unshare_args[@]} -gt 0 ]]; then
+    unshare "${unshare_args[@]}" bash -c 'ip link set lo up && exec "$@"' isolated "$@"
   else
     "$@"
   fi
