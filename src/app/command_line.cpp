@@ -141,7 +141,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
             continue;
         }
         if (i + 1 >= argc) {
-            line.warnings.push_back("La opción " + std::string(option->name) + " necesita un valor detrás; se ignora");
+            line.warnings.push_back("La opción " + std::string(option->name) +
+                                    " necesita un valor detrás; se ignora");
             continue;
         }
         ++i;

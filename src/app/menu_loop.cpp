@@ -50,7 +50,9 @@ screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::stri
 {
     screens::ScreenKit fresh = kit;
     fresh.saveScreenshot = [dataFolder](const std::vector<std::uint8_t>& pixels, std::uint32_t width,
-                                        std::uint32_t height) { return SaveScreenshot(dataFolder, pixels, width, height); };
+                                        std::uint32_t height) {
+        return SaveScreenshot(dataFolder, pixels, width, height);
+    };
     return fresh;
 }
 

@@ -43,7 +43,8 @@ void ReportMissingDataFolder(bool server)
     if (programPath.size() > kProgramPathMaxBytes)
         programPath.resize(kProgramPathMaxBytes);
     const bool fromZip = OpenedFromInsideZip(programPath);
-    LogPrintf("Falta mods: no está junto a %s%s", programPath.c_str(), fromZip ? " (abierto desde dentro del zip)" : "");
+    LogPrintf("Falta mods: no está junto a %s%s", programPath.c_str(),
+              fromZip ? " (abierto desde dentro del zip)" : "");
     const std::string text = MissingDataFolderText(fromZip);
     if (server) {
         OpenServerConsole();

@@ -80,7 +80,8 @@ struct ProgramState {
 };
 
 // The start-up probe: logs when the first loading frame was drawn and ends the
-// run after loading, as a window closed during loading does.
+// run after loading, as a window closed during loading does (the server, which
+// loads without a screen, is not affected).
 bool StartupProbeEnabled()
 {
     static const bool enabled = [] {
@@ -341,7 +342,9 @@ int RunProgram(int argc, char** argv)
 
     const bool windowMade = headless ? state.window.CreateHiddenWindow() : state.window.CreateMainWindow(kWindowTitle);
     if (!windowMade) {
-        platform::ShowMessageBox(kErrorBoxTitle, "Error al inicializar la ventana Win32.", platform::MessageIcon::kError);
+        platform::ShowMessageBox(kErrorBoxTitle, "Error al inicializar la ventana Win32.",
+                                 platform::MessageIcon::kError);
+        StopDiscordPresence();
         return 1;
     }
     const std::uint8_t kind = headless ? kBackendNull : state.settings.backend;
@@ -350,6 +353,8 @@ int RunProgram(int argc, char** argv)
     if (!state.device) {
         platform::ShowMessageBox(kErrorBoxTitle, "No se pudo inicializar ni Direct3D 11 ni OpenGL 3.3.",
                                  platform::MessageIcon::kError);
+        StopDiscordPresence();
+        state.window.Close();
         return 1;
     }
     SetUpDevice(state);
@@ -386,7 +391,7 @@ int RunProgram(int argc, char** argv)
                           kNanosecondsPerSecond);
     }
     const bool closedDuringLoading =
-        (state.loadingScreen && state.loadingScreen->QuitRequested()) || StartupProbeEnabled();
+        state.loadingScreen && (state.loadingScreen->QuitRequested() || StartupProbeEnabled());
 
     if (!closedDuringLoading)
         state.modsPrint = data::ComputeModsPrint(state.dataFolder);

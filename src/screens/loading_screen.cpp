@@ -24,7 +24,6 @@ constexpr float kTextGap = 10.0f;
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kNanosecondsPerSecond = 1e9;
 
-constexpr std::uint32_t kBarFillColor = 0xFF5CC4FFu;
 constexpr std::uint32_t kLabelColor = 0xFFF2ECE6u;
 constexpr std::uint32_t kDetailColor = 0xFFB4AAA0u;
 constexpr std::uint32_t kTipColor = 0xFFDCD2C8u;
@@ -48,7 +47,7 @@ void DrawContents(const LoadingScreen& screen, UiBatch& batch, float width, floa
     DrawCentredText(batch, screen.label, width, barY - line - kTextGap, kLabelColor);
     batch.DrawPanel(barX, barY, barWidth, kBarHeight);
     const float fill = (barWidth - 2.0f * kBarInset) * std::clamp(screen.progress, 0.0f, 1.0f);
-    batch.FillRect(barX + kBarInset, barY + kBarInset, fill, kBarHeight - 2.0f * kBarInset, kBarFillColor);
+    batch.FillRect(barX + kBarInset, barY + kBarInset, fill, kBarHeight - 2.0f * kBarInset, kLoadingBarColor);
 
     float y = barY + kBarHeight + kTextGap;
     if (!detail.empty()) {

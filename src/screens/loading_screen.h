@@ -8,6 +8,9 @@
 
 namespace screens {
 
+// The fill of the progress bar.
+inline constexpr std::uint32_t kLoadingBarColor = 0xFF50C8F0u;  // gold
+
 // The screen shown while content or a world loads: the menu backdrop, the
 // title, a progress bar with the step's label, one tip and a note. It draws
 // one frame whenever asked and keeps what it drew last.

@@ -266,7 +266,8 @@ TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
     const ProgramRun announced = RunServer(root.Path());
     ASSERT_TRUE(announced.exited);
     EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()),
-                                {"Mods: ", "Hubo un cierre de golpe en la sesión anterior: fallo_20260101_101010.txt"}))
+                                {"Mods: ",
+                                 "Hubo un cierre de golpe en la sesión anterior: fallo_20260101_101010.txt"}))
         << Joined(LogLines(root.Path()));
     EXPECT_FALSE(fs::exists(root.Path() / "informes/ultimo_fallo.txt"));
 
@@ -279,7 +280,8 @@ TEST(GameProgram, ExportingModelsRunsNothingElse)
 {
     TempFolder root;
     const ProgramRun run =
-        RunGameProgram(testing_support::GameProgramPath(), {"--server", "--save-dir", root.Path().string(), "--export-models"});
+        RunGameProgram(testing_support::GameProgramPath(),
+                       {"--server", "--save-dir", root.Path().string(), "--export-models"});
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 0);

@@ -39,7 +39,8 @@ TEST(BotSearch, AnAddressWithAPortMatchesOnlyThatPort)
         {"10.0.0.5", Server(110, 0, 0, 5, 27015), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BotAddressMatches(c.address, c.server), c.matches) << c.address << " " << FormatServerAddress(c.server);
+        EXPECT_EQ(BotAddressMatches(c.address, c.server), c.matches)
+            << c.address << " " << FormatServerAddress(c.server);
 }
 
 TEST(BotSearch, HeadingIsTheDegreesModulo360InRadians)
