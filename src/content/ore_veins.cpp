@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/biome_names.h"
+#include "content/data_file_json.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 
@@ -35,21 +37,8 @@ constexpr double kMaxWeight = 100000.0;
 constexpr double kMinBiomeFactor = 1.0;
 constexpr double kMaxBiomeFactor = 100.0;
 
-// The names a vein's "biomes" list may use, by biome id. The ids are those of the
-// terrain generator's biome table, which sits above this layer and cannot be reached.
-constexpr std::string_view kBiomeNames[] = {
-    "ocean",          "beach",           "plains",           "forest",
-    "swamp",          "mountains",       "snowy",            "river",
-    "savanna",        "desert",          "jungle",           "flower_meadow",
-    "autumn_grove",   "pine_taiga",      "clay_canyon",      "bamboo_sanctuary",
-    "windy_steppe",   "mangrove_bayou",  "deep_ocean",       "fungal_canopy",
-    "blue_glacier",   "volcanic_ridge",  "darkwood_mire",    "mystic_oasis",
-    "cloud_highlands", "toxic_bog",      "ash_wasteland",    "primordial_forest",
-    "permafrost_wastes", "crystal_spire_forest", "abyssal_trench", "shadowblight",
-    "celestial_glade", "infernal_core",  "void_tear_wastes", "thunder_spire_peaks",
-    "titans_graveyard", "floating_sky_islands", "glass_desert", "worlds_edge",
-};
-static_assert(std::size(kBiomeNames) <= kOreBiomeFlagCount);
+// Every biome id must have a flag.
+static_assert(kBiomeCount <= static_cast<int>(kOreBiomeFlagCount));
 
 bool HasBiome(const OreVein& vein, std::uint8_t biome)
 {
@@ -142,17 +131,10 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
             return refuse("'biomes' debe ser una lista");
         }
         for (const data::JsonValue& entry : biomes->values) {
-            bool known = false;
-            if (entry.kind == data::kJsonString) {
-                for (std::size_t id = 0; id < std::size(kBiomeNames); ++id) {
-                    if (entry.text == kBiomeNames[id]) {
-                        vein.biomes[id] = 1;
-                        known = true;
-                        break;
-                    }
-                }
-            }
-            if (!known) {
+            BiomeId id = 0;
+            if (entry.kind == data::kJsonString && ParseBiomeName(entry.text, id)) {
+                vein.biomes[id] = 1;
+            } else {
                 const std::string shown = entry.kind == data::kJsonString ? entry.text : "?";
                 return refuse("el bioma '" + shown + "' no existe");
             }
@@ -188,23 +170,10 @@ void DefaultOreVeins(OreVeinSet& set)
 
 bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::string>& problems)
 {
-    if (!FileExists(path)) {
-        return true;
-    }
-    std::string text;
-    if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
-        problems.push_back(Problem(": no se pudo leer"));
-        return false;
-    }
     data::JsonValue root;
-    data::JsonError error;
-    const bool parsed = data::ParseJson(text, root, error);
-    if (!parsed || root.kind != data::kJsonObject) {
-        const auto line = static_cast<std::uint32_t>(parsed ? 0 : error.line);
-        const auto column = static_cast<std::uint32_t>(parsed ? 0 : error.column);
-        problems.push_back(Problem(":" + std::to_string(line) + ":" + std::to_string(column) +
-                                   ": JSON inválido; vetas por defecto"));
-        return false;
+    const DataFileRead read = ReadJsonObjectFile(path, kOresFileName, "vetas por defecto", root, problems);
+    if (read != DataFileRead::kRead) {
+        return read == DataFileRead::kMissing;
     }
 
     const std::size_t problemsBefore = problems.size();

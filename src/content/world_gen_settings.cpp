@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/data_file_json.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 
@@ -82,23 +83,10 @@ void LoadWorldGenSettings(WorldGenSettings& settings, const std::string& dataFol
 
 bool ParseWorldGenSettings(WorldGenSettings& settings, const std::string& path, std::vector<std::string>& problems)
 {
-    if (!FileExists(path)) {
-        return true;
-    }
-    std::string text;
-    if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
-        problems.push_back(Problem(": no se pudo leer"));
-        return false;
-    }
     data::JsonValue root;
-    data::JsonError error;
-    const bool parsed = data::ParseJson(text, root, error);
-    if (!parsed || root.kind != data::kJsonObject) {
-        const std::int32_t line = parsed ? 0 : error.line;
-        const std::int32_t column = parsed ? 0 : error.column;
-        problems.push_back(Problem(":" + std::to_string(line) + ":" + std::to_string(column) +
-                                   ": JSON inválido; el mundo de siempre"));
-        return false;
+    const DataFileRead read = ReadJsonObjectFile(path, kSettingsFileName, "el mundo de siempre", root, problems);
+    if (read != DataFileRead::kRead) {
+        return read == DataFileRead::kMissing;
     }
 
     const std::size_t problemsBefore = problems.size();

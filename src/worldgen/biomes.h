@@ -1,16 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string_view>
+#include "content/biome_names.h"
 
-// The 40 biomes of generated terrain. Ids 0..10 are base biomes, 11..39 zone biomes;
-// the names are the ones every data file uses.
-
-using BiomeId = std::uint8_t;
-
-inline constexpr int kBiomeCount = 40;
-inline constexpr int kBaseBiomeCount = 11;
+// The ids of the 40 biomes of generated terrain; their names are in content/biome_names.h.
 
 namespace biome {
 inline constexpr BiomeId kOcean = 0;
@@ -54,9 +46,3 @@ inline constexpr BiomeId kFloatingSkyIslands = 37;
 inline constexpr BiomeId kGlassDesert = 38;
 inline constexpr BiomeId kWorldsEdge = 39;
 }  // namespace biome
-
-// The names in id order.
-extern const std::array<std::string_view, kBiomeCount> kBiomeNames;
-
-// Exact, case-sensitive lookup of a biome name; false when no name matches.
-bool ParseBiomeName(std::string_view text, BiomeId& out);

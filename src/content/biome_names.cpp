@@ -1,4 +1,4 @@
-#include "worldgen/biomes.h"
+#include "content/biome_names.h"
 
 const std::array<std::string_view, kBiomeCount> kBiomeNames = {
     "ocean",          "beach",         "plains",           "forest",
