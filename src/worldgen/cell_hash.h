@@ -40,6 +40,12 @@ inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// a - b wrapping in 32 bits: the offset between two wrapped coordinates.
+inline std::int32_t WrapSub(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
 // The lowest block coordinate of cell `cell` of `size` blocks, wrapping like the
 // hashes do for the outermost cells.
 inline std::int32_t CellOrigin(std::int32_t cell, std::int32_t size)

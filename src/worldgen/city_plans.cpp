@@ -7,6 +7,7 @@
 
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
+#include "worldgen/feature_builders.h"
 
 namespace {
 
@@ -253,12 +254,6 @@ void LayOutCity(const WorldGenerator& generator, CityPlan& plan)
             builder.Add(*post, station.x, station.z, 1, 1, station.y, 0);
         }
     }
-}
-
-std::int32_t FloorDiv64(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a >= 0 ? a / b : -((b - a - 1) / b);
-    return static_cast<std::int32_t>(q);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/column_scratch.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/generation_access.h"
@@ -115,11 +116,14 @@ void GatherCaverns(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, 
             if (!entry.present) {
                 continue;
             }
+            // In 64 bits: the boxes of the outermost caverns reach past the 32-bit range.
             const Cavern& c = entry.cavern;
-            const std::int32_t mx = 4 + static_cast<std::int32_t>(kCavernReach * c.radiusX);
-            const std::int32_t mz = 4 + static_cast<std::int32_t>(kCavernReach * c.radiusZ);
-            if (c.centreX + mx >= x0 && c.centreX - mx < x0 + kColumnEdge && c.centreZ + mz >= z0 &&
-                c.centreZ - mz < z0 + kColumnEdge) {
+            const std::int64_t mx = 4 + static_cast<std::int64_t>(kCavernReach * c.radiusX);
+            const std::int64_t mz = 4 + static_cast<std::int64_t>(kCavernReach * c.radiusZ);
+            const std::int64_t centreX = c.centreX;
+            const std::int64_t centreZ = c.centreZ;
+            if (centreX + mx >= x0 && centreX - mx < static_cast<std::int64_t>(x0) + kColumnEdge &&
+                centreZ + mz >= z0 && centreZ - mz < static_cast<std::int64_t>(z0) + kColumnEdge) {
                 scratch.caverns[scratch.cavernCount++] = c;
             }
         }
@@ -156,9 +160,10 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
     const std::int32_t x0 = cx * kColumnEdge;
     const std::int32_t z0 = cz * kColumnEdge;
 
+    // The border samples of the outermost columns wrap around the 32-bit range.
     for (int z = -1; z <= kColumnEdge; ++z) {
         for (int x = -1; x <= kColumnEdge; ++x) {
-            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(x0 + x, z0 + z);
+            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z));
         }
     }
     scratch.worldSalt = CaveWorldSalt(seed);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/river_levels.h"
@@ -426,7 +427,7 @@ ColumnSample WorldGenerator::SampleColumn(std::int32_t x, std::int32_t z) const
     if (sample.nearRiver && sample.water <= 0.02f && sample.height >= std::max(kSeaLevel, sample.waterLevel) &&
         sample.voidness <= 0.15f) {
         for (const DirectionStep& step : kAxisDirections) {
-            const ColumnSample n = SampleColumnRaw(x + step.dx, z + step.dz, false);
+            const ColumnSample n = SampleColumnRaw(WrapAdd(x, step.dx), WrapAdd(z, step.dz), false);
             if (n.waterLevel > kSeaLevel && n.waterLevel > n.height && n.voidness <= 0.15f &&
                 n.waterLevel > sample.height) {
                 sample.height = n.waterLevel;

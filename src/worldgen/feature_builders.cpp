@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/random.h"
+#include "worldgen/cell_hash.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ void FillEllipsoid(ColumnSections column, int x, std::int32_t y, int z, float rx
                 if (d > 1.0f) {
                     continue;
                 }
+                // World positions wrap past the end of the 32-bit range, like every planned coordinate.
                 if (d > kFringeDistance &&
-                    (HashCoordinates(x0 + x + dx, y + dy, z0 + z + dz, kFringeSalt) & 3u) == 0) {
+                    (HashCoordinates(WrapAdd(x0, x + dx), y + dy, WrapAdd(z0, z + dz), kFringeSalt) & 3u) == 0) {
                     continue;
                 }
                 SoftWrite(column, x + dx, y + dy, z + dz, resolved);
@@ -164,8 +166,8 @@ void PlaceOreBlobs(ColumnSections column, std::int32_t x0, std::int32_t z0, std:
                     if (dx * dx + dy * dy + dz * dz > e * e + 1) {
                         continue;
                     }
-                    const int lx = wx + dx - x0;
-                    const int lz = wz + dz - z0;
+                    const int lx = WrapSub(WrapAdd(wx, dx), x0);
+                    const int lz = WrapSub(WrapAdd(wz, dz), z0);
                     const std::int32_t y = wy + dy;
                     if (IsOreHostBlock(GetColumnBlock(column, lx, y, lz))) {
                         SetColumnBlock(column, lx, y, lz, ore);
@@ -174,8 +176,8 @@ void PlaceOreBlobs(ColumnSections column, std::int32_t x0, std::int32_t z0, std:
             }
         }
         const std::uint32_t w = HashCoordinates(wx, wy, wz, kOreStepSalt + static_cast<std::uint32_t>(i));
-        wx += static_cast<std::int32_t>(w % 3u) - 1;
-        wz += static_cast<std::int32_t>((w >> 3) % 3u) - 1;
+        wx = WrapAdd(wx, static_cast<std::int32_t>(w % 3u) - 1);
+        wz = WrapAdd(wz, static_cast<std::int32_t>((w >> 3) % 3u) - 1);
         wy += static_cast<std::int32_t>((w >> 6) % 3u) - 1;
     }
 }

@@ -41,6 +41,14 @@ inline std::int32_t FloorDiv(std::int32_t a, std::int32_t b)
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
+// FloorDiv of a 64-bit position, for cell ranges whose ends reach past the 32-bit range;
+// the cell index itself fits 32 bits for b > 1.
+inline std::int32_t FloorDiv64(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return static_cast<std::int32_t>((a % b != 0 && a < 0) ? q - 1 : q);
+}
+
 // Hermite ramp from a to b (b may be below a, giving a falling ramp).
 inline float SmoothStep(float a, float b, float v)
 {

@@ -7,6 +7,7 @@
 
 #include "content/world_gen_settings.h"
 #include "core/hash.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 
@@ -103,15 +104,17 @@ RiverCaches& CachesFor(const WorldGenerator& generator)
     return caches;
 }
 
-inline std::uint64_t CellKey(std::int32_t cx, std::int32_t cz)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cz);
-}
-
-inline std::int32_t CellX(std::uint64_t key) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32)); }
-inline std::int32_t CellZ(std::uint64_t key) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key)); }
-
 inline std::int32_t CellOfBlock(float v) { return static_cast<std::int32_t>(std::floor(v * 0.25f)); }
+
+// The centre column of a river cell; the centres of the outermost cells wrap around
+// the 32-bit range like every planned coordinate.
+inline std::int32_t CellCentre(std::int32_t cell) { return WrapAdd(CellOrigin(cell, kRiverCellBlocks), kRiverCellCentre); }
+
+// The block column under a point of a river course, wrapping like the cell centres.
+inline std::int32_t FloorToColumn(float v)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(v))));
+}
 
 }  // namespace
 
@@ -134,8 +137,8 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
     RiverCaches& caches = CachesFor(*this);
 
     // One Newton step from the column towards the river's zero line.
-    const float gx = (RiverField(x + 2, z) - v) * (1.0f / kGradientStepBlocks);
-    const float gz = (RiverField(x, z + 2) - v) * (1.0f / kGradientStepBlocks);
+    const float gx = (RiverField(WrapAdd(x, 2), z) - v) * (1.0f / kGradientStepBlocks);
+    const float gz = (RiverField(x, WrapAdd(z, 2)) - v) * (1.0f / kGradientStepBlocks);
     const float g2 = gx * gx + gz * gz;
     float dx = 0.0f;
     float dz = 0.0f;
@@ -156,11 +159,11 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
     }
 
     // The land height along the river course through the cell centre.
-    const std::int32_t px = kRiverCellBlocks * cx + kRiverCellCentre;
-    const std::int32_t pz = kRiverCellBlocks * cz + kRiverCellCentre;
+    const std::int32_t px = CellCentre(cx);
+    const std::int32_t pz = CellCentre(cz);
     const float r0 = RiverField(px, pz);
-    const float a = RiverField(px + 2, pz) - r0;
-    const float b = RiverField(px, pz + 2) - r0;
+    const float a = RiverField(WrapAdd(px, 2), pz) - r0;
+    const float b = RiverField(px, WrapAdd(pz, 2)) - r0;
     const float n = std::sqrt(a * a + b * b);
     float tx = 1.0f;
     float tz = 0.0f;
@@ -171,8 +174,8 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
     std::int32_t heightSum = 0;
     for (int i = -1; i <= 1; ++i) {
         const float step = kCourseSampleSpacing * static_cast<float>(i);
-        const std::int32_t sx = static_cast<std::int32_t>(std::floor(static_cast<float>(px) + step * tx));
-        const std::int32_t sz = static_cast<std::int32_t>(std::floor(static_cast<float>(pz) + step * tz));
+        const std::int32_t sx = FloorToColumn(static_cast<float>(px) + step * tx);
+        const std::int32_t sz = FloorToColumn(static_cast<float>(pz) + step * tz);
         heightSum += SampleColumnRaw(sx, sz, true).height;
     }
     const float m = static_cast<float>(heightSum) / 3.0f - 1.5f;
@@ -192,8 +195,8 @@ float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) con
     if (const auto found = caches.cell.find(key); found != caches.cell.end()) {
         return found->second;
     }
-    const std::int32_t px = kRiverCellBlocks * cellX + kRiverCellCentre;
-    const std::int32_t pz = kRiverCellBlocks * cellZ + kRiverCellCentre;
+    const std::int32_t px = CellCentre(cellX);
+    const std::int32_t pz = CellCentre(cellZ);
     const float h = static_cast<float>(SampleColumnRaw(px, pz, true).height);
     const auto inLakeBasin = [&] {
         return FractalNoise2D(*this, static_cast<float>(px) * 0.0022f - 733.0f,
@@ -265,8 +268,8 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                 const std::uint64_t cell = caches.stack.back();
                 caches.stack.pop_back();
                 for (const DirectionStep& step : kAxisDirections) {
-                    const std::int32_t nx = CellX(cell) + step.dx;
-                    const std::int32_t nz = CellZ(cell) + step.dz;
+                    const std::int32_t nx = ColumnKeyX(cell) + step.dx;
+                    const std::int32_t nz = ColumnKeyZ(cell) + step.dz;
                     const std::uint64_t neighbour = CellKey(nx, nz);
                     if (caches.visited.count(neighbour) != 0) {
                         continue;

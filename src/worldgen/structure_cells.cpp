@@ -7,6 +7,7 @@
 
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
+#include "worldgen/feature_builders.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
 #include "worldgen/village_layouts.h"
@@ -32,11 +33,6 @@ constexpr std::array<std::int32_t, 7> kShoreShifts = {-12, -8, -4, 0, 4, 8, 12};
 constexpr std::int32_t kBankLowest = 65;
 constexpr std::int32_t kBankHighest = 70;
 constexpr float kShoreWater = 0.3f;
-
-std::int32_t FloorDiv64(std::int64_t a, std::int64_t b)
-{
-    return static_cast<std::int32_t>(a >= 0 ? a / b : -((b - a - 1) / b));
-}
 
 bool IsFactionAllowedNearSpawn(const std::string& faction)
 {

@@ -23,11 +23,17 @@ const WorldGenSettings& DefaultSettings()
     return settings;
 }
 
+// The outermost columns of the 32-bit block range.
+constexpr std::int32_t kLastColumn = kIntMax >> 5;
+constexpr std::int32_t kFirstColumn = kIntMin >> 5;
+
 struct ColumnJob {
     std::int32_t seed;
     bool lowHeight;
     std::int32_t cx;
     std::int32_t cz;
+    std::int32_t spawnX = 0;
+    std::int32_t spawnZ = 0;
 };
 
 std::uint64_t GenerateFingerprint(const ColumnJob& job)
@@ -35,13 +41,17 @@ std::uint64_t GenerateFingerprint(const ColumnJob& job)
     WorldGenerator generator(job.seed);
     generator.lowHeight = job.lowHeight;
     generator.settingsOverride = &DefaultSettings();
+    generator.SetSpawn(job.spawnX, job.spawnZ, 0.0f);
     TestColumn column(job.cx, job.cz);
     generator.GenerateColumn(job.cx, job.cz, column.slots);
     return column.Fingerprint();
 }
 
 // Seeds 0, -1 and the extreme 32-bit values, both terrain kinds, columns at the
-// origin, negative, across the sign change and far out (past the world's edge too).
+// origin, negative, across the sign change and far out (past the world's edge too),
+// up to the outermost columns, whose border samples and cavern boxes reach past the
+// 32-bit range; those also with the spawn beside them, so that rivers, caverns and
+// zone stone lie there.
 std::vector<ColumnJob> DeterminismJobs()
 {
     const std::int32_t seeds[] = {0, -1, kIntMax, kIntMin, 20240611};
@@ -49,13 +59,22 @@ std::vector<ColumnJob> DeterminismJobs()
         {0, 0},       {-1, -1},     {-1, 0},        {0, -1},          {3, -7},         {-25, 14},
         {40, 40},     {-90, 63},    {150, -151},    {-300, -299},     {1000, 999},     {-4000, 1234},
         {30000, -31000}, {-2000000, 2000000}, {2000000, -3}, {-77, -2000000}, {12, 345},  {-500, 500},
-        {64, -64},    {7, 7},
+        {64, -64},    {7, 7},       {kLastColumn, kLastColumn}, {kFirstColumn, kFirstColumn},
+        {kLastColumn, kFirstColumn}, {kFirstColumn, kLastColumn},
     };
     std::vector<ColumnJob> jobs;
     int i = 0;
     for (std::int32_t seed : seeds) {
         for (const auto& [cx, cz] : places) {
             jobs.push_back({seed, (i++ % 3) == 0, cx, cz});
+        }
+    }
+    for (std::int32_t seed : {12345, kIntMin}) {
+        for (const auto& [cx, cz] : {std::pair{kLastColumn, kLastColumn}, std::pair{kFirstColumn, kFirstColumn},
+                                     std::pair{kLastColumn, kFirstColumn}, std::pair{kFirstColumn, kLastColumn}}) {
+            const std::int32_t spawnX = cx > 0 ? kIntMax - 40 : kIntMin + 40;
+            const std::int32_t spawnZ = cz > 0 ? kIntMax - 40 : kIntMin + 40;
+            jobs.push_back({seed, false, cx, cz, spawnX, spawnZ});
         }
     }
     return jobs;
@@ -75,6 +94,9 @@ TEST(ColumnGeneration, SameBytesOnAnyThreadInAnyOrder)
                 generator->settingsOverride = &DefaultSettings();
             }
             generator->lowHeight = job.lowHeight;
+            if (generator->spawnX != job.spawnX || generator->spawnZ != job.spawnZ) {
+                generator->SetSpawn(job.spawnX, job.spawnZ, 0.0f);
+            }
             TestColumn column(job.cx, job.cz);
             generator->GenerateColumn(job.cx, job.cz, column.slots);
             inOrder.push_back(column.Fingerprint());
@@ -117,6 +139,8 @@ TEST(ColumnGeneration, ColumnsKeepTheTerrainInvariants)
         std::int32_t cx;
         std::int32_t cz;
         const WorldGenSettings* settings;
+        std::int32_t spawnX = 0;
+        std::int32_t spawnZ = 0;
     };
     const Case cases[] = {
         {"grove at the spawn", 12345, 0, 0, &DefaultSettings()},
@@ -129,12 +153,17 @@ TEST(ColumnGeneration, ColumnsKeepTheTerrainInvariants)
         {"lava lake", 12345, -55, 45, &closeZones},
         {"seed 0", 0, -3, 5, &DefaultSettings()},
         {"seed -1", -1, 100, 100, &DefaultSettings()},
+        {"outermost column beside its spawn", 12345, kLastColumn, kLastColumn, &DefaultSettings(), kIntMax - 40,
+         kIntMax - 40},
+        {"first column beside its spawn", 12345, kFirstColumn, kFirstColumn, &DefaultSettings(), kIntMin + 40,
+         kIntMin + 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WorldGenerator generator(c.seed);
         generator.lowHeight = false;
         generator.settingsOverride = c.settings;
+        generator.SetSpawn(c.spawnX, c.spawnZ, 0.0f);
         TestColumn column(c.cx, c.cz);
         generator.GenerateColumn(c.cx, c.cz, column.slots);
         EXPECT_EQ(ColumnInvariantProblem(generator, c.cx, c.cz, column), "");

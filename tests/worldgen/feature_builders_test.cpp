@@ -28,7 +28,11 @@ TEST(FloorDivision, RoundsTowardMinusInfinity)
                           {-2147483647 - 1, 2048, -1048576}};
     for (const Case& c : cases) {
         EXPECT_EQ(FloorDiv(c.a, c.b), c.q) << c.a << " / " << c.b;
+        EXPECT_EQ(FloorDiv64(c.a, c.b), c.q) << c.a << " / " << c.b;
     }
+    // Cell ranges around the outermost positions reach past the 32-bit range.
+    EXPECT_EQ(FloorDiv64(2147483647ll + 61, 2048), 1048576);
+    EXPECT_EQ(FloorDiv64(-2147483648ll - 61, 160), -13421774);
 }
 
 TEST(SmoothRamp, ClampsAndFallsWhenTheEdgesAreReversed)
@@ -137,6 +141,27 @@ TEST_F(FeatureBuilders, EllipsoidAcrossAColumnBorderHasNoSeam)
         }
     }
     EXPECT_EQ(fringeGaps, 0);
+}
+
+// The last column before the end of the 32-bit range draws its part of a shape whose
+// reach passes that end: the positions outside wrap, nothing overflows, the part inside
+// is written.
+TEST_F(FeatureBuilders, OutermostColumnDrawsItsPartOfShapesReachingPastTheRange)
+{
+    constexpr std::int32_t kLastColumnX0 = 2147483647 - 31;
+    TestColumn column(67108863, 0);
+    ColumnSections origin = column.Origin();
+    for (int y = 30; y < 50; ++y)
+        for (int z = 0; z < 32; ++z)
+            for (int x = 0; x < 32; ++x) SetColumnBlock(origin, x, y, z, blocks::kStone);
+    FillEllipsoid(origin, 31, 80, 16, 4.5f, 3.5f, 4.5f, blocks::kLeaves, kLastColumnX0, 0);
+    EXPECT_EQ(column.At(31, 80, 16), blocks::kLeaves);
+    EXPECT_EQ(column.At(29, 80, 16), blocks::kLeaves);
+    PlaceOreBlobs(origin, kLastColumnX0, 0, 2147483647, 40, 8, blocks::kIronOre, 0x12345u | (1u << 12));
+    int ore = 0;
+    for (int y = 30; y < 50; ++y)
+        for (int z = 0; z < 32; ++z) ore += column.At(31, y, z) == blocks::kIronOre ? 1 : 0;
+    EXPECT_GT(ore, 0);
 }
 
 TEST_F(FeatureBuilders, CrystalSideCellsNeedCaveRockBelow)

@@ -160,4 +160,20 @@ TEST(RiverLevels, CachesFollowSpawnTerrainFlagAndSettings)
     EXPECT_EQ(LevelsOf(generator, columns), start);
 }
 
+// At the ends of the 32-bit range the river cells, their centres and the course samples
+// wrap instead of overflowing, and the levels there are as reproducible as anywhere.
+TEST(RiverLevels, OutermostColumnsHaveReproducibleLevels)
+{
+    constexpr std::int32_t kMax = 2147483647;
+    constexpr std::int32_t kMin = -2147483647 - 1;
+    const WorldGenSettings settings;
+    for (const Point spawn : {Point{kMax - 40, kMax - 40}, Point{kMin + 40, kMin + 40}}) {
+        WorldGenerator generator = ModernGenerator(12345, settings);
+        generator.SetSpawn(spawn.x, spawn.z, 0.0f);
+        const std::vector<Point> columns = {{kMax, kMax}, {kMax - 1, kMax - 3}, {kMin, kMin}, {kMin + 2, kMin},
+                                            {kMax, kMin}, {kMin, kMax},         {kMax - 900, kMax - 5}};
+        EXPECT_EQ(LevelsOf(generator, columns), LevelsOnAFreshThread(generator, columns));
+    }
+}
+
 }  // namespace

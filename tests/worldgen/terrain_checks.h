@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "column_fixture.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/world_generator.h"
 
 // Checks of generated terrain that a flat or random terrain cannot pass. Each returns
@@ -71,7 +72,7 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
     std::vector<ColumnSample> grid(34 * 34);
     for (int z = -1; z <= 32; ++z) {
         for (int x = -1; x <= 32; ++x) {
-            grid[(z + 1) * 34 + (x + 1)] = generator.SampleColumn(cx * 32 + x, cz * 32 + z);
+            grid[(z + 1) * 34 + (x + 1)] = generator.SampleColumn(WrapAdd(cx * 32, x), WrapAdd(cz * 32, z));
         }
     }
     const auto heightAt = [&](int x, int z) { return grid[(z + 1) * 34 + (x + 1)].height; };
