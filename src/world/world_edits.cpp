@@ -1,0 +1,260 @@
+#include <algorithm>
+#include <array>
+
+#include "world/section_touch.h"
+#include "world/world.h"
+
+namespace {
+
+inline constexpr std::size_t kMaxChangedBlocks = 8192;
+inline constexpr std::size_t kMaxRemovedForgeHalves = 256;
+// The lowest y a crop may stand on: it needs a cell below it.
+inline constexpr std::int32_t kLowestCropY = kMinBlockY + 1;
+
+// Air and the plants a crop or a piece may take the place of.
+constexpr std::array<BlockId, 12> kReplaceablePlants = {
+    blocks::kAir,          blocks::kFlowerRed,      blocks::kFlowerYellow, blocks::kTallGrass,
+    blocks::kPebbles,      blocks::kMushroomRed,    blocks::kMushroomBrown, blocks::kDryTallGrass,
+    blocks::kDeadBush,     blocks::kFlowerBlue,     blocks::kFlowerWhite,  blocks::kFlowerPink,
+};
+
+bool IsReplaceablePlant(BlockId id)
+{
+    return std::find(kReplaceablePlants.begin(), kReplaceablePlants.end(), id) != kReplaceablePlants.end();
+}
+
+// Passable cells that a piece still may not be built over.
+bool BlocksPiecePlacement(BlockId id)
+{
+    switch (id) {
+        case blocks::kLadder:
+        case blocks::kCrop:
+        case blocks::kRail:
+        case blocks::kRailSwitch:
+        case blocks::kSpikes:
+        case blocks::kFlare:
+            return true;
+        default:
+            return !IsPassableBlock(id);
+    }
+}
+
+bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
+
+// Slot s of a loaded column, or null.
+SectionSlot* FindSlot(World& world, std::int32_t x, std::int32_t y, std::int32_t z, ChunkColumn*& column)
+{
+    auto found = world.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == world.columns.end()) return nullptr;
+    column = &found->second;
+    return &column->slots[SlotOfY(y)];
+}
+
+// Writes one cell of a loaded, ready slot and keeps its heights; false when the
+// column or slot is not there, or when air would go into a slot without a section.
+bool WriteLoadedCell(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+{
+    ChunkColumn* column = nullptr;
+    SectionSlot* slot = FindSlot(world, x, y, z, column);
+    if (slot == nullptr || !slot->ready) return false;
+    if (!slot->section) {
+        if (id == blocks::kAir) return false;
+        slot->section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));
+    }
+    slot->section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
+    slot->emittersValid = 0;
+    world.UpdateHeightAt(*column, x, y, z, id);
+    return true;
+}
+
+}  // namespace
+
+void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device)
+{
+    if (!IsBlockYInRange(y)) return;
+    const BlockId old = GetBlock(x, y, z);
+
+    // A forge is two cells: breaking either half breaks its partner too.
+    if (old == blocks::kForge && id != blocks::kForge && !removingForgeHalf) {
+        const std::uint8_t state = GetBlockState(x, y, z);
+        bool hasPartner = false;
+        std::int32_t px = 0;
+        std::int32_t pz = 0;
+        if (state & kStateSecondHalf) {
+            constexpr std::array<std::array<std::int32_t, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+            for (const auto& side : kSides) {
+                const std::int32_t nx = x + side[0];
+                const std::int32_t nz = z + side[1];
+                if (GetBlock(nx, y, nz) != blocks::kForge || (GetBlockState(nx, y, nz) & kStateSecondHalf)) continue;
+                std::int32_t bx = 0;
+                std::int32_t bz = 0;
+                if (FindForgePartner(nx, y, nz, bx, bz) && bx == x && bz == z) {
+                    hasPartner = true;
+                    px = nx;
+                    pz = nz;
+                    break;
+                }
+            }
+        } else {
+            hasPartner = FindForgePartner(x, y, z, px, pz);
+        }
+        // A removed second half keeps only its facing in the state store.
+        const auto keepFacingOnly = [this](std::int32_t cx, std::int32_t cy, std::int32_t cz) {
+            auto found = blockStates.find(MakeBlockStateKey(cx, cy, cz));
+            if (found == blockStates.end() || (found->second & kStateSecondHalf) == 0) return;
+            found->second &= kStateFacingMask;
+            changedStateKeys.push_back(found->first);
+        };
+        keepFacingOnly(x, y, z);
+        if (hasPartner) {
+            keepFacingOnly(px, y, pz);
+            removingForgeHalf = 1;
+            SetBlock(px, y, pz, blocks::kAir, device);
+            removingForgeHalf = 0;
+            if (removedForgeHalves.size() < kMaxRemovedForgeHalves) removedForgeHalves.push_back({px, y, pz});
+        }
+    }
+
+    // Crops: the record goes with its block, and a crop cannot float.
+    if (id != blocks::kCrop) {
+        RemovedCrop removed;
+        if (TakeCropAt(x, y, z, removed.record)) {
+            removed.position = {x, y, z};
+            removedCrops.push_back(removed);
+        }
+    }
+    if (IsPassableBlock(id) && y < kMaxBlockY && cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
+        SetBlock(x, y + 1, z, blocks::kAir, device);
+    }
+
+    // Block entities: a piece goes whole; a container gives up its stacks.
+    if (!IsFurnitureBlock(id) && !suppressPieceHandling) {
+        PlacedFurniture piece;
+        std::vector<Vector3i> cells;
+        if (pieceStore.RemoveAt(x, y, z, piece, cells)) {
+            RemovedEntity entity;
+            entity.position = {x, y, z};
+            entity.hasPiece = true;
+            entity.piece = piece;
+            if (takeContainer) entity.contents = takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
+            removedEntities.push_back(std::move(entity));
+            for (const Vector3i& cell : cells) {
+                if (cell.x == x && cell.y == y && cell.z == z) continue;
+                SetBlock(cell.x, cell.y, cell.z, blocks::kAir, device);
+            }
+        } else if (id != blocks::kChest && takeContainer) {
+            if (std::unique_ptr<ContainerContents> contents = takeContainer(MakeBlockPosKey(x, y, z))) {
+                RemovedEntity entity;
+                entity.position = {x, y, z};
+                entity.contents = std::move(contents);
+                removedEntities.push_back(std::move(entity));
+            }
+        }
+    }
+
+    RecordBlockEdit(editLists, x, y, z, id);
+    if (changedBlocks.size() < kMaxChangedBlocks) changedBlocks.push_back({x, y, z});
+
+    // An unloaded column or unready slot gets the change from its edit list later.
+    if (!WriteLoadedCell(*this, x, y, z, id)) return;
+
+    if (device != nullptr) {
+        SectionKeyList touched;
+        AppendSectionWithBorders(touched, x, y, z);
+        RemeshList(touched, device);
+        if (blockLightEnabled) {
+            const std::int32_t reach =
+                std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
+            if (reach >= 0) {
+                const BlockBox box = BoxAround(x, y, z, reach + 1);
+                QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+            }
+        }
+    }
+    RecountMeshTotals();
+}
+
+void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList)
+{
+    if (!IsBlockYInRange(y)) return;
+    RecordBlockEdit(editLists, x, y, z, id);
+    const BlockId old = GetBlock(x, y, z);
+    if (!WriteLoadedCell(*this, x, y, z, id)) return;
+    if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
+    if (blockLightEnabled) {
+        const std::int32_t reach =
+            std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
+        if (reach >= 0) {
+            const BlockBox box = BoxAround(x, y, z, reach + 1);
+            QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+        }
+    }
+}
+
+void World::FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device)
+{
+    std::sort(remeshList.begin(), remeshList.end());
+    remeshList.erase(std::unique(remeshList.begin(), remeshList.end()), remeshList.end());
+    if (device != nullptr && !HasChunkWorkers(jobPool)) {
+        RemeshList(remeshList, device);
+    } else if (device != nullptr) {
+        // The workers mesh them in the background; this path does not wait for the in-flight limit.
+        for (const auto& [key, s] : remeshList) {
+            if (s < 0 || s >= kColumnSlotCount) continue;
+            auto found = columns.find(key);
+            if (found == columns.end() || !found->second.slots[s].section) continue;
+            EnqueueMeshJob(jobPool, MakeMeshJob(found->second, s));
+            ++jobsInFlight;
+        }
+    }
+    remeshList.clear();
+    RecountMeshTotals();
+}
+
+bool World::PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp, IRenderDevice* device)
+{
+    if (position.y < kLowestCropY || position.y > kMaxBlockY) return false;
+    if (!IsReplaceablePlant(GetBlock(position.x, position.y, position.z))) return false;
+    const BlockPosKey key = MakeBlockPosKey(position.x, position.y, position.z);
+    if (cropRecords.count(key) != 0) return false;
+    cropRecords[key] = CropRecord{value, 0.0f, stamp};
+    SetBlock(position.x, position.y, position.z, blocks::kCrop, device);
+    return true;
+}
+
+bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice* device)
+{
+    std::vector<Vector3i> cells;
+    ListPieceCells({piece.x, piece.y, piece.z}, piece.width, piece.depth, piece.height, piece.facing, cells);
+    for (const Vector3i& cell : cells) {
+        if (!IsBlockYInRange(cell.y) || BlocksPiecePlacement(GetBlock(cell.x, cell.y, cell.z))) return false;
+    }
+    if (!pieceStore.Place(piece)) return false;
+    const std::int32_t topY = piece.y + piece.height - 1;
+    for (const Vector3i& cell : cells) {
+        const BlockId id = lit && cell.y == topY ? blocks::kFurnitureLight : blocks::kFurniture;
+        SetBlock(cell.x, cell.y, cell.z, id, device);
+    }
+    return true;
+}
+
+bool World::SetPieceState(const Vector3i& position, std::uint8_t state, IRenderDevice* device)
+{
+    PlacedFurniture* piece = FindPieceAt(pieceStore, position.x, position.y, position.z);
+    if (piece == nullptr || piece->x != position.x || piece->y != position.y || piece->z != position.z) return false;
+    if (piece->open == state) return true;
+    piece->open = state;
+    const BlockPosKey origin = MakeBlockPosKey(position.x, position.y, position.z);
+    if (state != 0) {
+        pieceStore.openPieces.insert(origin);
+    } else {
+        pieceStore.openPieces.erase(origin);
+    }
+    std::vector<Vector3i> cells;
+    ListPieceCells(position, piece->width, piece->depth, piece->height, piece->facing, cells);
+    const BlockId id = state != 0 ? blocks::kAir : blocks::kFurniture;
+    suppressPieceHandling = 1;
+    for (const Vector3i& cell : cells) SetBlock(cell.x, cell.y, cell.z, id, device);
+    suppressPieceHandling = 0;
+    return true;
+}

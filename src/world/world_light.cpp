@@ -1,0 +1,220 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "world/light_table_bytes.h"
+#include "world/world.h"
+
+namespace {
+
+// Sky light is full at or above the column height and falls by two for every
+// ring step to the nearest open block column, up to 7 rings.
+inline constexpr std::int32_t kSkyRingReach = 7;
+inline constexpr std::int32_t kSkyRingStep = 2;
+// Block light reaches 14 cells from an emitter (level 15 minus one per step).
+inline constexpr std::int32_t kBlockLightReach = 14;
+inline constexpr std::int32_t kLightCellBoxEdge = 2 * kBlockLightReach + 1;
+// A height change relights the sections within this many cells.
+inline constexpr std::int32_t kHeightRelightReach = 8;
+// How near a lower sky neighbour must be for a change to touch sky light.
+inline constexpr std::int32_t kSkyNeighbourReach = 7;
+
+std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v)); }
+
+}  // namespace
+
+std::int32_t World::SkyLightAt(const Vector3& position) const
+{
+    const std::int32_t x = FloorToInt(position.x);
+    const std::int32_t y = FloorToInt(position.y);
+    const std::int32_t z = FloorToInt(position.z);
+    const std::int32_t cx = ColumnOf(x);
+    const std::int32_t cz = ColumnOf(z);
+    auto found = columns.find(ColumnKey(cx, cz));
+    if (found == columns.end()) return kMaxLightLevel;
+    const ChunkColumn& column = found->second;
+    if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(px, pz, column, cx, cz) <= y; };
+    for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
+        for (std::int32_t j = -i; j <= i; ++j) {
+            if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {
+                return kMaxLightLevel - kSkyRingStep * i;
+            }
+        }
+    }
+    return 0;
+}
+
+std::int32_t World::BlockLightAt(const Vector3& position)
+{
+    if (!blockLightEnabled) return 0;
+    const std::int32_t raw = BlockLightRaw(FloorToInt(position.x), FloorToInt(position.y), FloorToInt(position.z));
+    return std::clamp(raw + 1, 0, static_cast<std::int32_t>(kMaxLightLevel));
+}
+
+std::int32_t World::BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    bool found = false;
+    std::int32_t best = INT_MIN;
+    ForEachEmitterInBox(BoxAround(x, y, z, kBlockLightReach),
+                        [&](std::int32_t ex, std::int32_t ey, std::int32_t ez, std::int32_t level) {
+                            const std::int32_t value =
+                                level - std::abs(ex - x) - std::abs(ey - y) - std::abs(ez - z) - 1;
+                            best = std::max(best, value);
+                            found = true;
+                        });
+    return found ? best : -1;
+}
+
+std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    if (!IsBlockYInRange(y)) return 0;
+    const BlockBox box = BoxAround(x, y, z, kBlockLightReach);
+    bool anyEmitter = false;
+    ForEachEmitterInBox(box, [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { anyEmitter = true; });
+    if (!anyEmitter) return 0;
+
+    constexpr std::size_t kCells = static_cast<std::size_t>(kLightCellBoxEdge) * kLightCellBoxEdge * kLightCellBoxEdge;
+    lightScratch.blocks.resize(kCells);
+    lightScratch.levels.resize(kCells);
+    std::size_t index = 0;
+    for (std::int32_t dy = 0; dy < kLightCellBoxEdge; ++dy) {
+        for (std::int32_t dz = 0; dz < kLightCellBoxEdge; ++dz) {
+            for (std::int32_t dx = 0; dx < kLightCellBoxEdge; ++dx) {
+                lightScratch.blocks[index++] = GetBlock(box.x0 + dx, box.y0 + dy, box.z0 + dz);
+            }
+        }
+    }
+    PropagateBlockLight(lightScratch.blocks, kLightCellBoxEdge, kLightCellBoxEdge, kLightCellBoxEdge,
+                        LightTableFromBytes(lightTable), lightScratch.levels, lightScratch.buckets);
+    const std::size_t centre =
+        kBlockLightReach + kLightCellBoxEdge * (kBlockLightReach + kLightCellBoxEdge * kBlockLightReach);
+    return lightScratch.levels[centre];
+}
+
+void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+{
+    std::int16_t& height = column.heights[LocalOf(x) + 32 * LocalOf(z)];
+    std::int32_t newHeight = height;
+    if (IsSeeThroughBlock(id)) {
+        if (y + 1 == height) {
+            // The top blocker went: find the next one below, stopping at an unknown slot.
+            newHeight = kMinBlockY;
+            for (std::int32_t n = y - 1; n >= kMinBlockY; --n) {
+                const SectionSlot& slot = column.slots[SlotOfY(n)];
+                if (!slot.ready) {
+                    newHeight = n + 1;
+                    break;
+                }
+                if (!slot.section) {
+                    n = SlotBottomY(SlotOfY(n));  // skip the rest of an all-air slot
+                    continue;
+                }
+                if (!IsSeeThroughBlock(slot.section->blocks[SectionIndex(LocalOf(x), LocalOf(n), LocalOf(z))])) {
+                    newHeight = n + 1;
+                    break;
+                }
+            }
+        }
+    } else if (height < y + 1) {
+        newHeight = y + 1;
+    }
+
+    const BlockBox box = BoxAround(x, y, z, kHeightRelightReach);
+    if (newHeight != height) {
+        height = static_cast<std::int16_t>(newHeight);
+        QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+        return;
+    }
+    // The height stayed, but a nearby open column may still see the change.
+    const std::int32_t cx = ColumnOf(x);
+    const std::int32_t cz = ColumnOf(z);
+    for (std::int32_t dz = -kSkyNeighbourReach; dz <= kSkyNeighbourReach; ++dz) {
+        for (std::int32_t dx = -kSkyNeighbourReach; dx <= kSkyNeighbourReach; ++dx) {
+            const std::int32_t ring = std::max(std::abs(dx), std::abs(dz));
+            if (HeightAt(x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
+                QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+                return;
+            }
+        }
+    }
+}
+
+void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
+                            std::int32_t z1, std::optional<std::uint64_t> skipKey)
+{
+    const std::int32_t lowY = std::max(y0, kMinBlockY);
+    const std::int32_t highY = std::min(y1, kMaxBlockY);
+    if (lowY > highY || x0 > x1 || z0 > z1) return;
+    for (std::int32_t cx = ColumnOf(x0); cx <= ColumnOf(x1); ++cx) {
+        for (std::int32_t cz = ColumnOf(z0); cz <= ColumnOf(z1); ++cz) {
+            const std::uint64_t key = ColumnKey(cx, cz);
+            if (skipKey && *skipKey == key) continue;
+            auto found = columns.find(key);
+            if (found == columns.end()) continue;
+            for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
+                if (!found->second.slots[s].section) continue;
+                const std::pair<std::uint64_t, std::int32_t> entry{key, s};
+                if (std::find(relightQueue.begin(), relightQueue.end(), entry) == relightQueue.end()) {
+                    relightQueue.push_back(entry);
+                }
+            }
+        }
+    }
+}
+
+const std::vector<std::uint16_t>& World::EmittersOf(SectionSlot& slot)
+{
+    if (slot.emittersValid) return slot.emitters;
+    slot.emitters.clear();
+    if (const ChunkSection* section = slot.section.get(); section != nullptr && section->nonAirCount > 0) {
+        for (std::size_t index = 0; index < kSectionBlockCount; ++index) {
+            if (LightLevelOfBlock(section->blocks[index]) > 0) slot.emitters.push_back(static_cast<std::uint16_t>(index));
+        }
+    }
+    slot.emittersValid = 1;
+    return slot.emitters;
+}
+
+void World::ForEachEmitterInBox(const BlockBox& box,
+                                const std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)>& visitor)
+{
+    const std::int32_t lowY = std::max(box.y0, kMinBlockY);
+    const std::int32_t highY = std::min(box.y1, kMaxBlockY);
+    if (lowY > highY || box.x0 > box.x1 || box.z0 > box.z1) return;
+    for (std::int32_t cx = ColumnOf(box.x0); cx <= ColumnOf(box.x1); ++cx) {
+        for (std::int32_t cz = ColumnOf(box.z0); cz <= ColumnOf(box.z1); ++cz) {
+            auto found = columns.find(ColumnKey(cx, cz));
+            if (found == columns.end()) continue;
+            for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
+                SectionSlot& slot = found->second.slots[s];
+                if (!slot.section) continue;
+                for (const std::uint16_t index : EmittersOf(slot)) {
+                    const std::int32_t x = 32 * cx + (index & 31);
+                    const std::int32_t y = SlotBottomY(s) + ((index >> 5) & 31);
+                    const std::int32_t z = 32 * cz + (index >> 10);
+                    if (!box.Contains(x, y, z)) continue;
+                    visitor(x, y, z, LightLevelOfBlock(slot.section->blocks[index]));
+                }
+            }
+        }
+    }
+}
+
+void World::SetLightTable(const BlockLightTable& table)
+{
+    LightTableToBytes(table, lightTable);
+    for (auto& entry : columns) {
+        for (SectionSlot& slot : entry.second.slots) slot.emittersValid = 0;
+    }
+}
+
+void World::SetBlockLightEnabled(bool on, IRenderDevice* device)
+{
+    const std::uint8_t value = on ? 1 : 0;
+    if (value == blockLightEnabled) return;
+    blockLightEnabled = value;
+    relightQueue.clear();
+    if (device != nullptr) RemeshAll(device);
+}

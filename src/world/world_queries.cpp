@@ -1,0 +1,53 @@
+#include "world/world_queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/ray_pick.h"
+#include "world/world.h"
+
+namespace {
+
+// How far above a position the cover test looks.
+inline constexpr std::int32_t kCoverScanCells = 64;
+
+}  // namespace
+
+bool IsOreBlock(BlockId id)
+{
+    return id == blocks::kCoalOre || id == blocks::kIronOre || (id >= blocks::kCopperOre && id <= blocks::kPyrite) ||
+           (id >= blocks::kGoldOre && id <= blocks::kMirageCrystal) ||
+           (id >= blocks::kAdamantite && id <= blocks::kAlphaStone);
+}
+
+bool IsWaterPlantBlock(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
+
+bool IsCoveredAbove(const World& world, const Vector3& position)
+{
+    const std::int32_t x = static_cast<std::int32_t>(std::floor(position.x));
+    const std::int32_t y = static_cast<std::int32_t>(std::floor(position.y));
+    const std::int32_t z = static_cast<std::int32_t>(std::floor(position.z));
+    const std::int32_t top = std::min(y + kCoverScanCells, kMaxBlockY);
+    for (std::int32_t cy = y + 1; cy <= top; ++cy) {
+        const BlockId id = world.GetBlock(x, cy, z);
+        if (id != blocks::kAir && !IsSmallPlantBlock(id)) return true;
+    }
+    return false;
+}
+
+void World::TakeChangedBlocks(std::vector<Vector3i>& list)
+{
+    list.clear();
+    list.swap(changedBlocks);
+}
+
+bool World::IsStreamingSettled() const
+{
+    return wantedColumns.empty() && pendingMeshRequests.empty() && jobsInFlight == 0 && centreCx != kUnknownCentre;
+}
+
+TerrainSample& World::SampleColumn(std::int32_t x, std::int32_t z, TerrainSample& out) const
+{
+    if (generator) out = generator->SampleTerrain(x, z);
+    return out;
+}

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "render/null_render_device.h"
+#include "world/world.h"
+#include "world_fixture.h"
+
+using world_testing::AddColumn;
+using world_testing::NewSections;
+using world_testing::Pointers;
+using world_testing::PutBlock;
+
+namespace {
+
+// Flat ground: stone up to y 63, grass at 64, air above.
+BlockId FlatGround(std::int32_t, std::int32_t y, std::int32_t)
+{
+    if (y < 64) return blocks::kStone;
+    return y == 64 ? blocks::kGrass : blocks::kAir;
+}
+
+// A world with the built-in light table and the given columns of flat ground.
+void AddFlatColumns(World& world, std::initializer_list<std::pair<int, int>> columns)
+{
+    BlockLightTable table;
+    DefaultLightEmitters(table);
+    world.SetLightTable(table);
+    for (auto [cx, cz] : columns) AddColumn(world, cx, cz, FlatGround);
+}
+
+std::int32_t HeightOf(const World& world, std::int32_t x, std::int32_t z)
+{
+    return world.columns.at(ColumnKey(ColumnOf(x), ColumnOf(z))).heights[LocalOf(x) + 32 * LocalOf(z)];
+}
+
+TEST(SetBlock, OutsideTheWorldChangesNothing)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    for (std::int32_t y : {320, -449}) {
+        world.SetBlock(3, y, 3, blocks::kStone, &device);
+        world.SetBlockQuiet(3, y, 3, blocks::kStone, nullptr);
+    }
+    EXPECT_TRUE(world.editLists.empty());
+    EXPECT_TRUE(world.changedBlocks.empty());
+}
+
+TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    SectionSlot& high = world.columns.at(ColumnKey(0, 0)).slots[SlotOfY(200)];
+    ASSERT_TRUE(high.ready && !high.section);
+
+    world.SetBlock(5, 200, 6, blocks::kAir, &device);  // air into an empty slot makes no section
+    EXPECT_FALSE(high.section);
+    world.SetBlock(5, 200, 6, blocks::kStone, &device);
+    ASSERT_TRUE(high.section);
+    EXPECT_EQ(high.section->nonAirCount, 1);
+    EXPECT_EQ(world.GetBlock(5, 200, 6), blocks::kStone);
+    EXPECT_EQ(HeightOf(world, 5, 6), 201);
+
+    // Taking the top blocker away finds the ground again; a see-through block on top does not count.
+    world.SetBlock(5, 200, 6, blocks::kAir, &device);
+    EXPECT_EQ(high.section->nonAirCount, 0);
+    EXPECT_EQ(HeightOf(world, 5, 6), 65);
+    world.SetBlock(5, 65, 6, blocks::kGlass, &device);
+    EXPECT_EQ(HeightOf(world, 5, 6), 65);
+    world.SetBlock(5, 64, 6, blocks::kAir, &device);
+    EXPECT_EQ(HeightOf(world, 5, 6), 64);
+
+    BlockId recorded = 0;
+    ASSERT_TRUE(world.FindEditedBlock(5, 65, 6, recorded));
+    EXPECT_EQ(recorded, blocks::kGlass);
+    std::vector<Vector3i> changed;
+    world.TakeChangedBlocks(changed);
+    EXPECT_EQ(changed.size(), 5u);
+}
+
+TEST(SetBlock, WithoutADeviceTheLoadedBlockStillChanges)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    world.SetBlock(2, 64, 2, blocks::kPlanks, nullptr);
+    EXPECT_EQ(world.GetBlock(2, 64, 2), blocks::kPlanks);
+    BlockId recorded = 0;
+    EXPECT_TRUE(world.FindEditedBlock(2, 64, 2, recorded));
+    EXPECT_EQ(recorded, blocks::kPlanks);
+    EXPECT_EQ(world.columns.at(ColumnKey(0, 0)).slots[SlotOfY(64)].hasMesh, 0);  // nothing is re-meshed
+}
+
+// What regenerating a column from its seed and installing it looks like at the store
+// level: the generator's blocks with the column's edit list laid over them.
+void RegenerateColumn(World& world, std::int32_t cx, std::int32_t cz)
+{
+    auto sections = NewSections(cx, cz);
+    world_testing::FakeColumnSource source;
+    source.fill = FlatGround;
+    source.GenerateColumn(cx, cz, Pointers(sections));
+    ApplyEditsToColumn(world.editLists, cx, cz, Pointers(sections));
+    ChunkColumn& column = world.columns[ColumnKey(cx, cz)];
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        column.slots[s].ready = 1;
+        column.slots[s].section = std::move(sections[s]);
+    }
+    ComputeColumnHeights(column);
+}
+
+TEST(SetBlock, EditsSurviveUnloadingAndRegeneration)
+{
+    World world;
+    AddFlatColumns(world, {{-1, 0}});
+    NullRenderDevice device;
+    world.SetBlock(-3, 64, 4, blocks::kAir, &device);
+    world.SetBlock(-3, 65, 4, blocks::kLantern, &device);
+    // An edit into a column that is not loaded waits in the edit list.
+    world.SetBlock(40, 70, 8, blocks::kCobblestone, &device);
+    EXPECT_FALSE(world.HasColumn(40, 8));
+
+    world.columns.clear();
+    RegenerateColumn(world, -1, 0);
+    RegenerateColumn(world, 1, 0);
+    EXPECT_EQ(world.GetBlock(-3, 64, 4), blocks::kAir);
+    EXPECT_EQ(world.GetBlock(-3, 65, 4), blocks::kLantern);
+    EXPECT_EQ(world.GetBlock(-2, 64, 4), blocks::kGrass);
+    EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
+}
+
+TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
+{
+    // First half at (0, 64, 0) facing 0; its partner one step along +x carries the second-half bit.
+    for (const bool breakSecond : {false, true}) {
+        World world;
+        AddFlatColumns(world, {{0, 0}});
+        NullRenderDevice device;
+        PutBlock(world, 0, 65, 0, blocks::kForge);
+        PutBlock(world, 1, 65, 0, blocks::kForge);
+        world.StoreBlockState(0, 65, 0, 0);
+        world.StoreBlockState(1, 65, 0, kStateSecondHalf | 1);
+        world.changedStateKeys.clear();
+
+        const Vector3i broken = breakSecond ? Vector3i{1, 65, 0} : Vector3i{0, 65, 0};
+        const Vector3i partner = breakSecond ? Vector3i{0, 65, 0} : Vector3i{1, 65, 0};
+        world.SetBlock(broken.x, broken.y, broken.z, blocks::kAir, &device);
+        SCOPED_TRACE(breakSecond ? "second half" : "first half");
+        EXPECT_EQ(world.GetBlock(0, 65, 0), blocks::kAir);
+        EXPECT_EQ(world.GetBlock(1, 65, 0), blocks::kAir);
+        EXPECT_EQ(world.removedForgeHalves, std::vector<Vector3i>{partner});
+        // The second half keeps only its facing.
+        EXPECT_EQ(world.GetBlockState(1, 65, 0), 1);
+        EXPECT_EQ(world.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
+    }
+}
+
+TEST(SetBlock, CropsGoWithTheirBlockAndTheGroundUnderThem)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    ASSERT_TRUE(world.PlantCrop({4, 65, 4}, 7, 1234, &device));
+    EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kCrop);
+    EXPECT_FALSE(world.PlantCrop({4, 65, 4}, 7, 1234, &device));   // a crop is there already
+    EXPECT_FALSE(world.PlantCrop({5, 64, 5}, 7, 1234, &device));   // grass is not replaceable
+    EXPECT_FALSE(world.PlantCrop({5, -448, 5}, 7, 1234, &device));  // nothing below it
+    PutBlock(world, 6, 65, 6, blocks::kTallGrass);
+    EXPECT_TRUE(world.PlantCrop({6, 65, 6}, 9, 99, &device));
+
+    world.SetBlock(4, 64, 4, blocks::kAir, &device);  // the ground under the crop
+    EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kAir);
+    world.SetBlock(6, 65, 6, blocks::kStone, &device);  // the crop cell itself
+    ASSERT_EQ(world.removedCrops.size(), 2u);
+    EXPECT_EQ(world.removedCrops[0].position, (Vector3i{4, 65, 4}));
+    EXPECT_EQ(world.removedCrops[0].record.crop, 7u);
+    EXPECT_EQ(world.removedCrops[0].record.lastUpdate, 1234);
+    EXPECT_EQ(world.removedCrops[1].position, (Vector3i{6, 65, 6}));
+    EXPECT_TRUE(world.cropRecords.empty());
+}
+
+struct Chest : ContainerContents {
+    int coins = 0;
+};
+
+PlacedFurniture Table2x2(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    PlacedFurniture piece;
+    piece.x = x;
+    piece.y = y;
+    piece.z = z;
+    piece.item = 321;
+    piece.width = 2;
+    piece.depth = 2;
+    piece.height = 1;
+    return piece;
+}
+
+TEST(SetBlock, BreakingOneCellOfAPieceRemovesItWholeWithItsContents)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    std::vector<BlockPosKey> asked;
+    auto stored = std::make_unique<Chest>();
+    stored->coins = 40;
+    // The session's store: one container at the piece's origin, erased when taken.
+    world.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
+        asked.push_back(key);
+        if (key != MakeBlockPosKey(10, 65, 10)) return nullptr;
+        return std::move(stored);
+    };
+    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(10, 65, 10), false, &device));
+    for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 185);
+    EXPECT_TRUE(asked.empty());  // writing furniture leaves containers alone
+
+    world.SetBlock(11, 65, 11, blocks::kAir, &device);
+    for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 0);
+    ASSERT_EQ(world.removedEntities.size(), 1u);
+    const RemovedEntity& removed = world.removedEntities[0];
+    EXPECT_TRUE(removed.hasPiece);
+    EXPECT_EQ(removed.piece.item, 321);
+    EXPECT_EQ(removed.position, (Vector3i{11, 65, 11}));
+    ASSERT_NE(removed.contents, nullptr);
+    EXPECT_EQ(static_cast<const Chest&>(*removed.contents).coins, 40);
+    EXPECT_EQ(FindPieceAt(world.pieceStore, 10, 65, 10), nullptr);
+}
+
+TEST(SetBlock, AContainerWithoutAPieceGivesUpItsStacksUnlessAChestIsWritten)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    std::unique_ptr<ContainerContents> stored = std::make_unique<Chest>();
+    world.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
+        if (key != MakeBlockPosKey(3, 65, 3)) return nullptr;
+        return std::move(stored);
+    };
+    world.SetBlock(3, 65, 3, blocks::kChest, &device);
+    EXPECT_TRUE(world.removedEntities.empty());
+    world.SetBlock(3, 65, 3, blocks::kAir, &device);
+    ASSERT_EQ(world.removedEntities.size(), 1u);
+    EXPECT_FALSE(world.removedEntities[0].hasPiece);
+    EXPECT_NE(world.removedEntities[0].contents, nullptr);
+}
+
+TEST(SetPieceBlocks, RefusesCellsThatAreTakenOrOutOfTheWorld)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    struct Case {
+        const char* name;
+        Vector3i at;
+        BlockId blocker;
+    };
+    const Case cases[] = {{"stone", {1, 65, 1}, blocks::kStone}, {"ladder", {2, 65, 1}, blocks::kLadder},
+                          {"rail", {2, 65, 2}, blocks::kRail},   {"flare", {1, 65, 2}, blocks::kFlare}};
+    for (const Case& c : cases) {
+        PutBlock(world, c.at.x, c.at.y, c.at.z, c.blocker);
+        EXPECT_FALSE(world.SetPieceBlocks(Table2x2(1, 65, 1), false, &device)) << c.name;
+        EXPECT_TRUE(world.pieceStore.pieces.empty()) << c.name;
+        PutBlock(world, c.at.x, c.at.y, c.at.z, blocks::kAir);
+    }
+    PlacedFurniture tall = Table2x2(1, 319, 1);
+    tall.height = 2;
+    EXPECT_FALSE(world.SetPieceBlocks(tall, false, &device));
+
+    // Flowers give way; a lit piece lights its top layer; an overlapping one is refused.
+    PutBlock(world, 1, 65, 1, blocks::kFlowerRed);
+    PlacedFurniture lamp = Table2x2(1, 65, 1);
+    lamp.height = 2;
+    ASSERT_TRUE(world.SetPieceBlocks(lamp, true, &device));
+    EXPECT_EQ(world.GetBlock(1, 65, 1), blocks::kFurniture);
+    EXPECT_EQ(world.GetBlock(2, 66, 2), blocks::kFurnitureLight);
+    EXPECT_FALSE(world.SetPieceBlocks(Table2x2(2, 67, 2), false, &device) &&
+                 world.SetPieceBlocks(Table2x2(2, 66, 2), false, &device));
+}
+
+TEST(SetPieceState, OpensAndClosesOnlyAtTheOrigin)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    NullRenderDevice device;
+    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(4, 65, 4), false, &device));
+    world.changedBlocks.clear();
+
+    EXPECT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));  // already closed: nothing written
+    EXPECT_TRUE(world.changedBlocks.empty());
+    EXPECT_FALSE(world.SetPieceState({5, 65, 5}, 1, &device));  // not the origin
+    EXPECT_FALSE(world.SetPieceState({8, 65, 8}, 1, &device));  // no piece
+
+    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 1, &device));
+    EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kAir);
+    EXPECT_EQ(world.pieceStore.openPieces.count(MakeBlockPosKey(4, 65, 4)), 1u);
+    ASSERT_NE(FindPieceAt(world.pieceStore, 5, 65, 5), nullptr);  // the piece stays while open
+    EXPECT_EQ(FindPieceAt(world.pieceStore, 5, 65, 5)->open, 1);
+
+    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));
+    EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kFurniture);
+    EXPECT_TRUE(world.pieceStore.openPieces.empty());
+    EXPECT_TRUE(world.removedEntities.empty());
+}
+
+TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}, {-1, 0}, {0, -1}});
+    SectionKeyList remesh;
+    world.SetBlockQuiet(0, 64, 0, blocks::kAir, &remesh);  // corner cell: lx 0, ly 0, lz 0
+    world.SetBlockQuiet(5, 70, 5, blocks::kAir, &remesh);
+    world.SetBlockQuiet(5, 70, 6, blocks::kAir, &remesh);
+    const std::uint64_t home = ColumnKey(0, 0);
+    const int s = SlotOfY(64);
+    SectionKeyList expected = {{home, s},       {home, s - 1},        {ColumnKey(-1, 0), s},
+                               {ColumnKey(0, -1), s}, {home, s}, {home, s}};
+    EXPECT_EQ(remesh, expected);
+    EXPECT_EQ(world.GetBlock(0, 64, 0), blocks::kAir);
+    EXPECT_TRUE(world.changedBlocks.empty());
+    BlockId recorded = 1;
+    EXPECT_TRUE(world.FindEditedBlock(5, 70, 6, recorded));
+
+    // An unloaded column keeps only the edit.
+    world.SetBlockQuiet(200, 64, 0, blocks::kStone, &remesh);
+    EXPECT_EQ(remesh.size(), expected.size());
+    EXPECT_TRUE(world.FindEditedBlock(200, 64, 0, recorded));
+
+    NullRenderDevice device;
+    world.FlushRemeshList(remesh, &device);
+    EXPECT_TRUE(remesh.empty());
+}
+
+TEST(SetBlock, ChangedBlocksStopGrowingAtTheirLimit)
+{
+    World world;
+    for (std::int32_t i = 0; i < 8300; ++i) world.SetBlock(i % 32, i / 32, 500, blocks::kStone, nullptr);
+    EXPECT_EQ(world.changedBlocks.size(), 8192u);
+    std::vector<Vector3i> taken = {{1, 2, 3}};
+    world.TakeChangedBlocks(taken);
+    EXPECT_EQ(taken.size(), 8192u);
+    world.TakeChangedBlocks(taken);  // a second take in the same frame gets nothing
+    EXPECT_TRUE(taken.empty());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "world/world.h"
+#include "world/world_queries.h"
+#include "world_fixture.h"
+
+using world_testing::FakeColumnSource;
+using world_testing::PutBlock;
+
+namespace {
+
+TEST(WorldQueries, OreAndWaterPlantBlocks)
+{
+    const BlockId ores[] = {24, 25, 67, 75, 83, 96, 116, 137, 159};
+    const BlockId others[] = {0, 3, 23, 26, 66, 84, 95, 117, 136, 160, 249};
+    for (BlockId id : ores) EXPECT_TRUE(IsOreBlock(id)) << int(id);
+    for (BlockId id : others) EXPECT_FALSE(IsOreBlock(id)) << int(id);
+    int ore = 0;
+    for (int id = 0; id < 256; ++id) ore += IsOreBlock(static_cast<BlockId>(id)) ? 1 : 0;
+    EXPECT_EQ(ore, 2 + 17 + 21 + 23);
+    EXPECT_TRUE(IsWaterPlantBlock(blocks::kKelp));
+    EXPECT_TRUE(IsWaterPlantBlock(blocks::kSeaGrass));
+    EXPECT_FALSE(IsWaterPlantBlock(blocks::kWater));
+    EXPECT_FALSE(IsWaterPlantBlock(blocks::kTallGrass));
+}
+
+TEST(WorldQueries, CoverLooksUpSixtyFourCellsBelowTheTop)
+{
+    World world;
+    PutBlock(world, 0, 66, 0, blocks::kTallGrass);  // a plant is no cover
+    PutBlock(world, 0, 129, 0, blocks::kStone);     // 64 above y 65
+    PutBlock(world, 0, 130, 0, blocks::kStone);
+    PutBlock(world, -5, 310, -5, blocks::kWater);
+    struct Case {
+        Vector3 at;
+        bool covered;
+    };
+    const Case cases[] = {
+        {{0.5f, 65.0f, 0.5f}, true},     {{0.5f, 65.9f, 0.5f}, true},   {{0.5f, 64.5f, 0.5f}, false},
+        {{0.5f, 129.0f, 0.5f}, true},    {{0.5f, 130.0f, 0.5f}, false}, {{-4.5f, 300.0f, -4.5f}, true},
+        {{-4.5f, 310.0f, -4.5f}, false}, {{3.5f, 65.0f, 3.5f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsCoveredAbove(world, c.at), c.covered) << c.at.x << " " << c.at.y;
+}
+
+TEST(WorldQueries, PositionKeyedRecords)
+{
+    World world;
+    world.cropRecords[MakeBlockPosKey(-3, 70, 9)] = CropRecord{5, 2.0f, 10};
+    const CropRecord* crop = FindByBlockPosition(world.cropRecords, -3, 70, 9);
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->crop, 5u);
+    EXPECT_EQ(FindByBlockPosition(world.cropRecords, -3, 71, 9), nullptr);
+    const World& view = world;
+    EXPECT_NE(FindByBlockPosition(view.cropRecords, -3, 70, 9), nullptr);
+}
+
+TEST(WorldQueries, ViewAndStreamingState)
+{
+    World world;
+    EXPECT_EQ(world.GetViewRadius(), 6);
+    EXPECT_EQ(world.GetViewDistance(), 176.0f);
+    world.SetViewRadius(12);
+    EXPECT_EQ(world.GetViewDistance(), 368.0f);
+    EXPECT_FALSE(world.IsStreamingSettled());  // no centre before the first streaming step
+    world.centreCx = 0;
+    world.centreCz = 0;
+    EXPECT_TRUE(world.IsStreamingSettled());
+    world.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
+    EXPECT_FALSE(world.IsStreamingSettled());
+    world.pendingMeshRequests.clear();
+    world.jobsInFlight = 1;
+    EXPECT_FALSE(world.IsStreamingSettled());
+    world.jobsInFlight = 0;
+    world.wantedColumns.push_back(ColumnKey(1, 0));
+    EXPECT_FALSE(world.IsStreamingSettled());
+    EXPECT_EQ(world.ColossalStageOf(42), 0);
+    EXPECT_EQ(world.GetCurrentColossal(), nullptr);
+}
+
+TEST(WorldQueries, SampleColumnForwardsToTheGenerator)
+{
+    World world;
+    TerrainSample sample;
+    sample.surfaceHeight = -1;
+    EXPECT_EQ(world.SampleColumn(10, 20, sample).surfaceHeight, -1);  // no generator
+    auto source = std::make_unique<FakeColumnSource>();
+    source->sample = [](std::int32_t x, std::int32_t z) {
+        TerrainSample s;
+        s.surfaceHeight = x + z;
+        s.biome = 3;
+        return s;
+    };
+    world.generator = std::move(source);
+    EXPECT_EQ(world.SampleColumn(10, 20, sample).surfaceHeight, 30);
+    EXPECT_EQ(sample.biome, 3);
+}
+
+}  // namespace
