@@ -17,6 +17,7 @@ void ClearLoadedTexts(LanguageTable& table)
     table.patterns.clear();
     table.drawCache.clear();
     table.missShapes.clear();
+    std::lock_guard<std::mutex> lock(table.knownOutputMutex);
     table.knownOutputList.clear();
     table.knownOutputSet.clear();
 }

@@ -61,7 +61,10 @@ void RecordKnownOutput(std::string_view text) { RecordKnownOutput(GetLanguageTab
 
 void RecordKnownOutput(LanguageTable& table, std::string_view text)
 {
-    if (text.size() < 2 || table.knownOutputList.size() > kKnownOutputLimit)
+    if (text.size() < 2)
+        return;
+    std::lock_guard<std::mutex> lock(table.knownOutputMutex);
+    if (table.knownOutputList.size() > kKnownOutputLimit)
         return;
     if (table.knownOutputSet.emplace(text).second)
         table.knownOutputList.emplace_back(text);
@@ -69,7 +72,8 @@ void RecordKnownOutput(LanguageTable& table, std::string_view text)
 
 bool IsKnownOutput(std::string_view text)
 {
-    const LanguageTable& table = GetLanguageTable();
+    LanguageTable& table = GetLanguageTable();
+    std::lock_guard<std::mutex> lock(table.knownOutputMutex);
     if (table.knownOutputSet.find(text) != table.knownOutputSet.end())
         return true;
     // "Guardado." or "  Nivel " are known when they are part of a known translation.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,7 @@
 
 // Translation of interface texts. The Spanish text is the key; the translations
 // come from the JSON files of lang/<code>/ in the data folder. The table is used
-// from the main thread only and takes no lock.
+// from the main thread only and takes no lock, but for the known outputs.
 
 // Bounds that keep the per-frame lookups cheap.
 inline constexpr std::size_t kDrawCacheLimit = 20000;
@@ -45,7 +46,10 @@ struct LanguageTable {
     TextMap drawCache;
     // Digit shapes ("Mundo #") of drawn texts that had no translation.
     std::unordered_set<std::string, ShapeHash, std::equal_to<>> missShapes;
-    // Texts that are already a translation, so drawing them is not a miss.
+    // Texts that are already a translation, so drawing them is not a miss. The data-file
+    // overlay records its strings on whichever thread reads a data file, so these two
+    // are the one part of the table behind a lock.
+    std::mutex knownOutputMutex;
     std::vector<std::string> knownOutputList;
     TextSet knownOutputSet;
     std::int32_t suspensionCount = 0;

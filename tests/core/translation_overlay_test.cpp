@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/file_read.h"
@@ -180,6 +181,38 @@ TEST_F(TranslationOverlayTest, FilesThatAreNotOverlaid)
         else
             EXPECT_EQ(text, c.text) << c.path;
     }
+}
+
+TEST_F(TranslationOverlayTest, DataFilesReadOnAnotherThreadWhileTheMainThreadTranslates)
+{
+    // Loaders may read data files on a worker thread; the overlay then records its
+    // strings as known outputs while the main thread records its own.
+    std::string data = "[";
+    std::string overlay = "[";
+    constexpr int kStrings = 200;
+    for (int i = 0; i < kStrings; ++i) {
+        data += std::string(i > 0 ? ", " : "") + "{\"name\": \"Nombre\"}";
+        overlay += std::string(i > 0 ? ", " : "") + "{\"name\": \"Name " + std::to_string(i) + "\"}";
+    }
+    Write("muchos.json", data + "]");
+    Write("lang/en/muchos.json", overlay + "]");
+
+    std::thread reader([&] {
+        for (int pass = 0; pass < 20; ++pass) {
+            std::string text;
+            EXPECT_TRUE(ReadTextFile(dataFolder_ + "/muchos.json", text, kJsonFileCapBytes));
+        }
+    });
+    constexpr int kMainTexts = 4000;
+    for (int i = 0; i < kMainTexts; ++i)
+        RecordKnownOutput("Texto principal " + std::to_string(i));
+    reader.join();
+
+    const LanguageTable& table = GetLanguageTable();
+    EXPECT_EQ(table.knownOutputList.size(), table.knownOutputSet.size());
+    for (int i = 0; i < kMainTexts; i += 97)
+        EXPECT_TRUE(IsKnownOutput("Texto principal " + std::to_string(i))) << i;
+    EXPECT_TRUE(IsKnownOutput("Name " + std::to_string(kStrings - 1)));
 }
 
 TEST_F(TranslationOverlayTest, SpanishOverlaysNothing)
