@@ -161,8 +161,6 @@ constexpr std::array<CornerOffset, 4> kPositiveCorners = {{{0, 0}, {1, 0}, {1, 1
 // Light volume strides for a step along x, y and z.
 constexpr std::array<int, 3> kLightStride = {1, kLightVolumeEdge * kLightVolumeEdge, kLightVolumeEdge};
 
-constexpr std::uint8_t kDefaultBlockLight = 0;
-constexpr std::uint8_t kDefaultSkyLight = 15;
 
 // A candidate face packed into one word so that equal shading compares in one step:
 // colour (bits 0-7), ambient occlusion per corner (2 bits each from bit 8), block light
@@ -174,6 +172,10 @@ constexpr int kAoShift = 8;
 constexpr int kBlockLightShift = 16;
 constexpr int kSkyLightShift = 32;
 constexpr int kFlowShift = 48;
+
+// What an absent light volume reads as.
+constexpr std::uint8_t kAbsentBlockLight = 0;
+constexpr std::uint8_t kAbsentSkyLight = 15;
 
 // The faces of one slice towards one side, [v][u], with a presence mask per v row.
 struct SliceSide {
@@ -195,12 +197,29 @@ struct SliceSide {
 
 enum class FlowScan : std::uint8_t { kNotYet, kNeeded, kNotNeeded };
 
+// A light volume as a run reads it: the bytes, or, when it is absent or holds one value
+// throughout (open sky, deep rock), the four corners' bits that every face gets.
+struct LightSource {
+    const std::uint8_t* volume = nullptr;
+    FaceRecord evenBits = 0;
+};
+
+LightSource LightSourceOf(const std::uint8_t* volume, std::uint8_t absentValue, int shift)
+{
+    const auto even = [shift](std::uint32_t value) { return static_cast<FaceRecord>((value & 15u) * 0x1111u) << shift; };
+    if (volume == nullptr) return {nullptr, even(absentValue)};
+    if (std::memcmp(volume, volume + 1, kLightVolumeSize - 1) == 0) return {nullptr, even(volume[0])};
+    return {volume, 0};
+}
+
 struct MeshRun {
     const MeshInput& input;
     const ClassTable& classes;
     bool worldMode = true;
     bool ambientOcclusion = true;
     FlowScan flowScan = FlowScan::kNotYet;
+    LightSource blockLight;
+    LightSource skyLight;
     std::array<RowClasses, kRowCount> rows;
     MeshData out;
 
@@ -208,13 +227,10 @@ struct MeshRun {
         : input(in),
           classes(ClassesOf(in)),
           worldMode(!in.modelMode),
-          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed))
+          ambientOcclusion(meshAmbientOcclusion.load(std::memory_order_relaxed)),
+          blockLight(LightSourceOf(in.blockLight, kAbsentBlockLight, kBlockLightShift)),
+          skyLight(LightSourceOf(in.skyLight, kAbsentSkyLight, kSkyLightShift))
     {
-    }
-
-    int Occluder(int x, int y, int z) const
-    {
-        return static_cast<int>((rows[RowIndex(y, z)].occluder >> (x + 1)) & 1u);
     }
 
     BlockId ColourAt(int x, int y, int z) const
@@ -260,67 +276,163 @@ bool BorderWaterShows(const MeshInput& in, int plane, int y, int t)
     return in.waterBorderMask != nullptr && in.waterBorderMask[WaterBorderIndex(plane, y, t)] != 0;
 }
 
-int AverageLight(const std::uint8_t* volume, int centre, int side1, int side2, int corner, int o1, int o2, int oc)
+// The ring of eight cells around the cell in front of a face, in the face plane: bit
+// (a + 1) * 3 + (b + 1) for a step a along u and b along v (bit 4, the centre, unused).
+constexpr int RingBit(int a, int b) { return (a + 1) * 3 + (b + 1); }
+
+// Per ring of occluders, for the four corners of one side: ambient occlusion (2 bits per
+// corner, bits 0-7) and which light samples the corner averages besides the centre
+// (bits 8 + 4c: side along u, side along v, diagonal).
+constexpr int kUseSideU = 1;
+constexpr int kUseSideV = 2;
+constexpr int kUseDiagonal = 4;
+
+constexpr std::array<std::uint32_t, 512> MakeCornerShades(const std::array<CornerOffset, 4>& corners)
 {
-    int sum = volume[centre];
-    int count = 1;
-    if (!o1) {
-        sum += volume[side1];
-        ++count;
+    std::array<std::uint32_t, 512> table{};
+    for (unsigned ring = 0; ring < 512; ++ring) {
+        std::uint32_t entry = 0;
+        for (int c = 0; c < 4; ++c) {
+            const int su = corners[c].du ? 1 : -1;
+            const int sv = corners[c].dv ? 1 : -1;
+            const int o1 = static_cast<int>((ring >> RingBit(su, 0)) & 1u);
+            const int o2 = static_cast<int>((ring >> RingBit(0, sv)) & 1u);
+            const int oc = static_cast<int>((ring >> RingBit(su, sv)) & 1u);
+            const int ao = (o1 && o2) ? 0 : 3 - o1 - o2 - oc;
+            const int use = (o1 ? 0 : kUseSideU) | (o2 ? 0 : kUseSideV) | ((!oc && (!o1 || !o2)) ? kUseDiagonal : 0);
+            entry |= static_cast<std::uint32_t>(ao) << (2 * c);
+            entry |= static_cast<std::uint32_t>(use) << (8 + 4 * c);
+        }
+        table[ring] = entry;
     }
-    if (!o2) {
-        sum += volume[side2];
-        ++count;
-    }
-    if (!oc && (!o1 || !o2)) {
-        sum += volume[corner];
-        ++count;
-    }
-    return (sum + count / 2) / count;
+    return table;
 }
+
+constexpr std::array<std::uint32_t, 512> kNegativeCornerShades = MakeCornerShades(kNegativeCorners);
+constexpr std::array<std::uint32_t, 512> kPositiveCornerShades = MakeCornerShades(kPositiveCorners);
+constexpr std::uint32_t kAllCornersOpen = 0xFF;
+
+// (sum + count / 2) / count for counts 1..4 as a multiply: exact for every sum of light bytes.
+constexpr std::array<std::uint32_t, 5> kReciprocal16 = {0, 65536, 32768, 21846, 16384};
+
+// The light of the four corners from the nine samples around the cell in front of the face.
+template <int U, int V, bool Positive>
+FaceRecord CornerLights(const std::uint8_t* volume, int centre, std::uint32_t shade, int shift)
+{
+    constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
+    // The nine samples, [a + 1][b + 1] for a step a along u and b along v.
+    std::uint32_t sample[3][3];
+    const std::uint32_t middle = volume[centre];
+    std::uint32_t differ = 0;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            sample[a][b] = volume[centre + (a - 1) * kLightStride[U] + (b - 1) * kLightStride[V]];
+            differ |= sample[a][b] ^ middle;
+        }
+    }
+    // Even light averages to itself whichever samples a corner takes.
+    if (differ == 0) return static_cast<FaceRecord>((middle & 15u) * 0x1111u) << shift;
+    FaceRecord lights = 0;
+    for (int c = 0; c < 4; ++c) {
+        const int a = corners[c].du ? 2 : 0;
+        const int b = corners[c].dv ? 2 : 0;
+        const std::uint32_t use = (shade >> (8 + 4 * c)) & 7u;
+        std::uint32_t sum = sample[1][1];
+        std::uint32_t count = 1;
+        if (use & kUseSideU) {
+            sum += sample[a][1];
+            ++count;
+        }
+        if (use & kUseSideV) {
+            sum += sample[1][b];
+            ++count;
+        }
+        if (use & kUseDiagonal) {
+            sum += sample[a][b];
+            ++count;
+        }
+        const std::uint32_t value = ((sum + count / 2) * kReciprocal16[count]) >> 16;
+        lights |= static_cast<FaceRecord>(value & 15u) << (shift + 4 * c);
+    }
+    return lights;
+}
+
+// Bits 0, 1, 2 spread to bits 0, 3, 6.
+constexpr std::array<std::uint32_t, 8> kSpreadTriple = {0, 1, 8, 9, 64, 65, 72, 73};
+
+// The occluder ring around the cells in front of the y faces of row (y, z): the three
+// rows of layer y at z - 1, z, z + 1 give x - 1, x, x + 1 each (u = z, v = x).
+struct RingAlongZ {
+    std::array<std::uint64_t, 3> rows;
+    RingAlongZ(const MeshRun& run, int y, int z)
+        : rows{run.rows[RowIndex(y, z - 1)].occluder, run.rows[RowIndex(y, z)].occluder,
+               run.rows[RowIndex(y, z + 1)].occluder}
+    {
+    }
+    std::uint32_t At(int x) const
+    {
+        std::uint32_t ring = 0;
+        for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((rows[a] >> x) & 7u) << (3 * a);
+        return ring;
+    }
+};
+
+// The same for the z faces: rows y - 1, y, y + 1 of slice z (u = x, v = y).
+struct RingAlongY {
+    std::array<std::uint64_t, 3> rows;
+    RingAlongY(const MeshRun& run, int y, int z)
+        : rows{run.rows[RowIndex(y - 1, z)].occluder, run.rows[RowIndex(y, z)].occluder,
+               run.rows[RowIndex(y + 1, z)].occluder}
+    {
+    }
+    std::uint32_t At(int x) const
+    {
+        std::uint32_t ring = 0;
+        for (int b = 0; b < 3; ++b) ring |= kSpreadTriple[(rows[b] >> x) & 7u] << b;
+        return ring;
+    }
+};
+
+// For the x faces the occluders of one plane x = k are first turned across: entry y + 1
+// holds bit z + 1 for the cell (k, y, z). The ring of a face then reads three entries,
+// as for the y faces (u = y, v = z).
+struct PlaneAcrossX {
+    std::array<std::uint64_t, kPaddedEdge> columns;
+    PlaneAcrossX(const MeshRun& run, int k)
+    {
+        for (int y = -1; y <= kEdge; ++y) {
+            const RowClasses* row = &run.rows[RowIndex(y, -1)];
+            std::uint64_t bits = 0;
+            for (int i = 0; i < kPaddedEdge; ++i) bits |= ((row[i].occluder >> (k + 1)) & 1u) << i;
+            columns[y + 1] = bits;
+        }
+    }
+    std::uint32_t RingAt(int y, int z) const
+    {
+        std::uint32_t ring = 0;
+        for (int a = 0; a < 3; ++a) ring |= static_cast<std::uint32_t>((columns[y + a] >> z) & 7u) << (3 * a);
+        return ring;
+    }
+};
 
 // Shading of the face of cell (x, y, z) on axis D towards its positive or negative side.
 template <int D, bool Positive>
-FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour)
+FaceRecord MakeFace(MeshRun& run, int x, int y, int z, BlockId colour, std::uint32_t ring)
 {
     constexpr int U = (D + 1) % 3;
     constexpr int V = (D + 2) % 3;
-    constexpr const std::array<CornerOffset, 4>& corners = Positive ? kPositiveCorners : kNegativeCorners;
     std::array<int, 3> n = {x, y, z};
     n[D] += Positive ? 1 : -1;
 
-    // Occluders of the ring around n in the face plane, [a + 1][b + 1] for a step a along u, b along v.
-    int ring[3][3];
-    for (int a = -1; a <= 1; ++a) {
-        for (int b = -1; b <= 1; ++b) {
-            std::array<int, 3> p = n;
-            p[U] += a;
-            p[V] += b;
-            ring[a + 1][b + 1] = (a == 0 && b == 0) ? 0 : run.Occluder(p[0], p[1], p[2]);
-        }
-    }
+    const std::uint32_t shade = (Positive ? kPositiveCornerShades : kNegativeCornerShades)[ring];
 
-    const std::uint8_t* blockLight = run.input.blockLight;
-    const std::uint8_t* skyLight = run.input.skyLight;
-    const int centre = LightVolumeIndex(n[0], n[1], n[2]);
     FaceRecord face = colour;
-    for (int c = 0; c < 4; ++c) {
-        const int su = corners[c].du ? 1 : -1;
-        const int sv = corners[c].dv ? 1 : -1;
-        const int o1 = ring[su + 1][1];
-        const int o2 = ring[1][sv + 1];
-        const int oc = ring[su + 1][sv + 1];
-        int ao = 3;
-        if (run.ambientOcclusion) ao = (o1 && o2) ? 0 : 3 - o1 - o2 - oc;
-        const int side1 = centre + su * kLightStride[U];
-        const int side2 = centre + sv * kLightStride[V];
-        const int corner = side1 + sv * kLightStride[V];
-        const int bl = blockLight ? AverageLight(blockLight, centre, side1, side2, corner, o1, o2, oc) : kDefaultBlockLight;
-        const int sl = skyLight ? AverageLight(skyLight, centre, side1, side2, corner, o1, o2, oc) : kDefaultSkyLight;
-        face |= static_cast<FaceRecord>(ao) << (kAoShift + 2 * c);
-        face |= static_cast<FaceRecord>(bl & 15) << (kBlockLightShift + 4 * c);
-        face |= static_cast<FaceRecord>(sl & 15) << (kSkyLightShift + 4 * c);
-    }
+    face |= static_cast<FaceRecord>(run.ambientOcclusion ? (shade & 0xFFu) : kAllCornersOpen) << kAoShift;
+    const int centre = LightVolumeIndex(n[0], n[1], n[2]);
+    face |= run.blockLight.volume ? CornerLights<U, V, Positive>(run.blockLight.volume, centre, shade, kBlockLightShift)
+                                  : run.blockLight.evenBits;
+    face |= run.skyLight.volume ? CornerLights<U, V, Positive>(run.skyLight.volume, centre, shade, kSkyLightShift)
+                                : run.skyLight.evenBits;
     if constexpr (D == 1 && Positive) {
         if (run.worldMode && (colour == blocks::kWater || colour == blocks::kMagma) && run.NeedsFlow()) {
             face |= static_cast<FaceRecord>(LiquidFlowDirection(run.input, x, y, z, colour)) << kFlowShift;
@@ -425,6 +537,8 @@ void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
     while (usedSlices != 0) {
         const int s = std::countr_zero(usedSlices);
         usedSlices &= usedSlices - 1;
+        const PlaneAcrossX behind(run, s - 1);
+        const PlaneAcrossX ahead(run, s + 1);
         for (int z = 0; z < kEdge; ++z) {
             for (int y = 0; y < kEdge; ++y) {
                 const int i = z * kEdge + y;
@@ -432,8 +546,8 @@ void MeshAxisX(MeshRun& run, std::array<SliceSide, 2>& sides)
                 const bool pos = (towardsPos[i] >> s) & 1u;
                 if (!neg && !pos) continue;
                 const BlockId colour = run.ColourAt(s, y, z);
-                if (neg) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour));
-                if (pos) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour));
+                if (neg) sides[0].Put(y, z, MakeFace<0, false>(run, s, y, z, colour, behind.RingAt(y, z)));
+                if (pos) sides[1].Put(y, z, MakeFace<0, true>(run, s, y, z, colour, ahead.RingAt(y, z)));
             }
         }
         MergeSlice(run, sides, 0, s);
@@ -450,12 +564,15 @@ void MeshAxisY(MeshRun& run, std::array<SliceSide, 2>& sides)
             if (row.meshed == 0) continue;
             std::uint64_t neg = VisibleFaces(row, run.rows[RowIndex(s - 1, z)]) >> 1;
             std::uint64_t pos = VisibleFaces(row, run.rows[RowIndex(s + 1, z)]) >> 1;
-            any = any || neg != 0 || pos != 0;
+            if (neg == 0 && pos == 0) continue;
+            any = true;
+            const RingAlongZ below(run, s - 1, z);
+            const RingAlongZ above(run, s + 1, z);
             for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, s, z);
-                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour));
-                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour));
+                if ((neg >> x) & 1u) sides[0].Put(z, x, MakeFace<1, false>(run, x, s, z, colour, below.At(x)));
+                if ((pos >> x) & 1u) sides[1].Put(z, x, MakeFace<1, true>(run, x, s, z, colour, above.At(x)));
             }
         }
         if (any) MergeSlice(run, sides, 1, s);
@@ -484,12 +601,15 @@ void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
                     if (!BorderWaterShows(run.input, kBorderPosZ, y, x)) pos &= ~(1ull << x);
                 }
             }
-            any = any || neg != 0 || pos != 0;
+            if (neg == 0 && pos == 0) continue;
+            any = true;
+            const RingAlongY back(run, y, s - 1);
+            const RingAlongY front(run, y, s + 1);
             for (std::uint64_t bits = neg | pos; bits != 0; bits &= bits - 1) {
                 const int x = std::countr_zero(bits);
                 const BlockId colour = run.ColourAt(x, y, s);
-                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour));
-                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour));
+                if ((neg >> x) & 1u) sides[0].Put(x, y, MakeFace<2, false>(run, x, y, s, colour, back.At(x)));
+                if ((pos >> x) & 1u) sides[1].Put(x, y, MakeFace<2, true>(run, x, y, s, colour, front.At(x)));
             }
         }
         if (any) MergeSlice(run, sides, 2, s);
