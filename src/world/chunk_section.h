@@ -7,6 +7,7 @@
 
 #include "render/render_device.h"
 #include "world/block_ids.h"
+#include "world/special_block.h"
 #include "world/world_coords.h"
 
 inline constexpr int kSectionBlockCount = 32768;
@@ -39,6 +40,10 @@ struct SectionSlot {
     GpuMesh meshQuarter;  // quarter-resolution distance mesh
     std::uint32_t vertexCount = 0;  // of the uploaded full mesh
     std::uint32_t triangleCount = 0;
+    // Plants as instances of the prop models (corner position, scale), one list per
+    // prop kind, and the blocks drawn as models; rebuilt after every mesh upload.
+    std::array<std::vector<MeshInstance>, kPropKindCount> propInstances;
+    std::vector<SpecialBlock> specialBlocks;
     std::vector<std::uint16_t> emitters;  // section indexes of light-emitting blocks
     std::uint8_t emittersValid = 0;
     std::int32_t meshTicket = 0;

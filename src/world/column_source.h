@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "world/chunk_section.h"
+#include "world/colossal_footprint.h"
 
 // What the World needs of the terrain generator, which sits in a layer above it:
 // the generator layer implements this interface and hands one to the World.
@@ -27,6 +30,18 @@ struct SpawnSearchShape {
 
 inline constexpr std::int32_t kSpawnShapeIsland = 1;
 
+// One furniture piece a structure or settlement places: its name, origin and box.
+struct WorldFurniturePlacement {
+    std::string piece;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    std::uint8_t facing = 0;
+    std::uint8_t width = 1;
+    std::uint8_t depth = 1;
+    std::uint8_t height = 1;
+};
+
 class ColumnSource {
 public:
     virtual ~ColumnSource() = default;
@@ -38,4 +53,28 @@ public:
     virtual TerrainSample SampleTerrain(std::int32_t x, std::int32_t z) = 0;
     // The settings in force for this world's generation.
     virtual SpawnSearchShape SpawnShape() const = 0;
+
+    // Further questions of the World; a source without structures answers "none".
+    // Stores the spawn and the cradle radius for structure planning, emptying its plan caches.
+    virtual void SetSpawnArea(std::int32_t /*x*/, std::int32_t /*z*/, float /*cradleBlocks*/) {}
+    // The divisor of distances from the spawn used by zone levels.
+    virtual float ZoneDistance() const { return 1.0f; }
+    // Appends the furniture of the structure plans and settlements near (x, z) within radius.
+    virtual void CollectFurniturePlacements(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*radius*/,
+                                            std::vector<WorldFurniturePlacement>& /*out*/)
+    {
+    }
+    // Fills out, emptied first, with the colossal plans a square around (x, z) widened by margin reaches.
+    virtual void CollectColossalsNear(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*margin*/,
+                                      std::vector<ColossalFootprintRef>& out)
+    {
+        out.clear();
+    }
+    // The block a plan's shape puts at (x, y, z) in a stage; current for a shape without stages.
+    virtual BlockId ColossalStageBlockAt(const ColossalFootprint& /*plan*/, std::int32_t /*stage*/,
+                                         std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t /*z*/,
+                                         BlockId current) const
+    {
+        return current;
+    }
 };

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,9 +13,14 @@
 
 #include "core/hash.h"
 #include "core/vector_math.h"
+#include "world/block_edit_types.h"
+#include "world/world_drawing.h"
 #include "world/block_ids.h"
 #include "world/block_state_key.h"
+#include "world/chunk_job_pool.h"
 #include "world/chunk_section.h"
+#include "world/colossal_stages.h"
+#include "world/danger_bands.h"
 #include "world/column_source.h"
 #include "world/edit_lists.h"
 #include "world/placed_furniture.h"
@@ -25,6 +33,31 @@ inline constexpr std::int32_t kSurfaceFallbackY = 65;
 inline constexpr std::size_t kLightTableBytes = 1024;
 
 using ColumnMap = std::unordered_map<std::uint64_t, ChunkColumn, Fnv1aKeyHash>;
+
+// The 24 owning section pointers of a generated column, null for slots not generated.
+using ColumnSections = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+
+inline constexpr std::int32_t kWorkersForMachine = -1;
+
+// What a World built from a seed takes from the layers above it.
+struct WorldBindings {
+    ColumnSourceFactory makeColumnSource;  // the terrain generator, one per thread
+    SectionMesher mesher;                  // section meshes; empty meshes without one
+    const DangerBandTable* dangerBands = nullptr;  // the process-wide danger settings; none without
+    // Chunk workers to start: kWorkersForMachine for the machine's count, 0 for none.
+    std::int32_t workerThreads = kWorkersForMachine;
+};
+
+// A room of a dungeon or colossal plan as the zone level reads it (y0 is the floor).
+struct PlanRoomBox {
+    std::int32_t kind = 0;
+    std::int32_t x0 = 0;
+    std::int32_t y0 = 0;
+    std::int32_t z0 = 0;
+    std::int32_t x1 = 0;
+    std::int32_t y1 = 0;
+    std::int32_t z1 = 0;
+};
 
 // The voxel world of one session: its loaded columns with their block access,
 // the block states, the player edit lists and the block entities. Only the main
@@ -98,4 +131,172 @@ struct World {
 
     // Crops: copies out and erases the record at a position.
     bool TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record);
+
+    // Block edits, blasts and light.
+    std::vector<Vector3i> changedBlocks;       // for the block simulations; at most 8192
+    std::vector<Vector3i> removedForgeHalves;  // partners removed with a forge half; at most 256
+    std::vector<RemovedCrop> removedCrops;
+    std::vector<RemovedEntity> removedEntities;
+    std::uint8_t suppressPieceHandling = 0;  // set while a piece rewrites its own cells
+    std::uint8_t removingForgeHalf = 0;      // guard of the partner removal
+    std::vector<BlockBox> protectedBoxes;    // blasts break nothing here but cracked walls
+    SectionKeyList relightQueue;             // sections to re-mesh for light; no pair twice
+    BlockLightScratch lightScratch;
+    ContainerTaker takeContainer;  // the session's container store; none when empty
+
+    // Full change: entities, edit list, section, heights, meshes and light. Without a
+    // device the blocks change but nothing is re-meshed or re-lit.
+    void SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device);
+    // Data-only change for the simulations; the touched sections go to remeshList when given.
+    void SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList);
+    void FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device);
+    bool PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp, IRenderDevice* device);
+    bool SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice* device);
+    bool SetPieceState(const Vector3i& position, std::uint8_t state, IRenderDevice* device);
+    void BlastSphere(const Vector3& centre, float radius, IRenderDevice* device, const BurstEmitter& particles);
+    // Light levels 0..15 for gameplay: heights and emitter lists only, no propagation.
+    std::int32_t SkyLightAt(const Vector3& position) const;
+    std::int32_t BlockLightAt(const Vector3& position);
+    // Brightest emitter level minus Manhattan distance minus 1 within 14 cells; -1 for none.
+    std::int32_t BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z);
+    // The block light of one cell as the mesh sees it: spread through see-through blocks only.
+    std::int32_t BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z);
+    void UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id);
+    void QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
+                         std::int32_t z1, std::optional<std::uint64_t> skipKey = std::nullopt);
+    const std::vector<std::uint16_t>& EmittersOf(SectionSlot& slot);
+    void ForEachEmitterInBox(const BlockBox& box,
+                             const std::function<void(std::int32_t x, std::int32_t y, std::int32_t z,
+                                                      std::int32_t level)>& visitor);
+    void SetLightTable(const BlockLightTable& table);
+    void SetBlockLightEnabled(bool on, IRenderDevice* device);
+    // The emission level of a block in lightTable.
+    std::int32_t LightLevelOfBlock(BlockId id) const { return lightTable[4u * id]; }
+
+    // Session queries.
+    // Hands over the positions changed since the last take; the caller's list is emptied first.
+    void TakeChangedBlocks(std::vector<Vector3i>& list);
+    std::int32_t GetViewRadius() const { return viewRadius; }
+    // The view distance in blocks.
+    float GetViewDistance() const { return (static_cast<float>(viewRadius) - 0.5f) * 32.0f; }
+    std::int32_t GetDrawnSections() const { return static_cast<std::int32_t>(drawnSections); }
+    // No column left to complete, no mesh waiting or in flight, and the centre known.
+    bool IsStreamingSettled() const;
+    Vector3 GetSpawnPoint() const { return spawnPoint; }
+    // The special blocks near the camera found by the last drawing.
+    const std::vector<SpecialBlock>& GetSpecialBlocks() const { return visibleSpecialBlocks; }
+    const ColossalFootprintRef& GetCurrentColossal() const { return currentColossal; }
+    std::int32_t GetFirstExtraSlot() const { return firstExtraSlot; }
+    std::int32_t GetLastExtraSlot() const { return lastExtraSlot; }
+    std::int32_t GetExtraSlotCount() const { return extraSlotCount; }
+    std::int32_t ColossalStageOf(std::uint64_t planId) const { return ColossalStage(planId); }
+    // Asks the generator for the terrain column at (x, z); out stays as it was without one.
+    TerrainSample& SampleColumn(std::int32_t x, std::int32_t z, TerrainSample& out) const;
+
+    // World drawing.
+    std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited
+    std::vector<DrawEntry> drawList;
+    std::vector<SpecialBlock> visibleSpecialBlocks;  // near the camera this frame, for model drawing
+    std::array<GpuMesh, kPropKindCount> propMeshes{};
+    std::uint8_t propMeshesBuilt = 0;
+    std::uint8_t widePlantRange = 0;
+    float plantDistance = 1.0f;
+    float plantDensity = 1.0f;
+    // Builds the mesh of a prop model kind 0..17; the model layer above provides it.
+    std::function<MeshData(int kind)> buildPropModel;
+    std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
+
+    // Draws the visible sections front to back, then the props; nothing without a device.
+    void Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition);
+    std::uint32_t DrawnSections() const { return drawnSections; }
+    // Construction, chunk workers, streaming, section props, zone levels, colossal
+    // stages and generated terrain probes.
+    World() = default;  // no generator and no workers: a bare block store
+    World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings bindings);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // Moving a World stops its workers (see ChunkJobPool); meant for worlds without them.
+    World(World&&) = default;
+    World& operator=(World&&) = default;
+
+    const DangerBandTable* dangerCache = nullptr;
+    Vector3 spawnPoint;
+    std::int32_t seed = 0;
+    ChunkJobPool jobPool;
+
+    std::vector<std::uint64_t> wantedColumns;  // farthest first; the back is completed next
+    std::unordered_map<std::uint64_t, ColumnSections, Fnv1aKeyHash> parkedColumns;
+    SectionKeyList pendingMeshRequests;
+    std::uint64_t jobsInFlight = 0;
+    std::deque<std::unique_ptr<MeshJob>> pendingUploads;
+    std::vector<std::unique_ptr<MeshJob>> spareJobs;
+    std::int32_t meshSequence = 0;
+    SectionKeyList sectionsToScan;  // at most 4096
+    std::int32_t streamingMode = -1;
+    std::int32_t halfMeshDistance = 0;     // columns; 0 switches the distance meshes off
+    std::int32_t quarterMeshDistance = 0;
+    // Furniture name to item id, 0xFFFF for an unknown name; pieces are placed only with one.
+    std::function<std::uint16_t(std::string_view name)> furnitureLookup;
+
+    std::shared_ptr<const ColossalStageList> colossalStages;
+    std::vector<StageRegeneration> regenerationQueue;
+    ColossalFootprintRef currentColossal;
+    std::int32_t firstExtraSlot = 0;
+    std::int32_t lastExtraSlot = -1;
+    std::int32_t extraSlotCount = 0;
+    std::vector<ColossalFootprintRef> colossalCandidates;
+
+    // Mesh jobs.
+    std::unique_ptr<MeshJob> MakeMeshJob(ChunkColumn& column, int slot);
+    void RecycleMeshJob(std::unique_ptr<MeshJob> job);
+
+    // Streaming, once per frame: nearRadius 1 during play, 0 on the loading screen.
+    void UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius);
+    void UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device);
+    std::uint32_t WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest, std::int32_t margin) const;
+    std::uint32_t SectionsToGenerate(std::uint64_t key) const;
+    bool ColumnNeedsSections(std::uint64_t key) const;
+    bool IsColumnKept(std::int32_t cx, std::int32_t cz) const;
+    void InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSections& sections, IRenderDevice* device,
+                                bool urgent);
+    void PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections);
+    void GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent);
+    void ResetSlot(SectionSlot& slot, IRenderDevice* device);
+    bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
+    bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
+    bool UploadFinishedMeshes(IRenderDevice* device);
+    void UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device);
+    void RemeshList(const SectionKeyList& list, IRenderDevice* device);
+    void MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device);
+    void RemeshAll(IRenderDevice* device);
+    bool ProcessRelightQueue(IRenderDevice* device, double budgetMs);
+    void SetExtraCentres(const std::vector<Vector3>& positions);
+    void SetViewDirection(float x, float z);
+    // Distance-mesh distances in columns from the settings; negative values count as 0.
+    void SetDistanceMeshDistances(std::int32_t half, std::int32_t quarter);
+    void TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out);
+
+    // End of a session: every column and pending mesh result goes, GPU meshes through the device.
+    void UnloadAllColumns(IRenderDevice* device);
+
+    // Zone levels, 1..500.
+    const DangerBandTable& DangerBands() const;
+    float ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const;
+    std::int32_t ZoneLevelAt(std::int32_t x, std::int32_t z) const;
+    std::int32_t ZoneLevelAtPosition(const Vector3& position, bool atNight) const;
+    std::int32_t ZoneLevelOfPlan(const Vector3i& origin, bool hasColossalDetails,
+                                 const std::vector<PlanRoomBox>& rooms) const;
+    const DangerBand* DangerBandAt(std::int32_t x, std::int32_t z) const;
+
+    // Colossal stages and the structure the player stands in.
+    std::int32_t ColossalStage(std::uint64_t planId) const;
+    void SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stage);
+    void AdvanceStageRegeneration();
+    void UpdateCurrentColossal(const Vector3& position);
+
+    // What the generator makes at a place, ignoring everything loaded or edited.
+    void GeneratedColumnSlice(std::int32_t x, std::int32_t z, std::int32_t yFrom, std::int32_t yTo,
+                              std::vector<BlockId>& out);
+    std::uint64_t GeneratedColumnFingerprint(std::int32_t cx, std::int32_t cz, std::uint64_t hash);
 };

@@ -1,0 +1,157 @@
+#include "world/colossal_stages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/world.h"
+
+namespace {
+
+constexpr std::int32_t kMaxStage = 255;
+constexpr std::uint8_t kShapeAroundReferenceHeight = 14;
+constexpr std::uint8_t kShapeWithoutRecarving = 15;
+constexpr std::int32_t kBelowReference = 64;
+constexpr std::int32_t kAboveReference = 76;
+constexpr std::int32_t kRecarveBelowY = 128;
+constexpr std::int32_t kTopClearance = 4;
+constexpr std::int32_t kExtraSlotsBelow = 6;
+constexpr std::int32_t kExtraSlotsAbove = 5;
+constexpr std::int32_t kSlotsKeptAnyway = 2;
+
+// Whether a slot whose lowest y is `bottom` is carved again when the plan changes stage.
+bool SlotIsRecarved(const ColossalFootprint& plan, std::int32_t bottom)
+{
+    if (!plan.hasDetails) return bottom < kRecarveBelowY;
+    if (plan.shapeCode == kShapeAroundReferenceHeight) {
+        return bottom > plan.referenceHeight - kBelowReference && bottom <= plan.referenceHeight + kAboveReference;
+    }
+    if (plan.shapeCode == kShapeWithoutRecarving) return false;
+    return bottom < kRecarveBelowY;
+}
+
+}  // namespace
+
+std::int32_t FindColossalStage(const ColossalStageList* stages, std::uint64_t planId)
+{
+    if (stages == nullptr) return 0;
+    for (const ColossalStageEntry& entry : *stages) {
+        if (entry.planId == planId) return entry.stage;
+    }
+    return 0;
+}
+
+std::int32_t World::ColossalStage(std::uint64_t planId) const { return FindColossalStage(colossalStages.get(), planId); }
+
+void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stage)
+{
+    if (!plan) return;
+    stage = std::clamp(stage, 0, kMaxStage);
+    if (stage == ColossalStage(plan->id)) return;
+
+    // A new list every time: workers that copied the old one keep it intact.
+    GenerationParams params;
+    {
+        std::lock_guard<std::mutex> lock(jobPool.mutex);
+        params = jobPool.params;
+    }
+    auto list = params.colossalStages ? std::make_shared<ColossalStageList>(*params.colossalStages)
+                                      : std::make_shared<ColossalStageList>();
+    auto entry = std::find_if(list->begin(), list->end(),
+                              [&plan](const ColossalStageEntry& e) { return e.planId == plan->id; });
+    if (entry != list->end()) {
+        entry->stage = static_cast<std::uint8_t>(stage);
+    } else {
+        list->push_back({plan->id, static_cast<std::uint8_t>(stage)});
+    }
+    colossalStages = list;
+    params.colossalStages = list;
+    SetChunkJobGenerationParams(jobPool, params);
+
+    // Columns generated or parked with the old stage must not be installed.
+    centreCx = kUnknownCentre;
+    centreCz = kUnknownCentre;
+    parkedColumns.clear();
+
+    StageRegeneration record;
+    record.plan = plan;
+    record.stage = stage;
+    for (const auto& [key, column] : columns) {
+        const std::int32_t x0 = 32 * ColumnKeyX(key);
+        const std::int32_t z0 = 32 * ColumnKeyZ(key);
+        if (!(x0 + 32 > plan->minX && x0 <= plan->maxX && z0 + 32 > plan->minZ && z0 <= plan->maxZ)) continue;
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            const SectionSlot& slot = column.slots[s];
+            if (slot.ready && slot.section && SlotIsRecarved(*plan, SlotBottomY(s))) record.sections.emplace_back(key, s);
+        }
+    }
+    std::sort(record.sections.begin(), record.sections.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+
+    regenerationQueue.erase(std::remove_if(regenerationQueue.begin(), regenerationQueue.end(),
+                                           [&plan](const StageRegeneration& r) { return r.plan && r.plan->id == plan->id; }),
+                            regenerationQueue.end());
+    regenerationQueue.push_back(std::move(record));
+}
+
+void World::AdvanceStageRegeneration()
+{
+    if (regenerationQueue.empty()) return;
+    StageRegeneration& record = regenerationQueue.front();
+    for (int done = 0; done < kStageSectionsPerFrame && record.next < record.sections.size(); ++done) {
+        const auto [key, s] = record.sections[record.next++];
+        auto found = columns.find(key);
+        if (found == columns.end()) continue;
+        SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
+        if (!slot.ready || !slot.section || !generator || !record.plan) continue;
+        ChunkSection& section = *slot.section;
+        const std::int32_t ox = 32 * section.cx;
+        const std::int32_t oy = 32 * section.sy;
+        const std::int32_t oz = 32 * section.cz;
+        bool changed = false;
+        for (int ly = 0; ly < 32; ++ly) {
+            for (int lz = 0; lz < 32; ++lz) {
+                for (int lx = 0; lx < 32; ++lx) {
+                    const BlockId current = section.blocks[SectionIndex(lx, ly, lz)];
+                    const BlockId next =
+                        generator->ColossalStageBlockAt(*record.plan, record.stage, ox + lx, oy + ly, oz + lz, current);
+                    if (next == current) continue;
+                    section.Set(lx, ly, lz, next);
+                    changed = true;
+                }
+            }
+        }
+        if (!changed) continue;
+        pendingMeshRequests.emplace_back(key, s);
+        if (s > 0) pendingMeshRequests.emplace_back(key, s - 1);
+        if (s < kColumnSlotCount - 1) pendingMeshRequests.emplace_back(key, s + 1);
+    }
+    if (record.next >= record.sections.size()) regenerationQueue.erase(regenerationQueue.begin());
+}
+
+void World::UpdateCurrentColossal(const Vector3& position)
+{
+    currentColossal.reset();
+    firstExtraSlot = 0;
+    lastExtraSlot = -1;
+    extraSlotCount = 0;
+    if (!generator) return;
+    const auto x = static_cast<std::int32_t>(std::floor(position.x));
+    const auto y = static_cast<std::int32_t>(std::floor(position.y));
+    const auto z = static_cast<std::int32_t>(std::floor(position.z));
+    generator->CollectColossalsNear(x, z, 0, colossalCandidates);
+    for (const ColossalFootprintRef& candidate : colossalCandidates) {
+        if (!candidate || !candidate->hasDetails) continue;
+        const ColossalFootprint& plan = *candidate;
+        if (x < plan.minX || x > plan.maxX || z < plan.minZ || z > plan.maxZ) continue;
+        if (y < plan.minY || y > plan.topHeight - kTopClearance) continue;
+        const std::int32_t e = std::clamp(ColumnOf(y) + kSlotOfYZero, 0, kColumnSlotCount - 1);
+        currentColossal = candidate;
+        firstExtraSlot = std::max(e - kExtraSlotsBelow, 0);
+        lastExtraSlot = std::min(e + kExtraSlotsAbove, kColumnSlotCount - 1);
+        for (std::int32_t i = firstExtraSlot; i <= lastExtraSlot; ++i) {
+            if (plan.slotReach[static_cast<std::size_t>(i)] > 0 && std::abs(i - e) > kSlotsKeptAnyway) ++extraSlotCount;
+        }
+        return;
+    }
+}

@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <chrono>
+
+#include "world/liquid_cells.h"
+#include "world/section_props.h"
+#include "world/world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Mesh jobs in flight and upload time per frame by streaming mode.
+constexpr std::uint64_t kJobsInFlightMode0 = 4;
+constexpr std::uint64_t kJobsInFlightMode1 = 24;
+constexpr std::uint64_t kJobsInFlightOther = 12;
+constexpr double kUploadBudgetMode0Ms = 0.75;
+constexpr double kUploadBudgetMode1Ms = 1e9;
+constexpr double kUploadBudgetOtherMs = 1.5;
+constexpr std::size_t kRemeshChunk = 32;
+constexpr int kMainThreadRelightsPerCall = 4;
+constexpr std::size_t kMaxLiquidCandidatesPerSection = 256;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::uint64_t JobsInFlightLimit(std::int32_t mode)
+{
+    if (mode == 0) return kJobsInFlightMode0;
+    if (mode == 1) return kJobsInFlightMode1;
+    return kJobsInFlightOther;
+}
+
+double UploadBudgetMs(std::int32_t mode)
+{
+    if (mode == 0) return kUploadBudgetMode0Ms;
+    if (mode == 1) return kUploadBudgetMode1Ms;
+    return kUploadBudgetOtherMs;
+}
+
+GpuMesh CreateOrEmpty(IRenderDevice& device, const MeshData& data)
+{
+    if (data.vertices.empty() || data.indices.empty()) return GpuMesh{};
+    return device.CreateMesh(data);
+}
+
+}  // namespace
+
+bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
+{
+    if (jobsInFlight >= JobsInFlightLimit(streamingMode)) return false;
+    EnqueueMeshJob(jobPool, MakeMeshJob(column, slot));
+    ++jobsInFlight;
+    return true;
+}
+
+bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
+{
+    if (pendingMeshRequests.empty()) return false;
+    const Clock::time_point start = Clock::now();
+    auto distance2 = [cx, cz](std::uint64_t key) {
+        const std::int64_t dx = static_cast<std::int64_t>(ColumnKeyX(key)) - cx;
+        const std::int64_t dz = static_cast<std::int64_t>(ColumnKeyZ(key)) - cz;
+        return dx * dx + dz * dz;
+    };
+    // Farthest first, ties by slot descending: the back is the nearest, lowest section.
+    std::sort(pendingMeshRequests.begin(), pendingMeshRequests.end(), [&](const SectionKeyList::value_type& a, const SectionKeyList::value_type& b) {
+        const std::int64_t da = distance2(a.first);
+        const std::int64_t db = distance2(b.first);
+        return da != db ? da > db : a.second > b.second;
+    });
+    const bool workers = HasChunkWorkers(jobPool);
+    bool meshedHere = false;
+    while (!pendingMeshRequests.empty()) {
+        const auto [key, slot] = pendingMeshRequests.back();
+        auto found = columns.find(key);
+        const bool valid = found != columns.end() && slot >= 0 && slot < kColumnSlotCount &&
+                           found->second.slots[static_cast<std::size_t>(slot)].section;
+        if (valid) {
+            if (!workers) {
+                MeshSectionNow(found->second, slot, device);
+                meshedHere = true;
+            } else if (!TryEnqueueMeshJob(found->second, slot)) {
+                break;
+            }
+        }
+        pendingMeshRequests.pop_back();
+        if (MillisecondsSince(start) >= budgetMs) break;
+    }
+    return meshedHere;
+}
+
+bool World::UploadFinishedMeshes(IRenderDevice* device)
+{
+    if (jobPool.finishedCount.load() != 0) {
+        std::lock_guard<std::mutex> lock(jobPool.mutex);
+        jobPool.finishedCount.store(0);
+        for (std::unique_ptr<MeshJob>& job : jobPool.finishedMeshes) pendingUploads.push_back(std::move(job));
+        jobPool.finishedMeshes.clear();
+    }
+    const double budgetMs = UploadBudgetMs(streamingMode);
+    const Clock::time_point start = Clock::now();
+    bool uploaded = false;
+    bool first = true;
+    while (!pendingUploads.empty() && (first || MillisecondsSince(start) < budgetMs)) {
+        first = false;
+        std::unique_ptr<MeshJob> job = std::move(pendingUploads.front());
+        pendingUploads.pop_front();
+        if (jobsInFlight > 0) --jobsInFlight;
+        auto found = columns.find(job->key);
+        if (found != columns.end()) {
+            SectionSlot& slot = found->second.slots[static_cast<std::size_t>(job->sectionIndex)];
+            // A job made before the slot was reset or meshed again is stale and dropped.
+            if (slot.section && job->ticket == slot.meshTicket) {
+                UploadMesh(slot, *job, device);
+                uploaded = true;
+            }
+        }
+        RecycleMeshJob(std::move(job));
+    }
+    return uploaded;
+}
+
+void World::UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device)
+{
+    if (device != nullptr) {
+        device->DestroyMesh(slot.mesh);
+        slot.mesh = CreateOrEmpty(*device, job.mesh);
+        device->DestroyMesh(slot.meshHalf);
+        slot.meshHalf = CreateOrEmpty(*device, job.meshHalf);
+        device->DestroyMesh(slot.meshQuarter);
+        slot.meshQuarter = CreateOrEmpty(*device, job.meshQuarter);
+    }
+    slot.faceVisibility = job.mesh.visibility;
+    slot.hasMesh = 1;
+    slot.vertexCount = static_cast<std::uint32_t>(job.mesh.vertices.size());
+    slot.triangleCount = static_cast<std::uint32_t>(job.mesh.indices.size() / 3);
+    ScanSectionProps(*this, slot);
+}
+
+void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
+{
+    if (device == nullptr) return;
+    std::vector<std::unique_ptr<MeshJob>> owned;
+    std::vector<MeshJob*> batch;
+    std::vector<SectionSlot*> targets;
+    for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
+        const std::size_t end = std::min(list.size(), begin + kRemeshChunk);
+        owned.clear();
+        batch.clear();
+        targets.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto [key, s] = list[i];
+            if (s < 0 || s >= kColumnSlotCount) continue;
+            auto found = columns.find(key);
+            if (found == columns.end() || !found->second.slots[static_cast<std::size_t>(s)].section) continue;
+            const bool repeated = std::find(list.begin() + static_cast<std::ptrdiff_t>(begin),
+                                            list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
+                                  list.begin() + static_cast<std::ptrdiff_t>(i);
+            if (repeated) continue;
+            owned.push_back(MakeMeshJob(found->second, s));
+            batch.push_back(owned.back().get());
+            targets.push_back(&found->second.slots[static_cast<std::size_t>(s)]);
+        }
+        RunUrgentMeshJobs(jobPool, batch);
+        for (std::size_t j = 0; j < owned.size(); ++j) {
+            UploadMesh(*targets[j], *owned[j], device);
+            RecycleMeshJob(std::move(owned[j]));
+        }
+    }
+}
+
+void World::MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device)
+{
+    std::unique_ptr<MeshJob> job = MakeMeshJob(column, slot);
+    RunMeshJob(*job, jobPool.mesher);
+    UploadMesh(column.slots[static_cast<std::size_t>(slot)], *job, device);
+    RecycleMeshJob(std::move(job));
+}
+
+void World::RemeshAll(IRenderDevice* device)
+{
+    SectionKeyList all;
+    for (const auto& [key, column] : columns) {
+        for (int s = 0; s < kColumnSlotCount; ++s) all.emplace_back(key, s);
+    }
+    RemeshList(all, device);
+    RecountMeshTotals();
+}
+
+bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
+{
+    if (relightQueue.empty() || device == nullptr) return false;
+    const Clock::time_point start = Clock::now();
+    const bool workers = HasChunkWorkers(jobPool);
+    std::size_t processed = 0;
+    while (processed < relightQueue.size()) {
+        if (!workers && processed >= static_cast<std::size_t>(kMainThreadRelightsPerCall)) break;
+        const auto [key, s] = relightQueue[processed];
+        auto found = columns.find(key);
+        const bool hasSection = found != columns.end() && s >= 0 && s < kColumnSlotCount &&
+                                found->second.slots[static_cast<std::size_t>(s)].section;
+        if (hasSection) {
+            if (!workers) {
+                MeshSectionNow(found->second, s, device);
+            } else if (!TryEnqueueMeshJob(found->second, s)) {
+                break;
+            }
+        }
+        ++processed;
+        if (MillisecondsSince(start) >= budgetMs) break;
+    }
+    relightQueue.erase(relightQueue.begin(), relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
+    return true;
+}
+
+void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out)
+{
+    out.clear();
+    for (std::size_t taken = 0; taken < maxEntries && !sectionsToScan.empty() && out.size() < maxCandidates;
+         ++taken) {
+        const auto [key, s] = sectionsToScan.back();
+        sectionsToScan.pop_back();
+        auto found = columns.find(key);
+        if (found == columns.end() || s < 0 || s >= kColumnSlotCount) continue;
+        const SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
+        if (!slot.ready || !slot.section || slot.section->nonAirCount == 0) continue;
+        const ChunkSection& section = *slot.section;
+        const std::int32_t ox = 32 * ColumnKeyX(key);
+        const std::int32_t oy = SlotBottomY(s);
+        const std::int32_t oz = 32 * ColumnKeyZ(key);
+        std::size_t found256 = 0;
+        for (int lz = 0; lz < 32 && found256 < kMaxLiquidCandidatesPerSection; ++lz) {
+            for (int ly = 0; ly < 32 && found256 < kMaxLiquidCandidatesPerSection; ++ly) {
+                for (int lx = 0; lx < 32 && found256 < kMaxLiquidCandidatesPerSection; ++lx) {
+                    if (!IsWaterBlock(section.blocks[SectionIndex(lx, ly, lz)])) continue;
+                    // Below, +x, -x, +z, -z.
+                    static constexpr int kSteps[5][3] = {{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+                    for (const auto& step : kSteps) {
+                        const int nx = lx + step[0];
+                        const int ny = ly + step[1];
+                        const int nz = lz + step[2];
+                        const std::int32_t wx = ox + nx;
+                        const std::int32_t wy = oy + ny;
+                        const std::int32_t wz = oz + nz;
+                        BlockId id;
+                        if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32 && nz >= 0 && nz < 32) {
+                            id = section.blocks[SectionIndex(nx, ny, nz)];
+                        } else {
+                            if (!IsBlockYInRange(wy) || !IsSectionReady(wx, wy, wz)) continue;
+                            id = GetBlock(wx, wy, wz);
+                        }
+                        if (!IsOpenForLiquid(id)) continue;
+                        out.push_back(Vector3i{wx, wy, wz});
+                        if (++found256 >= kMaxLiquidCandidatesPerSection) break;
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/chunk_section.h"
+
+struct World;
+
+// Blocks drawn as models that the drawing keeps out to the far limit, and that a solid
+// neighbour on every side hides: cactus, crate, dwarf_pillar, cobalt_beam.
+bool IsHideableBlock(BlockId id);
+
+// Refills a slot's 18 prop instance lists and its special-block list from its section,
+// after each mesh upload. The first scan of an oriented block without a stored facing
+// stores the facing it works out, so generated stations and chests keep it.
+void ScanSectionProps(World& world, SectionSlot& slot);

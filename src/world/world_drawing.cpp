@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "world/frustum_planes.h"
+#include "world/section_props.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kPropRangeMargin = 27.84f;
+constexpr float kSpecialBlockNearLimit = 80.0f;
+constexpr std::uint8_t kStartFace = 6;
+constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
+
+// Direction i of the visibility search: 0 -x, 1 +x, 2 -y, 3 +y, 4 -z, 5 +z.
+constexpr int kStepX[6] = {-1, 1, 0, 0, 0, 0};
+constexpr int kStepY[6] = {0, 0, -1, 1, 0, 0};
+constexpr int kStepZ[6] = {0, 0, 0, 0, -1, 1};
+
+struct VisitEntry {
+    std::int32_t cx;
+    std::int32_t cz;
+    std::int32_t slot;
+    std::uint8_t travelled;
+    std::uint8_t enteredFace;
+};
+
+struct PlantRanges {
+    float prop;
+    float underwater;
+};
+
+PlantRanges PlantRangesOf(const World& world)
+{
+    const float base = world.widePlantRange ? 154.0f : 96.0f;
+    const float thin = world.widePlantRange ? 32.0f : 20.0f;
+    return {world.plantDistance * base, world.plantDistance * thin};
+}
+
+bool IsUnderwaterKind(int kind) { return kind >= 11 && kind <= 14; }
+
+float SwayOfKind(int kind)
+{
+    switch (kind) {
+    case 4:
+    case 5: return 0.0f;
+    case 6:
+    case 7:
+    case 10: return 0.25f;
+    case 11:
+    case 12: return 0.7f;
+    case 13:
+    case 14: return 0.85f;
+    default: return 1.0f;
+    }
+}
+
+bool IsSectionOutside(const FrustumPlanes& planes, std::int32_t cx, std::int32_t slot, std::int32_t cz)
+{
+    const Vector3 low{32.0f * static_cast<float>(cx), static_cast<float>(SlotBottomY(slot)),
+                      32.0f * static_cast<float>(cz)};
+    return IsBoxOutsideFrustum(planes, low, {low.x + 32.0f, low.y + 32.0f, low.z + 32.0f});
+}
+
+bool HasProps(const SectionSlot& slot)
+{
+    for (const std::vector<MeshInstance>& list : slot.propInstances) {
+        if (!list.empty()) return true;
+    }
+    return false;
+}
+
+// Flood fill from the camera's section through open faces; marks visibleSections of the
+// columns it reaches with the current frame stamp.
+void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32_t cameraCx, std::int32_t cameraCz,
+                           std::int32_t cameraSlot, ChunkColumn& cameraColumn)
+{
+    thread_local std::vector<VisitEntry> queue;
+    queue.clear();
+    queue.push_back({cameraCx, cameraCz, cameraSlot, 0, kStartFace});
+    cameraColumn.visibleSections = 1u << cameraSlot;
+    cameraColumn.visitStamp = world.frameCounter;
+
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const VisitEntry entry = queue[next];
+        const auto here = world.columns.find(ColumnKey(entry.cx, entry.cz));
+        if (here == world.columns.end()) continue;
+        const SectionSlot& slot = here->second.slots[static_cast<std::size_t>(entry.slot)];
+        const bool open = !slot.section || !slot.hasMesh;
+        for (int i = 0; i < 6; ++i) {
+            if (entry.travelled & (1u << (i ^ 1))) continue;
+            const bool passes = entry.enteredFace == kStartFace || open ||
+                                (slot.faceVisibility[entry.enteredFace] & (1u << i)) != 0;
+            if (!passes) continue;
+            const std::int32_t neighbourSlot = entry.slot + kStepY[i];
+            if (neighbourSlot < 0 || neighbourSlot >= kColumnSlotCount) continue;
+            const std::int32_t ncx = entry.cx + kStepX[i];
+            const std::int32_t ncz = entry.cz + kStepZ[i];
+            const auto found = world.columns.find(ColumnKey(ncx, ncz));
+            if (found == world.columns.end()) continue;
+            ChunkColumn& neighbour = found->second;
+            if (neighbour.remoteOnly || !neighbour.slots[static_cast<std::size_t>(neighbourSlot)].ready) continue;
+            if (neighbour.visitStamp != world.frameCounter) {
+                neighbour.visibleSections = 0;
+                neighbour.visitStamp = world.frameCounter;
+            }
+            const std::uint32_t bit = 1u << neighbourSlot;
+            if ((neighbour.visibleSections & bit) || IsSectionOutside(planes, ncx, neighbourSlot, ncz)) continue;
+            neighbour.visibleSections |= bit;
+            queue.push_back({ncx, ncz, neighbourSlot, static_cast<std::uint8_t>(entry.travelled | (1u << i)),
+                             static_cast<std::uint8_t>(i ^ 1)});
+        }
+    }
+}
+
+void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, const Vector3& camera,
+                   std::int32_t cameraCx, std::int32_t cameraCz, float propLimitSquared)
+{
+    world.drawList.clear();
+    for (auto& [key, column] : world.columns) {
+        if (column.remoteOnly) continue;
+        const std::int32_t cx = ColumnKeyX(key);
+        const std::int32_t cz = ColumnKeyZ(key);
+        std::uint32_t candidates = kAllSlots;
+        if (searched) candidates = column.visitStamp == world.frameCounter ? column.visibleSections : 0;
+        const std::int32_t farColumns = std::max(std::abs(cameraCx - cx), std::abs(cameraCz - cz));
+        for (std::int32_t s = 0; s < kColumnSlotCount; ++s) {
+            if (!(candidates & (1u << s))) continue;
+            SectionSlot& slot = column.slots[static_cast<std::size_t>(s)];
+            const bool props = HasProps(slot);
+            if (slot.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
+            if (IsSectionOutside(planes, cx, s, cz)) continue;
+            DrawEntry entry;
+            entry.slot = &slot;
+            entry.cx = cx;
+            entry.sy = s - kSlotOfYZero;
+            entry.cz = cz;
+            const float dx = 32.0f * static_cast<float>(cx) + 16.0f - camera.x;
+            const float dy = 32.0f * static_cast<float>(entry.sy) + 16.0f - camera.y;
+            const float dz = 32.0f * static_cast<float>(cz) + 16.0f - camera.z;
+            entry.distanceSquared = dx * dx + dy * dy + dz * dz;
+            entry.drawProps = props && entry.distanceSquared < propLimitSquared;
+            entry.useDistanceMesh =
+                world.halfMeshDistance > 0 && farColumns >= world.halfMeshDistance && slot.meshHalf.indexCount > 0;
+            entry.useQuarterMesh = entry.useDistanceMesh && world.quarterMeshDistance >= 1 &&
+                                   farColumns >= world.quarterMeshDistance && slot.meshQuarter.indexCount > 0;
+            world.drawList.push_back(entry);
+        }
+    }
+    std::sort(world.drawList.begin(), world.drawList.end(),
+              [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
+}
+
+void DrawSectionMeshes(World& world, IRenderDevice& device)
+{
+    world.drawnSections = 0;
+    for (const DrawEntry& entry : world.drawList) {
+        const float x = 32.0f * static_cast<float>(entry.cx);
+        const float y = 32.0f * static_cast<float>(entry.sy);
+        const float z = 32.0f * static_cast<float>(entry.cz);
+        if (entry.useDistanceMesh) {
+            if (entry.useQuarterMesh) {
+                device.DrawChunkMesh(entry.slot->meshQuarter, {x, y + 1.0f, z}, 4.0f);
+            } else {
+                device.DrawChunkMesh(entry.slot->meshHalf, {x, y + 1.0f, z}, 2.0f);
+            }
+        } else if (entry.slot->mesh.indexCount > 0) {
+            device.DrawChunkMesh(entry.slot->mesh, {x, y, z}, 1.0f);
+        } else {
+            continue;
+        }
+        ++world.drawnSections;
+    }
+}
+
+void CollectSpecialBlocks(World& world, const Vector3& camera)
+{
+    world.visibleSpecialBlocks.clear();
+    const float reach = world.halfMeshDistance < 1
+                            ? static_cast<float>(world.viewRadius + 1) * 32.0f
+                            : static_cast<float>(world.halfMeshDistance + 1) * 32.0f * 1.42f;
+    const float farLimit = std::max(kSpecialBlockNearLimit, reach);
+    for (const DrawEntry& entry : world.drawList) {
+        for (const SpecialBlock& block : entry.slot->specialBlocks) {
+            const float limit = IsHideableBlock(block.id) ? farLimit : kSpecialBlockNearLimit;
+            const float dx = static_cast<float>(block.x) + 0.5f - camera.x;
+            const float dy = static_cast<float>(block.y) + 0.5f - camera.y;
+            const float dz = static_cast<float>(block.z) + 0.5f - camera.z;
+            if (dx * dx + dy * dy + dz * dz < limit * limit) world.visibleSpecialBlocks.push_back(block);
+        }
+    }
+}
+
+void EnsurePropMeshes(World& world, IRenderDevice& device)
+{
+    if (world.propMeshesBuilt) return;
+    for (int kind = 0; kind < kPropKindCount; ++kind) {
+        if (world.buildPropModel) world.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(world.buildPropModel(kind));
+    }
+    world.propMeshesBuilt = 1;
+}
+
+// One instanced draw per prop kind, thinned with distance and by the density setting.
+void DrawProps(World& world, IRenderDevice& device, const Vector3& camera, const PlantRanges& ranges)
+{
+    if (world.plantDensity <= 0.0f) return;
+    const bool everyInstance = world.plantDensity >= 0.999f;
+    const std::int32_t densityStep =
+        std::max(1, static_cast<std::int32_t>(1.0f / world.plantDensity + 0.5f));
+    for (int kind = 0; kind < kPropKindCount; ++kind) {
+        const float range = IsUnderwaterKind(kind) ? ranges.underwater : ranges.prop;
+        const float entryLimit = (range + kPropRangeMargin) * (range + kPropRangeMargin);
+        world.propBatch.clear();
+        for (const DrawEntry& entry : world.drawList) {
+            if (!entry.drawProps || entry.distanceSquared > entryLimit) continue;
+            const std::vector<MeshInstance>& list = entry.slot->propInstances[static_cast<std::size_t>(kind)];
+            if (everyInstance) {
+                world.propBatch.insert(world.propBatch.end(), list.begin(), list.end());
+                continue;
+            }
+            const float share = std::sqrt(entry.distanceSquared) / (range + kPropRangeMargin);
+            const std::int32_t distanceStep = share < 0.4f ? 1 : (share < 0.7f ? 2 : 4);
+            const std::size_t stride = static_cast<std::size_t>(distanceStep * densityStep);
+            for (std::size_t i = 0; i < list.size(); i += stride) {
+                const float dx = list[i].x - camera.x;
+                const float dy = list[i].y - camera.y;
+                const float dz = list[i].z - camera.z;
+                if (dx * dx + dy * dy + dz * dz <= range * range) world.propBatch.push_back(list[i]);
+            }
+        }
+        if (world.propBatch.empty()) continue;
+        device.DrawInstanced(world.propMeshes[static_cast<std::size_t>(kind)], world.propBatch.data(),
+                             static_cast<std::uint32_t>(world.propBatch.size()), SwayOfKind(kind));
+    }
+}
+
+}  // namespace
+
+void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition)
+{
+    if (!device) return;
+    FrustumPlanes planes;
+    ExtractFrustumPlanes(planes, viewProjection);
+
+    const std::int32_t floorX = static_cast<std::int32_t>(std::floor(cameraPosition.x));
+    const std::int32_t floorY = static_cast<std::int32_t>(std::floor(cameraPosition.y));
+    const std::int32_t floorZ = static_cast<std::int32_t>(std::floor(cameraPosition.z));
+    const std::int32_t cameraCx = ColumnOf(floorX);
+    const std::int32_t cameraCz = ColumnOf(floorZ);
+    const std::int32_t cameraSlot = (floorY >> 5) + kSlotOfYZero;
+
+    ++frameCounter;
+    if (frameCounter == 0) frameCounter = 1;
+
+    bool searched = false;
+    if (occlusionCulling && IsBlockYInRange(floorY)) {
+        const auto found = columns.find(ColumnKey(cameraCx, cameraCz));
+        if (found != columns.end() && !found->second.remoteOnly) {
+            SearchVisibleSections(*this, planes, cameraCx, cameraCz, cameraSlot, found->second);
+            searched = true;
+        }
+    }
+
+    const PlantRanges ranges = PlantRangesOf(*this);
+    const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
+    BuildDrawList(*this, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
+    DrawSectionMeshes(*this, *device);
+    CollectSpecialBlocks(*this, cameraPosition);
+    EnsurePropMeshes(*this, *device);
+    DrawProps(*this, *device, cameraPosition, ranges);
+}

@@ -1,0 +1,371 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "world/world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kUpperSlotsMask = 0xFFC000u;  // slots 14..23, y 0..319
+constexpr std::int64_t kExtraCentreKeepDistance2 = 43;
+constexpr std::int64_t kExtraCentreVisitDistance2 = 30;
+constexpr std::int32_t kExtraCentreVisitRadius = 5;
+constexpr std::int64_t kGenerationBudgetDistance2 = 6;
+constexpr double kMainThreadGenerationMs = 4.0;
+constexpr double kMainThreadRelightMs = 2.5;
+constexpr double kInstallBudgetMs = 1.5;
+constexpr int kMaxInstallsPerFrame = 16;
+constexpr double kDispatchBudgetMs = 1.4;
+constexpr double kUploadAndRelightMs = 2.0;
+constexpr float kMinViewDirectionLength = 1e-4f;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::int64_t Distance2(std::int32_t ax, std::int32_t az, std::int32_t bx, std::int32_t bz)
+{
+    const std::int64_t dx = static_cast<std::int64_t>(ax) - bx;
+    const std::int64_t dz = static_cast<std::int64_t>(az) - bz;
+    return dx * dx + dz * dz;
+}
+
+std::uint32_t SlotRange(std::int32_t first, std::int32_t last)
+{
+    std::uint32_t mask = 0;
+    for (std::int32_t s = std::max(first, 0); s <= std::min(last, kColumnSlotCount - 1); ++s) mask |= 1u << s;
+    return mask;
+}
+
+std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v)); }
+
+// The slot of a y, with everything below the world in slot 0 and above it in slot 23.
+std::int32_t ClampedSlotOf(std::int32_t y)
+{
+    if (y < kMinBlockY) return 0;
+    if (y > kMaxBlockY) return kColumnSlotCount - 1;
+    return SlotOfY(y);
+}
+
+// Columns ahead of the camera come first: those to the side count 1.44 times and those
+// behind 2.25 times their squared distance.
+double ColumnOrderKey(std::int32_t dx, std::int32_t dz, float viewDirX, float viewDirZ)
+{
+    const double d = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
+    if (d < 5.0 || (viewDirX == 0.0f && viewDirZ == 0.0f)) return d;
+    const double c = (dz * static_cast<double>(viewDirZ) + dx * static_cast<double>(viewDirX)) / std::sqrt(d);
+    if (c >= 0.5) return d;
+    if (c >= -0.2) return 1.44 * d;
+    return 2.25 * d;
+}
+
+}  // namespace
+
+bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const
+{
+    const std::int64_t r = viewRadius;
+    if (centreCx != kUnknownCentre && (r + 1) * (r + 2) >= Distance2(cx, cz, centreCx, centreCz)) return true;
+    for (const auto& centre : extraCentres) {
+        if (Distance2(cx, cz, centre.first, centre.second) < kExtraCentreKeepDistance2) return true;
+    }
+    return false;
+}
+
+std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest,
+                                       std::int32_t margin) const
+{
+    std::uint32_t mask = SlotRange(std::clamp(lowest, 0, kColumnSlotCount - 1), kColumnSlotCount - 1);
+    const std::int64_t m = margin;
+    if (centreCx != kUnknownCentre && (m + 4) * (m + 5) >= Distance2(cx, cz, centreCx, centreCz)) {
+        mask |= SlotRange(centreSection - margin - 2, centreSection + margin + 2);
+    }
+    for (std::size_t i = 0; i < extraCentres.size(); ++i) {
+        if ((m + 5) * (m + 6) >= Distance2(cx, cz, extraCentres[i].first, extraCentres[i].second)) {
+            const std::int32_t slot = i < extraCentreSlots.size() ? extraCentreSlots[i] : 0;
+            mask |= SlotRange(slot - margin - 2, slot + margin + 2);
+        }
+    }
+    if (currentColossal && currentColossal->hasDetails) {
+        const ColossalFootprint& plan = *currentColossal;
+        const double ox = 32.0 * cx + 16.0 - plan.axisX;
+        const double oz = 32.0 * cz + 16.0 - plan.axisZ;
+        const double o = std::sqrt(ox * ox + oz * oz) - 23.0 - 32.0 * margin;
+        for (std::int32_t i = std::max(firstExtraSlot - margin, 0);
+             i <= std::min(lastExtraSlot + margin, kColumnSlotCount - 1); ++i) {
+            const std::int32_t reach = plan.slotReach[static_cast<std::size_t>(i)];
+            if (reach > 0 && reach > o) mask |= 1u << i;
+        }
+        if (plan.overallReach > 0 && plan.overallReach > o) mask |= plan.slotMask;
+    }
+    return mask;
+}
+
+std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
+{
+    const std::int32_t cx = ColumnKeyX(key);
+    const std::int32_t cz = ColumnKeyZ(key);
+    auto found = columns.find(key);
+    if (found == columns.end()) return WantedSectionMask(cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
+    const ChunkColumn& column = found->second;
+    std::uint32_t m = WantedSectionMask(cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
+    if (m & kUpperSlotsMask) m |= kUpperSlotsMask;
+    return m;
+}
+
+bool World::ColumnNeedsSections(std::uint64_t key) const
+{
+    auto found = columns.find(key);
+    if (found == columns.end()) return true;
+    const ChunkColumn& column = found->second;
+    const std::uint32_t wanted =
+        WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
+    return (wanted & ~column.ReadyMask()) != 0;
+}
+
+void World::SetViewDirection(float x, float z)
+{
+    const float length = std::sqrt(x * x + z * z);
+    if (length <= kMinViewDirectionLength) return;
+    viewDirX = x / length;
+    viewDirZ = z / length;
+}
+
+void World::SetDistanceMeshDistances(std::int32_t half, std::int32_t quarter)
+{
+    halfMeshDistance = std::max(half, 0);
+    quarterMeshDistance = std::max(quarter, 0);
+}
+
+void World::SetExtraCentres(const std::vector<Vector3>& positions)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> centres;
+    std::vector<std::int32_t> slots;
+    centres.reserve(positions.size());
+    slots.reserve(positions.size());
+    for (const Vector3& p : positions) {
+        centres.emplace_back(ColumnOf(FloorToInt(p.x)), ColumnOf(FloorToInt(p.z)));
+        slots.push_back(ClampedSlotOf(FloorToInt(p.y)));
+    }
+    if (centres == extraCentres && slots == extraCentreSlots) return;
+    extraCentres = std::move(centres);
+    extraCentreSlots = std::move(slots);
+    centresChanged = 1;
+}
+
+void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device)
+{
+    const std::int64_t r = viewRadius;
+    const std::int64_t keepLimit = (r + 1) * (r + 2);
+    const std::int64_t wantLimit = r * (r + 1);
+
+    std::vector<std::uint64_t> dropped;
+    for (auto& [key, column] : columns) {
+        const std::int32_t x = ColumnKeyX(key);
+        const std::int32_t z = ColumnKeyZ(key);
+        if (IsColumnKept(x, z)) {
+            if (column.remoteOnly && keepLimit >= Distance2(x, z, cx, cz)) {
+                column.remoteOnly = 0;
+                for (int s = 0; s < kColumnSlotCount; ++s) {
+                    if (column.slots[s].section) pendingMeshRequests.emplace_back(key, s);
+                }
+            }
+            const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
+            for (int s = 0; s < kColumnSlotCount; ++s) {
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(column.slots[s], device);
+            }
+        } else {
+            if (device != nullptr) {
+                for (SectionSlot& slot : column.slots) {
+                    device->DestroyMesh(slot.mesh);
+                    device->DestroyMesh(slot.meshHalf);
+                    device->DestroyMesh(slot.meshQuarter);
+                }
+            }
+            dropped.push_back(key);
+        }
+    }
+    for (std::uint64_t key : dropped) columns.erase(key);
+
+    struct Wanted {
+        std::uint64_t key;
+        double order;
+        std::size_t visit;  // equal keys keep the visiting order
+    };
+    std::vector<Wanted> local;
+    const auto radius = static_cast<std::int32_t>(r);
+    for (std::int32_t dz = -radius; dz <= radius; ++dz) {
+        for (std::int32_t dx = -radius; dx <= radius; ++dx) {
+            if (wantLimit < static_cast<std::int64_t>(dx) * dx + static_cast<std::int64_t>(dz) * dz) continue;
+            const std::uint64_t key = ColumnKey(cx + dx, cz + dz);
+            if (ColumnNeedsSections(key)) local.push_back({key, ColumnOrderKey(dx, dz, viewDirX, viewDirZ), local.size()});
+        }
+    }
+    std::sort(local.begin(), local.end(), [](const Wanted& a, const Wanted& b) {
+        return a.order != b.order ? a.order > b.order : a.visit < b.visit;
+    });
+    wantedColumns.clear();
+    for (const Wanted& w : local) wantedColumns.push_back(w.key);
+
+    std::vector<std::uint64_t> remote;
+    for (const auto& centre : extraCentres) {
+        for (std::int32_t dz = -kExtraCentreVisitRadius; dz <= kExtraCentreVisitRadius; ++dz) {
+            for (std::int32_t dx = -kExtraCentreVisitRadius; dx <= kExtraCentreVisitRadius; ++dx) {
+                if (static_cast<std::int64_t>(dx) * dx + static_cast<std::int64_t>(dz) * dz > kExtraCentreVisitDistance2)
+                    continue;
+                const std::int32_t x = centre.first + dx;
+                const std::int32_t z = centre.second + dz;
+                if (wantLimit >= Distance2(x, z, cx, cz)) continue;
+                const std::uint64_t key = ColumnKey(x, z);
+                if (!ColumnNeedsSections(key)) continue;
+                if (std::find(remote.begin(), remote.end(), key) != remote.end()) continue;
+                remote.push_back(key);
+            }
+        }
+    }
+    wantedColumns.insert(wantedColumns.begin(), remote.begin(), remote.end());
+
+    if (!HasChunkWorkers(jobPool)) return;
+
+    for (auto it = parkedColumns.begin(); it != parkedColumns.end();) {
+        const std::int32_t x = ColumnKeyX(it->first);
+        const std::int32_t z = ColumnKeyZ(it->first);
+        const bool nearLocal = centreCx != kUnknownCentre && keepLimit >= Distance2(x, z, centreCx, centreCz);
+        bool nearExtra = false;
+        for (const auto& centre : extraCentres) {
+            if (Distance2(x, z, centre.first, centre.second) <= kExtraCentreKeepDistance2) nearExtra = true;
+        }
+        it = (!nearLocal && !nearExtra) ? parkedColumns.erase(it) : std::next(it);
+    }
+
+    std::vector<std::uint64_t> keys;
+    std::vector<std::int32_t> masks;
+    for (auto it = wantedColumns.rbegin(); it != wantedColumns.rend(); ++it) {
+        if (parkedColumns.count(*it) != 0) continue;
+        keys.push_back(*it);
+        masks.push_back(static_cast<std::int32_t>(SectionsToGenerate(*it)));
+    }
+    std::uint64_t budget = 0;
+    while (budget < keys.size() &&
+           Distance2(ColumnKeyX(keys[budget]), ColumnKeyZ(keys[budget]), cx, cz) <= kGenerationBudgetDistance2) {
+        ++budget;
+    }
+    EnqueueGenerationRequests(jobPool, keys, masks, budget);
+}
+
+void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius)
+{
+    if (device == nullptr) return;
+    const std::int32_t cx = ColumnOf(FloorToInt(position.x));
+    const std::int32_t cz = ColumnOf(FloorToInt(position.z));
+    const std::int32_t s = ClampedSlotOf(FloorToInt(position.y));
+    const std::size_t columnCount = columns.size();
+    const bool workers = HasChunkWorkers(jobPool);
+
+    if (cx != centreCx || cz != centreCz || s != centreSection || centresChanged || refreshPending) {
+        centreCx = cx;
+        centreCz = cz;
+        centreSection = s;
+        centresChanged = 0;
+        refreshPending = 0;
+        UpdateCurrentColossal(position);
+        UpdateColumnSet(cx, cz, device);
+    }
+
+    // Results of the workers wait in the parked map until their turn to be installed.
+    if (workers && jobPool.generatedCount.load() != 0) {
+        std::vector<GeneratedColumn> arrived;
+        {
+            std::lock_guard<std::mutex> lock(jobPool.mutex);
+            jobPool.generatedCount.store(0);
+            arrived.swap(jobPool.generatedColumns);
+        }
+        for (GeneratedColumn& column : arrived) {
+            const std::uint64_t key = ColumnKey(column.cx, column.cz);
+            if (column.epoch == jobPool.epoch && IsColumnKept(column.cx, column.cz) && ColumnNeedsSections(key)) {
+                parkedColumns[key] = std::move(column.sections);
+            }
+        }
+    }
+
+    // The columns around the player are completed at once when the player's slots are missing.
+    bool worked = false;
+    const std::int32_t t = std::min(nearRadius, viewRadius);
+    for (std::int32_t dz = -t; dz <= t; ++dz) {
+        for (std::int32_t dx = -t; dx <= t; ++dx) {
+            if (t * (t + 1) < dx * dx + dz * dz) continue;
+            const std::int32_t x = cx + dx;
+            const std::int32_t z = cz + dz;
+            const std::uint64_t key = ColumnKey(x, z);
+            auto found = columns.find(key);
+            bool urgent = found == columns.end();
+            if (!urgent) {
+                const ChunkColumn& column = found->second;
+                const std::uint32_t missing =
+                    WantedSectionMask(x, z, column.lowestWantedSection, 0) & ~column.ReadyMask();
+                urgent = (missing & SlotRange(s - 1, s + 1)) != 0;
+            }
+            if (!urgent) continue;
+            auto parked = parkedColumns.find(key);
+            if (parked != parkedColumns.end()) {
+                ColumnSections sections = std::move(parked->second);
+                parkedColumns.erase(parked);
+                InstallGeneratedColumn(x, z, sections, device, !workers);
+            } else {
+                GenerateColumnNow(x, z, device, !workers);
+            }
+            worked = true;
+        }
+    }
+
+    if (!workers) {
+        const Clock::time_point start = Clock::now();
+        while (!wantedColumns.empty()) {
+            const std::uint64_t key = wantedColumns.back();
+            wantedColumns.pop_back();
+            if (!ColumnNeedsSections(key)) continue;
+            GenerateColumnNow(ColumnKeyX(key), ColumnKeyZ(key), device, true);
+            worked = true;
+            if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
+        }
+        const bool relit = ProcessRelightQueue(device, kMainThreadRelightMs);
+        if (worked || relit || columns.size() != columnCount) RecountMeshTotals();
+        return;
+    }
+
+    bool installed = worked;
+    {
+        const Clock::time_point start = Clock::now();
+        int installs = 0;
+        // From the back: the next columns to complete.
+        for (std::size_t i = wantedColumns.size(); i-- > 0 && installs < kMaxInstallsPerFrame;) {
+            const std::uint64_t key = wantedColumns[i];
+            auto parked = parkedColumns.find(key);
+            if (parked == parkedColumns.end()) continue;
+            if (installs > 0 && MillisecondsSince(start) > kInstallBudgetMs) break;
+            ColumnSections sections = std::move(parked->second);
+            parkedColumns.erase(parked);
+            InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), sections, device, false);
+            if (ColumnNeedsSections(key)) refreshPending = 1;
+            ++installs;
+            installed = true;
+        }
+    }
+    if (installed) {
+        wantedColumns.erase(std::remove_if(wantedColumns.begin(), wantedColumns.end(),
+                                           [this](std::uint64_t key) { return !ColumnNeedsSections(key); }),
+                            wantedColumns.end());
+    }
+
+    const Clock::time_point noted = Clock::now();
+    const bool uploaded = UploadFinishedMeshes(device);
+    const bool meshed = DispatchMeshRequests(device, cx, cz, kDispatchBudgetMs);
+    bool relit = false;
+    const double elapsed = MillisecondsSince(noted);
+    if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(device, kUploadAndRelightMs - elapsed);
+
+    if (!installed && !uploaded && !meshed && !relit && columns.size() == columnCount) return;
+    RecountMeshTotals();
+}

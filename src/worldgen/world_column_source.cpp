@@ -1,0 +1,69 @@
+#include "worldgen/world_column_source.h"
+
+#include "content/world_gen_settings.h"
+
+namespace {
+
+// Every setting at its default: the spawn search then uses its one wide pass.
+bool IsDefaultShape(const WorldGenSettings& s)
+{
+    const WorldGenSettings d;
+    return s.shape == d.shape && s.edgeKm == d.edgeKm && s.islandKm == d.islandKm && s.flatHeight == d.flatHeight &&
+           s.zoneDistance == d.zoneDistance && s.reliefScale == d.reliefScale && s.biomeSize == d.biomeSize &&
+           s.temperatureShift == d.temperatureShift && s.humidityShift == d.humidityShift && s.caves == d.caves &&
+           s.villages == d.villages && s.cities == d.cities && s.roads == d.roads && s.structures == d.structures &&
+           s.dungeons == d.dungeons;
+}
+
+}  // namespace
+
+WorldColumnSource::WorldColumnSource(const GenerationParams& params) : generator_(params.seed)
+{
+    generator_.lowHeight = params.classicSurface != 0;
+    generator_.settlementHook = params.hasHook != 0;
+    generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
+    if (params.legacyCellKeys) generator_.SetLegacyCellKeys(params.legacyCellKeys);
+}
+
+void WorldColumnSource::GenerateColumn(std::int32_t cx, std::int32_t cz,
+                                       const std::array<ChunkSection*, kColumnSlotCount>& sections)
+{
+    generator_.GenerateColumn(cx, cz, sections);
+}
+
+TerrainSample WorldColumnSource::SampleTerrain(std::int32_t x, std::int32_t z)
+{
+    const ColumnSample sample = generator_.SampleColumn(x, z);
+    TerrainSample out;
+    out.surfaceHeight = sample.height;
+    out.biome = sample.biome;
+    // The two measures the sampler's bank correction compares with 0.15 and 0.02.
+    out.measureA = sample.voidness;
+    out.measureB = sample.water;
+    return out;
+}
+
+SpawnSearchShape WorldColumnSource::SpawnShape() const
+{
+    const WorldGenSettings& settings = generator_.Settings();
+    SpawnSearchShape shape;
+    shape.isDefault = IsDefaultShape(settings);
+    shape.shape = settings.shape;
+    shape.edgeKm = settings.edgeKm;
+    shape.islandKm = settings.islandKm;
+    return shape;
+}
+
+void WorldColumnSource::SetSpawnArea(std::int32_t x, std::int32_t z, float cradleBlocks)
+{
+    generator_.SetSpawn(x, z, cradleBlocks);
+}
+
+float WorldColumnSource::ZoneDistance() const { return generator_.Settings().zoneDistance; }
+
+ColumnSourceFactory MakeWorldColumnSourceFactory()
+{
+    return [](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<WorldColumnSource>(params);
+    };
+}

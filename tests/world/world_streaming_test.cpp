@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/system_info.h"
+#include "support/mesh_tracking_device.h"
+#include "world/world.h"
+#include "world_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int32_t kGroundTop = 60;     // stone up to y 60, air above
+constexpr std::int32_t kSampleHeight = 70;  // what the spawn search is told
+
+// Flat stone ground, the same on every thread; records the furniture questions it is asked.
+class FlatSource : public ColumnSource {
+public:
+    std::vector<WorldFurniturePlacement> placements;
+    std::vector<std::pair<std::int32_t, std::int32_t>>* furnitureAsks = nullptr;
+    std::mutex* askMutex = nullptr;
+
+    void GenerateColumn(std::int32_t, std::int32_t, const std::array<ChunkSection*, kColumnSlotCount>& sections) override
+    {
+        for (ChunkSection* section : sections) {
+            if (section == nullptr) continue;
+            for (int ly = 0; ly < 32; ++ly) {
+                if (32 * section->sy + ly > kGroundTop) break;
+                for (int lz = 0; lz < 32; ++lz)
+                    for (int lx = 0; lx < 32; ++lx) section->Set(lx, ly, lz, blocks::kStone);
+            }
+        }
+    }
+    TerrainSample SampleTerrain(std::int32_t, std::int32_t) override { return {kSampleHeight, 2, 0.0f, 0.0f}; }
+    SpawnSearchShape SpawnShape() const override { return {}; }
+    void CollectFurniturePlacements(std::int32_t x, std::int32_t z, std::int32_t,
+                                    std::vector<WorldFurniturePlacement>& out) override
+    {
+        if (furnitureAsks != nullptr) {
+            std::lock_guard<std::mutex> lock(*askMutex);
+            furnitureAsks->emplace_back(ColumnOf(x), ColumnOf(z));
+        }
+        out.insert(out.end(), placements.begin(), placements.end());
+    }
+};
+
+// One quad for any section with blocks.
+void QuadMesher(const SectionMeshInput& input, MeshData& out)
+{
+    out.vertices.clear();
+    out.indices.clear();
+    if (input.section == nullptr || input.section->nonAirCount == 0) return;
+    out.vertices.resize(4);
+    out.indices = {0, 1, 2, 0, 2, 3};
+}
+
+WorldBindings FlatBindings(std::int32_t workers)
+{
+    WorldBindings bindings;
+    bindings.makeColumnSource = [](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<FlatSource>();
+    };
+    bindings.mesher = QuadMesher;
+    bindings.workerThreads = workers;
+    return bindings;
+}
+
+std::set<std::pair<std::int32_t, std::int32_t>> DiskAround(std::int32_t cx, std::int32_t cz, std::int64_t limit)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> disk;
+    for (std::int32_t dz = -17; dz <= 17; ++dz)
+        for (std::int32_t dx = -17; dx <= 17; ++dx)
+            if (dx * dx + dz * dz <= limit) disk.emplace(cx + dx, cz + dz);
+    return disk;
+}
+
+std::set<std::pair<std::int32_t, std::int32_t>> LoadedColumns(const World& world)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> loaded;
+    for (const auto& entry : world.columns) loaded.emplace(ColumnKeyX(entry.first), ColumnKeyZ(entry.first));
+    return loaded;
+}
+
+bool Settled(const World& world)
+{
+    return world.wantedColumns.empty() && world.pendingMeshRequests.empty() && world.jobsInFlight == 0 &&
+           world.centreCx != kUnknownCentre;
+}
+
+void StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    do {
+        world.UpdateStreaming(position, &device, 1);
+        if (!Settled(world)) std::this_thread::sleep_for(1ms);
+    } while (!Settled(world) && std::chrono::steady_clock::now() < deadline);
+}
+
+Vector3 CentreOfColumn(std::int32_t cx, std::int32_t cz) { return Vector3(32.0f * cx + 16.0f, 70.0f, 32.0f * cz + 16.0f); }
+
+TEST(WorldStreaming, RadiusSixWantsTheDiskAndKeepsOneRingMore)
+{
+    World world;
+    world.centreCx = 0;
+    world.centreCz = 0;
+    world.centreSection = 16;
+    const struct {
+        std::int32_t cx, cz;
+        bool kept;
+    } cases[] = {{6, 0, true}, {6, 2, true}, {7, 0, true}, {7, 2, true}, {7, 3, false}, {0, -8, false}, {-5, 5, true}};
+    for (const auto& c : cases) EXPECT_EQ(world.IsColumnKept(c.cx, c.cz), c.kept) << c.cx << "," << c.cz;
+
+    MeshTrackingDevice device;
+    world.UpdateColumnSet(0, 0, &device);
+    std::set<std::pair<std::int32_t, std::int32_t>> wanted;
+    for (std::uint64_t key : world.wantedColumns) wanted.emplace(ColumnKeyX(key), ColumnKeyZ(key));
+    EXPECT_EQ(wanted, DiskAround(0, 0, 42));
+    EXPECT_EQ(wanted.count({7, 0}), 0u);
+}
+
+TEST(WorldStreaming, ColumnsAheadOfTheCameraComeFirst)
+{
+    World world;
+    world.SetViewDirection(3.0f, 0.0f);
+    EXPECT_FLOAT_EQ(world.viewDirX, 1.0f);
+    world.centreCx = 0;
+    world.centreCz = 0;
+    MeshTrackingDevice device;
+    world.UpdateColumnSet(0, 0, &device);
+    auto indexOf = [&](std::int32_t cx, std::int32_t cz) {
+        return std::find(world.wantedColumns.begin(), world.wantedColumns.end(), ColumnKey(cx, cz)) -
+               world.wantedColumns.begin();
+    };
+    // The back of the list is completed first: (4, 0) has key 16, (-4, 0) key 36.
+    EXPECT_GT(indexOf(4, 0), indexOf(-4, 0));
+    EXPECT_GT(indexOf(0, 2), indexOf(4, 0));  // nearer still
+    EXPECT_EQ(world.wantedColumns.back(), ColumnKey(0, 0));
+}
+
+TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
+{
+    World world(7, 1, FlatBindings(0));
+    ASSERT_FALSE(HasChunkWorkers(world.jobPool));
+    world.SetViewRadius(3);
+    MeshTrackingDevice device;
+    StreamUntilSettled(world, CentreOfColumn(0, 0), device);
+    ASSERT_TRUE(Settled(world));
+    EXPECT_EQ(LoadedColumns(world), DiskAround(0, 0, 12));
+    for (const auto& [key, column] : world.columns) {
+        const std::uint32_t wanted = world.WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
+        EXPECT_EQ(wanted & ~column.ReadyMask(), 0u);
+        // Stone up to y 60 fills slots 14 and 15; slot 15 holds the top, so it has a mesh.
+        EXPECT_EQ(column.lowestWantedSection, 15);
+        EXPECT_TRUE(column.slots[15].hasMesh);
+        EXPECT_EQ(column.slots[16].section, nullptr);  // all air: dropped, still ready
+        EXPECT_TRUE(column.slots[16].ready);
+    }
+    EXPECT_EQ(world.totalTriangles, 2u * LoadedColumns(world).size() * 2u);  // slots 14 and 15
+
+    StreamUntilSettled(world, CentreOfColumn(10, 0), device);
+    EXPECT_EQ(LoadedColumns(world), DiskAround(10, 0, 12));
+    std::size_t meshes = 0;
+    for (const auto& entry : world.columns)
+        for (const SectionSlot& slot : entry.second.slots) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
+    EXPECT_EQ(device.liveMeshes.size(), meshes);  // every unloaded column released its meshes
+}
+
+TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
+{
+    World world(7, 1, FlatBindings(2));
+    world.SetViewRadius(3);
+    MeshTrackingDevice device;
+    StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+    ASSERT_TRUE(Settled(world));
+    EXPECT_EQ(LoadedColumns(world), DiskAround(-2, 5, 12));
+    for (const auto& entry : world.columns) {
+        EXPECT_TRUE(entry.second.slots[14].hasMesh);
+        EXPECT_TRUE(entry.second.slots[15].hasMesh);
+    }
+}
+
+TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
+{
+    World world;
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        return y < 10 ? blocks::kStone : 0;
+    });
+    ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    MeshTrackingDevice device;
+    auto upload = [&](std::unique_ptr<MeshJob> job) {
+        job->mesh.vertices.resize(4);
+        job->mesh.indices = {0, 1, 2};
+        world.jobsInFlight += 1;
+        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
+        world.jobPool.finishedMeshes.push_back(std::move(job));
+        world.jobPool.finishedCount.fetch_add(1);
+    };
+
+    // A job overtaken by a newer one for the same slot is dropped.
+    auto older = world.MakeMeshJob(column, 14);
+    auto newer = world.MakeMeshJob(column, 14);
+    upload(std::move(older));
+    world.UploadFinishedMeshes(&device);
+    EXPECT_FALSE(column.slots[14].hasMesh);
+    EXPECT_EQ(world.jobsInFlight, 0u);
+    upload(std::move(newer));
+    world.UploadFinishedMeshes(&device);
+    EXPECT_TRUE(column.slots[14].hasMesh);
+    EXPECT_EQ(column.slots[14].triangleCount, 1u);
+
+    // A job made before its slot was reset is dropped even when a section is back in place.
+    auto beforeReset = world.MakeMeshJob(column, 14);
+    world.ResetSlot(column.slots[14], &device);
+    EXPECT_TRUE(device.liveMeshes.empty());
+    column.slots[14].section = std::make_unique<ChunkSection>(0, 0, 0);
+    column.slots[14].ready = 1;
+    upload(std::move(beforeReset));
+    world.UploadFinishedMeshes(&device);
+    EXPECT_FALSE(column.slots[14].hasMesh);
+    EXPECT_TRUE(device.liveMeshes.empty());
+}
+
+TEST(WorldStreaming, ModeZeroKeepsAtMostFourJobsInFlight)
+{
+    World world(7, 1, FlatBindings(1));
+    world.streamingMode = 0;
+    world_testing::AddColumn(world, 3, 3, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        return y < 200 ? blocks::kStone : 0;
+    });
+    for (int s = 14; s < 19; ++s) world.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
+    MeshTrackingDevice device;
+    world.DispatchMeshRequests(&device, 3, 3, 1000.0);
+    EXPECT_EQ(world.jobsInFlight, 4u);
+    ASSERT_EQ(world.pendingMeshRequests.size(), 1u);
+    EXPECT_EQ(world.pendingMeshRequests[0].second, 18);  // lowest slots went first
+}
+
+TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
+{
+    World world;
+    world.centreCx = 0;
+    world.centreCz = 0;
+    world.centreSection = 16;
+    FlatSource source;
+    MeshTrackingDevice device;
+
+    auto generate = [&](std::uint32_t mask) {
+        auto sections = world_testing::NewSections(0, 0, mask);
+        source.GenerateColumn(0, 0, world_testing::Pointers(sections));
+        ColumnSections owned;
+        for (int s = 0; s < kColumnSlotCount; ++s) owned[s] = std::move(sections[s]);
+        return owned;
+    };
+    ColumnSections withoutSlot20 = generate(0xFFFFFFu & ~(1u << 20));
+    world.InstallGeneratedColumn(0, 0, withoutSlot20, &device, false);
+    EXPECT_TRUE(world.columns.empty());
+    EXPECT_TRUE(world.refreshPending);
+
+    // An open door keeps the all-air section its origin lies in.
+    PlacedFurniture door;
+    door.x = 5;
+    door.y = 100;  // slot 17
+    door.z = 6;
+    ASSERT_TRUE(world.pieceStore.Place(door));
+    world.pieceStore.openPieces.insert(MakeBlockPosKey(5, 100, 6));
+    ColumnSections full = generate(0xFFFFFFu);
+    world.InstallGeneratedColumn(0, 0, full, &device, false);
+    const ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    EXPECT_NE(column.slots[17].section, nullptr);
+    for (int s : {16, 18, 23}) {
+        EXPECT_EQ(column.slots[s].section, nullptr) << s;
+        EXPECT_TRUE(column.slots[s].ready) << s;
+    }
+    // Only wanted slots stay: lowest wanted is 15 (ground at 61), the player's band 14..18.
+    EXPECT_FALSE(column.slots[13].ready);
+    EXPECT_TRUE(column.slots[14].ready);
+    const SectionKeyList expected = {{ColumnKey(0, 0), 14}, {ColumnKey(0, 0), 15}, {ColumnKey(0, 0), 17}};
+    EXPECT_EQ(world.pendingMeshRequests, expected);
+}
+
+TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> asks;
+    std::mutex askMutex;
+    WorldBindings bindings = FlatBindings(1);
+    bindings.makeColumnSource = [&](const GenerationParams&) -> std::unique_ptr<ColumnSource> {
+        auto source = std::make_unique<FlatSource>();
+        source->furnitureAsks = &asks;
+        source->askMutex = &askMutex;
+        return source;
+    };
+    World world(7, 1, bindings);
+    world.furnitureLookup = [](std::string_view) -> std::uint16_t { return kNoFurnitureItem; };
+    FlatSource source;
+    auto generated = [&](std::int32_t cx, std::int32_t cz) {
+        ColumnSections sections;
+        std::array<ChunkSection*, kColumnSlotCount> pointers{};
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            sections[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+            pointers[s] = sections[s].get();
+        }
+        source.GenerateColumn(cx, cz, pointers);
+        return sections;
+    };
+    world.parkedColumns[ColumnKey(5, 0)] = generated(5, 0);
+    world.parkedColumns[ColumnKey(0, 2)] = generated(0, 2);
+    // Kept but not wanted, so no worker makes them: one from before the last parameter change.
+    auto arrive = [&](std::int32_t cx, std::int32_t cz, std::int32_t epoch) {
+        GeneratedColumn column;
+        column.cx = cx;
+        column.cz = cz;
+        column.epoch = epoch;
+        column.sections = generated(cx, cz);
+        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
+        world.jobPool.generatedColumns.push_back(std::move(column));
+        world.jobPool.generatedCount.fetch_add(1);
+    };
+    arrive(7, 0, world.jobPool.epoch - 1);
+    arrive(7, 1, world.jobPool.epoch);
+    MeshTrackingDevice device;
+    for (int frame = 0; frame < 50 && world.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
+        world.UpdateStreaming(CentreOfColumn(0, 0), &device, 0);
+    }
+
+    EXPECT_EQ(world.parkedColumns.count(ColumnKey(7, 0)), 0u);
+    EXPECT_EQ(world.parkedColumns.count(ColumnKey(7, 1)), 1u);
+    std::lock_guard<std::mutex> lock(askMutex);
+    std::vector<std::pair<std::int32_t, std::int32_t>> order;
+    for (const auto& ask : asks) {
+        if (ask == std::make_pair(0, 2) || ask == std::make_pair(5, 0)) order.push_back(ask);
+    }
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{0, 2}, {5, 0}};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(WorldStreaming, PlacesGeneratedFurnitureOnFurnitureBlocksOnly)
+{
+    World world;
+    auto source = std::make_unique<FlatSource>();
+    source->placements = {
+        {"merchant_counter_oak", 3, 70, 4, 0, 2, 1, 1},  // a service piece, two cells along x
+        {"table", 8, 70, 4, 0, 1, 1, 1},
+        {"unknown_piece", 12, 70, 4, 0, 1, 1, 1},
+        {"table", 20, 70, 4, 0, 1, 1, 1},   // no furniture block there
+        {"table", 40, 70, 4, 0, 1, 1, 1},   // another column
+    };
+    world.generator = std::move(source);
+    world.furnitureLookup = [](std::string_view name) -> std::uint16_t {
+        if (name == "table") return 11;
+        if (name == "merchant_counter_oak") return 12;
+        return kNoFurnitureItem;
+    };
+    auto sections = world_testing::NewSections(0, 0);
+    for (int x : {3, 4, 8, 12}) sections[SlotOfY(70)]->Set(x, LocalOf(70), 4, blocks::kFurniture);
+    ColumnSections owned;
+    for (int s = 0; s < kColumnSlotCount; ++s) owned[s] = std::move(sections[s]);
+    world.PlaceColumnFurniture(0, 0, owned);
+
+    ASSERT_EQ(world.pieceStore.pieces.size(), 2u);
+    const PlacedFurniture* counter = FindPieceAt(world.pieceStore, 4, 70, 4);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->item, 12);
+    EXPECT_EQ(counter->width, 2);
+    EXPECT_EQ(counter->serviceMark, 1);
+    const PlacedFurniture* table = FindPieceAt(world.pieceStore, 8, 70, 4);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item, 11);
+    EXPECT_EQ(table->serviceMark, 0);
+}
+
+TEST(WorldStreaming, ExtraCentresChangeOnlyWhenTheyMove)
+{
+    World world;
+    world.SetExtraCentres({Vector3(-1.0f, 70.0f, 40.0f), Vector3(100.0f, -500.0f, 0.0f)});
+    EXPECT_TRUE(world.centresChanged);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> centres = {{-1, 1}, {3, 0}};
+    EXPECT_EQ(world.extraCentres, centres);
+    EXPECT_EQ(world.extraCentreSlots, (std::vector<std::int32_t>{16, 0}));
+    world.centresChanged = 0;
+    world.SetExtraCentres({Vector3(-0.5f, 75.0f, 41.0f), Vector3(101.0f, -600.0f, 1.0f)});
+    EXPECT_FALSE(world.centresChanged);
+}
+
+TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
+{
+    World world(7, 1, FlatBindings(0));
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        return y < 200 ? blocks::kStone : 0;
+    });
+    for (int s = 10; s < 16; ++s) world.relightQueue.emplace_back(ColumnKey(0, 0), s);
+    MeshTrackingDevice device;
+    EXPECT_TRUE(world.ProcessRelightQueue(&device, 1000.0));
+    EXPECT_EQ(world.relightQueue.size(), 2u);
+    EXPECT_EQ(device.created, 4u);
+    EXPECT_FALSE(world.ProcessRelightQueue(nullptr, 1000.0));
+}
+
+TEST(WorldStreaming, LiquidCandidatesAreTheOpenCellsBesideWater)
+{
+    World world;
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t x, std::int32_t y, std::int32_t z) -> BlockId {
+        if (y <= kGroundTop) return blocks::kStone;
+        if (x == 5 && y == kGroundTop + 1 && z == 5) return blocks::kWater;
+        if (x == 6 && y == kGroundTop + 1 && z == 5) return blocks::kTallGrass;
+        if (x == 4 && y == kGroundTop + 1 && z == 5) return blocks::kPlanks;
+        return 0;
+    });
+    world.sectionsToScan.emplace_back(ColumnKey(0, 0), SlotOfY(kGroundTop + 1));
+    std::vector<Vector3i> out = {Vector3i{9, 9, 9}};
+    world.TakeLiquidCandidates(4, 64, out);
+    const std::vector<Vector3i> expected = {{6, 61, 5}, {5, 61, 6}, {5, 61, 4}};  // +x, +z, -z
+    EXPECT_EQ(out, expected);
+    EXPECT_TRUE(world.sectionsToScan.empty());
+}
+
+TEST(WorldConstruction, SetsTheSpawnAndTheWorkersParameters)
+{
+    World world(1234, 0, FlatBindings(kWorkersForMachine));
+    EXPECT_EQ(world.seed, 1234);
+    EXPECT_FLOAT_EQ(world.spawnPoint.x, 16.5f);
+    EXPECT_FLOAT_EQ(world.spawnPoint.y, kSampleHeight + 1.0f);
+    EXPECT_EQ(static_cast<int>(world.jobPool.threads.size()), ChunkWorkerCount(platform::LogicalProcessorCount()));
+    std::lock_guard<std::mutex> lock(world.jobPool.mutex);
+    EXPECT_EQ(world.jobPool.params.seed, 1234);
+    EXPECT_EQ(world.jobPool.params.spawnX, 16);
+    EXPECT_EQ(world.jobPool.params.classicSurface, 0);
+    EXPECT_EQ(world.jobPool.epoch, 2);
+    EXPECT_EQ(world.lightTable[4 * blocks::kLantern], 15);  // the built-in emitters
+}
+
+TEST(WorldConstruction, UnloadAllColumnsReleasesEveryMeshAndPendingResult)
+{
+    World world(7, 1, FlatBindings(1));
+    world.SetViewRadius(2);
+    MeshTrackingDevice device;
+    StreamUntilSettled(world, CentreOfColumn(0, 0), device);
+    ASSERT_FALSE(device.liveMeshes.empty());
+    auto job = world.MakeMeshJob(world.columns.begin()->second, 15);
+    world.jobsInFlight += 1;
+    {
+        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
+        world.jobPool.finishedMeshes.push_back(std::move(job));
+        world.jobPool.finishedCount.store(1);
+    }
+    world.UnloadAllColumns(&device);
+    EXPECT_TRUE(world.columns.empty());
+    EXPECT_TRUE(device.liveMeshes.empty());
+    EXPECT_EQ(world.jobsInFlight, 0u);
+    EXPECT_EQ(world.totalTriangles, 0u);
+    EXPECT_EQ(world.jobPool.finishedCount.load(), 0);
+}
+
+}  // namespace
