@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
+#include <grp.h>
+#include <unistd.h>
+
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -12,6 +17,11 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
+
+// The conventional id of the unprivileged "nobody" user and group.
+constexpr uid_t kNobodyId = 65534;
+// A child's answer when it cannot run the check (it stays privileged).
+constexpr int kChildCannotTest = 77;
 
 bool Write(const std::string& path, std::string_view text, std::string& message)
 {
@@ -73,15 +83,36 @@ TEST(WriteFileAtomic, ReadOnlyFolderKeepsTheTarget)
     TempFolder temp;
     const std::string target = temp.File("locked/world.json");
     ASSERT_TRUE(WriteBytes(target, "old"));
-    std::filesystem::permissions(temp.Path() / "locked", std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
-    if (WriteBytes(temp.File("locked/probe"), "x"))
-        GTEST_SKIP() << "permission bits do not stop this user (root); the other failure cases cover this path";
-    std::string message;
-    EXPECT_FALSE(Write(target, "new", message));
-    EXPECT_EQ(message, "no se pudo crear " + target + ".tmp (error 13)");
+    namespace fs = std::filesystem;
+    fs::permissions(temp.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string expected = "no se pudo crear " + target + ".tmp (error 13)";
+    // Permission bits do not stop root: then the write runs in a child that gives up
+    // root for the unprivileged "nobody" account, as a player's game would run.
+    const bool privileged = WriteBytes(temp.File("locked/probe"), "x");
+    fs::remove(temp.File("locked/probe"));
+    const testing_support::ChildOutcome outcome = testing_support::RunInChild([&] {
+        if (privileged && (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+            return kChildCannotTest;
+        if (WriteBytes(temp.File("locked/probe"), "x"))
+            return kChildCannotTest;
+        std::string message;
+        if (Write(target, "new", message)) {
+            std::fprintf(stderr, "the write into a read-only folder succeeded\n");
+            return 1;
+        }
+        if (message != expected) {
+            std::fprintf(stderr, "message: %s\n", message.c_str());
+            return 1;
+        }
+        return 0;
+    });
+    if (outcome.exited && outcome.exitCode == kChildCannotTest)
+        GTEST_SKIP() << "no unprivileged account to write as; the other failure cases cover this path";
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 0) << "expected: " << expected;
     EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_FALSE(fs::exists(target + ".tmp"));
 }
 
 TEST(WriteFileAtomic, RefusesMoreThanFourGibibytesWithoutTouchingAnything)
