@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -702,6 +703,123 @@ TEST_F(OpenGLDeviceTest, QualityThatDoesNotCompileFallsBackToTheLowOne)
     device.DrawChunkMesh(cube, {}, kCubeScale);
     const Pixel centre = Centre(CaptureAndEnd(device));
     EXPECT_GT(std::abs(centre.r - ClearPixel().r), 10);
+}
+
+
+// Counts the calls of a few entry points on their way to the driver, to see what an option
+// change or a draw really sends.
+namespace counted {
+gl::GLuint (*realCreateShader)(gl::GLenum) = nullptr;
+void (*realRenderbufferStorage)(gl::GLenum, gl::GLsizei, gl::GLenum, gl::GLsizei, gl::GLsizei) = nullptr;
+void (*realUniform1f)(gl::GLint, gl::GLfloat) = nullptr;
+int shadersCreated = 0;
+int renderbuffersStored = 0;
+int floatUniformsSent = 0;
+
+gl::GLuint CreateShader(gl::GLenum stage)
+{
+    ++shadersCreated;
+    return realCreateShader(stage);
+}
+void RenderbufferStorage(gl::GLenum target, gl::GLsizei samples, gl::GLenum format, gl::GLsizei width,
+                         gl::GLsizei height)
+{
+    ++renderbuffersStored;
+    realRenderbufferStorage(target, samples, format, width, height);
+}
+void Uniform1f(gl::GLint location, gl::GLfloat value)
+{
+    ++floatUniformsSent;
+    realUniform1f(location, value);
+}
+
+template <typename Pointer>
+void FetchReal(Pointer& slot, const char* name)
+{
+    void* address = platform::GetGlProcAddress(name);
+    std::memcpy(&slot, &address, sizeof slot);
+}
+
+void* Lookup(const char* name)
+{
+    const std::string wanted(name);
+    if (wanted == "glCreateShader") {
+        FetchReal(realCreateShader, name);
+        return reinterpret_cast<void*>(&CreateShader);
+    }
+    if (wanted == "glRenderbufferStorageMultisample") {
+        FetchReal(realRenderbufferStorage, name);
+        return reinterpret_cast<void*>(&RenderbufferStorage);
+    }
+    if (wanted == "glUniform1f") {
+        FetchReal(realUniform1f, name);
+        return reinterpret_cast<void*>(&Uniform1f);
+    }
+    return platform::GetGlProcAddress(name);
+}
+}  // namespace counted
+
+TEST_F(OpenGLDeviceTest, OptionChangesRebuildOnlyWhatTheyTouch)
+{
+    OpenGLDeviceSetup setup;
+    setup.lookup = counted::Lookup;
+    auto device = MakeDevice(setup);
+    ASSERT_NE(device, nullptr);
+    const GraphicsOptions start = device->ShaderOptions();
+
+    const auto change = [&](const char* what, const GraphicsOptions& options, bool programs, bool targets) {
+        SCOPED_TRACE(what);
+        const int shaders = counted::shadersCreated;
+        const int renderbuffers = counted::renderbuffersStored;
+        device->SetShaderOptions(options);
+        EXPECT_TRUE(SameStateKey(device->ShaderOptions(), options));
+        EXPECT_EQ(counted::shadersCreated > shaders, programs);
+        // A context without multisampling has no multisampled target to rebuild.
+        EXPECT_EQ(counted::renderbuffersStored > renderbuffers, targets && device->MultisampleCount() > 1);
+    };
+    change("the same options again", start, false, false);
+    GraphicsOptions unusedBytes = start;
+    unusedBytes.farLife = 1;
+    unusedBytes.horizonKm = 3;
+    change("only bytes the devices do not use", unusedBytes, false, false);
+    GraphicsOptions multisampled = unusedBytes;
+    multisampled.msaa = 4;
+    change("only the sample count", multisampled, false, true);
+    GraphicsOptions plainWater = multisampled;
+    plainWater.fancyWater = 0;
+    change("a shading feature", plainWater, true, false);
+
+    const int shaders = counted::shadersCreated;
+    device->SetMinimalShading(false);
+    EXPECT_EQ(counted::shadersCreated, shaders) << "minimal shading was already off";
+}
+
+TEST_F(OpenGLDeviceTest, AModelWithTheSameLightSendsNoLightAgain)
+{
+    OpenGLDeviceSetup setup;
+    setup.lookup = counted::Lookup;
+    auto device = MakeDevice(setup);
+    ASSERT_NE(device, nullptr);
+    const GpuMesh cube = device->CreateMesh(MakeCube(5, 0, 15));
+    const std::vector<std::uint8_t> page(kPalettePageBytes, 120);
+    ASSERT_TRUE(device->SetModelPalette(3, page.data()));
+    BeginScene(*device);
+    device->SetModelLight(0.25f, 0.75f);
+    device->DrawModel(cube, IdentityMatrix4(), 3);  // sends the frame's values and both levels
+
+    const struct {
+        float block;
+        float sky;
+        int sent;
+    } draws[] = {{0.25f, 0.75f, 0}, {0.5f, 0.75f, 1}, {0.5f, 0.25f, 1}, {0.0f, 1.0f, 2}, {0.0f, 1.0f, 0}};
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(testing::Message() << draw.block << ", " << draw.sky);
+        const int before = counted::floatUniformsSent;
+        device->SetModelLight(draw.block, draw.sky);
+        device->DrawModel(cube, IdentityMatrix4(), 3);
+        EXPECT_EQ(counted::floatUniformsSent - before, draw.sent);
+    }
+    device->EndFrame();
 }
 
 }  // namespace
