@@ -31,6 +31,7 @@
 #include "render/graphics_presets.h"
 #include "render/menu_backdrop.h"
 #include "render/menu_chrome.h"
+#include "render/menu_sounds.h"
 #include "render/render_device.h"
 #include "render/render_device_factory.h"
 #include "render/ui_batch.h"
@@ -182,6 +183,14 @@ void HandVolumesToAudio(const Settings& settings)
     engine.SetWorldVolume(settings.environment);
 }
 
+// The menu lists' hover and click sounds go to the process-wide audio engine.
+void InstallMenuSounds()
+{
+    SetMenuSoundPlayer([](std::uint16_t soundId, float volume, float pitch) {
+        audio::GetAudioEngine().Play(soundId, volume, pitch);
+    });
+}
+
 void SetUpDevice(ProgramState& state)
 {
     IRenderDevice& device = *state.device;
@@ -297,9 +306,10 @@ const char* BackendLogName(std::uint8_t kind)
 int RunProgram(int argc, char** argv)
 {
     const std::int64_t startNanoseconds = platform::SteadyNanoseconds();
-    // The restart starts the program with the very command line of this run.
-    const std::vector<std::string> arguments(argv, argv + argc);
     const CommandLine options = ParseCommandLine(argc, argv);
+    // The restart starts the program with the command line of this run, copied
+    // once the bot password has been erased from it so no copy keeps it.
+    const std::vector<std::string> arguments(argv, argv + argc);
     if (options.exportModels)
         return RunModelExport(FindDataFolder(), ExportBuiltinModels);
 
@@ -339,6 +349,7 @@ int RunProgram(int argc, char** argv)
     if (!headless)
         audio::GetAudioEngine().Initialize(state.dataFolder);
     HandVolumesToAudio(state.settings);
+    InstallMenuSounds();
 
     const bool windowMade = headless ? state.window.CreateHiddenWindow() : state.window.CreateMainWindow(kWindowTitle);
     if (!windowMade) {

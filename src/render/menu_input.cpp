@@ -26,10 +26,11 @@ MenuInput ReadMenuInput(platform::AppWindow& window, bool typing)
     input.mouseY = static_cast<float>(window.mouseY) / scale;
     input.click = window.TakeLeftClick();
 
-    // Letters and the space bar are left alone while typing; every key read is consumed.
-    const bool letterUp = !typing && window.TakeKeyPress(kVkW);
-    const bool letterDown = !typing && window.TakeKeyPress(kVkS);
-    const bool space = !typing && window.TakeKeyPress(platform::kVkSpace);
+    // Every key is consumed; while typing, letters and the space bar do not navigate,
+    // so a press typed into a field never moves a list once the field loses the focus.
+    const bool letterUp = window.TakeKeyPress(kVkW) && !typing;
+    const bool letterDown = window.TakeKeyPress(kVkS) && !typing;
+    const bool space = window.TakeKeyPress(platform::kVkSpace) && !typing;
     const bool arrowUp = window.TakeKeyPress(kVkUpArrow);
     const bool arrowDown = window.TakeKeyPress(kVkDownArrow);
     const bool enter = window.TakeKeyPress(platform::kVkEnter);

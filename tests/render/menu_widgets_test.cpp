@@ -114,10 +114,20 @@ TEST(MenuInput, KeysMapToTheirFlagsAndAreConsumed)
         EXPECT_EQ(input.tab, e.tab);
         EXPECT_EQ(input.del, e.del);
         for (std::uint8_t key : c.keys) {
-            const bool leftForTyping = c.typing && (key == kW || key == kS || key == kSpace);
-            EXPECT_EQ(window.keyPressed[key], leftForTyping) << "key " << int(key);
+            EXPECT_FALSE(window.keyPressed[key]) << "key " << int(key);
         }
     }
+}
+
+TEST(MenuInput, ALetterTypedIntoAFieldDoesNotNavigateAfterTheFieldLosesFocus)
+{
+    platform::AppWindow window;
+    window.keyPressed[kW] = true;
+    window.keyPressed[kSpace] = true;
+    EXPECT_FALSE(ReadMenuInput(window, true).up);
+    const MenuInput next = ReadMenuInput(window, false);
+    EXPECT_FALSE(next.up);
+    EXPECT_FALSE(next.confirm);
 }
 
 TEST(MenuInput, MouseIsInUiUnitsAndClickAndWheelAreConsumed)
