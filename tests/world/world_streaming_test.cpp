@@ -323,7 +323,9 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
     arrive(7, 0, world.jobPool.epoch - 1);
     arrive(7, 1, world.jobPool.epoch);
     MeshTrackingDevice device;
-    for (int frame = 0; frame < 50 && world.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
+    // Every frame installs at least one parked column, and the worker parks at most the
+    // wanted disk, so this ends even on a loaded machine where each frame installs one.
+    for (int frame = 0; frame < 1000 && world.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
         world.UpdateStreaming(CentreOfColumn(0, 0), &device, 0);
     }
 
