@@ -143,3 +143,11 @@ bool ParseWorldGenSettings(WorldGenSettings& settings, const std::string& path, 
 
     return problems.size() == problemsBefore;
 }
+
+bool WorldGenSettings::IsDefault() const
+{
+    const WorldGenSettings d;
+    return shape == d.shape && edgeKm == d.edgeKm && zoneDistance == d.zoneDistance &&
+           reliefScale == d.reliefScale && biomeSize == d.biomeSize && temperatureShift == d.temperatureShift &&
+           humidityShift == d.humidityShift && caves && villages && cities && roads && structures && dungeons;
+}

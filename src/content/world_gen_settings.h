@@ -31,6 +31,10 @@ struct WorldGenSettings {
     bool dungeons = true;
     // Problem lines of the load, each starting with "world/generation.json".
     std::vector<std::string> problems;
+
+    // Every setting that shapes the world at its default; islandKm and flatHeight only
+    // matter for their own shapes and are not compared.
+    bool IsDefault() const;
 };
 
 // The process-wide settings, loaded on the first call from any thread and never reloaded.

@@ -53,7 +53,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
 
     SectionKeyList touched;
     std::vector<Vector3i> floodCandidates;
-    std::unordered_map<std::uint64_t, std::vector<Vector3i>> unloadedCells;
+    std::unordered_map<std::uint64_t, std::vector<Vector3i>, Fnv1aKeyHash> unloadedCells;
     bool brokeAny = false;
     std::int32_t maxLevel = 0;
 

@@ -2,21 +2,6 @@
 
 #include "content/world_gen_settings.h"
 
-namespace {
-
-// Every setting at its default: the spawn search then uses its one wide pass.
-bool IsDefaultShape(const WorldGenSettings& s)
-{
-    const WorldGenSettings d;
-    return s.shape == d.shape && s.edgeKm == d.edgeKm && s.islandKm == d.islandKm && s.flatHeight == d.flatHeight &&
-           s.zoneDistance == d.zoneDistance && s.reliefScale == d.reliefScale && s.biomeSize == d.biomeSize &&
-           s.temperatureShift == d.temperatureShift && s.humidityShift == d.humidityShift && s.caves == d.caves &&
-           s.villages == d.villages && s.cities == d.cities && s.roads == d.roads && s.structures == d.structures &&
-           s.dungeons == d.dungeons;
-}
-
-}  // namespace
-
 WorldColumnSource::WorldColumnSource(const GenerationParams& params) : generator_(params.seed)
 {
     generator_.lowHeight = params.classicSurface != 0;
@@ -47,7 +32,7 @@ SpawnSearchShape WorldColumnSource::SpawnShape() const
 {
     const WorldGenSettings& settings = generator_.Settings();
     SpawnSearchShape shape;
-    shape.isDefault = IsDefaultShape(settings);
+    shape.isDefault = settings.IsDefault();
     shape.shape = settings.shape;
     shape.edgeKm = settings.edgeKm;
     shape.islandKm = settings.islandKm;

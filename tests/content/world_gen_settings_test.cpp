@@ -145,3 +145,28 @@ TEST(WorldGenSettings, LoadReadsTheDataFolderFileIntoTheRecordsProblems)
 }
 
 }  // namespace
+
+TEST(WorldGenSettings, DefaultIgnoresOnlyTheIslandSizeAndFlatHeight)
+{
+    struct Case {
+        const char* change;
+        void (*apply)(WorldGenSettings&);
+        bool stillDefault;
+    };
+    const Case cases[] = {
+        {"nothing", [](WorldGenSettings&) {}, true},
+        {"islandKm", [](WorldGenSettings& s) { s.islandKm = 4.0f; }, true},
+        {"flatHeight", [](WorldGenSettings& s) { s.flatHeight = 90; }, true},
+        {"shape", [](WorldGenSettings& s) { s.shape = kWorldShapeNormal + 1; }, false},
+        {"edgeKm", [](WorldGenSettings& s) { s.edgeKm = 30.0f; }, false},
+        {"zoneDistance", [](WorldGenSettings& s) { s.zoneDistance = 2.0f; }, false},
+        {"humidityShift", [](WorldGenSettings& s) { s.humidityShift = 0.1f; }, false},
+        {"caves", [](WorldGenSettings& s) { s.caves = false; }, false},
+        {"dungeons", [](WorldGenSettings& s) { s.dungeons = false; }, false},
+    };
+    for (const Case& c : cases) {
+        WorldGenSettings settings;
+        c.apply(settings);
+        EXPECT_EQ(settings.IsDefault(), c.stillDefault) << c.change;
+    }
+}
