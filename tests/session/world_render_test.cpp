@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "render/daylight.h"
+#include "render/render_device_factory.h"
+#include "render/render_test_scene.h"
+#include "scene/chunk_meshing.h"
+#include "world/world.h"
+#include "worldgen/world_column_source.h"
+
+// A generated world streamed around its spawn and drawn once by the OpenGL device at noon:
+// the capture must show sky above, lit ground below, other ground for another seed and the
+// same picture for the same seed. VELK_WORLD_CAPTURE_DIR keeps the captures for a look.
+
+namespace {
+
+using namespace std::chrono_literals;
+using render_test::kHeight;
+using render_test::kWidth;
+using render_test::Pixel;
+using render_test::PixelAt;
+
+constexpr std::int32_t kSeedA = 20240611;
+constexpr std::int32_t kSeedB = 777;
+constexpr std::int32_t kRenderRadius = 3;
+constexpr float kNoon = 12.0f;
+constexpr float kEyeAboveSpawn = 6.0f;  // blocks; clear of grass and small bushes
+constexpr float kPitchDown = 0.18f;     // radians: the horizon stays in view
+constexpr int kSkyTolerance = 6;        // of 255, per channel
+constexpr std::uint32_t kSkyRows = kHeight / 20;
+constexpr std::uint32_t kGroundRows = kHeight / 8;
+constexpr int kDarkestGroundSum = 60;  // r + g + b of a pixel still lit by day
+constexpr int kOtherBlockTolerance = 24;  // of 255: two seeds' pixels closer than this look alike
+constexpr int kRedrawTolerance = 2;
+
+struct Capture {
+    std::vector<std::uint8_t> pixels;
+    Pixel clear;
+    std::uint32_t drawnSections = 0;
+};
+
+int ToByte(float value)
+{
+    const float clamped = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    return static_cast<int>(clamped * 255.0f + 0.5f);
+}
+
+bool IsNear(const Pixel& a, const Pixel& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Writes a capture as a binary PPM when VELK_WORLD_CAPTURE_DIR names a folder, for a look by eye.
+void SaveForInspection(const std::vector<std::uint8_t>& pixels, const std::string& name)
+{
+    const char* folder = std::getenv("VELK_WORLD_CAPTURE_DIR");
+    if (folder == nullptr || folder[0] == '\0') return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            const Pixel p = PixelAt(pixels, kWidth, x, y);
+            const char rgb[3] = {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
+            out.write(rgb, 3);
+        }
+    }
+}
+
+class WorldRenderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!render_test::HasDisplay()) GTEST_SKIP() << "no DISPLAY";
+        platform::AppWindow* window = render_test::SharedWindow();
+        ASSERT_NE(window, nullptr) << "the display gives no OpenGL window";
+        device_ = CreateRenderDevice(kBackendOpenGL);
+        ASSERT_NE(device_, nullptr);
+        ASSERT_TRUE(device_->Initialize(window, kWidth, kHeight, 0));
+    }
+
+    void TearDown() override
+    {
+        if (device_) device_->Shutdown();
+    }
+
+    // Streams the seed's world around its spawn until settled, then draws one frame.
+    Capture Render(std::int32_t seed)
+    {
+        Capture capture;
+        World world(seed, 0, WorldBindings{MakeWorldColumnSourceFactory(), MakeChunkSectionMesher(), nullptr,
+                                           kWorkersForMachine});
+        world.SetViewRadius(kRenderRadius);
+        const Vector3 spawn = world.GetSpawnPoint();
+        const auto deadline = std::chrono::steady_clock::now() + 180s;
+        do {
+            world.UpdateStreaming(spawn, device_.get(), 1);
+            if (!world.IsStreamingSettled()) std::this_thread::sleep_for(1ms);
+        } while (!world.IsStreamingSettled() && std::chrono::steady_clock::now() < deadline);
+        EXPECT_TRUE(world.IsStreamingSettled()) << "seed " << seed;
+
+        Camera camera;
+        camera.position = spawn + Vector3(0.0f, kEyeAboveSpawn, 0.0f);
+        camera.yaw = 0.0f;
+        camera.pitch = kPitchDown;
+        const Matrix4 viewProjection =
+            ComputeCameraViewProjection(camera, static_cast<float>(kWidth) / static_cast<float>(kHeight));
+
+        const DaylightState sky = ComputeDaylight(kNoon);
+        SceneLighting lighting;
+        lighting.lightDirection = sky.sunDirection;
+        lighting.fogColor = sky.horizonColor;
+        lighting.skyColor = sky.skyColor;
+        lighting.fogStart = world.GetViewDistance() * 0.6f;
+        lighting.fogEnd = world.GetViewDistance();
+
+        device_->BeginFrame(sky.horizonColor.x, sky.horizonColor.y, sky.horizonColor.z);
+        device_->SetCamera(viewProjection, camera.position);
+        device_->SetTime(0.0f);
+        device_->SetSceneLighting(lighting);
+        world.Draw(device_.get(), viewProjection, camera.position);
+        capture.drawnSections = world.DrawnSections();
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        EXPECT_TRUE(device_->CaptureFrame(capture.pixels, width, height));
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        device_->EndFrame();
+        world.UnloadAllColumns(device_.get());
+
+        capture.clear = {ToByte(sky.horizonColor.z), ToByte(sky.horizonColor.y), ToByte(sky.horizonColor.x), 255};
+        if (capture.pixels.size() != static_cast<std::size_t>(kWidth) * kHeight * 4) capture.pixels.clear();
+        SaveForInspection(capture.pixels, "world_seed_" + std::to_string(seed));
+        return capture;
+    }
+
+    std::unique_ptr<IRenderDevice> device_;
+};
+
+// Share of the pixels in rows [y0, y1) that pass a test.
+template <typename Test>
+double ShareOfRows(const std::vector<std::uint8_t>& pixels, std::uint32_t y0, std::uint32_t y1, Test test)
+{
+    std::uint64_t passing = 0;
+    for (std::uint32_t y = y0; y < y1; ++y)
+        for (std::uint32_t x = 0; x < kWidth; ++x) passing += test(PixelAt(pixels, kWidth, x, y)) ? 1 : 0;
+    return static_cast<double>(passing) / (static_cast<double>(y1 - y0) * kWidth);
+}
+
+TEST_F(WorldRenderTest, NoonTerrainShowsSkyAboveLitGroundBelowAndDiffersBetweenSeeds)
+{
+    const Capture a = Render(kSeedA);
+    const Capture b = Render(kSeedB);
+    ASSERT_FALSE(a.pixels.empty());
+    ASSERT_FALSE(b.pixels.empty());
+
+    for (const Capture* c : {&a, &b}) {
+        SCOPED_TRACE(c == &a ? "first seed" : "second seed");
+        EXPECT_GT(c->drawnSections, 0u);
+        const double sky =
+            ShareOfRows(c->pixels, 0, kSkyRows, [&](const Pixel& p) { return IsNear(p, c->clear, kSkyTolerance); });
+        EXPECT_GT(sky, 0.9) << "the top rows are not the sky";
+        const double ground = ShareOfRows(c->pixels, kHeight - kGroundRows, kHeight, [&](const Pixel& p) {
+            return !IsNear(p, c->clear, kSkyTolerance) && p.r + p.g + p.b >= kDarkestGroundSum;
+        });
+        EXPECT_GT(ground, 0.9) << "the bottom rows are not lit ground";
+    }
+
+    // Where either picture shows ground, the two seeds put other blocks there.
+    std::uint64_t groundPixels = 0;
+    std::uint64_t differing = 0;
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            const Pixel pa = PixelAt(a.pixels, kWidth, x, y);
+            const Pixel pb = PixelAt(b.pixels, kWidth, x, y);
+            if (IsNear(pa, a.clear, kSkyTolerance) && IsNear(pb, b.clear, kSkyTolerance)) continue;
+            ++groundPixels;
+            if (!IsNear(pa, pb, kOtherBlockTolerance)) ++differing;
+        }
+    }
+    ASSERT_GT(groundPixels, 0u);
+    EXPECT_GT(static_cast<double>(differing) / static_cast<double>(groundPixels), 0.25);
+}
+
+TEST_F(WorldRenderTest, TheSameSeedDrawsTheSamePicture)
+{
+    const Capture first = Render(kSeedA);
+    const Capture again = Render(kSeedA);
+    ASSERT_FALSE(first.pixels.empty());
+    ASSERT_EQ(first.pixels.size(), again.pixels.size());
+    std::uint64_t differing = 0;
+    for (std::uint32_t y = 0; y < kHeight; ++y)
+        for (std::uint32_t x = 0; x < kWidth; ++x)
+            if (!IsNear(PixelAt(first.pixels, kWidth, x, y), PixelAt(again.pixels, kWidth, x, y), kRedrawTolerance))
+                ++differing;
+    EXPECT_EQ(differing, 0u);
+}
+
+}  // namespace
