@@ -250,7 +250,9 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     const std::int32_t cameraCz = ColumnOf(floorZ);
     const std::int32_t cameraSlot = (floorY >> 5) + kSlotOfYZero;
 
-    ++frameCounter;
+    // Counted in unsigned arithmetic so the step past the largest value wraps instead of
+    // overflowing; 0 is skipped because it marks a column never visited.
+    frameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCounter) + 1u);
     if (frameCounter == 0) frameCounter = 1;
 
     bool searched = false;

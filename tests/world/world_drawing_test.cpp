@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "render/mesh_data.h"
+#include "render/render_device.h"
+#include "world/world.h"
+
+namespace {
+
+struct MeshDraw {
+    std::uint64_t handle;
+    Vector3 position;
+    float scale;
+};
+
+struct InstancedDraw {
+    std::uint64_t handle;
+    std::uint32_t count;
+    float sway;
+};
+
+constexpr std::uint64_t kPropMeshBase = 100000;
+
+// A device that draws nothing and records the section and instanced draws in order. A
+// created mesh's handle is kPropMeshBase plus its vertex count, so a prop model built
+// with kind + 1 vertices is recognised by its kind.
+class RecordingDevice final : public IRenderDevice {
+public:
+    std::vector<MeshDraw> meshDraws;
+    std::vector<InstancedDraw> instancedDraws;
+    int meshesCreated = 0;
+
+    void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override
+    {
+        meshDraws.push_back({mesh.vertexBuffer, position, scale});
+    }
+    void DrawInstanced(const GpuMesh& mesh, const MeshInstance*, std::uint32_t count, float sway) override
+    {
+        instancedDraws.push_back({mesh.vertexBuffer, count, sway});
+    }
+    GpuMesh CreateMesh(const MeshData& data) override
+    {
+        ++meshesCreated;
+        GpuMesh mesh;
+        mesh.vertexBuffer = kPropMeshBase + data.vertices.size();
+        mesh.indexBuffer = mesh.vertexBuffer;
+        mesh.indexCount = static_cast<std::uint32_t>(data.indices.size());
+        return mesh;
+    }
+    void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
+
+    bool Initialize(platform::AppWindow*, std::uint32_t, std::uint32_t, std::uint8_t) override { return true; }
+    void Resize(std::uint32_t, std::uint32_t) override {}
+    void Shutdown() override {}
+    void BeginFrame(float, float, float) override {}
+    void EndFrame() override {}
+    void SetCamera(const Matrix4&, const Vector3&) override {}
+    void SetCameraWithOrigin(const Matrix4&, const Vector3&, const Vector3&) override {}
+    void ClearDepth() override {}
+    void SetShaderOptions(const GraphicsOptions&) override {}
+    void SetMinimalShading(bool) override {}
+    void SetRenderScale(float) override {}
+    void BeginShadowPass(const Matrix4&, float) override {}
+    void EndShadowPass() override {}
+    void DrawSwarmInstances(const GpuMesh&, const SwarmInstance*, std::uint32_t) override {}
+    void DrawModel(const GpuMesh&, const Matrix4&, std::uint32_t) override {}
+    void SetModelLight(float, float) override {}
+    void BeginModelBatch() override {}
+    void EndModelBatch() override {}
+    bool SetModelPalette(std::uint32_t, const std::uint8_t*) override { return true; }
+    void SetTime(float) override {}
+    void SetSceneLighting(const SceneLighting&) override {}
+    bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
+    void DrawUi(const UiVertex*, std::uint32_t, const std::uint32_t*, std::uint32_t) override {}
+    bool CaptureFrame(std::vector<std::uint8_t>&, std::uint32_t&, std::uint32_t&) override { return false; }
+    void SetColorFilter(std::uint8_t, float) override {}
+    void IncludeFilterInCapture() override {}
+    std::uint8_t GetBackendKind() override { return kBackendNull; }
+    float GetGpuFrameMs() override { return -1.0f; }
+    FrameStats GetFrameStats() override { return FrameStats{}; }
+
+    std::set<std::uint64_t> DrawnHandles() const
+    {
+        std::set<std::uint64_t> handles;
+        for (const MeshDraw& draw : meshDraws) handles.insert(draw.handle);
+        return handles;
+    }
+};
+
+// All four side planes are (0, 0, 0, 1): nothing is outside.
+Matrix4 SeeEverything()
+{
+    Matrix4 m;
+    m.m[15] = 1.0f;
+    return m;
+}
+
+// Left and right planes keep x0 <= x <= x1; bottom and top keep everything.
+Matrix4 SlabAlongX(float x0, float x1)
+{
+    Matrix4 m;
+    m.m[0] = 1.0f;                  // column 0: x
+    m.m[12] = -(x0 + x1) / 2.0f;    // column 0: constant
+    m.m[15] = (x1 - x0) / 2.0f;     // column 3: constant
+    return m;
+}
+
+GpuMesh FakeMesh(std::uint64_t handle)
+{
+    GpuMesh mesh;
+    mesh.vertexBuffer = handle;
+    mesh.indexBuffer = handle;
+    mesh.indexCount = 6;
+    return mesh;
+}
+
+// Slot s of column (cx, cz), ready and without a section (an open, all-air slot), with a
+// full mesh of the given handle (0 for none).
+SectionSlot& ReadySlot(World& world, std::int32_t cx, std::int32_t cz, int s, std::uint64_t handle = 0)
+{
+    SectionSlot& slot = world.columns[ColumnKey(cx, cz)].slots[static_cast<std::size_t>(s)];
+    slot.ready = 1;
+    if (handle != 0) slot.mesh = FakeMesh(handle);
+    return slot;
+}
+
+// Turns a slot into a meshed section whose faces see through as given.
+void MakeMeshedSection(SectionSlot& slot, std::int32_t cx, std::int32_t cz, int s,
+                       const std::array<std::uint8_t, 6>& visibility)
+{
+    slot.section = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
+    slot.hasMesh = 1;
+    slot.faceVisibility = visibility;
+}
+
+// Prop models with kind + 1 vertices, so their handles tell the kind.
+void GiveSimplePropModels(World& world)
+{
+    world.buildPropModel = [](int kind) {
+        MeshData data;
+        data.vertices.resize(static_cast<std::size_t>(kind) + 1);
+        data.indices = {0, 0, 0};
+        return data;
+    };
+}
+
+// Slot 15 holds y 32..63; the camera at y 40 is in it.
+constexpr int kSlot = 15;
+constexpr std::uint64_t kNear = 1;   // column (0, 0): the camera's column, open
+constexpr std::uint64_t kWall = 2;   // column (1, 0): a meshed section
+constexpr std::uint64_t kBeyond = 3; // column (2, 0): open, reachable only through the wall
+
+TEST(WorldDrawing, FloodFillStopsAtClosedFacesUnlessItDoesNotRun)
+{
+    constexpr std::uint8_t kPlusX = 1u << 1;
+    constexpr std::uint8_t kPlusY = 1u << 3;
+    struct Case {
+        const char* name;
+        Vector3 camera;
+        std::array<std::uint8_t, 6> wallVisibility;
+        std::uint8_t cameraColumnRemote;
+        std::uint8_t occlusionCulling;
+        std::set<std::uint64_t> drawn;
+    };
+    const std::array<std::uint8_t, 6> closed{};
+    const Case cases[] = {
+        {"closed wall", {16, 40, 16}, closed, 0, 1, {kNear, kWall}},
+        {"entered -x face sees +x", {16, 40, 16}, {kPlusX, 0, 0, 0, 0, 0}, 0, 1, {kNear, kWall, kBeyond}},
+        {"entered -x face sees only +y", {16, 40, 16}, {kPlusY, 0, 0, 0, 0, 0}, 0, 1, {kNear, kWall}},
+        {"only the +x face is open", {16, 40, 16}, {0, 0x3F, 0, 0, 0, 0}, 0, 1, {kNear, kWall}},
+        {"camera inside the closed section", {48, 40, 16}, closed, 0, 1, {kNear, kWall, kBeyond}},
+        {"camera at y 319 still searches", {16, 319.5f, 16}, closed, 0, 1, {}},
+        {"camera above y 319", {16, 320, 16}, closed, 0, 1, {kNear, kWall, kBeyond}},
+        {"camera below y -448", {16, -448.5f, 16}, closed, 0, 1, {kNear, kWall, kBeyond}},
+        {"camera column remote only", {16, 40, 16}, closed, 1, 1, {kWall, kBeyond}},
+        {"camera column not loaded", {-16, 40, 16}, closed, 0, 1, {kNear, kWall, kBeyond}},
+        {"occlusion culling off", {16, 40, 16}, closed, 0, 0, {kNear, kWall, kBeyond}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.occlusionCulling = c.occlusionCulling;
+        ReadySlot(world, 0, 0, kSlot, kNear);
+        MakeMeshedSection(ReadySlot(world, 1, 0, kSlot, kWall), 1, 0, kSlot, c.wallVisibility);
+        ReadySlot(world, 2, 0, kSlot, kBeyond);
+        world.columns[ColumnKey(0, 0)].remoteOnly = c.cameraColumnRemote;
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), c.camera);
+        EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
+        EXPECT_EQ(world.DrawnSections(), c.drawn.size()) << c.name;
+    }
+}
+
+TEST(WorldDrawing, SearchNeverTurnsBackAlongATravelledAxis)
+{
+    // Above the camera, slot 16 is not ready, so slot 17 of the camera's column could only be
+    // reached by going +x, up twice and back -x; the search does not turn back.
+    World world;
+    ReadySlot(world, 0, 0, kSlot);
+    ReadySlot(world, 0, 0, kSlot + 2, 10);
+    ReadySlot(world, 1, 0, kSlot);
+    ReadySlot(world, 1, 0, kSlot + 1);
+    ReadySlot(world, 1, 0, kSlot + 2, 11);
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{11}));
+}
+
+TEST(WorldDrawing, MarksOfAnEarlierFrameDoNotCount)
+{
+    World world;
+    ReadySlot(world, 0, 0, kSlot, kNear);
+    MakeMeshedSection(ReadySlot(world, 1, 0, kSlot, kWall), 1, 0, kSlot, {});
+    ReadySlot(world, 2, 0, kSlot, kBeyond);
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), {48, 40, 16});  // inside the wall: sees both sides
+    EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall, kBeyond}));
+
+    device.meshDraws.clear();
+    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall}));
+}
+
+TEST(WorldDrawing, FrameCounterSkipsZeroWhenItWraps)
+{
+    struct Case {
+        std::int32_t before;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {-1, 1},
+        {0, 1},
+        {41, 42},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.frameCounter = c.before;
+        ReadySlot(world, 0, 0, kSlot, kNear);
+        // Far away and unreachable, with marks of a column never visited (stamp 0).
+        ReadySlot(world, 5, 0, kSlot, kBeyond);
+        world.columns[ColumnKey(5, 0)].visibleSections = 0xFFFFFFu;
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), {16, 40, 16});
+        EXPECT_EQ(world.frameCounter, c.after) << c.before;
+        EXPECT_EQ(world.columns[ColumnKey(0, 0)].visitStamp, c.after) << c.before;
+        EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear})) << c.before;
+    }
+}
+
+TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
+{
+    constexpr std::uint64_t kFull = 1;
+    constexpr std::uint64_t kHalf = 2;
+    constexpr std::uint64_t kQuarter = 3;
+    struct Case {
+        std::int32_t halfDistance;
+        std::int32_t quarterDistance;
+        std::int32_t cx;
+        std::int32_t cz;
+        bool hasHalf;
+        bool hasQuarter;
+        std::uint64_t drawn;
+        float scale;
+    };
+    const Case cases[] = {
+        {4, 8, 3, 0, true, true, kFull, 1.0f},
+        {4, 8, 4, 0, true, true, kHalf, 2.0f},
+        {4, 8, 5, 0, true, true, kHalf, 2.0f},
+        {4, 8, -2, -5, true, true, kHalf, 2.0f},  // the larger of the two column distances counts
+        {4, 8, 8, 0, true, true, kQuarter, 4.0f},
+        {4, 8, 9, 0, true, true, kQuarter, 4.0f},
+        {4, 8, 9, 0, true, false, kHalf, 2.0f},   // no quarter mesh: the half mesh
+        {4, 8, 9, 0, false, true, kFull, 1.0f},   // no half mesh: the full mesh
+        {0, 8, 9, 0, true, true, kFull, 1.0f},    // distance meshes off
+        {4, 0, 9, 0, true, true, kHalf, 2.0f},    // quarter meshes off
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.occlusionCulling = 0;
+        world.halfMeshDistance = c.halfDistance;
+        world.quarterMeshDistance = c.quarterDistance;
+        SectionSlot& slot = ReadySlot(world, c.cx, c.cz, kSlot, kFull);
+        if (c.hasHalf) slot.meshHalf = FakeMesh(kHalf);
+        if (c.hasQuarter) slot.meshQuarter = FakeMesh(kQuarter);
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), {16, 40, 16});
+        const std::string label = std::to_string(c.cx) + "," + std::to_string(c.cz) + " half " +
+                                  std::to_string(c.halfDistance) + " quarter " + std::to_string(c.quarterDistance);
+        ASSERT_EQ(device.meshDraws.size(), 1u) << label;
+        const MeshDraw& draw = device.meshDraws[0];
+        EXPECT_EQ(draw.handle, c.drawn) << label;
+        EXPECT_EQ(draw.scale, c.scale) << label;
+        EXPECT_EQ(draw.position.x, 32.0f * static_cast<float>(c.cx)) << label;
+        EXPECT_EQ(draw.position.y, c.drawn == kFull ? 32.0f : 33.0f) << label;  // distance meshes one block up
+        EXPECT_EQ(draw.position.z, 32.0f * static_cast<float>(c.cz)) << label;
+        EXPECT_EQ(world.DrawnSections(), 1u) << label;
+    }
+}
+
+TEST(WorldDrawing, SectionsAreDrawnNearestFirst)
+{
+    World world;
+    world.occlusionCulling = 0;
+    // Section centres from the camera at (16, 40, 16): 104, 8, 96.3, 51.2 and 72 blocks.
+    ReadySlot(world, 0, 0, 18, 5);
+    ReadySlot(world, 0, 0, 15, 1);
+    ReadySlot(world, 3, 0, 15, 4);
+    ReadySlot(world, 1, -1, 14, 2);
+    ReadySlot(world, -2, 1, 15, 3);
+    // Props only: listed, but no section mesh to draw.
+    ReadySlot(world, 1, 0, 15).propInstances[0].push_back({16, 40, 16, 0.125f});
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    std::vector<std::uint64_t> order;
+    for (const MeshDraw& draw : device.meshDraws) order.push_back(draw.handle);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(world.DrawnSections(), 5u);
+    EXPECT_EQ(world.drawList.size(), 6u);
+}
+
+TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
+{
+    // The slab keeps 0 <= x <= 60: columns -1 (touching x 0), 0 and 1 stay, -2 and 2 go.
+    for (const std::uint8_t culling : {std::uint8_t{0}, std::uint8_t{1}}) {
+        World world;
+        world.occlusionCulling = culling;
+        GiveSimplePropModels(world);
+        for (std::int32_t cx = -2; cx <= 2; ++cx) ReadySlot(world, cx, 0, kSlot, static_cast<std::uint64_t>(cx + 10));
+        SectionSlot& outside = world.columns[ColumnKey(2, 0)].slots[kSlot];
+        outside.specialBlocks.push_back({70, 40, 10, blocks::kChest, 0, kNoFurnitureItem});
+        outside.propInstances[3].push_back({70, 40, 10, 0.125f});
+        RecordingDevice device;
+        world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
+        EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{9, 10, 11})) << int(culling);
+        EXPECT_TRUE(world.GetSpecialBlocks().empty()) << int(culling);
+        EXPECT_TRUE(device.instancedDraws.empty()) << int(culling);
+    }
+}
+
+TEST(WorldDrawing, HideableSpecialBlocksReachTheFarLimit)
+{
+    struct Case {
+        std::int32_t halfDistance;
+        std::int32_t viewRadius;
+        BlockId id;
+        std::int32_t distance;  // from the camera to the block's centre along x
+        bool listed;
+    };
+    const Case cases[] = {
+        // Far limit (6 + 1) x 32 = 224 without distance meshes.
+        {0, 6, blocks::kCrate, 223, true},
+        {0, 6, blocks::kCrate, 225, false},
+        {0, 6, blocks::kCactus, 200, true},
+        {0, 6, blocks::kDwarfPillar, 200, true},
+        {0, 6, blocks::kCobaltBeam, 200, true},
+        {0, 6, blocks::kChest, 79, true},
+        {0, 6, blocks::kChest, 81, false},
+        {0, 6, blocks::kFence, 81, false},
+        // (4 + 1) x 32 x 1.42 = 227.2 with distance meshes from 4 columns.
+        {4, 6, blocks::kCrate, 227, true},
+        {4, 6, blocks::kCrate, 228, false},
+        {4, 6, blocks::kChest, 81, false},
+        // A short view still keeps 80.
+        {0, 1, blocks::kCrate, 79, true},
+        {0, 1, blocks::kCrate, 81, false},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.occlusionCulling = 0;
+        world.halfMeshDistance = c.halfDistance;
+        world.viewRadius = c.viewRadius;
+        const SpecialBlock block{c.distance, 40, 0, c.id, 2, kNoFurnitureItem};
+        ReadySlot(world, 0, 0, kSlot).specialBlocks.push_back(block);
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), {0.5f, 40.5f, 0.5f});
+        const std::string label = std::to_string(c.id) + " at " + std::to_string(c.distance) + " half " +
+                                  std::to_string(c.halfDistance);
+        ASSERT_EQ(world.GetSpecialBlocks().size(), c.listed ? 1u : 0u) << label;
+        if (c.listed) {
+            const SpecialBlock& seen = world.GetSpecialBlocks()[0];
+            EXPECT_EQ(seen.x, block.x) << label;
+            EXPECT_EQ(seen.id, block.id) << label;
+            EXPECT_EQ(seen.facing, block.facing) << label;
+        }
+    }
+}
+
+// Camera distance to the centre (112, 16, 16) of section (3, slot 14, 0), as a share of
+// the plant range with its margin (96 + 27.84).
+Vector3 CameraAtShare(float share) { return {112.0f - share * (96.0f + 27.84f), 16.0f, 16.0f}; }
+
+TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
+{
+    constexpr int kInstances = 40;
+    struct Case {
+        float density;
+        float share;
+        int drawn;  // 0 for no instanced draw at all
+    };
+    const Case cases[] = {
+        {1.0f, 0.8f, 40},   // full density: every instance
+        {0.5f, 0.8f, 5},    // 4 x 2: every 8th
+        {0.5f, 0.55f, 10},  // 2 x 2
+        {0.5f, 0.2f, 20},   // 1 x 2
+        {0.25f, 0.2f, 10},  // 1 x 4
+        {0.3f, 0.8f, 4},    // 4 x truncation of 3.83: every 12th
+        {0.0f, 0.2f, 0},
+        {1.0f, 1.05f, 0},   // beyond the entry limit
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.occlusionCulling = 0;
+        world.plantDensity = c.density;
+        GiveSimplePropModels(world);
+        const Vector3 camera = CameraAtShare(c.share);
+        // Instances at the camera, so only the thinning decides.
+        SectionSlot& slot = ReadySlot(world, 3, 0, 14);
+        slot.propInstances[0].assign(kInstances, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), camera);
+        const std::string label = "density " + std::to_string(c.density) + " share " + std::to_string(c.share);
+        if (c.drawn == 0) {
+            EXPECT_TRUE(device.instancedDraws.empty()) << label;
+            continue;
+        }
+        ASSERT_EQ(device.instancedDraws.size(), 1u) << label;
+        EXPECT_EQ(device.instancedDraws[0].count, static_cast<std::uint32_t>(c.drawn)) << label;
+        EXPECT_EQ(device.instancedDraws[0].handle, kPropMeshBase + 1) << label;
+    }
+}
+
+TEST(WorldDrawing, UnderwaterPlantsUseTheShorterRange)
+{
+    World world;
+    world.occlusionCulling = 0;
+    world.plantDensity = 0.5f;
+    GiveSimplePropModels(world);
+    const Vector3 camera{16.0f, 16.0f, 16.0f};
+    // Section (1, slot 14, 0) 32 blocks away: inside the sea grass entry limit of 47.84,
+    // at 0.67 of it (step 2, n = 4). Every 4th instance is looked at; instance 4 lies 25
+    // blocks away, beyond the 20-block sea grass range, so only 0, 8 and 12 remain.
+    SectionSlot& near = ReadySlot(world, 1, 0, 14);
+    near.propInstances[11].assign(16, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
+    near.propInstances[11][4].x += 25.0f;
+    // Section (2, slot 14, 0) 64 blocks away: outside the sea grass limit, inside the grass one.
+    SectionSlot& far = ReadySlot(world, 2, 0, 14);
+    far.propInstances[11].assign(4, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
+    far.propInstances[0].assign(8, MeshInstance{camera.x, camera.y, camera.z, 0.125f});
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), camera);
+    ASSERT_EQ(device.instancedDraws.size(), 2u);
+    EXPECT_EQ(device.instancedDraws[0].handle, kPropMeshBase + 1);   // kind 0
+    EXPECT_EQ(device.instancedDraws[0].count, 2u);                    // 64 / 123.84: step 2, n = 4 of 8
+    EXPECT_EQ(device.instancedDraws[1].handle, kPropMeshBase + 12);  // kind 11
+    EXPECT_EQ(device.instancedDraws[1].count, 3u);
+    EXPECT_FLOAT_EQ(device.instancedDraws[1].sway, 0.7f);
+}
+
+TEST(WorldDrawing, EachPropKindIsOneBatchWithItsSway)
+{
+    const float sways[kPropKindCount] = {1.0f,  1.0f,  1.0f, 1.0f, 0.0f,  0.0f, 0.25f, 0.25f, 1.0f,
+                                         1.0f,  0.25f, 0.7f, 0.7f, 0.85f, 0.85f, 1.0f, 1.0f,  1.0f};
+    World world;
+    world.occlusionCulling = 0;
+    GiveSimplePropModels(world);
+    for (std::int32_t cx = 0; cx < 2; ++cx) {
+        SectionSlot& slot = ReadySlot(world, cx, 0, 14);
+        for (auto& list : slot.propInstances) list.push_back({16, 16, 16, 0.125f});
+    }
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), {16, 16, 16});
+    world.Draw(&device, SeeEverything(), {16, 16, 16});
+    EXPECT_EQ(device.meshesCreated, kPropKindCount);  // built once
+    ASSERT_EQ(device.instancedDraws.size(), 2u * kPropKindCount);
+    for (int kind = 0; kind < kPropKindCount; ++kind) {
+        const InstancedDraw& draw = device.instancedDraws[static_cast<std::size_t>(kind)];
+        EXPECT_EQ(draw.handle, kPropMeshBase + static_cast<std::uint64_t>(kind) + 1) << kind;
+        EXPECT_EQ(draw.count, 2u) << kind;
+        EXPECT_FLOAT_EQ(draw.sway, sways[kind]) << kind;
+    }
+}
+
+TEST(WorldDrawing, NothingHappensWithoutADevice)
+{
+    World world;
+    ReadySlot(world, 0, 0, kSlot, kNear);
+    world.Draw(nullptr, SeeEverything(), {16, 40, 16});
+    EXPECT_EQ(world.frameCounter, 0);
+    EXPECT_TRUE(world.drawList.empty());
+    EXPECT_EQ(world.propMeshesBuilt, 0);
+}
+
+}  // namespace
