@@ -144,6 +144,18 @@ std::unique_ptr<ColumnSource> BuildWorkerGenerator(const ChunkJobPool& pool, con
     return pool.makeColumnSource ? pool.makeColumnSource(params) : nullptr;
 }
 
+// Pops the front job of the urgent batch and runs it without the lock, which is held
+// again on return; the last job of the batch wakes the thread waiting for it.
+void RunFrontUrgentJob(ChunkJobPool& pool, std::unique_lock<std::mutex>& lock)
+{
+    MeshJob* job = pool.urgentQueue.front();
+    pool.urgentQueue.pop_front();
+    lock.unlock();
+    RunMeshJob(*job, pool.mesher);
+    lock.lock();
+    if (--pool.urgentOutstanding == 0) pool.urgentDone.notify_all();
+}
+
 void RunChunkWorker(ChunkJobPool& pool)
 {
     std::unique_ptr<ColumnSource> generator;
@@ -159,12 +171,7 @@ void RunChunkWorker(ChunkJobPool& pool)
         if (pool.stopping) break;
 
         if (!pool.urgentQueue.empty()) {
-            MeshJob* job = pool.urgentQueue.front();
-            pool.urgentQueue.pop_front();
-            lock.unlock();
-            RunMeshJob(*job, pool.mesher);
-            lock.lock();
-            if (--pool.urgentOutstanding == 0) pool.urgentDone.notify_all();
+            RunFrontUrgentJob(pool, lock);
             continue;
         }
 
@@ -330,14 +337,7 @@ void RunUrgentMeshJobs(ChunkJobPool& pool, const std::vector<MeshJob*>& jobs)
     pool.workAvailable.notify_all();
 
     std::unique_lock<std::mutex> lock(pool.mutex);
-    while (!pool.urgentQueue.empty()) {
-        MeshJob* job = pool.urgentQueue.front();
-        pool.urgentQueue.pop_front();
-        lock.unlock();
-        RunMeshJob(*job, pool.mesher);
-        lock.lock();
-        if (--pool.urgentOutstanding == 0) pool.urgentDone.notify_all();
-    }
+    while (!pool.urgentQueue.empty()) RunFrontUrgentJob(pool, lock);
     pool.urgentDone.wait(lock, [&pool] { return pool.urgentOutstanding == 0; });
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/translation.h"
 #include "render/render_device.h"
+#include "support/stub_render_device.h"
 #include "render/ui_batch.h"
 
 namespace ui_test {
@@ -21,7 +22,7 @@ struct UiDrawCall {
     std::vector<std::uint32_t> indices;
 };
 
-class RecordingDevice final : public IRenderDevice {
+class RecordingDevice final : public StubRenderDevice {
 public:
     std::vector<UiDrawCall> uiDraws;
     std::vector<Vector3> clearColors;
@@ -31,32 +32,8 @@ public:
     std::uint32_t captureWidth = 4;
     std::uint32_t captureHeight = 2;
 
-    bool Initialize(platform::AppWindow*, std::uint32_t, std::uint32_t, std::uint8_t) override { return true; }
-    void Resize(std::uint32_t, std::uint32_t) override {}
-    void Shutdown() override {}
     void BeginFrame(float r, float g, float b) override { clearColors.emplace_back(r, g, b); }
     void EndFrame() override { ++endFrames; }
-    void SetCamera(const Matrix4&, const Vector3&) override {}
-    void SetCameraWithOrigin(const Matrix4&, const Vector3&, const Vector3&) override {}
-    void ClearDepth() override {}
-    void SetShaderOptions(const GraphicsOptions&) override {}
-    void SetMinimalShading(bool) override {}
-    void SetRenderScale(float) override {}
-    void BeginShadowPass(const Matrix4&, float) override {}
-    void EndShadowPass() override {}
-    void DrawChunkMesh(const GpuMesh&, const Vector3&, float) override {}
-    void DrawInstanced(const GpuMesh&, const MeshInstance*, std::uint32_t, float) override {}
-    void DrawSwarmInstances(const GpuMesh&, const SwarmInstance*, std::uint32_t) override {}
-    void DrawModel(const GpuMesh&, const Matrix4&, std::uint32_t) override {}
-    void SetModelLight(float, float) override {}
-    void BeginModelBatch() override {}
-    void EndModelBatch() override {}
-    bool SetModelPalette(std::uint32_t, const std::uint8_t*) override { return true; }
-    void SetTime(float) override {}
-    void SetSceneLighting(const SceneLighting&) override {}
-    GpuMesh CreateMesh(const MeshData&) override { return {}; }
-    void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
-    bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
     void DrawUi(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
                 std::uint32_t indexCount) override
     {
@@ -73,11 +50,7 @@ public:
         pixels.assign(static_cast<std::size_t>(width) * height * 4, 0x7F);
         return true;
     }
-    void SetColorFilter(std::uint8_t, float) override {}
     void IncludeFilterInCapture() override { ++filterIncludes; }
-    std::uint8_t GetBackendKind() override { return kBackendNull; }
-    float GetGpuFrameMs() override { return -1.0f; }
-    FrameStats GetFrameStats() override { return {}; }
 };
 
 // A vertex's colour as the RGBA word it was given.

@@ -4,11 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "render/render_device.h"
+#include "support/stub_render_device.h"
 
 // A device without a window that draws nothing but hands out a distinct handle for
 // every mesh and keeps the set of meshes alive, so tests can see leaks and stale uploads.
-class MeshTrackingDevice final : public IRenderDevice {
+class MeshTrackingDevice : public StubRenderDevice {
 public:
     std::unordered_set<std::uint64_t> liveMeshes;
     std::uint64_t created = 0;
@@ -30,38 +30,6 @@ public:
         if (mesh.vertexBuffer != 0 && liveMeshes.erase(mesh.vertexBuffer) != 0) ++destroyed;
         mesh = GpuMesh{};
     }
-
-    bool Initialize(platform::AppWindow*, std::uint32_t, std::uint32_t, std::uint8_t) override { return true; }
-    void Resize(std::uint32_t, std::uint32_t) override {}
-    void Shutdown() override {}
-    void BeginFrame(float, float, float) override {}
-    void EndFrame() override {}
-    void SetCamera(const Matrix4&, const Vector3&) override {}
-    void SetCameraWithOrigin(const Matrix4&, const Vector3&, const Vector3&) override {}
-    void ClearDepth() override {}
-    void SetShaderOptions(const GraphicsOptions&) override {}
-    void SetMinimalShading(bool) override {}
-    void SetRenderScale(float) override {}
-    void BeginShadowPass(const Matrix4&, float) override {}
-    void EndShadowPass() override {}
-    void DrawChunkMesh(const GpuMesh&, const Vector3&, float) override {}
-    void DrawInstanced(const GpuMesh&, const MeshInstance*, std::uint32_t, float) override {}
-    void DrawSwarmInstances(const GpuMesh&, const SwarmInstance*, std::uint32_t) override {}
-    void DrawModel(const GpuMesh&, const Matrix4&, std::uint32_t) override {}
-    void SetModelLight(float, float) override {}
-    void BeginModelBatch() override {}
-    void EndModelBatch() override {}
-    bool SetModelPalette(std::uint32_t, const std::uint8_t*) override { return true; }
-    void SetTime(float) override {}
-    void SetSceneLighting(const SceneLighting&) override {}
-    bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
-    void DrawUi(const UiVertex*, std::uint32_t, const std::uint32_t*, std::uint32_t) override {}
-    bool CaptureFrame(std::vector<std::uint8_t>&, std::uint32_t&, std::uint32_t&) override { return false; }
-    void SetColorFilter(std::uint8_t, float) override {}
-    void IncludeFilterInCapture() override {}
-    std::uint8_t GetBackendKind() override { return kBackendNull; }
-    float GetGpuFrameMs() override { return -1.0f; }
-    FrameStats GetFrameStats() override { return FrameStats{}; }
 
 private:
     std::uint64_t nextHandle_ = 0;

@@ -12,6 +12,7 @@
 
 #include "render/mesh_data.h"
 #include "render/render_device.h"
+#include "support/stub_render_device.h"
 #include "world/world.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr std::uint64_t kPropMeshBase = 100000;
 // A device that draws nothing and records the section and instanced draws in order. A
 // created mesh's handle is kPropMeshBase plus its vertex count, so a prop model built
 // with kind + 1 vertices is recognised by its kind.
-class RecordingDevice final : public IRenderDevice {
+class RecordingDevice final : public StubRenderDevice {
 public:
     std::vector<MeshDraw> meshDraws;
     std::vector<InstancedDraw> instancedDraws;
@@ -56,37 +57,6 @@ public:
         mesh.indexCount = static_cast<std::uint32_t>(data.indices.size());
         return mesh;
     }
-    void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
-
-    bool Initialize(platform::AppWindow*, std::uint32_t, std::uint32_t, std::uint8_t) override { return true; }
-    void Resize(std::uint32_t, std::uint32_t) override {}
-    void Shutdown() override {}
-    void BeginFrame(float, float, float) override {}
-    void EndFrame() override {}
-    void SetCamera(const Matrix4&, const Vector3&) override {}
-    void SetCameraWithOrigin(const Matrix4&, const Vector3&, const Vector3&) override {}
-    void ClearDepth() override {}
-    void SetShaderOptions(const GraphicsOptions&) override {}
-    void SetMinimalShading(bool) override {}
-    void SetRenderScale(float) override {}
-    void BeginShadowPass(const Matrix4&, float) override {}
-    void EndShadowPass() override {}
-    void DrawSwarmInstances(const GpuMesh&, const SwarmInstance*, std::uint32_t) override {}
-    void DrawModel(const GpuMesh&, const Matrix4&, std::uint32_t) override {}
-    void SetModelLight(float, float) override {}
-    void BeginModelBatch() override {}
-    void EndModelBatch() override {}
-    bool SetModelPalette(std::uint32_t, const std::uint8_t*) override { return true; }
-    void SetTime(float) override {}
-    void SetSceneLighting(const SceneLighting&) override {}
-    bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
-    void DrawUi(const UiVertex*, std::uint32_t, const std::uint32_t*, std::uint32_t) override {}
-    bool CaptureFrame(std::vector<std::uint8_t>&, std::uint32_t&, std::uint32_t&) override { return false; }
-    void SetColorFilter(std::uint8_t, float) override {}
-    void IncludeFilterInCapture() override {}
-    std::uint8_t GetBackendKind() override { return kBackendNull; }
-    float GetGpuFrameMs() override { return -1.0f; }
-    FrameStats GetFrameStats() override { return FrameStats{}; }
 
     std::set<std::uint64_t> DrawnHandles() const
     {
