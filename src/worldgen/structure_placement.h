@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "world/column_source.h"
 #include "worldgen/structure_definitions.h"
 
 // One prefab building placed in the world by a city, a village or a structure cell.
@@ -22,16 +23,9 @@ struct StructurePlacement {
     std::uint8_t style = kNoStyle;  // furniture style (race) of a village building
 };
 
-// One furniture piece a settlement asks the World to place.
-struct FurniturePlacement {
-    std::string piece;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    std::uint8_t facing = 0;
-    std::uint8_t width = 1;
-    std::uint8_t depth = 1;
-    std::uint8_t height = 1;
+// One furniture piece a settlement asks the World to place, with what the settlement
+// itself needs to know of it.
+struct FurniturePlacement : WorldFurniturePlacement {
     std::string merchantKind;  // goods of a merchant counter; empty for other pieces
 };
 
