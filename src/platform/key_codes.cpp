@@ -1,5 +1,6 @@
 #include "platform/key_codes.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_mouse.h>
 #include <SDL_scancode.h>
 
@@ -223,6 +224,16 @@ std::uint8_t SidedVirtualKeyFromScancode(int scancode)
 int ScancodeFromVirtualKey(std::uint8_t code)
 {
     return kKeyTables.scancodeOfCode[code];
+}
+
+char32_t LayoutCharacterOfKey(std::uint8_t code)
+{
+    const int scancode = ScancodeFromVirtualKey(code);
+    if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
+    const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+    // Keys that type a character have that character's code point as their keycode.
+    if (key <= 0 || (key & SDLK_SCANCODE_MASK) != 0) return 0;
+    return static_cast<char32_t>(key);
 }
 
 std::uint8_t VirtualKeyFromMouseButton(int button)

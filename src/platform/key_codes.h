@@ -36,6 +36,9 @@ std::uint8_t SidedVirtualKeyFromScancode(int scancode);
 // The physical key of a code (the left one for a generic modifier); 0 (SDL's
 // unknown scancode) for a code that is no key.
 int ScancodeFromVirtualKey(std::uint8_t code);
+// The character the current keyboard layout types with the key of a code, without
+// modifiers; 0 when the layout gives none or is not known yet (before the window).
+char32_t LayoutCharacterOfKey(std::uint8_t code);
 // The code of an SDL mouse button (1 left, 2 middle, 3 right, 4 and 5 the
 // extra buttons); 0 for any other.
 std::uint8_t VirtualKeyFromMouseButton(int button);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/json_value.h"
+#include "core/text_encoding.h"
 #include "platform/key_codes.h"
 #include "saves/settings_file.h"
 
@@ -165,14 +166,31 @@ constexpr LayoutCharacter kUsLayoutCharacters[] = {
     {192, '`'}, {219, '['}, {220, '\\'}, {221, ']'}, {222, '\''}, {226, '\\'},
 };
 
-char LayoutCharacterOf(std::uint8_t code)
+// The character the key types on the current layout, else on the US layout.
+char32_t LayoutCharacterOf(std::uint8_t code)
 {
+    const char32_t typed = platform::LayoutCharacterOfKey(code);
+    if (typed != 0) {
+        return typed;
+    }
     for (const LayoutCharacter& entry : kUsLayoutCharacters) {
         if (entry.code == code) {
-            return entry.character;
+            return static_cast<unsigned char>(entry.character);
         }
     }
     return 0;
+}
+
+// Upper case of a Latin-1 character, as the system's upper-casing gives it.
+char32_t UpperLatin1(char32_t c)
+{
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+        return c - 0x20;
+    }
+    if (c == 0xFF) {
+        return 0x178;
+    }
+    return c;
 }
 
 const NamedKey* FindNamedKey(std::uint8_t code)
@@ -305,9 +323,11 @@ std::string KeyDisplayName(std::uint8_t code)
     if (key->shown != nullptr) {
         return key->shown;
     }
-    const char character = LayoutCharacterOf(code);
-    if (character != 0) {
-        return std::string(1, character);
+    const char32_t character = LayoutCharacterOf(code);
+    if (character >= 33 && character <= 255 && character != 127) {
+        std::string shown;
+        AppendUtf8(shown, UpperLatin1(character));
+        return shown;
     }
     return key->stored;
 }

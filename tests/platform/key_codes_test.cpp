@@ -6,6 +6,9 @@
 
 #include <set>
 
+#include "platform/app_window.h"
+#include "display_fixture.h"
+
 namespace {
 
 struct KeyCase {
@@ -105,3 +108,18 @@ TEST(KeyCodes, MouseButtonsTakeTheirCodes)
 }
 
 }  // namespace
+
+TEST(KeyCodes, LayoutCharactersComeFromTheKeyboardLayoutOnceThereIsAWindow)
+{
+    VELK_REQUIRE_DISPLAY();
+    platform::AppWindow window;
+    ASSERT_TRUE(window.CreateMainWindow("teclas"));
+    // Xvfb starts with the US layout.
+    EXPECT_EQ(platform::LayoutCharacterOfKey(65), U'a');
+    EXPECT_EQ(platform::LayoutCharacterOfKey(186), U';');
+    EXPECT_EQ(platform::LayoutCharacterOfKey(222), U'\'');
+    // Keys that type nothing, and codes of no key.
+    EXPECT_EQ(platform::LayoutCharacterOfKey(platform::kVkShift), 0u);
+    EXPECT_EQ(platform::LayoutCharacterOfKey(0), 0u);
+    EXPECT_EQ(platform::LayoutCharacterOfKey(255), 0u);
+}
