@@ -18,16 +18,6 @@ std::string WithErrorNumber(const std::string& text, int error)
     return text + " (error " + std::to_string(static_cast<unsigned>(error)) + ")";
 }
 
-// "YYYYMMDD-HHMMSS" of the local time.
-std::string LocalTimeStamp()
-{
-    const platform::LocalDateTime now = platform::LocalDateTimeNow();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04u%02u%02u-%02u%02u%02u", static_cast<unsigned>(now.year),
-                  static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), static_cast<unsigned>(now.hour),
-                  static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second));
-    return stamp;
-}
 
 }  // namespace
 
@@ -73,6 +63,16 @@ bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, 
         return false;
     }
     return true;
+}
+
+std::string LocalTimeStamp()
+{
+    const platform::LocalDateTime now = platform::LocalDateTimeNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04u%02u%02u-%02u%02u%02u", static_cast<unsigned>(now.year),
+                  static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), static_cast<unsigned>(now.hour),
+                  static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second));
+    return stamp;
 }
 
 std::string MoveDamagedFileAside(const std::string& path, const std::string& suffix)

@@ -24,6 +24,9 @@ bool WriteFileAtomicOrQueue(const std::string& path, const void* bytes, std::siz
 bool AppendToFileOrQueue(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 void DeleteFileOrQueue(const std::string& path);
 
+// "YYYYMMDD-HHMMSS" of the local time, as the names of files moved aside carry it.
+std::string LocalTimeStamp();
+
 // Moves a damaged file aside as path + ".damaged-YYYYMMDD-HHMMSS" (or another
 // suffix such as ".dañado-"), never overwriting anything. Returns the new path, or empty.
 std::string MoveDamagedFileAside(const std::string& path, const std::string& suffix = ".damaged-");

@@ -289,17 +289,6 @@ void BeginKeyObject(data::JsonTextWriter& writer, std::string_view name)
     data::BeginJsonObject(writer, false);
 }
 
-// "YYYYMMDD-HHMMSS" of the local time.
-std::string LocalTimeStamp()
-{
-    const platform::LocalDateTime now = platform::LocalDateTimeNow();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04u%02u%02u-%02u%02u%02u", static_cast<unsigned>(now.year),
-                  static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), static_cast<unsigned>(now.hour),
-                  static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second));
-    return stamp;
-}
-
 // settings.dañado-YYYYMMDD-HHMMSS.json beside the settings file.
 std::string DamagedFileName(const std::string& path)
 {
