@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/environment_value.h"
 
 namespace {
+
+using testing_support::EnvironmentValue;
 
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
@@ -34,30 +37,6 @@ constexpr std::string_view kEnglishStrings = R"json({"strings": {
   "Número": 5
 }})json";
 
-// Restores one environment variable when the test ends.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvironmentValue()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class TranslationTest : public ::testing::Test {
 protected:

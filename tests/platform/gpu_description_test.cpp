@@ -7,35 +7,15 @@
 #include <string>
 
 #include "display_fixture.h"
+#include "support/environment_value.h"
 
 namespace {
 
-// Sets VELK_GPU_NAME for one test and puts the old value back afterwards.
-class GpuNameOverride {
-public:
-    explicit GpuNameOverride(const char* value)
-    {
-        if (const char* old = std::getenv("VELK_GPU_NAME")) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv("VELK_GPU_NAME", value, 1);
-        } else {
-            unsetenv("VELK_GPU_NAME");
-        }
-    }
-    ~GpuNameOverride()
-    {
-        if (old_) {
-            setenv("VELK_GPU_NAME", old_->c_str(), 1);
-        } else {
-            unsetenv("VELK_GPU_NAME");
-        }
-    }
-
-private:
-    std::optional<std::string> old_;
+// Sets or clears VELK_GPU_NAME for one test.
+struct GpuNameOverride : testing_support::EnvironmentValue {
+    explicit GpuNameOverride(const char* value) : EnvironmentValue("VELK_GPU_NAME", value) {}
 };
+
 
 TEST(GpuDescription, NameOverrideIsTheAdapterName)
 {

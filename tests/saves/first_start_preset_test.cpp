@@ -8,38 +8,18 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/environment_value.h"
 
 namespace {
 
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-// Sets or clears VELK_GPU_NAME for one test and puts the old value back afterwards.
-class PretendedGpuName {
-public:
-    explicit PretendedGpuName(const char* value)
-    {
-        if (const char* old = std::getenv("VELK_GPU_NAME")) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv("VELK_GPU_NAME", value, 1);
-        } else {
-            unsetenv("VELK_GPU_NAME");
-        }
-    }
-    ~PretendedGpuName()
-    {
-        if (old_) {
-            setenv("VELK_GPU_NAME", old_->c_str(), 1);
-        } else {
-            unsetenv("VELK_GPU_NAME");
-        }
-    }
-
-private:
-    std::optional<std::string> old_;
+// Sets or clears VELK_GPU_NAME for one test.
+struct PretendedGpuName : testing_support::EnvironmentValue {
+    explicit PretendedGpuName(const char* value) : EnvironmentValue("VELK_GPU_NAME", value) {}
 };
+
 
 platform::GpuDescription Adapter(const char* name, std::uint64_t dedicatedMb, std::uint32_t vendorId)
 {
