@@ -6,39 +6,17 @@
 #include <thread>
 
 #include "core/file_read.h"
-#include "platform/app_window.h"
-#include "render/glyph_atlas.h"
-#include "render/null_render_device.h"
-#include "render/ui_batch.h"
 #include "screens/loading_screen.h"
+#include "support/headless_screen_kit.h"
 #include "support/temp_folder.h"
 #include "support/text_match.h"
 
 namespace {
 
 // A loading screen on a windowless window and the device that draws nothing.
-struct HeadlessLoadingScreen {
-    HeadlessLoadingScreen()
-    {
-        window.CreateHiddenWindow();
-        device = std::make_unique<NullRenderDevice>();
-        device->Initialize(&window, window.width, window.height, 1);
-        kit.window = &window;
-        kit.device = &device;
-        kit.foregroundBatch = &foreground;
-        kit.backdropBatch = &backdrop;
-        kit.starfield = &stars;
-        kit.atlas = &atlas;
-        screen = screens::BeginLoadingScreen(kit, "", {}, 0);
-    }
+struct HeadlessLoadingScreen : testing_support::HeadlessScreenKit {
+    HeadlessLoadingScreen() { screen = screens::BeginLoadingScreen(kit, "", {}, 0); }
 
-    platform::AppWindow window;
-    std::unique_ptr<IRenderDevice> device;
-    GlyphAtlas atlas;
-    UiBatch foreground;
-    UiBatch backdrop;
-    std::vector<Star> stars;
-    screens::ScreenKit kit;
     screens::LoadingScreen screen;
 };
 

@@ -6,26 +6,11 @@
 #include <optional>
 
 #include "platform/app_window.h"
-#include "render/glyph_atlas.h"
-#include "render/null_render_device.h"
-#include "render/ui_batch.h"
+#include "support/headless_screen_kit.h"
 
 namespace {
 
-struct HeadlessKit {
-    HeadlessKit()
-    {
-        window.CreateHiddenWindow();
-        device = std::make_unique<NullRenderDevice>();
-        device->Initialize(&window, window.width, window.height, 1);
-        kit.window = &window;
-        kit.device = &device;
-        kit.foregroundBatch = &foreground;
-        kit.backdropBatch = &backdrop;
-        kit.starfield = &stars;
-        kit.atlas = &atlas;
-    }
-
+struct HeadlessKit : testing_support::HeadlessScreenKit {
     // The width of the bar's fill in the last frame, or nothing when it has none.
     std::optional<float> FillWidth() const
     {
@@ -43,14 +28,6 @@ struct HeadlessKit {
             return std::nullopt;
         return right - left;
     }
-
-    platform::AppWindow window;
-    std::unique_ptr<IRenderDevice> device;
-    GlyphAtlas atlas;
-    UiBatch foreground;
-    UiBatch backdrop;
-    std::vector<Star> stars;
-    screens::ScreenKit kit;
 };
 
 TEST(LoadingScreen, TheBarFillGrowsWithTheProgressAndFitsTheWindow)
