@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <cmath>
 
 #include "world/world.h"
@@ -40,14 +41,33 @@ std::uint32_t SlotRange(std::int32_t first, std::int32_t last)
     return mask;
 }
 
-std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v)); }
+// Centres stay this many columns inside the int32 block range, so that every column
+// streamed around them (view radius, extra-centre visits, neighbours) and every block
+// box built from them still has int32 block coordinates.
+constexpr std::int32_t kCentreColumnLimit = (std::numeric_limits<std::int32_t>::max() >> 5) - 64;
 
-// The slot of a y, with everything below the world in slot 0 and above it in slot 23.
-std::int32_t ClampedSlotOf(std::int32_t y)
+// The column centre of a finite position, floor division by 32, held within the limit
+// above; false for a position that is not finite.
+bool CentreColumnOf(const Vector3& p, std::int32_t& cx, std::int32_t& cz)
 {
-    if (y < kMinBlockY) return 0;
-    if (y > kMaxBlockY) return kColumnSlotCount - 1;
-    return SlotOfY(y);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    const auto column = [](float v) {
+        const double c = std::floor(static_cast<double>(v) / 32.0);
+        return static_cast<std::int32_t>(std::clamp(c, -static_cast<double>(kCentreColumnLimit),
+                                                    static_cast<double>(kCentreColumnLimit)));
+    };
+    cx = column(p.x);
+    cz = column(p.z);
+    return true;
+}
+
+// The slot of floor(y), with everything below the world in slot 0 and above it in slot 23.
+std::int32_t ClampedSlotOf(float y)
+{
+    const double floored = std::floor(static_cast<double>(y));
+    if (floored < kMinBlockY) return 0;
+    if (floored > kMaxBlockY) return kColumnSlotCount - 1;
+    return SlotOfY(static_cast<std::int32_t>(floored));
 }
 
 // Columns ahead of the camera come first: those to the side count 1.44 times and those
@@ -146,8 +166,11 @@ void World::SetExtraCentres(const std::vector<Vector3>& positions)
     centres.reserve(positions.size());
     slots.reserve(positions.size());
     for (const Vector3& p : positions) {
-        centres.emplace_back(ColumnOf(FloorToInt(p.x)), ColumnOf(FloorToInt(p.z)));
-        slots.push_back(ClampedSlotOf(FloorToInt(p.y)));
+        std::int32_t cx = 0;
+        std::int32_t cz = 0;
+        if (!CentreColumnOf(p, cx, cz)) continue;  // no known place: no centre
+        centres.emplace_back(cx, cz);
+        slots.push_back(ClampedSlotOf(p.y));
     }
     if (centres == extraCentres && slots == extraCentreSlots) return;
     extraCentres = std::move(centres);
@@ -258,9 +281,10 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
 void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius)
 {
     if (device == nullptr) return;
-    const std::int32_t cx = ColumnOf(FloorToInt(position.x));
-    const std::int32_t cz = ColumnOf(FloorToInt(position.z));
-    const std::int32_t s = ClampedSlotOf(FloorToInt(position.y));
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+    if (!CentreColumnOf(position, cx, cz)) return;  // nothing to stream around
+    const std::int32_t s = ClampedSlotOf(position.y);
     const std::size_t columnCount = columns.size();
     const bool workers = HasChunkWorkers(jobPool);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -386,6 +387,43 @@ TEST(WorldStreaming, ExtraCentresChangeOnlyWhenTheyMove)
     world.centresChanged = 0;
     world.SetExtraCentres({Vector3(-0.5f, 75.0f, 41.0f), Vector3(101.0f, -600.0f, 1.0f)});
     EXPECT_FALSE(world.centresChanged);
+}
+
+TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
+{
+    World world(7, 1, FlatBindings(0));
+    world.SetViewRadius(2);
+    MeshTrackingDevice device;
+    StreamUntilSettled(world, Vector3(3.0e9f, 70.0f, -3.0e9f), device);
+    ASSERT_TRUE(Settled(world));
+    EXPECT_GT(world.centreCx, 60000000);
+    EXPECT_LT(world.centreCz, -60000000);
+    EXPECT_EQ(LoadedColumns(world), DiskAround(world.centreCx, world.centreCz, 6));
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [x, z] : LoadedColumns(world)) {
+        // The column, its neighbours and the light boxes around it.
+        for (std::int64_t c : {static_cast<std::int64_t>(x), static_cast<std::int64_t>(z)}) {
+            EXPECT_GE(32 * (c - 1) - 64, kLowest);
+            EXPECT_LE(32 * (c + 2) + 64, kHighest);
+        }
+    }
+
+    // A position that is not finite leaves everything as it was.
+    const auto loaded = LoadedColumns(world);
+    const std::int32_t centreCx = world.centreCx;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vector3& p : {Vector3(nan, 70.0f, 0.0f), Vector3(0.0f, nan, 0.0f),
+                             Vector3(0.0f, 70.0f, std::numeric_limits<float>::infinity())}) {
+        world.UpdateStreaming(p, &device, 1);
+    }
+    EXPECT_EQ(world.centreCx, centreCx);
+    EXPECT_EQ(LoadedColumns(world), loaded);
+
+    world.SetExtraCentres({Vector3(nan, 0.0f, 0.0f), Vector3(-5.0e9f, 1.0e9f, 40.0f)});
+    const std::vector<std::pair<std::int32_t, std::int32_t>> centres = {{-world.centreCx, 1}};
+    EXPECT_EQ(world.extraCentres, centres);
+    EXPECT_EQ(world.extraCentreSlots, (std::vector<std::int32_t>{23}));
 }
 
 TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
