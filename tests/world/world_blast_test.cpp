@@ -122,6 +122,57 @@ TEST(BlastSphere, ACraterBesideALakeFillsUpToSeaLevel)
     EXPECT_EQ(recorded, blocks::kWater);
 }
 
+TEST(BlastSphere, CraterCellsAboveSeaLevelStayDryEvenBesideWater)
+{
+    World world;
+    // Stone up to y 70 with a lake in x 0..3 that stands up to y 70, higher than the crater's top.
+    AddColumn(world, 0, 0, [](std::int32_t x, std::int32_t y, std::int32_t) {
+        if (x <= 3 && y >= 55 && y <= 70) return blocks::kWater;
+        return SolidBelow(y, 70);
+    });
+    NullRenderDevice device;
+    const Vector3i c{5, 64, 16};
+    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, &device, {});
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dz = -2; dz <= 2; ++dz) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (dx * dx + dy * dy + dz * dz > 4 || c.x + dx <= 3) continue;
+                const int y = c.y + dy;
+                // Up to y 64 the whole crater fills, the bottom cell only once the one above it has;
+                // the cells at y 65 and 66 touch the lake sideways yet stay air.
+                EXPECT_EQ(world.GetBlock(c.x + dx, y, c.z + dz), y <= 64 ? blocks::kWater : blocks::kAir)
+                    << dx << " " << dy << " " << dz;
+            }
+        }
+    }
+    BlockId recorded = 0;
+    ASSERT_TRUE(world.FindEditedBlock(4, 65, 16, recorded));
+    EXPECT_EQ(recorded, blocks::kAir);
+    ASSERT_TRUE(world.FindEditedBlock(5, 62, 16, recorded));
+    EXPECT_EQ(recorded, blocks::kWater);
+}
+
+TEST(BlastSphere, ABigBlastListsAtMostTheChangedBlockLimitAndLowersTheGround)
+{
+    World world;
+    AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
+    NullRenderDevice device;
+    // Radius 13 breaks about 9200 cells, more than the list may hold.
+    world.BlastSphere({16.5f, 88.5f, 16.5f}, 13.0f, &device, {});
+    int broken = 0;
+    for (int dy = -13; dy <= 12; ++dy)
+        for (int dz = -13; dz <= 13; ++dz)
+            for (int dx = -13; dx <= 13; ++dx)
+                if (dx * dx + dy * dy + dz * dz <= 169 && world.GetBlock(16 + dx, 88 + dy, 16 + dz) == blocks::kAir)
+                    ++broken;
+    EXPECT_GT(broken, 8192);
+    EXPECT_EQ(world.changedBlocks.size(), 8192u);
+    // The crater opens to the sky, so the heights follow it down.
+    const ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    EXPECT_EQ(column.heights[16 + 32 * 16], 75);
+    EXPECT_EQ(column.heights[0], 101);
+}
+
 TEST(BlastSphere, ACraterAwayFromWaterStaysDry)
 {
     World world;

@@ -157,6 +157,31 @@ TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
     }
 }
 
+TEST(SetBlock, RemovedForgeHalvesStopGrowingAtTheirLimitWhileForgesStillBreakWhole)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    // 272 forges in rows along +x: first half at even x, its second half beside it.
+    std::vector<Vector3i> firstHalves;
+    for (std::int32_t z = 0; z < 17; ++z) {
+        for (std::int32_t x = 0; x < 32; x += 2) {
+            PutBlock(world, x, 65, z, blocks::kForge);
+            PutBlock(world, x + 1, 65, z, blocks::kForge);
+            world.StoreBlockState(x, 65, z, 0);
+            world.StoreBlockState(x + 1, 65, z, kStateSecondHalf);
+            firstHalves.push_back({x, 65, z});
+        }
+    }
+    for (const Vector3i& at : firstHalves) world.SetBlock(at.x, at.y, at.z, blocks::kAir, nullptr);
+    ASSERT_EQ(world.removedForgeHalves.size(), 256u);
+    EXPECT_EQ(world.removedForgeHalves.front(), (Vector3i{1, 65, 0}));
+    EXPECT_EQ(world.removedForgeHalves.back(), (Vector3i{31, 65, 15}));
+    int forgesLeft = 0;
+    for (std::int32_t z = 0; z < 17; ++z)
+        for (std::int32_t x = 0; x < 32; ++x) forgesLeft += world.GetBlock(x, 65, z) == blocks::kForge ? 1 : 0;
+    EXPECT_EQ(forgesLeft, 0);
+}
+
 TEST(SetBlock, CropsGoWithTheirBlockAndTheGroundUnderThem)
 {
     World world;

@@ -208,6 +208,30 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
     EXPECT_EQ(world->BlockLightAt({33.5f, 70.5f, 16.5f}), 0);
 }
 
+TEST(RelightQueue, QuietEditsRelightTheReachOfTheEmittersTheyPlaceOrRemove)
+{
+    World world;
+    UseBuiltInLight(world);
+    AddColumn(world, 0, 0, FlatGround);
+    AddColumn(world, 1, 0, FlatGround);
+    // At x 20 the sky box of the height change (8 cells) stays in column 0; a lantern's light
+    // (14 cells) reaches column 1.
+    const auto reached = [&world] {
+        return std::count(world.relightQueue.begin(), world.relightQueue.end(), std::make_pair(ColumnKey(1, 0), 16));
+    };
+    world.SetBlockQuiet(20, 70, 16, blocks::kLantern, nullptr);
+    EXPECT_EQ(reached(), 1);
+    world.relightQueue.clear();
+    world.SetBlockQuiet(20, 70, 16, blocks::kAir, nullptr);
+    EXPECT_EQ(reached(), 1);
+
+    world.relightQueue.clear();
+    world.blockLightEnabled = 0;
+    world.SetBlockQuiet(20, 70, 16, blocks::kLantern, nullptr);
+    EXPECT_FALSE(world.relightQueue.empty());  // the sky box only
+    EXPECT_EQ(reached(), 0);
+}
+
 TEST(RelightQueue, OpeningAndClosingAShaftRelightsTheNeighbourhood)
 {
     LightWatch watch;
