@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "world/chunk_section.h"
 #include "world/colossal_footprint.h"
+#include "world/structure_pieces.h"
 
 // What the World needs of the terrain generator, which sits in a layer above it:
 // the generator layer implements this interface and hands one to the World.
@@ -63,6 +65,18 @@ public:
     virtual void CollectFurniturePlacements(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*radius*/,
                                             std::vector<WorldFurniturePlacement>& /*out*/)
     {
+    }
+    // Appends the village buildings of the 160-block cells that come within radius of (x, z).
+    virtual void FindVillagesNear(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*radius*/,
+                                  std::vector<StructurePlacement>& /*out*/)
+    {
+    }
+    // Appends the dungeon plans whose bounds meet the square of half-size radius around
+    // (x, z) and gives how many it appended; none while there are no dungeons.
+    virtual std::int32_t FindStructurePlansNear(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*radius*/,
+                                                std::vector<std::shared_ptr<const DungeonPlan>>& /*out*/)
+    {
+        return 0;
     }
     // Fills out, emptied first, with the colossal plans a square around (x, z) widened by margin reaches.
     virtual void CollectColossalsNear(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*margin*/,

@@ -192,6 +192,11 @@ struct World {
     std::int32_t ColossalStageOf(std::uint64_t planId) const { return ColossalStage(planId); }
     // Asks the generator for the terrain column at (x, z); out stays as it was without one.
     TerrainSample& SampleColumn(std::int32_t x, std::int32_t z, TerrainSample& out) const;
+    // The generator's settlement and dungeon searches; nothing without a generator.
+    void FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                          std::vector<StructurePlacement>& out) const;
+    std::int32_t FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                        std::vector<std::shared_ptr<const DungeonPlan>>& out) const;
 
     // World drawing.
     std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited

@@ -51,3 +51,15 @@ TerrainSample& World::SampleColumn(std::int32_t x, std::int32_t z, TerrainSample
     if (generator) out = generator->SampleTerrain(x, z);
     return out;
 }
+
+void World::FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                             std::vector<StructurePlacement>& out) const
+{
+    if (generator) generator->FindVillagesNear(x, z, radius, out);
+}
+
+std::int32_t World::FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                           std::vector<std::shared_ptr<const DungeonPlan>>& out) const
+{
+    return generator ? generator->FindStructurePlansNear(x, z, radius, out) : 0;
+}

@@ -11,7 +11,7 @@ namespace {
 // Mushroom stems grow through air, water and the small plants.
 bool IsStemReplaceable(BlockId id) { return id == blocks::kWater || IsTreeReplaceableBlock(id); }
 
-void WriteIf(ColumnSections column, int x, std::int32_t y, int z, BlockId id, bool (*replaceable)(BlockId))
+void WriteIf(ColumnView column, int x, std::int32_t y, int z, BlockId id, bool (*replaceable)(BlockId))
 {
     if (replaceable(GetColumnBlock(column, x, y, z))) {
         SetColumnBlock(column, x, y, z, id);

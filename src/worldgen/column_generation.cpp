@@ -153,7 +153,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             ClearSection(*sections[slot]);
         }
     }
-    ColumnSections column = ColumnOrigin(sections.data());
+    ColumnView column = ColumnOrigin(sections.data());
 
     const WorldGenSettings& settings = Settings();
     ColumnScratch& scratch = ThreadColumnScratch();

@@ -32,7 +32,7 @@ bool IsOreHostBlock(BlockId id)
 
 }  // namespace
 
-void SoftWrite(ColumnSections column, int x, std::int32_t y, int z, BlockId id)
+void SoftWrite(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
     const BlockId old = GetColumnBlock(column, x, y, z);
     if (old == blocks::kAir || IsBlockInGroupA(old)) {
@@ -40,7 +40,7 @@ void SoftWrite(ColumnSections column, int x, std::int32_t y, int z, BlockId id)
     }
 }
 
-void SoftOrWaterWrite(ColumnSections column, int x, std::int32_t y, int z, BlockId id)
+void SoftOrWaterWrite(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
     const BlockId old = GetColumnBlock(column, x, y, z);
     if (old == blocks::kAir || old == blocks::kWater || IsBlockInGroupA(old)) {
@@ -48,7 +48,7 @@ void SoftOrWaterWrite(ColumnSections column, int x, std::int32_t y, int z, Block
     }
 }
 
-void FillEllipsoid(ColumnSections column, int x, std::int32_t y, int z, float rx, float ry, float rz, BlockId block,
+void FillEllipsoid(ColumnView column, int x, std::int32_t y, int z, float rx, float ry, float rz, BlockId block,
                    std::int32_t x0, std::int32_t z0)
 {
     const BlockId resolved = ResolveLeafPlaceholder(block);
@@ -109,7 +109,7 @@ bool IsCaveRockBlock(BlockId id)
     }
 }
 
-void BuildCaveColumn(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, int step, std::uint32_t hash,
+void BuildCaveColumn(ColumnView column, int x, std::int32_t y, int z, int freeHeight, int step, std::uint32_t hash,
                      BlockId first, BlockId other, std::uint32_t lengthModulus)
 {
     const int fromHash = static_cast<int>(hash % lengthModulus) + 1;
@@ -119,7 +119,7 @@ void BuildCaveColumn(ColumnSections column, int x, std::int32_t y, int z, int fr
     }
 }
 
-void BuildDripstone(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash,
+void BuildDripstone(ColumnView column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash,
                     BlockId base, std::uint32_t lengthModulus)
 {
     const int fromHash = static_cast<int>(hash % lengthModulus) + 1;
@@ -130,7 +130,7 @@ void BuildDripstone(ColumnSections column, int x, std::int32_t y, int z, int fre
     }
 }
 
-void BuildCrystalCluster(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash)
+void BuildCrystalCluster(ColumnView column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash)
 {
     const int fromHash = 2 + static_cast<int>(hash & 1u);
     const int length = freeHeight - 1 < fromHash ? freeHeight - 1 : fromHash;
@@ -154,7 +154,7 @@ void BuildCrystalCluster(ColumnSections column, int x, std::int32_t y, int z, in
     }
 }
 
-void PlaceOreBlobs(ColumnSections column, std::int32_t x0, std::int32_t z0, std::int32_t wx, std::int32_t wy,
+void PlaceOreBlobs(ColumnView column, std::int32_t x0, std::int32_t z0, std::int32_t wx, std::int32_t wy,
                    std::int32_t wz, BlockId ore, std::uint32_t hash)
 {
     const int balls = static_cast<int>((hash >> 9) % 3u) + 2;

@@ -25,13 +25,13 @@ inline constexpr std::array<DirectionStep, 8> kTrunkRing = {
     {{-1, 0}, {-1, 1}, {2, 0}, {2, 1}, {0, -1}, {1, -1}, {0, 2}, {1, 2}}};
 
 // Writes into air or a small plant only.
-void SoftWrite(ColumnSections column, int x, std::int32_t y, int z, BlockId id);
+void SoftWrite(ColumnView column, int x, std::int32_t y, int z, BlockId id);
 // As SoftWrite, and also into water.
-void SoftOrWaterWrite(ColumnSections column, int x, std::int32_t y, int z, BlockId id);
+void SoftOrWaterWrite(ColumnView column, int x, std::int32_t y, int z, BlockId id);
 
 // An ellipsoid of soft writes around (x, y, z), leaf placeholders resolved; three in
 // four of its fringe cells survive, chosen by world position.
-void FillEllipsoid(ColumnSections column, int x, std::int32_t y, int z, float rx, float ry, float rz, BlockId block,
+void FillEllipsoid(ColumnView column, int x, std::int32_t y, int z, float rx, float ry, float rz, BlockId block,
                    std::int32_t x0, std::int32_t z0);
 
 // a / b rounded toward minus infinity, for b > 0; exact over the whole int32 range.
@@ -64,13 +64,13 @@ std::int32_t CanyonStrataBlock(std::int32_t y, float offset);
 bool IsCaveRockBlock(BlockId id);
 
 // A stalagmite (step +1) or stalactite (step -1) of at most n - 1 cells.
-void BuildCaveColumn(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, int step, std::uint32_t hash,
+void BuildCaveColumn(ColumnView column, int x, std::int32_t y, int z, int freeHeight, int step, std::uint32_t hash,
                      BlockId first, BlockId other, std::uint32_t lengthModulus);
 // A hanging dripstone whose lowest cell is the tip block (base + 1).
-void BuildDripstone(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash,
+void BuildDripstone(ColumnView column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash,
                     BlockId base, std::uint32_t lengthModulus);
 // A crystal column with up to two side crystals standing on cave rock.
-void BuildCrystalCluster(ColumnSections column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash);
+void BuildCrystalCluster(ColumnView column, int x, std::int32_t y, int z, int freeHeight, std::uint32_t hash);
 // A short chain of small balls that turn host rock into ore; the start is in world coordinates.
-void PlaceOreBlobs(ColumnSections column, std::int32_t x0, std::int32_t z0, std::int32_t wx, std::int32_t wy,
+void PlaceOreBlobs(ColumnView column, std::int32_t x0, std::int32_t z0, std::int32_t wx, std::int32_t wy,
                    std::int32_t wz, BlockId ore, std::uint32_t hash);

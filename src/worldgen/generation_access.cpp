@@ -59,7 +59,7 @@ BlockId ResolveLeafPlaceholder(BlockId id)
     return id;
 }
 
-void SetTreeBlock(ColumnSections column, int x, std::int32_t y, int z, BlockId id)
+void SetTreeBlock(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
     const BlockId resolved = ResolveLeafPlaceholder(id);
     if (IsTreeReplaceableBlock(GetColumnBlock(column, x, y, z))) {

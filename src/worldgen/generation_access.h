@@ -10,7 +10,7 @@
 // outside the thread's height range, outside x/z 0..31 or in a null section give air;
 // such writes are dropped.
 
-using ColumnSections = ChunkSection* const*;
+using ColumnView = ChunkSection* const*;
 
 // The bounds and leaf substitutes of the calling thread's generation.
 struct GenerationThreadState {
@@ -24,10 +24,10 @@ struct GenerationThreadState {
 extern thread_local GenerationThreadState threadGeneration;
 
 // The pointer to the y-0 slot of a column's 24 section pointers.
-inline ColumnSections ColumnOrigin(ChunkSection* const* slots) { return slots + kSlotOfYZero; }
+inline ColumnView ColumnOrigin(ChunkSection* const* slots) { return slots + kSlotOfYZero; }
 
 // The section holding (x, y, z) within the thread's range, or null.
-inline ChunkSection* ColumnSectionAt(ColumnSections column, int x, std::int32_t y, int z)
+inline ChunkSection* ColumnSectionAt(ColumnView column, int x, std::int32_t y, int z)
 {
     const GenerationThreadState& state = threadGeneration;
     const bool inRange = state.deepRange ? (y >= kMinBlockY && y < 0) : (y >= 0 && y < state.heightLimit);
@@ -37,13 +37,13 @@ inline ChunkSection* ColumnSectionAt(ColumnSections column, int x, std::int32_t 
     return column[y >> 5];
 }
 
-inline BlockId GetColumnBlock(ColumnSections column, int x, std::int32_t y, int z)
+inline BlockId GetColumnBlock(ColumnView column, int x, std::int32_t y, int z)
 {
     const ChunkSection* section = ColumnSectionAt(column, x, y, z);
     return section != nullptr ? section->blocks[SectionIndex(x, y & 31, z)] : blocks::kAir;
 }
 
-inline void SetColumnBlock(ColumnSections column, int x, std::int32_t y, int z, BlockId id)
+inline void SetColumnBlock(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
     ChunkSection* section = ColumnSectionAt(column, x, y, z);
     if (section == nullptr) {
@@ -64,7 +64,7 @@ bool IsTreeReplaceableBlock(BlockId id);
 
 // Resolves the leaf placeholders 7 and 14 to the thread's substitutes, then writes
 // only into a replaceable cell.
-void SetTreeBlock(ColumnSections column, int x, std::int32_t y, int z, BlockId id);
+void SetTreeBlock(ColumnView column, int x, std::int32_t y, int z, BlockId id);
 // The leaf placeholders of the calling thread resolve to autumn colours until reset.
 void SetLeafTint(BlockId id);
 void ResetLeafTint();

@@ -1,6 +1,7 @@
 #include "worldgen/world_column_source.h"
 
 #include "content/world_gen_settings.h"
+#include "worldgen/structure_cells.h"
 
 WorldColumnSource::WorldColumnSource(const GenerationParams& params) : generator_(params.seed)
 {
@@ -45,6 +46,12 @@ void WorldColumnSource::SetSpawnArea(std::int32_t x, std::int32_t z, float cradl
 }
 
 float WorldColumnSource::ZoneDistance() const { return generator_.Settings().zoneDistance; }
+
+void WorldColumnSource::FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                         std::vector<StructurePlacement>& out)
+{
+    ::FindVillagesNear(generator_, x, z, radius, out);
+}
 
 ColumnSourceFactory MakeWorldColumnSourceFactory()
 {

@@ -18,6 +18,8 @@ public:
     SpawnSearchShape SpawnShape() const override;
     void SetSpawnArea(std::int32_t x, std::int32_t z, float cradleBlocks) override;
     float ZoneDistance() const override;
+    void FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                          std::vector<StructurePlacement>& out) override;
 
     WorldGenerator& Generator() { return generator_; }
 

@@ -27,7 +27,7 @@ struct TestColumn {
         }
     }
 
-    ColumnSections Origin() const { return ColumnOrigin(slots.data()); }
+    ColumnView Origin() const { return ColumnOrigin(slots.data()); }
 
     BlockId At(int x, std::int32_t y, int z) const
     {

@@ -104,7 +104,7 @@ TEST_F(FeatureBuilders, SmallEllipsoidKeepsOnlyItsCentre)
 TEST_F(FeatureBuilders, LeafEllipsoidSparesWoodStoneAndWaterButTakesPlants)
 {
     TestColumn column;
-    ColumnSections origin = column.Origin();
+    ColumnView origin = column.Origin();
     SetColumnBlock(origin, 10, 60, 10, blocks::kWood);
     SetColumnBlock(origin, 11, 60, 10, blocks::kStone);
     SetColumnBlock(origin, 10, 61, 10, blocks::kWater);
@@ -150,7 +150,7 @@ TEST_F(FeatureBuilders, OutermostColumnDrawsItsPartOfShapesReachingPastTheRange)
 {
     constexpr std::int32_t kLastColumnX0 = 2147483647 - 31;
     TestColumn column(67108863, 0);
-    ColumnSections origin = column.Origin();
+    ColumnView origin = column.Origin();
     for (int y = 30; y < 50; ++y)
         for (int z = 0; z < 32; ++z)
             for (int x = 0; x < 32; ++x) SetColumnBlock(origin, x, y, z, blocks::kStone);
@@ -172,7 +172,7 @@ TEST_F(FeatureBuilders, CrystalSideCellsNeedCaveRockBelow)
     for (BlockId ground : {blocks::kStone, blocks::kDirt}) {
         SCOPED_TRACE(static_cast<int>(ground));
         TestColumn column;
-        ColumnSections origin = column.Origin();
+        ColumnView origin = column.Origin();
         for (int z = 8; z <= 12; ++z)
             for (int x = 8; x <= 12; ++x) SetColumnBlock(origin, x, 49, z, ground);
         BuildCrystalCluster(origin, 10, 50, 10, 10, hash);
@@ -196,7 +196,7 @@ TEST_F(FeatureBuilders, OreBlobsReplaceOnlyHostRock)
 {
     TestColumn rock;
     TestColumn cave;
-    ColumnSections origin = rock.Origin();
+    ColumnView origin = rock.Origin();
     for (int y = 30; y < 50; ++y)
         for (int z = 0; z < 32; ++z)
             for (int x = 0; x < 32; ++x) SetColumnBlock(origin, x, y, z, z < 16 ? blocks::kStone : blocks::kDirt);

@@ -35,7 +35,7 @@ TEST(GenerationAccess, WritesStopAtTheHeightLimitAndTheColumnEdge)
     TestColumn column;
     threadGeneration.deepRange = false;
     threadGeneration.heightLimit = 192;
-    ColumnSections origin = column.Origin();
+    ColumnView origin = column.Origin();
 
     SetColumnBlock(origin, 0, 192, 0, blocks::kStone);
     SetColumnBlock(origin, 0, 191, 0, blocks::kStone);
@@ -60,7 +60,7 @@ TEST(GenerationAccess, NonAirCountAndDirtyFlagFollowEveryWrite)
     threadGeneration.heightLimit = 320;
     TestColumn column;
     ChunkSection& section = *column.slots[kSlotOfYZero];
-    ColumnSections origin = column.Origin();
+    ColumnView origin = column.Origin();
 
     section.dirty = 0;
     SetColumnBlock(origin, 1, 1, 1, blocks::kAir);  // air over air
@@ -87,7 +87,7 @@ TEST(GenerationAccess, TreeBlocksGrowOnlyIntoReplaceableCells)
 {
     GenerationStateGuard guard;
     TestColumn column;
-    ColumnSections origin = column.Origin();
+    ColumnView origin = column.Origin();
     std::thread fresh([&] {
         threadGeneration.heightLimit = 320;
         SetColumnBlock(origin, 0, 10, 0, blocks::kStone);

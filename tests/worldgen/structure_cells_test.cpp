@@ -10,6 +10,8 @@
 #include "settlement_fixture.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/world_column_source.h"
+#include "world/world.h"
 
 namespace {
 
@@ -405,3 +407,35 @@ TEST(StructureCells, SameCellsOnFreshGeneratorsAndThreads)
 }
 
 }  // namespace
+
+TEST(StructureCells, TheWorldPassesItsGeneratorsVillagesOnAndHasNoDungeonsYet)
+{
+    CampWorld camps;
+    GenerationParams params;
+    params.seed = 99;
+    auto source = std::make_unique<WorldColumnSource>(params);
+    source->Generator().lowHeight = camps.generator.lowHeight;
+    source->Generator().settingsOverride = &camps.settings;
+    source->Generator().structureCatalogue = &camps.catalogue;
+    World world;
+    world.generator = std::move(source);
+
+    PlacementList direct;
+    FindVillagesNear(camps.generator, -400, -400, 400, direct);
+    ASSERT_FALSE(direct.empty());
+    PlacementList forwarded(1);  // the World appends too
+    world.FindVillagesNear(-400, -400, 400, forwarded);
+    ASSERT_EQ(forwarded.size(), direct.size() + 1);
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        EXPECT_EQ(forwarded[i + 1].key, direct[i].key);
+        EXPECT_EQ(forwarded[i + 1].x0, direct[i].x0);
+    }
+
+    std::vector<std::shared_ptr<const DungeonPlan>> plans;
+    EXPECT_EQ(world.FindStructurePlansNear(0, 0, 3, plans), 0);
+    EXPECT_TRUE(plans.empty());
+    World bare;
+    PlacementList none;
+    bare.FindVillagesNear(0, 0, 400, none);
+    EXPECT_TRUE(none.empty());
+}
