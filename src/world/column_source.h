@@ -8,7 +8,7 @@
 
 #include "world/chunk_section.h"
 #include "world/colossal_footprint.h"
-#include "world/structure_pieces.h"
+#include "world/settlement_buildings.h"
 
 // What the World needs of the terrain generator, which sits in a layer above it:
 // the generator layer implements this interface and hands one to the World.

@@ -15,8 +15,8 @@ struct SpecialBlock {
     std::int32_t y = 0;
     std::int32_t z = 0;
     BlockId id = 0;
-    // Furniture: the piece's facing. Others: the drawing facing 0..3, or a stored state byte.
+    // Placed furniture: its facing. Others: the drawing facing 0..3, or a stored state byte.
     std::uint8_t facing = 0;
-    std::uint16_t item = 0xFFFF;  // furniture item of a piece; 0xFFFF for every other block
+    std::uint16_t item = 0xFFFF;  // item of placed furniture; 0xFFFF for every other block
 };
 static_assert(sizeof(SpecialBlock) == 16, "a special block record is 16 bytes");
