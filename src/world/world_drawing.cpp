@@ -19,6 +19,7 @@ constexpr int kStepY[6] = {0, 0, -1, 1, 0, 0};
 constexpr int kStepZ[6] = {0, 0, 0, 0, -1, 1};
 
 struct VisitEntry {
+    ChunkColumn* column;  // stays valid: the search inserts no column
     std::int32_t cx;
     std::int32_t cz;
     std::int32_t slot;
@@ -78,15 +79,13 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
 {
     thread_local std::vector<VisitEntry> queue;
     queue.clear();
-    queue.push_back({cameraCx, cameraCz, cameraSlot, 0, kStartFace});
+    queue.push_back({&cameraColumn, cameraCx, cameraCz, cameraSlot, 0, kStartFace});
     cameraColumn.visibleSections = 1u << cameraSlot;
     cameraColumn.visitStamp = world.frameCounter;
 
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const VisitEntry entry = queue[next];
-        const auto here = world.columns.find(ColumnKey(entry.cx, entry.cz));
-        if (here == world.columns.end()) continue;
-        const SectionSlot& slot = here->second.slots[static_cast<std::size_t>(entry.slot)];
+        const SectionSlot& slot = entry.column->slots[static_cast<std::size_t>(entry.slot)];
         const bool open = !slot.section || !slot.hasMesh;
         for (int i = 0; i < 6; ++i) {
             if (entry.travelled & (1u << (i ^ 1))) continue;
@@ -97,9 +96,13 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
             if (neighbourSlot < 0 || neighbourSlot >= kColumnSlotCount) continue;
             const std::int32_t ncx = entry.cx + kStepX[i];
             const std::int32_t ncz = entry.cz + kStepZ[i];
-            const auto found = world.columns.find(ColumnKey(ncx, ncz));
-            if (found == world.columns.end()) continue;
-            ChunkColumn& neighbour = found->second;
+            ChunkColumn* column = entry.column;
+            if (kStepX[i] != 0 || kStepZ[i] != 0) {
+                const auto found = world.columns.find(ColumnKey(ncx, ncz));
+                if (found == world.columns.end()) continue;
+                column = &found->second;
+            }
+            ChunkColumn& neighbour = *column;
             if (neighbour.remoteOnly || !neighbour.slots[static_cast<std::size_t>(neighbourSlot)].ready) continue;
             if (neighbour.visitStamp != world.frameCounter) {
                 neighbour.visibleSections = 0;
@@ -108,7 +111,7 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
             const std::uint32_t bit = 1u << neighbourSlot;
             if ((neighbour.visibleSections & bit) || IsSectionOutside(planes, ncx, neighbourSlot, ncz)) continue;
             neighbour.visibleSections |= bit;
-            queue.push_back({ncx, ncz, neighbourSlot, static_cast<std::uint8_t>(entry.travelled | (1u << i)),
+            queue.push_back({&neighbour, ncx, ncz, neighbourSlot, static_cast<std::uint8_t>(entry.travelled | (1u << i)),
                              static_cast<std::uint8_t>(i ^ 1)});
         }
     }
