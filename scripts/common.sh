@@ -2,6 +2,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Paths below the clone are hashed relative to it and the working folder is left out of
+# the hash, so a fresh clone in another folder reuses the objects of an earlier one; the
+# build maps the clone's path out of the debug information to match (see CMakeLists.txt).
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 # configure_and_build <build folder> <cmake arguments...>
