@@ -18,6 +18,11 @@ function(velk_library name)
   endif()
 endfunction()
 
+# The software GL driver draws on the calling thread and keeps no shader cache thread: the
+# leak checker stops every thread at exit to scan memory, and driver threads that are torn
+# down by the driver's own exit handlers at that moment can crash it.
+set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+
 # One test program per folder under tests/, each test registered with CTest.
 function(velk_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -26,6 +31,9 @@ function(velk_tests folder)
     return()
   endif()
   add_executable(tests_${folder} ${sources})
+  # Test code itself is compiled without optimisation: the test macros expand to much code
+  # that takes far longer to optimise than to run; the libraries under test keep their flags.
+  target_compile_options(tests_${folder} PRIVATE -O0)
   target_link_libraries(tests_${folder} PRIVATE velk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(tests_${folder} PRIVATE velk_${dep})
@@ -33,5 +41,5 @@ function(velk_tests folder)
   gtest_discover_tests(tests_${folder}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELK_SIN_DIALOGOS=1;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "VELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELK_SIN_DIALOGOS=1;SDL_AUDIODRIVER=dummy;${VELK_GL_TEST_ENVIRONMENT}")
 endfunction()

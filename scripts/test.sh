@@ -17,6 +17,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/support/ubsan.supp"
 export SDL_AUDIODRIVER=dummy
 export VELK_SIN_DIALOGOS=1
+# The software GL driver starts no threads of its own (see cmake/velk_library.cmake).
+export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 
 # Rendering tests need a display: start a private Xvfb when there is none.
 xvfb_pid=""

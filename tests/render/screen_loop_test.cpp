@@ -211,8 +211,9 @@ TEST_F(ScreenLoopTest, DrawsTheTestScreenOverTheNoonSky)
     const auto titleInk = [](const Pixel& p) { return p.r > 200 && p.g > 150; };
     EXPECT_GT(CountPixels(470, 40, 810, 110, titleInk), 300) << "no title";
 
-    // The focused field: its dark box with the green frame.
-    const int boxY = static_cast<int>(kFieldTop) + 16 + 6;
+    // The focused field: its dark box with the green frame, below the label's line of the
+    // face the machine's font configuration chose.
+    const int boxY = static_cast<int>(kFieldTop + foreground_.LineAdvance(1.0f)) + 6;
     const Pixel frame = At(700, boxY);
     EXPECT_NEAR(frame.r, 0x7C, 3);
     EXPECT_NEAR(frame.g, 0xFF, 3);
