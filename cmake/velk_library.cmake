@@ -1,8 +1,41 @@
+# The project's folders of code ("core", "world", ...) that a set of files includes from,
+# found from their #include "folder/..." lines.
+function(velk_included_folders out_var)
+  set(folders "")
+  foreach(file IN LISTS ARGN)
+    file(STRINGS "${file}" lines REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" folder "${line}")
+      list(APPEND folders "${folder}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  list(SORT folders)
+  set(${out_var} "${folders}" PARENT_SCOPE)
+endfunction()
+
+# Each library and test program links exactly the folders its code includes, so the link
+# graph shows the real layers; configuring stops when the two disagree.
+function(velk_check_links target folder_files declared)
+  velk_included_folders(included ${folder_files})
+  list(REMOVE_ITEM included ${ARGN})
+  set(expected "${declared}")
+  list(REMOVE_DUPLICATES expected)
+  list(SORT expected)
+  if(NOT "${included}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${target}: its code includes from [${included}] but it links [${expected}]; "
+                        "make its DEPS list what it includes")
+  endif()
+endfunction()
+
 # One static library per source folder: every .cpp in the folder, public
-# include root at src/, and the folders below it in the layering as deps.
+# include root at src/, and the folders it includes from as deps.
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  file(GLOB_RECURSE code CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  velk_check_links(velk_${name} "${code}" "${ARG_DEPS}" ${name})
   # A program's entry point (*_main.cpp) belongs to its executable, not the library.
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
   if(NOT sources)
@@ -23,13 +56,17 @@ endfunction()
 # down by the driver's own exit handlers at that moment can crash it.
 set(VELK_GL_TEST_ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 
-# One test program per folder under tests/, each test registered with CTest.
+# One test program per folder under tests/, each test registered with CTest; DEPS are the
+# source folders its tests include from.
 function(velk_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
+  file(GLOB code CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
+       "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
+  velk_check_links(tests_${folder} "${code}" "${ARG_DEPS}" support)
   add_executable(tests_${folder} ${sources})
   # Test code itself is compiled without optimisation: the test macros expand to much code
   # that takes far longer to optimise than to run; the libraries under test keep their flags.
