@@ -28,11 +28,11 @@ std::string MissingDataFolderText(bool fromZip)
 {
     std::string text = "No encuentro la carpeta «mods» junto a VelkOrvane: sin ella el juego no tiene sus datos.\n\n";
     if (fromZip) {
-        text += "Parece que lo abriste desde dentro del zip. Cierra esto, haz clic derecho en el zip, «Extraer "
-                "todo…», y abre VelkOrvane de la carpeta extraída.";
+        text += "Parece que lo abriste desde dentro del zip. Cierra esto, descomprime el zip entero en una carpeta "
+                "y abre VelkOrvane desde ella, con la carpeta «mods» al lado.";
     } else {
-        text += "Descomprime el zip entero (clic derecho, «Extraer todo…») y abre VelkOrvane de esa carpeta, con "
-                "«mods» al lado. Si lo copiaste, copia la carpeta completa.";
+        text += "Descomprime el zip entero, de modo que la carpeta «mods» quede junto a VelkOrvane, y ábrelo desde "
+                "esa carpeta. Si lo copiaste, copia la carpeta completa.";
     }
     return text;
 }

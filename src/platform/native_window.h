@@ -31,8 +31,9 @@ void SetGlContextAttributes();
 // when neither can be made.
 SDL_GLContext CreateSdlGlContext(SDL_Window* window, bool& core);
 
-// Brings up SDL's video subsystem (reference counted); false when no display
-// can be reached. Each success needs one ReleaseSdlVideo.
+// Brings up SDL's video subsystem (reference counted) on X11 or Wayland, or on
+// the driver SDL_VIDEODRIVER names; false when no display can be reached. Each
+// success needs one ReleaseSdlVideo.
 bool AcquireSdlVideo();
 void ReleaseSdlVideo();
 

@@ -324,6 +324,30 @@ TEST(GameProgram, TheBotPasswordDoesNotStayInTheArgumentMemory)
     EXPECT_FALSE(Contains(arguments, "s3creto"));
 }
 
+TEST(GameProgram, WithoutADisplayTheMenuPathSaysTheWindowCannotOpenAndEndsWithOne)
+{
+    // With dialogs silenced (as in tests) and as a player runs it: no display means
+    // no box either, so the text goes to standard error in both.
+    for (const char* silenced : {"1", ""}) {
+        TempFolder root;
+        testing_support::Environment environment = testing_support::HeadlessEnvironment();
+        environment.emplace_back("SDL_VIDEODRIVER", "");
+        environment.emplace_back("VELK_SIN_DIALOGOS", silenced);
+        const ProgramRun run = RunGameProgram(testing_support::GameProgramPath(),
+                                              {"--save-dir", root.Path().string(), "--lang", "es"}, environment);
+        ASSERT_TRUE(run.exited) << run.standardError;
+        EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+        EXPECT_EQ(run.exitCode, 1) << run.standardError;
+        EXPECT_TRUE(Contains(run.standardError, "Velk Orvane Error\nError al inicializar la ventana Win32.\n"))
+            << run.standardError;
+        // It stops at the window: no device, no loading.
+        const std::string log = Joined(LogLines(root.Path()));
+        EXPECT_TRUE(Contains(log, "Primer arranque: ")) << log;
+        EXPECT_FALSE(Contains(log, "Gráficos: ")) << log;
+        EXPECT_FALSE(Contains(log, "Mods: ")) << log;
+    }
+}
+
 TEST(GameProgram, OnADisplayTheMenuPathLoadsUnderTheLoadingScreen)
 {
     if (std::getenv("DISPLAY") == nullptr)

@@ -61,6 +61,13 @@ TEST(MissingDataFolder, TheTextNamesTheLinuxProgramAndTheRightAdvice)
     }
     EXPECT_NE(zip.find("Parece que lo abriste desde dentro del zip."), std::string::npos);
     EXPECT_NE(plain.find("Descomprime el zip entero"), std::string::npos);
+    // The advice fits any desktop: no file manager's menu, the data folder beside the program.
+    for (const std::string& text : {plain, zip}) {
+        EXPECT_EQ(text.find("clic derecho"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Extraer todo"), std::string::npos) << text;
+        EXPECT_NE(text.find("la carpeta «mods» "), std::string::npos) << text;
+        EXPECT_NE(text.find("escomprime el zip entero"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

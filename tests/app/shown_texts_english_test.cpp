@@ -1,0 +1,125 @@
+// Texts the program builds from tables and pieces before it shows them: each one
+// has English in the game's own language files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/missing_data_folder.h"
+#include "app/program_paths.h"
+#include "core/text_patterns.h"
+#include "core/translation.h"
+#include "render/graphics_presets.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "saves/settings_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Key names English writes alike: a character, a function key, a keypad or layout key
+// without a character of its own, and a few words.
+bool ReadsTheSameInEnglish(const std::string& keyName)
+{
+    const bool functionKey = keyName.size() <= 3 && keyName[0] == 'F' &&
+                             keyName.find_first_not_of("0123456789", 1) == std::string::npos;
+    return keyName.size() == 1 || functionKey || keyName.rfind("Num ", 0) == 0 || keyName.rfind("Oem", 0) == 0 || keyName == "Ctrl" ||
+           keyName == "Alt" || keyName == "Insert";
+}
+
+class ShownTextsInEnglish : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::string> problems;
+        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    void TearDown() override
+    {
+        std::vector<std::string> problems;
+        SetLanguage(false, std::string(), problems);
+    }
+
+    // A text has English when the files name it or it translates into a text
+    // that no longer reads as Spanish (file values in double quotes aside).
+    static void ExpectEnglish(const std::string& text)
+    {
+        const std::string shown = TranslateString(text);
+        std::string words;
+        bool quoted = false;
+        for (char c : shown) {
+            quoted = c == '"' ? !quoted : quoted;
+            if (!quoted && c != '"')
+                words += c;
+        }
+        EXPECT_TRUE(GetLanguageTable().exact.count(text) != 0 || (shown != text && !LooksSpanish(words)))
+            << "«" << text << "» shows as «" << shown << "»";
+    }
+};
+
+TEST_F(ShownTextsInEnglish, KeyActionsTheirGroupsAndKeyNames)
+{
+    for (std::size_t index = 0; index < kKeyActionCount; ++index) {
+        ExpectEnglish(KeyActionAt(index).shownName);
+        ExpectEnglish(KeyActionAt(index).group);
+    }
+    for (int code = 0; code < 256; ++code) {
+        const std::string name = KeyDisplayName(static_cast<std::uint8_t>(code));
+        if (!ReadsTheSameInEnglish(name))
+            ExpectEnglish(name);
+    }
+}
+
+TEST_F(ShownTextsInEnglish, GraphicsPresetNames)
+{
+    for (unsigned preset = 0; preset <= 7; ++preset) {
+        const std::string name = GraphicsPresetName(preset);
+        if (name != "Ultra")
+            ExpectEnglish(name);
+    }
+}
+
+TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
+{
+    Character hero;
+    hero.name = "Aren";
+    hero.level = 7;
+    WorldListEntry world;
+    world.name = "Valle";
+    const std::vector<std::string> texts = {
+        WorldsSummaryLine(true, {}),
+        WorldsSummaryLine(false, {}),
+        WorldsSummaryLine(false, {world}),
+        WorldsSummaryLine(false, {world, world, world}),
+        HeroLine(hero),
+        HeroLine(Character{hero.name, hero.level, true}),
+        MissingDataFolderText(false),
+        MissingDataFolderText(true),
+        std::string(kNoDataFolderProblem),
+    };
+    for (const std::string& text : texts)
+        ExpectEnglish(text);
+    EXPECT_EQ(TranslateString(HeroLine(hero)), "Aren (Lv. 7)");
+}
+
+TEST_F(ShownTextsInEnglish, SettingsProblems)
+{
+    const std::string faulty = R"({"formatVersion": 1, "guiScale": 9, "maxFps": 7, "mouseSensitivity": 9,
+        "language": "fr", "colorFilter": "rojo", "plantLevel": 9, "backend": "vulkan", "viewDistance": 99,
+        "fov": 1, "captureMouse": 3, "wheelHotbar": 3, "minimalShading": 3, "meshAO": 3,
+        "graphics": {"msaa": 3, "horizonKm": 9, "brillo": true, "sunRays": 5},
+        "keys": {"saltar": "Space", "jump": 5, "sprint": "Teletransporte", "sneak": "W"}})";
+    for (const std::string& text : {faulty, std::string("[1]"), std::string("{\"formatVersion\": 99}"),
+                                    std::string("{\"formatVersion\": 1, \"graphics\": 1, \"keys\": 1}"),
+                                    std::string("{\"formatVersion\": 1,,}")}) {
+        Settings settings;
+        std::vector<std::string> problems;
+        ParseSettings(text, settings, problems);
+        ASSERT_FALSE(problems.empty()) << text;
+        for (const std::string& problem : problems)
+            ExpectEnglish(problem);
+    }
+}
+
+}  // namespace
