@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+
+#include "render/shader_block_ids.h"
 
 namespace {
 
@@ -41,8 +44,9 @@ vec3 WaveSample(vec2 p, float t, int count)
 }
 )glsl";
 
-// Common to the three world vertex stages: camera uniforms, the packed vertex, the outputs.
-constexpr std::string_view kVertexCommon = R"glsl(
+// Common to the three world vertex stages: camera uniforms, the packed vertex, the outputs,
+// the block-id constants and the block tests (VertexCommon below puts them together).
+constexpr std::string_view kVertexHead = R"glsl(
 uniform mat4 u_ViewProjection;
 uniform vec3 u_CameraPos;
 uniform float u_FogStart;
@@ -63,14 +67,9 @@ flat out vec4 v_Ore;
 const vec3 kFaceNormals[6] = vec3[6](vec3(1.0, 0.0, 0.0), vec3(-1.0, 0.0, 0.0), vec3(0.0, 1.0, 0.0),
                                      vec3(0.0, -1.0, 0.0), vec3(0.0, 0.0, 1.0), vec3(0.0, 0.0, -1.0));
 
-const uint kGrass = 1u;
-const uint kStone = 3u;
-const uint kWater = 8u;
-const uint kTallGrass = 17u;
-const uint kGlass = 48u;
-const uint kMagma = 132u;
+)glsl";
 
-struct PackedVertex {
+constexpr std::string_view kVertexUnpack = R"glsl(struct PackedVertex {
     vec3 localPos;
     uint normalIndex;
     float aoMul;
@@ -97,46 +96,16 @@ float FogFactorAt(vec3 worldPos)
     return saturate((length(worldPos - u_CameraPos) - u_FogStart) / max(u_FogEnd - u_FogStart, 0.001));
 }
 
-bool IsLeafColor(uint c)
-{
-    return c == 7u || c == 14u || c == 16u || c == 20u || c == 37u || c == 39u || c == 88u || c == 89u ||
-           c == 120u || c == 123u || c == 134u || c == 136u || c == 167u || c == 168u || c == 178u;
-}
+)glsl";
 
-bool IsVeinOre(uint c)
-{
-    if (c == 24u || c == 25u || c == 67u || c == 68u || c == 82u || c == 83u) {
-        return true;
-    }
-    if ((c >= 70u && c <= 72u) || (c >= 74u && c <= 80u)) {
-        return true;
-    }
-    if (c >= 96u && c <= 116u) {
-        return c != 97u && c != 102u && c != 110u && c != 112u;
-    }
-    if (c >= 137u && c <= 159u) {
-        return c != 141u && c != 152u && c != 157u;
-    }
-    return false;
-}
-
-// Building blocks with a drawn pattern: (accent colour, pattern number + 1), or false.
-bool BlockPatternOf(uint c, out vec4 pattern)
-{
-    if (c < 214u || c > 227u) {
-        pattern = vec4(0.0);
-        return false;
-    }
-    const vec4 kPatterns[14] = vec4[14](
-        vec4(0.55, 0.47, 0.36, 2.0), vec4(0.93, 0.92, 0.88, 3.0), vec4(0.16, 0.17, 0.21, 4.0),
+// The accent colour and pattern number + 1 of each building block with a pattern, in id order.
+constexpr std::string_view kPatternRows = R"glsl(        vec4(0.55, 0.47, 0.36, 2.0), vec4(0.93, 0.92, 0.88, 3.0), vec4(0.16, 0.17, 0.21, 4.0),
         vec4(0.40, 0.40, 0.42, 5.0), vec4(0.80, 0.62, 0.25, 6.0), vec4(0.12, 0.10, 0.08, 7.0),
         vec4(0.62, 0.48, 0.28, 8.0), vec4(0.70, 0.75, 0.82, 9.0), vec4(0.30, 0.36, 0.14, 7.0),
         vec4(0.30, 0.14, 0.10, 2.0), vec4(0.30, 0.30, 0.34, 5.0), vec4(1.00, 0.45, 0.10, 10.0),
         vec4(1.00, 1.00, 1.00, 11.0), vec4(0.45, 0.85, 1.00, 12.0));
-    pattern = kPatterns[c - 214u];
-    return true;
-}
 )glsl";
+static_assert(shader_blocks::kPatternCount == 14, "the pattern table has one row per patterned block");
 
 // Chunk meshes (instance attribute held constant) and instanced meshes.
 constexpr std::string_view kWorldVertexBody = R"glsl(
@@ -923,12 +892,87 @@ std::string Join(std::initializer_list<std::string_view> parts)
     return text;
 }
 
+std::string Uint(std::uint32_t value)
+{
+    return std::to_string(value) + "u";
+}
+
+std::string UintConstant(std::string_view name, std::uint32_t value)
+{
+    return "const uint " + std::string(name) + " = " + Uint(value) + ";\n";
+}
+
+std::string BlockIdConstants()
+{
+    using namespace shader_blocks;
+    return UintConstant("kGrass", kGrass) + UintConstant("kStone", kStone) + UintConstant("kWater", kWater) +
+           UintConstant("kTallGrass", kTallGrass) + UintConstant("kGlass", kGlass) + UintConstant("kMagma", kMagma) +
+           "\n";
+}
+
+// "c == a || c == b ..." over the ids, or "c != a && ..." when negated; a long list breaks
+// its line after every eight ids.
+template <typename Ids>
+std::string Comparisons(const Ids& ids, std::size_t count, bool negated)
+{
+    constexpr std::size_t kIdsPerLine = 8;
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += negated ? " &&" : " ||";
+        if (i > 0) text += i % kIdsPerLine == 0 ? "\n           " : " ";
+        text += (negated ? "c != " : "c == ") + Uint(ids[i]);
+    }
+    return text;
+}
+
+std::string RangeTest(const shader_blocks::IdRange& range)
+{
+    return "c >= " + Uint(range.first) + " && c <= " + Uint(range.last);
+}
+
+std::string BlockTests()
+{
+    using namespace shader_blocks;
+    std::string text = "bool IsLeafColor(uint c)\n{\n    return " +
+                       Comparisons(kLeafColorIds, kLeafColorIds.size(), false) + ";\n}\n\n";
+
+    text += "bool IsVeinOre(uint c)\n{\n";
+    text += "    if (" + Comparisons(kVeinOreIds, kVeinOreIds.size(), false) + ") {\n        return true;\n    }\n";
+    std::string ranges;
+    for (const IdRange& range : kVeinOreRanges) {
+        if (!ranges.empty()) ranges += " || ";
+        ranges += "(" + RangeTest(range) + ")";
+    }
+    text += "    if (" + ranges + ") {\n        return true;\n    }\n";
+    for (const IdRangeWithGaps& range : kVeinOreRangesWithGaps) {
+        text += "    if (" + RangeTest(range.range) + ") {\n        return " +
+                Comparisons(range.gaps, range.gapCount, true) + ";\n    }\n";
+    }
+    text += "    return false;\n}\n\n";
+
+    const std::string count = std::to_string(kPatternCount);
+    text += "// Building blocks with a drawn pattern: (accent colour, pattern number + 1), or false.\n"
+            "bool BlockPatternOf(uint c, out vec4 pattern)\n{\n";
+    text += "    if (c < " + Uint(kPatternIds.first) + " || c > " + Uint(kPatternIds.last) + ") {\n";
+    text += "        pattern = vec4(0.0);\n        return false;\n    }\n";
+    text += "    const vec4 kPatterns[" + count + "] = vec4[" + count + "](\n";
+    text += kPatternRows;
+    text += "    pattern = kPatterns[c - " + Uint(kPatternIds.first) + "];\n    return true;\n}\n";
+    return text;
+}
+
+std::string VertexCommon()
+{
+    return std::string(kVertexHead) + BlockIdConstants() + std::string(kVertexUnpack) + BlockTests();
+}
+
 GlslSourceSet MakeBuiltinSources()
 {
+    const std::string vertexCommon = VertexCommon();
     GlslSourceSet set;
-    set.worldVertex = Join({kVersionLine, kSharedCode, kVertexCommon, kWorldVertexBody});
-    set.modelVertex = Join({kVersionLine, kSharedCode, kVertexCommon, kModelVertexBody});
-    set.swarmVertex = Join({kVersionLine, kSharedCode, kVertexCommon, kSwarmVertexBody});
+    set.worldVertex = Join({kVersionLine, kSharedCode, vertexCommon, kWorldVertexBody});
+    set.modelVertex = Join({kVersionLine, kSharedCode, vertexCommon, kModelVertexBody});
+    set.swarmVertex = Join({kVersionLine, kSharedCode, vertexCommon, kSwarmVertexBody});
     set.worldFragment = Join({kVersionLine, kSharedCode, kWorldFragmentBody});
     set.uiVertex = std::string(kUiVertex);
     set.uiFragment = std::string(kUiFragment);

@@ -31,6 +31,15 @@ TEST(RenderDeviceFactory, Direct3DCannotStartHere)
     EXPECT_FALSE(device.Initialize(&window, 1280, 720, 1));
     EXPECT_EQ(device.CreateMesh(render_test::MakeCube(3, 0, 15)).indexCount, 0u);
     EXPECT_FALSE(device.SetModelPalette(0, nullptr));
+    EXPECT_FALSE(device.CreateGlyphTexture(nullptr, 0, 0));
+    EXPECT_EQ(device.GetBackendKind(), kBackendD3D11);
+
+    // It keeps the drawing origin it is handed, and SetCamera puts it back to zero.
+    device.SetCameraWithOrigin(Matrix4{}, Vector3(1, 2, 3), Vector3(5000, 0, -7000));
+    EXPECT_EQ(device.DrawingOrigin().x, 5000.0f);
+    EXPECT_EQ(device.DrawingOrigin().z, -7000.0f);
+    device.SetCamera(Matrix4{}, Vector3(1, 2, 3));
+    EXPECT_EQ(device.DrawingOrigin().x, 0.0f);
 }
 
 TEST(RenderDeviceFactory, WithoutAnyGraphicsNeitherKindStarts)

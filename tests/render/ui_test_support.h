@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/translation.h"
+#include "render/inert_render_device.h"
 #include "render/render_device.h"
-#include "support/stub_render_device.h"
 #include "render/ui_batch.h"
 
 namespace ui_test {
@@ -22,7 +22,7 @@ struct UiDrawCall {
     std::vector<std::uint32_t> indices;
 };
 
-class RecordingDevice final : public StubRenderDevice {
+class RecordingDevice final : public InertRenderDevice {
 public:
     std::vector<UiDrawCall> uiDraws;
     std::vector<Vector3> clearColors;

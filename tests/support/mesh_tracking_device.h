@@ -4,11 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "support/stub_render_device.h"
+#include "render/inert_render_device.h"
 
 // A device without a window that draws nothing but hands out a distinct handle for
 // every mesh and keeps the set of meshes alive, so tests can see leaks and stale uploads.
-class MeshTrackingDevice : public StubRenderDevice {
+class MeshTrackingDevice : public InertRenderDevice {
 public:
     std::unordered_set<std::uint64_t> liveMeshes;
     std::uint64_t created = 0;

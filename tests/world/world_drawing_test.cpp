@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "render/inert_render_device.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
-#include "support/stub_render_device.h"
 #include "world/world.h"
 
 namespace {
@@ -34,7 +34,7 @@ constexpr std::uint64_t kPropMeshBase = 100000;
 // A device that draws nothing and records the section and instanced draws in order. A
 // created mesh's handle is kPropMeshBase plus its vertex count, so a prop model built
 // with kind + 1 vertices is recognised by its kind.
-class RecordingDevice final : public StubRenderDevice {
+class RecordingDevice final : public InertRenderDevice {
 public:
     std::vector<MeshDraw> meshDraws;
     std::vector<InstancedDraw> instancedDraws;

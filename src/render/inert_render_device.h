@@ -5,12 +5,12 @@
 
 #include "render/render_device.h"
 
-// A device without a window that does nothing: tests derive from it and override only
-// the calls they watch.
-class StubRenderDevice : public IRenderDevice {
+// A device that draws nothing and keeps nothing: every call is accepted and dropped, meshes
+// get all-zero handles, a valid palette slot and a glyph texture are accepted, a capture
+// fails. The null device, the Direct3D 11 stand-in and the tests' devices derive from it and
+// override only the calls that behave differently.
+class InertRenderDevice : public IRenderDevice {
 public:
-    GpuMesh CreateMesh(const MeshData&) override { return {}; }
-    void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
     bool Initialize(platform::AppWindow*, std::uint32_t, std::uint32_t, std::uint8_t) override { return true; }
     void Resize(std::uint32_t, std::uint32_t) override {}
     void Shutdown() override {}
@@ -31,9 +31,11 @@ public:
     void SetModelLight(float, float) override {}
     void BeginModelBatch() override {}
     void EndModelBatch() override {}
-    bool SetModelPalette(std::uint32_t, const std::uint8_t*) override { return true; }
+    bool SetModelPalette(std::uint32_t slot, const std::uint8_t*) override { return slot < kModelPaletteSlots; }
     void SetTime(float) override {}
     void SetSceneLighting(const SceneLighting&) override {}
+    GpuMesh CreateMesh(const MeshData&) override { return GpuMesh{}; }
+    void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
     bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
     void DrawUi(const UiVertex*, std::uint32_t, const std::uint32_t*, std::uint32_t) override {}
     bool CaptureFrame(std::vector<std::uint8_t>&, std::uint32_t&, std::uint32_t&) override { return false; }
