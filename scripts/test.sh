@@ -4,12 +4,14 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$root/scripts/setup.sh"
 
+# Line tables only (-g1): the sanitizers' stack traces keep every file, line and inlined
+# call, and the build takes a fraction of the time full debug information costs.
 test_build="$root/build/test"
 fuzz_build="$root/build/fuzz"
 
-configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON
-configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELK_FUZZ=ON
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
