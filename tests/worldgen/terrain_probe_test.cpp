@@ -114,7 +114,7 @@ TEST(TerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
     const std::uint64_t before = world->GeneratedColumnFingerprint(0, 0, kStart);
 
     // Load the column as generated, then dig through it and build on top of it.
-    ChunkColumn& column = world->columns[ColumnKey(0, 0)];
+    ChunkColumn& column = world->blocks.columns[ColumnKey(0, 0)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         column.slots[s].ready = 1;
         column.slots[s].section = std::make_unique<ChunkSection>(*direct.sections[s]);
