@@ -54,14 +54,24 @@ void AppendToScan(SectionKeyList& list, std::uint64_t key, int slot)
 
 void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
 {
-    if (device != nullptr) {
-        device->DestroyMesh(slot.mesh);
-        device->DestroyMesh(slot.meshHalf);
-        device->DestroyMesh(slot.meshQuarter);
+    // The slot's place in the block store names its device meshes.
+    for (auto& [key, column] : blocks.columns) {
+        if (&slot >= column.slots.data() && &slot < column.slots.data() + kColumnSlotCount) {
+            ResetSlot(key, column, static_cast<int>(&slot - column.slots.data()), device);
+            return;
+        }
     }
-    slot.mesh = GpuMesh{};
-    slot.meshHalf = GpuMesh{};
-    slot.meshQuarter = GpuMesh{};
+    ClearSlot(slot);
+}
+
+void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device)
+{
+    DropSectionMeshes(meshes, key, s, device);
+    ClearSlot(column.slots[static_cast<std::size_t>(s)]);
+}
+
+void World::ClearSlot(SectionSlot& slot)
+{
     slot.section.reset();
     slot.vertexCount = 0;
     slot.triangleCount = 0;
@@ -160,7 +170,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
                                  : 0;
         d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
-            if ((d & (1u << s)) == 0) ResetSlot(column->slots[s], device);
+            if ((d & (1u << s)) == 0) ResetSlot(key, *column, s, device);
         }
     }
 

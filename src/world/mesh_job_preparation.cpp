@@ -213,7 +213,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
         for (int bx = 0; bx < kSkyBoxBlocks; ++bx) {
             const std::int32_t x = baseX + bx;
             const std::int32_t z = baseZ + bz;
-            const std::int32_t h = HeightAt(x, z, column, cx, cz);
+            const std::int32_t h = ::HeightAt(blocks, x, z, column, cx, cz);
             job->skyHeights[bz * kSkyBoxBlocks + bx] = static_cast<std::int16_t>(h);
             highest = std::max(highest, h);
             lowest = std::min(lowest, h);

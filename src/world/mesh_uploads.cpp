@@ -39,12 +39,6 @@ double UploadBudgetMs(std::int32_t mode)
     return kUploadBudgetOtherMs;
 }
 
-GpuMesh CreateOrEmpty(IRenderDevice& device, const MeshData& data)
-{
-    if (data.vertices.empty() || data.indices.empty()) return GpuMesh{};
-    return device.CreateMesh(data);
-}
-
 }  // namespace
 
 bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
@@ -124,14 +118,8 @@ bool World::UploadFinishedMeshes(IRenderDevice* device)
 
 void World::UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device)
 {
-    if (device != nullptr) {
-        device->DestroyMesh(slot.mesh);
-        slot.mesh = CreateOrEmpty(*device, job.mesh);
-        device->DestroyMesh(slot.meshHalf);
-        slot.meshHalf = CreateOrEmpty(*device, job.meshHalf);
-        device->DestroyMesh(slot.meshQuarter);
-        slot.meshQuarter = CreateOrEmpty(*device, job.meshQuarter);
-    }
+    // Only the device meshes need the device; the rest of the result is the section's own.
+    if (device != nullptr) UploadSectionMeshes(meshes, job.key, job.sectionIndex, job, *device);
     slot.faceVisibility = job.mesh.visibility;
     slot.hasMesh = 1;
     slot.vertexCount = static_cast<std::uint32_t>(job.mesh.vertices.size());

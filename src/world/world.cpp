@@ -11,15 +11,7 @@ inline constexpr BlockId kForgeId = blocks::kForge;
 
 }  // namespace
 
-BlockId World::GetBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
-{
-    if (!IsBlockYInRange(y)) return 0;
-    auto found = blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == blocks.columns.end()) return 0;
-    const ChunkSection* section = found->second.slots[SlotOfY(y)].section.get();
-    if (section == nullptr) return 0;
-    return section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
-}
+BlockId World::GetBlock(std::int32_t x, std::int32_t y, std::int32_t z) const { return BlockAt(blocks, x, y, z); }
 
 bool World::HasColumn(std::int32_t x, std::int32_t z) const
 {
@@ -58,15 +50,7 @@ std::int32_t World::GetSurfaceY(std::int32_t x, std::int32_t z) const
 std::int32_t World::HeightAt(std::int32_t x, std::int32_t z, const ChunkColumn& column, std::int32_t cx,
                              std::int32_t cz) const
 {
-    const std::int32_t hx = ColumnOf(x);
-    const std::int32_t hz = ColumnOf(z);
-    if (hx == cx && hz == cz) return column.heights[LocalOf(x) + 32 * LocalOf(z)];
-    auto found = blocks.columns.find(ColumnKey(hx, hz));
-    if (found != blocks.columns.end()) return found->second.heights[LocalOf(x) + 32 * LocalOf(z)];
-    // Unloaded neighbour: the nearest edge entry of the given column.
-    const std::int64_t lx = std::clamp<std::int64_t>(static_cast<std::int64_t>(x) - 32ll * cx, 0, 31);
-    const std::int64_t lz = std::clamp<std::int64_t>(static_cast<std::int64_t>(z) - 32ll * cz, 0, 31);
-    return column.heights[static_cast<std::size_t>(lx + 32 * lz)];
+    return ::HeightAt(blocks, x, z, column, cx, cz);
 }
 
 void World::SetViewRadius(std::int32_t radius)
@@ -113,15 +97,12 @@ bool World::FindForgePartner(std::int32_t x, std::int32_t y, std::int32_t z, std
 
 std::uint8_t World::GetBlockState(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
-    auto found = blocks.blockStates.find(MakeBlockStateKey(x, y, z));
-    return found == blocks.blockStates.end() ? 0 : found->second;
+    return BlockStateAt(blocks, x, y, z);
 }
 
 void World::StoreBlockState(std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t state)
 {
-    const BlockStateKey key = MakeBlockStateKey(x, y, z);
-    blocks.blockStates[key] = state;
-    blocks.changedStateKeys.push_back(key);
+    ::StoreBlockState(blocks, x, y, z, state);
 }
 
 bool World::FindEditedBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId& id) const

@@ -184,6 +184,10 @@ struct World {
     void PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections);
     void GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent);
     void ResetSlot(SectionSlot& slot, IRenderDevice* device);
+    // The same for slot s of the column at key, without looking the slot up.
+    void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
+    // Empties a slot's block-side record and gives it a fresh mesh ticket.
+    void ClearSlot(SectionSlot& slot);
     bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
     bool UploadFinishedMeshes(IRenderDevice* device);

@@ -10,8 +10,9 @@ constexpr std::int32_t kSpawnSearchStart = 16;
 }  // namespace
 
 World::World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings bindings)
-    : seed(worldSeed), zones{.dangerCache = bindings.dangerBands}
+    : seed(worldSeed)
 {
+    zones.dangerCache = bindings.dangerBands;
     GenerationParams own;
     own.seed = worldSeed;
     own.classicSurface = classicSurface;
@@ -52,14 +53,8 @@ World::~World()
 
 void World::UnloadAllColumns(IRenderDevice* device)
 {
+    DropAllSectionMeshes(meshes, device);
     if (device != nullptr) {
-        for (auto& entry : blocks.columns) {
-            for (SectionSlot& slot : entry.second.slots) {
-                device->DestroyMesh(slot.mesh);
-                device->DestroyMesh(slot.meshHalf);
-                device->DestroyMesh(slot.meshQuarter);
-            }
-        }
         for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
         drawing.propMeshesBuilt = 0;
     }

@@ -12,6 +12,8 @@ constexpr float kPropRangeMargin = 27.84f;
 constexpr float kSpecialBlockNearLimit = 80.0f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
+// What a column without uploaded meshes draws: nothing.
+constexpr ColumnGpuMeshes kNoGpuMeshes{};
 
 // Direction i of the visibility search: 0 -x, 1 +x, 2 -y, 3 +y, 4 -z, 5 +z.
 constexpr int kStepX[6] = {-1, 1, 0, 0, 0, 0};
@@ -128,14 +130,21 @@ void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, con
         std::uint32_t candidates = kAllSlots;
         if (searched) candidates = column.visitStamp == world.drawing.frameCounter ? column.visibleSections : 0;
         const std::int32_t farColumns = std::max(std::abs(cameraCx - cx), std::abs(cameraCz - cz));
+        const ColumnGpuMeshes* gpuColumn = &kNoGpuMeshes;
+        if (candidates != 0) {
+            const auto found = world.meshes.columns.find(key);
+            if (found != world.meshes.columns.end()) gpuColumn = &found->second;
+        }
         for (std::int32_t s = 0; s < kColumnSlotCount; ++s) {
             if (!(candidates & (1u << s))) continue;
             SectionSlot& slot = column.slots[static_cast<std::size_t>(s)];
+            const SectionGpuMeshes& gpu = (*gpuColumn)[static_cast<std::size_t>(s)];
             const bool props = HasProps(slot);
-            if (slot.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
+            if (gpu.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
             if (IsSectionOutside(planes, cx, s, cz)) continue;
             DrawEntry entry;
             entry.slot = &slot;
+            entry.gpu = &gpu;
             entry.cx = cx;
             entry.sy = s - kSlotOfYZero;
             entry.cz = cz;
@@ -145,9 +154,9 @@ void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, con
             entry.distanceSquared = dx * dx + dy * dy + dz * dz;
             entry.drawProps = props && entry.distanceSquared < propLimitSquared;
             entry.useDistanceMesh =
-                world.meshes.halfMeshDistance > 0 && farColumns >= world.meshes.halfMeshDistance && slot.meshHalf.indexCount > 0;
+                world.meshes.halfMeshDistance > 0 && farColumns >= world.meshes.halfMeshDistance && gpu.meshHalf.indexCount > 0;
             entry.useQuarterMesh = entry.useDistanceMesh && world.meshes.quarterMeshDistance >= 1 &&
-                                   farColumns >= world.meshes.quarterMeshDistance && slot.meshQuarter.indexCount > 0;
+                                   farColumns >= world.meshes.quarterMeshDistance && gpu.meshQuarter.indexCount > 0;
             world.drawing.drawList.push_back(entry);
         }
     }
@@ -164,12 +173,12 @@ void DrawSectionMeshes(World& world, IRenderDevice& device)
         const float z = 32.0f * static_cast<float>(entry.cz);
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                device.DrawChunkMesh(entry.slot->meshQuarter, {x, y + 1.0f, z}, 4.0f);
+                device.DrawChunkMesh(entry.gpu->meshQuarter, {x, y + 1.0f, z}, 4.0f);
             } else {
-                device.DrawChunkMesh(entry.slot->meshHalf, {x, y + 1.0f, z}, 2.0f);
+                device.DrawChunkMesh(entry.gpu->meshHalf, {x, y + 1.0f, z}, 2.0f);
             }
-        } else if (entry.slot->mesh.indexCount > 0) {
-            device.DrawChunkMesh(entry.slot->mesh, {x, y, z}, 1.0f);
+        } else if (entry.gpu->mesh.indexCount > 0) {
+            device.DrawChunkMesh(entry.gpu->mesh, {x, y, z}, 1.0f);
         } else {
             continue;
         }

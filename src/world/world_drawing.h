@@ -8,11 +8,13 @@
 #include "render/mesh_data.h"
 #include "render/render_device.h"
 #include "world/chunk_section.h"
+#include "world/section_meshes.h"
 #include "world/special_block.h"
 
 // One section chosen for drawing this frame.
 struct DrawEntry {
-    SectionSlot* slot = nullptr;
+    SectionSlot* slot = nullptr;              // its props and special blocks
+    const SectionGpuMeshes* gpu = nullptr;    // its device meshes
     std::int32_t cx = 0;
     std::int32_t sy = 0;
     std::int32_t cz = 0;

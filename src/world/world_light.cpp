@@ -35,7 +35,7 @@ std::int32_t World::SkyLightAt(const Vector3& position) const
     if (found == blocks.columns.end()) return kMaxLightLevel;
     const ChunkColumn& column = found->second;
     if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
-    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(px, pz, column, cx, cz) <= y; };
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return ::HeightAt(blocks, px, pz, column, cx, cz) <= y; };
     for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
         for (std::int32_t j = -i; j <= i; ++j) {
             if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {
@@ -133,7 +133,7 @@ void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, 
     for (std::int32_t dz = -kSkyNeighbourReach; dz <= kSkyNeighbourReach; ++dz) {
         for (std::int32_t dx = -kSkyNeighbourReach; dx <= kSkyNeighbourReach; ++dx) {
             const std::int32_t ring = std::max(std::abs(dx), std::abs(dz));
-            if (HeightAt(x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
+            if (::HeightAt(blocks, x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
                 QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
                 return;
             }

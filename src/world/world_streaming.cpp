@@ -196,16 +196,10 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
             }
             const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
-                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(column.slots[s], device);
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(key, column, s, device);
             }
         } else {
-            if (device != nullptr) {
-                for (SectionSlot& slot : column.slots) {
-                    device->DestroyMesh(slot.mesh);
-                    device->DestroyMesh(slot.meshHalf);
-                    device->DestroyMesh(slot.meshQuarter);
-                }
-            }
+            DropColumnMeshes(meshes, key, device);
             dropped.push_back(key);
         }
     }

@@ -95,10 +95,10 @@ TEST(WorldConstruction, UnloadAllColumnsReleasesThePropMeshesAndForgetsPendingWo
         MeshTrackingDevice device;
         for (GpuMesh& mesh : world.drawing.propMeshes) mesh = device.CreateMesh(Quad());
         world.drawing.propMeshesBuilt = 1;
-        ChunkColumn& column = world_testing::AddColumn(world, 0, 0, nullptr);
-        column.slots[14].mesh = device.CreateMesh(Quad());
-        column.slots[14].meshHalf = device.CreateMesh(Quad());
-        column.slots[15].meshQuarter = device.CreateMesh(Quad());
+        world_testing::AddColumn(world, 0, 0, nullptr);
+        world.meshes.columns[ColumnKey(0, 0)][14].mesh = device.CreateMesh(Quad());
+        world.meshes.columns[ColumnKey(0, 0)][14].meshHalf = device.CreateMesh(Quad());
+        world.meshes.columns[ColumnKey(0, 0)][15].meshQuarter = device.CreateMesh(Quad());
         world.streaming.parkedColumns[ColumnKey(3, 3)];
         world.streaming.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
         ASSERT_EQ(device.liveMeshes.size(), static_cast<std::size_t>(kPropKindCount) + 3u);

@@ -99,7 +99,7 @@ SectionSlot& ReadySlot(World& world, std::int32_t cx, std::int32_t cz, int s, st
 {
     SectionSlot& slot = world.blocks.columns[ColumnKey(cx, cz)].slots[static_cast<std::size_t>(s)];
     slot.ready = 1;
-    if (handle != 0) slot.mesh = FakeMesh(handle);
+    if (handle != 0) world.meshes.columns[ColumnKey(cx, cz)][static_cast<std::size_t>(s)].mesh = FakeMesh(handle);
     return slot;
 }
 
@@ -258,9 +258,10 @@ TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
         world.drawing.occlusionCulling = 0;
         world.meshes.halfMeshDistance = c.halfDistance;
         world.meshes.quarterMeshDistance = c.quarterDistance;
-        SectionSlot& slot = ReadySlot(world, c.cx, c.cz, kSlot, kFull);
-        if (c.hasHalf) slot.meshHalf = FakeMesh(kHalf);
-        if (c.hasQuarter) slot.meshQuarter = FakeMesh(kQuarter);
+        ReadySlot(world, c.cx, c.cz, kSlot, kFull);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(c.cx, c.cz)][kSlot];
+        if (c.hasHalf) gpu.meshHalf = FakeMesh(kHalf);
+        if (c.hasQuarter) gpu.meshQuarter = FakeMesh(kQuarter);
         RecordingDevice device;
         world.Draw(&device, SeeEverything(), {16, 40, 16});
         const std::string label = std::to_string(c.cx) + "," + std::to_string(c.cz) + " half " +

@@ -166,8 +166,11 @@ TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
     StreamUntilSettled(world, CentreOfColumn(10, 0), device);
     EXPECT_EQ(LoadedColumns(world), DiskAround(10, 0, 12));
     std::size_t meshes = 0;
-    for (const auto& entry : world.blocks.columns)
-        for (const SectionSlot& slot : entry.second.slots) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
+    for (const auto& entry : world.blocks.columns) {
+        const auto gpu = world.meshes.columns.find(entry.first);
+        if (gpu == world.meshes.columns.end()) continue;
+        for (const SectionGpuMeshes& slot : gpu->second) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
+    }
     EXPECT_EQ(device.liveMeshes.size(), meshes);  // every unloaded column released its meshes
 }
 
