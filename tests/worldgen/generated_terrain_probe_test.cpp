@@ -53,7 +53,7 @@ std::unique_ptr<World> ProbeWorld(const GenerationParams& params)
     return world;
 }
 
-TEST(TerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
+TEST(GeneratedTerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
 {
     struct Case {
         std::int32_t seed;
@@ -106,7 +106,7 @@ TEST(TerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
     }
 }
 
-TEST(TerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
+TEST(GeneratedTerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
 {
     const GenerationParams params = Params(4242, 0);
     const DirectColumn direct(params, 0, 0);
