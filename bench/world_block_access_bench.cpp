@@ -29,7 +29,7 @@ World& LoadedArea()
         auto* w = new World;
         for (std::int32_t cx = -kAreaRadiusColumns; cx <= kAreaRadiusColumns; ++cx) {
             for (std::int32_t cz = -kAreaRadiusColumns; cz <= kAreaRadiusColumns; ++cz) {
-                ChunkColumn& column = w->columns[ColumnKey(cx, cz)];
+                ChunkColumn& column = w->blocks.columns[ColumnKey(cx, cz)];
                 for (int s = 0; s < kColumnSlotCount; ++s) {
                     column.slots[s].ready = 1;
                     auto section = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
@@ -51,13 +51,13 @@ World& LoadedArea()
 double BytesPerColumn(const World& world)
 {
     std::uint64_t bytes = 0;
-    for (const auto& [key, column] : world.columns) {
+    for (const auto& [key, column] : world.blocks.columns) {
         bytes += sizeof(ChunkColumn) + sizeof(key);
         for (const SectionSlot& slot : column.slots) {
             if (slot.section) bytes += sizeof(ChunkSection);
         }
     }
-    return static_cast<double>(bytes) / static_cast<double>(world.columns.size());
+    return static_cast<double>(bytes) / static_cast<double>(world.blocks.columns.size());
 }
 
 std::vector<Vector3i> RandomPositions()
@@ -93,9 +93,9 @@ void BM_GetBlockRandom(benchmark::State& state)
     state.counters["sections_per_column"] =
         [&world] {
             double n = 0;
-            for (const auto& entry : world.columns)
+            for (const auto& entry : world.blocks.columns)
                 for (const SectionSlot& slot : entry.second.slots) n += slot.section ? 1 : 0;
-            return n / static_cast<double>(world.columns.size());
+            return n / static_cast<double>(world.blocks.columns.size());
         }();
 }
 BENCHMARK(BM_GetBlockRandom);

@@ -75,7 +75,7 @@ void BM_NewWorldSettles(benchmark::State& state)
             state.SkipWithError("the world did not settle");
             return;
         }
-        columns = world->columns.size();
+        columns = world->blocks.columns.size();
         state.PauseTiming();
         world.reset();  // stopping the workers is not part of settling
         state.ResumeTiming();
@@ -149,12 +149,12 @@ void BM_LoadedWorldMemory(benchmark::State& state)
             return;
         }
         state.PauseTiming();
-        columns = world->columns.size();
+        columns = world->blocks.columns.size();
         columnBytes = 0;
         sectionBytes = 0;
         listBytes = 0;
         sections = 0;
-        for (const auto& [key, column] : world->columns) {
+        for (const auto& [key, column] : world->blocks.columns) {
             columnBytes += sizeof(key) + sizeof(ChunkColumn);
             for (const SectionSlot& slot : column.slots) {
                 if (slot.section) {

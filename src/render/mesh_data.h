@@ -40,6 +40,17 @@ constexpr ChunkVertex MakeChunkVertex(std::uint32_t x, std::uint32_t y, std::uin
 // The visibility byte of a face when nothing has been computed: every face reaches every face.
 inline constexpr std::uint8_t kAllFacesVisible = 0x3F;
 
+// One instance of DrawInstanced: absolute world position of the mesh's origin and the scale in
+// blocks per voxel. Negative w marks a particle without its own shading: -64 < w < 0 a weather
+// particle of scale |w| lit by the ambient light only, w <= -64 an emissive one of scale -w - 64.
+struct MeshInstance {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+};
+static_assert(sizeof(MeshInstance) == 16);
+
 // The CPU mesh the voxel mesher fills and the render device uploads: vertices, then 32-bit
 // indices (three per triangle, each below the vertex count), then for each of the six section
 // faces (-x, +x, -y, +y, -z, +z) the set of faces reachable from it. The devices read only the

@@ -32,17 +32,6 @@ struct GpuMesh {
     std::uint8_t shortIndices = 0;  // 1 when the indices are stored as 16-bit values
 };
 
-// One instance of DrawInstanced: absolute world position of the mesh's origin and the scale in
-// blocks per voxel. Negative w marks a particle without its own shading: -64 < w < 0 a weather
-// particle of scale |w| lit by the ambient light only, w <= -64 an emissive one of scale -w - 64.
-struct MeshInstance {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 1.0f;
-};
-static_assert(sizeof(MeshInstance) == 16);
-
 // One instance of DrawSwarmInstances, the model centred on voxel (4, 4, 4). sway > 0.001 swims
 // (the tail sways), sway < -0.001 flies (the wings flap), otherwise the model is rigid.
 struct SwarmInstance {

@@ -96,70 +96,70 @@ void World::LoadBlockStates(const std::string& basePath)
     const char* damage = BaseFileDamage(readOk, bytes);
     if (*damage != '\0') {
         // Nothing is loaded and the journal is not applied.
-        if (!SetDamagedStateFilesAside(basePath, damage)) stateBaseDamagedPath = basePath;
+        if (!SetDamagedStateFilesAside(basePath, damage)) blocks.stateBaseDamagedPath = basePath;
         return;
     }
 
-    ApplyRecords(blockStates, bytes.data() + kStateHeaderBytes, ReadU32(bytes.data() + 8));
-    stateBaseBytes = bytes.size();
-    stateJournalBytes = 0;
-    statesNeedFullWrite = 0;
+    ApplyRecords(blocks.blockStates, bytes.data() + kStateHeaderBytes, ReadU32(bytes.data() + 8));
+    blocks.stateBaseBytes = bytes.size();
+    blocks.stateJournalBytes = 0;
+    blocks.statesNeedFullWrite = 0;
 
     const std::string journalPath = JournalPathOf(basePath);
     if (!FileExists(journalPath)) return;
     std::vector<std::uint8_t> journal;
     if (!ReadBinaryFile(journalPath, journal, kStateReadCapBytes)) {
-        statesNeedFullWrite = 1;
+        blocks.statesNeedFullWrite = 1;
         return;
     }
     const std::uint64_t journalBytes = journal.size();
-    if (journalBytes % kStateRecordBytes != 0) statesNeedFullWrite = 1;
-    ApplyRecords(blockStates, journal.data(), journalBytes / kStateRecordBytes);
-    stateJournalBytes = journalBytes;
+    if (journalBytes % kStateRecordBytes != 0) blocks.statesNeedFullWrite = 1;
+    ApplyRecords(blocks.blockStates, journal.data(), journalBytes / kStateRecordBytes);
+    blocks.stateJournalBytes = journalBytes;
 }
 
 bool World::SaveBlockStates(const std::string& basePath, std::string& error, bool allowCompact)
 {
-    const bool compact = allowCompact && (statesCompactWanted != 0 ||
-                                          (stateJournalBytes > 0 && 2 * stateJournalBytes > stateBaseBytes));
+    const bool compact = allowCompact && (blocks.statesCompactWanted != 0 ||
+                                          (blocks.stateJournalBytes > 0 && 2 * blocks.stateJournalBytes > blocks.stateBaseBytes));
 
-    if (statesNeedFullWrite == 0 && !compact && FileExists(basePath)) {
-        if (changedStateKeys.empty()) return true;
+    if (blocks.statesNeedFullWrite == 0 && !compact && FileExists(basePath)) {
+        if (blocks.changedStateKeys.empty()) return true;
         std::vector<std::uint8_t> records;
-        records.reserve(changedStateKeys.size() * kStateRecordBytes);
-        for (BlockStateKey key : changedStateKeys) {
-            auto found = blockStates.find(key);
-            if (found != blockStates.end()) AppendRecord(records, key, found->second);
+        records.reserve(blocks.changedStateKeys.size() * kStateRecordBytes);
+        for (BlockStateKey key : blocks.changedStateKeys) {
+            auto found = blocks.blockStates.find(key);
+            if (found != blocks.blockStates.end()) AppendRecord(records, key, found->second);
         }
         if (!AppendToFileOrQueue(JournalPathOf(basePath), records.data(), records.size(), error)) return false;
-        stateJournalBytes += records.size();
-        changedStateKeys.clear();
+        blocks.stateJournalBytes += records.size();
+        blocks.changedStateKeys.clear();
         return true;
     }
 
     // A damaged base file that is still in place must be moved aside before it is replaced.
-    if (!stateBaseDamagedPath.empty()) {
-        if (stateBaseDamagedPath == basePath && !SetDamagedStateFilesAside(basePath, "sigue sin apartar")) {
+    if (!blocks.stateBaseDamagedPath.empty()) {
+        if (blocks.stateBaseDamagedPath == basePath && !SetDamagedStateFilesAside(basePath, "sigue sin apartar")) {
             error = basePath + ": está dañado y no se pudo apartar; no se sobrescribe";
             return false;
         }
-        stateBaseDamagedPath.clear();
+        blocks.stateBaseDamagedPath.clear();
     }
 
     std::vector<std::uint8_t> file;
-    file.reserve(static_cast<std::size_t>(kStateHeaderBytes + kStateRecordBytes * blockStates.size()));
+    file.reserve(static_cast<std::size_t>(kStateHeaderBytes + kStateRecordBytes * blocks.blockStates.size()));
     file.insert(file.end(), kStateMagic, kStateMagic + sizeof kStateMagic);
     AppendU32(file, kStateFormatVersion);
-    AppendU32(file, static_cast<std::uint32_t>(blockStates.size()));
-    for (const auto& [key, state] : blockStates) AppendRecord(file, key, state);
+    AppendU32(file, static_cast<std::uint32_t>(blocks.blockStates.size()));
+    for (const auto& [key, state] : blocks.blockStates) AppendRecord(file, key, state);
 
     if (!WriteFileAtomicOrQueue(basePath, file.data(), file.size(), error)) return false;
     // Only now that the new base file is written (or queued ahead of the delete) may the journal go.
     DeleteFileOrQueue(JournalPathOf(basePath));
-    stateBaseBytes = file.size();
-    stateJournalBytes = 0;
-    statesNeedFullWrite = 0;
-    statesCompactWanted = 0;
-    changedStateKeys.clear();
+    blocks.stateBaseBytes = file.size();
+    blocks.stateJournalBytes = 0;
+    blocks.statesNeedFullWrite = 0;
+    blocks.statesCompactWanted = 0;
+    blocks.changedStateKeys.clear();
     return true;
 }

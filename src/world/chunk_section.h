@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/render_device.h"
+#include "render/mesh_data.h"
 #include "world/block_ids.h"
 #include "world/special_block.h"
 #include "world/world_coords.h"
@@ -35,10 +35,9 @@ struct ChunkSection {
 struct SectionSlot {
     std::uint8_t ready = 0;  // contents known; ready without a section is all air
     std::unique_ptr<ChunkSection> section;
-    GpuMesh mesh;         // full detail
-    GpuMesh meshHalf;     // half-resolution distance mesh
-    GpuMesh meshQuarter;  // quarter-resolution distance mesh
-    std::uint32_t vertexCount = 0;  // of the uploaded full mesh
+    // What the last mesh of the section gave, with or without a device; the device
+    // meshes themselves live in the World's mesh store (section_meshes.h).
+    std::uint32_t vertexCount = 0;  // of the full mesh
     std::uint32_t triangleCount = 0;
     // Plants as instances of the prop models (corner position, scale), one list per
     // prop kind, and the blocks drawn as models; rebuilt after every mesh upload.

@@ -40,7 +40,7 @@ std::int32_t FindColossalStage(const ColossalStageList* stages, std::uint64_t pl
     return 0;
 }
 
-std::int32_t World::ColossalStage(std::uint64_t planId) const { return FindColossalStage(colossalStages.get(), planId); }
+std::int32_t World::ColossalStage(std::uint64_t planId) const { return FindColossalStage(zones.colossalStages.get(), planId); }
 
 void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stage)
 {
@@ -51,8 +51,8 @@ void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stag
     // A new list every time: workers that copied the old one keep it intact.
     GenerationParams params;
     {
-        std::lock_guard<std::mutex> lock(jobPool.mutex);
-        params = jobPool.params;
+        std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
+        params = streaming.jobPool.params;
     }
     auto list = params.colossalStages ? std::make_shared<ColossalStageList>(*params.colossalStages)
                                       : std::make_shared<ColossalStageList>();
@@ -63,19 +63,19 @@ void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stag
     } else {
         list->push_back({plan->id, static_cast<std::uint8_t>(stage)});
     }
-    colossalStages = list;
+    zones.colossalStages = list;
     params.colossalStages = list;
-    SetChunkJobGenerationParams(jobPool, params);
+    SetChunkJobGenerationParams(streaming.jobPool, params);
 
     // Columns generated or parked with the old stage must not be installed.
-    centreCx = kUnknownCentre;
-    centreCz = kUnknownCentre;
-    parkedColumns.clear();
+    streaming.centreCx = kUnknownCentre;
+    streaming.centreCz = kUnknownCentre;
+    streaming.parkedColumns.clear();
 
     StageRegeneration record;
     record.plan = plan;
     record.stage = stage;
-    for (const auto& [key, column] : columns) {
+    for (const auto& [key, column] : blocks.columns) {
         const std::int32_t x0 = 32 * ColumnKeyX(key);
         const std::int32_t z0 = 32 * ColumnKeyZ(key);
         if (!(x0 + 32 > plan->minX && x0 <= plan->maxX && z0 + 32 > plan->minZ && z0 <= plan->maxZ)) continue;
@@ -88,20 +88,20 @@ void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stag
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
 
-    regenerationQueue.erase(std::remove_if(regenerationQueue.begin(), regenerationQueue.end(),
+    zones.regenerationQueue.erase(std::remove_if(zones.regenerationQueue.begin(), zones.regenerationQueue.end(),
                                            [&plan](const StageRegeneration& r) { return r.plan && r.plan->id == plan->id; }),
-                            regenerationQueue.end());
-    regenerationQueue.push_back(std::move(record));
+                            zones.regenerationQueue.end());
+    zones.regenerationQueue.push_back(std::move(record));
 }
 
 void World::AdvanceStageRegeneration()
 {
-    if (regenerationQueue.empty()) return;
-    StageRegeneration& record = regenerationQueue.front();
+    if (zones.regenerationQueue.empty()) return;
+    StageRegeneration& record = zones.regenerationQueue.front();
     for (int done = 0; done < kStageSectionsPerFrame && record.next < record.sections.size(); ++done) {
         const auto [key, s] = record.sections[record.next++];
-        auto found = columns.find(key);
-        if (found == columns.end()) continue;
+        auto found = blocks.columns.find(key);
+        if (found == blocks.columns.end()) continue;
         SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
         if (!slot.ready || !slot.section || !generator || !record.plan) continue;
         ChunkSection& section = *slot.section;
@@ -122,35 +122,35 @@ void World::AdvanceStageRegeneration()
             }
         }
         if (!changed) continue;
-        pendingMeshRequests.emplace_back(key, s);
-        if (s > 0) pendingMeshRequests.emplace_back(key, s - 1);
-        if (s < kColumnSlotCount - 1) pendingMeshRequests.emplace_back(key, s + 1);
+        streaming.pendingMeshRequests.emplace_back(key, s);
+        if (s > 0) streaming.pendingMeshRequests.emplace_back(key, s - 1);
+        if (s < kColumnSlotCount - 1) streaming.pendingMeshRequests.emplace_back(key, s + 1);
     }
-    if (record.next >= record.sections.size()) regenerationQueue.erase(regenerationQueue.begin());
+    if (record.next >= record.sections.size()) zones.regenerationQueue.erase(zones.regenerationQueue.begin());
 }
 
 void World::UpdateCurrentColossal(const Vector3& position)
 {
-    currentColossal.reset();
-    firstExtraSlot = 0;
-    lastExtraSlot = -1;
-    extraSlotCount = 0;
+    zones.currentColossal.reset();
+    zones.firstExtraSlot = 0;
+    zones.lastExtraSlot = -1;
+    zones.extraSlotCount = 0;
     if (!generator) return;
     const auto x = static_cast<std::int32_t>(std::floor(position.x));
     const auto y = static_cast<std::int32_t>(std::floor(position.y));
     const auto z = static_cast<std::int32_t>(std::floor(position.z));
-    generator->CollectColossalsNear(x, z, 0, colossalCandidates);
-    for (const ColossalFootprintRef& candidate : colossalCandidates) {
+    generator->CollectColossalsNear(x, z, 0, zones.colossalCandidates);
+    for (const ColossalFootprintRef& candidate : zones.colossalCandidates) {
         if (!candidate || !candidate->hasDetails) continue;
         const ColossalFootprint& plan = *candidate;
         if (x < plan.minX || x > plan.maxX || z < plan.minZ || z > plan.maxZ) continue;
         if (y < plan.minY || y > plan.topHeight - kTopClearance) continue;
         const std::int32_t e = std::clamp(ColumnOf(y) + kSlotOfYZero, 0, kColumnSlotCount - 1);
-        currentColossal = candidate;
-        firstExtraSlot = std::max(e - kExtraSlotsBelow, 0);
-        lastExtraSlot = std::min(e + kExtraSlotsAbove, kColumnSlotCount - 1);
-        for (std::int32_t i = firstExtraSlot; i <= lastExtraSlot; ++i) {
-            if (plan.slotReach[static_cast<std::size_t>(i)] > 0 && std::abs(i - e) > kSlotsKeptAnyway) ++extraSlotCount;
+        zones.currentColossal = candidate;
+        zones.firstExtraSlot = std::max(e - kExtraSlotsBelow, 0);
+        zones.lastExtraSlot = std::min(e + kExtraSlotsAbove, kColumnSlotCount - 1);
+        for (std::int32_t i = zones.firstExtraSlot; i <= zones.lastExtraSlot; ++i) {
+            if (plan.slotReach[static_cast<std::size_t>(i)] > 0 && std::abs(i - e) > kSlotsKeptAnyway) ++zones.extraSlotCount;
         }
         return;
     }

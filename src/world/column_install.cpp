@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::uint32_t kUpperSlotsMask = 0xFFC000u;  // slots 14..23, y 0..319
 constexpr std::int32_t kLowestHeightStart = 320;
 constexpr std::size_t kMaxSectionsToScan = 4096;
 constexpr std::int32_t kFurnitureSearchRadius = 16;
@@ -55,14 +54,24 @@ void AppendToScan(SectionKeyList& list, std::uint64_t key, int slot)
 
 void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
 {
-    if (device != nullptr) {
-        device->DestroyMesh(slot.mesh);
-        device->DestroyMesh(slot.meshHalf);
-        device->DestroyMesh(slot.meshQuarter);
+    // The slot's place in the block store names its device meshes.
+    for (auto& [key, column] : blocks.columns) {
+        if (&slot >= column.slots.data() && &slot < column.slots.data() + kColumnSlotCount) {
+            ResetSlot(key, column, static_cast<int>(&slot - column.slots.data()), device);
+            return;
+        }
     }
-    slot.mesh = GpuMesh{};
-    slot.meshHalf = GpuMesh{};
-    slot.meshQuarter = GpuMesh{};
+    ClearSlot(slot);
+}
+
+void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device)
+{
+    DropSectionMeshes(meshes, key, s, device);
+    ClearSlot(column.slots[static_cast<std::size_t>(s)]);
+}
+
+void World::ClearSlot(SectionSlot& slot)
+{
     slot.section.reset();
     slot.vertexCount = 0;
     slot.triangleCount = 0;
@@ -70,7 +79,7 @@ void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
     slot.specialBlocks.clear();
     slot.emitters.clear();
     // A number no job has carried yet, so no job made before the reset is accepted.
-    slot.meshTicket = ++meshSequence;
+    slot.meshTicket = ++streaming.meshSequence;
     slot.emittersValid = 0;
     slot.hasMesh = 0;
     slot.ready = 0;
@@ -78,20 +87,20 @@ void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
 
 void World::PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections)
 {
-    if (!furnitureLookup || !generator) return;
+    if (!marks.furnitureLookup || !generator) return;
     std::vector<WorldFurniturePlacement> placements;
     generator->CollectFurniturePlacements(32 * cx + 16, 32 * cz + 16, kFurnitureSearchRadius, placements);
     for (const WorldFurniturePlacement& placement : placements) {
         if (ColumnOf(placement.x) != cx || ColumnOf(placement.z) != cz || !IsBlockYInRange(placement.y)) continue;
         const bool service = IsServicePiece(placement.piece);
-        PlacedFurniture* existing = FindPieceAt(pieceStore, placement.x, placement.y, placement.z);
+        PlacedFurniture* existing = FindPieceAt(marks.pieceStore, placement.x, placement.y, placement.z);
         if (existing == nullptr) {
             const ChunkSection* section = sections[SlotOfY(placement.y)].get();
             if (section == nullptr) continue;
             const BlockId block =
                 section->blocks[SectionIndex(LocalOf(placement.x), LocalOf(placement.y), LocalOf(placement.z))];
             if (block != blocks::kFurniture && block != blocks::kFurnitureLight) continue;
-            const std::uint16_t item = furnitureLookup(placement.piece);
+            const std::uint16_t item = marks.furnitureLookup(placement.piece);
             if (item == kNoFurnitureItem) continue;
             PlacedFurniture piece;
             piece.x = placement.x;
@@ -104,9 +113,9 @@ void World::PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnS
             piece.height = placement.height;
             piece.serviceMark = service ? 1 : 0;
             piece.open = 0;
-            pieceStore.Place(piece);
+            marks.pieceStore.Place(piece);
         } else if (service && existing->x == placement.x && existing->y == placement.y &&
-                   existing->z == placement.z && furnitureLookup(placement.piece) == existing->item) {
+                   existing->z == placement.z && marks.furnitureLookup(placement.piece) == existing->item) {
             existing->serviceMark = 1;
         }
     }
@@ -116,7 +125,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
                                    IRenderDevice* device, bool urgent)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
-    ApplyEditsToColumn(editLists, cx, cz, SectionPointers(sections));
+    ApplyEditsToColumn(blocks.editLists, cx, cz, SectionPointers(sections));
     PlaceColumnFurniture(cx, cz, sections);
 
     std::uint32_t d = 0;
@@ -124,8 +133,8 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         if (sections[s]) d |= 1u << s;
     }
 
-    auto found = columns.find(key);
-    const bool wasLoaded = found != columns.end();
+    auto found = blocks.columns.find(key);
+    const bool wasLoaded = found != blocks.columns.end();
     ChunkColumn* column = nullptr;
     if (wasLoaded) {
         column = &found->second;
@@ -140,10 +149,10 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         ComputeColumnHeights(*column);
     } else {
         if ((d & kUpperSlotsMask) != kUpperSlotsMask) {
-            refreshPending = 1;
+            streaming.refreshPending = 1;
             return;
         }
-        column = &columns[key];
+        column = &blocks.columns[key];
         for (int s = 0; s < kColumnSlotCount; ++s) {
             column->slots[s].section = std::move(sections[s]);
             column->slots[s].ready = (d & (1u << s)) ? 1 : 0;
@@ -153,15 +162,15 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         for (std::int16_t h : column->heights) lowestHeight = std::min<std::int32_t>(lowestHeight, h);
         const std::int32_t shifted = (lowestHeight < 16 ? 8 : lowestHeight - 8) >> 5;
         column->lowestWantedSection = shifted <= 9 ? shifted + kSlotOfYZero : kColumnSlotCount - 1;
-        const std::int64_t r = viewRadius;
-        const std::int64_t dx = static_cast<std::int64_t>(cx) - centreCx;
-        const std::int64_t dz = static_cast<std::int64_t>(cz) - centreCz;
-        column->remoteOnly = (!extraCentres.empty() && centreCx != kUnknownCentre && (r + 1) * (r + 2) < dx * dx + dz * dz)
+        const std::int64_t r = streaming.viewRadius;
+        const std::int64_t dx = static_cast<std::int64_t>(cx) - streaming.centreCx;
+        const std::int64_t dz = static_cast<std::int64_t>(cz) - streaming.centreCz;
+        column->remoteOnly = (!streaming.extraCentres.empty() && streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) < dx * dx + dz * dz)
                                  ? 1
                                  : 0;
         d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
-            if ((d & (1u << s)) == 0) ResetSlot(column->slots[s], device);
+            if ((d & (1u << s)) == 0) ResetSlot(key, *column, s, device);
         }
     }
 
@@ -171,9 +180,9 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         if ((d & (1u << s)) == 0 || !slot.section || slot.section->nonAirCount != 0) continue;
         const std::int32_t bottom = SlotBottomY(s);
         bool holdsOpenPiece = false;
-        for (BlockPosKey open : pieceStore.openPieces) {
-            auto piece = pieceStore.pieces.find(open);
-            if (piece == pieceStore.pieces.end()) continue;
+        for (BlockPosKey open : marks.pieceStore.openPieces) {
+            auto piece = marks.pieceStore.pieces.find(open);
+            if (piece == marks.pieceStore.pieces.end()) continue;
             const PlacedFurniture& p = piece->second;
             if (ColumnOf(p.x) == cx && ColumnOf(p.z) == cz && p.y >= bottom && p.y < bottom + kSectionEdgeBlocks) {
                 holdsOpenPiece = true;
@@ -195,13 +204,13 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     }
 
     for (int s = 0; s < kColumnSlotCount; ++s) {
-        if ((d & (1u << s)) && column->slots[s].section) AppendToScan(sectionsToScan, key, s);
+        if ((d & (1u << s)) && column->slots[s].section) AppendToScan(streaming.sectionsToScan, key, s);
     }
     // Water next door may flow into the new sections: its sections mesh and scan again.
     for (const ColumnOffset offset : kNeighbours) {
         const std::uint64_t otherKey = ColumnKey(cx + offset.dx, cz + offset.dz);
-        auto other = columns.find(otherKey);
-        if (other == columns.end()) continue;
+        auto other = blocks.columns.find(otherKey);
+        if (other == blocks.columns.end()) continue;
         ChunkColumn& neighbour = other->second;
         for (int j = 0; j < kColumnSlotCount; ++j) {
             if ((d & (1u << j)) == 0) continue;
@@ -209,18 +218,18 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             if (!slot.ready || !slot.section) continue;
             if (!HasLiquidOnPlane(*slot.section, {-offset.dx, -offset.dz})) continue;
             if (!neighbour.remoteOnly) requests.emplace_back(otherKey, j);
-            AppendToScan(sectionsToScan, otherKey, j);
+            AppendToScan(streaming.sectionsToScan, otherKey, j);
         }
     }
 
     if (urgent) {
         RemeshList(requests, device);
     } else {
-        pendingMeshRequests.insert(pendingMeshRequests.end(), requests.begin(), requests.end());
+        streaming.pendingMeshRequests.insert(streaming.pendingMeshRequests.end(), requests.begin(), requests.end());
     }
 
     // Emitters near the new sections light across the border: re-mesh what they reach.
-    if (blockLightEnabled && d != 0) {
+    if (light.blockLightEnabled && d != 0) {
         int first = 0;
         while ((d & (1u << first)) == 0) ++first;
         int last = kColumnSlotCount - 1;
@@ -255,7 +264,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
 void World::GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
-    if (columns.count(key) != 0 && !ColumnNeedsSections(key)) return;
+    if (blocks.columns.count(key) != 0 && !ColumnNeedsSections(key)) return;
     const std::uint32_t mask = SectionsToGenerate(key);
     ColumnSections sections;
     for (int s = 0; s < kColumnSlotCount; ++s) {

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kBlocksPerKm = 1000.0f;
-
-}  // namespace
-
 const DangerBand* DangerBandAtKm(const DangerBandTable& table, float km)
 {
     if (table.bands.empty()) return nullptr;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr float kBlocksPerKm = 1000.0f;
+
 // The danger settings zone levels are computed from: level bands by distance from
 // the spawn and the factors that raise a level by biome, region, night and depth.
 // The table is loaded by the content layer above; a World without one has no bands.

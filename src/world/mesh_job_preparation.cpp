@@ -85,9 +85,9 @@ bool HasEmitterInBox(const std::vector<std::uint16_t>& emitters, int loX, int lo
 std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
 {
     std::unique_ptr<MeshJob> job;
-    if (!spareJobs.empty()) {
-        job = std::move(spareJobs.back());
-        spareJobs.pop_back();
+    if (!streaming.spareJobs.empty()) {
+        job = std::move(streaming.spareJobs.back());
+        streaming.spareJobs.pop_back();
     } else {
         job = std::make_unique<MeshJob>();
     }
@@ -99,7 +99,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
 
     job->key = ColumnKey(cx, cz);
     job->sectionIndex = s;
-    job->ticket = ++meshSequence;
+    job->ticket = ++streaming.meshSequence;
     slot.meshTicket = job->ticket;
     job->section = section;
 
@@ -123,10 +123,10 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
         job->aboveUnknown = above.ready ? 0 : 1;
     }
 
-    job->buildHalf = halfMeshDistance > 0 ? 1 : 0;
-    job->buildQuarter = halfMeshDistance > 0 && quarterMeshDistance > 0 ? 1 : 0;
+    job->buildHalf = meshes.halfMeshDistance > 0 ? 1 : 0;
+    job->buildQuarter = meshes.halfMeshDistance > 0 && meshes.quarterMeshDistance > 0 ? 1 : 0;
 
-    ColumnNeighbourhood around = FindNeighbourhood(columns, cx, cz);
+    ColumnNeighbourhood around = FindNeighbourhood(blocks.columns, cx, cz);
 
     // Liquid border: which water cells on the x and z borders face an open cell next door.
     job->hasLiquidEdge = 0;
@@ -148,9 +148,9 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
     }
 
     // Block light input: the 62^3 box around the section, copied only when an emitter lies in it.
-    job->smoothLight = blockLightEnabled;
+    job->smoothLight = light.blockLightEnabled;
     job->hasEmitters = 0;
-    if (blockLightEnabled) {
+    if (light.blockLightEnabled) {
         for (int dz = -1; dz <= 1 && !job->hasEmitters; ++dz) {
             for (int dx = -1; dx <= 1 && !job->hasEmitters; ++dx) {
                 ChunkColumn* other = around.At(dx, dz);
@@ -196,7 +196,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
                     }
                 }
             }
-            job->lightTable = LightTableFromBytes(lightTable);
+            job->lightTable = LightTableFromBytes(light.lightTable);
         } else {
             job->blockLight.fill(0);
         }
@@ -213,7 +213,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
         for (int bx = 0; bx < kSkyBoxBlocks; ++bx) {
             const std::int32_t x = baseX + bx;
             const std::int32_t z = baseZ + bz;
-            const std::int32_t h = HeightAt(x, z, column, cx, cz);
+            const std::int32_t h = ::HeightAt(blocks, x, z, column, cx, cz);
             job->skyHeights[bz * kSkyBoxBlocks + bx] = static_cast<std::int16_t>(h);
             highest = std::max(highest, h);
             lowest = std::min(lowest, h);
@@ -265,5 +265,5 @@ void World::RecycleMeshJob(std::unique_ptr<MeshJob> job)
         mesh->indices.clear();
         mesh->visibility.fill(kAllFacesVisible);
     }
-    if (spareJobs.size() < kMaxSpareMeshJobs) spareJobs.push_back(std::move(job));
+    if (streaming.spareJobs.size() < kMaxSpareMeshJobs) streaming.spareJobs.push_back(std::move(job));
 }

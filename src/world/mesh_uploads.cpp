@@ -39,25 +39,19 @@ double UploadBudgetMs(std::int32_t mode)
     return kUploadBudgetOtherMs;
 }
 
-GpuMesh CreateOrEmpty(IRenderDevice& device, const MeshData& data)
-{
-    if (data.vertices.empty() || data.indices.empty()) return GpuMesh{};
-    return device.CreateMesh(data);
-}
-
 }  // namespace
 
 bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
 {
-    if (jobsInFlight >= JobsInFlightLimit(streamingMode)) return false;
-    EnqueueMeshJob(jobPool, MakeMeshJob(column, slot));
-    ++jobsInFlight;
+    if (streaming.jobsInFlight >= JobsInFlightLimit(streaming.streamingMode)) return false;
+    EnqueueMeshJob(streaming.jobPool, MakeMeshJob(column, slot));
+    ++streaming.jobsInFlight;
     return true;
 }
 
 bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
 {
-    if (pendingMeshRequests.empty()) return false;
+    if (streaming.pendingMeshRequests.empty()) return false;
     const Clock::time_point start = Clock::now();
     auto distance2 = [cx, cz](std::uint64_t key) {
         const std::int64_t dx = static_cast<std::int64_t>(ColumnKeyX(key)) - cx;
@@ -65,17 +59,17 @@ bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::in
         return dx * dx + dz * dz;
     };
     // Farthest first, ties by slot descending: the back is the nearest, lowest section.
-    std::sort(pendingMeshRequests.begin(), pendingMeshRequests.end(), [&](const SectionKeyList::value_type& a, const SectionKeyList::value_type& b) {
+    std::sort(streaming.pendingMeshRequests.begin(), streaming.pendingMeshRequests.end(), [&](const SectionKeyList::value_type& a, const SectionKeyList::value_type& b) {
         const std::int64_t da = distance2(a.first);
         const std::int64_t db = distance2(b.first);
         return da != db ? da > db : a.second > b.second;
     });
-    const bool workers = HasChunkWorkers(jobPool);
+    const bool workers = HasChunkWorkers(streaming.jobPool);
     bool meshedHere = false;
-    while (!pendingMeshRequests.empty()) {
-        const auto [key, slot] = pendingMeshRequests.back();
-        auto found = columns.find(key);
-        const bool valid = found != columns.end() && slot >= 0 && slot < kColumnSlotCount &&
+    while (!streaming.pendingMeshRequests.empty()) {
+        const auto [key, slot] = streaming.pendingMeshRequests.back();
+        auto found = blocks.columns.find(key);
+        const bool valid = found != blocks.columns.end() && slot >= 0 && slot < kColumnSlotCount &&
                            found->second.slots[static_cast<std::size_t>(slot)].section;
         if (valid) {
             if (!workers) {
@@ -85,7 +79,7 @@ bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::in
                 break;
             }
         }
-        pendingMeshRequests.pop_back();
+        streaming.pendingMeshRequests.pop_back();
         if (MillisecondsSince(start) >= budgetMs) break;
     }
     return meshedHere;
@@ -93,23 +87,23 @@ bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::in
 
 bool World::UploadFinishedMeshes(IRenderDevice* device)
 {
-    if (jobPool.finishedCount.load() != 0) {
-        std::lock_guard<std::mutex> lock(jobPool.mutex);
-        jobPool.finishedCount.store(0);
-        for (std::unique_ptr<MeshJob>& job : jobPool.finishedMeshes) pendingUploads.push_back(std::move(job));
-        jobPool.finishedMeshes.clear();
+    if (streaming.jobPool.finishedCount.load() != 0) {
+        std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
+        streaming.jobPool.finishedCount.store(0);
+        for (std::unique_ptr<MeshJob>& job : streaming.jobPool.finishedMeshes) meshes.pendingUploads.push_back(std::move(job));
+        streaming.jobPool.finishedMeshes.clear();
     }
-    const double budgetMs = UploadBudgetMs(streamingMode);
+    const double budgetMs = UploadBudgetMs(streaming.streamingMode);
     const Clock::time_point start = Clock::now();
     bool uploaded = false;
     bool first = true;
-    while (!pendingUploads.empty() && (first || MillisecondsSince(start) < budgetMs)) {
+    while (!meshes.pendingUploads.empty() && (first || MillisecondsSince(start) < budgetMs)) {
         first = false;
-        std::unique_ptr<MeshJob> job = std::move(pendingUploads.front());
-        pendingUploads.pop_front();
-        if (jobsInFlight > 0) --jobsInFlight;
-        auto found = columns.find(job->key);
-        if (found != columns.end()) {
+        std::unique_ptr<MeshJob> job = std::move(meshes.pendingUploads.front());
+        meshes.pendingUploads.pop_front();
+        if (streaming.jobsInFlight > 0) --streaming.jobsInFlight;
+        auto found = blocks.columns.find(job->key);
+        if (found != blocks.columns.end()) {
             SectionSlot& slot = found->second.slots[static_cast<std::size_t>(job->sectionIndex)];
             // A job made before the slot was reset or meshed again is stale and dropped.
             if (slot.section && job->ticket == slot.meshTicket) {
@@ -124,14 +118,8 @@ bool World::UploadFinishedMeshes(IRenderDevice* device)
 
 void World::UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device)
 {
-    if (device != nullptr) {
-        device->DestroyMesh(slot.mesh);
-        slot.mesh = CreateOrEmpty(*device, job.mesh);
-        device->DestroyMesh(slot.meshHalf);
-        slot.meshHalf = CreateOrEmpty(*device, job.meshHalf);
-        device->DestroyMesh(slot.meshQuarter);
-        slot.meshQuarter = CreateOrEmpty(*device, job.meshQuarter);
-    }
+    // Only the device meshes need the device; the rest of the result is the section's own.
+    if (device != nullptr) UploadSectionMeshes(meshes, job.key, job.sectionIndex, job, *device);
     slot.faceVisibility = job.mesh.visibility;
     slot.hasMesh = 1;
     slot.vertexCount = static_cast<std::uint32_t>(job.mesh.vertices.size());
@@ -153,8 +141,8 @@ void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
         for (std::size_t i = begin; i < end; ++i) {
             const auto [key, s] = list[i];
             if (s < 0 || s >= kColumnSlotCount) continue;
-            auto found = columns.find(key);
-            if (found == columns.end() || !found->second.slots[static_cast<std::size_t>(s)].section) continue;
+            auto found = blocks.columns.find(key);
+            if (found == blocks.columns.end() || !found->second.slots[static_cast<std::size_t>(s)].section) continue;
             const bool repeated = std::find(list.begin() + static_cast<std::ptrdiff_t>(begin),
                                             list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
                                   list.begin() + static_cast<std::ptrdiff_t>(i);
@@ -163,7 +151,7 @@ void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
             batch.push_back(owned.back().get());
             targets.push_back(&found->second.slots[static_cast<std::size_t>(s)]);
         }
-        RunUrgentMeshJobs(jobPool, batch);
+        RunUrgentMeshJobs(streaming.jobPool, batch);
         for (std::size_t j = 0; j < owned.size(); ++j) {
             UploadMesh(*targets[j], *owned[j], device);
             RecycleMeshJob(std::move(owned[j]));
@@ -174,7 +162,7 @@ void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
 void World::MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device)
 {
     std::unique_ptr<MeshJob> job = MakeMeshJob(column, slot);
-    RunMeshJob(*job, jobPool.mesher);
+    RunMeshJob(*job, streaming.jobPool.mesher);
     UploadMesh(column.slots[static_cast<std::size_t>(slot)], *job, device);
     RecycleMeshJob(std::move(job));
 }
@@ -182,7 +170,7 @@ void World::MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device)
 void World::RemeshAll(IRenderDevice* device)
 {
     SectionKeyList all;
-    for (const auto& [key, column] : columns) {
+    for (const auto& [key, column] : blocks.columns) {
         for (int s = 0; s < kColumnSlotCount; ++s) all.emplace_back(key, s);
     }
     RemeshList(all, device);
@@ -191,15 +179,15 @@ void World::RemeshAll(IRenderDevice* device)
 
 bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
 {
-    if (relightQueue.empty() || device == nullptr) return false;
+    if (light.relightQueue.empty() || device == nullptr) return false;
     const Clock::time_point start = Clock::now();
-    const bool workers = HasChunkWorkers(jobPool);
+    const bool workers = HasChunkWorkers(streaming.jobPool);
     std::size_t processed = 0;
-    while (processed < relightQueue.size()) {
+    while (processed < light.relightQueue.size()) {
         if (!workers && processed >= static_cast<std::size_t>(kMainThreadRelightsPerCall)) break;
-        const auto [key, s] = relightQueue[processed];
-        auto found = columns.find(key);
-        const bool hasSection = found != columns.end() && s >= 0 && s < kColumnSlotCount &&
+        const auto [key, s] = light.relightQueue[processed];
+        auto found = blocks.columns.find(key);
+        const bool hasSection = found != blocks.columns.end() && s >= 0 && s < kColumnSlotCount &&
                                 found->second.slots[static_cast<std::size_t>(s)].section;
         if (hasSection) {
             if (!workers) {
@@ -211,19 +199,19 @@ bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
         ++processed;
         if (MillisecondsSince(start) >= budgetMs) break;
     }
-    relightQueue.erase(relightQueue.begin(), relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
+    light.relightQueue.erase(light.relightQueue.begin(), light.relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
     return true;
 }
 
 void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out)
 {
     out.clear();
-    for (std::size_t taken = 0; taken < maxEntries && !sectionsToScan.empty() && out.size() < maxCandidates;
+    for (std::size_t taken = 0; taken < maxEntries && !streaming.sectionsToScan.empty() && out.size() < maxCandidates;
          ++taken) {
-        const auto [key, s] = sectionsToScan.back();
-        sectionsToScan.pop_back();
-        auto found = columns.find(key);
-        if (found == columns.end() || s < 0 || s >= kColumnSlotCount) continue;
+        const auto [key, s] = streaming.sectionsToScan.back();
+        streaming.sectionsToScan.pop_back();
+        auto found = blocks.columns.find(key);
+        if (found == blocks.columns.end() || s < 0 || s >= kColumnSlotCount) continue;
         const SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
         if (!slot.ready || !slot.section || slot.section->nonAirCount == 0) continue;
         const ChunkSection& section = *slot.section;

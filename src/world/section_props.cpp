@@ -171,12 +171,12 @@ void ScanSectionProps(World& world, SectionSlot& slot)
     };
 
     // An open piece's cells are air, so it is listed from the store, drawn turned a quarter.
-    for (BlockPosKey key : world.pieceStore.openPieces) {
-        auto origin = world.pieceStore.pieces.find(key);
-        if (origin == world.pieceStore.pieces.end()) continue;
+    for (BlockPosKey key : world.marks.pieceStore.openPieces) {
+        auto origin = world.marks.pieceStore.pieces.find(key);
+        if (origin == world.marks.pieceStore.pieces.end()) continue;
         const PlacedFurniture& record = origin->second;
         if (!inBox(record.x, record.y, record.z)) continue;
-        const PlacedFurniture* piece = FindPieceAt(world.pieceStore, record.x, record.y, record.z);
+        const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, record.x, record.y, record.z);
         if (piece == nullptr) continue;
         slot.specialBlocks.push_back({piece->x, piece->y, piece->z, blocks::kFurniture,
                                       static_cast<std::uint8_t>((piece->facing + 1) & 3), piece->item});
@@ -194,7 +194,7 @@ void ScanSectionProps(World& world, SectionSlot& slot)
                 const std::int32_t z = oz + lz;
                 switch (kind) {
                     case PropClass::kFurniture: {
-                        const PlacedFurniture* piece = FindPieceAt(world.pieceStore, x, y, z);
+                        const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, x, y, z);
                         if (piece != nullptr && piece->x == x && piece->y == y && piece->z == z) {
                             slot.specialBlocks.push_back({x, y, z, id, piece->facing, piece->item});
                         }
@@ -211,13 +211,13 @@ void ScanSectionProps(World& world, SectionSlot& slot)
                     case PropClass::kOriented: {
                         std::uint8_t facing = WorkOutFacing(section, lx, ly, lz, x, y, z);
                         const BlockStateKey key = MakeBlockStateKey(x, y, z);
-                        auto stored = world.blockStates.find(key);
+                        auto stored = world.blocks.blockStates.find(key);
                         if (IsFacingFreeBlock(id)) {
-                            if (stored != world.blockStates.end()) {
-                                world.blockStates.erase(stored);
-                                world.statesCompactWanted = 1;
+                            if (stored != world.blocks.blockStates.end()) {
+                                world.blocks.blockStates.erase(stored);
+                                world.blocks.statesCompactWanted = 1;
                             }
-                        } else if (stored != world.blockStates.end()) {
+                        } else if (stored != world.blocks.blockStates.end()) {
                             facing = stored->second;
                         } else if (id != blocks::kCampfire && id != blocks::kLantern) {
                             world.StoreBlockState(x, y, z, facing);

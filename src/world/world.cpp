@@ -11,25 +11,17 @@ inline constexpr BlockId kForgeId = blocks::kForge;
 
 }  // namespace
 
-BlockId World::GetBlock(std::int32_t x, std::int32_t y, std::int32_t z) const
-{
-    if (!IsBlockYInRange(y)) return 0;
-    auto found = columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == columns.end()) return 0;
-    const ChunkSection* section = found->second.slots[SlotOfY(y)].section.get();
-    if (section == nullptr) return 0;
-    return section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
-}
+BlockId World::GetBlock(std::int32_t x, std::int32_t y, std::int32_t z) const { return BlockAt(blocks, x, y, z); }
 
 bool World::HasColumn(std::int32_t x, std::int32_t z) const
 {
-    return columns.find(ColumnKey(ColumnOf(x), ColumnOf(z))) != columns.end();
+    return blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z))) != blocks.columns.end();
 }
 
 bool World::IsSectionReady(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
-    auto found = columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == columns.end()) return false;
+    auto found = blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == blocks.columns.end()) return false;
     const ChunkColumn& column = found->second;
     // A y outside the world counts as ready, so the bottom row tests only its own slot.
     auto readyAt = [&column](std::int64_t yy) {
@@ -41,8 +33,8 @@ bool World::IsSectionReady(std::int32_t x, std::int32_t y, std::int32_t z) const
 
 std::int32_t World::GetSurfaceY(std::int32_t x, std::int32_t z) const
 {
-    auto found = columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == columns.end()) return kSurfaceFallbackY;
+    auto found = blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == blocks.columns.end()) return kSurfaceFallbackY;
     const int lx = LocalOf(x);
     const int lz = LocalOf(z);
     for (int s = kColumnSlotCount - 1; s >= 0; --s) {
@@ -58,38 +50,30 @@ std::int32_t World::GetSurfaceY(std::int32_t x, std::int32_t z) const
 std::int32_t World::HeightAt(std::int32_t x, std::int32_t z, const ChunkColumn& column, std::int32_t cx,
                              std::int32_t cz) const
 {
-    const std::int32_t hx = ColumnOf(x);
-    const std::int32_t hz = ColumnOf(z);
-    if (hx == cx && hz == cz) return column.heights[LocalOf(x) + 32 * LocalOf(z)];
-    auto found = columns.find(ColumnKey(hx, hz));
-    if (found != columns.end()) return found->second.heights[LocalOf(x) + 32 * LocalOf(z)];
-    // Unloaded neighbour: the nearest edge entry of the given column.
-    const std::int64_t lx = std::clamp<std::int64_t>(static_cast<std::int64_t>(x) - 32ll * cx, 0, 31);
-    const std::int64_t lz = std::clamp<std::int64_t>(static_cast<std::int64_t>(z) - 32ll * cz, 0, 31);
-    return column.heights[static_cast<std::size_t>(lx + 32 * lz)];
+    return ::HeightAt(blocks, x, z, column, cx, cz);
 }
 
 void World::SetViewRadius(std::int32_t radius)
 {
     const std::int32_t clamped = std::clamp(radius, kMinViewRadius, kMaxViewRadius);
-    if (clamped == viewRadius) return;
-    viewRadius = clamped;
-    centreCx = kUnknownCentre;
-    centreCz = kUnknownCentre;
+    if (clamped == streaming.viewRadius) return;
+    streaming.viewRadius = clamped;
+    streaming.centreCx = kUnknownCentre;
+    streaming.centreCz = kUnknownCentre;
 }
 
 void World::RecountMeshTotals()
 {
     std::uint32_t vertices = 0;
     std::uint32_t triangles = 0;
-    for (const auto& entry : columns) {
+    for (const auto& entry : blocks.columns) {
         for (const SectionSlot& slot : entry.second.slots) {
             vertices += slot.vertexCount;
             triangles += slot.triangleCount;
         }
     }
-    totalVertices = vertices;
-    totalTriangles = triangles;
+    meshes.totalVertices = vertices;
+    meshes.totalTriangles = triangles;
 }
 
 bool World::FindForgePartner(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& outX,
@@ -113,27 +97,24 @@ bool World::FindForgePartner(std::int32_t x, std::int32_t y, std::int32_t z, std
 
 std::uint8_t World::GetBlockState(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
-    auto found = blockStates.find(MakeBlockStateKey(x, y, z));
-    return found == blockStates.end() ? 0 : found->second;
+    return BlockStateAt(blocks, x, y, z);
 }
 
 void World::StoreBlockState(std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t state)
 {
-    const BlockStateKey key = MakeBlockStateKey(x, y, z);
-    blockStates[key] = state;
-    changedStateKeys.push_back(key);
+    ::StoreBlockState(blocks, x, y, z, state);
 }
 
 bool World::FindEditedBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId& id) const
 {
-    return FindEditInLists(editLists, x, y, z, id);
+    return FindEditInLists(blocks.editLists, x, y, z, id);
 }
 
 bool World::TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record)
 {
-    auto found = cropRecords.find(MakeBlockPosKey(x, y, z));
-    if (found == cropRecords.end()) return false;
+    auto found = marks.cropRecords.find(MakeBlockPosKey(x, y, z));
+    if (found == marks.cropRecords.end()) return false;
     record = found->second;
-    cropRecords.erase(found);
+    marks.cropRecords.erase(found);
     return true;
 }

@@ -14,28 +14,19 @@
 #include "core/hash.h"
 #include "core/vector_math.h"
 #include "world/block_edit_types.h"
-#include "world/world_drawing.h"
 #include "world/block_ids.h"
-#include "world/block_state_key.h"
+#include "world/block_store.h"
 #include "world/chunk_job_pool.h"
 #include "world/chunk_section.h"
-#include "world/colossal_stages.h"
-#include "world/danger_bands.h"
 #include "world/column_source.h"
-#include "world/edit_lists.h"
-#include "world/placed_furniture.h"
+#include "world/column_streaming.h"
+#include "world/section_meshes.h"
+#include "world/world_drawing.h"
+#include "world/world_light.h"
+#include "world/world_marks.h"
+#include "world/zone_levels.h"
 
-inline constexpr std::int32_t kUnknownCentre = -999999;
-inline constexpr std::int32_t kDefaultViewRadius = 6;
-inline constexpr std::int32_t kMinViewRadius = 2;
-inline constexpr std::int32_t kMaxViewRadius = 16;
 inline constexpr std::int32_t kSurfaceFallbackY = 65;
-inline constexpr std::size_t kLightTableBytes = 1024;
-
-using ColumnMap = std::unordered_map<std::uint64_t, ChunkColumn, Fnv1aKeyHash>;
-
-// The 24 owning section pointers of a generated column, null for slots not generated.
-using ColumnSections = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
 
 inline constexpr std::int32_t kWorkersForMachine = -1;
 
@@ -63,45 +54,20 @@ struct PlanRoomBox {
 // the block states, the player edit lists and the block entities. Only the main
 // thread reads or writes it.
 struct World {
-    // Column store.
-    ColumnMap columns;
-    std::int32_t viewRadius = kDefaultViewRadius;  // in columns, 2..16
-    std::int32_t centreCx = kUnknownCentre;
-    std::int32_t centreCz = kUnknownCentre;
-    std::int32_t centreSection = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> extraCentres;  // other players' columns
-    std::vector<std::int32_t> extraCentreSlots;
-    std::uint8_t centresChanged = 0;
-    std::uint8_t refreshPending = 0;
-    float viewDirX = 0.0f;
-    float viewDirZ = 0.0f;
-    std::uint8_t occlusionCulling = 1;
-    std::uint8_t blockLightEnabled = 1;
-    std::array<std::uint8_t, kLightTableBytes> lightTable{};  // 4 bytes per id, byte 0 the emission level
-    std::uint32_t totalVertices = 0;
-    std::uint32_t totalTriangles = 0;
-    std::uint32_t drawnSections = 0;
-
     // The terrain generator of this world's seed, seen through the interface the
     // generator layer implements; may be null (no generation, no spawn search).
     std::unique_ptr<ColumnSource> generator;
+    std::int32_t seed = 0;
+    Vector3 spawnPoint;
 
-    // Block states (orientation bytes) with their base file and journal.
-    std::unordered_map<BlockStateKey, std::uint8_t, Fnv1aKeyHash> blockStates;
-    std::vector<BlockStateKey> changedStateKeys;
-    std::uint64_t stateBaseBytes = 0;
-    std::uint64_t stateJournalBytes = 0;
-    std::uint8_t statesNeedFullWrite = 1;
-    std::uint8_t statesCompactWanted = 0;
-    // A damaged base file that could not be moved aside yet; a full write waits for the move.
-    std::string stateBaseDamagedPath;
-
-    // Player edits per column.
-    EditLists editLists;
-
-    // Block entities.
-    PieceStore pieceStore;
-    CropRecords cropRecords;
+    // The world's record by concern; each sub-record is declared next to the code that owns it.
+    BlockStore blocks;           // columns, sections, heights, edit lists, block states
+    ColumnStreaming streaming;   // centres, wanted and parked columns, the chunk workers, mesh tickets
+    SectionMeshStore meshes;     // mesh results waiting for the device, mesh totals, distance meshes
+    WorldLight light;            // light table, relight queue, light scratch
+    WorldMarks marks;            // furniture pieces, crops, removal records, protected boxes
+    WorldDrawing drawing;        // draw list, props, frame stamp
+    WorldZones zones;            // danger settings, colossal stages, the current colossal structure
 
     // Block access. None of these creates a column or section.
     BlockId GetBlock(std::int32_t x, std::int32_t y, std::int32_t z) const;
@@ -133,17 +99,6 @@ struct World {
     bool TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record);
 
     // Block edits, blasts and light.
-    std::vector<Vector3i> changedBlocks;       // for the block simulations; at most 8192
-    std::vector<Vector3i> removedForgeHalves;  // partners removed with a forge half; at most 256
-    std::vector<RemovedCrop> removedCrops;
-    std::vector<RemovedEntity> removedEntities;
-    std::uint8_t suppressPieceHandling = 0;  // set while a piece rewrites its own cells
-    std::uint8_t removingForgeHalf = 0;      // guard of the partner removal
-    std::vector<BlockBox> protectedBoxes;    // blasts break nothing here but cracked walls
-    SectionKeyList relightQueue;             // sections to re-mesh for light; no pair twice
-    BlockLightScratch lightScratch;
-    ContainerTaker takeContainer;  // the session's container store; none when empty
-
     // Full change: entities, edit list, section, heights, meshes and light. Without a
     // device the blocks change but nothing is re-meshed or re-lit.
     void SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device);
@@ -171,24 +126,24 @@ struct World {
     void SetLightTable(const BlockLightTable& table);
     void SetBlockLightEnabled(bool on, IRenderDevice* device);
     // The emission level of a block in lightTable.
-    std::int32_t LightLevelOfBlock(BlockId id) const { return lightTable[4u * id]; }
+    std::int32_t LightLevelOfBlock(BlockId id) const { return LightLevelOf(light, id); }
 
     // Session queries.
     // Hands over the positions changed since the last take; the caller's list is emptied first.
     void TakeChangedBlocks(std::vector<Vector3i>& list);
-    std::int32_t GetViewRadius() const { return viewRadius; }
+    std::int32_t GetViewRadius() const { return streaming.viewRadius; }
     // The view distance in blocks.
-    float GetViewDistance() const { return (static_cast<float>(viewRadius) - 0.5f) * 32.0f; }
-    std::int32_t GetDrawnSections() const { return static_cast<std::int32_t>(drawnSections); }
+    float GetViewDistance() const { return (static_cast<float>(streaming.viewRadius) - 0.5f) * 32.0f; }
+    std::int32_t GetDrawnSections() const { return static_cast<std::int32_t>(drawing.drawnSections); }
     // No column left to complete, no mesh waiting or in flight, and the centre known.
     bool IsStreamingSettled() const;
     Vector3 GetSpawnPoint() const { return spawnPoint; }
     // The special blocks near the camera found by the last drawing.
-    const std::vector<SpecialBlock>& GetSpecialBlocks() const { return visibleSpecialBlocks; }
-    const ColossalFootprintRef& GetCurrentColossal() const { return currentColossal; }
-    std::int32_t GetFirstExtraSlot() const { return firstExtraSlot; }
-    std::int32_t GetLastExtraSlot() const { return lastExtraSlot; }
-    std::int32_t GetExtraSlotCount() const { return extraSlotCount; }
+    const std::vector<SpecialBlock>& GetSpecialBlocks() const { return drawing.visibleSpecialBlocks; }
+    const ColossalFootprintRef& GetCurrentColossal() const { return zones.currentColossal; }
+    std::int32_t GetFirstExtraSlot() const { return zones.firstExtraSlot; }
+    std::int32_t GetLastExtraSlot() const { return zones.lastExtraSlot; }
+    std::int32_t GetExtraSlotCount() const { return zones.extraSlotCount; }
     std::int32_t ColossalStageOf(std::uint64_t planId) const { return ColossalStage(planId); }
     // Asks the generator for the terrain column at (x, z); out stays as it was without one.
     TerrainSample& SampleColumn(std::int32_t x, std::int32_t z, TerrainSample& out) const;
@@ -199,21 +154,9 @@ struct World {
                                         std::vector<std::shared_ptr<const DungeonPlan>>& out) const;
 
     // World drawing.
-    std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited
-    std::vector<DrawEntry> drawList;
-    std::vector<SpecialBlock> visibleSpecialBlocks;  // near the camera this frame, for model drawing
-    std::array<GpuMesh, kPropKindCount> propMeshes{};
-    std::uint8_t propMeshesBuilt = 0;
-    std::uint8_t widePlantRange = 0;
-    float plantDistance = 1.0f;
-    float plantDensity = 1.0f;
-    // Builds the mesh of a prop model kind 0..17; the model layer above provides it.
-    std::function<MeshData(int kind)> buildPropModel;
-    std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
-
     // Draws the visible sections front to back, then the props; nothing without a device.
     void Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition);
-    std::uint32_t DrawnSections() const { return drawnSections; }
+    std::uint32_t DrawnSections() const { return drawing.drawnSections; }
     // Construction, chunk workers, streaming, section props, zone levels, colossal
     // stages and generated terrain probes.
     World() = default;  // no generator and no workers: a bare block store
@@ -224,33 +167,6 @@ struct World {
     // Moving a World stops its workers (see ChunkJobPool); meant for worlds without them.
     World(World&&) = default;
     World& operator=(World&&) = default;
-
-    const DangerBandTable* dangerCache = nullptr;
-    Vector3 spawnPoint;
-    std::int32_t seed = 0;
-    ChunkJobPool jobPool;
-
-    std::vector<std::uint64_t> wantedColumns;  // farthest first; the back is completed next
-    std::unordered_map<std::uint64_t, ColumnSections, Fnv1aKeyHash> parkedColumns;
-    SectionKeyList pendingMeshRequests;
-    std::uint64_t jobsInFlight = 0;
-    std::deque<std::unique_ptr<MeshJob>> pendingUploads;
-    std::vector<std::unique_ptr<MeshJob>> spareJobs;
-    std::int32_t meshSequence = 0;
-    SectionKeyList sectionsToScan;  // at most 4096
-    std::int32_t streamingMode = -1;
-    std::int32_t halfMeshDistance = 0;     // columns; 0 switches the distance meshes off
-    std::int32_t quarterMeshDistance = 0;
-    // Furniture name to item id, 0xFFFF for an unknown name; pieces are placed only with one.
-    std::function<std::uint16_t(std::string_view name)> furnitureLookup;
-
-    std::shared_ptr<const ColossalStageList> colossalStages;
-    std::vector<StageRegeneration> regenerationQueue;
-    ColossalFootprintRef currentColossal;
-    std::int32_t firstExtraSlot = 0;
-    std::int32_t lastExtraSlot = -1;
-    std::int32_t extraSlotCount = 0;
-    std::vector<ColossalFootprintRef> colossalCandidates;
 
     // Mesh jobs.
     std::unique_ptr<MeshJob> MakeMeshJob(ChunkColumn& column, int slot);
@@ -268,6 +184,10 @@ struct World {
     void PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections);
     void GenerateColumnNow(std::int32_t cx, std::int32_t cz, IRenderDevice* device, bool urgent);
     void ResetSlot(SectionSlot& slot, IRenderDevice* device);
+    // The same for slot s of the column at key, without looking the slot up.
+    void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
+    // Empties a slot's block-side record and gives it a fresh mesh ticket.
+    void ClearSlot(SectionSlot& slot);
     bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
     bool UploadFinishedMeshes(IRenderDevice* device);

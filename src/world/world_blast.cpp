@@ -9,7 +9,6 @@
 
 namespace {
 
-inline constexpr std::size_t kMaxChangedBlocks = 8192;
 // Blasts never reach the bottom row of the world.
 inline constexpr std::int32_t kLowestBlastY = kMinBlockY + 1;
 // Crater cells at or below this height fill from neighbouring water.
@@ -65,11 +64,11 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                 const std::int32_t y = cy0 + dy;
                 const std::int32_t z = cz0 + dz;
                 if (y < kLowestBlastY || y > kMaxBlockY) continue;
-                const bool isProtected = std::any_of(protectedBoxes.begin(), protectedBoxes.end(),
+                const bool isProtected = std::any_of(marks.protectedBoxes.begin(), marks.protectedBoxes.end(),
                                                      [&](const BlockBox& box) { return box.Contains(x, y, z); });
                 const std::uint64_t key = ColumnKey(ColumnOf(x), ColumnOf(z));
-                auto found = columns.find(key);
-                SectionSlot* slot = found == columns.end() ? nullptr : &found->second.slots[SlotOfY(y)];
+                auto found = blocks.columns.find(key);
+                SectionSlot* slot = found == blocks.columns.end() ? nullptr : &found->second.slots[SlotOfY(y)];
                 if (slot == nullptr || !slot->ready) {
                     if (!isProtected) unloadedCells[key].push_back({x, y, z});
                     continue;
@@ -83,7 +82,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                     RemovedCrop removed;
                     if (TakeCropAt(x, y, z, removed.record)) {
                         removed.position = {x, y, z};
-                        removedCrops.push_back(removed);
+                        marks.removedCrops.push_back(removed);
                     }
                 }
                 if (particles && (dx + dy + dz) % kBurstEvery == 0) {
@@ -92,9 +91,9 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                               BaseBlockOf(id), kBurstAmount, kBurstSize);
                 }
                 section->Set(LocalOf(x), LocalOf(y), LocalOf(z), blocks::kAir);
-                RecordBlockEdit(editLists, x, y, z, blocks::kAir);
+                RecordBlockEdit(blocks.editLists, x, y, z, blocks::kAir);
                 if (y <= kFloodMaxY) floodCandidates.push_back({x, y, z});
-                if (changedBlocks.size() < kMaxChangedBlocks) changedBlocks.push_back({x, y, z});
+                NoteChangedBlock(marks, x, y, z);
                 slot->emittersValid = 0;
                 AppendSectionWithBorders(touched, x, y, z);
                 maxLevel = std::max(maxLevel, LightLevelOfBlock(id));
@@ -120,10 +119,10 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                 ++i;
                 continue;
             }
-            ChunkColumn& column = columns.find(ColumnKey(ColumnOf(cell.x), ColumnOf(cell.z)))->second;
+            ChunkColumn& column = blocks.columns.find(ColumnKey(ColumnOf(cell.x), ColumnOf(cell.z)))->second;
             column.slots[SlotOfY(cell.y)].section->Set(LocalOf(cell.x), LocalOf(cell.y), LocalOf(cell.z),
                                                        blocks::kWater);
-            RecordBlockEdit(editLists, cell.x, cell.y, cell.z, blocks::kWater);
+            RecordBlockEdit(blocks.editLists, cell.x, cell.y, cell.z, blocks::kWater);
             floodCandidates[i] = floodCandidates.back();
             floodCandidates.pop_back();
             changed = true;
@@ -138,8 +137,8 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
         if (haveLast && entry.first == lastKey) continue;
         lastKey = entry.first;
         haveLast = true;
-        auto found = columns.find(entry.first);
-        if (found != columns.end()) ComputeColumnHeights(found->second);
+        auto found = blocks.columns.find(entry.first);
+        if (found != blocks.columns.end()) ComputeColumnHeights(found->second);
     }
 
     if (brokeAny) {
@@ -147,7 +146,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
         QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
     }
     RemeshList(touched, device);
-    if (blockLightEnabled && brokeAny) {
+    if (light.blockLightEnabled && brokeAny) {
         std::int32_t widest = maxLevel - 1;
         ForEachEmitterInBox(BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
                             [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t level) {
@@ -172,12 +171,12 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                 sections[s] = owned[s].get();
             }
             generator->GenerateColumn(cx, cz, sections);
-            ApplyEditsToColumn(editLists, cx, cz, sections);
+            ApplyEditsToColumn(blocks.editLists, cx, cz, sections);
             for (const Vector3i& cell : cells) {
                 const BlockId id = sections[SlotOfY(cell.y)]->blocks[SectionIndex(LocalOf(cell.x), LocalOf(cell.y),
                                                                                    LocalOf(cell.z))];
                 if (id != blocks::kAir && id != blocks::kWater) {
-                    RecordBlockEdit(editLists, cell.x, cell.y, cell.z, blocks::kAir);
+                    RecordBlockEdit(blocks.editLists, cell.x, cell.y, cell.z, blocks::kAir);
                 }
             }
         }

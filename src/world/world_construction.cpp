@@ -5,22 +5,22 @@
 
 namespace {
 
-constexpr float kBlocksPerKm = 1000.0f;
 constexpr std::int32_t kSpawnSearchStart = 16;
 
 }  // namespace
 
 World::World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings bindings)
-    : dangerCache(bindings.dangerBands), seed(worldSeed)
+    : seed(worldSeed)
 {
+    zones.dangerCache = bindings.dangerBands;
     GenerationParams own;
     own.seed = worldSeed;
     own.classicSurface = classicSurface;
     if (bindings.makeColumnSource) generator = bindings.makeColumnSource(own);
-    jobPool.makeColumnSource = std::move(bindings.makeColumnSource);
-    jobPool.mesher = std::move(bindings.mesher);
+    streaming.jobPool.makeColumnSource = std::move(bindings.makeColumnSource);
+    streaming.jobPool.mesher = std::move(bindings.mesher);
 
-    blockLightEnabled = 1;
+    light.blockLightEnabled = 1;
     BlockLightTable table;
     DefaultLightEmitters(table);
     SetLightTable(table);
@@ -37,45 +37,39 @@ World::World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings 
     params.spawnZ = spawnZ;
     params.cradleDistance = cradleBlocks;
     params.classicSurface = classicSurface;
-    SetChunkJobGenerationParams(jobPool, params);
+    SetChunkJobGenerationParams(streaming.jobPool, params);
 
     const int workers = bindings.workerThreads == kWorkersForMachine
                             ? ChunkWorkerCount(platform::LogicalProcessorCount())
                             : bindings.workerThreads;
-    if (workers > 0) StartChunkWorkers(jobPool, workers);
+    if (workers > 0) StartChunkWorkers(streaming.jobPool, workers);
 }
 
 World::~World()
 {
     // No worker may outlive the members it reads.
-    StopChunkWorkers(jobPool);
+    StopChunkWorkers(streaming.jobPool);
 }
 
 void World::UnloadAllColumns(IRenderDevice* device)
 {
+    DropAllSectionMeshes(meshes, device);
     if (device != nullptr) {
-        for (auto& entry : columns) {
-            for (SectionSlot& slot : entry.second.slots) {
-                device->DestroyMesh(slot.mesh);
-                device->DestroyMesh(slot.meshHalf);
-                device->DestroyMesh(slot.meshQuarter);
-            }
-        }
-        for (GpuMesh& mesh : propMeshes) device->DestroyMesh(mesh);
-        propMeshesBuilt = 0;
+        for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
+        drawing.propMeshesBuilt = 0;
     }
-    columns.clear();
-    parkedColumns.clear();
-    pendingMeshRequests.clear();
+    blocks.columns.clear();
+    streaming.parkedColumns.clear();
+    streaming.pendingMeshRequests.clear();
 
     std::vector<std::unique_ptr<MeshJob>> finished;
     {
-        std::lock_guard<std::mutex> lock(jobPool.mutex);
-        finished.swap(jobPool.finishedMeshes);
-        jobPool.finishedCount.store(0);
+        std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
+        finished.swap(streaming.jobPool.finishedMeshes);
+        streaming.jobPool.finishedCount.store(0);
     }
-    jobsInFlight -= std::min<std::uint64_t>(jobsInFlight, finished.size());
+    streaming.jobsInFlight -= std::min<std::uint64_t>(streaming.jobsInFlight, finished.size());
     for (std::unique_ptr<MeshJob>& job : finished) RecycleMeshJob(std::move(job));
-    totalVertices = 0;
-    totalTriangles = 0;
+    meshes.totalVertices = 0;
+    meshes.totalTriangles = 0;
 }

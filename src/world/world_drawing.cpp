@@ -12,6 +12,8 @@ constexpr float kPropRangeMargin = 27.84f;
 constexpr float kSpecialBlockNearLimit = 80.0f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
+// What a column without uploaded meshes draws: nothing.
+constexpr ColumnGpuMeshes kNoGpuMeshes{};
 
 // Direction i of the visibility search: 0 -x, 1 +x, 2 -y, 3 +y, 4 -z, 5 +z.
 constexpr int kStepX[6] = {-1, 1, 0, 0, 0, 0};
@@ -34,9 +36,9 @@ struct PlantRanges {
 
 PlantRanges PlantRangesOf(const World& world)
 {
-    const float base = world.widePlantRange ? 154.0f : 96.0f;
-    const float thin = world.widePlantRange ? 32.0f : 20.0f;
-    return {world.plantDistance * base, world.plantDistance * thin};
+    const float base = world.drawing.widePlantRange ? 154.0f : 96.0f;
+    const float thin = world.drawing.widePlantRange ? 32.0f : 20.0f;
+    return {world.drawing.plantDistance * base, world.drawing.plantDistance * thin};
 }
 
 bool IsUnderwaterKind(int kind) { return kind >= 11 && kind <= 14; }
@@ -81,7 +83,7 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
     queue.clear();
     queue.push_back({&cameraColumn, cameraCx, cameraCz, cameraSlot, 0, kStartFace});
     cameraColumn.visibleSections = 1u << cameraSlot;
-    cameraColumn.visitStamp = world.frameCounter;
+    cameraColumn.visitStamp = world.drawing.frameCounter;
 
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const VisitEntry entry = queue[next];
@@ -98,15 +100,15 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
             const std::int32_t ncz = entry.cz + kStepZ[i];
             ChunkColumn* column = entry.column;
             if (kStepX[i] != 0 || kStepZ[i] != 0) {
-                const auto found = world.columns.find(ColumnKey(ncx, ncz));
-                if (found == world.columns.end()) continue;
+                const auto found = world.blocks.columns.find(ColumnKey(ncx, ncz));
+                if (found == world.blocks.columns.end()) continue;
                 column = &found->second;
             }
             ChunkColumn& neighbour = *column;
             if (neighbour.remoteOnly || !neighbour.slots[static_cast<std::size_t>(neighbourSlot)].ready) continue;
-            if (neighbour.visitStamp != world.frameCounter) {
+            if (neighbour.visitStamp != world.drawing.frameCounter) {
                 neighbour.visibleSections = 0;
-                neighbour.visitStamp = world.frameCounter;
+                neighbour.visitStamp = world.drawing.frameCounter;
             }
             const std::uint32_t bit = 1u << neighbourSlot;
             if ((neighbour.visibleSections & bit) || IsSectionOutside(planes, ncx, neighbourSlot, ncz)) continue;
@@ -120,22 +122,29 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
 void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, const Vector3& camera,
                    std::int32_t cameraCx, std::int32_t cameraCz, float propLimitSquared)
 {
-    world.drawList.clear();
-    for (auto& [key, column] : world.columns) {
+    world.drawing.drawList.clear();
+    for (auto& [key, column] : world.blocks.columns) {
         if (column.remoteOnly) continue;
         const std::int32_t cx = ColumnKeyX(key);
         const std::int32_t cz = ColumnKeyZ(key);
         std::uint32_t candidates = kAllSlots;
-        if (searched) candidates = column.visitStamp == world.frameCounter ? column.visibleSections : 0;
+        if (searched) candidates = column.visitStamp == world.drawing.frameCounter ? column.visibleSections : 0;
         const std::int32_t farColumns = std::max(std::abs(cameraCx - cx), std::abs(cameraCz - cz));
+        const ColumnGpuMeshes* gpuColumn = &kNoGpuMeshes;
+        if (candidates != 0) {
+            const auto found = world.meshes.columns.find(key);
+            if (found != world.meshes.columns.end()) gpuColumn = &found->second;
+        }
         for (std::int32_t s = 0; s < kColumnSlotCount; ++s) {
             if (!(candidates & (1u << s))) continue;
             SectionSlot& slot = column.slots[static_cast<std::size_t>(s)];
+            const SectionGpuMeshes& gpu = (*gpuColumn)[static_cast<std::size_t>(s)];
             const bool props = HasProps(slot);
-            if (slot.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
+            if (gpu.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
             if (IsSectionOutside(planes, cx, s, cz)) continue;
             DrawEntry entry;
             entry.slot = &slot;
+            entry.gpu = &gpu;
             entry.cx = cx;
             entry.sy = s - kSlotOfYZero;
             entry.cz = cz;
@@ -145,81 +154,81 @@ void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, con
             entry.distanceSquared = dx * dx + dy * dy + dz * dz;
             entry.drawProps = props && entry.distanceSquared < propLimitSquared;
             entry.useDistanceMesh =
-                world.halfMeshDistance > 0 && farColumns >= world.halfMeshDistance && slot.meshHalf.indexCount > 0;
-            entry.useQuarterMesh = entry.useDistanceMesh && world.quarterMeshDistance >= 1 &&
-                                   farColumns >= world.quarterMeshDistance && slot.meshQuarter.indexCount > 0;
-            world.drawList.push_back(entry);
+                world.meshes.halfMeshDistance > 0 && farColumns >= world.meshes.halfMeshDistance && gpu.meshHalf.indexCount > 0;
+            entry.useQuarterMesh = entry.useDistanceMesh && world.meshes.quarterMeshDistance >= 1 &&
+                                   farColumns >= world.meshes.quarterMeshDistance && gpu.meshQuarter.indexCount > 0;
+            world.drawing.drawList.push_back(entry);
         }
     }
-    std::sort(world.drawList.begin(), world.drawList.end(),
+    std::sort(world.drawing.drawList.begin(), world.drawing.drawList.end(),
               [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
 }
 
 void DrawSectionMeshes(World& world, IRenderDevice& device)
 {
-    world.drawnSections = 0;
-    for (const DrawEntry& entry : world.drawList) {
+    world.drawing.drawnSections = 0;
+    for (const DrawEntry& entry : world.drawing.drawList) {
         const float x = 32.0f * static_cast<float>(entry.cx);
         const float y = 32.0f * static_cast<float>(entry.sy);
         const float z = 32.0f * static_cast<float>(entry.cz);
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                device.DrawChunkMesh(entry.slot->meshQuarter, {x, y + 1.0f, z}, 4.0f);
+                device.DrawChunkMesh(entry.gpu->meshQuarter, {x, y + 1.0f, z}, 4.0f);
             } else {
-                device.DrawChunkMesh(entry.slot->meshHalf, {x, y + 1.0f, z}, 2.0f);
+                device.DrawChunkMesh(entry.gpu->meshHalf, {x, y + 1.0f, z}, 2.0f);
             }
-        } else if (entry.slot->mesh.indexCount > 0) {
-            device.DrawChunkMesh(entry.slot->mesh, {x, y, z}, 1.0f);
+        } else if (entry.gpu->mesh.indexCount > 0) {
+            device.DrawChunkMesh(entry.gpu->mesh, {x, y, z}, 1.0f);
         } else {
             continue;
         }
-        ++world.drawnSections;
+        ++world.drawing.drawnSections;
     }
 }
 
 void CollectSpecialBlocks(World& world, const Vector3& camera)
 {
-    world.visibleSpecialBlocks.clear();
-    const float reach = world.halfMeshDistance < 1
-                            ? static_cast<float>(world.viewRadius + 1) * 32.0f
-                            : static_cast<float>(world.halfMeshDistance + 1) * 32.0f * 1.42f;
+    world.drawing.visibleSpecialBlocks.clear();
+    const float reach = world.meshes.halfMeshDistance < 1
+                            ? static_cast<float>(world.streaming.viewRadius + 1) * 32.0f
+                            : static_cast<float>(world.meshes.halfMeshDistance + 1) * 32.0f * 1.42f;
     const float farLimit = std::max(kSpecialBlockNearLimit, reach);
-    for (const DrawEntry& entry : world.drawList) {
+    for (const DrawEntry& entry : world.drawing.drawList) {
         for (const SpecialBlock& block : entry.slot->specialBlocks) {
             const float limit = IsHideableBlock(block.id) ? farLimit : kSpecialBlockNearLimit;
             const float dx = static_cast<float>(block.x) + 0.5f - camera.x;
             const float dy = static_cast<float>(block.y) + 0.5f - camera.y;
             const float dz = static_cast<float>(block.z) + 0.5f - camera.z;
-            if (dx * dx + dy * dy + dz * dz < limit * limit) world.visibleSpecialBlocks.push_back(block);
+            if (dx * dx + dy * dy + dz * dz < limit * limit) world.drawing.visibleSpecialBlocks.push_back(block);
         }
     }
 }
 
 void EnsurePropMeshes(World& world, IRenderDevice& device)
 {
-    if (world.propMeshesBuilt) return;
+    if (world.drawing.propMeshesBuilt) return;
     for (int kind = 0; kind < kPropKindCount; ++kind) {
-        if (world.buildPropModel) world.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(world.buildPropModel(kind));
+        if (world.drawing.buildPropModel) world.drawing.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(world.drawing.buildPropModel(kind));
     }
-    world.propMeshesBuilt = 1;
+    world.drawing.propMeshesBuilt = 1;
 }
 
 // One instanced draw per prop kind, thinned with distance and by the density setting.
 void DrawProps(World& world, IRenderDevice& device, const Vector3& camera, const PlantRanges& ranges)
 {
-    if (world.plantDensity <= 0.0f) return;
-    const bool everyInstance = world.plantDensity >= 0.999f;
+    if (world.drawing.plantDensity <= 0.0f) return;
+    const bool everyInstance = world.drawing.plantDensity >= 0.999f;
     const std::int32_t densityStep =
-        std::max(1, static_cast<std::int32_t>(1.0f / world.plantDensity + 0.5f));
+        std::max(1, static_cast<std::int32_t>(1.0f / world.drawing.plantDensity + 0.5f));
     for (int kind = 0; kind < kPropKindCount; ++kind) {
         const float range = IsUnderwaterKind(kind) ? ranges.underwater : ranges.prop;
         const float entryLimit = (range + kPropRangeMargin) * (range + kPropRangeMargin);
-        world.propBatch.clear();
-        for (const DrawEntry& entry : world.drawList) {
+        world.drawing.propBatch.clear();
+        for (const DrawEntry& entry : world.drawing.drawList) {
             if (!entry.drawProps || entry.distanceSquared > entryLimit) continue;
             const std::vector<MeshInstance>& list = entry.slot->propInstances[static_cast<std::size_t>(kind)];
             if (everyInstance) {
-                world.propBatch.insert(world.propBatch.end(), list.begin(), list.end());
+                world.drawing.propBatch.insert(world.drawing.propBatch.end(), list.begin(), list.end());
                 continue;
             }
             const float share = std::sqrt(entry.distanceSquared) / (range + kPropRangeMargin);
@@ -229,12 +238,12 @@ void DrawProps(World& world, IRenderDevice& device, const Vector3& camera, const
                 const float dx = list[i].x - camera.x;
                 const float dy = list[i].y - camera.y;
                 const float dz = list[i].z - camera.z;
-                if (dx * dx + dy * dy + dz * dz <= range * range) world.propBatch.push_back(list[i]);
+                if (dx * dx + dy * dy + dz * dz <= range * range) world.drawing.propBatch.push_back(list[i]);
             }
         }
-        if (world.propBatch.empty()) continue;
-        device.DrawInstanced(world.propMeshes[static_cast<std::size_t>(kind)], world.propBatch.data(),
-                             static_cast<std::uint32_t>(world.propBatch.size()), SwayOfKind(kind));
+        if (world.drawing.propBatch.empty()) continue;
+        device.DrawInstanced(world.drawing.propMeshes[static_cast<std::size_t>(kind)], world.drawing.propBatch.data(),
+                             static_cast<std::uint32_t>(world.drawing.propBatch.size()), SwayOfKind(kind));
     }
 }
 
@@ -255,13 +264,13 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
 
     // Counted in unsigned arithmetic so the step past the largest value wraps instead of
     // overflowing; 0 is skipped because it marks a column never visited.
-    frameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCounter) + 1u);
-    if (frameCounter == 0) frameCounter = 1;
+    drawing.frameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(drawing.frameCounter) + 1u);
+    if (drawing.frameCounter == 0) drawing.frameCounter = 1;
 
     bool searched = false;
-    if (occlusionCulling && IsBlockYInRange(floorY)) {
-        const auto found = columns.find(ColumnKey(cameraCx, cameraCz));
-        if (found != columns.end() && !found->second.remoteOnly) {
+    if (drawing.occlusionCulling && IsBlockYInRange(floorY)) {
+        const auto found = blocks.columns.find(ColumnKey(cameraCx, cameraCz));
+        if (found != blocks.columns.end() && !found->second.remoteOnly) {
             SearchVisibleSections(*this, planes, cameraCx, cameraCz, cameraSlot, found->second);
             searched = true;
         }

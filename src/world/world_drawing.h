@@ -1,12 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+#include "render/mesh_data.h"
+#include "render/render_device.h"
 #include "world/chunk_section.h"
+#include "world/section_meshes.h"
+#include "world/special_block.h"
 
 // One section chosen for drawing this frame.
 struct DrawEntry {
-    SectionSlot* slot = nullptr;
+    SectionSlot* slot = nullptr;              // its props and special blocks
+    const SectionGpuMeshes* gpu = nullptr;    // its device meshes
     std::int32_t cx = 0;
     std::int32_t sy = 0;
     std::int32_t cz = 0;
@@ -14,4 +22,23 @@ struct DrawEntry {
     std::uint8_t drawProps = 0;
     std::uint8_t useDistanceMesh = 0;
     std::uint8_t useQuarterMesh = 0;
+};
+
+// What one drawing of the world leaves and reuses: the frame stamp of the visibility
+// search, the sections drawn and the special blocks seen near the camera, the prop
+// model meshes with the plant settings, and the scratch of one instanced draw.
+struct WorldDrawing {
+    std::uint8_t occlusionCulling = 1;
+    std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited
+    std::vector<DrawEntry> drawList;
+    std::uint32_t drawnSections = 0;
+    std::vector<SpecialBlock> visibleSpecialBlocks;  // near the camera this frame, for model drawing
+    std::array<GpuMesh, kPropKindCount> propMeshes{};
+    std::uint8_t propMeshesBuilt = 0;
+    std::uint8_t widePlantRange = 0;
+    float plantDistance = 1.0f;
+    float plantDensity = 1.0f;
+    // Builds the mesh of a prop model kind 0..17; the model layer above provides it.
+    std::function<MeshData(int kind)> buildPropModel;
+    std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
 };

@@ -6,7 +6,6 @@
 
 namespace {
 
-inline constexpr std::size_t kMaxChangedBlocks = 8192;
 inline constexpr std::size_t kMaxRemovedForgeHalves = 256;
 // The lowest y a crop may stand on: it needs a cell below it.
 inline constexpr std::int32_t kLowestCropY = kMinBlockY + 1;
@@ -44,8 +43,8 @@ bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blo
 // Slot s of a loaded column, or null.
 SectionSlot* FindSlot(World& world, std::int32_t x, std::int32_t y, std::int32_t z, ChunkColumn*& column)
 {
-    auto found = world.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == world.columns.end()) return nullptr;
+    auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == world.blocks.columns.end()) return nullptr;
     column = &found->second;
     return &column->slots[SlotOfY(y)];
 }
@@ -75,7 +74,7 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
     const BlockId old = GetBlock(x, y, z);
 
     // A forge is two cells: breaking either half breaks its partner too.
-    if (old == blocks::kForge && id != blocks::kForge && !removingForgeHalf) {
+    if (old == blocks::kForge && id != blocks::kForge && !marks.removingForgeHalf) {
         const std::uint8_t state = GetBlockState(x, y, z);
         bool hasPartner = false;
         std::int32_t px = 0;
@@ -100,18 +99,18 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
         }
         // A removed second half keeps only its facing in the state store.
         const auto keepFacingOnly = [this](std::int32_t cx, std::int32_t cy, std::int32_t cz) {
-            auto found = blockStates.find(MakeBlockStateKey(cx, cy, cz));
-            if (found == blockStates.end() || (found->second & kStateSecondHalf) == 0) return;
+            auto found = blocks.blockStates.find(MakeBlockStateKey(cx, cy, cz));
+            if (found == blocks.blockStates.end() || (found->second & kStateSecondHalf) == 0) return;
             found->second &= kStateFacingMask;
-            changedStateKeys.push_back(found->first);
+            blocks.changedStateKeys.push_back(found->first);
         };
         keepFacingOnly(x, y, z);
         if (hasPartner) {
             keepFacingOnly(px, y, pz);
-            removingForgeHalf = 1;
+            marks.removingForgeHalf = 1;
             SetBlock(px, y, pz, blocks::kAir, device);
-            removingForgeHalf = 0;
-            if (removedForgeHalves.size() < kMaxRemovedForgeHalves) removedForgeHalves.push_back({px, y, pz});
+            marks.removingForgeHalf = 0;
+            if (marks.removedForgeHalves.size() < kMaxRemovedForgeHalves) marks.removedForgeHalves.push_back({px, y, pz});
         }
     }
 
@@ -120,40 +119,40 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
         RemovedCrop removed;
         if (TakeCropAt(x, y, z, removed.record)) {
             removed.position = {x, y, z};
-            removedCrops.push_back(removed);
+            marks.removedCrops.push_back(removed);
         }
     }
-    if (IsPassableBlock(id) && y < kMaxBlockY && cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
+    if (IsPassableBlock(id) && y < kMaxBlockY && marks.cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
         SetBlock(x, y + 1, z, blocks::kAir, device);
     }
 
     // Block entities: a piece goes whole; a container gives up its stacks.
-    if (!IsFurnitureBlock(id) && !suppressPieceHandling) {
+    if (!IsFurnitureBlock(id) && !marks.suppressPieceHandling) {
         PlacedFurniture piece;
         std::vector<Vector3i> cells;
-        if (pieceStore.RemoveAt(x, y, z, piece, cells)) {
+        if (marks.pieceStore.RemoveAt(x, y, z, piece, cells)) {
             RemovedEntity entity;
             entity.position = {x, y, z};
             entity.hasPiece = true;
             entity.piece = piece;
-            if (takeContainer) entity.contents = takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
-            removedEntities.push_back(std::move(entity));
+            if (marks.takeContainer) entity.contents = marks.takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
+            marks.removedEntities.push_back(std::move(entity));
             for (const Vector3i& cell : cells) {
                 if (cell.x == x && cell.y == y && cell.z == z) continue;
                 SetBlock(cell.x, cell.y, cell.z, blocks::kAir, device);
             }
-        } else if (id != blocks::kChest && takeContainer) {
-            if (std::unique_ptr<ContainerContents> contents = takeContainer(MakeBlockPosKey(x, y, z))) {
+        } else if (id != blocks::kChest && marks.takeContainer) {
+            if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(x, y, z))) {
                 RemovedEntity entity;
                 entity.position = {x, y, z};
                 entity.contents = std::move(contents);
-                removedEntities.push_back(std::move(entity));
+                marks.removedEntities.push_back(std::move(entity));
             }
         }
     }
 
-    RecordBlockEdit(editLists, x, y, z, id);
-    if (changedBlocks.size() < kMaxChangedBlocks) changedBlocks.push_back({x, y, z});
+    RecordBlockEdit(blocks.editLists, x, y, z, id);
+    NoteChangedBlock(marks, x, y, z);
 
     // An unloaded column or unready slot gets the change from its edit list later.
     if (!WriteLoadedCell(*this, x, y, z, id)) return;
@@ -162,7 +161,7 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
         SectionKeyList touched;
         AppendSectionWithBorders(touched, x, y, z);
         RemeshList(touched, device);
-        if (blockLightEnabled) {
+        if (light.blockLightEnabled) {
             const std::int32_t reach =
                 std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
             if (reach >= 0) {
@@ -177,11 +176,11 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
 void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList)
 {
     if (!IsBlockYInRange(y)) return;
-    RecordBlockEdit(editLists, x, y, z, id);
+    RecordBlockEdit(blocks.editLists, x, y, z, id);
     const BlockId old = GetBlock(x, y, z);
     if (!WriteLoadedCell(*this, x, y, z, id)) return;
     if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
-    if (blockLightEnabled) {
+    if (light.blockLightEnabled) {
         const std::int32_t reach =
             std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
         if (reach >= 0) {
@@ -195,16 +194,16 @@ void World::FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device)
 {
     std::sort(remeshList.begin(), remeshList.end());
     remeshList.erase(std::unique(remeshList.begin(), remeshList.end()), remeshList.end());
-    if (device != nullptr && !HasChunkWorkers(jobPool)) {
+    if (device != nullptr && !HasChunkWorkers(streaming.jobPool)) {
         RemeshList(remeshList, device);
     } else if (device != nullptr) {
         // The workers mesh them in the background; this path does not wait for the in-flight limit.
         for (const auto& [key, s] : remeshList) {
             if (s < 0 || s >= kColumnSlotCount) continue;
-            auto found = columns.find(key);
-            if (found == columns.end() || !found->second.slots[s].section) continue;
-            EnqueueMeshJob(jobPool, MakeMeshJob(found->second, s));
-            ++jobsInFlight;
+            auto found = blocks.columns.find(key);
+            if (found == blocks.columns.end() || !found->second.slots[s].section) continue;
+            EnqueueMeshJob(streaming.jobPool, MakeMeshJob(found->second, s));
+            ++streaming.jobsInFlight;
         }
     }
     remeshList.clear();
@@ -216,8 +215,8 @@ bool World::PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_
     if (position.y < kLowestCropY || position.y > kMaxBlockY) return false;
     if (!IsReplaceablePlant(GetBlock(position.x, position.y, position.z))) return false;
     const BlockPosKey key = MakeBlockPosKey(position.x, position.y, position.z);
-    if (cropRecords.count(key) != 0) return false;
-    cropRecords[key] = CropRecord{value, 0.0f, stamp};
+    if (marks.cropRecords.count(key) != 0) return false;
+    marks.cropRecords[key] = CropRecord{value, 0.0f, stamp};
     SetBlock(position.x, position.y, position.z, blocks::kCrop, device);
     return true;
 }
@@ -229,7 +228,7 @@ bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice
     for (const Vector3i& cell : cells) {
         if (!IsBlockYInRange(cell.y) || BlocksPiecePlacement(GetBlock(cell.x, cell.y, cell.z))) return false;
     }
-    if (!pieceStore.Place(piece)) return false;
+    if (!marks.pieceStore.Place(piece)) return false;
     const std::int32_t topY = piece.y + piece.height - 1;
     for (const Vector3i& cell : cells) {
         const BlockId id = lit && cell.y == topY ? blocks::kFurnitureLight : blocks::kFurniture;
@@ -240,21 +239,21 @@ bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice
 
 bool World::SetPieceState(const Vector3i& position, std::uint8_t state, IRenderDevice* device)
 {
-    PlacedFurniture* piece = FindPieceAt(pieceStore, position.x, position.y, position.z);
+    PlacedFurniture* piece = FindPieceAt(marks.pieceStore, position.x, position.y, position.z);
     if (piece == nullptr || piece->x != position.x || piece->y != position.y || piece->z != position.z) return false;
     if (piece->open == state) return true;
     piece->open = state;
     const BlockPosKey origin = MakeBlockPosKey(position.x, position.y, position.z);
     if (state != 0) {
-        pieceStore.openPieces.insert(origin);
+        marks.pieceStore.openPieces.insert(origin);
     } else {
-        pieceStore.openPieces.erase(origin);
+        marks.pieceStore.openPieces.erase(origin);
     }
     std::vector<Vector3i> cells;
     ListPieceCells(position, piece->width, piece->depth, piece->height, piece->facing, cells);
     const BlockId id = state != 0 ? blocks::kAir : blocks::kFurniture;
-    suppressPieceHandling = 1;
+    marks.suppressPieceHandling = 1;
     for (const Vector3i& cell : cells) SetBlock(cell.x, cell.y, cell.z, id, device);
-    suppressPieceHandling = 0;
+    marks.suppressPieceHandling = 0;
     return true;
 }

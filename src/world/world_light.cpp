@@ -31,11 +31,11 @@ std::int32_t World::SkyLightAt(const Vector3& position) const
     const std::int32_t z = FloorToInt(position.z);
     const std::int32_t cx = ColumnOf(x);
     const std::int32_t cz = ColumnOf(z);
-    auto found = columns.find(ColumnKey(cx, cz));
-    if (found == columns.end()) return kMaxLightLevel;
+    auto found = blocks.columns.find(ColumnKey(cx, cz));
+    if (found == blocks.columns.end()) return kMaxLightLevel;
     const ChunkColumn& column = found->second;
     if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
-    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(px, pz, column, cx, cz) <= y; };
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return ::HeightAt(blocks, px, pz, column, cx, cz) <= y; };
     for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
         for (std::int32_t j = -i; j <= i; ++j) {
             if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {
@@ -48,7 +48,7 @@ std::int32_t World::SkyLightAt(const Vector3& position) const
 
 std::int32_t World::BlockLightAt(const Vector3& position)
 {
-    if (!blockLightEnabled) return 0;
+    if (!light.blockLightEnabled) return 0;
     const std::int32_t raw = BlockLightRaw(FloorToInt(position.x), FloorToInt(position.y), FloorToInt(position.z));
     return std::clamp(raw + 1, 0, static_cast<std::int32_t>(kMaxLightLevel));
 }
@@ -76,21 +76,21 @@ std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t 
     if (!anyEmitter) return 0;
 
     constexpr std::size_t kCells = static_cast<std::size_t>(kLightCellBoxEdge) * kLightCellBoxEdge * kLightCellBoxEdge;
-    lightScratch.blocks.resize(kCells);
-    lightScratch.levels.resize(kCells);
+    light.lightScratch.blocks.resize(kCells);
+    light.lightScratch.levels.resize(kCells);
     std::size_t index = 0;
     for (std::int32_t dy = 0; dy < kLightCellBoxEdge; ++dy) {
         for (std::int32_t dz = 0; dz < kLightCellBoxEdge; ++dz) {
             for (std::int32_t dx = 0; dx < kLightCellBoxEdge; ++dx) {
-                lightScratch.blocks[index++] = GetBlock(box.x0 + dx, box.y0 + dy, box.z0 + dz);
+                light.lightScratch.blocks[index++] = GetBlock(box.x0 + dx, box.y0 + dy, box.z0 + dz);
             }
         }
     }
-    PropagateBlockLight(lightScratch.blocks, kLightCellBoxEdge, kLightCellBoxEdge, kLightCellBoxEdge,
-                        LightTableFromBytes(lightTable), lightScratch.levels, lightScratch.buckets);
+    PropagateBlockLight(light.lightScratch.blocks, kLightCellBoxEdge, kLightCellBoxEdge, kLightCellBoxEdge,
+                        LightTableFromBytes(light.lightTable), light.lightScratch.levels, light.lightScratch.buckets);
     const std::size_t centre =
         kBlockLightReach + kLightCellBoxEdge * (kBlockLightReach + kLightCellBoxEdge * kBlockLightReach);
-    return lightScratch.levels[centre];
+    return light.lightScratch.levels[centre];
 }
 
 void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
@@ -133,7 +133,7 @@ void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, 
     for (std::int32_t dz = -kSkyNeighbourReach; dz <= kSkyNeighbourReach; ++dz) {
         for (std::int32_t dx = -kSkyNeighbourReach; dx <= kSkyNeighbourReach; ++dx) {
             const std::int32_t ring = std::max(std::abs(dx), std::abs(dz));
-            if (HeightAt(x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
+            if (::HeightAt(blocks, x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
                 QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
                 return;
             }
@@ -151,13 +151,13 @@ void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, s
         for (std::int32_t cz = ColumnOf(z0); cz <= ColumnOf(z1); ++cz) {
             const std::uint64_t key = ColumnKey(cx, cz);
             if (skipKey && *skipKey == key) continue;
-            auto found = columns.find(key);
-            if (found == columns.end()) continue;
+            auto found = blocks.columns.find(key);
+            if (found == blocks.columns.end()) continue;
             for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
                 if (!found->second.slots[s].section) continue;
                 const std::pair<std::uint64_t, std::int32_t> entry{key, s};
-                if (std::find(relightQueue.begin(), relightQueue.end(), entry) == relightQueue.end()) {
-                    relightQueue.push_back(entry);
+                if (std::find(light.relightQueue.begin(), light.relightQueue.end(), entry) == light.relightQueue.end()) {
+                    light.relightQueue.push_back(entry);
                 }
             }
         }
@@ -185,8 +185,8 @@ void World::ForEachEmitterInBox(const BlockBox& box,
     if (lowY > highY || box.x0 > box.x1 || box.z0 > box.z1) return;
     for (std::int32_t cx = ColumnOf(box.x0); cx <= ColumnOf(box.x1); ++cx) {
         for (std::int32_t cz = ColumnOf(box.z0); cz <= ColumnOf(box.z1); ++cz) {
-            auto found = columns.find(ColumnKey(cx, cz));
-            if (found == columns.end()) continue;
+            auto found = blocks.columns.find(ColumnKey(cx, cz));
+            if (found == blocks.columns.end()) continue;
             for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
                 SectionSlot& slot = found->second.slots[s];
                 if (!slot.section) continue;
@@ -204,8 +204,8 @@ void World::ForEachEmitterInBox(const BlockBox& box,
 
 void World::SetLightTable(const BlockLightTable& table)
 {
-    LightTableToBytes(table, lightTable);
-    for (auto& entry : columns) {
+    LightTableToBytes(table, light.lightTable);
+    for (auto& entry : blocks.columns) {
         for (SectionSlot& slot : entry.second.slots) slot.emittersValid = 0;
     }
 }
@@ -213,8 +213,8 @@ void World::SetLightTable(const BlockLightTable& table)
 void World::SetBlockLightEnabled(bool on, IRenderDevice* device)
 {
     const std::uint8_t value = on ? 1 : 0;
-    if (value == blockLightEnabled) return;
-    blockLightEnabled = value;
-    relightQueue.clear();
+    if (value == light.blockLightEnabled) return;
+    light.blockLightEnabled = value;
+    light.relightQueue.clear();
     if (device != nullptr) RemeshAll(device);
 }

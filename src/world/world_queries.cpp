@@ -38,12 +38,12 @@ bool IsCoveredAbove(const World& world, const Vector3& position)
 void World::TakeChangedBlocks(std::vector<Vector3i>& list)
 {
     list.clear();
-    list.swap(changedBlocks);
+    list.swap(marks.changedBlocks);
 }
 
 bool World::IsStreamingSettled() const
 {
-    return wantedColumns.empty() && pendingMeshRequests.empty() && jobsInFlight == 0 && centreCx != kUnknownCentre;
+    return streaming.wantedColumns.empty() && streaming.pendingMeshRequests.empty() && streaming.jobsInFlight == 0 && streaming.centreCx != kUnknownCentre;
 }
 
 TerrainSample& World::SampleColumn(std::int32_t x, std::int32_t z, TerrainSample& out) const

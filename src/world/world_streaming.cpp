@@ -9,7 +9,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t kUpperSlotsMask = 0xFFC000u;  // slots 14..23, y 0..319
 constexpr std::int64_t kExtraCentreKeepDistance2 = 43;
 constexpr std::int64_t kExtraCentreVisitDistance2 = 30;
 constexpr std::int32_t kExtraCentreVisitRadius = 5;
@@ -86,9 +85,9 @@ double ColumnOrderKey(std::int32_t dx, std::int32_t dz, float viewDirX, float vi
 
 bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const
 {
-    const std::int64_t r = viewRadius;
-    if (centreCx != kUnknownCentre && (r + 1) * (r + 2) >= Distance2(cx, cz, centreCx, centreCz)) return true;
-    for (const auto& centre : extraCentres) {
+    const std::int64_t r = streaming.viewRadius;
+    if (streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) >= Distance2(cx, cz, streaming.centreCx, streaming.centreCz)) return true;
+    for (const auto& centre : streaming.extraCentres) {
         if (Distance2(cx, cz, centre.first, centre.second) < kExtraCentreKeepDistance2) return true;
     }
     return false;
@@ -99,22 +98,22 @@ std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::in
 {
     std::uint32_t mask = SlotRange(std::clamp(lowest, 0, kColumnSlotCount - 1), kColumnSlotCount - 1);
     const std::int64_t m = margin;
-    if (centreCx != kUnknownCentre && (m + 4) * (m + 5) >= Distance2(cx, cz, centreCx, centreCz)) {
-        mask |= SlotRange(centreSection - margin - 2, centreSection + margin + 2);
+    if (streaming.centreCx != kUnknownCentre && (m + 4) * (m + 5) >= Distance2(cx, cz, streaming.centreCx, streaming.centreCz)) {
+        mask |= SlotRange(streaming.centreSection - margin - 2, streaming.centreSection + margin + 2);
     }
-    for (std::size_t i = 0; i < extraCentres.size(); ++i) {
-        if ((m + 5) * (m + 6) >= Distance2(cx, cz, extraCentres[i].first, extraCentres[i].second)) {
-            const std::int32_t slot = i < extraCentreSlots.size() ? extraCentreSlots[i] : 0;
+    for (std::size_t i = 0; i < streaming.extraCentres.size(); ++i) {
+        if ((m + 5) * (m + 6) >= Distance2(cx, cz, streaming.extraCentres[i].first, streaming.extraCentres[i].second)) {
+            const std::int32_t slot = i < streaming.extraCentreSlots.size() ? streaming.extraCentreSlots[i] : 0;
             mask |= SlotRange(slot - margin - 2, slot + margin + 2);
         }
     }
-    if (currentColossal && currentColossal->hasDetails) {
-        const ColossalFootprint& plan = *currentColossal;
+    if (zones.currentColossal && zones.currentColossal->hasDetails) {
+        const ColossalFootprint& plan = *zones.currentColossal;
         const double ox = 32.0 * cx + 16.0 - plan.axisX;
         const double oz = 32.0 * cz + 16.0 - plan.axisZ;
         const double o = std::sqrt(ox * ox + oz * oz) - 23.0 - 32.0 * margin;
-        for (std::int32_t i = std::max(firstExtraSlot - margin, 0);
-             i <= std::min(lastExtraSlot + margin, kColumnSlotCount - 1); ++i) {
+        for (std::int32_t i = std::max(zones.firstExtraSlot - margin, 0);
+             i <= std::min(zones.lastExtraSlot + margin, kColumnSlotCount - 1); ++i) {
             const std::int32_t reach = plan.slotReach[static_cast<std::size_t>(i)];
             if (reach > 0 && reach > o) mask |= 1u << i;
         }
@@ -127,8 +126,8 @@ std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
 {
     const std::int32_t cx = ColumnKeyX(key);
     const std::int32_t cz = ColumnKeyZ(key);
-    auto found = columns.find(key);
-    if (found == columns.end()) return WantedSectionMask(cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
+    auto found = blocks.columns.find(key);
+    if (found == blocks.columns.end()) return WantedSectionMask(cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
     const ChunkColumn& column = found->second;
     std::uint32_t m = WantedSectionMask(cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
     if (m & kUpperSlotsMask) m |= kUpperSlotsMask;
@@ -137,8 +136,8 @@ std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
 
 bool World::ColumnNeedsSections(std::uint64_t key) const
 {
-    auto found = columns.find(key);
-    if (found == columns.end()) return true;
+    auto found = blocks.columns.find(key);
+    if (found == blocks.columns.end()) return true;
     const ChunkColumn& column = found->second;
     const std::uint32_t wanted =
         WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
@@ -149,14 +148,14 @@ void World::SetViewDirection(float x, float z)
 {
     const float length = std::sqrt(x * x + z * z);
     if (length <= kMinViewDirectionLength) return;
-    viewDirX = x / length;
-    viewDirZ = z / length;
+    streaming.viewDirX = x / length;
+    streaming.viewDirZ = z / length;
 }
 
 void World::SetDistanceMeshDistances(std::int32_t half, std::int32_t quarter)
 {
-    halfMeshDistance = std::max(half, 0);
-    quarterMeshDistance = std::max(quarter, 0);
+    meshes.halfMeshDistance = std::max(half, 0);
+    meshes.quarterMeshDistance = std::max(quarter, 0);
 }
 
 void World::SetExtraCentres(const std::vector<Vector3>& positions)
@@ -172,45 +171,39 @@ void World::SetExtraCentres(const std::vector<Vector3>& positions)
         centres.emplace_back(cx, cz);
         slots.push_back(ClampedSlotOf(p.y));
     }
-    if (centres == extraCentres && slots == extraCentreSlots) return;
-    extraCentres = std::move(centres);
-    extraCentreSlots = std::move(slots);
-    centresChanged = 1;
+    if (centres == streaming.extraCentres && slots == streaming.extraCentreSlots) return;
+    streaming.extraCentres = std::move(centres);
+    streaming.extraCentreSlots = std::move(slots);
+    streaming.centresChanged = 1;
 }
 
 void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* device)
 {
-    const std::int64_t r = viewRadius;
+    const std::int64_t r = streaming.viewRadius;
     const std::int64_t keepLimit = (r + 1) * (r + 2);
     const std::int64_t wantLimit = r * (r + 1);
 
     std::vector<std::uint64_t> dropped;
-    for (auto& [key, column] : columns) {
+    for (auto& [key, column] : blocks.columns) {
         const std::int32_t x = ColumnKeyX(key);
         const std::int32_t z = ColumnKeyZ(key);
         if (IsColumnKept(x, z)) {
             if (column.remoteOnly && keepLimit >= Distance2(x, z, cx, cz)) {
                 column.remoteOnly = 0;
                 for (int s = 0; s < kColumnSlotCount; ++s) {
-                    if (column.slots[s].section) pendingMeshRequests.emplace_back(key, s);
+                    if (column.slots[s].section) streaming.pendingMeshRequests.emplace_back(key, s);
                 }
             }
             const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
-                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(column.slots[s], device);
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(key, column, s, device);
             }
         } else {
-            if (device != nullptr) {
-                for (SectionSlot& slot : column.slots) {
-                    device->DestroyMesh(slot.mesh);
-                    device->DestroyMesh(slot.meshHalf);
-                    device->DestroyMesh(slot.meshQuarter);
-                }
-            }
+            DropColumnMeshes(meshes, key, device);
             dropped.push_back(key);
         }
     }
-    for (std::uint64_t key : dropped) columns.erase(key);
+    for (std::uint64_t key : dropped) blocks.columns.erase(key);
 
     struct Wanted {
         std::uint64_t key;
@@ -223,17 +216,17 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
         for (std::int32_t dx = -radius; dx <= radius; ++dx) {
             if (wantLimit < static_cast<std::int64_t>(dx) * dx + static_cast<std::int64_t>(dz) * dz) continue;
             const std::uint64_t key = ColumnKey(cx + dx, cz + dz);
-            if (ColumnNeedsSections(key)) local.push_back({key, ColumnOrderKey(dx, dz, viewDirX, viewDirZ), local.size()});
+            if (ColumnNeedsSections(key)) local.push_back({key, ColumnOrderKey(dx, dz, streaming.viewDirX, streaming.viewDirZ), local.size()});
         }
     }
     std::sort(local.begin(), local.end(), [](const Wanted& a, const Wanted& b) {
         return a.order != b.order ? a.order > b.order : a.visit < b.visit;
     });
-    wantedColumns.clear();
-    for (const Wanted& w : local) wantedColumns.push_back(w.key);
+    streaming.wantedColumns.clear();
+    for (const Wanted& w : local) streaming.wantedColumns.push_back(w.key);
 
     std::vector<std::uint64_t> remote;
-    for (const auto& centre : extraCentres) {
+    for (const auto& centre : streaming.extraCentres) {
         for (std::int32_t dz = -kExtraCentreVisitRadius; dz <= kExtraCentreVisitRadius; ++dz) {
             for (std::int32_t dx = -kExtraCentreVisitRadius; dx <= kExtraCentreVisitRadius; ++dx) {
                 if (static_cast<std::int64_t>(dx) * dx + static_cast<std::int64_t>(dz) * dz > kExtraCentreVisitDistance2)
@@ -248,25 +241,25 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
             }
         }
     }
-    wantedColumns.insert(wantedColumns.begin(), remote.begin(), remote.end());
+    streaming.wantedColumns.insert(streaming.wantedColumns.begin(), remote.begin(), remote.end());
 
-    if (!HasChunkWorkers(jobPool)) return;
+    if (!HasChunkWorkers(streaming.jobPool)) return;
 
-    for (auto it = parkedColumns.begin(); it != parkedColumns.end();) {
+    for (auto it = streaming.parkedColumns.begin(); it != streaming.parkedColumns.end();) {
         const std::int32_t x = ColumnKeyX(it->first);
         const std::int32_t z = ColumnKeyZ(it->first);
-        const bool nearLocal = centreCx != kUnknownCentre && keepLimit >= Distance2(x, z, centreCx, centreCz);
+        const bool nearLocal = streaming.centreCx != kUnknownCentre && keepLimit >= Distance2(x, z, streaming.centreCx, streaming.centreCz);
         bool nearExtra = false;
-        for (const auto& centre : extraCentres) {
+        for (const auto& centre : streaming.extraCentres) {
             if (Distance2(x, z, centre.first, centre.second) <= kExtraCentreKeepDistance2) nearExtra = true;
         }
-        it = (!nearLocal && !nearExtra) ? parkedColumns.erase(it) : std::next(it);
+        it = (!nearLocal && !nearExtra) ? streaming.parkedColumns.erase(it) : std::next(it);
     }
 
     std::vector<std::uint64_t> keys;
     std::vector<std::int32_t> masks;
-    for (auto it = wantedColumns.rbegin(); it != wantedColumns.rend(); ++it) {
-        if (parkedColumns.count(*it) != 0) continue;
+    for (auto it = streaming.wantedColumns.rbegin(); it != streaming.wantedColumns.rend(); ++it) {
+        if (streaming.parkedColumns.count(*it) != 0) continue;
         keys.push_back(*it);
         masks.push_back(static_cast<std::int32_t>(SectionsToGenerate(*it)));
     }
@@ -275,7 +268,7 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
            Distance2(ColumnKeyX(keys[budget]), ColumnKeyZ(keys[budget]), cx, cz) <= kGenerationBudgetDistance2) {
         ++budget;
     }
-    EnqueueGenerationRequests(jobPool, keys, masks, budget);
+    EnqueueGenerationRequests(streaming.jobPool, keys, masks, budget);
 }
 
 void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std::int32_t nearRadius)
@@ -285,46 +278,46 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
     std::int32_t cz = 0;
     if (!CentreColumnOf(position, cx, cz)) return;  // nothing to stream around
     const std::int32_t s = ClampedSlotOf(position.y);
-    const std::size_t columnCount = columns.size();
-    const bool workers = HasChunkWorkers(jobPool);
+    const std::size_t columnCount = blocks.columns.size();
+    const bool workers = HasChunkWorkers(streaming.jobPool);
 
-    if (cx != centreCx || cz != centreCz || s != centreSection || centresChanged || refreshPending) {
-        centreCx = cx;
-        centreCz = cz;
-        centreSection = s;
-        centresChanged = 0;
-        refreshPending = 0;
+    if (cx != streaming.centreCx || cz != streaming.centreCz || s != streaming.centreSection || streaming.centresChanged || streaming.refreshPending) {
+        streaming.centreCx = cx;
+        streaming.centreCz = cz;
+        streaming.centreSection = s;
+        streaming.centresChanged = 0;
+        streaming.refreshPending = 0;
         UpdateCurrentColossal(position);
         UpdateColumnSet(cx, cz, device);
     }
 
     // Results of the workers wait in the parked map until their turn to be installed.
-    if (workers && jobPool.generatedCount.load() != 0) {
+    if (workers && streaming.jobPool.generatedCount.load() != 0) {
         std::vector<GeneratedColumn> arrived;
         {
-            std::lock_guard<std::mutex> lock(jobPool.mutex);
-            jobPool.generatedCount.store(0);
-            arrived.swap(jobPool.generatedColumns);
+            std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
+            streaming.jobPool.generatedCount.store(0);
+            arrived.swap(streaming.jobPool.generatedColumns);
         }
         for (GeneratedColumn& column : arrived) {
             const std::uint64_t key = ColumnKey(column.cx, column.cz);
-            if (column.epoch == jobPool.epoch && IsColumnKept(column.cx, column.cz) && ColumnNeedsSections(key)) {
-                parkedColumns[key] = std::move(column.sections);
+            if (column.epoch == streaming.jobPool.epoch && IsColumnKept(column.cx, column.cz) && ColumnNeedsSections(key)) {
+                streaming.parkedColumns[key] = std::move(column.sections);
             }
         }
     }
 
     // The columns around the player are completed at once when the player's slots are missing.
     bool worked = false;
-    const std::int32_t t = std::min(nearRadius, viewRadius);
+    const std::int32_t t = std::min(nearRadius, streaming.viewRadius);
     for (std::int32_t dz = -t; dz <= t; ++dz) {
         for (std::int32_t dx = -t; dx <= t; ++dx) {
             if (t * (t + 1) < dx * dx + dz * dz) continue;
             const std::int32_t x = cx + dx;
             const std::int32_t z = cz + dz;
             const std::uint64_t key = ColumnKey(x, z);
-            auto found = columns.find(key);
-            bool urgent = found == columns.end();
+            auto found = blocks.columns.find(key);
+            bool urgent = found == blocks.columns.end();
             if (!urgent) {
                 const ChunkColumn& column = found->second;
                 const std::uint32_t missing =
@@ -332,10 +325,10 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
                 urgent = (missing & SlotRange(s - 1, s + 1)) != 0;
             }
             if (!urgent) continue;
-            auto parked = parkedColumns.find(key);
-            if (parked != parkedColumns.end()) {
+            auto parked = streaming.parkedColumns.find(key);
+            if (parked != streaming.parkedColumns.end()) {
                 ColumnSections sections = std::move(parked->second);
-                parkedColumns.erase(parked);
+                streaming.parkedColumns.erase(parked);
                 InstallGeneratedColumn(x, z, sections, device, !workers);
             } else {
                 GenerateColumnNow(x, z, device, !workers);
@@ -346,16 +339,16 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
 
     if (!workers) {
         const Clock::time_point start = Clock::now();
-        while (!wantedColumns.empty()) {
-            const std::uint64_t key = wantedColumns.back();
-            wantedColumns.pop_back();
+        while (!streaming.wantedColumns.empty()) {
+            const std::uint64_t key = streaming.wantedColumns.back();
+            streaming.wantedColumns.pop_back();
             if (!ColumnNeedsSections(key)) continue;
             GenerateColumnNow(ColumnKeyX(key), ColumnKeyZ(key), device, true);
             worked = true;
             if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
         }
         const bool relit = ProcessRelightQueue(device, kMainThreadRelightMs);
-        if (worked || relit || columns.size() != columnCount) RecountMeshTotals();
+        if (worked || relit || blocks.columns.size() != columnCount) RecountMeshTotals();
         return;
     }
 
@@ -364,23 +357,23 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
         const Clock::time_point start = Clock::now();
         int installs = 0;
         // From the back: the next columns to complete.
-        for (std::size_t i = wantedColumns.size(); i-- > 0 && installs < kMaxInstallsPerFrame;) {
-            const std::uint64_t key = wantedColumns[i];
-            auto parked = parkedColumns.find(key);
-            if (parked == parkedColumns.end()) continue;
+        for (std::size_t i = streaming.wantedColumns.size(); i-- > 0 && installs < kMaxInstallsPerFrame;) {
+            const std::uint64_t key = streaming.wantedColumns[i];
+            auto parked = streaming.parkedColumns.find(key);
+            if (parked == streaming.parkedColumns.end()) continue;
             if (installs > 0 && MillisecondsSince(start) > kInstallBudgetMs) break;
             ColumnSections sections = std::move(parked->second);
-            parkedColumns.erase(parked);
+            streaming.parkedColumns.erase(parked);
             InstallGeneratedColumn(ColumnKeyX(key), ColumnKeyZ(key), sections, device, false);
-            if (ColumnNeedsSections(key)) refreshPending = 1;
+            if (ColumnNeedsSections(key)) streaming.refreshPending = 1;
             ++installs;
             installed = true;
         }
     }
     if (installed) {
-        wantedColumns.erase(std::remove_if(wantedColumns.begin(), wantedColumns.end(),
+        streaming.wantedColumns.erase(std::remove_if(streaming.wantedColumns.begin(), streaming.wantedColumns.end(),
                                            [this](std::uint64_t key) { return !ColumnNeedsSections(key); }),
-                            wantedColumns.end());
+                            streaming.wantedColumns.end());
     }
 
     const Clock::time_point noted = Clock::now();
@@ -390,6 +383,6 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
     const double elapsed = MillisecondsSince(noted);
     if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(device, kUploadAndRelightMs - elapsed);
 
-    if (!installed && !uploaded && !meshed && !relit && columns.size() == columnCount) return;
+    if (!installed && !uploaded && !meshed && !relit && blocks.columns.size() == columnCount) return;
     RecountMeshTotals();
 }

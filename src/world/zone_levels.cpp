@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kBlocksPerKm = 1000.0f;
 constexpr float kMinRegionalCellKm = 0.1f;
 constexpr std::int32_t kGlacierHeight = 152;
 constexpr std::uint32_t kRegionalSeedMix = 0xDA46E7u;
@@ -44,7 +43,7 @@ const DangerBandTable& World::DangerBands() const
 {
     // Without the danger settings of the content layer there are no bands.
     static const DangerBandTable kNoBands;
-    return dangerCache != nullptr ? *dangerCache : kNoBands;
+    return zones.dangerCache != nullptr ? *zones.dangerCache : kNoBands;
 }
 
 float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const

@@ -23,7 +23,6 @@ constexpr std::uint32_t kShaftPercent = 40;
 constexpr std::uint32_t kVoidVariantPercent = 35;
 constexpr std::int32_t kCentreMarginBlocks = 26;
 constexpr std::uint32_t kCentreSpanBlocks = 60;
-constexpr float kFarZoneKm = 4.0f;
 constexpr float kFloorShare = 0.55f;  // of the vertical radius, from the centre down to the floor
 constexpr std::int32_t kVoidFloorLevel = 3;
 constexpr std::int32_t kHighestCentre = 92;

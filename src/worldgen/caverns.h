@@ -23,6 +23,10 @@ inline constexpr UndergroundZone kMagma = 5;
 inline constexpr UndergroundZone kVoid = 6;
 }  // namespace zone
 
+// Beyond this distance from the spawn (in km, scaled by the zone distance where the
+// caller says so) the far variants of caverns and zones appear.
+inline constexpr float kFarZoneKm = 4.0f;
+
 inline constexpr std::int32_t kCavernCellBlocks = 112;
 inline constexpr std::int32_t kRavineCellBlocks = 176;
 inline constexpr int kZoneRecordCaverns = 4;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/caverns.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/column_scratch.h"
 #include "worldgen/feature_builders.h"
@@ -18,7 +19,6 @@ constexpr int kColumnEdge = 32;
 constexpr std::int32_t kBedrockTopY = 2;
 constexpr std::int32_t kDarkStoneBelowY = 24;
 constexpr std::int32_t kHighestZoneRock = 97;
-constexpr float kFarZoneKm = 4.0f;
 constexpr float kCavernReach = 1.6f;
 
 // Reads the underground zone of one block column in rising y: the zone is looked up

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kCavernReach = 1.6f;  // elliptic distance within which a cavern covers a column
-constexpr float kFarZoneKm = 4.0f;
 constexpr std::int32_t kDeepBandBlocks = 100;
 constexpr std::int32_t kChunkBlocks = 32;
 

@@ -94,7 +94,7 @@ protected:
     }
 
     // Streaming is done and no light change waits to be meshed.
-    static bool Settled(const World& world) { return world.IsStreamingSettled() && world.relightQueue.empty(); }
+    static bool Settled(const World& world) { return world.IsStreamingSettled() && world.light.relightQueue.empty(); }
 
     // Streams the seed's world around its spawn until settled, then draws one frame.
     Capture Render(std::int32_t seed)

@@ -249,14 +249,14 @@ TEST(ContainerSlots, StoreGrowsNeverShrinksAndMovesListsOut)
 TEST(CropRecords, TakeCopiesOutAndErases)
 {
     World world;
-    world.cropRecords[MakeBlockPosKey(4, 65, -4)] = CropRecord{3, 12.5f, 1700000000};
+    world.marks.cropRecords[MakeBlockPosKey(4, 65, -4)] = CropRecord{3, 12.5f, 1700000000};
     CropRecord record;
     EXPECT_FALSE(world.TakeCropAt(4, 66, -4, record));
     ASSERT_TRUE(world.TakeCropAt(4, 65, -4, record));
     EXPECT_EQ(record.crop, 3u);
     EXPECT_EQ(record.growth, 12.5f);
     EXPECT_EQ(record.lastUpdate, 1700000000);
-    EXPECT_TRUE(world.cropRecords.empty());
+    EXPECT_TRUE(world.marks.cropRecords.empty());
     EXPECT_FALSE(world.TakeCropAt(4, 65, -4, record));
 }
 

@@ -64,8 +64,8 @@ TEST(BlockStateStore, NewWorldWritesAnEmptyBaseFile)
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
     EXPECT_EQ(ReadBytes(files.base), BaseFile(0, ""));
     EXPECT_FALSE(std::filesystem::exists(files.journal));
-    EXPECT_EQ(world.stateBaseBytes, 12u);
-    EXPECT_EQ(world.statesNeedFullWrite, 0);
+    EXPECT_EQ(world.blocks.stateBaseBytes, 12u);
+    EXPECT_EQ(world.blocks.statesNeedFullWrite, 0);
 }
 
 TEST(BlockStateStore, SavedStatesLoadBackMaskedToThreeBits)
@@ -78,7 +78,7 @@ TEST(BlockStateStore, SavedStatesLoadBackMaskedToThreeBits)
     std::string error;
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
     EXPECT_EQ(ReadBytes(files.base).size(), 12u + 27u);
-    EXPECT_TRUE(world.changedStateKeys.empty());
+    EXPECT_TRUE(world.blocks.changedStateKeys.empty());
 
     World loaded;
     loaded.LoadBlockStates(files.base);
@@ -86,8 +86,8 @@ TEST(BlockStateStore, SavedStatesLoadBackMaskedToThreeBits)
     EXPECT_EQ(loaded.GetBlockState(-1, -448, 5), 7);  // bits above bit 2 dropped
     EXPECT_EQ(loaded.GetBlockState(2000000, 319, -2000000), kStateSecondHalf | 1);
     EXPECT_EQ(loaded.GetBlockState(10, 65, -3), 0);
-    EXPECT_EQ(loaded.statesNeedFullWrite, 0);
-    EXPECT_EQ(loaded.stateBaseBytes, 39u);
+    EXPECT_EQ(loaded.blocks.statesNeedFullWrite, 0);
+    EXPECT_EQ(loaded.blocks.stateBaseBytes, 39u);
 }
 
 TEST(BlockStateStore, OrdinarySavesAppendChangesToTheJournal)
@@ -110,15 +110,15 @@ TEST(BlockStateStore, OrdinarySavesAppendChangesToTheJournal)
     EXPECT_EQ(ReadBytes(files.base), base);
     const BlockStateKey k2 = MakeBlockStateKey(2, 2, 2);
     EXPECT_EQ(ReadBytes(files.journal), Record(k2, 0) + Record(k2, 0) + Record(MakeBlockStateKey(1, 1, 1), 2));
-    EXPECT_EQ(world.stateJournalBytes, 27u);
+    EXPECT_EQ(world.blocks.stateJournalBytes, 27u);
 
     World loaded;
     loaded.LoadBlockStates(files.base);
     EXPECT_EQ(loaded.GetBlockState(1, 1, 1), 2);
-    EXPECT_EQ(loaded.blockStates.count(k2), 1u);
+    EXPECT_EQ(loaded.blocks.blockStates.count(k2), 1u);
     EXPECT_EQ(loaded.GetBlockState(2, 2, 2), 0);
-    EXPECT_EQ(loaded.stateJournalBytes, 27u);
-    EXPECT_EQ(loaded.statesNeedFullWrite, 0);
+    EXPECT_EQ(loaded.blocks.stateJournalBytes, 27u);
+    EXPECT_EQ(loaded.blocks.statesNeedFullWrite, 0);
 }
 
 TEST(BlockStateStore, TornJournalAppliesItsWholeRecordsThenGetsRewritten)
@@ -133,9 +133,9 @@ TEST(BlockStateStore, TornJournalAppliesItsWholeRecordsThenGetsRewritten)
     world.LoadBlockStates(files.base);
     EXPECT_EQ(world.GetBlockState(3, 70, 3), 1);
     EXPECT_EQ(world.GetBlockState(4, 70, 3), 2);
-    EXPECT_EQ(world.blockStates.size(), 2u);
-    EXPECT_EQ(world.statesNeedFullWrite, 1);
-    EXPECT_EQ(world.stateJournalBytes, 13u);
+    EXPECT_EQ(world.blocks.blockStates.size(), 2u);
+    EXPECT_EQ(world.blocks.statesNeedFullWrite, 1);
+    EXPECT_EQ(world.blocks.stateJournalBytes, 13u);
 
     std::string error;
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
@@ -143,7 +143,7 @@ TEST(BlockStateStore, TornJournalAppliesItsWholeRecordsThenGetsRewritten)
     World reloaded;
     reloaded.LoadBlockStates(files.base);
     EXPECT_EQ(reloaded.GetBlockState(4, 70, 3), 2);
-    EXPECT_EQ(reloaded.statesNeedFullWrite, 0);
+    EXPECT_EQ(reloaded.blocks.statesNeedFullWrite, 0);
 }
 
 TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
@@ -167,11 +167,11 @@ TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
 
         World world;
         world.LoadBlockStates(files.base);
-        EXPECT_TRUE(world.blockStates.empty()) << c.what;  // nothing loaded, journal not applied
+        EXPECT_TRUE(world.blocks.blockStates.empty()) << c.what;  // nothing loaded, journal not applied
         const std::vector<std::string> log = GetRecentLogLines();
         ASSERT_FALSE(log.empty());
         EXPECT_NE(log.back().find(files.base + ": archivo dañado"), std::string::npos) << log.back();
-        EXPECT_EQ(world.statesNeedFullWrite, 1) << c.what;
+        EXPECT_EQ(world.blocks.statesNeedFullWrite, 1) << c.what;
         // The base file and the journal that belongs to it are both kept aside.
         EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 1) << c.what;
         EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.cambios.damaged-"), 1) << c.what;
@@ -235,8 +235,8 @@ TEST(BlockStateStore, MissingBaseFileIsNotDamageAndItsJournalIsIgnored)
     ASSERT_TRUE(WriteBytes(files.journal, Record(MakeBlockStateKey(1, 2, 3), 1)));
     World world;
     world.LoadBlockStates(files.base);
-    EXPECT_TRUE(world.blockStates.empty());
-    EXPECT_EQ(world.statesNeedFullWrite, 1);
+    EXPECT_TRUE(world.blocks.blockStates.empty());
+    EXPECT_EQ(world.blocks.statesNeedFullWrite, 1);
     EXPECT_EQ(CountFilesStartingWith(files.folder.Path(), "orientaciones.bin.damaged-"), 0);
 }
 
@@ -252,23 +252,23 @@ TEST(BlockStateStore, CompactionOnlyWhenAllowed)
         ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));  // autosave: always appends
     }
     EXPECT_EQ(ReadBytes(files.journal).size(), 27u);
-    EXPECT_GT(2 * world.stateJournalBytes, world.stateBaseBytes);
+    EXPECT_GT(2 * world.blocks.stateJournalBytes, world.blocks.stateBaseBytes);
 
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, true));  // leaving the world: compacts
     EXPECT_FALSE(std::filesystem::exists(files.journal));
     EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(0, 0, 0), 2)));
-    EXPECT_EQ(world.stateJournalBytes, 0u);
+    EXPECT_EQ(world.blocks.stateJournalBytes, 0u);
 
     // A pending removal also asks for a rewrite, but only where compaction is allowed.
-    world.blockStates.clear();
-    world.statesCompactWanted = 1;
+    world.blocks.blockStates.clear();
+    world.blocks.statesCompactWanted = 1;
     world.StoreBlockState(5, 5, 5, 1);
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, false));
     EXPECT_TRUE(std::filesystem::exists(files.journal));
-    EXPECT_EQ(world.statesCompactWanted, 1);
+    EXPECT_EQ(world.blocks.statesCompactWanted, 1);
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, true));
     EXPECT_FALSE(std::filesystem::exists(files.journal));
-    EXPECT_EQ(world.statesCompactWanted, 0);
+    EXPECT_EQ(world.blocks.statesCompactWanted, 0);
     EXPECT_EQ(ReadBytes(files.base), BaseFile(1, Record(MakeBlockStateKey(5, 5, 5), 1)));
 }
 
@@ -288,8 +288,8 @@ TEST(BlockStateStore, FailedFullWriteKeepsTheJournalAndTheChanges)
     EXPECT_FALSE(world.SaveBlockStates(base, error, true));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadBytes(journal), journalBytes);
-    EXPECT_EQ(world.changedStateKeys.size(), 1u);
-    EXPECT_EQ(world.statesNeedFullWrite, 1);
+    EXPECT_EQ(world.blocks.changedStateKeys.size(), 1u);
+    EXPECT_EQ(world.blocks.statesNeedFullWrite, 1);
 }
 
 TEST(BlockStateStore, QueuedSaveDeletesTheJournalOnlyAfterItsBaseFileIsWritten)
@@ -331,8 +331,8 @@ TEST(BlockStateStore, FailedAppendKeepsTheChangesForTheNextSave)
     std::filesystem::create_directory(files.journal);  // the journal cannot be appended to
     world.StoreBlockState(7, 7, 7, 1);
     EXPECT_FALSE(world.SaveBlockStates(files.base, error, false));
-    EXPECT_EQ(world.changedStateKeys.size(), 1u);
-    EXPECT_EQ(world.stateJournalBytes, 0u);
+    EXPECT_EQ(world.blocks.changedStateKeys.size(), 1u);
+    EXPECT_EQ(world.blocks.stateJournalBytes, 0u);
     std::filesystem::remove(files.journal);
     ASSERT_TRUE(world.SaveBlockStates(files.base, error, false)) << error;
     EXPECT_EQ(ReadBytes(files.journal), Record(MakeBlockStateKey(7, 7, 7), 1));

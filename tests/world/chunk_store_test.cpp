@@ -75,7 +75,7 @@ TEST(WorldBlocks, ReadsAnyPositionFromItsColumnAndSlot)
     for (const Case& c : cases) {
         World world;
         PutBlock(world, c.x, c.y, c.z, 41);
-        const ChunkColumn& column = world.columns.at(ColumnKey(c.cx, c.cz));
+        const ChunkColumn& column = world.blocks.columns.at(ColumnKey(c.cx, c.cz));
         ASSERT_NE(column.slots[c.slot].section, nullptr) << c.x << "," << c.y << "," << c.z;
         EXPECT_EQ(column.slots[c.slot].section->blocks[SectionIndex(c.lx, c.ly, c.lz)], 41);
         EXPECT_EQ(world.GetBlock(c.x, c.y, c.z), 41);
@@ -94,11 +94,11 @@ TEST(WorldBlocks, AirOutsideTheHeightRangeUnloadedColumnsAndEmptySlots)
     EXPECT_FALSE(world.HasColumn(32, 0));
     EXPECT_FALSE(world.HasColumn(-1, 0));
     // Slots above 64 came out all air: ready, no section, air everywhere.
-    const ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     EXPECT_TRUE(column.slots[20].ready);
     EXPECT_EQ(column.slots[20].section, nullptr);
     EXPECT_EQ(world.GetBlock(5, 200, 5), 0);
-    EXPECT_EQ(world.columns.size(), 1u);  // reads created nothing
+    EXPECT_EQ(world.blocks.columns.size(), 1u);  // reads created nothing
 }
 
 TEST(WorldBlocks, GetBlockAllocatesNothing)
@@ -177,7 +177,7 @@ TEST(WorldSurface, SectionReadinessNeedsTheSlotAndTheOneBelow)
         World world;
         AddColumn(world, 0, 0, nullptr, c.readyMask);
         EXPECT_EQ(world.IsSectionReady(10, c.y, 10), c.ready) << c.y << " mask " << std::hex << c.readyMask;
-        EXPECT_EQ(world.columns.at(0).ReadyMask(), c.readyMask);
+        EXPECT_EQ(world.blocks.columns.at(0).ReadyMask(), c.readyMask);
     }
     World empty;
     EXPECT_FALSE(empty.IsSectionReady(0, 0, 0));
@@ -230,20 +230,20 @@ TEST(WorldHeights, HeightAtReadsTheHoldingColumnOrTheNearestEdge)
 TEST(WorldStore, ViewRadiusIsClampedAndForgetsTheCentreOnlyWhenItChanges)
 {
     World world;
-    EXPECT_EQ(world.viewRadius, 6);
+    EXPECT_EQ(world.streaming.viewRadius, 6);
     const std::pair<int, int> cases[] = {{1, 2}, {40, 16}, {2, 2}, {16, 16}, {9, 9}, {-5, 2}};
     for (const auto& [asked, stored] : cases) {
         world.SetViewRadius(asked);
-        EXPECT_EQ(world.viewRadius, stored) << asked;
+        EXPECT_EQ(world.streaming.viewRadius, stored) << asked;
     }
-    world.centreCx = 4;
-    world.centreCz = -3;
+    world.streaming.centreCx = 4;
+    world.streaming.centreCz = -3;
     world.SetViewRadius(2);  // unchanged after clamping
-    EXPECT_EQ(world.centreCx, 4);
-    EXPECT_EQ(world.centreCz, -3);
+    EXPECT_EQ(world.streaming.centreCx, 4);
+    EXPECT_EQ(world.streaming.centreCz, -3);
     world.SetViewRadius(7);
-    EXPECT_EQ(world.centreCx, kUnknownCentre);
-    EXPECT_EQ(world.centreCz, kUnknownCentre);
+    EXPECT_EQ(world.streaming.centreCx, kUnknownCentre);
+    EXPECT_EQ(world.streaming.centreCz, kUnknownCentre);
 }
 
 TEST(WorldStore, MeshTotalsSumEverySlot)
@@ -255,10 +255,10 @@ TEST(WorldStore, MeshTotalsSumEverySlot)
     a.slots[3].triangleCount = 50;
     b.slots[23].vertexCount = 7;
     b.slots[0].triangleCount = 2;
-    world.totalVertices = 999;
+    world.meshes.totalVertices = 999;
     world.RecountMeshTotals();
-    EXPECT_EQ(world.totalVertices, 107u);
-    EXPECT_EQ(world.totalTriangles, 52u);
+    EXPECT_EQ(world.meshes.totalVertices, 107u);
+    EXPECT_EQ(world.meshes.totalTriangles, 52u);
 }
 
 TEST(WorldForge, PartnerIsTheSecondHalfAlongEitherSideStep)

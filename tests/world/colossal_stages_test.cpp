@@ -53,7 +53,7 @@ struct ColossalWorld {
     ChunkColumn& AddStoneColumn(std::int32_t cx, std::int32_t cz, std::uint32_t readyMask = 0xFFFFFFu,
                                 std::uint32_t emptyMask = 0)
     {
-        ChunkColumn& column = world.columns[ColumnKey(cx, cz)];
+        ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((readyMask & (1u << s)) == 0) continue;
             column.slots[s].ready = 1;
@@ -118,36 +118,36 @@ TEST(ColossalStages, StageIsClampedAndAnUnchangedStageQueuesNothing)
     const Step steps[] = {{3, 3, true}, {3, 3, false}, {300, 255, true}, {255, 255, false},
                           {-2, 0, true}, {0, 0, false}, {-7, 0, false}};
     for (const Step& step : steps) {
-        world.centreCx = 4;
-        world.centreCz = 4;
-        world.parkedColumns[ColumnKey(9, 9)];
-        world.regenerationQueue.clear();
-        const std::int32_t epoch = world.jobPool.epoch;
-        const auto before = world.colossalStages;
+        world.streaming.centreCx = 4;
+        world.streaming.centreCz = 4;
+        world.streaming.parkedColumns[ColumnKey(9, 9)];
+        world.zones.regenerationQueue.clear();
+        const std::int32_t epoch = world.streaming.jobPool.epoch;
+        const auto before = world.zones.colossalStages;
 
         world.SetColossalStage(plan, step.asked);
 
         EXPECT_EQ(world.ColossalStage(42), step.stored) << step.asked;
-        EXPECT_EQ(world.jobPool.epoch, epoch + (step.changes ? 1 : 0)) << step.asked;
-        EXPECT_EQ(world.regenerationQueue.size(), step.changes ? 1u : 0u) << step.asked;
-        EXPECT_EQ(world.centreCx, step.changes ? kUnknownCentre : 4) << step.asked;
-        EXPECT_EQ(world.centreCz, step.changes ? kUnknownCentre : 4) << step.asked;
-        EXPECT_EQ(world.parkedColumns.empty(), step.changes) << step.asked;
-        EXPECT_EQ(world.jobPool.params.colossalStages, world.colossalStages) << "the workers get the same list";
+        EXPECT_EQ(world.streaming.jobPool.epoch, epoch + (step.changes ? 1 : 0)) << step.asked;
+        EXPECT_EQ(world.zones.regenerationQueue.size(), step.changes ? 1u : 0u) << step.asked;
+        EXPECT_EQ(world.streaming.centreCx, step.changes ? kUnknownCentre : 4) << step.asked;
+        EXPECT_EQ(world.streaming.centreCz, step.changes ? kUnknownCentre : 4) << step.asked;
+        EXPECT_EQ(world.streaming.parkedColumns.empty(), step.changes) << step.asked;
+        EXPECT_EQ(world.streaming.jobPool.params.colossalStages, world.zones.colossalStages) << "the workers get the same list";
         if (step.changes) {
-            EXPECT_EQ(world.regenerationQueue[0].stage, step.stored);
+            EXPECT_EQ(world.zones.regenerationQueue[0].stage, step.stored);
             // The list the workers held before is never changed.
-            EXPECT_NE(before, world.colossalStages);
+            EXPECT_NE(before, world.zones.colossalStages);
             if (before) {
                 EXPECT_NE(FindColossalStage(before.get(), 42), step.stored);
             }
         }
     }
-    ASSERT_TRUE(world.colossalStages);
-    EXPECT_EQ(world.colossalStages->size(), 1u) << "one pair per plan";
+    ASSERT_TRUE(world.zones.colossalStages);
+    EXPECT_EQ(world.zones.colossalStages->size(), 1u) << "one pair per plan";
 
     world.SetColossalStage(nullptr, 5);
-    EXPECT_EQ(world.colossalStages->size(), 1u);
+    EXPECT_EQ(world.zones.colossalStages->size(), 1u);
     EXPECT_EQ(world.ColossalStage(43), 0);
 }
 
@@ -160,7 +160,7 @@ TEST(ColossalStages, StagesOfSeveralPlansLiveSideBySide)
     EXPECT_EQ(cw.world.ColossalStage(1), 4);
     EXPECT_EQ(cw.world.ColossalStage(2), 7);
     EXPECT_EQ(cw.world.ColossalStage(3), 0);
-    EXPECT_EQ(cw.world.colossalStages->size(), 2u);
+    EXPECT_EQ(cw.world.zones.colossalStages->size(), 2u);
 }
 
 TEST(ColossalStages, RecarvedSectionsFollowThePlanShapeAndBox)
@@ -188,8 +188,8 @@ TEST(ColossalStages, RecarvedSectionsFollowThePlanShapeAndBox)
         const std::pair<std::int32_t, std::int32_t> columns[] = {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {1, 0}, {1, -2}};
         for (const auto& [cx, cz] : columns) cw.AddStoneColumn(cx, cz, ready, empty);
         cw.world.SetColossalStage(Plan(5, c.details, c.shape, c.referenceHeight), 1);
-        ASSERT_EQ(cw.world.regenerationQueue.size(), 1u) << c.name;
-        const StageRegeneration& record = cw.world.regenerationQueue[0];
+        ASSERT_EQ(cw.world.zones.regenerationQueue.size(), 1u) << c.name;
+        const StageRegeneration& record = cw.world.zones.regenerationQueue[0];
         EXPECT_EQ(record.next, 0u);
         EXPECT_EQ(SlotsOf(record, ColumnKey(1, -1)), c.slots) << c.name;
         EXPECT_EQ(SlotsOf(record, ColumnKey(2, -1)), c.slots) << c.name;
@@ -206,17 +206,17 @@ TEST(ColossalStages, NewerChangeOfAPlanReplacesItsQueuedRecord)
     World& world = cw.world;
     cw.AddStoneColumn(1, -1);
     StageRegeneration orphan;  // a record whose plan is gone stays
-    world.regenerationQueue.push_back(orphan);
+    world.zones.regenerationQueue.push_back(orphan);
     const auto a = Plan(1);
     const auto b = Plan(2);
     world.SetColossalStage(a, 1);
     world.SetColossalStage(b, 1);
     world.SetColossalStage(a, 2);
-    ASSERT_EQ(world.regenerationQueue.size(), 3u);
-    EXPECT_FALSE(world.regenerationQueue[0].plan);
-    EXPECT_EQ(world.regenerationQueue[1].plan, b);
-    EXPECT_EQ(world.regenerationQueue[2].plan, a);
-    EXPECT_EQ(world.regenerationQueue[2].stage, 2);
+    ASSERT_EQ(world.zones.regenerationQueue.size(), 3u);
+    EXPECT_FALSE(world.zones.regenerationQueue[0].plan);
+    EXPECT_EQ(world.zones.regenerationQueue[1].plan, b);
+    EXPECT_EQ(world.zones.regenerationQueue[2].plan, a);
+    EXPECT_EQ(world.zones.regenerationQueue[2].stage, 2);
 }
 
 // Every fourth x becomes air, air becomes dirt; nothing changes before stage 1.
@@ -245,14 +245,14 @@ TEST(ColossalStages, RegenerationCarvesThreeSectionsAFrameFromTheTop)
     const std::uint64_t key = ColumnKey(1, -1);
 
     world.SetColossalStage(Plan(8, true, 14, 84), 1);  // slots 19 down to 15
-    world.pendingMeshRequests.clear();
+    world.streaming.pendingMeshRequests.clear();
 
     world.AdvanceStageRegeneration();
     const SectionKeyList firstFrame = {{key, 19}, {key, 18}, {key, 20}, {key, 18}, {key, 17}, {key, 19},
                                        {key, 17}, {key, 16}, {key, 18}};
-    EXPECT_EQ(world.pendingMeshRequests, firstFrame);
-    ASSERT_EQ(world.regenerationQueue.size(), 1u);
-    EXPECT_EQ(world.regenerationQueue[0].next, 3u);
+    EXPECT_EQ(world.streaming.pendingMeshRequests, firstFrame);
+    ASSERT_EQ(world.zones.regenerationQueue.size(), 1u);
+    EXPECT_EQ(world.zones.regenerationQueue[0].next, 3u);
     for (int s = 17; s <= 19; ++s) {
         const ChunkSection& section = *column.slots[s].section;
         EXPECT_EQ(section.dirty, 1) << s;
@@ -263,17 +263,17 @@ TEST(ColossalStages, RegenerationCarvesThreeSectionsAFrameFromTheTop)
     }
     EXPECT_EQ(column.slots[16].section->blocks[SectionIndex(0, 6, 7)], blocks::kStone) << "not yet";
 
-    world.pendingMeshRequests.clear();
+    world.streaming.pendingMeshRequests.clear();
     world.AdvanceStageRegeneration();
     const SectionKeyList secondFrame = {{key, 16}, {key, 15}, {key, 17}, {key, 15}, {key, 14}, {key, 16}};
-    EXPECT_EQ(world.pendingMeshRequests, secondFrame);
-    EXPECT_TRUE(world.regenerationQueue.empty());
+    EXPECT_EQ(world.streaming.pendingMeshRequests, secondFrame);
+    EXPECT_TRUE(world.zones.regenerationQueue.empty());
     EXPECT_EQ(column.slots[15].section->nonAirCount, kSectionBlockCount * 3 / 4);
     EXPECT_EQ(column.slots[20].section->nonAirCount, kSectionBlockCount) << "outside the shape's slots";
 
-    world.pendingMeshRequests.clear();
+    world.streaming.pendingMeshRequests.clear();
     world.AdvanceStageRegeneration();  // nothing queued
-    EXPECT_TRUE(world.pendingMeshRequests.empty());
+    EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
 }
 
 TEST(ColossalStages, SectionsGoneBeforeTheirTurnAreSkippedButCounted)
@@ -283,14 +283,14 @@ TEST(ColossalStages, SectionsGoneBeforeTheirTurnAreSkippedButCounted)
     cw.source->rule = DrainRule;
     ChunkColumn& column = cw.AddStoneColumn(1, -1);
     world.SetColossalStage(Plan(8, true, 14, 84), 1);  // slots 19 down to 15
-    world.pendingMeshRequests.clear();
+    world.streaming.pendingMeshRequests.clear();
     column.slots[19].ready = 0;
     column.slots[18].section.reset();
 
     world.AdvanceStageRegeneration();
     const std::uint64_t key = ColumnKey(1, -1);
     const SectionKeyList onlySlot17 = {{key, 17}, {key, 16}, {key, 18}};
-    EXPECT_EQ(world.pendingMeshRequests, onlySlot17);
+    EXPECT_EQ(world.streaming.pendingMeshRequests, onlySlot17);
     EXPECT_EQ(column.slots[16].section->nonAirCount, kSectionBlockCount) << "three pairs were used up";
     EXPECT_EQ(column.slots[19].section->nonAirCount, kSectionBlockCount);
 
@@ -303,14 +303,14 @@ TEST(ColossalStages, PairsOfAnUnloadedColumnRunOutWithoutCarving)
     cw.source->rule = DrainRule;
     cw.AddStoneColumn(1, -1);
     world.SetColossalStage(Plan(9, true, 14, 84), 1);  // five pairs
-    world.columns.clear();
-    world.pendingMeshRequests.clear();
+    world.blocks.columns.clear();
+    world.streaming.pendingMeshRequests.clear();
     world.AdvanceStageRegeneration();
-    ASSERT_EQ(world.regenerationQueue.size(), 1u);
-    EXPECT_EQ(world.regenerationQueue[0].next, 3u);
+    ASSERT_EQ(world.zones.regenerationQueue.size(), 1u);
+    EXPECT_EQ(world.zones.regenerationQueue[0].next, 3u);
     world.AdvanceStageRegeneration();
-    EXPECT_TRUE(world.regenerationQueue.empty());
-    EXPECT_TRUE(world.pendingMeshRequests.empty());
+    EXPECT_TRUE(world.zones.regenerationQueue.empty());
+    EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
 }
 
 TEST(ColossalStages, ShapeWithoutStagesRemeshesNothing)
@@ -319,14 +319,14 @@ TEST(ColossalStages, ShapeWithoutStagesRemeshesNothing)
     World& world = cw.world;
     ChunkColumn& column = cw.AddStoneColumn(1, -1);
     world.SetColossalStage(Plan(8), 3);  // 18 sections, no stage rule
-    world.pendingMeshRequests.clear();
+    world.streaming.pendingMeshRequests.clear();
     int frames = 0;
-    while (!world.regenerationQueue.empty() && frames < 100) {
+    while (!world.zones.regenerationQueue.empty() && frames < 100) {
         world.AdvanceStageRegeneration();
         ++frames;
     }
     EXPECT_EQ(frames, 6);
-    EXPECT_TRUE(world.pendingMeshRequests.empty());
+    EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
     EXPECT_EQ(column.slots[0].section->dirty, 0);
     EXPECT_EQ(column.slots[17].section->nonAirCount, kSectionBlockCount);
 }
@@ -382,10 +382,10 @@ TEST(CurrentColossal, PlayerInsideAStructureWidensTheSlotsItKeeps)
         World& world = cw.world;
         cw.source->plans = {plain, elsewhere, plan, later};
         // What an earlier frame found is always cleared first.
-        world.currentColossal = later;
-        world.firstExtraSlot = 3;
-        world.lastExtraSlot = 4;
-        world.extraSlotCount = 9;
+        world.zones.currentColossal = later;
+        world.zones.firstExtraSlot = 3;
+        world.zones.lastExtraSlot = 4;
+        world.zones.extraSlotCount = 9;
 
         world.UpdateCurrentColossal(c.position);
 

@@ -31,15 +31,15 @@ TEST(EditLists, EntryPacksHeightLocalZLocalXAndId)
 TEST(EditLists, OneEntryPerCellAndAirIsAnEdit)
 {
     World world;
-    RecordBlockEdit(world.editLists, 5, 70, 5, 3);
-    RecordBlockEdit(world.editLists, 5, 70, 5, 9);
-    RecordBlockEdit(world.editLists, 6, 70, 5, 0);
+    RecordBlockEdit(world.blocks.editLists, 5, 70, 5, 3);
+    RecordBlockEdit(world.blocks.editLists, 5, 70, 5, 9);
+    RecordBlockEdit(world.blocks.editLists, 6, 70, 5, 0);
     BlockId id = 99;
     ASSERT_TRUE(world.FindEditedBlock(5, 70, 5, id));
     EXPECT_EQ(id, 9);
     ASSERT_TRUE(world.FindEditedBlock(6, 70, 5, id));
     EXPECT_EQ(id, 0);
-    EXPECT_EQ(world.editLists.at(ColumnKey(0, 0)).size(), 2u);
+    EXPECT_EQ(world.blocks.editLists.at(ColumnKey(0, 0)).size(), 2u);
     id = 99;
     EXPECT_FALSE(world.FindEditedBlock(5, 71, 5, id));   // same column, other cell
     EXPECT_FALSE(world.FindEditedBlock(37, 70, 5, id));  // same local cell, other column
@@ -107,14 +107,14 @@ TEST(EditLists, SetColumnEditsTakesTheListAndEmptyErases)
 {
     World world;
     EditList list = {(200u << 18) | (1u << 8) | 4u};
-    SetColumnEdits(world.editLists, -3, 4, list);
+    SetColumnEdits(world.blocks.editLists, -3, 4, list);
     EXPECT_TRUE(list.empty());
     BlockId id = 0;
     ASSERT_TRUE(world.FindEditedBlock(-96 + 1, 200 - 448, 128, id));
     EXPECT_EQ(id, 4);
     EditList none;
-    SetColumnEdits(world.editLists, -3, 4, none);
-    EXPECT_TRUE(world.editLists.empty());
+    SetColumnEdits(world.blocks.editLists, -3, 4, none);
+    EXPECT_TRUE(world.blocks.editLists.empty());
     EXPECT_FALSE(world.FindEditedBlock(-96 + 1, 200 - 448, 128, id));
 }
 
@@ -139,12 +139,12 @@ TEST(EditLists, EditsSurviveARegeneratedColumn)
         {-1, -448, -1, 0},                 // the very bottom
         {-20, 10, -5, blocks::kStone},     // same as generated: still an edit
     };
-    for (const Edit& e : edits) RecordBlockEdit(world.editLists, e.x, e.y, e.z, e.id);
+    for (const Edit& e : edits) RecordBlockEdit(world.blocks.editLists, e.x, e.y, e.z, e.id);
 
     for (int round = 0; round < 2; ++round) {  // generate, then regenerate from scratch
         auto sections = NewSections(-1, -1);
         source.GenerateColumn(-1, -1, Pointers(sections));
-        ApplyEditsToColumn(world.editLists, -1, -1, Pointers(sections));
+        ApplyEditsToColumn(world.blocks.editLists, -1, -1, Pointers(sections));
         auto blockAt = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
             return sections[SlotOfY(y)]->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
         };

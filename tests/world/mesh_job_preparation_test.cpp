@@ -47,7 +47,7 @@ struct BorderScene {
         AddColumn(world, 0, 1, FlatStone, kAllSlots & ~(1u << 16));      // +z: slot 16 not ready
         // +x: not loaded.
     }
-    ChunkColumn& Column() { return world.columns.at(ColumnKey(0, 0)); }
+    ChunkColumn& Column() { return world.blocks.columns.at(ColumnKey(0, 0)); }
 };
 
 TEST(MeshJobPreparation, CopiesTheNeighbourSectionsAndTheLiquidBorders)
@@ -118,7 +118,7 @@ TEST(MeshJobPreparation, ShortcutsWhenNoEmitterIsNearAndTheSkyIsPlain)
     AddColumn(world, 5, 5, [](std::int32_t x, std::int32_t y, std::int32_t z) {
         return (x == 165 && y == 100 && z == 165) ? blocks::kTallGrass : FlatStone(x, y, z);
     });
-    ChunkColumn& column = world.columns.at(ColumnKey(5, 5));
+    ChunkColumn& column = world.blocks.columns.at(ColumnKey(5, 5));
 
     // A recycled job whose last light and edges must not come back.
     auto used = std::make_unique<MeshJob>();
@@ -170,8 +170,8 @@ TEST(MeshJobRecycling, KeepsAtMost24SpareJobsWithEmptiedMeshes)
         addresses.push_back(job.get());
         world.RecycleMeshJob(std::move(job));
     }
-    ASSERT_EQ(world.spareJobs.size(), 24u);
-    for (const auto& job : world.spareJobs) {
+    ASSERT_EQ(world.streaming.spareJobs.size(), 24u);
+    for (const auto& job : world.streaming.spareJobs) {
         EXPECT_TRUE(job->mesh.vertices.empty());
         EXPECT_GE(job->mesh.vertices.capacity(), 100u);
         EXPECT_TRUE(job->meshHalf.indices.empty());
@@ -181,9 +181,9 @@ TEST(MeshJobRecycling, KeepsAtMost24SpareJobsWithEmptiedMeshes)
     }
     // The next job made is the last one recycled.
     AddColumn(world, 0, 0, FlatStone);
-    auto job = world.MakeMeshJob(world.columns.at(ColumnKey(0, 0)), 15);
+    auto job = world.MakeMeshJob(world.blocks.columns.at(ColumnKey(0, 0)), 15);
     EXPECT_EQ(job.get(), addresses[23]);
-    EXPECT_EQ(world.spareJobs.size(), 23u);
+    EXPECT_EQ(world.streaming.spareJobs.size(), 23u);
 }
 
 }  // namespace

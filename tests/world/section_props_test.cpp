@@ -20,7 +20,7 @@ constexpr std::int32_t kY = 40;
 
 SectionSlot& SlotOf(World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    return world.columns[ColumnKey(ColumnOf(x), ColumnOf(z))].slots[static_cast<std::size_t>(SlotOfY(y))];
+    return world.blocks.columns[ColumnKey(ColumnOf(x), ColumnOf(z))].slots[static_cast<std::size_t>(SlotOfY(y))];
 }
 
 SectionSlot& Scan(World& world, std::int32_t x = 0, std::int32_t y = kY, std::int32_t z = 0)
@@ -141,8 +141,8 @@ TEST(SectionProps, PlainSpecialBlocksAreListedWithoutAFacing)
         EXPECT_EQ(found[0].facing, 0);
         EXPECT_EQ(found[0].item, kNoFurnitureItem);
     }
-    EXPECT_TRUE(world.blockStates.empty());
-    EXPECT_TRUE(world.changedStateKeys.empty());
+    EXPECT_TRUE(world.blocks.blockStates.empty());
+    EXPECT_TRUE(world.blocks.changedStateKeys.empty());
 }
 
 // Neighbours of an oriented block in the facing directions +z, +x, -z, -x: 'a' air,
@@ -198,7 +198,7 @@ TEST(SectionProps, OrientedBlocksFaceAnOpenSideWithAClosedOneBehind)
         EXPECT_EQ(found[0].item, kNoFurnitureItem) << c.name;
         // The first scan keeps the facing it found.
         EXPECT_EQ(world.GetBlockState(c.x, kY, c.z), expected) << c.name;
-        EXPECT_EQ(world.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(c.x, kY, c.z)}) << c.name;
+        EXPECT_EQ(world.blocks.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(c.x, kY, c.z)}) << c.name;
     }
 }
 
@@ -210,11 +210,11 @@ TEST(SectionProps, StoredFacingsWinAndAreKeptAcrossScans)
     PutBlock(world, 20, kY, 20, blocks::kForge);
     world.StoreBlockState(10, kY, 10, 2);
     world.StoreBlockState(20, kY, 20, 6);  // facing 2 with the second-half bit
-    world.changedStateKeys.clear();
+    world.blocks.changedStateKeys.clear();
     const SectionSlot& slot = Scan(world);
     EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).facing, 2);
     EXPECT_EQ(RecordsAt(slot, 20, kY, 20).at(0).facing, 6);
-    EXPECT_TRUE(world.changedStateKeys.empty());
+    EXPECT_TRUE(world.blocks.changedStateKeys.empty());
 
     // A generated chest keeps the facing of its first scan when its neighbours change.
     World generated;
@@ -222,9 +222,9 @@ TEST(SectionProps, StoredFacingsWinAndAreKeptAcrossScans)
     PutSides(generated, 10, 10, "asss");
     EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).facing, 0);
     PutSides(generated, 10, 10, "sass");  // would face 1 now
-    generated.changedStateKeys.clear();
+    generated.blocks.changedStateKeys.clear();
     EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).facing, 0);
-    EXPECT_TRUE(generated.changedStateKeys.empty());
+    EXPECT_TRUE(generated.blocks.changedStateKeys.empty());
 }
 
 TEST(SectionProps, FacingFreeBlocksLoseStoredStates)
@@ -234,13 +234,13 @@ TEST(SectionProps, FacingFreeBlocksLoseStoredStates)
     PutSides(world, 10, 10, "sass");  // faces 1
     PutBlock(world, 20, kY, 20, blocks::kStoneSlab);
     world.StoreBlockState(10, kY, 10, 3);
-    world.changedStateKeys.clear();
+    world.blocks.changedStateKeys.clear();
     const SectionSlot& slot = Scan(world);
     EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).facing, 1);
     EXPECT_EQ(RecordsAt(slot, 20, kY, 20).size(), 1u);
-    EXPECT_TRUE(world.blockStates.empty());
-    EXPECT_EQ(world.statesCompactWanted, 1);
-    EXPECT_TRUE(world.changedStateKeys.empty());
+    EXPECT_TRUE(world.blocks.blockStates.empty());
+    EXPECT_EQ(world.blocks.statesCompactWanted, 1);
+    EXPECT_TRUE(world.blocks.changedStateKeys.empty());
 }
 
 TEST(SectionProps, CampfiresAndLanternsWorkOutTheirFacingEachScan)
@@ -252,8 +252,8 @@ TEST(SectionProps, CampfiresAndLanternsWorkOutTheirFacingEachScan)
         EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).facing, 0) << int(id);
         PutSides(world, 10, 10, "sass");
         EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).facing, 1) << int(id);
-        EXPECT_TRUE(world.blockStates.empty()) << int(id);
-        EXPECT_TRUE(world.changedStateKeys.empty()) << int(id);
+        EXPECT_TRUE(world.blocks.blockStates.empty()) << int(id);
+        EXPECT_TRUE(world.blocks.changedStateKeys.empty()) << int(id);
     }
 }
 
@@ -315,7 +315,7 @@ TEST(SectionProps, HideableBlocksLookAcrossTheSectionBorder)
     // A crate on the east edge: the +x cell lies in the next column, not loaded at first.
     World edge;
     Enclose(edge, 31, kY, 10, blocks::kCrate, blocks::kStone);
-    edge.columns.erase(ColumnKey(1, 0));
+    edge.blocks.columns.erase(ColumnKey(1, 0));
     EXPECT_EQ(RecordsAt(Scan(edge, 31, kY, 10), 31, kY, 10).size(), 1u);
     PutBlock(edge, 32, kY, 10, blocks::kStone);
     EXPECT_TRUE(RecordsAt(Scan(edge, 31, kY, 10), 31, kY, 10).empty());
@@ -334,7 +334,7 @@ PlacedFurniture PlacePiece(World& world, std::int32_t x, std::int32_t z, std::ui
     piece.width = 2;
     piece.depth = 2;
     piece.open = open;
-    EXPECT_TRUE(world.pieceStore.Place(piece));
+    EXPECT_TRUE(world.marks.pieceStore.Place(piece));
     std::vector<Vector3i> cells;
     ListPieceCells({x, kY, z}, piece.width, piece.depth, piece.height, facing, cells);
     for (const Vector3i& cell : cells) PutBlock(world, cell.x, cell.y, cell.z, cellBlock);
@@ -360,7 +360,7 @@ TEST(SectionProps, FurnitureIsListedOnceAtItsOrigin)
     EXPECT_EQ(door.id, blocks::kFurniture);
     EXPECT_EQ(door.facing, 0);  // turned a quarter: (3 + 1) mod 4
     EXPECT_EQ(door.item, 79);
-    EXPECT_TRUE(world.blockStates.empty());
+    EXPECT_TRUE(world.blocks.blockStates.empty());
 }
 
 TEST(SectionProps, AnAllAirSectionListsOnlyTheOpenPiecesInIt)
@@ -372,7 +372,7 @@ TEST(SectionProps, AnAllAirSectionListsOnlyTheOpenPiecesInIt)
     above.y = 70;
     above.z = 5;
     above.open = 1;
-    ASSERT_TRUE(world.pieceStore.Place(above));
+    ASSERT_TRUE(world.marks.pieceStore.Place(above));
     PutBlock(world, 1, kY, 1, blocks::kFlowerRed);
     PutBlock(world, 1, kY, 1, blocks::kAir);  // the section stays, with no block left
     SectionSlot& slot = SlotOf(world, 0, kY, 0);

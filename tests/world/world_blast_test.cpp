@@ -46,9 +46,9 @@ TEST(BlastSphere, BreaksTheCellsWithinTheFloatRadius)
     EXPECT_EQ(world.GetBlock(18, 41, 16), blocks::kAir);     // 2^2 + 1 = 5
     EXPECT_EQ(world.GetBlock(18, 41, 17), blocks::kAir);     // 6
     EXPECT_EQ(world.GetBlock(18, 42, 17), blocks::kStone);   // 9
-    EXPECT_EQ(world.changedBlocks.size(), 81u);
-    EXPECT_EQ(world.editLists.at(ColumnKey(0, 0)).size(), 81u);
-    EXPECT_EQ(world.columns.at(ColumnKey(0, 0)).slots[SlotOfY(40)].section->nonAirCount, 32768 - 81);
+    EXPECT_EQ(world.marks.changedBlocks.size(), 81u);
+    EXPECT_EQ(world.blocks.editLists.at(ColumnKey(0, 0)).size(), 81u);
+    EXPECT_EQ(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(40)].section->nonAirCount, 32768 - 81);
     // One burst for each broken cell whose offsets sum to a multiple of 3, at its centre.
     int expectedBursts = 0;
     for (int dy = -3; dy <= 3; ++dy)
@@ -72,8 +72,8 @@ TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
     PutBlock(world, c.x, c.y, c.z + 1, blocks::kLockedGate);
     PutBlock(world, c.x + 2, c.y, c.z, blocks::kCrackedWall);
     PutBlock(world, c.x, c.y, c.z - 1, blocks::kCrop);
-    world.cropRecords[MakeBlockPosKey(c.x, c.y, c.z - 1)] = CropRecord{4, 1.0f, 77};
-    world.protectedBoxes.push_back({c.x + 2, c.x + 3, c.y - 3, c.y + 3, c.z - 3, c.z + 3});
+    world.marks.cropRecords[MakeBlockPosKey(c.x, c.y, c.z - 1)] = CropRecord{4, 1.0f, 77};
+    world.marks.protectedBoxes.push_back({c.x + 2, c.x + 3, c.y - 3, c.y + 3, c.z - 3, c.z + 3});
     world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, &device, {});
 
     EXPECT_EQ(world.GetBlock(c.x + 1, c.y, c.z), blocks::kChest);
@@ -85,9 +85,9 @@ TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
     EXPECT_EQ(world.GetBlock(c.x + 2, c.y + 1, c.z), blocks::kStone);  // protected stone stays
     EXPECT_EQ(world.GetBlock(c.x - 2, c.y, c.z), blocks::kAir);
     EXPECT_EQ(world.GetBlock(c.x, c.y, c.z - 1), blocks::kAir);
-    ASSERT_EQ(world.removedCrops.size(), 1u);
-    EXPECT_EQ(world.removedCrops[0].record.lastUpdate, 77);
-    EXPECT_TRUE(world.cropRecords.empty());
+    ASSERT_EQ(world.marks.removedCrops.size(), 1u);
+    EXPECT_EQ(world.marks.removedCrops[0].record.lastUpdate, 77);
+    EXPECT_TRUE(world.marks.cropRecords.empty());
 }
 
 TEST(BlastSphere, ACraterBesideALakeFillsUpToSeaLevel)
@@ -166,9 +166,9 @@ TEST(BlastSphere, ABigBlastListsAtMostTheChangedBlockLimitAndLowersTheGround)
                 if (dx * dx + dy * dy + dz * dz <= 169 && world.GetBlock(16 + dx, 88 + dy, 16 + dz) == blocks::kAir)
                     ++broken;
     EXPECT_GT(broken, 8192);
-    EXPECT_EQ(world.changedBlocks.size(), 8192u);
+    EXPECT_EQ(world.marks.changedBlocks.size(), 8192u);
     // The crater opens to the sky, so the heights follow it down.
-    const ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     EXPECT_EQ(column.heights[16 + 32 * 16], 75);
     EXPECT_EQ(column.heights[0], 101);
 }
@@ -221,8 +221,8 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
     EXPECT_EQ(world.GetBlock(5, 64, 5), blocks::kAir);
     EXPECT_EQ(world.BlockLightRaw(5, 64, 5), -1);
     // The lantern reached 14 cells: the column to the west is relit too.
-    EXPECT_NE(std::find(world.relightQueue.begin(), world.relightQueue.end(), std::make_pair(ColumnKey(-1, 0), 16)),
-              world.relightQueue.end());
+    EXPECT_NE(std::find(world.light.relightQueue.begin(), world.light.relightQueue.end(), std::make_pair(ColumnKey(-1, 0), 16)),
+              world.light.relightQueue.end());
 }
 
 TEST(BlastSphere, DoesNothingWithoutADevice)
@@ -231,7 +231,7 @@ TEST(BlastSphere, DoesNothingWithoutADevice)
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
     world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, nullptr, {});
     EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kStone);
-    EXPECT_TRUE(world.editLists.empty());
+    EXPECT_TRUE(world.blocks.editLists.empty());
 }
 
 }  // namespace

@@ -67,16 +67,16 @@ TEST(WorldConstruction, EveryGeneratorGetsTheFlavourSpawnAndCradle)
         EXPECT_EQ(log.spawnAreas[0].z, 16);
         EXPECT_FLOAT_EQ(log.spawnAreas[0].cradleBlocks, 600.0f);
         EXPECT_FLOAT_EQ(world.spawnPoint.y, kSampleHeight + 1.0f);
-        EXPECT_EQ(world.dangerCache, &danger);
+        EXPECT_EQ(world.zones.dangerCache, &danger);
 
         // The workers' parameters carry the same.
-        EXPECT_TRUE(world.jobPool.threads.empty());
-        EXPECT_EQ(world.jobPool.params.seed, -99);
-        EXPECT_EQ(world.jobPool.params.spawnX, 16);
-        EXPECT_EQ(world.jobPool.params.spawnZ, 16);
-        EXPECT_FLOAT_EQ(world.jobPool.params.cradleDistance, 600.0f);
-        EXPECT_EQ(world.jobPool.params.classicSurface, classic);
-        EXPECT_EQ(world.jobPool.params.hasHook, 0);
+        EXPECT_TRUE(world.streaming.jobPool.threads.empty());
+        EXPECT_EQ(world.streaming.jobPool.params.seed, -99);
+        EXPECT_EQ(world.streaming.jobPool.params.spawnX, 16);
+        EXPECT_EQ(world.streaming.jobPool.params.spawnZ, 16);
+        EXPECT_FLOAT_EQ(world.streaming.jobPool.params.cradleDistance, 600.0f);
+        EXPECT_EQ(world.streaming.jobPool.params.classicSurface, classic);
+        EXPECT_EQ(world.streaming.jobPool.params.hasHook, 0);
     }
 }
 
@@ -93,29 +93,29 @@ TEST(WorldConstruction, UnloadAllColumnsReleasesThePropMeshesAndForgetsPendingWo
     for (const bool withDevice : {true, false}) {
         World world;
         MeshTrackingDevice device;
-        for (GpuMesh& mesh : world.propMeshes) mesh = device.CreateMesh(Quad());
-        world.propMeshesBuilt = 1;
-        ChunkColumn& column = world_testing::AddColumn(world, 0, 0, nullptr);
-        column.slots[14].mesh = device.CreateMesh(Quad());
-        column.slots[14].meshHalf = device.CreateMesh(Quad());
-        column.slots[15].meshQuarter = device.CreateMesh(Quad());
-        world.parkedColumns[ColumnKey(3, 3)];
-        world.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
+        for (GpuMesh& mesh : world.drawing.propMeshes) mesh = device.CreateMesh(Quad());
+        world.drawing.propMeshesBuilt = 1;
+        world_testing::AddColumn(world, 0, 0, nullptr);
+        world.meshes.columns[ColumnKey(0, 0)][14].mesh = device.CreateMesh(Quad());
+        world.meshes.columns[ColumnKey(0, 0)][14].meshHalf = device.CreateMesh(Quad());
+        world.meshes.columns[ColumnKey(0, 0)][15].meshQuarter = device.CreateMesh(Quad());
+        world.streaming.parkedColumns[ColumnKey(3, 3)];
+        world.streaming.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
         ASSERT_EQ(device.liveMeshes.size(), static_cast<std::size_t>(kPropKindCount) + 3u);
 
         world.UnloadAllColumns(withDevice ? &device : nullptr);
 
-        EXPECT_TRUE(world.columns.empty());
-        EXPECT_TRUE(world.parkedColumns.empty());
-        EXPECT_TRUE(world.pendingMeshRequests.empty());
+        EXPECT_TRUE(world.blocks.columns.empty());
+        EXPECT_TRUE(world.streaming.parkedColumns.empty());
+        EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
         if (withDevice) {
             EXPECT_TRUE(device.liveMeshes.empty());
-            EXPECT_EQ(world.propMeshesBuilt, 0);
-            for (const GpuMesh& mesh : world.propMeshes) EXPECT_EQ(mesh.vertexBuffer, 0u);
+            EXPECT_EQ(world.drawing.propMeshesBuilt, 0);
+            for (const GpuMesh& mesh : world.drawing.propMeshes) EXPECT_EQ(mesh.vertexBuffer, 0u);
         } else {
             // Without a device the prop meshes stay for a later release.
-            EXPECT_EQ(world.propMeshesBuilt, 1);
-            EXPECT_NE(world.propMeshes[0].vertexBuffer, 0u);
+            EXPECT_EQ(world.drawing.propMeshesBuilt, 1);
+            EXPECT_NE(world.drawing.propMeshes[0].vertexBuffer, 0u);
         }
     }
 }

@@ -97,9 +97,9 @@ GpuMesh FakeMesh(std::uint64_t handle)
 // full mesh of the given handle (0 for none).
 SectionSlot& ReadySlot(World& world, std::int32_t cx, std::int32_t cz, int s, std::uint64_t handle = 0)
 {
-    SectionSlot& slot = world.columns[ColumnKey(cx, cz)].slots[static_cast<std::size_t>(s)];
+    SectionSlot& slot = world.blocks.columns[ColumnKey(cx, cz)].slots[static_cast<std::size_t>(s)];
     slot.ready = 1;
-    if (handle != 0) slot.mesh = FakeMesh(handle);
+    if (handle != 0) world.meshes.columns[ColumnKey(cx, cz)][static_cast<std::size_t>(s)].mesh = FakeMesh(handle);
     return slot;
 }
 
@@ -115,7 +115,7 @@ void MakeMeshedSection(SectionSlot& slot, std::int32_t cx, std::int32_t cz, int 
 // Prop models with kind + 1 vertices, so their handles tell the kind.
 void GiveSimplePropModels(World& world)
 {
-    world.buildPropModel = [](int kind) {
+    world.drawing.buildPropModel = [](int kind) {
         MeshData data;
         data.vertices.resize(static_cast<std::size_t>(kind) + 1);
         data.indices = {0, 0, 0};
@@ -157,11 +157,11 @@ TEST(WorldDrawing, FloodFillStopsAtClosedFacesUnlessItDoesNotRun)
     };
     for (const Case& c : cases) {
         World world;
-        world.occlusionCulling = c.occlusionCulling;
+        world.drawing.occlusionCulling = c.occlusionCulling;
         ReadySlot(world, 0, 0, kSlot, kNear);
         MakeMeshedSection(ReadySlot(world, 1, 0, kSlot, kWall), 1, 0, kSlot, c.wallVisibility);
         ReadySlot(world, 2, 0, kSlot, kBeyond);
-        world.columns[ColumnKey(0, 0)].remoteOnly = c.cameraColumnRemote;
+        world.blocks.columns[ColumnKey(0, 0)].remoteOnly = c.cameraColumnRemote;
         RecordingDevice device;
         world.Draw(&device, SeeEverything(), c.camera);
         EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
@@ -213,15 +213,15 @@ TEST(WorldDrawing, FrameCounterSkipsZeroWhenItWraps)
     };
     for (const Case& c : cases) {
         World world;
-        world.frameCounter = c.before;
+        world.drawing.frameCounter = c.before;
         ReadySlot(world, 0, 0, kSlot, kNear);
         // Far away and unreachable, with marks of a column never visited (stamp 0).
         ReadySlot(world, 5, 0, kSlot, kBeyond);
-        world.columns[ColumnKey(5, 0)].visibleSections = 0xFFFFFFu;
+        world.blocks.columns[ColumnKey(5, 0)].visibleSections = 0xFFFFFFu;
         RecordingDevice device;
         world.Draw(&device, SeeEverything(), {16, 40, 16});
-        EXPECT_EQ(world.frameCounter, c.after) << c.before;
-        EXPECT_EQ(world.columns[ColumnKey(0, 0)].visitStamp, c.after) << c.before;
+        EXPECT_EQ(world.drawing.frameCounter, c.after) << c.before;
+        EXPECT_EQ(world.blocks.columns[ColumnKey(0, 0)].visitStamp, c.after) << c.before;
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kNear})) << c.before;
     }
 }
@@ -255,12 +255,13 @@ TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
     };
     for (const Case& c : cases) {
         World world;
-        world.occlusionCulling = 0;
-        world.halfMeshDistance = c.halfDistance;
-        world.quarterMeshDistance = c.quarterDistance;
-        SectionSlot& slot = ReadySlot(world, c.cx, c.cz, kSlot, kFull);
-        if (c.hasHalf) slot.meshHalf = FakeMesh(kHalf);
-        if (c.hasQuarter) slot.meshQuarter = FakeMesh(kQuarter);
+        world.drawing.occlusionCulling = 0;
+        world.meshes.halfMeshDistance = c.halfDistance;
+        world.meshes.quarterMeshDistance = c.quarterDistance;
+        ReadySlot(world, c.cx, c.cz, kSlot, kFull);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(c.cx, c.cz)][kSlot];
+        if (c.hasHalf) gpu.meshHalf = FakeMesh(kHalf);
+        if (c.hasQuarter) gpu.meshQuarter = FakeMesh(kQuarter);
         RecordingDevice device;
         world.Draw(&device, SeeEverything(), {16, 40, 16});
         const std::string label = std::to_string(c.cx) + "," + std::to_string(c.cz) + " half " +
@@ -279,7 +280,7 @@ TEST(WorldDrawing, FarColumnsUseTheHalfOrQuarterMesh)
 TEST(WorldDrawing, SectionsAreDrawnNearestFirst)
 {
     World world;
-    world.occlusionCulling = 0;
+    world.drawing.occlusionCulling = 0;
     // Section centres from the camera at (16, 40, 16): 104, 8, 96.3, 51.2 and 72 blocks.
     ReadySlot(world, 0, 0, 18, 5);
     ReadySlot(world, 0, 0, 15, 1);
@@ -294,7 +295,7 @@ TEST(WorldDrawing, SectionsAreDrawnNearestFirst)
     for (const MeshDraw& draw : device.meshDraws) order.push_back(draw.handle);
     EXPECT_EQ(order, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(world.DrawnSections(), 5u);
-    EXPECT_EQ(world.drawList.size(), 6u);
+    EXPECT_EQ(world.drawing.drawList.size(), 6u);
 }
 
 TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
@@ -302,10 +303,10 @@ TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
     // The slab keeps 0 <= x <= 60: columns -1 (touching x 0), 0 and 1 stay, -2 and 2 go.
     for (const std::uint8_t culling : {std::uint8_t{0}, std::uint8_t{1}}) {
         World world;
-        world.occlusionCulling = culling;
+        world.drawing.occlusionCulling = culling;
         GiveSimplePropModels(world);
         for (std::int32_t cx = -2; cx <= 2; ++cx) ReadySlot(world, cx, 0, kSlot, static_cast<std::uint64_t>(cx + 10));
-        SectionSlot& outside = world.columns[ColumnKey(2, 0)].slots[kSlot];
+        SectionSlot& outside = world.blocks.columns[ColumnKey(2, 0)].slots[kSlot];
         outside.specialBlocks.push_back({70, 40, 10, blocks::kChest, 0, kNoFurnitureItem});
         outside.propInstances[3].push_back({70, 40, 10, 0.125f});
         RecordingDevice device;
@@ -345,9 +346,9 @@ TEST(WorldDrawing, HideableSpecialBlocksReachTheFarLimit)
     };
     for (const Case& c : cases) {
         World world;
-        world.occlusionCulling = 0;
-        world.halfMeshDistance = c.halfDistance;
-        world.viewRadius = c.viewRadius;
+        world.drawing.occlusionCulling = 0;
+        world.meshes.halfMeshDistance = c.halfDistance;
+        world.streaming.viewRadius = c.viewRadius;
         const SpecialBlock block{c.distance, 40, 0, c.id, 2, kNoFurnitureItem};
         ReadySlot(world, 0, 0, kSlot).specialBlocks.push_back(block);
         RecordingDevice device;
@@ -388,8 +389,8 @@ TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
     };
     for (const Case& c : cases) {
         World world;
-        world.occlusionCulling = 0;
-        world.plantDensity = c.density;
+        world.drawing.occlusionCulling = 0;
+        world.drawing.plantDensity = c.density;
         GiveSimplePropModels(world);
         const Vector3 camera = CameraAtShare(c.share);
         // Instances at the camera, so only the thinning decides.
@@ -411,8 +412,8 @@ TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
 TEST(WorldDrawing, UnderwaterPlantsUseTheShorterRange)
 {
     World world;
-    world.occlusionCulling = 0;
-    world.plantDensity = 0.5f;
+    world.drawing.occlusionCulling = 0;
+    world.drawing.plantDensity = 0.5f;
     GiveSimplePropModels(world);
     const Vector3 camera{16.0f, 16.0f, 16.0f};
     // Section (1, slot 14, 0) 32 blocks away: inside the sea grass entry limit of 47.84,
@@ -440,7 +441,7 @@ TEST(WorldDrawing, EachPropKindIsOneBatchWithItsSway)
     const float sways[kPropKindCount] = {1.0f,  1.0f,  1.0f, 1.0f, 0.0f,  0.0f, 0.25f, 0.25f, 1.0f,
                                          1.0f,  0.25f, 0.7f, 0.7f, 0.85f, 0.85f, 1.0f, 1.0f,  1.0f};
     World world;
-    world.occlusionCulling = 0;
+    world.drawing.occlusionCulling = 0;
     GiveSimplePropModels(world);
     for (std::int32_t cx = 0; cx < 2; ++cx) {
         SectionSlot& slot = ReadySlot(world, cx, 0, 14);
@@ -464,9 +465,9 @@ TEST(WorldDrawing, NothingHappensWithoutADevice)
     World world;
     ReadySlot(world, 0, 0, kSlot, kNear);
     world.Draw(nullptr, SeeEverything(), {16, 40, 16});
-    EXPECT_EQ(world.frameCounter, 0);
-    EXPECT_TRUE(world.drawList.empty());
-    EXPECT_EQ(world.propMeshesBuilt, 0);
+    EXPECT_EQ(world.drawing.frameCounter, 0);
+    EXPECT_TRUE(world.drawing.drawList.empty());
+    EXPECT_EQ(world.drawing.propMeshesBuilt, 0);
 }
 
 }  // namespace

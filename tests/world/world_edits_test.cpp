@@ -33,7 +33,7 @@ void AddFlatColumns(World& world, std::initializer_list<std::pair<int, int>> col
 
 std::int32_t HeightOf(const World& world, std::int32_t x, std::int32_t z)
 {
-    return world.columns.at(ColumnKey(ColumnOf(x), ColumnOf(z))).heights[LocalOf(x) + 32 * LocalOf(z)];
+    return world.blocks.columns.at(ColumnKey(ColumnOf(x), ColumnOf(z))).heights[LocalOf(x) + 32 * LocalOf(z)];
 }
 
 TEST(SetBlock, OutsideTheWorldChangesNothing)
@@ -45,8 +45,8 @@ TEST(SetBlock, OutsideTheWorldChangesNothing)
         world.SetBlock(3, y, 3, blocks::kStone, &device);
         world.SetBlockQuiet(3, y, 3, blocks::kStone, nullptr);
     }
-    EXPECT_TRUE(world.editLists.empty());
-    EXPECT_TRUE(world.changedBlocks.empty());
+    EXPECT_TRUE(world.blocks.editLists.empty());
+    EXPECT_TRUE(world.marks.changedBlocks.empty());
 }
 
 TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
@@ -54,7 +54,7 @@ TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
     World world;
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
-    SectionSlot& high = world.columns.at(ColumnKey(0, 0)).slots[SlotOfY(200)];
+    SectionSlot& high = world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(200)];
     ASSERT_TRUE(high.ready && !high.section);
 
     world.SetBlock(5, 200, 6, blocks::kAir, &device);  // air into an empty slot makes no section
@@ -91,7 +91,7 @@ TEST(SetBlock, WithoutADeviceTheLoadedBlockStillChanges)
     BlockId recorded = 0;
     EXPECT_TRUE(world.FindEditedBlock(2, 64, 2, recorded));
     EXPECT_EQ(recorded, blocks::kPlanks);
-    EXPECT_EQ(world.columns.at(ColumnKey(0, 0)).slots[SlotOfY(64)].hasMesh, 0);  // nothing is re-meshed
+    EXPECT_EQ(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(64)].hasMesh, 0);  // nothing is re-meshed
 }
 
 // What regenerating a column from its seed and installing it looks like at the store
@@ -102,8 +102,8 @@ void RegenerateColumn(World& world, std::int32_t cx, std::int32_t cz)
     world_testing::FakeColumnSource source;
     source.fill = FlatGround;
     source.GenerateColumn(cx, cz, Pointers(sections));
-    ApplyEditsToColumn(world.editLists, cx, cz, Pointers(sections));
-    ChunkColumn& column = world.columns[ColumnKey(cx, cz)];
+    ApplyEditsToColumn(world.blocks.editLists, cx, cz, Pointers(sections));
+    ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         column.slots[s].ready = 1;
         column.slots[s].section = std::move(sections[s]);
@@ -122,7 +122,7 @@ TEST(SetBlock, EditsSurviveUnloadingAndRegeneration)
     world.SetBlock(40, 70, 8, blocks::kCobblestone, &device);
     EXPECT_FALSE(world.HasColumn(40, 8));
 
-    world.columns.clear();
+    world.blocks.columns.clear();
     RegenerateColumn(world, -1, 0);
     RegenerateColumn(world, 1, 0);
     EXPECT_EQ(world.GetBlock(-3, 64, 4), blocks::kAir);
@@ -142,7 +142,7 @@ TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
         PutBlock(world, 1, 65, 0, blocks::kForge);
         world.StoreBlockState(0, 65, 0, 0);
         world.StoreBlockState(1, 65, 0, kStateSecondHalf | 1);
-        world.changedStateKeys.clear();
+        world.blocks.changedStateKeys.clear();
 
         const Vector3i broken = breakSecond ? Vector3i{1, 65, 0} : Vector3i{0, 65, 0};
         const Vector3i partner = breakSecond ? Vector3i{0, 65, 0} : Vector3i{1, 65, 0};
@@ -150,10 +150,10 @@ TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
         SCOPED_TRACE(breakSecond ? "second half" : "first half");
         EXPECT_EQ(world.GetBlock(0, 65, 0), blocks::kAir);
         EXPECT_EQ(world.GetBlock(1, 65, 0), blocks::kAir);
-        EXPECT_EQ(world.removedForgeHalves, std::vector<Vector3i>{partner});
+        EXPECT_EQ(world.marks.removedForgeHalves, std::vector<Vector3i>{partner});
         // The second half keeps only its facing.
         EXPECT_EQ(world.GetBlockState(1, 65, 0), 1);
-        EXPECT_EQ(world.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
+        EXPECT_EQ(world.blocks.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
     }
 }
 
@@ -173,9 +173,9 @@ TEST(SetBlock, RemovedForgeHalvesStopGrowingAtTheirLimitWhileForgesStillBreakWho
         }
     }
     for (const Vector3i& at : firstHalves) world.SetBlock(at.x, at.y, at.z, blocks::kAir, nullptr);
-    ASSERT_EQ(world.removedForgeHalves.size(), 256u);
-    EXPECT_EQ(world.removedForgeHalves.front(), (Vector3i{1, 65, 0}));
-    EXPECT_EQ(world.removedForgeHalves.back(), (Vector3i{31, 65, 15}));
+    ASSERT_EQ(world.marks.removedForgeHalves.size(), 256u);
+    EXPECT_EQ(world.marks.removedForgeHalves.front(), (Vector3i{1, 65, 0}));
+    EXPECT_EQ(world.marks.removedForgeHalves.back(), (Vector3i{31, 65, 15}));
     int forgesLeft = 0;
     for (std::int32_t z = 0; z < 17; ++z)
         for (std::int32_t x = 0; x < 32; ++x) forgesLeft += world.GetBlock(x, 65, z) == blocks::kForge ? 1 : 0;
@@ -198,12 +198,12 @@ TEST(SetBlock, CropsGoWithTheirBlockAndTheGroundUnderThem)
     world.SetBlock(4, 64, 4, blocks::kAir, &device);  // the ground under the crop
     EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kAir);
     world.SetBlock(6, 65, 6, blocks::kStone, &device);  // the crop cell itself
-    ASSERT_EQ(world.removedCrops.size(), 2u);
-    EXPECT_EQ(world.removedCrops[0].position, (Vector3i{4, 65, 4}));
-    EXPECT_EQ(world.removedCrops[0].record.crop, 7u);
-    EXPECT_EQ(world.removedCrops[0].record.lastUpdate, 1234);
-    EXPECT_EQ(world.removedCrops[1].position, (Vector3i{6, 65, 6}));
-    EXPECT_TRUE(world.cropRecords.empty());
+    ASSERT_EQ(world.marks.removedCrops.size(), 2u);
+    EXPECT_EQ(world.marks.removedCrops[0].position, (Vector3i{4, 65, 4}));
+    EXPECT_EQ(world.marks.removedCrops[0].record.crop, 7u);
+    EXPECT_EQ(world.marks.removedCrops[0].record.lastUpdate, 1234);
+    EXPECT_EQ(world.marks.removedCrops[1].position, (Vector3i{6, 65, 6}));
+    EXPECT_TRUE(world.marks.cropRecords.empty());
 }
 
 struct Chest : ContainerContents {
@@ -232,7 +232,7 @@ TEST(SetBlock, BreakingOneCellOfAPieceRemovesItWholeWithItsContents)
     auto stored = std::make_unique<Chest>();
     stored->coins = 40;
     // The session's store: one container at the piece's origin, erased when taken.
-    world.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
+    world.marks.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
         asked.push_back(key);
         if (key != MakeBlockPosKey(10, 65, 10)) return nullptr;
         return std::move(stored);
@@ -243,14 +243,14 @@ TEST(SetBlock, BreakingOneCellOfAPieceRemovesItWholeWithItsContents)
 
     world.SetBlock(11, 65, 11, blocks::kAir, &device);
     for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 0);
-    ASSERT_EQ(world.removedEntities.size(), 1u);
-    const RemovedEntity& removed = world.removedEntities[0];
+    ASSERT_EQ(world.marks.removedEntities.size(), 1u);
+    const RemovedEntity& removed = world.marks.removedEntities[0];
     EXPECT_TRUE(removed.hasPiece);
     EXPECT_EQ(removed.piece.item, 321);
     EXPECT_EQ(removed.position, (Vector3i{11, 65, 11}));
     ASSERT_NE(removed.contents, nullptr);
     EXPECT_EQ(static_cast<const Chest&>(*removed.contents).coins, 40);
-    EXPECT_EQ(FindPieceAt(world.pieceStore, 10, 65, 10), nullptr);
+    EXPECT_EQ(FindPieceAt(world.marks.pieceStore, 10, 65, 10), nullptr);
 }
 
 TEST(SetBlock, AContainerWithoutAPieceGivesUpItsStacksUnlessAChestIsWritten)
@@ -259,16 +259,16 @@ TEST(SetBlock, AContainerWithoutAPieceGivesUpItsStacksUnlessAChestIsWritten)
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
     std::unique_ptr<ContainerContents> stored = std::make_unique<Chest>();
-    world.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
+    world.marks.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
         if (key != MakeBlockPosKey(3, 65, 3)) return nullptr;
         return std::move(stored);
     };
     world.SetBlock(3, 65, 3, blocks::kChest, &device);
-    EXPECT_TRUE(world.removedEntities.empty());
+    EXPECT_TRUE(world.marks.removedEntities.empty());
     world.SetBlock(3, 65, 3, blocks::kAir, &device);
-    ASSERT_EQ(world.removedEntities.size(), 1u);
-    EXPECT_FALSE(world.removedEntities[0].hasPiece);
-    EXPECT_NE(world.removedEntities[0].contents, nullptr);
+    ASSERT_EQ(world.marks.removedEntities.size(), 1u);
+    EXPECT_FALSE(world.marks.removedEntities[0].hasPiece);
+    EXPECT_NE(world.marks.removedEntities[0].contents, nullptr);
 }
 
 TEST(SetPieceBlocks, RefusesCellsThatAreTakenOrOutOfTheWorld)
@@ -286,7 +286,7 @@ TEST(SetPieceBlocks, RefusesCellsThatAreTakenOrOutOfTheWorld)
     for (const Case& c : cases) {
         PutBlock(world, c.at.x, c.at.y, c.at.z, c.blocker);
         EXPECT_FALSE(world.SetPieceBlocks(Table2x2(1, 65, 1), false, &device)) << c.name;
-        EXPECT_TRUE(world.pieceStore.pieces.empty()) << c.name;
+        EXPECT_TRUE(world.marks.pieceStore.pieces.empty()) << c.name;
         PutBlock(world, c.at.x, c.at.y, c.at.z, blocks::kAir);
     }
     PlacedFurniture tall = Table2x2(1, 319, 1);
@@ -310,23 +310,23 @@ TEST(SetPieceState, OpensAndClosesOnlyAtTheOrigin)
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
     ASSERT_TRUE(world.SetPieceBlocks(Table2x2(4, 65, 4), false, &device));
-    world.changedBlocks.clear();
+    world.marks.changedBlocks.clear();
 
     EXPECT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));  // already closed: nothing written
-    EXPECT_TRUE(world.changedBlocks.empty());
+    EXPECT_TRUE(world.marks.changedBlocks.empty());
     EXPECT_FALSE(world.SetPieceState({5, 65, 5}, 1, &device));  // not the origin
     EXPECT_FALSE(world.SetPieceState({8, 65, 8}, 1, &device));  // no piece
 
     ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 1, &device));
     EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kAir);
-    EXPECT_EQ(world.pieceStore.openPieces.count(MakeBlockPosKey(4, 65, 4)), 1u);
-    ASSERT_NE(FindPieceAt(world.pieceStore, 5, 65, 5), nullptr);  // the piece stays while open
-    EXPECT_EQ(FindPieceAt(world.pieceStore, 5, 65, 5)->open, 1);
+    EXPECT_EQ(world.marks.pieceStore.openPieces.count(MakeBlockPosKey(4, 65, 4)), 1u);
+    ASSERT_NE(FindPieceAt(world.marks.pieceStore, 5, 65, 5), nullptr);  // the piece stays while open
+    EXPECT_EQ(FindPieceAt(world.marks.pieceStore, 5, 65, 5)->open, 1);
 
     ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));
     EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kFurniture);
-    EXPECT_TRUE(world.pieceStore.openPieces.empty());
-    EXPECT_TRUE(world.removedEntities.empty());
+    EXPECT_TRUE(world.marks.pieceStore.openPieces.empty());
+    EXPECT_TRUE(world.marks.removedEntities.empty());
 }
 
 TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)
@@ -343,7 +343,7 @@ TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)
                                {ColumnKey(0, -1), s}, {home, s}, {home, s}};
     EXPECT_EQ(remesh, expected);
     EXPECT_EQ(world.GetBlock(0, 64, 0), blocks::kAir);
-    EXPECT_TRUE(world.changedBlocks.empty());
+    EXPECT_TRUE(world.marks.changedBlocks.empty());
     BlockId recorded = 1;
     EXPECT_TRUE(world.FindEditedBlock(5, 70, 6, recorded));
 
@@ -361,7 +361,7 @@ TEST(SetBlock, ChangedBlocksStopGrowingAtTheirLimit)
 {
     World world;
     for (std::int32_t i = 0; i < 8300; ++i) world.SetBlock(i % 32, i / 32, 500, blocks::kStone, nullptr);
-    EXPECT_EQ(world.changedBlocks.size(), 8192u);
+    EXPECT_EQ(world.marks.changedBlocks.size(), 8192u);
     std::vector<Vector3i> taken = {{1, 2, 3}};
     world.TakeChangedBlocks(taken);
     EXPECT_EQ(taken.size(), 8192u);

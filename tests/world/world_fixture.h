@@ -34,7 +34,7 @@ inline std::array<ChunkSection*, kColumnSlotCount> Pointers(
 inline ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, const BlockFill& fill,
                               std::uint32_t readyMask = 0xFFFFFFu)
 {
-    ChunkColumn& column = world.columns[ColumnKey(cx, cz)];
+    ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         if ((readyMask & (1u << s)) == 0) continue;
         column.slots[s].ready = 1;
@@ -53,7 +53,7 @@ inline ChunkColumn& AddColumn(World& world, std::int32_t cx, std::int32_t cz, co
 // Writes one block into a loaded column, creating its section when needed.
 inline void PutBlock(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
 {
-    ChunkColumn& column = world.columns[ColumnKey(ColumnOf(x), ColumnOf(z))];
+    ChunkColumn& column = world.blocks.columns[ColumnKey(ColumnOf(x), ColumnOf(z))];
     SectionSlot& slot = column.slots[SlotOfY(y)];
     slot.ready = 1;
     if (!slot.section) slot.section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));

@@ -73,7 +73,7 @@ TEST(BlockLight, FallsByOneAStepThroughAnything)
     EXPECT_EQ(world.BlockLightRaw(3, 66, 17), -1);   // 14 - 14 - 1
     EXPECT_EQ(world.BlockLightRaw(4, 67, 16), -2);   // 15 steps away, yet inside the 14-cell box
     EXPECT_EQ(world.BlockLightRaw(3, 66, 100), -1);             // no emitter within reach
-    world.blockLightEnabled = 0;
+    world.light.blockLightEnabled = 0;
     EXPECT_EQ(world.BlockLightAt({3.5f, 66.5f, 3.5f}), 0);
 }
 
@@ -103,7 +103,7 @@ TEST(Emitters, ListsAreRebuiltAfterWritesAndTableChanges)
     AddColumn(world, -1, 0, FlatGround);
     PutBlock(world, -30, 66, 4, blocks::kLantern);
     PutBlock(world, -2, 70, 9, blocks::kCrystal);
-    SectionSlot& slot = world.columns.at(ColumnKey(-1, 0)).slots[SlotOfY(66)];
+    SectionSlot& slot = world.blocks.columns.at(ColumnKey(-1, 0)).slots[SlotOfY(66)];
     EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{
                                           static_cast<std::uint16_t>(SectionIndex(2, 2, 4)),
                                           static_cast<std::uint16_t>(SectionIndex(30, 6, 9))}));
@@ -135,15 +135,15 @@ TEST(RelightQueue, BoxesListEachSectionOnce)
     world.QueueRelightBox(20, 50, 5, 40, 130, 6);
     const SectionKeyList expected = {{ColumnKey(0, 0), 15}, {ColumnKey(0, 0), 16},
                                      {ColumnKey(1, 0), 15}, {ColumnKey(1, 0), 16}};
-    EXPECT_EQ(world.relightQueue, expected);
+    EXPECT_EQ(world.light.relightQueue, expected);
 
-    world.relightQueue.clear();
+    world.light.relightQueue.clear();
     world.QueueRelightBox(20, 50, 5, 40, 130, 6, ColumnKey(0, 0));
-    EXPECT_EQ(world.relightQueue, (SectionKeyList{{ColumnKey(1, 0), 15}, {ColumnKey(1, 0), 16}}));
-    world.relightQueue.clear();
+    EXPECT_EQ(world.light.relightQueue, (SectionKeyList{{ColumnKey(1, 0), 15}, {ColumnKey(1, 0), 16}}));
+    world.light.relightQueue.clear();
     world.QueueRelightBox(0, 330, 0, 10, 400, 10);  // clamped to nothing
     world.QueueRelightBox(0, -600, 0, 10, -500, 10);
-    EXPECT_TRUE(world.relightQueue.empty());
+    EXPECT_TRUE(world.light.relightQueue.empty());
 }
 
 // A world whose mesher notes, per section, the sums of the block and sky light it was given.
@@ -193,7 +193,7 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
 
     world->SetBlock(26, 70, 16, blocks::kLantern, &device);
     EXPECT_EQ(watch.blockSum.count(neighbour), 0u);
-    EXPECT_EQ(std::count(world->relightQueue.begin(), world->relightQueue.end(),
+    EXPECT_EQ(std::count(world->light.relightQueue.begin(), world->light.relightQueue.end(),
                          std::make_pair(ColumnKey(1, 0), 16)),
               1);
     Relight(*world, device);
@@ -217,18 +217,18 @@ TEST(RelightQueue, QuietEditsRelightTheReachOfTheEmittersTheyPlaceOrRemove)
     // At x 20 the sky box of the height change (8 cells) stays in column 0; a lantern's light
     // (14 cells) reaches column 1.
     const auto reached = [&world] {
-        return std::count(world.relightQueue.begin(), world.relightQueue.end(), std::make_pair(ColumnKey(1, 0), 16));
+        return std::count(world.light.relightQueue.begin(), world.light.relightQueue.end(), std::make_pair(ColumnKey(1, 0), 16));
     };
     world.SetBlockQuiet(20, 70, 16, blocks::kLantern, nullptr);
     EXPECT_EQ(reached(), 1);
-    world.relightQueue.clear();
+    world.light.relightQueue.clear();
     world.SetBlockQuiet(20, 70, 16, blocks::kAir, nullptr);
     EXPECT_EQ(reached(), 1);
 
-    world.relightQueue.clear();
-    world.blockLightEnabled = 0;
+    world.light.relightQueue.clear();
+    world.light.blockLightEnabled = 0;
     world.SetBlockQuiet(20, 70, 16, blocks::kLantern, nullptr);
-    EXPECT_FALSE(world.relightQueue.empty());  // the sky box only
+    EXPECT_FALSE(world.light.relightQueue.empty());  // the sky box only
     EXPECT_EQ(reached(), 0);
 }
 
@@ -260,13 +260,13 @@ TEST(BlockLightSwitch, EmptiesTheQueueAndRemeshesEverything)
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
     world->QueueRelightBox(0, 60, 0, 40, 70, 40);
-    ASSERT_FALSE(world->relightQueue.empty());
+    ASSERT_FALSE(world->light.relightQueue.empty());
     world->SetBlockLightEnabled(true, &device);  // no change: nothing happens
-    EXPECT_FALSE(world->relightQueue.empty());
+    EXPECT_FALSE(world->light.relightQueue.empty());
     EXPECT_TRUE(watch.blockSum.empty());
     world->SetBlockLightEnabled(false, &device);
-    EXPECT_TRUE(world->relightQueue.empty());
-    EXPECT_EQ(world->blockLightEnabled, 0);
+    EXPECT_TRUE(world->light.relightQueue.empty());
+    EXPECT_EQ(world->light.blockLightEnabled, 0);
     EXPECT_EQ(watch.skySum.size(), 17u * 12u);  // every section of the 12 columns: slots 0..16
 }
 

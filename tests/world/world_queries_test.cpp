@@ -48,13 +48,13 @@ TEST(WorldQueries, CoverLooksUpSixtyFourCellsBelowTheTop)
 TEST(WorldQueries, PositionKeyedRecords)
 {
     World world;
-    world.cropRecords[MakeBlockPosKey(-3, 70, 9)] = CropRecord{5, 2.0f, 10};
-    const CropRecord* crop = FindByBlockPosition(world.cropRecords, -3, 70, 9);
+    world.marks.cropRecords[MakeBlockPosKey(-3, 70, 9)] = CropRecord{5, 2.0f, 10};
+    const CropRecord* crop = FindByBlockPosition(world.marks.cropRecords, -3, 70, 9);
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop->crop, 5u);
-    EXPECT_EQ(FindByBlockPosition(world.cropRecords, -3, 71, 9), nullptr);
+    EXPECT_EQ(FindByBlockPosition(world.marks.cropRecords, -3, 71, 9), nullptr);
     const World& view = world;
-    EXPECT_NE(FindByBlockPosition(view.cropRecords, -3, 70, 9), nullptr);
+    EXPECT_NE(FindByBlockPosition(view.marks.cropRecords, -3, 70, 9), nullptr);
 }
 
 TEST(WorldQueries, ViewAndStreamingState)
@@ -65,16 +65,16 @@ TEST(WorldQueries, ViewAndStreamingState)
     world.SetViewRadius(12);
     EXPECT_EQ(world.GetViewDistance(), 368.0f);
     EXPECT_FALSE(world.IsStreamingSettled());  // no centre before the first streaming step
-    world.centreCx = 0;
-    world.centreCz = 0;
+    world.streaming.centreCx = 0;
+    world.streaming.centreCz = 0;
     EXPECT_TRUE(world.IsStreamingSettled());
-    world.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
+    world.streaming.pendingMeshRequests.emplace_back(ColumnKey(0, 0), 14);
     EXPECT_FALSE(world.IsStreamingSettled());
-    world.pendingMeshRequests.clear();
-    world.jobsInFlight = 1;
+    world.streaming.pendingMeshRequests.clear();
+    world.streaming.jobsInFlight = 1;
     EXPECT_FALSE(world.IsStreamingSettled());
-    world.jobsInFlight = 0;
-    world.wantedColumns.push_back(ColumnKey(1, 0));
+    world.streaming.jobsInFlight = 0;
+    world.streaming.wantedColumns.push_back(ColumnKey(1, 0));
     EXPECT_FALSE(world.IsStreamingSettled());
     EXPECT_EQ(world.ColossalStageOf(42), 0);
     EXPECT_EQ(world.GetCurrentColossal(), nullptr);

@@ -83,14 +83,14 @@ std::set<std::pair<std::int32_t, std::int32_t>> DiskAround(std::int32_t cx, std:
 std::set<std::pair<std::int32_t, std::int32_t>> LoadedColumns(const World& world)
 {
     std::set<std::pair<std::int32_t, std::int32_t>> loaded;
-    for (const auto& entry : world.columns) loaded.emplace(ColumnKeyX(entry.first), ColumnKeyZ(entry.first));
+    for (const auto& entry : world.blocks.columns) loaded.emplace(ColumnKeyX(entry.first), ColumnKeyZ(entry.first));
     return loaded;
 }
 
 bool Settled(const World& world)
 {
-    return world.wantedColumns.empty() && world.pendingMeshRequests.empty() && world.jobsInFlight == 0 &&
-           world.centreCx != kUnknownCentre;
+    return world.streaming.wantedColumns.empty() && world.streaming.pendingMeshRequests.empty() && world.streaming.jobsInFlight == 0 &&
+           world.streaming.centreCx != kUnknownCentre;
 }
 
 void StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
@@ -107,9 +107,9 @@ Vector3 CentreOfColumn(std::int32_t cx, std::int32_t cz) { return Vector3(32.0f 
 TEST(WorldStreaming, RadiusSixWantsTheDiskAndKeepsOneRingMore)
 {
     World world;
-    world.centreCx = 0;
-    world.centreCz = 0;
-    world.centreSection = 16;
+    world.streaming.centreCx = 0;
+    world.streaming.centreCz = 0;
+    world.streaming.centreSection = 16;
     const struct {
         std::int32_t cx, cz;
         bool kept;
@@ -119,7 +119,7 @@ TEST(WorldStreaming, RadiusSixWantsTheDiskAndKeepsOneRingMore)
     MeshTrackingDevice device;
     world.UpdateColumnSet(0, 0, &device);
     std::set<std::pair<std::int32_t, std::int32_t>> wanted;
-    for (std::uint64_t key : world.wantedColumns) wanted.emplace(ColumnKeyX(key), ColumnKeyZ(key));
+    for (std::uint64_t key : world.streaming.wantedColumns) wanted.emplace(ColumnKeyX(key), ColumnKeyZ(key));
     EXPECT_EQ(wanted, DiskAround(0, 0, 42));
     EXPECT_EQ(wanted.count({7, 0}), 0u);
 }
@@ -128,31 +128,31 @@ TEST(WorldStreaming, ColumnsAheadOfTheCameraComeFirst)
 {
     World world;
     world.SetViewDirection(3.0f, 0.0f);
-    EXPECT_FLOAT_EQ(world.viewDirX, 1.0f);
-    world.centreCx = 0;
-    world.centreCz = 0;
+    EXPECT_FLOAT_EQ(world.streaming.viewDirX, 1.0f);
+    world.streaming.centreCx = 0;
+    world.streaming.centreCz = 0;
     MeshTrackingDevice device;
     world.UpdateColumnSet(0, 0, &device);
     auto indexOf = [&](std::int32_t cx, std::int32_t cz) {
-        return std::find(world.wantedColumns.begin(), world.wantedColumns.end(), ColumnKey(cx, cz)) -
-               world.wantedColumns.begin();
+        return std::find(world.streaming.wantedColumns.begin(), world.streaming.wantedColumns.end(), ColumnKey(cx, cz)) -
+               world.streaming.wantedColumns.begin();
     };
     // The back of the list is completed first: (4, 0) has key 16, (-4, 0) key 36.
     EXPECT_GT(indexOf(4, 0), indexOf(-4, 0));
     EXPECT_GT(indexOf(0, 2), indexOf(4, 0));  // nearer still
-    EXPECT_EQ(world.wantedColumns.back(), ColumnKey(0, 0));
+    EXPECT_EQ(world.streaming.wantedColumns.back(), ColumnKey(0, 0));
 }
 
 TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
 {
     World world(7, 1, FlatBindings(0));
-    ASSERT_FALSE(HasChunkWorkers(world.jobPool));
+    ASSERT_FALSE(HasChunkWorkers(world.streaming.jobPool));
     world.SetViewRadius(3);
     MeshTrackingDevice device;
     StreamUntilSettled(world, CentreOfColumn(0, 0), device);
     ASSERT_TRUE(Settled(world));
     EXPECT_EQ(LoadedColumns(world), DiskAround(0, 0, 12));
-    for (const auto& [key, column] : world.columns) {
+    for (const auto& [key, column] : world.blocks.columns) {
         const std::uint32_t wanted = world.WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
         EXPECT_EQ(wanted & ~column.ReadyMask(), 0u);
         // Stone up to y 60 fills slots 14 and 15; slot 15 holds the top, so it has a mesh.
@@ -161,13 +161,16 @@ TEST(WorldStreaming, WithoutWorkersStreamsTheDiskAndUnloadsBehindThePlayer)
         EXPECT_EQ(column.slots[16].section, nullptr);  // all air: dropped, still ready
         EXPECT_TRUE(column.slots[16].ready);
     }
-    EXPECT_EQ(world.totalTriangles, 2u * LoadedColumns(world).size() * 2u);  // slots 14 and 15
+    EXPECT_EQ(world.meshes.totalTriangles, 2u * LoadedColumns(world).size() * 2u);  // slots 14 and 15
 
     StreamUntilSettled(world, CentreOfColumn(10, 0), device);
     EXPECT_EQ(LoadedColumns(world), DiskAround(10, 0, 12));
     std::size_t meshes = 0;
-    for (const auto& entry : world.columns)
-        for (const SectionSlot& slot : entry.second.slots) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
+    for (const auto& entry : world.blocks.columns) {
+        const auto gpu = world.meshes.columns.find(entry.first);
+        if (gpu == world.meshes.columns.end()) continue;
+        for (const SectionGpuMeshes& slot : gpu->second) meshes += slot.mesh.indexCount != 0 ? 1 : 0;
+    }
     EXPECT_EQ(device.liveMeshes.size(), meshes);  // every unloaded column released its meshes
 }
 
@@ -179,7 +182,7 @@ TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
     StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
     ASSERT_TRUE(Settled(world));
     EXPECT_EQ(LoadedColumns(world), DiskAround(-2, 5, 12));
-    for (const auto& entry : world.columns) {
+    for (const auto& entry : world.blocks.columns) {
         EXPECT_TRUE(entry.second.slots[14].hasMesh);
         EXPECT_TRUE(entry.second.slots[15].hasMesh);
     }
@@ -191,15 +194,15 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
     world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
         return y < 10 ? blocks::kStone : 0;
     });
-    ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     MeshTrackingDevice device;
     auto upload = [&](std::unique_ptr<MeshJob> job) {
         job->mesh.vertices.resize(4);
         job->mesh.indices = {0, 1, 2};
-        world.jobsInFlight += 1;
-        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
-        world.jobPool.finishedMeshes.push_back(std::move(job));
-        world.jobPool.finishedCount.fetch_add(1);
+        world.streaming.jobsInFlight += 1;
+        std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+        world.streaming.jobPool.finishedMeshes.push_back(std::move(job));
+        world.streaming.jobPool.finishedCount.fetch_add(1);
     };
 
     // A job overtaken by a newer one for the same slot is dropped.
@@ -208,7 +211,7 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
     upload(std::move(older));
     world.UploadFinishedMeshes(&device);
     EXPECT_FALSE(column.slots[14].hasMesh);
-    EXPECT_EQ(world.jobsInFlight, 0u);
+    EXPECT_EQ(world.streaming.jobsInFlight, 0u);
     upload(std::move(newer));
     world.UploadFinishedMeshes(&device);
     EXPECT_TRUE(column.slots[14].hasMesh);
@@ -229,24 +232,24 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 TEST(WorldStreaming, ModeZeroKeepsAtMostFourJobsInFlight)
 {
     World world(7, 1, FlatBindings(1));
-    world.streamingMode = 0;
+    world.streaming.streamingMode = 0;
     world_testing::AddColumn(world, 3, 3, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
-    for (int s = 14; s < 19; ++s) world.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
+    for (int s = 14; s < 19; ++s) world.streaming.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
     MeshTrackingDevice device;
     world.DispatchMeshRequests(&device, 3, 3, 1000.0);
-    EXPECT_EQ(world.jobsInFlight, 4u);
-    ASSERT_EQ(world.pendingMeshRequests.size(), 1u);
-    EXPECT_EQ(world.pendingMeshRequests[0].second, 18);  // lowest slots went first
+    EXPECT_EQ(world.streaming.jobsInFlight, 4u);
+    ASSERT_EQ(world.streaming.pendingMeshRequests.size(), 1u);
+    EXPECT_EQ(world.streaming.pendingMeshRequests[0].second, 18);  // lowest slots went first
 }
 
 TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
 {
     World world;
-    world.centreCx = 0;
-    world.centreCz = 0;
-    world.centreSection = 16;
+    world.streaming.centreCx = 0;
+    world.streaming.centreCz = 0;
+    world.streaming.centreSection = 16;
     FlatSource source;
     MeshTrackingDevice device;
 
@@ -259,19 +262,19 @@ TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
     };
     ColumnSections withoutSlot20 = generate(0xFFFFFFu & ~(1u << 20));
     world.InstallGeneratedColumn(0, 0, withoutSlot20, &device, false);
-    EXPECT_TRUE(world.columns.empty());
-    EXPECT_TRUE(world.refreshPending);
+    EXPECT_TRUE(world.blocks.columns.empty());
+    EXPECT_TRUE(world.streaming.refreshPending);
 
     // An open door keeps the all-air section its origin lies in.
     PlacedFurniture door;
     door.x = 5;
     door.y = 100;  // slot 17
     door.z = 6;
-    ASSERT_TRUE(world.pieceStore.Place(door));
-    world.pieceStore.openPieces.insert(MakeBlockPosKey(5, 100, 6));
+    ASSERT_TRUE(world.marks.pieceStore.Place(door));
+    world.marks.pieceStore.openPieces.insert(MakeBlockPosKey(5, 100, 6));
     ColumnSections full = generate(0xFFFFFFu);
     world.InstallGeneratedColumn(0, 0, full, &device, false);
-    const ChunkColumn& column = world.columns.at(ColumnKey(0, 0));
+    const ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     EXPECT_NE(column.slots[17].section, nullptr);
     for (int s : {16, 18, 23}) {
         EXPECT_EQ(column.slots[s].section, nullptr) << s;
@@ -281,7 +284,7 @@ TEST(WorldStreaming, InstallNeedsTheUpperSlotsAndDropsAllAirSections)
     EXPECT_FALSE(column.slots[13].ready);
     EXPECT_TRUE(column.slots[14].ready);
     const SectionKeyList expected = {{ColumnKey(0, 0), 14}, {ColumnKey(0, 0), 15}, {ColumnKey(0, 0), 17}};
-    EXPECT_EQ(world.pendingMeshRequests, expected);
+    EXPECT_EQ(world.streaming.pendingMeshRequests, expected);
 }
 
 TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
@@ -296,7 +299,7 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
         return source;
     };
     World world(7, 1, bindings);
-    world.furnitureLookup = [](std::string_view) -> std::uint16_t { return kNoFurnitureItem; };
+    world.marks.furnitureLookup = [](std::string_view) -> std::uint16_t { return kNoFurnitureItem; };
     FlatSource source;
     auto generated = [&](std::int32_t cx, std::int32_t cz) {
         ColumnSections sections;
@@ -308,8 +311,8 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
         source.GenerateColumn(cx, cz, pointers);
         return sections;
     };
-    world.parkedColumns[ColumnKey(5, 0)] = generated(5, 0);
-    world.parkedColumns[ColumnKey(0, 2)] = generated(0, 2);
+    world.streaming.parkedColumns[ColumnKey(5, 0)] = generated(5, 0);
+    world.streaming.parkedColumns[ColumnKey(0, 2)] = generated(0, 2);
     // Kept but not wanted, so no worker makes them: one from before the last parameter change.
     auto arrive = [&](std::int32_t cx, std::int32_t cz, std::int32_t epoch) {
         GeneratedColumn column;
@@ -317,21 +320,21 @@ TEST(WorldStreaming, ParkedColumnsInstallNearestFirstAndStaleEpochsAreDropped)
         column.cz = cz;
         column.epoch = epoch;
         column.sections = generated(cx, cz);
-        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
-        world.jobPool.generatedColumns.push_back(std::move(column));
-        world.jobPool.generatedCount.fetch_add(1);
+        std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+        world.streaming.jobPool.generatedColumns.push_back(std::move(column));
+        world.streaming.jobPool.generatedCount.fetch_add(1);
     };
-    arrive(7, 0, world.jobPool.epoch - 1);
-    arrive(7, 1, world.jobPool.epoch);
+    arrive(7, 0, world.streaming.jobPool.epoch - 1);
+    arrive(7, 1, world.streaming.jobPool.epoch);
     MeshTrackingDevice device;
     // Every frame installs at least one parked column, and the worker parks at most the
     // wanted disk, so this ends even on a loaded machine where each frame installs one.
-    for (int frame = 0; frame < 1000 && world.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
+    for (int frame = 0; frame < 1000 && world.streaming.parkedColumns.count(ColumnKey(5, 0)) != 0; ++frame) {
         world.UpdateStreaming(CentreOfColumn(0, 0), &device, 0);
     }
 
-    EXPECT_EQ(world.parkedColumns.count(ColumnKey(7, 0)), 0u);
-    EXPECT_EQ(world.parkedColumns.count(ColumnKey(7, 1)), 1u);
+    EXPECT_EQ(world.streaming.parkedColumns.count(ColumnKey(7, 0)), 0u);
+    EXPECT_EQ(world.streaming.parkedColumns.count(ColumnKey(7, 1)), 1u);
     std::lock_guard<std::mutex> lock(askMutex);
     std::vector<std::pair<std::int32_t, std::int32_t>> order;
     for (const auto& ask : asks) {
@@ -353,7 +356,7 @@ TEST(WorldStreaming, PlacesGeneratedFurnitureOnFurnitureBlocksOnly)
         {"table", 40, 70, 4, 0, 1, 1, 1},   // another column
     };
     world.generator = std::move(source);
-    world.furnitureLookup = [](std::string_view name) -> std::uint16_t {
+    world.marks.furnitureLookup = [](std::string_view name) -> std::uint16_t {
         if (name == "table") return 11;
         if (name == "merchant_counter_oak") return 12;
         return kNoFurnitureItem;
@@ -364,13 +367,13 @@ TEST(WorldStreaming, PlacesGeneratedFurnitureOnFurnitureBlocksOnly)
     for (int s = 0; s < kColumnSlotCount; ++s) owned[s] = std::move(sections[s]);
     world.PlaceColumnFurniture(0, 0, owned);
 
-    ASSERT_EQ(world.pieceStore.pieces.size(), 2u);
-    const PlacedFurniture* counter = FindPieceAt(world.pieceStore, 4, 70, 4);
+    ASSERT_EQ(world.marks.pieceStore.pieces.size(), 2u);
+    const PlacedFurniture* counter = FindPieceAt(world.marks.pieceStore, 4, 70, 4);
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->item, 12);
     EXPECT_EQ(counter->width, 2);
     EXPECT_EQ(counter->serviceMark, 1);
-    const PlacedFurniture* table = FindPieceAt(world.pieceStore, 8, 70, 4);
+    const PlacedFurniture* table = FindPieceAt(world.marks.pieceStore, 8, 70, 4);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->item, 11);
     EXPECT_EQ(table->serviceMark, 0);
@@ -380,13 +383,13 @@ TEST(WorldStreaming, ExtraCentresChangeOnlyWhenTheyMove)
 {
     World world;
     world.SetExtraCentres({Vector3(-1.0f, 70.0f, 40.0f), Vector3(100.0f, -500.0f, 0.0f)});
-    EXPECT_TRUE(world.centresChanged);
+    EXPECT_TRUE(world.streaming.centresChanged);
     const std::vector<std::pair<std::int32_t, std::int32_t>> centres = {{-1, 1}, {3, 0}};
-    EXPECT_EQ(world.extraCentres, centres);
-    EXPECT_EQ(world.extraCentreSlots, (std::vector<std::int32_t>{16, 0}));
-    world.centresChanged = 0;
+    EXPECT_EQ(world.streaming.extraCentres, centres);
+    EXPECT_EQ(world.streaming.extraCentreSlots, (std::vector<std::int32_t>{16, 0}));
+    world.streaming.centresChanged = 0;
     world.SetExtraCentres({Vector3(-0.5f, 75.0f, 41.0f), Vector3(101.0f, -600.0f, 1.0f)});
-    EXPECT_FALSE(world.centresChanged);
+    EXPECT_FALSE(world.streaming.centresChanged);
 }
 
 TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
@@ -396,9 +399,9 @@ TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
     MeshTrackingDevice device;
     StreamUntilSettled(world, Vector3(3.0e9f, 70.0f, -3.0e9f), device);
     ASSERT_TRUE(Settled(world));
-    EXPECT_GT(world.centreCx, 60000000);
-    EXPECT_LT(world.centreCz, -60000000);
-    EXPECT_EQ(LoadedColumns(world), DiskAround(world.centreCx, world.centreCz, 6));
+    EXPECT_GT(world.streaming.centreCx, 60000000);
+    EXPECT_LT(world.streaming.centreCz, -60000000);
+    EXPECT_EQ(LoadedColumns(world), DiskAround(world.streaming.centreCx, world.streaming.centreCz, 6));
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     for (const auto& [x, z] : LoadedColumns(world)) {
@@ -411,19 +414,19 @@ TEST(WorldStreaming, FarAndUndefinedPositionsStreamOnlyColumnsWithInt32Blocks)
 
     // A position that is not finite leaves everything as it was.
     const auto loaded = LoadedColumns(world);
-    const std::int32_t centreCx = world.centreCx;
+    const std::int32_t centreCx = world.streaming.centreCx;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Vector3& p : {Vector3(nan, 70.0f, 0.0f), Vector3(0.0f, nan, 0.0f),
                              Vector3(0.0f, 70.0f, std::numeric_limits<float>::infinity())}) {
         world.UpdateStreaming(p, &device, 1);
     }
-    EXPECT_EQ(world.centreCx, centreCx);
+    EXPECT_EQ(world.streaming.centreCx, centreCx);
     EXPECT_EQ(LoadedColumns(world), loaded);
 
     world.SetExtraCentres({Vector3(nan, 0.0f, 0.0f), Vector3(-5.0e9f, 1.0e9f, 40.0f)});
-    const std::vector<std::pair<std::int32_t, std::int32_t>> centres = {{-world.centreCx, 1}};
-    EXPECT_EQ(world.extraCentres, centres);
-    EXPECT_EQ(world.extraCentreSlots, (std::vector<std::int32_t>{23}));
+    const std::vector<std::pair<std::int32_t, std::int32_t>> centres = {{-world.streaming.centreCx, 1}};
+    EXPECT_EQ(world.streaming.extraCentres, centres);
+    EXPECT_EQ(world.streaming.extraCentreSlots, (std::vector<std::int32_t>{23}));
 }
 
 TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
@@ -432,10 +435,10 @@ TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
     world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
         return y < 200 ? blocks::kStone : 0;
     });
-    for (int s = 10; s < 16; ++s) world.relightQueue.emplace_back(ColumnKey(0, 0), s);
+    for (int s = 10; s < 16; ++s) world.light.relightQueue.emplace_back(ColumnKey(0, 0), s);
     MeshTrackingDevice device;
     EXPECT_TRUE(world.ProcessRelightQueue(&device, 1000.0));
-    EXPECT_EQ(world.relightQueue.size(), 2u);
+    EXPECT_EQ(world.light.relightQueue.size(), 2u);
     EXPECT_EQ(device.created, 4u);
     EXPECT_FALSE(world.ProcessRelightQueue(nullptr, 1000.0));
 }
@@ -450,12 +453,12 @@ TEST(WorldStreaming, LiquidCandidatesAreTheOpenCellsBesideWater)
         if (x == 4 && y == kGroundTop + 1 && z == 5) return blocks::kPlanks;
         return 0;
     });
-    world.sectionsToScan.emplace_back(ColumnKey(0, 0), SlotOfY(kGroundTop + 1));
+    world.streaming.sectionsToScan.emplace_back(ColumnKey(0, 0), SlotOfY(kGroundTop + 1));
     std::vector<Vector3i> out = {Vector3i{9, 9, 9}};
     world.TakeLiquidCandidates(4, 64, out);
     const std::vector<Vector3i> expected = {{6, 61, 5}, {5, 61, 6}, {5, 61, 4}};  // +x, +z, -z
     EXPECT_EQ(out, expected);
-    EXPECT_TRUE(world.sectionsToScan.empty());
+    EXPECT_TRUE(world.streaming.sectionsToScan.empty());
 }
 
 TEST(WorldConstruction, SetsTheSpawnAndTheWorkersParameters)
@@ -464,13 +467,13 @@ TEST(WorldConstruction, SetsTheSpawnAndTheWorkersParameters)
     EXPECT_EQ(world.seed, 1234);
     EXPECT_FLOAT_EQ(world.spawnPoint.x, 16.5f);
     EXPECT_FLOAT_EQ(world.spawnPoint.y, kSampleHeight + 1.0f);
-    EXPECT_EQ(static_cast<int>(world.jobPool.threads.size()), ChunkWorkerCount(platform::LogicalProcessorCount()));
-    std::lock_guard<std::mutex> lock(world.jobPool.mutex);
-    EXPECT_EQ(world.jobPool.params.seed, 1234);
-    EXPECT_EQ(world.jobPool.params.spawnX, 16);
-    EXPECT_EQ(world.jobPool.params.classicSurface, 0);
-    EXPECT_EQ(world.jobPool.epoch, 2);
-    EXPECT_EQ(world.lightTable[4 * blocks::kLantern], 15);  // the built-in emitters
+    EXPECT_EQ(static_cast<int>(world.streaming.jobPool.threads.size()), ChunkWorkerCount(platform::LogicalProcessorCount()));
+    std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+    EXPECT_EQ(world.streaming.jobPool.params.seed, 1234);
+    EXPECT_EQ(world.streaming.jobPool.params.spawnX, 16);
+    EXPECT_EQ(world.streaming.jobPool.params.classicSurface, 0);
+    EXPECT_EQ(world.streaming.jobPool.epoch, 2);
+    EXPECT_EQ(world.light.lightTable[4 * blocks::kLantern], 15);  // the built-in emitters
 }
 
 TEST(WorldConstruction, UnloadAllColumnsReleasesEveryMeshAndPendingResult)
@@ -480,19 +483,19 @@ TEST(WorldConstruction, UnloadAllColumnsReleasesEveryMeshAndPendingResult)
     MeshTrackingDevice device;
     StreamUntilSettled(world, CentreOfColumn(0, 0), device);
     ASSERT_FALSE(device.liveMeshes.empty());
-    auto job = world.MakeMeshJob(world.columns.begin()->second, 15);
-    world.jobsInFlight += 1;
+    auto job = world.MakeMeshJob(world.blocks.columns.begin()->second, 15);
+    world.streaming.jobsInFlight += 1;
     {
-        std::lock_guard<std::mutex> lock(world.jobPool.mutex);
-        world.jobPool.finishedMeshes.push_back(std::move(job));
-        world.jobPool.finishedCount.store(1);
+        std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+        world.streaming.jobPool.finishedMeshes.push_back(std::move(job));
+        world.streaming.jobPool.finishedCount.store(1);
     }
     world.UnloadAllColumns(&device);
-    EXPECT_TRUE(world.columns.empty());
+    EXPECT_TRUE(world.blocks.columns.empty());
     EXPECT_TRUE(device.liveMeshes.empty());
-    EXPECT_EQ(world.jobsInFlight, 0u);
-    EXPECT_EQ(world.totalTriangles, 0u);
-    EXPECT_EQ(world.jobPool.finishedCount.load(), 0);
+    EXPECT_EQ(world.streaming.jobsInFlight, 0u);
+    EXPECT_EQ(world.meshes.totalTriangles, 0u);
+    EXPECT_EQ(world.streaming.jobPool.finishedCount.load(), 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct ZoneWorld {
         auto owned = std::make_unique<SampleSource>();
         source = owned.get();
         world.generator = std::move(owned);
-        world.dangerCache = &table;
+        world.zones.dangerCache = &table;
         world.spawnPoint = Vector3(kSpawnX, 71.0f, kSpawnZ);
         world.seed = seed;
     }

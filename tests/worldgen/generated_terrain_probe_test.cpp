@@ -53,7 +53,7 @@ std::unique_ptr<World> ProbeWorld(const GenerationParams& params)
     return world;
 }
 
-TEST(TerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
+TEST(GeneratedTerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
 {
     struct Case {
         std::int32_t seed;
@@ -106,7 +106,7 @@ TEST(TerrainProbe, SliceAndFingerprintMatchAColumnGeneratedDirectly)
     }
 }
 
-TEST(TerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
+TEST(GeneratedTerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
 {
     const GenerationParams params = Params(4242, 0);
     const DirectColumn direct(params, 0, 0);
@@ -114,7 +114,7 @@ TEST(TerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
     const std::uint64_t before = world->GeneratedColumnFingerprint(0, 0, kStart);
 
     // Load the column as generated, then dig through it and build on top of it.
-    ChunkColumn& column = world->columns[ColumnKey(0, 0)];
+    ChunkColumn& column = world->blocks.columns[ColumnKey(0, 0)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         column.slots[s].ready = 1;
         column.slots[s].section = std::make_unique<ChunkSection>(*direct.sections[s]);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/hash.h"
+#include "world/block_edit_types.h"
+#include "world/chunk_job_pool.h"
+#include "world/chunk_section.h"
+
+inline constexpr std::int32_t kUnknownCentre = -999999;
+inline constexpr std::int32_t kDefaultViewRadius = 6;
+inline constexpr std::int32_t kMinViewRadius = 2;
+inline constexpr std::int32_t kMaxViewRadius = 16;
+// Slots 14..23 (y 0..319): a new column is generated with all of them.
+inline constexpr std::uint32_t kUpperSlotsMask = 0xFFC000u;
+
+// The 24 owning section pointers of a generated column, null for slots not generated.
+using ColumnSections = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
+
+// What decides which columns and sections are loaded and meshed, and the chunk
+// workers that generate and mesh them: the centres streamed around, the columns still
+// wanted (farthest first), the generated columns parked until installed, the sections
+// waiting for a mesh job, and the job tickets that tell a stale result from a fresh one.
+struct ColumnStreaming {
+    std::int32_t viewRadius = kDefaultViewRadius;  // in columns, 2..16
+    std::int32_t centreCx = kUnknownCentre;
+    std::int32_t centreCz = kUnknownCentre;
+    std::int32_t centreSection = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> extraCentres;  // other players' columns
+    std::vector<std::int32_t> extraCentreSlots;
+    std::uint8_t centresChanged = 0;
+    std::uint8_t refreshPending = 0;
+    float viewDirX = 0.0f;
+    float viewDirZ = 0.0f;
+    std::int32_t streamingMode = -1;
+
+    ChunkJobPool jobPool;
+    std::vector<std::uint64_t> wantedColumns;  // farthest first; the back is completed next
+    std::unordered_map<std::uint64_t, ColumnSections, Fnv1aKeyHash> parkedColumns;
+    SectionKeyList pendingMeshRequests;
+    std::uint64_t jobsInFlight = 0;
+    std::vector<std::unique_ptr<MeshJob>> spareJobs;
+    std::int32_t meshSequence = 0;  // the last ticket handed to a mesh job or a reset slot
+    SectionKeyList sectionsToScan;  // for liquid candidates; at most 4096
+};

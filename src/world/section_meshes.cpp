@@ -1,0 +1,56 @@
+#include "world/section_meshes.h"
+
+namespace {
+
+GpuMesh CreateOrEmpty(IRenderDevice& device, const MeshData& data)
+{
+    if (data.vertices.empty() || data.indices.empty()) return GpuMesh{};
+    return device.CreateMesh(data);
+}
+
+void Release(SectionGpuMeshes& meshes, IRenderDevice* device)
+{
+    if (device != nullptr) {
+        device->DestroyMesh(meshes.mesh);
+        device->DestroyMesh(meshes.meshHalf);
+        device->DestroyMesh(meshes.meshQuarter);
+    }
+    meshes = SectionGpuMeshes{};
+}
+
+}  // namespace
+
+void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, const MeshJob& job,
+                         IRenderDevice& device)
+{
+    SectionGpuMeshes& meshes = store.columns[key][static_cast<std::size_t>(slot)];
+    device.DestroyMesh(meshes.mesh);
+    meshes.mesh = CreateOrEmpty(device, job.mesh);
+    device.DestroyMesh(meshes.meshHalf);
+    meshes.meshHalf = CreateOrEmpty(device, job.meshHalf);
+    device.DestroyMesh(meshes.meshQuarter);
+    meshes.meshQuarter = CreateOrEmpty(device, job.meshQuarter);
+}
+
+void DropSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, IRenderDevice* device)
+{
+    auto found = store.columns.find(key);
+    if (found == store.columns.end()) return;
+    Release(found->second[static_cast<std::size_t>(slot)], device);
+}
+
+void DropColumnMeshes(SectionMeshStore& store, std::uint64_t key, IRenderDevice* device)
+{
+    auto found = store.columns.find(key);
+    if (found == store.columns.end()) return;
+    for (SectionGpuMeshes& meshes : found->second) Release(meshes, device);
+    store.columns.erase(found);
+}
+
+void DropAllSectionMeshes(SectionMeshStore& store, IRenderDevice* device)
+{
+    for (auto& entry : store.columns) {
+        for (SectionGpuMeshes& meshes : entry.second) Release(meshes, device);
+    }
+    store.columns.clear();
+}

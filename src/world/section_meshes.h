@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "core/hash.h"
+#include "render/render_device.h"
+#include "world/chunk_job_pool.h"
+#include "world/world_coords.h"
+
+// The device meshes of one section: full detail and the two distance meshes.
+struct SectionGpuMeshes {
+    GpuMesh mesh;         // full detail
+    GpuMesh meshHalf;     // half-resolution distance mesh
+    GpuMesh meshQuarter;  // quarter-resolution distance mesh
+};
+
+using ColumnGpuMeshes = std::array<SectionGpuMeshes, kColumnSlotCount>;
+
+// The section meshes of a world on the device: the meshes of each column that has had
+// one uploaded (keyed as the block store's columns), finished mesh jobs waiting for their
+// upload, the totals of the last meshes, and the distances at which the half- and
+// quarter-resolution meshes are built and drawn. Meshing itself needs no device: a mesh
+// job gives mesh data, and only the upload here reaches the device.
+struct SectionMeshStore {
+    std::unordered_map<std::uint64_t, ColumnGpuMeshes, Fnv1aKeyHash> columns;
+    std::deque<std::unique_ptr<MeshJob>> pendingUploads;
+    std::uint32_t totalVertices = 0;
+    std::uint32_t totalTriangles = 0;
+    std::int32_t halfMeshDistance = 0;  // columns; 0 switches the distance meshes off
+    std::int32_t quarterMeshDistance = 0;
+};
+
+// Replaces the three meshes of a section with those of a finished job.
+void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, const MeshJob& job,
+                         IRenderDevice& device);
+// Forgets the meshes of one section, releasing them through the device when there is one.
+void DropSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, IRenderDevice* device);
+// Forgets the meshes of a whole column, or of every column, the same way.
+void DropColumnMeshes(SectionMeshStore& store, std::uint64_t key, IRenderDevice* device);
+void DropAllSectionMeshes(SectionMeshStore& store, IRenderDevice* device);
