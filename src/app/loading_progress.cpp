@@ -20,11 +20,11 @@ std::uint32_t PulseCounter()
 
 }  // namespace
 
-StartupProgress::StartupProgress() : stepStart(platform::SteadyNanoseconds()) {}
+StartupProgress::StartupProgress() : clock(platform::SteadyNanoseconds), stepStart(clock()) {}
 
 void StartupProgress::BeginStep(const std::string& stepLabel, float from, float to, std::uint32_t expectedPulses)
 {
-    const std::int64_t now = platform::SteadyNanoseconds();
+    const std::int64_t now = clock();
     if (!label.empty()) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(now - stepStart) / kNanosecondsPerSecond);
@@ -54,13 +54,13 @@ void StartupProgress::Redraw()
         return;
     drawing = true;
     screens::DrawLoadingScreen(*loadingScreen, Progress(), label, std::string());
-    lastDraw = platform::SteadyNanoseconds();
+    lastDraw = clock();
     drawing = false;
 }
 
 void StartupProgress::Tick()
 {
-    if (platform::SteadyNanoseconds() - lastDraw >= kLoadingRedrawGapNanoseconds)
+    if (clock() - lastDraw >= kLoadingRedrawGapNanoseconds)
         Redraw();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct LoadingScreen;
 inline constexpr std::int64_t kLoadingRedrawGapNanoseconds = 80'000'000;
 
 struct StartupProgress {
+    // Steady nanoseconds for the redraw gap and the step timings; a test may give its own.
+    std::function<std::int64_t()> clock;
     screens::LoadingScreen* loadingScreen = nullptr;  // none on the dedicated server
     std::string label;
     float fromFraction = 0.0f;

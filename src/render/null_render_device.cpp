@@ -16,16 +16,21 @@ double SteadySeconds()
     return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()) / 1e9;
 }
 
-// Sleeps in whole milliseconds, each step rounded up, until the steady clock reaches deadline.
-void SleepUntil(double deadline)
-{
-    for (double now = SteadySeconds(); now < deadline; now = SteadySeconds()) {
-        const double milliseconds = std::ceil((deadline - now) * 1000.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(milliseconds)));
-    }
-}
-
 }  // namespace
+
+PacingClock SteadyPacingClock()
+{
+    PacingClock clock;
+    clock.nowSeconds = SteadySeconds;
+    // Whole milliseconds, each step rounded up, until the steady clock reaches the deadline.
+    clock.sleepUntil = [](double deadline) {
+        for (double now = SteadySeconds(); now < deadline; now = SteadySeconds()) {
+            const double milliseconds = std::ceil((deadline - now) * 1000.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(milliseconds)));
+        }
+    };
+    return clock;
+}
 
 bool NullRenderDevice::Initialize(platform::AppWindow*, std::uint32_t width, std::uint32_t height, std::uint8_t)
 {
@@ -43,14 +48,14 @@ void NullRenderDevice::Resize(std::uint32_t width, std::uint32_t height)
 
 void NullRenderDevice::EndFrame()
 {
-    const double now = SteadySeconds();
+    const double now = clock_.nowSeconds();
     if (lastFrameEnd_ > 0.0) {
         const double remaining = kNullFrameSeconds - (now - lastFrameEnd_);
         if (remaining > kNullMinimumSleepSeconds) {
-            SleepUntil(SteadySeconds() + remaining);
+            clock_.sleepUntil(clock_.nowSeconds() + remaining);
         }
     }
-    lastFrameEnd_ = SteadySeconds();
+    lastFrameEnd_ = clock_.nowSeconds();
 }
 
 GpuMesh NullRenderDevice::CreateMesh(const MeshData& data)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "core/file_read.h"
@@ -18,6 +18,15 @@ struct HeadlessLoadingScreen : testing_support::HeadlessScreenKit {
     HeadlessLoadingScreen() { screen = screens::BeginLoadingScreen(kit, "", {}, 0); }
 
     screens::LoadingScreen screen;
+};
+
+// A clock that moves only when the test moves it.
+struct TestClock {
+    std::int64_t now = 1'000'000'000;
+    std::function<std::int64_t()> Clock()
+    {
+        return [this] { return now; };
+    }
 };
 
 void CountPulses(int count)
@@ -75,27 +84,34 @@ TEST(StartupProgress, EachStepDrawsAFrameWithItsLabelAndProgress)
 TEST(StartupProgress, TheHookRedrawsAtMostEvery80Milliseconds)
 {
     HeadlessLoadingScreen headless;
+    TestClock time;
     StartupProgress progress;
+    progress.clock = time.Clock();
     progress.loadingScreen = &headless.screen;
     progress.BeginStep("Cargando", 0.0f, 1.0f, 100);
     SetLoadingProgressHook(progress);
     CountPulses(10);
     EXPECT_EQ(headless.screen.framesDrawn, 1u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(90));
+    time.now += kLoadingRedrawGapNanoseconds - 1;
+    CountPulses(1);
+    EXPECT_EQ(headless.screen.framesDrawn, 1u) << "one nanosecond before the gap ends";
+    time.now += 1;
     CountPulses(1);
     EXPECT_EQ(headless.screen.framesDrawn, 2u);
-    EXPECT_FLOAT_EQ(headless.screen.progress, 0.11f);
+    EXPECT_FLOAT_EQ(headless.screen.progress, 0.12f);
     ClearLoadingProgressHook();
 }
 
 TEST(StartupProgress, PulsesOfOtherThreadsCountButNeverDraw)
 {
     HeadlessLoadingScreen headless;
+    TestClock time;
     StartupProgress progress;
+    progress.clock = time.Clock();
     progress.loadingScreen = &headless.screen;
     progress.BeginStep("Cargando", 0.0f, 1.0f, 10);
     SetLoadingProgressHook(progress);
-    std::this_thread::sleep_for(std::chrono::milliseconds(90));
+    time.now += 2 * kLoadingRedrawGapNanoseconds;
     std::thread worker([] { CountPulses(5); });
     worker.join();
     EXPECT_EQ(headless.screen.framesDrawn, 1u);

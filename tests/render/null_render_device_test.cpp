@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -77,33 +77,79 @@ TEST(NullRenderDevice, AnswersAsTheDeviceThatDrawsNothing)
     EXPECT_EQ(device.DrawingOrigin().z, 0.0f);
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+// A clock that moves only when the device sleeps or the test says so, and keeps every
+// deadline the device slept until.
+struct FakeClock {
+    double now = 100.0;
+    std::vector<double> sleeps;
+
+    PacingClock Clock()
+    {
+        return {[this] { return now; }, [this](double deadline) {
+                    sleeps.push_back(deadline);
+                    now = std::max(now, deadline);
+                }};
+    }
+};
+
+TEST(NullRenderDevice, FirstFrameEndDoesNotWait)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    FakeClock fake;
+    NullRenderDevice device(fake.Clock());
+    ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
+    device.EndFrame();
+    EXPECT_TRUE(fake.sleeps.empty());
 }
 
-TEST(NullRenderDevice, FirstFrameEndReturnsAtOnce)
+TEST(NullRenderDevice, PacesEachFrameToASixtiethOfASecondAfterThePreviousOne)
 {
-    NullRenderDevice device;
-    ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
-    const auto start = std::chrono::steady_clock::now();
-    device.EndFrame();
-    EXPECT_LT(SecondsSince(start), 0.010);
+    struct Case {
+        double frameWork;  // seconds between one frame's end and the next frame end
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {0.0, true},      // an idle loop waits the whole frame
+        {0.010, true},    // the rest of a short frame
+        {0.0163, false},  // less than half a millisecond left: not worth a sleep
+        {0.020, false},   // a long frame is not slowed further
+    };
+    for (const Case& c : cases) {
+        FakeClock fake;
+        NullRenderDevice device(fake.Clock());
+        ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
+        device.EndFrame();
+        const double firstEnd = fake.now;
+        fake.now += c.frameWork;
+        device.EndFrame();
+        if (c.sleeps) {
+            ASSERT_EQ(fake.sleeps.size(), 1u) << c.frameWork;
+            EXPECT_NEAR(fake.sleeps[0], firstEnd + 1.0 / 60.0, 1e-9) << c.frameWork;
+        } else {
+            EXPECT_TRUE(fake.sleeps.empty()) << c.frameWork;
+        }
+    }
 }
 
-TEST(NullRenderDevice, PacesAnIdleLoopToSixtyFramesASecond)
+TEST(NullRenderDevice, AnIdleLoopRunsSixtyFramesASecondOnItsClock)
 {
-    NullRenderDevice device;
+    FakeClock fake;
+    NullRenderDevice device(fake.Clock());
     ASSERT_TRUE(device.Initialize(nullptr, 1, 1, 1));
     device.EndFrame();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = fake.now;
     for (int frame = 0; frame < 120; ++frame) {
         device.BeginFrame(0, 0, 0);
         device.EndFrame();
     }
-    const double seconds = SecondsSince(start);
-    EXPECT_GT(seconds, 1.5);
-    EXPECT_LT(seconds, 3.0);
+    EXPECT_NEAR(fake.now - start, 2.0, 1e-6);
+}
+
+TEST(NullRenderDevice, TheSteadyClockSleepsUntilTheDeadline)
+{
+    const PacingClock clock = SteadyPacingClock();
+    const double deadline = clock.nowSeconds() + 0.003;
+    clock.sleepUntil(deadline);
+    EXPECT_GE(clock.nowSeconds(), deadline);
 }
 
 }  // namespace
