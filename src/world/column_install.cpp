@@ -57,20 +57,21 @@ void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
     // The slot's place in the block store names its device meshes.
     for (auto& [key, column] : blocks.columns) {
         if (&slot >= column.slots.data() && &slot < column.slots.data() + kColumnSlotCount) {
-            ResetSlot(key, column, static_cast<int>(&slot - column.slots.data()), device);
+            ::ResetSlot(meshes, streaming, key, column, static_cast<int>(&slot - column.slots.data()), device);
             return;
         }
     }
-    ClearSlot(slot);
+    ::ClearSlot(streaming, slot);
 }
 
 void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device)
 {
-    DropSectionMeshes(meshes, key, s, device);
-    ClearSlot(column.slots[static_cast<std::size_t>(s)]);
+    ::ResetSlot(meshes, streaming, key, column, s, device);
 }
 
-void World::ClearSlot(SectionSlot& slot)
+void World::ClearSlot(SectionSlot& slot) { ::ClearSlot(streaming, slot); }
+
+void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
 {
     slot.section.reset();
     slot.vertexCount = 0;
@@ -170,7 +171,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
                                  : 0;
         d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
-            if ((d & (1u << s)) == 0) ResetSlot(key, *column, s, device);
+            if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s, device);
         }
     }
 
@@ -246,7 +247,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         search.y0 = SlotBottomY(first) - kEmitterSearchMargin;
         search.y1 = SlotBottomY(last) + 31 + kEmitterSearchMargin;
         std::vector<std::array<std::int32_t, 4>> reaching;
-        ForEachEmitterInBox(search, [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
+        ::ForEachEmitterInBox(blocks, light, search, [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
             const std::int32_t spread = level - 1;
             const std::int32_t ox = std::max({x0 - x, 0, x - x1});
             const std::int32_t oz = std::max({z0 - z, 0, z - z1});
@@ -256,7 +257,14 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             reaching.push_back({x, y, z, level});
         });
         for (const auto& [x, y, z, level] : reaching) {
-            QueueRelightBox(x - level, y - level, z - level, x + level, y + level, z + level, key);
+            BlockBox box;
+            box.x0 = x - level;
+            box.y0 = y - level;
+            box.z0 = z - level;
+            box.x1 = x + level;
+            box.y1 = y + level;
+            box.z1 = z + level;
+            ::QueueRelightBox(light, blocks, box, key);
         }
     }
 }

@@ -48,3 +48,10 @@ struct ColumnStreaming {
     std::int32_t meshSequence = 0;  // the last ticket handed to a mesh job or a reset slot
     SectionKeyList sectionsToScan;  // for liquid candidates; at most 4096
 };
+
+// Empties a slot's block-side record and gives it a fresh mesh ticket.
+void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot);
+// A mesh job to fill: a spare one when there is one, else a new one.
+std::unique_ptr<MeshJob> TakeSpareMeshJob(ColumnStreaming& streaming);
+// Empties a job's mesh results and keeps it for the next job while there is room.
+void RecycleMeshJob(ColumnStreaming& streaming, std::unique_ptr<MeshJob> job);

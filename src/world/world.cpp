@@ -62,19 +62,7 @@ void World::SetViewRadius(std::int32_t radius)
     streaming.centreCz = kUnknownCentre;
 }
 
-void World::RecountMeshTotals()
-{
-    std::uint32_t vertices = 0;
-    std::uint32_t triangles = 0;
-    for (const auto& entry : blocks.columns) {
-        for (const SectionSlot& slot : entry.second.slots) {
-            vertices += slot.vertexCount;
-            triangles += slot.triangleCount;
-        }
-    }
-    meshes.totalVertices = vertices;
-    meshes.totalTriangles = triangles;
-}
+void World::RecountMeshTotals() { ::RecountMeshTotals(meshes, blocks); }
 
 bool World::FindForgePartner(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& outX,
                              std::int32_t& outZ) const

@@ -196,7 +196,7 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
             }
             const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
-                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(key, column, s, device);
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, column, s, device);
             }
         } else {
             DropColumnMeshes(meshes, key, device);
@@ -348,7 +348,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
         }
         const bool relit = ProcessRelightQueue(device, kMainThreadRelightMs);
-        if (worked || relit || blocks.columns.size() != columnCount) RecountMeshTotals();
+        if (worked || relit || blocks.columns.size() != columnCount) ::RecountMeshTotals(meshes, blocks);
         return;
     }
 
@@ -384,5 +384,5 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
     if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(device, kUploadAndRelightMs - elapsed);
 
     if (!installed && !uploaded && !meshed && !relit && blocks.columns.size() == columnCount) return;
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }
