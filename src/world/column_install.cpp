@@ -88,7 +88,13 @@ void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
 
 void World::PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections)
 {
-    if (!marks.furnitureLookup || !generator) return;
+    ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
+}
+
+void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32_t cx, std::int32_t cz,
+                          const ColumnSections& sections)
+{
+    if (!marks.furnitureLookup || generator == nullptr) return;
     std::vector<WorldFurniturePlacement> placements;
     generator->CollectFurniturePlacements(32 * cx + 16, 32 * cz + 16, kFurnitureSearchRadius, placements);
     for (const WorldFurniturePlacement& placement : placements) {
@@ -127,7 +133,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
 {
     const std::uint64_t key = ColumnKey(cx, cz);
     ApplyEditsToColumn(blocks.editLists, cx, cz, SectionPointers(sections));
-    PlaceColumnFurniture(cx, cz, sections);
+    ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
 
     std::uint32_t d = 0;
     for (int s = 0; s < kColumnSlotCount; ++s) {
@@ -139,7 +145,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     ChunkColumn* column = nullptr;
     if (wasLoaded) {
         column = &found->second;
-        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
+        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
         if (d == 0) return;
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((d & (1u << s)) == 0) continue;
@@ -169,7 +175,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         column->remoteOnly = (!streaming.extraCentres.empty() && streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) < dx * dx + dz * dz)
                                  ? 1
                                  : 0;
-        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
+        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s, device);
         }

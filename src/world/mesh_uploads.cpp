@@ -212,13 +212,19 @@ bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
 
 void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out)
 {
+    ::TakeLiquidCandidates(streaming, blocks, maxEntries, maxCandidates, out);
+}
+
+void TakeLiquidCandidates(ColumnStreaming& streaming, const BlockStore& store, std::size_t maxEntries,
+                          std::size_t maxCandidates, std::vector<Vector3i>& out)
+{
     out.clear();
     for (std::size_t taken = 0; taken < maxEntries && !streaming.sectionsToScan.empty() && out.size() < maxCandidates;
          ++taken) {
         const auto [key, s] = streaming.sectionsToScan.back();
         streaming.sectionsToScan.pop_back();
-        auto found = blocks.columns.find(key);
-        if (found == blocks.columns.end() || s < 0 || s >= kColumnSlotCount) continue;
+        auto found = store.columns.find(key);
+        if (found == store.columns.end() || s < 0 || s >= kColumnSlotCount) continue;
         const SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
         if (!slot.ready || !slot.section || slot.section->nonAirCount == 0) continue;
         const ChunkSection& section = *slot.section;
@@ -243,8 +249,8 @@ void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidat
                         if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32 && nz >= 0 && nz < 32) {
                             id = section.blocks[SectionIndex(nx, ny, nz)];
                         } else {
-                            if (!IsBlockYInRange(wy) || !IsSectionReady(wx, wy, wz)) continue;
-                            id = GetBlock(wx, wy, wz);
+                            if (!IsBlockYInRange(wy) || !IsSectionReady(store, wx, wy, wz)) continue;
+                            id = BlockAt(store, wx, wy, wz);
                         }
                         if (!IsOpenForLiquid(id)) continue;
                         out.push_back(Vector3i{wx, wy, wz});

@@ -20,15 +20,7 @@ bool World::HasColumn(std::int32_t x, std::int32_t z) const
 
 bool World::IsSectionReady(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
-    auto found = blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == blocks.columns.end()) return false;
-    const ChunkColumn& column = found->second;
-    // A y outside the world counts as ready, so the bottom row tests only its own slot.
-    auto readyAt = [&column](std::int64_t yy) {
-        if (yy < kMinBlockY || yy > kMaxBlockY) return true;
-        return column.slots[SlotOfY(static_cast<std::int32_t>(yy))].ready != 0;
-    };
-    return readyAt(y) && readyAt(static_cast<std::int64_t>(y) - 1);
+    return ::IsSectionReady(blocks, x, y, z);
 }
 
 std::int32_t World::GetSurfaceY(std::int32_t x, std::int32_t z) const
