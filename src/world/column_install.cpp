@@ -253,7 +253,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         search.y0 = SlotBottomY(first) - kEmitterSearchMargin;
         search.y1 = SlotBottomY(last) + 31 + kEmitterSearchMargin;
         std::vector<std::array<std::int32_t, 4>> reaching;
-        ::ForEachEmitterInBox(blocks, light, search, [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
+        const auto noteReaching = [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
             const std::int32_t spread = level - 1;
             const std::int32_t ox = std::max({x0 - x, 0, x - x1});
             const std::int32_t oz = std::max({z0 - z, 0, z - z1});
@@ -261,7 +261,8 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             const bool inside = ox == 0 && oz == 0;
             if (inside && x - spread > x0 && x + spread < x1 && z - spread > z0 && z + spread < z1) return;
             reaching.push_back({x, y, z, level});
-        });
+        };
+        ::ForEachEmitterInBox(blocks, light, search, noteReaching);
         for (const auto& [x, y, z, level] : reaching) {
             BlockBox box;
             box.x0 = x - level;

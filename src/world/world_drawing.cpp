@@ -119,8 +119,8 @@ void SearchVisibleSections(WorldDrawing& drawing, BlockStore& store, const Frust
     }
 }
 
-void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshStore& meshes, const FrustumPlanes& planes,
-                   bool searched, const Vector3& camera, std::int32_t cameraCx, std::int32_t cameraCz,
+void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshStore& meshes,
+                   const FrustumPlanes& planes, bool searched, const Vector3& camera, std::int32_t cameraCx, std::int32_t cameraCz,
                    float propLimitSquared)
 {
     drawing.drawList.clear();

@@ -97,7 +97,8 @@ bool FindPairedForgeHalf(const World& world, std::int32_t x, std::int32_t y, std
     for (const auto& side : kSides) {
         const std::int32_t nx = x + side[0];
         const std::int32_t nz = z + side[1];
-        if (world.GetBlock(nx, y, nz) != blocks::kForge || (world.GetBlockState(nx, y, nz) & kStateSecondHalf)) continue;
+        if (world.GetBlock(nx, y, nz) != blocks::kForge) continue;
+        if (world.GetBlockState(nx, y, nz) & kStateSecondHalf) continue;
         std::int32_t bx = 0;
         std::int32_t bz = 0;
         if (world.FindForgePartner(nx, y, nz, bx, bz) && bx == x && bz == z) {

@@ -183,7 +183,9 @@ const std::vector<std::uint16_t>& EmittersOf(const WorldLight& light, SectionSlo
     slot.emitters.clear();
     if (const ChunkSection* section = slot.section.get(); section != nullptr && section->nonAirCount > 0) {
         for (std::size_t index = 0; index < kSectionBlockCount; ++index) {
-            if (LightLevelOf(light, section->blocks[index]) > 0) slot.emitters.push_back(static_cast<std::uint16_t>(index));
+            if (LightLevelOf(light, section->blocks[index]) > 0) {
+                slot.emitters.push_back(static_cast<std::uint16_t>(index));
+            }
         }
     }
     slot.emittersValid = 1;

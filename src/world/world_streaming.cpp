@@ -139,7 +139,8 @@ std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
         return ::WantedSectionMask(streaming, zones, cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
     }
     const ChunkColumn& column = found->second;
-    std::uint32_t m = ::WantedSectionMask(streaming, zones, cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
+    std::uint32_t m =
+        ::WantedSectionMask(streaming, zones, cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
     if (m & kUpperSlotsMask) m |= kUpperSlotsMask;
     return m;
 }
@@ -206,7 +207,9 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
             }
             const std::uint32_t keep = ::WantedSectionMask(streaming, zones, x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
-                if (column.slots[s].ready && (keep & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, column, s, device);
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) {
+                    ::ResetSlot(meshes, streaming, key, column, s, device);
+                }
             }
         } else {
             DropColumnMeshes(meshes, key, device);
