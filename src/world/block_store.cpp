@@ -28,3 +28,16 @@ void StoreBlockState(BlockStore& store, std::int32_t x, std::int32_t y, std::int
     store.blockStates[key] = state;
     store.changedStateKeys.push_back(key);
 }
+
+bool IsSectionReady(const BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    auto found = store.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == store.columns.end()) return false;
+    const ChunkColumn& column = found->second;
+    // A y outside the world counts as ready, so the bottom row tests only its own slot.
+    auto readyAt = [&column](std::int64_t yy) {
+        if (yy < kMinBlockY || yy > kMaxBlockY) return true;
+        return column.slots[SlotOfY(static_cast<std::int32_t>(yy))].ready != 0;
+    };
+    return readyAt(y) && readyAt(static_cast<std::int64_t>(y) - 1);
+}

@@ -45,6 +45,10 @@ inline BlockId BlockAt(const BlockStore& store, std::int32_t x, std::int32_t y, 
 std::int32_t HeightAt(const BlockStore& store, std::int32_t x, std::int32_t z, const ChunkColumn& column,
                       std::int32_t cx, std::int32_t cz);
 
+// Whether the slot of y and the one below it are ready (a y outside the world counts as
+// ready) in a loaded column.
+bool IsSectionReady(const BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z);
+
 // The state byte at a position, 0 when none is stored.
 std::uint8_t BlockStateAt(const BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z);
 // Inserts or overwrites a state and notes the key for the next save.

@@ -57,20 +57,21 @@ void World::ResetSlot(SectionSlot& slot, IRenderDevice* device)
     // The slot's place in the block store names its device meshes.
     for (auto& [key, column] : blocks.columns) {
         if (&slot >= column.slots.data() && &slot < column.slots.data() + kColumnSlotCount) {
-            ResetSlot(key, column, static_cast<int>(&slot - column.slots.data()), device);
+            ::ResetSlot(meshes, streaming, key, column, static_cast<int>(&slot - column.slots.data()), device);
             return;
         }
     }
-    ClearSlot(slot);
+    ::ClearSlot(streaming, slot);
 }
 
 void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device)
 {
-    DropSectionMeshes(meshes, key, s, device);
-    ClearSlot(column.slots[static_cast<std::size_t>(s)]);
+    ::ResetSlot(meshes, streaming, key, column, s, device);
 }
 
-void World::ClearSlot(SectionSlot& slot)
+void World::ClearSlot(SectionSlot& slot) { ::ClearSlot(streaming, slot); }
+
+void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
 {
     slot.section.reset();
     slot.vertexCount = 0;
@@ -87,7 +88,13 @@ void World::ClearSlot(SectionSlot& slot)
 
 void World::PlaceColumnFurniture(std::int32_t cx, std::int32_t cz, const ColumnSections& sections)
 {
-    if (!marks.furnitureLookup || !generator) return;
+    ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
+}
+
+void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32_t cx, std::int32_t cz,
+                          const ColumnSections& sections)
+{
+    if (!marks.furnitureLookup || generator == nullptr) return;
     std::vector<WorldFurniturePlacement> placements;
     generator->CollectFurniturePlacements(32 * cx + 16, 32 * cz + 16, kFurnitureSearchRadius, placements);
     for (const WorldFurniturePlacement& placement : placements) {
@@ -126,7 +133,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
 {
     const std::uint64_t key = ColumnKey(cx, cz);
     ApplyEditsToColumn(blocks.editLists, cx, cz, SectionPointers(sections));
-    PlaceColumnFurniture(cx, cz, sections);
+    ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
 
     std::uint32_t d = 0;
     for (int s = 0; s < kColumnSlotCount; ++s) {
@@ -138,7 +145,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     ChunkColumn* column = nullptr;
     if (wasLoaded) {
         column = &found->second;
-        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
+        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0) & ~column->ReadyMask();
         if (d == 0) return;
         for (int s = 0; s < kColumnSlotCount; ++s) {
             if ((d & (1u << s)) == 0) continue;
@@ -168,9 +175,9 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         column->remoteOnly = (!streaming.extraCentres.empty() && streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) < dx * dx + dz * dz)
                                  ? 1
                                  : 0;
-        d &= WantedSectionMask(cx, cz, column->lowestWantedSection, 0);
+        d &= ::WantedSectionMask(streaming, zones, cx, cz, column->lowestWantedSection, 0);
         for (int s = 0; s < kColumnSlotCount; ++s) {
-            if ((d & (1u << s)) == 0) ResetSlot(key, *column, s, device);
+            if ((d & (1u << s)) == 0) ::ResetSlot(meshes, streaming, key, *column, s, device);
         }
     }
 
@@ -246,7 +253,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
         search.y0 = SlotBottomY(first) - kEmitterSearchMargin;
         search.y1 = SlotBottomY(last) + 31 + kEmitterSearchMargin;
         std::vector<std::array<std::int32_t, 4>> reaching;
-        ForEachEmitterInBox(search, [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
+        const auto noteReaching = [&](std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t level) {
             const std::int32_t spread = level - 1;
             const std::int32_t ox = std::max({x0 - x, 0, x - x1});
             const std::int32_t oz = std::max({z0 - z, 0, z - z1});
@@ -254,9 +261,17 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
             const bool inside = ox == 0 && oz == 0;
             if (inside && x - spread > x0 && x + spread < x1 && z - spread > z0 && z + spread < z1) return;
             reaching.push_back({x, y, z, level});
-        });
+        };
+        ::ForEachEmitterInBox(blocks, light, search, noteReaching);
         for (const auto& [x, y, z, level] : reaching) {
-            QueueRelightBox(x - level, y - level, z - level, x + level, y + level, z + level, key);
+            BlockBox box;
+            box.x0 = x - level;
+            box.y0 = y - level;
+            box.z0 = z - level;
+            box.x1 = x + level;
+            box.y1 = y + level;
+            box.z1 = z + level;
+            ::QueueRelightBox(light, blocks, box, key);
         }
     }
 }

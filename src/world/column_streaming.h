@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/hash.h"
+#include "core/vector_math.h"
 #include "world/block_edit_types.h"
+#include "world/block_store.h"
 #include "world/chunk_job_pool.h"
 #include "world/chunk_section.h"
+#include "world/zone_levels.h"
 
 inline constexpr std::int32_t kUnknownCentre = -999999;
 inline constexpr std::int32_t kDefaultViewRadius = 6;
@@ -48,3 +51,22 @@ struct ColumnStreaming {
     std::int32_t meshSequence = 0;  // the last ticket handed to a mesh job or a reset slot
     SectionKeyList sectionsToScan;  // for liquid candidates; at most 4096
 };
+
+// Whether the column (cx, cz) stays loaded: near the centre or near another player.
+bool IsColumnKept(const ColumnStreaming& streaming, std::int32_t cx, std::int32_t cz);
+// The slots of column (cx, cz) wanted loaded: from `lowest` up, those around each centre
+// within `margin`, and those the current colossal structure reaches.
+std::uint32_t WantedSectionMask(const ColumnStreaming& streaming, const WorldZones& zones, std::int32_t cx,
+                                std::int32_t cz, std::int32_t lowest, std::int32_t margin);
+
+// Takes up to maxEntries sections from the scan list and lists the cells next to their water
+// that liquid may flow into, at most maxCandidates; out is emptied first.
+void TakeLiquidCandidates(ColumnStreaming& streaming, const BlockStore& store, std::size_t maxEntries,
+                          std::size_t maxCandidates, std::vector<Vector3i>& out);
+
+// Empties a slot's block-side record and gives it a fresh mesh ticket.
+void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot);
+// A mesh job to fill: a spare one when there is one, else a new one.
+std::unique_ptr<MeshJob> TakeSpareMeshJob(ColumnStreaming& streaming);
+// Empties a job's mesh results and keeps it for the next job while there is room.
+void RecycleMeshJob(ColumnStreaming& streaming, std::unique_ptr<MeshJob> job);

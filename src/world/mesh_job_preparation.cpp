@@ -3,6 +3,7 @@
 
 #include "world/light_table_bytes.h"
 #include "world/liquid_cells.h"
+#include "world/mesh_job_preparation.h"
 #include "world/world.h"
 
 namespace {
@@ -82,15 +83,10 @@ bool HasEmitterInBox(const std::vector<std::uint16_t>& emitters, int loX, int lo
 
 }  // namespace
 
-std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
+void PrepareMeshJob(MeshJob& meshJob, BlockStore& store, const WorldLight& light, const SectionMeshStore& meshes,
+                    ChunkColumn& column, int s)
 {
-    std::unique_ptr<MeshJob> job;
-    if (!streaming.spareJobs.empty()) {
-        job = std::move(streaming.spareJobs.back());
-        streaming.spareJobs.pop_back();
-    } else {
-        job = std::make_unique<MeshJob>();
-    }
+    MeshJob* job = &meshJob;
     SectionSlot& slot = column.slots[s];
     const ChunkSection& section = *slot.section;
     const std::int32_t cx = section.cx;
@@ -99,8 +95,6 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
 
     job->key = ColumnKey(cx, cz);
     job->sectionIndex = s;
-    job->ticket = ++streaming.meshSequence;
-    slot.meshTicket = job->ticket;
     job->section = section;
 
     job->hasBelow = 0;
@@ -126,7 +120,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
     job->buildHalf = meshes.halfMeshDistance > 0 ? 1 : 0;
     job->buildQuarter = meshes.halfMeshDistance > 0 && meshes.quarterMeshDistance > 0 ? 1 : 0;
 
-    ColumnNeighbourhood around = FindNeighbourhood(blocks.columns, cx, cz);
+    ColumnNeighbourhood around = FindNeighbourhood(store.columns, cx, cz);
 
     // Liquid border: which water cells on the x and z borders face an open cell next door.
     job->hasLiquidEdge = 0;
@@ -159,7 +153,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
                     const int t = s + ds;
                     if (t < 0 || t >= kColumnSlotCount || !other->slots[t].section) continue;
                     const int lo = -kLightBoxMargin;
-                    if (HasEmitterInBox(EmittersOf(other->slots[t]), lo - 32 * dx, lo - 32 * ds, lo - 32 * dz,
+                    if (HasEmitterInBox(EmittersOf(light, other->slots[t]), lo - 32 * dx, lo - 32 * ds, lo - 32 * dz,
                                         kLightBoxEdge)) {
                         job->hasEmitters = 1;
                         break;
@@ -213,7 +207,7 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
         for (int bx = 0; bx < kSkyBoxBlocks; ++bx) {
             const std::int32_t x = baseX + bx;
             const std::int32_t z = baseZ + bz;
-            const std::int32_t h = ::HeightAt(blocks, x, z, column, cx, cz);
+            const std::int32_t h = HeightAt(store, x, z, column, cx, cz);
             job->skyHeights[bz * kSkyBoxBlocks + bx] = static_cast<std::int16_t>(h);
             highest = std::max(highest, h);
             lowest = std::min(lowest, h);
@@ -254,10 +248,17 @@ std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
             }
         }
     }
+}
+
+std::unique_ptr<MeshJob> TakeSpareMeshJob(ColumnStreaming& streaming)
+{
+    if (streaming.spareJobs.empty()) return std::make_unique<MeshJob>();
+    std::unique_ptr<MeshJob> job = std::move(streaming.spareJobs.back());
+    streaming.spareJobs.pop_back();
     return job;
 }
 
-void World::RecycleMeshJob(std::unique_ptr<MeshJob> job)
+void RecycleMeshJob(ColumnStreaming& streaming, std::unique_ptr<MeshJob> job)
 {
     if (!job) return;
     for (MeshData* mesh : {&job->mesh, &job->meshHalf, &job->meshQuarter}) {
@@ -267,3 +268,14 @@ void World::RecycleMeshJob(std::unique_ptr<MeshJob> job)
     }
     if (streaming.spareJobs.size() < kMaxSpareMeshJobs) streaming.spareJobs.push_back(std::move(job));
 }
+
+std::unique_ptr<MeshJob> World::MakeMeshJob(ChunkColumn& column, int s)
+{
+    std::unique_ptr<MeshJob> job = TakeSpareMeshJob(streaming);
+    job->ticket = ++streaming.meshSequence;
+    column.slots[s].meshTicket = job->ticket;
+    PrepareMeshJob(*job, blocks, light, meshes, column, s);
+    return job;
+}
+
+void World::RecycleMeshJob(std::unique_ptr<MeshJob> job) { ::RecycleMeshJob(streaming, std::move(job)); }

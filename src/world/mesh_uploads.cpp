@@ -111,7 +111,7 @@ bool World::UploadFinishedMeshes(IRenderDevice* device)
                 uploaded = true;
             }
         }
-        RecycleMeshJob(std::move(job));
+        ::RecycleMeshJob(streaming, std::move(job));
     }
     return uploaded;
 }
@@ -120,42 +120,49 @@ void World::UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device)
 {
     // Only the device meshes need the device; the rest of the result is the section's own.
     if (device != nullptr) UploadSectionMeshes(meshes, job.key, job.sectionIndex, job, *device);
-    slot.faceVisibility = job.mesh.visibility;
-    slot.hasMesh = 1;
-    slot.vertexCount = static_cast<std::uint32_t>(job.mesh.vertices.size());
-    slot.triangleCount = static_cast<std::uint32_t>(job.mesh.indices.size() / 3);
-    ScanSectionProps(*this, slot);
+    ApplyMeshResult(slot, job);
+    ScanSectionProps(blocks, marks.pieceStore, slot);
+}
+
+void World::MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch)
+{
+    batch.jobs.clear();
+    batch.slots.clear();
+    std::vector<MeshJob*> run;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto [key, s] = list[i];
+        if (s < 0 || s >= kColumnSlotCount) continue;
+        auto found = blocks.columns.find(key);
+        if (found == blocks.columns.end() || !found->second.slots[static_cast<std::size_t>(s)].section) continue;
+        const bool repeated = std::find(list.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
+                              list.begin() + static_cast<std::ptrdiff_t>(i);
+        if (repeated) continue;
+        batch.jobs.push_back(MakeMeshJob(found->second, s));
+        run.push_back(batch.jobs.back().get());
+        batch.slots.push_back(&found->second.slots[static_cast<std::size_t>(s)]);
+    }
+    RunUrgentMeshJobs(streaming.jobPool, run);
+}
+
+void World::UploadMeshBatch(SectionMeshBatch& batch, IRenderDevice* device)
+{
+    for (std::size_t j = 0; j < batch.jobs.size(); ++j) {
+        UploadMesh(*batch.slots[j], *batch.jobs[j], device);
+        ::RecycleMeshJob(streaming, std::move(batch.jobs[j]));
+    }
+    batch.jobs.clear();
+    batch.slots.clear();
 }
 
 void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
 {
     if (device == nullptr) return;
-    std::vector<std::unique_ptr<MeshJob>> owned;
-    std::vector<MeshJob*> batch;
-    std::vector<SectionSlot*> targets;
+    // A chunk at a time, so that only a few finished jobs wait for their upload.
+    SectionMeshBatch batch;
     for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
-        const std::size_t end = std::min(list.size(), begin + kRemeshChunk);
-        owned.clear();
-        batch.clear();
-        targets.clear();
-        for (std::size_t i = begin; i < end; ++i) {
-            const auto [key, s] = list[i];
-            if (s < 0 || s >= kColumnSlotCount) continue;
-            auto found = blocks.columns.find(key);
-            if (found == blocks.columns.end() || !found->second.slots[static_cast<std::size_t>(s)].section) continue;
-            const bool repeated = std::find(list.begin() + static_cast<std::ptrdiff_t>(begin),
-                                            list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
-                                  list.begin() + static_cast<std::ptrdiff_t>(i);
-            if (repeated) continue;
-            owned.push_back(MakeMeshJob(found->second, s));
-            batch.push_back(owned.back().get());
-            targets.push_back(&found->second.slots[static_cast<std::size_t>(s)]);
-        }
-        RunUrgentMeshJobs(streaming.jobPool, batch);
-        for (std::size_t j = 0; j < owned.size(); ++j) {
-            UploadMesh(*targets[j], *owned[j], device);
-            RecycleMeshJob(std::move(owned[j]));
-        }
+        MeshSections(list, begin, std::min(list.size(), begin + kRemeshChunk), batch);
+        UploadMeshBatch(batch, device);
     }
 }
 
@@ -164,7 +171,7 @@ void World::MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device)
     std::unique_ptr<MeshJob> job = MakeMeshJob(column, slot);
     RunMeshJob(*job, streaming.jobPool.mesher);
     UploadMesh(column.slots[static_cast<std::size_t>(slot)], *job, device);
-    RecycleMeshJob(std::move(job));
+    ::RecycleMeshJob(streaming, std::move(job));
 }
 
 void World::RemeshAll(IRenderDevice* device)
@@ -174,7 +181,7 @@ void World::RemeshAll(IRenderDevice* device)
         for (int s = 0; s < kColumnSlotCount; ++s) all.emplace_back(key, s);
     }
     RemeshList(all, device);
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }
 
 bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
@@ -205,13 +212,19 @@ bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
 
 void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidates, std::vector<Vector3i>& out)
 {
+    ::TakeLiquidCandidates(streaming, blocks, maxEntries, maxCandidates, out);
+}
+
+void TakeLiquidCandidates(ColumnStreaming& streaming, const BlockStore& store, std::size_t maxEntries,
+                          std::size_t maxCandidates, std::vector<Vector3i>& out)
+{
     out.clear();
     for (std::size_t taken = 0; taken < maxEntries && !streaming.sectionsToScan.empty() && out.size() < maxCandidates;
          ++taken) {
         const auto [key, s] = streaming.sectionsToScan.back();
         streaming.sectionsToScan.pop_back();
-        auto found = blocks.columns.find(key);
-        if (found == blocks.columns.end() || s < 0 || s >= kColumnSlotCount) continue;
+        auto found = store.columns.find(key);
+        if (found == store.columns.end() || s < 0 || s >= kColumnSlotCount) continue;
         const SectionSlot& slot = found->second.slots[static_cast<std::size_t>(s)];
         if (!slot.ready || !slot.section || slot.section->nonAirCount == 0) continue;
         const ChunkSection& section = *slot.section;
@@ -236,8 +249,8 @@ void World::TakeLiquidCandidates(std::size_t maxEntries, std::size_t maxCandidat
                         if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32 && nz >= 0 && nz < 32) {
                             id = section.blocks[SectionIndex(nx, ny, nz)];
                         } else {
-                            if (!IsBlockYInRange(wy) || !IsSectionReady(wx, wy, wz)) continue;
-                            id = GetBlock(wx, wy, wz);
+                            if (!IsBlockYInRange(wy) || !IsSectionReady(store, wx, wy, wz)) continue;
+                            id = BlockAt(store, wx, wy, wz);
                         }
                         if (!IsOpenForLiquid(id)) continue;
                         out.push_back(Vector3i{wx, wy, wz});

@@ -5,10 +5,13 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/hash.h"
 #include "render/render_device.h"
+#include "world/block_store.h"
 #include "world/chunk_job_pool.h"
+#include "world/column_streaming.h"
 #include "world/world_coords.h"
 
 // The device meshes of one section: full detail and the two distance meshes.
@@ -42,3 +45,21 @@ void DropSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, IRe
 // Forgets the meshes of a whole column, or of every column, the same way.
 void DropColumnMeshes(SectionMeshStore& store, std::uint64_t key, IRenderDevice* device);
 void DropAllSectionMeshes(SectionMeshStore& store, IRenderDevice* device);
+
+// Slot s of the column at key loses its meshes (through the device when there is one)
+// and its block-side record, and gets a fresh mesh ticket.
+void ResetSlot(SectionMeshStore& store, ColumnStreaming& streaming, std::uint64_t key, ChunkColumn& column, int s,
+               IRenderDevice* device);
+
+// What a finished mesh job leaves in its section's slot, with or without a device: the
+// face visibility and the mesh totals.
+void ApplyMeshResult(SectionSlot& slot, const MeshJob& job);
+// The vertex and triangle totals over every loaded section's last mesh.
+void RecountMeshTotals(SectionMeshStore& store, const BlockStore& blocks);
+
+// Finished mesh jobs with the slots they are for, in the order they were asked for;
+// meshing fills it without a device, the upload hands it to the device.
+struct SectionMeshBatch {
+    std::vector<std::unique_ptr<MeshJob>> jobs;
+    std::vector<SectionSlot*> slots;
+};

@@ -131,7 +131,7 @@ int PlantKindOf(BlockId id, std::int32_t x, std::int32_t y, std::int32_t z)
     return -1;
 }
 
-bool AllNeighboursOcclude(World& world, const ChunkSection& section, int lx, int ly, int lz, std::int32_t x,
+bool AllNeighboursOcclude(const BlockStore& store, const ChunkSection& section, int lx, int ly, int lz, std::int32_t x,
                           std::int32_t y, std::int32_t z)
 {
     static constexpr int kSteps[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -143,7 +143,7 @@ bool AllNeighboursOcclude(World& world, const ChunkSection& section, int lx, int
         if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32 && nz >= 0 && nz < 32) {
             id = section.blocks[SectionIndex(nx, ny, nz)];
         } else {
-            id = world.GetBlock(x + step[0], y + step[1], z + step[2]);
+            id = BlockAt(store, x + step[0], y + step[1], z + step[2]);
         }
         if (!IsOccluder(id)) return false;
     }
@@ -157,7 +157,9 @@ bool IsHideableBlock(BlockId id)
     return id == blocks::kCactus || id == blocks::kCrate || id == blocks::kDwarfPillar || id == blocks::kCobaltBeam;
 }
 
-void ScanSectionProps(World& world, SectionSlot& slot)
+void ScanSectionProps(World& world, SectionSlot& slot) { ScanSectionProps(world.blocks, world.marks.pieceStore, slot); }
+
+void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& slot)
 {
     for (auto& list : slot.propInstances) list.clear();
     slot.specialBlocks.clear();
@@ -171,12 +173,12 @@ void ScanSectionProps(World& world, SectionSlot& slot)
     };
 
     // An open piece's cells are air, so it is listed from the store, drawn turned a quarter.
-    for (BlockPosKey key : world.marks.pieceStore.openPieces) {
-        auto origin = world.marks.pieceStore.pieces.find(key);
-        if (origin == world.marks.pieceStore.pieces.end()) continue;
+    for (BlockPosKey key : pieces.openPieces) {
+        auto origin = pieces.pieces.find(key);
+        if (origin == pieces.pieces.end()) continue;
         const PlacedFurniture& record = origin->second;
         if (!inBox(record.x, record.y, record.z)) continue;
-        const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, record.x, record.y, record.z);
+        const PlacedFurniture* piece = FindPieceAt(pieces, record.x, record.y, record.z);
         if (piece == nullptr) continue;
         slot.specialBlocks.push_back({piece->x, piece->y, piece->z, blocks::kFurniture,
                                       static_cast<std::uint8_t>((piece->facing + 1) & 3), piece->item});
@@ -194,7 +196,7 @@ void ScanSectionProps(World& world, SectionSlot& slot)
                 const std::int32_t z = oz + lz;
                 switch (kind) {
                     case PropClass::kFurniture: {
-                        const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, x, y, z);
+                        const PlacedFurniture* piece = FindPieceAt(pieces, x, y, z);
                         if (piece != nullptr && piece->x == x && piece->y == y && piece->z == z) {
                             slot.specialBlocks.push_back({x, y, z, id, piece->facing, piece->item});
                         }
@@ -204,23 +206,23 @@ void ScanSectionProps(World& world, SectionSlot& slot)
                         slot.specialBlocks.push_back({x, y, z, id, 0, kNoFurnitureItem});
                         break;
                     case PropClass::kHideable:
-                        if (!AllNeighboursOcclude(world, section, lx, ly, lz, x, y, z)) {
+                        if (!AllNeighboursOcclude(store, section, lx, ly, lz, x, y, z)) {
                             slot.specialBlocks.push_back({x, y, z, id, 0, kNoFurnitureItem});
                         }
                         break;
                     case PropClass::kOriented: {
                         std::uint8_t facing = WorkOutFacing(section, lx, ly, lz, x, y, z);
                         const BlockStateKey key = MakeBlockStateKey(x, y, z);
-                        auto stored = world.blocks.blockStates.find(key);
+                        auto stored = store.blockStates.find(key);
                         if (IsFacingFreeBlock(id)) {
-                            if (stored != world.blocks.blockStates.end()) {
-                                world.blocks.blockStates.erase(stored);
-                                world.blocks.statesCompactWanted = 1;
+                            if (stored != store.blockStates.end()) {
+                                store.blockStates.erase(stored);
+                                store.statesCompactWanted = 1;
                             }
-                        } else if (stored != world.blocks.blockStates.end()) {
+                        } else if (stored != store.blockStates.end()) {
                             facing = stored->second;
                         } else if (id != blocks::kCampfire && id != blocks::kLantern) {
-                            world.StoreBlockState(x, y, z, facing);
+                            StoreBlockState(store, x, y, z, facing);
                         }
                         slot.specialBlocks.push_back({x, y, z, id, facing, kNoFurnitureItem});
                         break;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "world/block_store.h"
 #include "world/chunk_section.h"
+#include "world/placed_furniture.h"
 
 struct World;
 
@@ -11,4 +13,6 @@ bool IsHideableBlock(BlockId id);
 // Refills a slot's 18 prop instance lists and its special-block list from its section,
 // after each mesh upload. The first scan of an oriented block without a stored facing
 // stores the facing it works out, so generated stations and chests keep it.
+void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& slot);
+// The same over a world's blocks and furniture.
 void ScanSectionProps(World& world, SectionSlot& slot);

@@ -20,15 +20,7 @@ bool World::HasColumn(std::int32_t x, std::int32_t z) const
 
 bool World::IsSectionReady(std::int32_t x, std::int32_t y, std::int32_t z) const
 {
-    auto found = blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == blocks.columns.end()) return false;
-    const ChunkColumn& column = found->second;
-    // A y outside the world counts as ready, so the bottom row tests only its own slot.
-    auto readyAt = [&column](std::int64_t yy) {
-        if (yy < kMinBlockY || yy > kMaxBlockY) return true;
-        return column.slots[SlotOfY(static_cast<std::int32_t>(yy))].ready != 0;
-    };
-    return readyAt(y) && readyAt(static_cast<std::int64_t>(y) - 1);
+    return ::IsSectionReady(blocks, x, y, z);
 }
 
 std::int32_t World::GetSurfaceY(std::int32_t x, std::int32_t z) const
@@ -62,19 +54,7 @@ void World::SetViewRadius(std::int32_t radius)
     streaming.centreCz = kUnknownCentre;
 }
 
-void World::RecountMeshTotals()
-{
-    std::uint32_t vertices = 0;
-    std::uint32_t triangles = 0;
-    for (const auto& entry : blocks.columns) {
-        for (const SectionSlot& slot : entry.second.slots) {
-            vertices += slot.vertexCount;
-            triangles += slot.triangleCount;
-        }
-    }
-    meshes.totalVertices = vertices;
-    meshes.totalTriangles = triangles;
-}
+void World::RecountMeshTotals() { ::RecountMeshTotals(meshes, blocks); }
 
 bool World::FindForgePartner(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& outX,
                              std::int32_t& outZ) const

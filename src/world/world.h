@@ -192,6 +192,12 @@ struct World {
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
     bool UploadFinishedMeshes(IRenderDevice* device);
     void UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device);
+    // Re-meshing a list of sections in two steps, a chunk of the list at a time: meshing
+    // list[begin, end) fills the batch with mesh data (sections not loaded and repeats
+    // skipped; no device needed), and the upload hands the batch to the device and the slots.
+    void MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch);
+    void UploadMeshBatch(SectionMeshBatch& batch, IRenderDevice* device);
+    // Both steps over the whole list; nothing without a device.
     void RemeshList(const SectionKeyList& list, IRenderDevice* device);
     void MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device);
     void RemeshAll(IRenderDevice* device);

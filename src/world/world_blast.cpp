@@ -96,7 +96,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                 NoteChangedBlock(marks, x, y, z);
                 slot->emittersValid = 0;
                 AppendSectionWithBorders(touched, x, y, z);
-                maxLevel = std::max(maxLevel, LightLevelOfBlock(id));
+                maxLevel = std::max(maxLevel, LightLevelOf(light, id));
                 brokeAny = true;
             }
         }
@@ -142,19 +142,17 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
     }
 
     if (brokeAny) {
-        const BlockBox box = BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin);
-        QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+        ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin));
     }
     RemeshList(touched, device);
     if (light.blockLightEnabled && brokeAny) {
         std::int32_t widest = maxLevel - 1;
-        ForEachEmitterInBox(BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
+        ::ForEachEmitterInBox(blocks, light, BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
                             [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t level) {
                                 widest = std::max(widest, level - 1);
                             });
         if (widest >= 0) {
-            const BlockBox box = BoxAround(cx0, cy0, cz0, widest + reach + 1);
-            QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+            ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, widest + reach + 1));
         }
     }
 
@@ -181,5 +179,5 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
             }
         }
     }
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }

@@ -34,11 +34,11 @@ struct PlantRanges {
     float underwater;
 };
 
-PlantRanges PlantRangesOf(const World& world)
+PlantRanges PlantRangesOf(const WorldDrawing& drawing)
 {
-    const float base = world.drawing.widePlantRange ? 154.0f : 96.0f;
-    const float thin = world.drawing.widePlantRange ? 32.0f : 20.0f;
-    return {world.drawing.plantDistance * base, world.drawing.plantDistance * thin};
+    const float base = drawing.widePlantRange ? 154.0f : 96.0f;
+    const float thin = drawing.widePlantRange ? 32.0f : 20.0f;
+    return {drawing.plantDistance * base, drawing.plantDistance * thin};
 }
 
 bool IsUnderwaterKind(int kind) { return kind >= 11 && kind <= 14; }
@@ -76,14 +76,14 @@ bool HasProps(const SectionSlot& slot)
 
 // Flood fill from the camera's section through open faces; marks visibleSections of the
 // columns it reaches with the current frame stamp.
-void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32_t cameraCx, std::int32_t cameraCz,
-                           std::int32_t cameraSlot, ChunkColumn& cameraColumn)
+void SearchVisibleSections(WorldDrawing& drawing, BlockStore& store, const FrustumPlanes& planes, std::int32_t cameraCx,
+                           std::int32_t cameraCz, std::int32_t cameraSlot, ChunkColumn& cameraColumn)
 {
     thread_local std::vector<VisitEntry> queue;
     queue.clear();
     queue.push_back({&cameraColumn, cameraCx, cameraCz, cameraSlot, 0, kStartFace});
     cameraColumn.visibleSections = 1u << cameraSlot;
-    cameraColumn.visitStamp = world.drawing.frameCounter;
+    cameraColumn.visitStamp = drawing.frameCounter;
 
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const VisitEntry entry = queue[next];
@@ -100,15 +100,15 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
             const std::int32_t ncz = entry.cz + kStepZ[i];
             ChunkColumn* column = entry.column;
             if (kStepX[i] != 0 || kStepZ[i] != 0) {
-                const auto found = world.blocks.columns.find(ColumnKey(ncx, ncz));
-                if (found == world.blocks.columns.end()) continue;
+                const auto found = store.columns.find(ColumnKey(ncx, ncz));
+                if (found == store.columns.end()) continue;
                 column = &found->second;
             }
             ChunkColumn& neighbour = *column;
             if (neighbour.remoteOnly || !neighbour.slots[static_cast<std::size_t>(neighbourSlot)].ready) continue;
-            if (neighbour.visitStamp != world.drawing.frameCounter) {
+            if (neighbour.visitStamp != drawing.frameCounter) {
                 neighbour.visibleSections = 0;
-                neighbour.visitStamp = world.drawing.frameCounter;
+                neighbour.visitStamp = drawing.frameCounter;
             }
             const std::uint32_t bit = 1u << neighbourSlot;
             if ((neighbour.visibleSections & bit) || IsSectionOutside(planes, ncx, neighbourSlot, ncz)) continue;
@@ -119,21 +119,22 @@ void SearchVisibleSections(World& world, const FrustumPlanes& planes, std::int32
     }
 }
 
-void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, const Vector3& camera,
-                   std::int32_t cameraCx, std::int32_t cameraCz, float propLimitSquared)
+void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshStore& meshes,
+                   const FrustumPlanes& planes, bool searched, const Vector3& camera, std::int32_t cameraCx, std::int32_t cameraCz,
+                   float propLimitSquared)
 {
-    world.drawing.drawList.clear();
-    for (auto& [key, column] : world.blocks.columns) {
+    drawing.drawList.clear();
+    for (auto& [key, column] : store.columns) {
         if (column.remoteOnly) continue;
         const std::int32_t cx = ColumnKeyX(key);
         const std::int32_t cz = ColumnKeyZ(key);
         std::uint32_t candidates = kAllSlots;
-        if (searched) candidates = column.visitStamp == world.drawing.frameCounter ? column.visibleSections : 0;
+        if (searched) candidates = column.visitStamp == drawing.frameCounter ? column.visibleSections : 0;
         const std::int32_t farColumns = std::max(std::abs(cameraCx - cx), std::abs(cameraCz - cz));
         const ColumnGpuMeshes* gpuColumn = &kNoGpuMeshes;
         if (candidates != 0) {
-            const auto found = world.meshes.columns.find(key);
-            if (found != world.meshes.columns.end()) gpuColumn = &found->second;
+            const auto found = meshes.columns.find(key);
+            if (found != meshes.columns.end()) gpuColumn = &found->second;
         }
         for (std::int32_t s = 0; s < kColumnSlotCount; ++s) {
             if (!(candidates & (1u << s))) continue;
@@ -154,20 +155,20 @@ void BuildDrawList(World& world, const FrustumPlanes& planes, bool searched, con
             entry.distanceSquared = dx * dx + dy * dy + dz * dz;
             entry.drawProps = props && entry.distanceSquared < propLimitSquared;
             entry.useDistanceMesh =
-                world.meshes.halfMeshDistance > 0 && farColumns >= world.meshes.halfMeshDistance && gpu.meshHalf.indexCount > 0;
-            entry.useQuarterMesh = entry.useDistanceMesh && world.meshes.quarterMeshDistance >= 1 &&
-                                   farColumns >= world.meshes.quarterMeshDistance && gpu.meshQuarter.indexCount > 0;
-            world.drawing.drawList.push_back(entry);
+                meshes.halfMeshDistance > 0 && farColumns >= meshes.halfMeshDistance && gpu.meshHalf.indexCount > 0;
+            entry.useQuarterMesh = entry.useDistanceMesh && meshes.quarterMeshDistance >= 1 &&
+                                   farColumns >= meshes.quarterMeshDistance && gpu.meshQuarter.indexCount > 0;
+            drawing.drawList.push_back(entry);
         }
     }
-    std::sort(world.drawing.drawList.begin(), world.drawing.drawList.end(),
+    std::sort(drawing.drawList.begin(), drawing.drawList.end(),
               [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
 }
 
-void DrawSectionMeshes(World& world, IRenderDevice& device)
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device)
 {
-    world.drawing.drawnSections = 0;
-    for (const DrawEntry& entry : world.drawing.drawList) {
+    drawing.drawnSections = 0;
+    for (const DrawEntry& entry : drawing.drawList) {
         const float x = 32.0f * static_cast<float>(entry.cx);
         const float y = 32.0f * static_cast<float>(entry.sy);
         const float z = 32.0f * static_cast<float>(entry.cz);
@@ -182,53 +183,54 @@ void DrawSectionMeshes(World& world, IRenderDevice& device)
         } else {
             continue;
         }
-        ++world.drawing.drawnSections;
+        ++drawing.drawnSections;
     }
 }
 
-void CollectSpecialBlocks(World& world, const Vector3& camera)
+void CollectSpecialBlocks(WorldDrawing& drawing, const SectionMeshStore& meshes, std::int32_t viewRadius,
+                          const Vector3& camera)
 {
-    world.drawing.visibleSpecialBlocks.clear();
-    const float reach = world.meshes.halfMeshDistance < 1
-                            ? static_cast<float>(world.streaming.viewRadius + 1) * 32.0f
-                            : static_cast<float>(world.meshes.halfMeshDistance + 1) * 32.0f * 1.42f;
+    drawing.visibleSpecialBlocks.clear();
+    const float reach = meshes.halfMeshDistance < 1
+                            ? static_cast<float>(viewRadius + 1) * 32.0f
+                            : static_cast<float>(meshes.halfMeshDistance + 1) * 32.0f * 1.42f;
     const float farLimit = std::max(kSpecialBlockNearLimit, reach);
-    for (const DrawEntry& entry : world.drawing.drawList) {
+    for (const DrawEntry& entry : drawing.drawList) {
         for (const SpecialBlock& block : entry.slot->specialBlocks) {
             const float limit = IsHideableBlock(block.id) ? farLimit : kSpecialBlockNearLimit;
             const float dx = static_cast<float>(block.x) + 0.5f - camera.x;
             const float dy = static_cast<float>(block.y) + 0.5f - camera.y;
             const float dz = static_cast<float>(block.z) + 0.5f - camera.z;
-            if (dx * dx + dy * dy + dz * dz < limit * limit) world.drawing.visibleSpecialBlocks.push_back(block);
+            if (dx * dx + dy * dy + dz * dz < limit * limit) drawing.visibleSpecialBlocks.push_back(block);
         }
     }
 }
 
-void EnsurePropMeshes(World& world, IRenderDevice& device)
+void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
 {
-    if (world.drawing.propMeshesBuilt) return;
+    if (drawing.propMeshesBuilt) return;
     for (int kind = 0; kind < kPropKindCount; ++kind) {
-        if (world.drawing.buildPropModel) world.drawing.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(world.drawing.buildPropModel(kind));
+        if (drawing.buildPropModel) drawing.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(drawing.buildPropModel(kind));
     }
-    world.drawing.propMeshesBuilt = 1;
+    drawing.propMeshesBuilt = 1;
 }
 
 // One instanced draw per prop kind, thinned with distance and by the density setting.
-void DrawProps(World& world, IRenderDevice& device, const Vector3& camera, const PlantRanges& ranges)
+void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const PlantRanges& ranges)
 {
-    if (world.drawing.plantDensity <= 0.0f) return;
-    const bool everyInstance = world.drawing.plantDensity >= 0.999f;
+    if (drawing.plantDensity <= 0.0f) return;
+    const bool everyInstance = drawing.plantDensity >= 0.999f;
     const std::int32_t densityStep =
-        std::max(1, static_cast<std::int32_t>(1.0f / world.drawing.plantDensity + 0.5f));
+        std::max(1, static_cast<std::int32_t>(1.0f / drawing.plantDensity + 0.5f));
     for (int kind = 0; kind < kPropKindCount; ++kind) {
         const float range = IsUnderwaterKind(kind) ? ranges.underwater : ranges.prop;
         const float entryLimit = (range + kPropRangeMargin) * (range + kPropRangeMargin);
-        world.drawing.propBatch.clear();
-        for (const DrawEntry& entry : world.drawing.drawList) {
+        drawing.propBatch.clear();
+        for (const DrawEntry& entry : drawing.drawList) {
             if (!entry.drawProps || entry.distanceSquared > entryLimit) continue;
             const std::vector<MeshInstance>& list = entry.slot->propInstances[static_cast<std::size_t>(kind)];
             if (everyInstance) {
-                world.drawing.propBatch.insert(world.drawing.propBatch.end(), list.begin(), list.end());
+                drawing.propBatch.insert(drawing.propBatch.end(), list.begin(), list.end());
                 continue;
             }
             const float share = std::sqrt(entry.distanceSquared) / (range + kPropRangeMargin);
@@ -238,12 +240,12 @@ void DrawProps(World& world, IRenderDevice& device, const Vector3& camera, const
                 const float dx = list[i].x - camera.x;
                 const float dy = list[i].y - camera.y;
                 const float dz = list[i].z - camera.z;
-                if (dx * dx + dy * dy + dz * dz <= range * range) world.drawing.propBatch.push_back(list[i]);
+                if (dx * dx + dy * dy + dz * dz <= range * range) drawing.propBatch.push_back(list[i]);
             }
         }
-        if (world.drawing.propBatch.empty()) continue;
-        device.DrawInstanced(world.drawing.propMeshes[static_cast<std::size_t>(kind)], world.drawing.propBatch.data(),
-                             static_cast<std::uint32_t>(world.drawing.propBatch.size()), SwayOfKind(kind));
+        if (drawing.propBatch.empty()) continue;
+        device.DrawInstanced(drawing.propMeshes[static_cast<std::size_t>(kind)], drawing.propBatch.data(),
+                             static_cast<std::uint32_t>(drawing.propBatch.size()), SwayOfKind(kind));
     }
 }
 
@@ -271,16 +273,16 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     if (drawing.occlusionCulling && IsBlockYInRange(floorY)) {
         const auto found = blocks.columns.find(ColumnKey(cameraCx, cameraCz));
         if (found != blocks.columns.end() && !found->second.remoteOnly) {
-            SearchVisibleSections(*this, planes, cameraCx, cameraCz, cameraSlot, found->second);
+            SearchVisibleSections(drawing, blocks, planes, cameraCx, cameraCz, cameraSlot, found->second);
             searched = true;
         }
     }
 
-    const PlantRanges ranges = PlantRangesOf(*this);
+    const PlantRanges ranges = PlantRangesOf(drawing);
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
-    BuildDrawList(*this, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
-    DrawSectionMeshes(*this, *device);
-    CollectSpecialBlocks(*this, cameraPosition);
-    EnsurePropMeshes(*this, *device);
-    DrawProps(*this, *device, cameraPosition, ranges);
+    BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
+    DrawSectionMeshes(drawing, *device);
+    CollectSpecialBlocks(drawing, meshes, streaming.viewRadius, cameraPosition);
+    EnsurePropMeshes(drawing, *device);
+    DrawProps(drawing, *device, cameraPosition, ranges);
 }

@@ -41,20 +41,21 @@ bool BlocksPiecePlacement(BlockId id)
 bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
 
 // Slot s of a loaded column, or null.
-SectionSlot* FindSlot(World& world, std::int32_t x, std::int32_t y, std::int32_t z, ChunkColumn*& column)
+SectionSlot* FindSlot(BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z, ChunkColumn*& column)
 {
-    auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
-    if (found == world.blocks.columns.end()) return nullptr;
+    auto found = store.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == store.columns.end()) return nullptr;
     column = &found->second;
     return &column->slots[SlotOfY(y)];
 }
 
 // Writes one cell of a loaded, ready slot and keeps its heights; false when the
 // column or slot is not there, or when air would go into a slot without a section.
-bool WriteLoadedCell(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+bool WriteLoadedCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z,
+                     BlockId id)
 {
     ChunkColumn* column = nullptr;
-    SectionSlot* slot = FindSlot(world, x, y, z, column);
+    SectionSlot* slot = FindSlot(store, x, y, z, column);
     if (slot == nullptr || !slot->ready) return false;
     if (!slot->section) {
         if (id == blocks::kAir) return false;
@@ -62,53 +63,70 @@ bool WriteLoadedCell(World& world, std::int32_t x, std::int32_t y, std::int32_t 
     }
     slot->section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
     slot->emittersValid = 0;
-    world.UpdateHeightAt(*column, x, y, z, id);
+    UpdateHeightAt(light, store, *column, x, y, z, id);
     return true;
 }
 
-}  // namespace
-
-void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device)
+// The edit of one cell on the block side: its edit list entry, then the cell and its
+// heights when its slot is loaded, with the sections to re-mesh going to remeshList when
+// given. False when the slot is not loaded: the edit list gives it the change later.
+bool EditCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
+              SectionKeyList* remeshList)
 {
-    if (!IsBlockYInRange(y)) return;
-    const BlockId old = GetBlock(x, y, z);
+    RecordBlockEdit(store.editLists, x, y, z, id);
+    if (!WriteLoadedCell(store, light, x, y, z, id)) return false;
+    if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
+    return true;
+}
 
+// A removed second forge half keeps only its facing in the state store.
+void KeepForgeFacingOnly(BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    auto found = store.blockStates.find(MakeBlockStateKey(x, y, z));
+    if (found == store.blockStates.end() || (found->second & kStateSecondHalf) == 0) return;
+    found->second &= kStateFacingMask;
+    store.changedStateKeys.push_back(found->first);
+}
+
+// The forge half that pairs with the one at (x, y, z), when there is one.
+bool FindPairedForgeHalf(const World& world, std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& px,
+                         std::int32_t& pz)
+{
+    if ((world.GetBlockState(x, y, z) & kStateSecondHalf) == 0) return world.FindForgePartner(x, y, z, px, pz);
+    constexpr std::array<std::array<std::int32_t, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    for (const auto& side : kSides) {
+        const std::int32_t nx = x + side[0];
+        const std::int32_t nz = z + side[1];
+        if (world.GetBlock(nx, y, nz) != blocks::kForge) continue;
+        if (world.GetBlockState(nx, y, nz) & kStateSecondHalf) continue;
+        std::int32_t bx = 0;
+        std::int32_t bz = 0;
+        if (world.FindForgePartner(nx, y, nz, bx, bz) && bx == x && bz == z) {
+            px = nx;
+            pz = nz;
+            return true;
+        }
+    }
+    return false;
+}
+
+// What goes with the cell at (x, y, z) when it becomes `id`: a forge's other half, the
+// crop record and a crop standing on it, a whole furniture piece or a container's stacks.
+// The other cells that go are full edits of their own.
+void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId old, BlockId id,
+                           IRenderDevice* device)
+{
+    WorldMarks& marks = world.marks;
     // A forge is two cells: breaking either half breaks its partner too.
     if (old == blocks::kForge && id != blocks::kForge && !marks.removingForgeHalf) {
-        const std::uint8_t state = GetBlockState(x, y, z);
-        bool hasPartner = false;
         std::int32_t px = 0;
         std::int32_t pz = 0;
-        if (state & kStateSecondHalf) {
-            constexpr std::array<std::array<std::int32_t, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-            for (const auto& side : kSides) {
-                const std::int32_t nx = x + side[0];
-                const std::int32_t nz = z + side[1];
-                if (GetBlock(nx, y, nz) != blocks::kForge || (GetBlockState(nx, y, nz) & kStateSecondHalf)) continue;
-                std::int32_t bx = 0;
-                std::int32_t bz = 0;
-                if (FindForgePartner(nx, y, nz, bx, bz) && bx == x && bz == z) {
-                    hasPartner = true;
-                    px = nx;
-                    pz = nz;
-                    break;
-                }
-            }
-        } else {
-            hasPartner = FindForgePartner(x, y, z, px, pz);
-        }
-        // A removed second half keeps only its facing in the state store.
-        const auto keepFacingOnly = [this](std::int32_t cx, std::int32_t cy, std::int32_t cz) {
-            auto found = blocks.blockStates.find(MakeBlockStateKey(cx, cy, cz));
-            if (found == blocks.blockStates.end() || (found->second & kStateSecondHalf) == 0) return;
-            found->second &= kStateFacingMask;
-            blocks.changedStateKeys.push_back(found->first);
-        };
-        keepFacingOnly(x, y, z);
+        const bool hasPartner = FindPairedForgeHalf(world, x, y, z, px, pz);
+        KeepForgeFacingOnly(world.blocks, x, y, z);
         if (hasPartner) {
-            keepFacingOnly(px, y, pz);
+            KeepForgeFacingOnly(world.blocks, px, y, pz);
             marks.removingForgeHalf = 1;
-            SetBlock(px, y, pz, blocks::kAir, device);
+            world.SetBlock(px, y, pz, blocks::kAir, device);
             marks.removingForgeHalf = 0;
             if (marks.removedForgeHalves.size() < kMaxRemovedForgeHalves) marks.removedForgeHalves.push_back({px, y, pz});
         }
@@ -117,77 +135,69 @@ void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
     // Crops: the record goes with its block, and a crop cannot float.
     if (id != blocks::kCrop) {
         RemovedCrop removed;
-        if (TakeCropAt(x, y, z, removed.record)) {
+        if (world.TakeCropAt(x, y, z, removed.record)) {
             removed.position = {x, y, z};
             marks.removedCrops.push_back(removed);
         }
     }
     if (IsPassableBlock(id) && y < kMaxBlockY && marks.cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
-        SetBlock(x, y + 1, z, blocks::kAir, device);
+        world.SetBlock(x, y + 1, z, blocks::kAir, device);
     }
 
     // Block entities: a piece goes whole; a container gives up its stacks.
-    if (!IsFurnitureBlock(id) && !marks.suppressPieceHandling) {
-        PlacedFurniture piece;
-        std::vector<Vector3i> cells;
-        if (marks.pieceStore.RemoveAt(x, y, z, piece, cells)) {
+    if (IsFurnitureBlock(id) || marks.suppressPieceHandling) return;
+    PlacedFurniture piece;
+    std::vector<Vector3i> cells;
+    if (marks.pieceStore.RemoveAt(x, y, z, piece, cells)) {
+        RemovedEntity entity;
+        entity.position = {x, y, z};
+        entity.hasPiece = true;
+        entity.piece = piece;
+        if (marks.takeContainer) entity.contents = marks.takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
+        marks.removedEntities.push_back(std::move(entity));
+        for (const Vector3i& cell : cells) {
+            if (cell.x == x && cell.y == y && cell.z == z) continue;
+            world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, device);
+        }
+    } else if (id != blocks::kChest && marks.takeContainer) {
+        if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(x, y, z))) {
             RemovedEntity entity;
             entity.position = {x, y, z};
-            entity.hasPiece = true;
-            entity.piece = piece;
-            if (marks.takeContainer) entity.contents = marks.takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
+            entity.contents = std::move(contents);
             marks.removedEntities.push_back(std::move(entity));
-            for (const Vector3i& cell : cells) {
-                if (cell.x == x && cell.y == y && cell.z == z) continue;
-                SetBlock(cell.x, cell.y, cell.z, blocks::kAir, device);
-            }
-        } else if (id != blocks::kChest && marks.takeContainer) {
-            if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(x, y, z))) {
-                RemovedEntity entity;
-                entity.position = {x, y, z};
-                entity.contents = std::move(contents);
-                marks.removedEntities.push_back(std::move(entity));
-            }
         }
     }
+}
 
-    RecordBlockEdit(blocks.editLists, x, y, z, id);
+}  // namespace
+
+// One edit in steps: what the cell held goes (each a full edit of its own); the cell
+// changes on the block side and its sections go to a remesh list; with a device the list
+// is meshed and uploaded and the light the change reaches is queued; the totals follow.
+void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device)
+{
+    if (!IsBlockYInRange(y)) return;
+    const BlockId old = GetBlock(x, y, z);
+    RemoveWhatTheCellHeld(*this, x, y, z, old, id, device);
+
     NoteChangedBlock(marks, x, y, z);
-
+    SectionKeyList remesh;
     // An unloaded column or unready slot gets the change from its edit list later.
-    if (!WriteLoadedCell(*this, x, y, z, id)) return;
+    if (!EditCell(blocks, light, x, y, z, id, &remesh)) return;
 
     if (device != nullptr) {
-        SectionKeyList touched;
-        AppendSectionWithBorders(touched, x, y, z);
-        RemeshList(touched, device);
-        if (light.blockLightEnabled) {
-            const std::int32_t reach =
-                std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
-            if (reach >= 0) {
-                const BlockBox box = BoxAround(x, y, z, reach + 1);
-                QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
-            }
-        }
+        RemeshList(remesh, device);
+        QueueEditRelight(light, blocks, x, y, z, old, id);
     }
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }
 
 void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList)
 {
     if (!IsBlockYInRange(y)) return;
-    RecordBlockEdit(blocks.editLists, x, y, z, id);
     const BlockId old = GetBlock(x, y, z);
-    if (!WriteLoadedCell(*this, x, y, z, id)) return;
-    if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
-    if (light.blockLightEnabled) {
-        const std::int32_t reach =
-            std::max({BlockLightRaw(x, y, z), LightLevelOfBlock(old) - 1, LightLevelOfBlock(id) - 1});
-        if (reach >= 0) {
-            const BlockBox box = BoxAround(x, y, z, reach + 1);
-            QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
-        }
-    }
+    if (!EditCell(blocks, light, x, y, z, id, remeshList)) return;
+    QueueEditRelight(light, blocks, x, y, z, old, id);
 }
 
 void World::FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device)
@@ -207,7 +217,7 @@ void World::FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device)
         }
     }
     remeshList.clear();
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }
 
 bool World::PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp, IRenderDevice* device)

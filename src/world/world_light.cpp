@@ -24,18 +24,18 @@ std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v
 
 }  // namespace
 
-std::int32_t World::SkyLightAt(const Vector3& position) const
+std::int32_t SkyLightAt(const BlockStore& store, const Vector3& position)
 {
     const std::int32_t x = FloorToInt(position.x);
     const std::int32_t y = FloorToInt(position.y);
     const std::int32_t z = FloorToInt(position.z);
     const std::int32_t cx = ColumnOf(x);
     const std::int32_t cz = ColumnOf(z);
-    auto found = blocks.columns.find(ColumnKey(cx, cz));
-    if (found == blocks.columns.end()) return kMaxLightLevel;
+    auto found = store.columns.find(ColumnKey(cx, cz));
+    if (found == store.columns.end()) return kMaxLightLevel;
     const ChunkColumn& column = found->second;
     if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
-    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return ::HeightAt(blocks, px, pz, column, cx, cz) <= y; };
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(store, px, pz, column, cx, cz) <= y; };
     for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
         for (std::int32_t j = -i; j <= i; ++j) {
             if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {
@@ -46,18 +46,20 @@ std::int32_t World::SkyLightAt(const Vector3& position) const
     return 0;
 }
 
-std::int32_t World::BlockLightAt(const Vector3& position)
+std::int32_t BlockLightAt(BlockStore& store, const WorldLight& light, const Vector3& position)
 {
     if (!light.blockLightEnabled) return 0;
-    const std::int32_t raw = BlockLightRaw(FloorToInt(position.x), FloorToInt(position.y), FloorToInt(position.z));
+    const std::int32_t raw =
+        BlockLightRaw(store, light, FloorToInt(position.x), FloorToInt(position.y), FloorToInt(position.z));
     return std::clamp(raw + 1, 0, static_cast<std::int32_t>(kMaxLightLevel));
 }
 
-std::int32_t World::BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z)
+std::int32_t BlockLightRaw(BlockStore& store, const WorldLight& light, std::int32_t x, std::int32_t y,
+                           std::int32_t z)
 {
     bool found = false;
     std::int32_t best = INT_MIN;
-    ForEachEmitterInBox(BoxAround(x, y, z, kBlockLightReach),
+    ForEachEmitterInBox(store, light, BoxAround(x, y, z, kBlockLightReach),
                         [&](std::int32_t ex, std::int32_t ey, std::int32_t ez, std::int32_t level) {
                             const std::int32_t value =
                                 level - std::abs(ex - x) - std::abs(ey - y) - std::abs(ez - z) - 1;
@@ -67,12 +69,13 @@ std::int32_t World::BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z
     return found ? best : -1;
 }
 
-std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z)
+std::int32_t BlockLightCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (!IsBlockYInRange(y)) return 0;
     const BlockBox box = BoxAround(x, y, z, kBlockLightReach);
     bool anyEmitter = false;
-    ForEachEmitterInBox(box, [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { anyEmitter = true; });
+    ForEachEmitterInBox(store, light, box,
+                        [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { anyEmitter = true; });
     if (!anyEmitter) return 0;
 
     constexpr std::size_t kCells = static_cast<std::size_t>(kLightCellBoxEdge) * kLightCellBoxEdge * kLightCellBoxEdge;
@@ -82,7 +85,7 @@ std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t 
     for (std::int32_t dy = 0; dy < kLightCellBoxEdge; ++dy) {
         for (std::int32_t dz = 0; dz < kLightCellBoxEdge; ++dz) {
             for (std::int32_t dx = 0; dx < kLightCellBoxEdge; ++dx) {
-                light.lightScratch.blocks[index++] = GetBlock(box.x0 + dx, box.y0 + dy, box.z0 + dz);
+                light.lightScratch.blocks[index++] = BlockAt(store, box.x0 + dx, box.y0 + dy, box.z0 + dz);
             }
         }
     }
@@ -93,7 +96,8 @@ std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t 
     return light.lightScratch.levels[centre];
 }
 
-void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+void UpdateHeightAt(WorldLight& light, const BlockStore& store, ChunkColumn& column, std::int32_t x, std::int32_t y,
+                    std::int32_t z, BlockId id)
 {
     std::int16_t& height = column.heights[LocalOf(x) + 32 * LocalOf(z)];
     std::int32_t newHeight = height;
@@ -124,7 +128,7 @@ void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, 
     const BlockBox box = BoxAround(x, y, z, kHeightRelightReach);
     if (newHeight != height) {
         height = static_cast<std::int16_t>(newHeight);
-        QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+        QueueRelightBox(light, store, box);
         return;
     }
     // The height stayed, but a nearby open column may still see the change.
@@ -133,26 +137,26 @@ void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, 
     for (std::int32_t dz = -kSkyNeighbourReach; dz <= kSkyNeighbourReach; ++dz) {
         for (std::int32_t dx = -kSkyNeighbourReach; dx <= kSkyNeighbourReach; ++dx) {
             const std::int32_t ring = std::max(std::abs(dx), std::abs(dz));
-            if (::HeightAt(blocks, x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
-                QueueRelightBox(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1);
+            if (HeightAt(store, x + dx, z + dz, column, cx, cz) <= y + kSkyNeighbourReach - ring) {
+                QueueRelightBox(light, store, box);
                 return;
             }
         }
     }
 }
 
-void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
-                            std::int32_t z1, std::optional<std::uint64_t> skipKey)
+void QueueRelightBox(WorldLight& light, const BlockStore& store, const BlockBox& box,
+                     std::optional<std::uint64_t> skipKey)
 {
-    const std::int32_t lowY = std::max(y0, kMinBlockY);
-    const std::int32_t highY = std::min(y1, kMaxBlockY);
-    if (lowY > highY || x0 > x1 || z0 > z1) return;
-    for (std::int32_t cx = ColumnOf(x0); cx <= ColumnOf(x1); ++cx) {
-        for (std::int32_t cz = ColumnOf(z0); cz <= ColumnOf(z1); ++cz) {
+    const std::int32_t lowY = std::max(box.y0, kMinBlockY);
+    const std::int32_t highY = std::min(box.y1, kMaxBlockY);
+    if (lowY > highY || box.x0 > box.x1 || box.z0 > box.z1) return;
+    for (std::int32_t cx = ColumnOf(box.x0); cx <= ColumnOf(box.x1); ++cx) {
+        for (std::int32_t cz = ColumnOf(box.z0); cz <= ColumnOf(box.z1); ++cz) {
             const std::uint64_t key = ColumnKey(cx, cz);
             if (skipKey && *skipKey == key) continue;
-            auto found = blocks.columns.find(key);
-            if (found == blocks.columns.end()) continue;
+            auto found = store.columns.find(key);
+            if (found == store.columns.end()) continue;
             for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
                 if (!found->second.slots[s].section) continue;
                 const std::pair<std::uint64_t, std::int32_t> entry{key, s};
@@ -164,51 +168,106 @@ void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, s
     }
 }
 
-const std::vector<std::uint16_t>& World::EmittersOf(SectionSlot& slot)
+void QueueEditRelight(WorldLight& light, BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z,
+                      BlockId old, BlockId id)
+{
+    if (!light.blockLightEnabled) return;
+    const std::int32_t reach =
+        std::max({BlockLightRaw(store, light, x, y, z), LightLevelOf(light, old) - 1, LightLevelOf(light, id) - 1});
+    if (reach >= 0) QueueRelightBox(light, store, BoxAround(x, y, z, reach + 1));
+}
+
+const std::vector<std::uint16_t>& EmittersOf(const WorldLight& light, SectionSlot& slot)
 {
     if (slot.emittersValid) return slot.emitters;
     slot.emitters.clear();
     if (const ChunkSection* section = slot.section.get(); section != nullptr && section->nonAirCount > 0) {
         for (std::size_t index = 0; index < kSectionBlockCount; ++index) {
-            if (LightLevelOfBlock(section->blocks[index]) > 0) slot.emitters.push_back(static_cast<std::uint16_t>(index));
+            if (LightLevelOf(light, section->blocks[index]) > 0) {
+                slot.emitters.push_back(static_cast<std::uint16_t>(index));
+            }
         }
     }
     slot.emittersValid = 1;
     return slot.emitters;
 }
 
-void World::ForEachEmitterInBox(const BlockBox& box,
-                                const std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)>& visitor)
+void ForEachEmitterInBox(BlockStore& store, const WorldLight& light, const BlockBox& box,
+                         const EmitterVisitor& visitor)
 {
     const std::int32_t lowY = std::max(box.y0, kMinBlockY);
     const std::int32_t highY = std::min(box.y1, kMaxBlockY);
     if (lowY > highY || box.x0 > box.x1 || box.z0 > box.z1) return;
     for (std::int32_t cx = ColumnOf(box.x0); cx <= ColumnOf(box.x1); ++cx) {
         for (std::int32_t cz = ColumnOf(box.z0); cz <= ColumnOf(box.z1); ++cz) {
-            auto found = blocks.columns.find(ColumnKey(cx, cz));
-            if (found == blocks.columns.end()) continue;
+            auto found = store.columns.find(ColumnKey(cx, cz));
+            if (found == store.columns.end()) continue;
             for (std::int32_t s = SlotOfY(lowY); s <= SlotOfY(highY); ++s) {
                 SectionSlot& slot = found->second.slots[s];
                 if (!slot.section) continue;
-                for (const std::uint16_t index : EmittersOf(slot)) {
+                for (const std::uint16_t index : EmittersOf(light, slot)) {
                     const std::int32_t x = 32 * cx + (index & 31);
                     const std::int32_t y = SlotBottomY(s) + ((index >> 5) & 31);
                     const std::int32_t z = 32 * cz + (index >> 10);
                     if (!box.Contains(x, y, z)) continue;
-                    visitor(x, y, z, LightLevelOfBlock(slot.section->blocks[index]));
+                    visitor(x, y, z, LightLevelOf(light, slot.section->blocks[index]));
                 }
             }
         }
     }
 }
 
-void World::SetLightTable(const BlockLightTable& table)
+void SetLightTable(WorldLight& light, BlockStore& store, const BlockLightTable& table)
 {
     LightTableToBytes(table, light.lightTable);
-    for (auto& entry : blocks.columns) {
+    for (auto& entry : store.columns) {
         for (SectionSlot& slot : entry.second.slots) slot.emittersValid = 0;
     }
 }
+
+// The World's calls, over the sub-records they read.
+
+std::int32_t World::SkyLightAt(const Vector3& position) const { return ::SkyLightAt(blocks, position); }
+
+std::int32_t World::BlockLightAt(const Vector3& position) { return ::BlockLightAt(blocks, light, position); }
+
+std::int32_t World::BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    return ::BlockLightRaw(blocks, light, x, y, z);
+}
+
+std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    return ::BlockLightCell(blocks, light, x, y, z);
+}
+
+void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+{
+    ::UpdateHeightAt(light, blocks, column, x, y, z, id);
+}
+
+void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
+                            std::int32_t z1, std::optional<std::uint64_t> skipKey)
+{
+    BlockBox box;
+    box.x0 = x0;
+    box.y0 = y0;
+    box.z0 = z0;
+    box.x1 = x1;
+    box.y1 = y1;
+    box.z1 = z1;
+    ::QueueRelightBox(light, blocks, box, skipKey);
+}
+
+const std::vector<std::uint16_t>& World::EmittersOf(SectionSlot& slot) { return ::EmittersOf(light, slot); }
+
+void World::ForEachEmitterInBox(const BlockBox& box,
+                                const std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)>& visitor)
+{
+    ::ForEachEmitterInBox(blocks, light, box, visitor);
+}
+
+void World::SetLightTable(const BlockLightTable& table) { ::SetLightTable(light, blocks, table); }
 
 void World::SetBlockLightEnabled(bool on, IRenderDevice* device)
 {

@@ -8,6 +8,8 @@
 
 #include "core/vector_math.h"
 #include "world/block_edit_types.h"
+#include "world/column_source.h"
+#include "world/column_streaming.h"
 #include "world/placed_furniture.h"
 
 // At most this many changed positions wait for the block simulations between takes.
@@ -33,6 +35,12 @@ struct WorldMarks {
     // Furniture name to item id, 0xFFFF for an unknown name; pieces are placed only with one.
     std::function<std::uint16_t(std::string_view name)> furnitureLookup;
 };
+
+// Registers the furniture pieces the generator placed in a newly generated column (cx, cz)
+// whose cells hold furniture, and marks service pieces already placed; nothing without a
+// generator or a furniture lookup.
+void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32_t cx, std::int32_t cz,
+                          const ColumnSections& sections);
 
 // Notes a changed position for the block simulations while there is room.
 inline void NoteChangedBlock(WorldMarks& marks, std::int32_t x, std::int32_t y, std::int32_t z)

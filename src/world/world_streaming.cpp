@@ -83,7 +83,7 @@ double ColumnOrderKey(std::int32_t dx, std::int32_t dz, float viewDirX, float vi
 
 }  // namespace
 
-bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const
+bool IsColumnKept(const ColumnStreaming& streaming, std::int32_t cx, std::int32_t cz)
 {
     const std::int64_t r = streaming.viewRadius;
     if (streaming.centreCx != kUnknownCentre && (r + 1) * (r + 2) >= Distance2(cx, cz, streaming.centreCx, streaming.centreCz)) return true;
@@ -93,8 +93,8 @@ bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const
     return false;
 }
 
-std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest,
-                                       std::int32_t margin) const
+std::uint32_t WantedSectionMask(const ColumnStreaming& streaming, const WorldZones& zones, std::int32_t cx,
+                                std::int32_t cz, std::int32_t lowest, std::int32_t margin)
 {
     std::uint32_t mask = SlotRange(std::clamp(lowest, 0, kColumnSlotCount - 1), kColumnSlotCount - 1);
     const std::int64_t m = margin;
@@ -122,14 +122,25 @@ std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::in
     return mask;
 }
 
+bool World::IsColumnKept(std::int32_t cx, std::int32_t cz) const { return ::IsColumnKept(streaming, cx, cz); }
+
+std::uint32_t World::WantedSectionMask(std::int32_t cx, std::int32_t cz, std::int32_t lowest,
+                                       std::int32_t margin) const
+{
+    return ::WantedSectionMask(streaming, zones, cx, cz, lowest, margin);
+}
+
 std::uint32_t World::SectionsToGenerate(std::uint64_t key) const
 {
     const std::int32_t cx = ColumnKeyX(key);
     const std::int32_t cz = ColumnKeyZ(key);
     auto found = blocks.columns.find(key);
-    if (found == blocks.columns.end()) return WantedSectionMask(cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
+    if (found == blocks.columns.end()) {
+        return ::WantedSectionMask(streaming, zones, cx, cz, kSlotOfYZero, 0) | kUpperSlotsMask;
+    }
     const ChunkColumn& column = found->second;
-    std::uint32_t m = WantedSectionMask(cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
+    std::uint32_t m =
+        ::WantedSectionMask(streaming, zones, cx, cz, column.lowestWantedSection, 0) & ~column.ReadyMask();
     if (m & kUpperSlotsMask) m |= kUpperSlotsMask;
     return m;
 }
@@ -140,7 +151,7 @@ bool World::ColumnNeedsSections(std::uint64_t key) const
     if (found == blocks.columns.end()) return true;
     const ChunkColumn& column = found->second;
     const std::uint32_t wanted =
-        WantedSectionMask(ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
+        ::WantedSectionMask(streaming, zones, ColumnKeyX(key), ColumnKeyZ(key), column.lowestWantedSection, 0);
     return (wanted & ~column.ReadyMask()) != 0;
 }
 
@@ -187,16 +198,18 @@ void World::UpdateColumnSet(std::int32_t cx, std::int32_t cz, IRenderDevice* dev
     for (auto& [key, column] : blocks.columns) {
         const std::int32_t x = ColumnKeyX(key);
         const std::int32_t z = ColumnKeyZ(key);
-        if (IsColumnKept(x, z)) {
+        if (::IsColumnKept(streaming, x, z)) {
             if (column.remoteOnly && keepLimit >= Distance2(x, z, cx, cz)) {
                 column.remoteOnly = 0;
                 for (int s = 0; s < kColumnSlotCount; ++s) {
                     if (column.slots[s].section) streaming.pendingMeshRequests.emplace_back(key, s);
                 }
             }
-            const std::uint32_t keep = WantedSectionMask(x, z, column.lowestWantedSection, 1);
+            const std::uint32_t keep = ::WantedSectionMask(streaming, zones, x, z, column.lowestWantedSection, 1);
             for (int s = 0; s < kColumnSlotCount; ++s) {
-                if (column.slots[s].ready && (keep & (1u << s)) == 0) ResetSlot(key, column, s, device);
+                if (column.slots[s].ready && (keep & (1u << s)) == 0) {
+                    ::ResetSlot(meshes, streaming, key, column, s, device);
+                }
             }
         } else {
             DropColumnMeshes(meshes, key, device);
@@ -301,7 +314,8 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
         }
         for (GeneratedColumn& column : arrived) {
             const std::uint64_t key = ColumnKey(column.cx, column.cz);
-            if (column.epoch == streaming.jobPool.epoch && IsColumnKept(column.cx, column.cz) && ColumnNeedsSections(key)) {
+            if (column.epoch == streaming.jobPool.epoch && ::IsColumnKept(streaming, column.cx, column.cz) &&
+                ColumnNeedsSections(key)) {
                 streaming.parkedColumns[key] = std::move(column.sections);
             }
         }
@@ -321,7 +335,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (!urgent) {
                 const ChunkColumn& column = found->second;
                 const std::uint32_t missing =
-                    WantedSectionMask(x, z, column.lowestWantedSection, 0) & ~column.ReadyMask();
+                    ::WantedSectionMask(streaming, zones, x, z, column.lowestWantedSection, 0) & ~column.ReadyMask();
                 urgent = (missing & SlotRange(s - 1, s + 1)) != 0;
             }
             if (!urgent) continue;
@@ -348,7 +362,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
         }
         const bool relit = ProcessRelightQueue(device, kMainThreadRelightMs);
-        if (worked || relit || blocks.columns.size() != columnCount) RecountMeshTotals();
+        if (worked || relit || blocks.columns.size() != columnCount) ::RecountMeshTotals(meshes, blocks);
         return;
     }
 
@@ -384,5 +398,5 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
     if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(device, kUploadAndRelightMs - elapsed);
 
     if (!installed && !uploaded && !meshed && !relit && blocks.columns.size() == columnCount) return;
-    RecountMeshTotals();
+    ::RecountMeshTotals(meshes, blocks);
 }

@@ -39,16 +39,17 @@ std::int32_t ClampAndRound(float level)
 
 }  // namespace
 
-const DangerBandTable& World::DangerBands() const
+const DangerBandTable& DangerBandsOf(const WorldZones& zones)
 {
     // Without the danger settings of the content layer there are no bands.
     static const DangerBandTable kNoBands;
     return zones.dangerCache != nullptr ? *zones.dangerCache : kNoBands;
 }
 
-float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const
+float ZoneFactor(const WorldZones& zones, std::int32_t seed, std::int32_t x, std::int32_t z,
+                 const TerrainSample& sample)
 {
-    const DangerBandTable& table = DangerBands();
+    const DangerBandTable& table = DangerBandsOf(zones);
     float c = sample.biome < kDangerBiomeCount ? table.biomeBonus[sample.biome] : 0.0f;
     if (sample.surfaceHeight >= kGlacierHeight) c = std::max(c, table.glacier);
 
@@ -66,25 +67,32 @@ float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sam
     return c + table.regional * n;
 }
 
+const DangerBandTable& World::DangerBands() const { return DangerBandsOf(zones); }
+
+float World::ZoneFactor(std::int32_t x, std::int32_t z, const TerrainSample& sample) const
+{
+    return ::ZoneFactor(zones, seed, x, z, sample);
+}
+
 std::int32_t World::ZoneLevelAt(std::int32_t x, std::int32_t z) const
 {
     const float zoneDistance = generator ? generator->ZoneDistance() : 1.0f;
     const float d = std::hypot(static_cast<float>(x) - spawnPoint.x, static_cast<float>(z) - spawnPoint.z);
-    const float base = DangerLevelAtDistance(DangerBands(), d / zoneDistance);
+    const float base = DangerLevelAtDistance(DangerBandsOf(zones), d / zoneDistance);
     const TerrainSample sample = generator ? generator->SampleTerrain(x, z) : TerrainSample{};
-    return ClampAndRound(base * (ZoneFactor(x, z, sample) + 1.0f));
+    return ClampAndRound(base * (::ZoneFactor(zones, seed, x, z, sample) + 1.0f));
 }
 
 std::int32_t World::ZoneLevelAtPosition(const Vector3& p, bool atNight) const
 {
-    const DangerBandTable& table = DangerBands();
+    const DangerBandTable& table = DangerBandsOf(zones);
     const float zoneDistance = generator ? generator->ZoneDistance() : 1.0f;
     const auto ix = static_cast<std::int32_t>(std::floor(p.x));
     const auto iz = static_cast<std::int32_t>(std::floor(p.z));
     const float d = std::hypot(p.x - spawnPoint.x, p.z - spawnPoint.z) / zoneDistance;
 
     const TerrainSample sample = generator ? generator->SampleTerrain(ix, iz) : TerrainSample{};
-    float f = ZoneFactor(ix, iz, sample);
+    float f = ::ZoneFactor(zones, seed, ix, iz, sample);
     if (atNight) f += table.night;
     if (p.y < kShallowDepthStartY) f += std::min(kShallowDepthStartY - p.y, kShallowDepthMaxBlocks) * table.depthPer10 / 10.0f;
 
@@ -118,5 +126,5 @@ const DangerBand* World::DangerBandAt(std::int32_t x, std::int32_t z) const
 {
     const float zoneDistance = generator ? generator->ZoneDistance() : 1.0f;
     const float d = std::hypot(static_cast<float>(x) - spawnPoint.x, static_cast<float>(z) - spawnPoint.z);
-    return DangerBandAtKm(DangerBands(), d / zoneDistance / kBlocksPerKm);
+    return DangerBandAtKm(DangerBandsOf(zones), d / zoneDistance / kBlocksPerKm);
 }

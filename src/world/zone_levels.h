@@ -7,6 +7,7 @@
 #include "world/colossal_footprint.h"
 #include "world/colossal_stages.h"
 #include "world/danger_bands.h"
+#include "world/column_source.h"
 
 // The zone rules of a world: the danger settings its zone levels come from, the
 // stages of its colossal structures with the sections still to carve again, and the
@@ -22,3 +23,9 @@ struct WorldZones {
     std::int32_t extraSlotCount = 0;
     std::vector<ColossalFootprintRef> colossalCandidates;
 };
+
+// The danger settings of the zones; no bands without them.
+const DangerBandTable& DangerBandsOf(const WorldZones& zones);
+// The biome, glacier and regional part of the zone level at (x, z) for a world's seed.
+float ZoneFactor(const WorldZones& zones, std::int32_t seed, std::int32_t x, std::int32_t z,
+                 const TerrainSample& sample);
