@@ -249,14 +249,7 @@ void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, 
 void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
                             std::int32_t z1, std::optional<std::uint64_t> skipKey)
 {
-    BlockBox box;
-    box.x0 = x0;
-    box.y0 = y0;
-    box.z0 = z0;
-    box.x1 = x1;
-    box.y1 = y1;
-    box.z1 = z1;
-    ::QueueRelightBox(light, blocks, box, skipKey);
+    ::QueueRelightBox(light, blocks, BlockBox{x0, x1, y0, y1, z0, z1}, skipKey);
 }
 
 const std::vector<std::uint16_t>& World::EmittersOf(SectionSlot& slot) { return ::EmittersOf(light, slot); }
