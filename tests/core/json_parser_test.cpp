@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,22 @@ struct ErrorCase {
     int line;
     int column;
 };
+
+// The case as test names and failures show it: its text, bytes outside printable ASCII as
+// \xNN, and the expected position, so the names stay the same from run to run.
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char ch : c.text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x21 && byte <= 0x7E) {
+            *out << ch;
+        } else {
+            *out << "\\x" << kHex[byte >> 4] << kHex[byte & 15];
+        }
+    }
+    *out << " en " << c.line << ':' << c.column;
+}
 
 class JsonParserErrorTest : public testing::TestWithParam<ErrorCase> {};
 
