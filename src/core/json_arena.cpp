@@ -1,0 +1,67 @@
+#include "core/json_arena.h"
+
+#include <algorithm>
+#include <new>
+
+namespace data {
+
+struct JsonArenaBlock {
+    JsonArenaBlock* previous;
+};
+
+namespace {
+
+// The block header is padded so the first allocation keeps the alignment.
+constexpr std::size_t kBlockHeaderBytes =
+    (sizeof(JsonArenaBlock) + kJsonArenaAlignment - 1) & ~(kJsonArenaAlignment - 1);
+constexpr std::size_t kArenaHeaderBytes = (sizeof(JsonArena) + kJsonArenaAlignment - 1) & ~(kJsonArenaAlignment - 1);
+constexpr std::size_t kSmallestBlockBytes = 4096;
+
+void AddBlock(JsonArena& arena, std::size_t bytes)
+{
+    char* memory = static_cast<char*>(::operator new(kBlockHeaderBytes + bytes));
+    auto* block = new (memory) JsonArenaBlock{arena.blocks};
+    arena.blocks = block;
+    arena.cursor = memory + kBlockHeaderBytes;
+    arena.end = arena.cursor + bytes;
+}
+
+}  // namespace
+
+JsonArena* CreateJsonArena(std::size_t firstBlockBytes)
+{
+    // The arena's own record sits at the start of its first block: one allocation.
+    const std::size_t bytes = std::max(firstBlockBytes, kSmallestBlockBytes);
+    char* memory = static_cast<char*>(::operator new(kArenaHeaderBytes + bytes));
+    auto* arena = new (memory) JsonArena();
+    arena->cursor = memory + kArenaHeaderBytes;
+    arena->end = arena->cursor + bytes;
+    return arena;
+}
+
+void DestroyJsonArena(JsonArena* arena) noexcept
+{
+    if (arena == nullptr) {
+        return;
+    }
+    JsonArenaBlock* block = arena->blocks;
+    while (block != nullptr) {
+        JsonArenaBlock* previous = block->previous;
+        ::operator delete(block);
+        block = previous;
+    }
+    arena->~JsonArena();
+    ::operator delete(arena);
+}
+
+void* AllocateFromJsonArenaSlow(JsonArena& arena, std::size_t bytes)
+{
+    // Blocks grow with the document, so a large one takes a few allocations only.
+    AddBlock(arena, std::max({bytes, arena.usedBytes, kSmallestBlockBytes}));
+    void* result = arena.cursor;
+    arena.cursor += bytes;
+    arena.usedBytes += bytes;
+    return result;
+}
+
+}  // namespace data
