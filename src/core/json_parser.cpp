@@ -220,8 +220,9 @@ struct JsonParser {
         return element;
     }
 
+    // Kept out of line so that AddElement, called for every element, is inlined.
     template <typename Element>
-    void GrowRegion(DepthRegion& region, Element*& first, std::size_t count)
+    [[gnu::noinline]] void GrowRegion(DepthRegion& region, Element*& first, std::size_t count)
     {
         const std::size_t containerBytes = count * sizeof(Element);
         const std::size_t usual = std::clamp(region.chunkBytes, kSmallestChunkBytes, kLargestUsualChunkBytes);
@@ -539,6 +540,14 @@ struct JsonParser {
             return true;
         }
         out.assign(text + firstRun, cursor - firstRun);
+        return ParseRestOfString(out);
+    }
+
+    // Goes on with a string at the first escape, control byte or end of the
+    // text after its first run, which `out` holds. Out of line, so that the
+    // common case above is inlined.
+    [[gnu::noinline]] bool ParseRestOfString(std::string& out)
+    {
         for (;;) {
             if (AtEnd()) {
                 return Fail(kUnclosedString, size);
