@@ -12,9 +12,8 @@ struct JsonArenaBlock {
 namespace {
 
 // The block header is padded so the first allocation keeps the alignment.
-constexpr std::size_t kBlockHeaderBytes =
-    (sizeof(JsonArenaBlock) + kJsonArenaAlignment - 1) & ~(kJsonArenaAlignment - 1);
-constexpr std::size_t kArenaHeaderBytes = (sizeof(JsonArena) + kJsonArenaAlignment - 1) & ~(kJsonArenaAlignment - 1);
+constexpr std::size_t kBlockHeaderBytes = RoundUpToArenaAlignment(sizeof(JsonArenaBlock));
+constexpr std::size_t kArenaHeaderBytes = RoundUpToArenaAlignment(sizeof(JsonArena));
 constexpr std::size_t kSmallestBlockBytes = 4096;
 
 void AddBlock(JsonArena& arena, std::size_t bytes)
@@ -24,6 +23,7 @@ void AddBlock(JsonArena& arena, std::size_t bytes)
     arena.blocks = block;
     arena.cursor = memory + kBlockHeaderBytes;
     arena.end = arena.cursor + bytes;
+    arena.blockBytes += bytes;
 }
 
 }  // namespace
@@ -31,11 +31,12 @@ void AddBlock(JsonArena& arena, std::size_t bytes)
 JsonArena* CreateJsonArena(std::size_t firstBlockBytes)
 {
     // The arena's own record sits at the start of its first block: one allocation.
-    const std::size_t bytes = std::max(firstBlockBytes, kSmallestBlockBytes);
+    const std::size_t bytes = RoundUpToArenaAlignment(std::max(firstBlockBytes, kSmallestBlockBytes));
     char* memory = static_cast<char*>(::operator new(kArenaHeaderBytes + bytes));
     auto* arena = new (memory) JsonArena();
     arena->cursor = memory + kArenaHeaderBytes;
     arena->end = arena->cursor + bytes;
+    arena->blockBytes = bytes;
     return arena;
 }
 
@@ -56,11 +57,13 @@ void DestroyJsonArena(JsonArena* arena) noexcept
 
 void* AllocateFromJsonArenaSlow(JsonArena& arena, std::size_t bytes)
 {
-    // Blocks grow with the document, so a large one takes a few allocations only.
-    AddBlock(arena, std::max({bytes, arena.usedBytes, kSmallestBlockBytes}));
+    // Each block is twice all earlier ones together: a large document takes a
+    // few allocations only, and the last block is most of the memory, which
+    // lets the C library keep it for the next document instead of giving it
+    // back to the system and faulting it in again.
+    AddBlock(arena, RoundUpToArenaAlignment(std::max({bytes, 2 * arena.blockBytes, kSmallestBlockBytes})));
     void* result = arena.cursor;
     arena.cursor += bytes;
-    arena.usedBytes += bytes;
     return result;
 }
 

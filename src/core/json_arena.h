@@ -11,11 +11,12 @@ struct JsonArenaBlock;
 // by the value that owns the document. Destroying the elements is the
 // owner's job; the arena only hands out and frees memory.
 struct JsonArena {
+    // The free part of the newest block; both ends are aligned.
     char* cursor = nullptr;
     char* end = nullptr;
     JsonArenaBlock* blocks = nullptr;
-    // Bytes handed out so far; the next block is at least as large.
-    std::size_t usedBytes = 0;
+    // Bytes of all blocks so far; the next block holds twice as many.
+    std::size_t blockBytes = 0;
 };
 
 // An arena whose first block holds `firstBlockBytes`.
@@ -40,21 +41,21 @@ inline void* AllocateFromJsonArena(JsonArena& arena, std::size_t count, std::siz
     }
     void* result = arena.cursor;
     arena.cursor += bytes;
-    arena.usedBytes += bytes;
     return result;
 }
 
-// Grows the allocation that ends at `allocationEnd` by `extraBytes` (a
-// multiple of the alignment) when it is the last one taken and its block has
-// room; returns whether it did.
-inline bool ExtendJsonArenaAllocation(JsonArena& arena, const char* allocationEnd, std::size_t extraBytes)
+// Grows the allocation that ends at `allocationEnd` when it is the last one
+// taken: by `wantedBytes`, or by what is left of its block when that is less
+// (both multiples of the alignment). Returns the bytes added, possibly 0.
+inline std::size_t ExtendJsonArenaAllocation(JsonArena& arena, const char* allocationEnd, std::size_t wantedBytes)
 {
-    if (allocationEnd != arena.cursor || static_cast<std::size_t>(arena.end - arena.cursor) < extraBytes) {
-        return false;
+    if (allocationEnd != arena.cursor) {
+        return 0;
     }
-    arena.cursor += extraBytes;
-    arena.usedBytes += extraBytes;
-    return true;
+    const auto left = static_cast<std::size_t>(arena.end - arena.cursor);
+    const std::size_t added = wantedBytes < left ? wantedBytes : left;
+    arena.cursor += added;
+    return added;
 }
 
 }  // namespace data

@@ -66,7 +66,7 @@ constexpr int kExponentSaturation = 100000;
 
 // The parse's arena starts with this many bytes per byte of text, about what
 // a dense document needs, so most documents take one block or two.
-constexpr std::size_t kArenaBytesPerTextByte = 8;
+constexpr std::size_t kArenaBytesPerTextByte = 4;
 // Bounds of the usual size of a new chunk of one depth's elements.
 constexpr std::size_t kSmallestChunkBytes = 2048;
 constexpr std::size_t kLargestUsualChunkBytes = 1024 * 1024;
@@ -203,8 +203,9 @@ struct JsonParser {
     }
 
     // Room for one more element after the `count` elements from `first` at
-    // the end of `region`. A full chunk grows in place when nothing was taken
-    // from the arena after it; otherwise the elements move to a larger chunk.
+    // the end of `region`. A full chunk grows in place while nothing was taken
+    // from the arena after it and its block has room; otherwise the elements
+    // move to a chunk twice their size.
     template <typename Element>
     Element* AddElement(DepthRegion& region, Element*& first, std::size_t count)
     {
@@ -227,10 +228,13 @@ struct JsonParser {
         const std::size_t containerBytes = count * sizeof(Element);
         const std::size_t usual = std::clamp(region.chunkBytes, kSmallestChunkBytes, kLargestUsualChunkBytes);
         const std::size_t growth = RoundUpToArenaAlignment(std::max(containerBytes + sizeof(Element), usual));
-        if (region.end != nullptr && ExtendJsonArenaAllocation(Arena(), region.end, growth)) {
-            region.end += growth;
-            region.chunkBytes += growth;
-            return;
+        if (region.end != nullptr) {
+            const std::size_t added = ExtendJsonArenaAllocation(Arena(), region.end, growth);
+            region.end += added;
+            region.chunkBytes += added;
+            if (added >= sizeof(Element)) {
+                return;
+            }
         }
         const std::size_t chunkBytes = RoundUpToArenaAlignment(containerBytes) + growth;
         auto* chunk = static_cast<Element*>(AllocateFromJsonArena(Arena(), 1, chunkBytes));
