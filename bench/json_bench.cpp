@@ -1,9 +1,12 @@
-// Parse and write throughput of the JSON layer on a content-like document of
-// about 1 MB and on many small documents.
+// Parse and write throughput of the JSON layer. The content document is parsed
+// the way the loaders do it: a fresh value for every parse, freed right after.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/json_value.h"
@@ -11,12 +14,20 @@
 
 namespace {
 
-constexpr std::size_t kContentDocumentBytes = 1024 * 1024;
+// About 0.95 MB of text: a content file at the scale of the largest the loaders read.
+constexpr int kContentItemCount = 4000;
 constexpr int kSmallDocumentCount = 1000;
+constexpr int kThousandthsPerUnit = 1000;
 
 const char* const kNames[] = {"Espada rúnica", "Poción de maná", "Hacha del leñador", "Escudo de roble",
                               "Corazón de dragón", "Antorcha", "Pico de obsidiana", "Capa élfica"};
 const char* const kTags[] = {"arma", "metal", "mágico", "consumible", "madera", "raro", "herramienta"};
+const char* const kDescriptions[] = {
+    "Forjada en las minas del norte; añade daño de fuego.",
+    "Un trago devuelve el maná perdido en combate.",
+    "«Sólo los más valientes la empuñan.»\nPesa más de lo que parece.",
+    "Resiste el frío y la lluvia del camino.",
+};
 
 void WriteMemberName(data::JsonTextWriter& writer, std::string_view name)
 {
@@ -26,45 +37,66 @@ void WriteMemberName(data::JsonTextWriter& writer, std::string_view name)
     writer.afterKey = true;
 }
 
+// A number with exactly three decimals, as content files write weights and rates.
+void WriteThousandths(data::JsonTextWriter& writer, std::int64_t thousandths)
+{
+    data::WriteJsonSeparator(writer);
+    std::string& out = writer.output;
+    if (thousandths < 0) {
+        out.push_back('-');
+        thousandths = -thousandths;
+    }
+    out.append(std::to_string(thousandths / kThousandthsPerUnit));
+    out.push_back('.');
+    const auto fraction = static_cast<int>(thousandths % kThousandthsPerUnit);
+    out.push_back(static_cast<char>('0' + fraction / 100));
+    out.push_back(static_cast<char>('0' + fraction / 10 % 10));
+    out.push_back(static_cast<char>('0' + fraction % 10));
+}
+
+// One element of the content document: one line of strings, numbers with
+// three decimals, a nested object and small arrays.
 void WriteItem(data::JsonTextWriter& writer, int index, std::string& scratch)
 {
-    data::BeginJsonObject(writer, false);
-    scratch = "objeto_" + std::to_string(index);
+    data::BeginJsonObject(writer, true);
+    scratch.assign("obj_").append(std::to_string(index));
     data::WriteJsonKeyString(writer, "id", scratch.c_str());
-    scratch = std::string(kNames[index % 8]) + " n.º " + std::to_string(index);
+    scratch.assign(kNames[index % 8]).append(" ").append(std::to_string(index));
     data::WriteJsonKeyString(writer, "nombre", scratch.c_str());
-    data::WriteJsonKeyString(writer, "descripción",
-                             "Forjada en las minas del norte; añade daño de fuego y resistencia al frío.\n"
-                             "«Sólo los más valientes la empuñan.»");
+    if (index % 6 == 0) {
+        data::WriteJsonKeyString(writer, "descripción", kDescriptions[index / 6 % 4]);
+    }
     data::WriteJsonKeyInteger(writer, "nivel", index % 60);
     WriteMemberName(writer, "daño");
-    data::WriteJsonDouble(writer, 3.25 + index * 0.731);
+    WriteThousandths(writer, 3250 + index * 731 % 90000);
     WriteMemberName(writer, "peso");
-    data::WriteJsonFloat(writer, 0.1f * static_cast<float>(index % 17));
-    data::WriteJsonKeyBool(writer, "apilable", index % 3 == 0);
+    WriteThousandths(writer, index % 17 * 125);
+    if (index % 2 == 0) {
+        data::WriteJsonKeyBool(writer, "apilable", index % 3 == 0);
+    }
     WriteMemberName(writer, "etiquetas");
     data::BeginJsonArray(writer, true);
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < 2 + index % 2; ++t) {
         data::WriteJsonSeparator(writer);
         data::WriteJsonQuoted(writer, kTags[(index + t) % 7]);
     }
     data::EndJsonContainer(writer, ']');
-    WriteMemberName(writer, "receta");
-    data::BeginJsonArray(writer, false);
-    for (int r = 0; r < 2; ++r) {
+    WriteMemberName(writer, "atributos");
+    data::BeginJsonObject(writer, true);
+    WriteMemberName(writer, "fuerza");
+    WriteThousandths(writer, index * 37 % 5000 - 1000);
+    WriteMemberName(writer, "alcance");
+    WriteThousandths(writer, 1500 + index % 7 * 250);
+    data::EndJsonContainer(writer, '}');
+    if (index % 3 == 1) {
+        WriteMemberName(writer, "receta");
+        data::BeginJsonArray(writer, true);
         data::BeginJsonObject(writer, true);
-        data::WriteJsonKeyString(writer, "objeto", kNames[(index + r + 1) % 8]);
-        data::WriteJsonKeyInteger(writer, "cantidad", 1 + (index + r) % 5);
+        data::WriteJsonKeyString(writer, "objeto", kNames[(index + 1) % 8]);
+        data::WriteJsonKeyInteger(writer, "cantidad", 1 + index % 5);
         data::EndJsonContainer(writer, '}');
+        data::EndJsonContainer(writer, ']');
     }
-    data::EndJsonContainer(writer, ']');
-    WriteMemberName(writer, "efectos");
-    data::BeginJsonArray(writer, false);
-    data::BeginJsonArray(writer, true);
-    data::WriteJsonDouble(writer, -1.5e-3 * index);
-    data::WriteJsonInteger(writer, index * 1000003LL);
-    data::EndJsonContainer(writer, ']');
-    data::EndJsonContainer(writer, ']');
     data::EndJsonContainer(writer, '}');
 }
 
@@ -76,7 +108,7 @@ std::string WriteContentDocument()
     data::WriteJsonKeyInt(writer, "versión", 3);
     WriteMemberName(writer, "objetos");
     data::BeginJsonArray(writer, false);
-    for (int index = 0; writer.output.size() < kContentDocumentBytes; ++index) {
+    for (int index = 0; index < kContentItemCount; ++index) {
         WriteItem(writer, index, scratch);
     }
     data::EndJsonContainer(writer, ']');
@@ -95,9 +127,9 @@ std::string WriteSmallDocument(int index)
 void BM_ParseContentDocument(benchmark::State& state)
 {
     const std::string text = WriteContentDocument();
-    data::JsonValue value;
-    data::JsonError error;
     for (auto _ : state) {
+        data::JsonValue value;
+        data::JsonError error;
         if (!data::ParseJson(text, value, error)) {
             state.SkipWithError(error.message.c_str());
             break;
@@ -105,6 +137,7 @@ void BM_ParseContentDocument(benchmark::State& state)
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["document_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ParseContentDocument);
 

@@ -84,7 +84,8 @@ bool LoadJsonDocument(const std::string& path, JsonNode& node, std::string* mess
 bool SaveJsonDocument(const std::string& path, const JsonNode& node);
 
 // The document text: the root expanded, short lists and small objects on one
-// line within 110 columns, CR LF line ends (the last line too), no byte-order mark.
+// line within 110 columns, CR LF line ends (the last line too), no byte-order
+// mark; strings and names as EscapeJsonString writes them.
 std::string SerializeJsonDocument(const JsonNode& node);
 // Appends `node` at `indentSpaces`; nodes below the root go on one line when they fit.
 void WriteJsonNodePretty(const JsonNode& node, std::string& out, int indentSpaces, int depth);
@@ -95,7 +96,5 @@ bool WriteJsonNodeCompact(const JsonNode& node, std::string& out, std::size_t wi
 // Appends a number: whole numbers below 1e15 as integers, else the shortest
 // "%g" form that reads back exactly; non-finite values as 0.
 void FormatJsonNumber(double value, std::string& out);
-// Appends a quoted string; carriage returns are dropped.
-void EscapeJsonString(std::string_view text, std::string& out);
 
 }  // namespace data

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/json_escape.h"
+
 namespace data {
 
 namespace {
@@ -126,34 +128,7 @@ void WriteJsonBool(JsonTextWriter& writer, bool value)
 
 void WriteJsonQuoted(JsonTextWriter& writer, std::string_view text)
 {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string& out = writer.output;
-    out.push_back('"');
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            continue;
-        }
-        out.append(text.data() + runStart, i - runStart);
-        runStart = i + 1;
-        switch (c) {
-        case '\b': out.append("\\b"); break;
-        case '\t': out.append("\\t"); break;
-        case '\n': out.append("\\n"); break;
-        case '\f': out.append("\\f"); break;
-        case '\r': out.append("\\r"); break;
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        default: {
-            const char escape[] = {'\\', 'u', '0', '0', kHexDigits[c >> 4], kHexDigits[c & 0xF]};
-            out.append(escape, sizeof(escape));
-            break;
-        }
-        }
-    }
-    out.append(text.data() + runStart, text.size() - runStart);
-    out.push_back('"');
+    EscapeJsonString(text, writer.output);
 }
 
 void WriteJsonKeyString(JsonTextWriter& writer, std::string_view name, const char* value)

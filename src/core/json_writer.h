@@ -44,7 +44,7 @@ void WriteJsonDouble(JsonTextWriter& writer, double value);
 // Shortest text that reads back as the same float; non-finite values give 0.
 void WriteJsonFloat(JsonTextWriter& writer, float value);
 void WriteJsonBool(JsonTextWriter& writer, bool value);
-// The text as a JSON string literal, without a separator.
+// The text as a JSON string literal (EscapeJsonString), without a separator.
 void WriteJsonQuoted(JsonTextWriter& writer, std::string_view text);
 
 // Whole members. `value` of WriteJsonKeyString must be a NUL-terminated text.

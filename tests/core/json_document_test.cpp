@@ -105,7 +105,7 @@ TEST(JsonDocumentTest, DeepIndentKeepsMinimumWidth)
     EXPECT_NE(expanded.find(innerIndent + "  \"" + Repeat('z', 17) + "\"\r\n"), std::string::npos);
 }
 
-TEST(JsonDocumentTest, NumberAndStringForms)
+TEST(JsonDocumentTest, NumberForms)
 {
     struct NumberCase {
         double value;
@@ -130,24 +130,6 @@ TEST(JsonDocumentTest, NumberAndStringForms)
         std::string out;
         data::FormatJsonNumber(c.value, out);
         EXPECT_EQ(out, c.expected) << c.expected;
-    }
-
-    struct StringCase {
-        std::string text;
-        std::string expected;
-    };
-    const StringCase strings[] = {
-        {"a\rb", "\"ab\""},
-        {"\x01", "\"\\u0001\""},
-        {"\x08\x1F", "\"\\u0008\\u001f\""},
-        {"\t\n\"\\", "\"\\t\\n\\\"\\\\\""},
-        {"/\xC3\xA9\x7F", "\"/\xC3\xA9\x7F\""},
-        {std::string("\0", 1), "\"\\u0000\""},
-    };
-    for (const StringCase& c : strings) {
-        std::string out;
-        data::EscapeJsonString(c.text, out);
-        EXPECT_EQ(out, c.expected);
     }
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json_value.h"
+#include "core/random.h"
 
 namespace {
 
@@ -215,6 +220,133 @@ TEST(JsonParserTest, NumbersConvertToNearestDouble)
     EXPECT_TRUE(std::signbit(out.number));
     ASSERT_TRUE(ParseJson("4e-320", out, error));
     EXPECT_EQ(std::fpclassify(out.number), FP_SUBNORMAL);
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+// Number texts around the edges of the short conversion (53-bit digits,
+// powers of ten up to 1e22) and past them, which take the long one.
+TEST(JsonParserTest, NumbersMatchStrtod)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "0.000", "-0.000e5", "0e99999", "-0e-99999", "1", "-1", "12.345", "-12.345", "3.250", "0.001",
+        "9007199254740991", "9007199254740992", "9007199254740993", "-9007199254740993", "9007199254740992.5",
+        "900719925474099.25", "18446744073709551615", "18446744073709551616", "1844674407370955161.5",
+        "1e22", "1e23", "1e-22", "1e-23", "123456789e22", "123456789e-22", "4.5e15", "0.1", "0.2", "0.3",
+        "0.30000000000000004", "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124", "2.2250738585072011e-308",
+        "2.2250738585072014e-308", "4.9e-324", "1.7976931348623157e308", "8.98846567431158e307",
+        "0.0000000000000000000001", "7.038531e-26", "89255e-22",
+    };
+    XorShift32 random;
+    random.Seed(2024);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random.Range(0, 3) == 0 ? "-" : "";
+        const std::uint32_t digits = random.Range(1, 22);
+        for (std::uint32_t d = 0; d < digits; ++d) {
+            text.push_back(static_cast<char>('0' + random.Range(d == 0 ? 1 : 0, 9)));
+        }
+        if (random.Range(0, 2) != 0) {
+            text.push_back('.');
+            const std::uint32_t decimals = random.Range(1, 25);
+            for (std::uint32_t d = 0; d < decimals; ++d) {
+                text.push_back(static_cast<char>('0' + random.Range(0, 9)));
+            }
+        }
+        if (random.Range(0, 2) == 0) {
+            text += "e" + std::to_string(static_cast<int>(random.Range(0, 80)) - 40);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        JsonValue out;
+        JsonError error;
+        ASSERT_TRUE(ParseJson(text, out, error)) << text << ": " << error.message;
+        ASSERT_EQ(out.kind, data::kJsonNumber) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_TRUE(SameBits(out.number, expected)) << text << " gave " << out.number;
+    }
+}
+
+// Arrays and objects far larger than the arena's first chunks, with the
+// depths interleaved so elements move to larger chunks while siblings and
+// children are being added.
+TEST(JsonParserTest, LargeAndDeepDocumentsKeepEveryElement)
+{
+    constexpr int kItems = 30000;
+    std::string text = "{\"items\": [";
+    for (int i = 0; i < kItems; ++i) {
+        text += i == 0 ? "" : ", ";
+        text += "{\"id\": " + std::to_string(i) + ", \"name\": \"elemento número " + std::to_string(i) +
+                "\", \"tags\": [" + std::string(i % 4 == 0 ? "" : "\"a\", \"b\"") + "], \"n\": {\"x\": " +
+                std::to_string(i % 7) + "}}";
+    }
+    text += "], \"wide\": {";
+    for (int i = 0; i < kItems; ++i) {
+        text += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\": " + std::to_string(i);
+    }
+    text += "}, \"deep\": ";
+    for (int level = 0; level < 63; ++level) {
+        text += "[" + std::to_string(level) + ", ";
+    }
+    text += "\"fondo\"" + std::string(63, ']') + "}";
+
+    JsonValue root;
+    JsonError error;
+    ASSERT_TRUE(ParseJson(text, root, error)) << error.message;
+    const JsonValue* items = root.Find("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->values.size(), static_cast<std::size_t>(kItems));
+    for (int i = 0; i < kItems; ++i) {
+        const JsonValue& item = items->values[static_cast<std::size_t>(i)];
+        ASSERT_EQ(item.keys.size(), 4u);
+        ASSERT_EQ(item.GetNumber("id", -1.0), i);
+        ASSERT_EQ(item.GetString("name", ""), "elemento número " + std::to_string(i));
+        ASSERT_EQ(item.Find("tags")->values.size(), i % 4 == 0 ? 0u : 2u);
+        ASSERT_EQ(item.Find("n")->GetNumber("x", -1.0), i % 7);
+    }
+    const JsonValue* wide = root.Find("wide");
+    ASSERT_NE(wide, nullptr);
+    ASSERT_EQ(wide->keys.size(), static_cast<std::size_t>(kItems));
+    ASSERT_EQ(wide->values.size(), static_cast<std::size_t>(kItems));
+    for (int i = 0; i < kItems; ++i) {
+        ASSERT_EQ(wide->keys[static_cast<std::size_t>(i)], "k" + std::to_string(i));
+        ASSERT_EQ(wide->values[static_cast<std::size_t>(i)].number, i);
+    }
+    const JsonValue* level = root.Find("deep");
+    for (int depth = 0; depth < 63; ++depth) {
+        ASSERT_EQ(level->values.size(), 2u);
+        ASSERT_EQ(level->values.front().number, depth);
+        level = &level->values.back();
+    }
+    EXPECT_EQ(level->text, "fondo");
+}
+
+TEST(JsonParserTest, PartialTreeOfAFailedParseHoldsWhatWasRead)
+{
+    JsonValue out;
+    JsonError error;
+    EXPECT_FALSE(ParseJson(R"({"a": [1, {"b": "texto largo de más de quince bytes", "c": [2, x]}], "d": 3})", out,
+                           error));
+    EXPECT_EQ(error.message, "valor no reconocido");
+    ASSERT_EQ(out.keys.size(), 1u);
+    const JsonValue& a = out.values.at(0);
+    ASSERT_EQ(a.values.size(), 2u);
+    const JsonValue& inner = a.values[1];
+    EXPECT_EQ(inner.GetString("b", ""), "texto largo de más de quince bytes");
+    const JsonValue* c = inner.Find("c");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->values.size(), 2u);
+    EXPECT_EQ(c->values[0].number, 2.0);
+    EXPECT_EQ(c->values[1].kind, data::kJsonNull);
+
+    // A name without its value is left out, so names and values stay paired.
+    EXPECT_FALSE(ParseJson(R"({"a": 1, "b" 2})", out, error));
+    EXPECT_EQ(out.keys.size(), 1u);
+    EXPECT_EQ(out.values.size(), 1u);
 }
 
 TEST(JsonParserTest, StringEscapesAndSurrogates)
