@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "world/block_table.h"
+
 namespace {
-
-struct BuiltInEmitter {
-    BlockId block;
-    std::uint8_t level;
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
-
-constexpr BuiltInEmitter kBuiltInEmitters[] = {
-    {blocks::kCrystal, 6, 120, 220, 255},        {blocks::kCampfire, 14, 255, 150, 70},
-    {blocks::kLantern, 15, 255, 200, 120},       {blocks::kSeaLantern, 15, 150, 230, 255},
-    {blocks::kFlare, 14, 255, 80, 60},           {blocks::kMagmaBrick, 8, 255, 120, 40},
-    {blocks::kAstralQuartz, 6, 210, 190, 255},   {blocks::kAdamantineSlab, 5, 120, 220, 255},
-    {blocks::kFire, 14, 255, 140, 50},
-};
 
 // Sky light loses this much per step, block light one.
 constexpr std::uint8_t kSkyLightStep = 2;
@@ -47,8 +33,11 @@ void ForEachNeighbour(std::uint32_t index, std::uint32_t sizeX, std::uint32_t si
 void DefaultLightEmitters(BlockLightTable& table)
 {
     table.entries.fill(kNoLightWord);
-    for (const BuiltInEmitter& emitter : kBuiltInEmitters) {
-        table.entries[emitter.block] = MakeLightWord(emitter.level, emitter.red, emitter.green, emitter.blue);
+    for (const BlockRow& row : kBlockTable) {
+        const BlockEmission& light = row.emission;
+        if (light.level != 0) {
+            table.entries[row.id] = MakeLightWord(light.level, light.red, light.green, light.blue);
+        }
     }
 }
 

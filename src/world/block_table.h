@@ -8,7 +8,7 @@
 #include "world/block_ids.h"
 
 // One row per block id from 0 to 249: the block's name, the display colour the world palette
-// gives it and the shading the world programs give its faces. The name table is made from it,
+// gives it, the shading the world programs give its faces and the light it gives off. The name table is made from it,
 // and the drawing kit's palette and the block ids of its programs are checked against it when
 // the program builds (block_table.cpp), so a block's facts are written here once.
 
@@ -26,11 +26,20 @@ enum class BlockShading : std::uint8_t {
     kPattern,  // a building block with a drawn pattern
 };
 
+// The light a block gives off: its level 0..15 and its colour; level 0 for most blocks.
+struct BlockEmission {
+    std::uint8_t level = 0;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
 struct BlockRow {
     BlockId id = 0;
     std::string_view name;  // empty for the cloud voxel
     BlockColor color;
     BlockShading shading = BlockShading::kPlain;
+    BlockEmission emission;
 };
 
 inline constexpr std::size_t kBlockRowCount = 250;
@@ -62,7 +71,7 @@ inline constexpr std::array<BlockRow, kBlockRowCount> kBlockTable = {{
     {23, "mossy_stone", {0.42f, 0.52f, 0.32f}},
     {24, "coal_ore", {0.20f, 0.20f, 0.23f}, BlockShading::kVeinOre},
     {25, "iron_ore", {0.75f, 0.54f, 0.33f}, BlockShading::kVeinOre},
-    {26, "crystal", {0.35f, 0.84f, 0.94f}},
+    {26, "crystal", {0.35f, 0.84f, 0.94f}, BlockShading::kPlain, {6, 120, 220, 255}},
     {27, "mushroom_red", {0.88f, 0.27f, 0.24f}},
     {28, "mushroom_brown", {0.69f, 0.50f, 0.31f}},
     {29, "workbench", {0.73f, 0.54f, 0.35f}},
@@ -94,15 +103,15 @@ inline constexpr std::array<BlockRow, kBlockRowCount> kBlockTable = {{
     {55, "alchemy_cauldron", {0.18f, 0.19f, 0.20f}},
     {56, "loom", {0.62f, 0.45f, 0.27f}},
     {57, "chest", {0.55f, 0.36f, 0.19f}},
-    {58, "campfire", {0.95f, 0.50f, 0.15f}},
-    {59, "lantern", {1.00f, 0.82f, 0.40f}},
+    {58, "campfire", {0.95f, 0.50f, 0.15f}, BlockShading::kPlain, {14, 255, 150, 70}},
+    {59, "lantern", {1.00f, 0.82f, 0.40f}, BlockShading::kPlain, {15, 255, 200, 120}},
     {60, "kelp", {0.13f, 0.65f, 0.32f}},
     {61, "sea_grass", {0.18f, 0.76f, 0.44f}},
     {62, "coral_pink", {0.92f, 0.31f, 0.58f}},
     {63, "coral_cyan", {0.18f, 0.86f, 0.82f}},
     {64, "coral_yellow", {0.96f, 0.76f, 0.16f}},
     {65, "coral_purple", {0.65f, 0.25f, 0.85f}},
-    {66, "sea_lantern", {0.62f, 0.95f, 0.88f}},
+    {66, "sea_lantern", {0.62f, 0.95f, 0.88f}, BlockShading::kPlain, {15, 150, 230, 255}},
     {67, "copper_ore", {0.36f, 0.66f, 0.52f}, BlockShading::kVeinOre},
     {68, "tin_ore", {0.62f, 0.64f, 0.67f}, BlockShading::kVeinOre},
     {69, "red_clay", {0.70f, 0.33f, 0.24f}},
@@ -249,7 +258,7 @@ inline constexpr std::array<BlockRow, kBlockRowCount> kBlockTable = {{
     {210, "stalactite_lime_tip", {0.86f, 0.84f, 0.76f}},
     {211, "icicle", {0.62f, 0.82f, 0.95f}},
     {212, "icicle_tip", {0.78f, 0.90f, 0.98f}},
-    {213, "flare", {0.95f, 0.25f, 0.18f}},
+    {213, "flare", {0.95f, 0.25f, 0.18f}, BlockShading::kPlain, {14, 255, 80, 60}},
     {214, "birch_planks", {0.86f, 0.80f, 0.66f}, BlockShading::kPattern},
     {215, "limestone_bricks", {0.80f, 0.77f, 0.68f}, BlockShading::kPattern},
     {216, "slate_tiles", {0.28f, 0.31f, 0.38f}, BlockShading::kPattern},
@@ -261,9 +270,9 @@ inline constexpr std::array<BlockRow, kBlockRowCount> kBlockTable = {{
     {222, "bamboo_lattice", {0.80f, 0.78f, 0.40f}, BlockShading::kPattern},
     {223, "mangrove_planks", {0.55f, 0.28f, 0.20f}, BlockShading::kPattern},
     {224, "polished_basalt", {0.14f, 0.14f, 0.16f}, BlockShading::kPattern},
-    {225, "magma_brick", {0.20f, 0.10f, 0.08f}, BlockShading::kPattern},
-    {226, "astral_quartz", {0.80f, 0.74f, 0.95f}, BlockShading::kPattern},
-    {227, "adamantine_slab", {0.75f, 0.78f, 0.85f}, BlockShading::kPattern},
+    {225, "magma_brick", {0.20f, 0.10f, 0.08f}, BlockShading::kPattern, {8, 255, 120, 40}},
+    {226, "astral_quartz", {0.80f, 0.74f, 0.95f}, BlockShading::kPattern, {6, 210, 190, 255}},
+    {227, "adamantine_slab", {0.75f, 0.78f, 0.85f}, BlockShading::kPattern, {5, 120, 220, 255}},
     {228, "coral_pink_placed", {0.91f, 0.98f, 1.00f}},
     {229, "coral_cyan_placed", {0.62f, 0.90f, 1.00f}},
     {230, "coral_yellow_placed", {0.31f, 0.71f, 0.94f}},
@@ -285,7 +294,7 @@ inline constexpr std::array<BlockRow, kBlockRowCount> kBlockTable = {{
     {246, "stone_stairs", {0.55f, 0.53f, 0.52f}},
     {247, "limestone_bricks_stairs", {0.66f, 0.33f, 0.97f}},
     {248, "roof_tiles_stairs", {0.92f, 0.70f, 0.03f}},
-    {249, "fire", {0.94f, 0.27f, 0.27f}},
+    {249, "fire", {0.94f, 0.27f, 0.27f}, BlockShading::kPlain, {14, 255, 140, 50}},
 }};
 
 constexpr bool BlockRowsFollowTheirIds()
