@@ -11,6 +11,9 @@ constexpr std::array<std::string_view, 8> kModeNames = {
 // A kind needs a score above this to count as the dominant weather.
 constexpr float kDominantThreshold = 0.5f;
 
+constexpr std::uint32_t kDaysPerSeason = 7;
+constexpr std::uint32_t kDaysPerYear = 28;
+
 constexpr float kHostSyncedTimerSeconds = 1e9f;  // a period that never runs out locally
 constexpr float kAfterHostLostSeconds = 60.0f;
 constexpr std::uint8_t kHostModeMask = 0x1F;
@@ -84,6 +87,20 @@ void SetWeatherDensity(WeatherState& state, float density)
 {
     // A value that is not a number falls back to full density rather than poisoning the counts.
     state.density = density == density ? std::clamp(density, 0.1f, 1.0f) : 1.0f;
+}
+
+void WriteWeatherSeason(WeatherState& state, std::uint32_t day, float hour)
+{
+    state.season = static_cast<std::uint8_t>((day / kDaysPerSeason) & 3u);
+    state.nextSeason = static_cast<std::uint8_t>((state.season + 1u) & 3u);
+    state.dayOfSeason = day % kDaysPerSeason;
+    state.year = day / kDaysPerYear;
+    float blend = 0.0f;
+    if (state.dayOfSeason == kDaysPerSeason - 1) {
+        const float t = std::clamp(hour / 24.0f, 0.0f, 1.0f);
+        blend = t * t * (3.0f - 2.0f * t);
+    }
+    state.seasonBlend = blend;
 }
 
 void ResetWeatherToAutomatic(WeatherState& state)

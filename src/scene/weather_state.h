@@ -118,6 +118,11 @@ Vector3 EffectiveWind(const WeatherState& state);
 // The session's setter of the particle density, kept within 0.1..1.
 void SetWeatherDensity(WeatherState& state, float density);
 
+// The season fields from the world clock, as the session writes them before each update:
+// seasons of 7 days, years of 28; on a season's last day the blend into the next one
+// follows the hour smoothly.
+void WriteWeatherSeason(WeatherState& state, std::uint32_t day, float hour);
+
 // Back to the automatic cycle with every storm calmed; a new dry period starts unless
 // the cycle follows the host.
 void ResetWeatherToAutomatic(WeatherState& state);

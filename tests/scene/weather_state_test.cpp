@@ -150,6 +150,39 @@ TEST(WeatherRandom, DrawsFromTheWeathersOwnSeedInOrder)
     for (float value : expected) EXPECT_NEAR(NextWeatherRandom(state), value, 1e-6f);
 }
 
+struct SeasonCase {
+    std::uint32_t day;
+    float hour;
+    std::uint8_t season, nextSeason;
+    float blend;
+    std::uint32_t dayOfSeason, year;
+};
+
+TEST(WeatherInputs, SeasonsLastSevenDaysAndBlendOnTheirLastDay)
+{
+    const std::vector<SeasonCase> cases = {
+        {0, 12.0f, 0, 1, 0.0f, 0, 0},
+        {5, 23.9f, 0, 1, 0.0f, 5, 0},
+        {6, 0.0f, 0, 1, 0.0f, 6, 0},
+        {6, 6.0f, 0, 1, 0.15625f, 6, 0},  // smooth(0.25)
+        {6, 12.0f, 0, 1, 0.5f, 6, 0},
+        {13, 18.0f, 1, 2, 0.84375f, 6, 0},
+        {27, 12.0f, 3, 0, 0.5f, 6, 0},  // winter blends into the next spring
+        {28, 12.0f, 0, 1, 0.0f, 0, 1},
+        {59, 3.0f, 0, 1, 0.0f, 3, 2},
+    };
+    for (const SeasonCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.day << " hour " << c.hour);
+        WeatherState state;
+        WriteWeatherSeason(state, c.day, c.hour);
+        EXPECT_EQ(state.season, c.season);
+        EXPECT_EQ(state.nextSeason, c.nextSeason);
+        EXPECT_NEAR(state.seasonBlend, c.blend, 1e-6f);
+        EXPECT_EQ(state.dayOfSeason, c.dayOfSeason);
+        EXPECT_EQ(state.year, c.year);
+    }
+}
+
 TEST(WeatherInputs, DensityIsKeptInRangeAndRainStrengthensTheWind)
 {
     WeatherState state;
