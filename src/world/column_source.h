@@ -20,6 +20,10 @@ struct TerrainSample {
     // The two coastal measures the sampler compares with 0.15 and 0.02.
     float measureA = 0.0f;
     float measureB = 0.0f;
+    // The climate under the zone biome, read by the weather.
+    std::uint8_t baseBiome = 0;  // 0..10: 4 swamp, 6 snowy, 9 desert, ...
+    float temperature = 0.0f;    // -1..1
+    std::int32_t snowLine = 88;  // y from which the surface counts as snowy
 };
 
 // The world-generation settings the spawn search depends on.

@@ -26,6 +26,9 @@ TerrainSample WorldColumnSource::SampleTerrain(std::int32_t x, std::int32_t z)
     // The two measures the sampler's bank correction compares with 0.15 and 0.02.
     out.measureA = sample.voidness;
     out.measureB = sample.water;
+    out.baseBiome = sample.baseBiome;
+    out.temperature = sample.temperature;
+    out.snowLine = sample.snowLine;
     return out;
 }
 
