@@ -1,5 +1,7 @@
 #include "scene/weather_state.h"
 
+#include "core/random.h"
+
 #include <algorithm>
 
 namespace {
@@ -70,12 +72,10 @@ float DominantWeatherIntensity(const WeatherState& state)
 
 float NextWeatherRandom(WeatherState& state)
 {
-    std::uint32_t x = state.random;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    state.random = x;
-    return static_cast<float>(x & 0xFFFFFFu) / 16777215.0f;
+    XorShift32 random{state.random};
+    const float value = random.Unit();
+    state.random = random.state;
+    return value;
 }
 
 Vector3 EffectiveWind(const WeatherState& state)
