@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/vector_math.h"
 #include "world/block_edit_types.h"
+#include "world/fire_drawing.h"
 #include "world/fire_zones.h"
 #include "world/simulation_cells.h"
 
@@ -68,6 +69,8 @@ struct FireSimulation {
     std::uint32_t reportedOut = 0;
     std::uint32_t probeLines = 0;
     float probeTimer = 0.0f;
+
+    FireDrawing drawing;
 };
 
 // Host, every frame, with the world's changed blocks: adopts fire placed by hand, forgets
