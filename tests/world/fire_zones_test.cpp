@@ -94,6 +94,55 @@ TEST(FireZones, CellKeysKeepEachHalfToItsOwnCoordinate)
     EXPECT_NE(FireProtectionCellKey(0, -5), FireProtectionCellKey(-4, -5));
 }
 
+// A generator with one dungeon plan for every search. The plan type belongs to a layer
+// above, so the test hands out a stand-in pointer that only the plan reader below sees.
+class DungeonSource : public world_testing::FakeColumnSource {
+public:
+    std::shared_ptr<int> standIn = std::make_shared<int>(0);
+    int searches = 0;
+
+    std::int32_t FindStructurePlansNear(std::int32_t, std::int32_t, std::int32_t radius,
+                                        std::vector<std::shared_ptr<const DungeonPlan>>& out) override
+    {
+        EXPECT_EQ(radius, 3);
+        ++searches;
+        out.emplace_back(standIn, reinterpret_cast<const DungeonPlan*>(standIn.get()));
+        return 1;
+    }
+};
+
+TEST(FireZones, DungeonsProtectTheirHeightsAndTheGroundAboveTheirEntrance)
+{
+    struct Case {
+        const char* name;
+        std::int32_t x, y, z;
+        bool expected;
+    };
+    // Rooms from y 20 to 40; the entrance at (50, 64, 50).
+    const Case cases[] = {
+        {"inside", 10, 30, 10, true},        {"just below", 10, 17, 10, true},
+        {"too far below", 10, 16, 10, false}, {"just above", 10, 43, 10, true},
+        {"surface", 10, 64, 10, false},      {"at the entrance", 55, 69, 45, true},
+        {"beside the entrance", 56, 64, 50, false}, {"high over the entrance", 50, 70, 50, false},
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto source = std::make_unique<DungeonSource>();
+        DungeonSource& dungeons = *source;
+        world.generator = std::move(source);
+        FireProtection protection;
+        FireZoneQueries queries;
+        queries.describePlan = [](const DungeonPlan&, FirePlanExtent& out) {
+            out = FirePlanExtent{0, 0, 60, 60, 20, 40, 50, 64, 50};
+            return true;
+        };
+        EXPECT_EQ(IsFireProtected(world, protection, queries, c.x, c.y, c.z), c.expected) << c.name;
+        // The dungeon answer depends on the height, so it is never cached.
+        EXPECT_EQ(IsFireProtected(world, protection, queries, c.x, c.y, c.z), c.expected) << c.name;
+        EXPECT_EQ(dungeons.searches, 2) << c.name;
+    }
+}
+
 TEST(FireZones, TheCacheIsClearedWhenItGrowsTooLarge)
 {
     World world;
