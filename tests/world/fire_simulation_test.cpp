@@ -111,6 +111,57 @@ TEST(FireSimulation, SpreadChanceFollowsTheTableTheFalloffTheDirectionAndTheRain
     }
 }
 
+TEST(FireSimulation, LavaSetsFlammableNeighboursAlightButNotTheBlockBelow)
+{
+    constexpr int kTrials = 2000;
+    int litSides = 0;
+    int litBelow = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        World world;
+        AddColumn(world, 0, 0, nullptr);
+        Put(world, kCentre, blocks::kMagma);
+        for (const Vector3i& d : {Vector3i{1, 0, 0}, Vector3i{-1, 0, 0}, Vector3i{0, 0, 1}, Vector3i{0, 0, -1},
+                                  Vector3i{0, 1, 0}, Vector3i{0, -1, 0}})
+            Put(world, Plus(kCentre, d.x, d.y, d.z), blocks::kPlanks);
+        FireSimulation fire;
+        fire.rng.state = HashCoordinates(trial, 1, 2, 0x1A7Au) | 1u;
+        const std::vector<Vector3i> lava = {kCentre, kCentre};
+        QueueLavaCells(fire, lava);
+        ASSERT_EQ(fire.lavaChecks.size(), 1u);
+        std::vector<BlockChange> changes;
+        RunSteps(fire, world, 1, 0.0f, changes);
+        EXPECT_TRUE(fire.lavaChecks.empty() && fire.lavaChecked.empty());
+        EXPECT_EQ(fire.litByLava, changes.size());
+        for (const BlockChange& change : changes) {
+            EXPECT_EQ(change.id, blocks::kFire);
+            ++(change.y < kCentre.y ? litBelow : litSides);
+        }
+    }
+    EXPECT_EQ(litBelow, 0);
+    EXPECT_NEAR(static_cast<double>(litSides) / (5.0 * kTrials), 0.06, 0.012);
+}
+
+TEST(FireSimulation, TheSameFieldBurnsTheSameWayEveryTime)
+{
+    const auto burn = [] {
+        World world;
+        AddColumn(world, 0, 0, nullptr);
+        for (std::int32_t z = 0; z < 32; ++z)
+            for (std::int32_t x = 0; x < 32; ++x) PutBlock(world, x, kCentre.y, z, blocks::kTallGrass);
+        FireSimulation fire;
+        EXPECT_EQ(fire.rng.state, kFireRandomSeed);
+        Put(world, kCentre, blocks::kFire);
+        const std::vector<Vector3i> lit = {kCentre};
+        NotifyChanges(fire, lit, world);
+        std::vector<BlockChange> changes;
+        RunSteps(fire, world, 20, 0.0f, changes);
+        return changes;
+    };
+    const std::vector<BlockChange> first = burn();
+    EXPECT_GT(first.size(), 20u);
+    EXPECT_EQ(burn(), first);
+}
+
 TEST(FireSimulation, HandLitFireInAVillageBurnsOutWithoutSpreading)
 {
     for (const bool inVillage : {false, true}) {
