@@ -318,3 +318,96 @@ TEST(BodyMovement, WaterJumpAndMagma)
     EXPECT_NEAR(wader.magmaFraction, 1.0f / 1.75f, 0.0001f);
     EXPECT_NEAR(wader.velocity.x, 0.35f * 7.5f, 0.001f);
 }
+
+TEST(BodyMovement, HangGliderOpensAtCruiseAndResumesTheEnergyOfTheHeightLost)
+{
+    World world;  // all air: nothing to land on
+    const Camera view = LookingEast();
+    PhysicsBody body = BodyAt(10.5f, 200.0f, 10.5f);
+    body.gliderEquipped = 1;
+    const float best = 1.0f / std::sqrt(3.5f * 3.5f + 1.0f);  // sine of the flattest path
+
+    MoveBody(body, kStep, 0.0f, 0.0f, false, false, view, world);  // airborne, jump released
+    MoveBody(body, kStep, 0.0f, 0.0f, true, false, view, world);   // jump pressed: the glider opens
+    ASSERT_EQ(body.gliding, 1);
+    // Opened at 0.8 of the cruise speed 12, then pulled toward cruise by 0.6 per second.
+    const float opened = 0.8f * 12.0f + (12.0f - 9.6f) * 0.6f * kStep;
+    EXPECT_NEAR(body.glideSpeed, opened, 0.0001f);
+    EXPECT_NEAR(body.glideSlope, -best, 0.0001f);
+    EXPECT_NEAR(body.velocity.y, -opened * best, 0.0001f);
+    EXPECT_NEAR(body.velocity.x, opened * std::sqrt(1.0f - best * best), 0.001f);
+
+    MoveBody(body, kStep, 0.0f, 0.0f, true, false, view, world);  // held: stays open
+    ASSERT_EQ(body.gliding, 1);
+    MoveBody(body, kStep, 0.0f, 0.0f, false, false, view, world);
+    MoveBody(body, kStep, 0.0f, 0.0f, true, false, view, world);  // pressed again: closes
+    ASSERT_EQ(body.gliding, 0);
+    const float saved = body.savedGlideSpeed;
+    EXPECT_EQ(body.savedGlideHeight, body.position.y - body.velocity.y * kStep)
+        << "saved before this step's fall";
+
+    for (int i = 0; i < 40; ++i) MoveBody(body, kStep, 0.0f, 0.0f, false, false, view, world);
+    const float lost = body.savedGlideHeight - body.position.y;
+    ASSERT_GT(lost, 3.0f);
+    MoveBody(body, kStep, 0.0f, 0.0f, true, false, view, world);  // reopened in the same fall
+    ASSERT_EQ(body.gliding, 1);
+    const float resumed = std::sqrt(2.0f * 26.0f * lost + saved * saved);
+    EXPECT_NEAR(body.glideSpeed, resumed - (resumed - 12.0f) * 0.6f * kStep, 0.01f);
+}
+
+TEST(BodyMovement, HoverFlightAndTheHeightCeiling)
+{
+    World world;
+    const Camera view = LookingEast();
+
+    PhysicsBody hoverer = BodyAt(10.5f, 100.0f, 10.5f);
+    hoverer.canHover = 1;
+    MoveBody(hoverer, kStep, 0.0f, 0.0f, true, false, view, world);
+    EXPECT_EQ(hoverer.hovering, 1);
+    EXPECT_EQ(hoverer.velocity.y, 6.0f);
+    EXPECT_NEAR(hoverer.position.y, 100.1f, 0.0001f);
+
+    PhysicsBody sneaking = BodyAt(10.5f, 100.0f, 10.5f);
+    sneaking.canHover = 1;
+    sneaking.sneak = 1;
+    MoveBody(sneaking, kStep, 0.0f, 0.0f, true, false, view, world);
+    EXPECT_EQ(sneaking.hovering, 0);
+    EXPECT_LT(sneaking.velocity.y, 0.0f);
+
+    PhysicsBody high = BodyAt(10.5f, 390.0f, 10.5f);
+    high.velocity.y = 5.0f;
+    MoveBody(high, kStep, 0.0f, 0.0f, false, false, view, world);
+    EXPECT_EQ(high.velocity.y, 0.0f);
+    EXPECT_EQ(high.position.y, 390.0f);
+
+    // Free flight goes through blocks: 1.5 x walkSpeed forward and up.
+    BuildFloor(world);
+    PutBlock(world, 11, 65, 10, blocks::kStone);
+    PhysicsBody flyer = BodyAt(10.5f, 65.0f, 10.5f);
+    flyer.flying = 1;
+    flyer.velocity = Vector3(3.0f, 3.0f, 3.0f);
+    MoveBody(flyer, kStep, 1.0f, 0.0f, true, false, view, world);
+    EXPECT_NEAR(flyer.position.x, 10.5f + 11.25f * kStep, 0.0001f);
+    EXPECT_NEAR(flyer.position.y, 65.0f + 11.25f * kStep, 0.0001f);
+    EXPECT_EQ(flyer.velocity.x, 0.0f);
+    EXPECT_EQ(flyer.velocity.y, 0.0f);
+    for (int i = 0; i < 10; ++i) MoveBody(flyer, kStep, 1.0f, 0.0f, false, false, view, world);
+    EXPECT_NEAR(flyer.position.x, 10.5f + 11.0f * 11.25f * kStep, 0.001f) << "the stone did not stop it";
+}
+
+TEST(BodyMovement, EyeAndOpeningTheGliderFromOutside)
+{
+    PhysicsBody body = BodyAt(1.0f, 2.0f, 3.0f);
+    body.mountHeight = 0.5f;
+    EXPECT_EQ(EyePosition(body).y, 3.6f);
+    body.mounted = 1;
+    EXPECT_EQ(EyePosition(body).y, 4.1f);
+
+    World world;
+    PhysicsBody glider = BodyAt(10.5f, 200.0f, 10.5f);
+    glider.gliderEquipped = 1;
+    OpenGlider(glider, 20.0f);
+    MoveBody(glider, kStep, 0.0f, 0.0f, true, false, LookingEast(), world);  // a held jump does not close it
+    EXPECT_EQ(glider.gliding, 1);
+    EXPECT_NEAR(glider.glideSpeed, 20.0f - (20.0f - 12.0f) * 0.6f * kStep, 0.0001f);
+}
