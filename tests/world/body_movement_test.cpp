@@ -62,6 +62,9 @@ TEST(BodyCollision, ShapesOfTheBlockTable)
         {"standing exactly on a full block top", blocks::kStone, 0, {5.5f, 66.0f, 5.5f}, false},
         {"sunk a little into a full block", blocks::kStone, 0, {5.5f, 65.99f, 5.5f}, true},
         {"beside a full block, faces touching", blocks::kStone, 0, {6.2f, 65.0f, 5.5f}, false},
+        {"before a full block, faces touching", blocks::kStone, 0, {4.8f, 65.0f, 5.5f}, false},
+        {"under a full block, faces touching", blocks::kStone, 0, {5.5f, 64.0f, 5.5f}, false},
+        {"beside a full block along z, faces touching", blocks::kStone, 0, {5.5f, 65.0f, 4.8f}, false},
         {"on a slab top", blocks::kStoneSlab, 0, {5.5f, 65.5f, 5.5f}, false},
         {"just inside a slab", blocks::kStoneSlab, 0, {5.5f, 65.49f, 5.5f}, true},
         {"stairs facing 0: high half at low z", blocks::kStoneStairs, 0, {5.5f, 65.5f, 5.2f}, true},
@@ -306,6 +309,13 @@ TEST(BodyMovement, WaterJumpAndMagma)
     // Fully wet: buoyancy r = 1 / 0.7 over gravity, no drag at rest, plus the held jump.
     const float r = 1.0f / 0.7f;
     EXPECT_NEAR(swimmer.velocity.y, (26.0f * r - 26.0f + 16.0f) * kStep, 0.0001f);
+
+    // A ladder under water is not climbed: the swimmer swims.
+    PutBlock(world, 2, 68, 2, blocks::kLadder);
+    PhysicsBody diver = BodyAt(2.5f, 68.0f, 2.5f);
+    MoveBody(diver, kStep, 0.0f, 0.0f, false, false, view, world);
+    EXPECT_NEAR(diver.waterFraction, 0.75f / 1.75f, 0.0001f);
+    EXPECT_EQ(diver.onLadder, 0);
 
     // Swimming forward into the wall of the pool with jump held climbs out.
     for (int y = 66; y <= 75; ++y) PutBlock(world, 8, y, 4, blocks::kStone);
