@@ -57,6 +57,8 @@ FileRead ReadRulesFile(const std::string& path, data::JsonValue& root, data::Jso
 
 }  // namespace
 
+std::string MovementRulesPath(std::string_view dataFolder) { return JoinPath(dataFolder, kMovementRulesFileName); }
+
 void ReadRangedFloat(const data::JsonValue& object, std::string_view key, float min, float max, float& target,
                      std::string_view fileName, std::vector<std::string>& problems)
 {

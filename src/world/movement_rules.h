@@ -30,6 +30,9 @@ struct ClimbingRules {
 // Relative to the data folder.
 inline constexpr std::string_view kMovementRulesFileName = "player/movement.json";
 
+// The rules file of a data folder: the path both loaders take.
+std::string MovementRulesPath(std::string_view dataFolder);
+
 // The defaults, then the file's `swimming` object; a missing file is silent, every other
 // problem appends one Spanish line to `problems`.
 void LoadSwimmingRules(const std::string& path, SwimmingRules& out, std::vector<std::string>& problems);
