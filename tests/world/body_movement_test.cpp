@@ -421,3 +421,44 @@ TEST(BodyMovement, EyeAndOpeningTheGliderFromOutside)
     EXPECT_EQ(glider.gliding, 1);
     EXPECT_NEAR(glider.glideSpeed, 20.0f - (20.0f - 12.0f) * 0.6f * kStep, 0.0001f);
 }
+
+TEST(BodyMovement, SlipperyGroundPushesCurrentsAndDiving)
+{
+    World world;
+    BuildFloor(world);
+    for (int y = 65; y <= 75; ++y)
+        for (int z = 0; z < 8; ++z)
+            for (int x = 0; x < 8; ++x) PutBlock(world, x, y, z, blocks::kWater);
+    const Camera east = LookingEast();
+
+    // Ice: the velocity approaches walkSpeed by (2 + 18 * (1 - slipperiness)) * dt per step.
+    PhysicsBody skater = BodyAt(20.5f, 65.0f, 20.5f);
+    skater.slipperiness = 1.0f;
+    Steps(skater, world, 1, 0.0f);
+    Steps(skater, world, 1, 1.0f);
+    EXPECT_NEAR(skater.velocity.x, 7.5f * 2.0f * kStep, 0.0001f);
+
+    // Knock-back adds to the walk and decays by 6 per second on the ground.
+    PhysicsBody pushed = BodyAt(20.5f, 65.0f, 20.5f);
+    Steps(pushed, world, 1, 0.0f);
+    pushed.push = Vector3(6.0f, 0.0f, 0.0f);
+    Steps(pushed, world, 1, 0.0f);
+    EXPECT_NEAR(pushed.velocity.x, 6.0f, 0.0001f);
+    EXPECT_NEAR(pushed.push.x, 6.0f * (1.0f - 6.0f * kStep), 0.0001f);
+
+    // A current carries a swimmer along and down.
+    PhysicsBody drifter = BodyAt(4.5f, 68.0f, 4.5f);
+    drifter.current = Vector3(2.0f, -3.0f, 0.0f);
+    MoveBody(drifter, kStep, 0.0f, 0.0f, false, false, east, world);
+    EXPECT_NEAR(drifter.velocity.x, 2.0f, 0.0001f);
+    EXPECT_EQ(drifter.velocity.y, -3.0f);
+
+    // Swimming forward while looking 60 degrees down dives.
+    Camera down = east;
+    down.pitch = 1.0471976f;
+    PhysicsBody diver = BodyAt(4.5f, 68.0f, 4.5f);
+    MoveBody(diver, kStep, 1.0f, 0.0f, false, false, down, world);
+    const float buoyancy = (26.0f / 0.7f - 26.0f) * kStep;
+    const float dive = -(std::sin(1.0471976f) - 0.5f) * 2.0f * 40.0f * kStep;
+    EXPECT_NEAR(diver.velocity.y, buoyancy + dive, 0.0001f);
+}
