@@ -137,7 +137,8 @@ TEST(BodyMovement, WalkingIntoObstacles)
         BuildFloor(world);
         for (int z = 0; z < 32; ++z)
             for (int x = 12; x < 32; ++x)
-                for (std::size_t k = 0; k < c.layers.size(); ++k) PutBlock(world, x, 65 + static_cast<int>(k), z, c.layers[k]);
+                for (std::size_t k = 0; k < c.layers.size(); ++k)
+                    PutBlock(world, x, 65 + static_cast<int>(k), z, c.layers[k]);
         PhysicsBody body = BodyAt(10.5f, 65.0f, 10.5f);
         Steps(body, world, 60, 1.0f);
         EXPECT_NEAR(body.position.x, c.endX, 0.001f) << c.name;
