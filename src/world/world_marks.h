@@ -29,6 +29,8 @@ struct WorldMarks {
     std::vector<RemovedEntity> removedEntities;
     std::uint8_t suppressPieceHandling = 0;  // set while a piece rewrites its own cells
     std::uint8_t removingForgeHalf = 0;      // guard of the partner removal
+    // Furniture items bodies walk through; the session fills it from the furniture definitions.
+    std::vector<std::uint16_t> passableFurnitureItems;
     std::vector<BlockBox> protectedBoxes;    // blasts break nothing here but cracked walls
 
     ContainerTaker takeContainer;  // the session's container store; none when empty
