@@ -6,6 +6,7 @@
 #include "content/world_gen_settings.h"
 #include "core/file_read.h"
 #include "models/model_assets.h"
+#include "world/movement_rules.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ constexpr float kLoadingEnd = 1.0f;
 void AppendAll(std::vector<std::string>& problems, const std::vector<std::string>& more)
 {
     problems.insert(problems.end(), more.begin(), more.end());
+}
+
+// The session reads the movement rules into the player's body; start-up reads them into
+// scratch records only to list their problems.
+void ListMovementRuleProblems(const std::string& dataFolder, std::vector<std::string>& problems)
+{
+    const std::string path = MovementRulesPath(dataFolder);
+    SwimmingRules swimming;
+    ClimbingRules climbing;
+    LoadSwimmingRules(path, swimming, problems);
+    LoadClimbingRules(path, climbing, problems);
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
         game::LoadXpRules(JoinPath(dataFolder, "progression/xp.json"), content.xpRules, problems);
         game::LoadRaces(content.races, JoinPath(dataFolder, "races"), problems);
         game::LoadSkillTrees(content.skillTrees, JoinPath(dataFolder, "skills"), problems);
+        ListMovementRuleProblems(dataFolder, problems);
     }
     AppendAll(problems, GetWorldGenSettings().problems);
     AppendAll(problems, GetColossalDefinitions().problems);

@@ -35,8 +35,9 @@ struct ContentRecords {
 
 // The loading step "Leyendo los datos": items, rarity, recipes, furniture,
 // farming, fishing, combat rules, experience, races and skill trees from the
-// data folder in that order, then the problems of the world-generation
-// settings and of the colossal structures. Problems are appended.
+// data folder in that order, the problems of the movement rules, then those of
+// the world-generation settings and of the colossal structures. Problems are
+// appended.
 void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
                   std::vector<std::string>& problems);
 
