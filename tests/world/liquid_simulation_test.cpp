@@ -194,6 +194,25 @@ TEST(WaterFlow, CellsWhoseNeighbourhoodIsNotLoadedWaitAndAreEvaluatedOnceItIs)
     EXPECT_EQ(WaterLevel(water, -1, kLiquidY, 5), 1) << "re-checked after 2 s and evaluated";
 }
 
+TEST(WaterFlow, NeverEntersTheCellsOfAPiece)
+{
+    World world;
+    AddStoneFloor(world);
+    PlacedFurniture door;
+    door.x = 1;
+    door.y = kLiquidY;
+    door.z = 0;
+    door.height = 2;
+    door.open = 1;  // swung aside: its cells are air
+    ASSERT_TRUE(world.marks.pieceStore.Place(door));
+    WaterSimulation water;
+    Edit(world, water, nullptr, 0, kLiquidY, 0, blocks::kWater);
+    ASSERT_TRUE(SettleWater(water, world));
+    EXPECT_EQ(world.GetBlock(1, kLiquidY, 0), blocks::kAir);
+    EXPECT_EQ(water.levels.count(MakeCellKey(1, kLiquidY, 0)), 0u);
+    EXPECT_EQ(WaterLevel(water, 2, kLiquidY, 0), 4) << "around the piece";
+}
+
 TEST(WaterFlow, ABatchTakesAtMost384CellsAndThePeriodIsAQuarterSecond)
 {
     World world;
