@@ -61,8 +61,12 @@ bool WriteLoadedCell(BlockStore& store, WorldLight& light, std::int32_t x, std::
         if (id == blocks::kAir) return false;
         slot->section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));
     }
-    slot->section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
-    slot->emittersValid = 0;
+    ChunkSection& section = *slot->section;
+    const BlockId old = section.blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
+    section.Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
+    // The emitter list changes only with an emitting block; liquid spreading through
+    // air would otherwise rescan whole sections on every write.
+    if (LightLevelOf(light, old) > 0 || LightLevelOf(light, id) > 0) slot->emittersValid = 0;
     UpdateHeightAt(light, store, *column, x, y, z, id);
     return true;
 }

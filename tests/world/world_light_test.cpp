@@ -125,6 +125,27 @@ TEST(Emitters, ListsAreRebuiltAfterWritesAndTableChanges)
     EXPECT_EQ(world.EmittersOf(slot).size(), 1024u + 1u);
 }
 
+TEST(Emitters, ListsFollowWritesOfEmittersAmongOtherWrites)
+{
+    World world;
+    UseBuiltInLight(world);
+    AddColumn(world, 0, 0, FlatGround);
+    world.SetBlockQuiet(3, 66, 3, blocks::kLantern, nullptr);
+    SectionSlot& slot = world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(66)];
+    const auto lanternAt = [](int x, int y, int z) {
+        return static_cast<std::uint16_t>(SectionIndex(x, LocalOf(y), z));
+    };
+    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3)}));
+    world.SetBlockQuiet(4, 66, 3, blocks::kWater, nullptr);
+    world.SetBlockQuiet(4, 66, 3, blocks::kAir, nullptr);
+    world.SetBlockQuiet(5, 67, 3, blocks::kLantern, nullptr);
+    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(3, 66, 3), lanternAt(5, 67, 3)}));
+    world.SetBlockQuiet(6, 66, 3, blocks::kWater, nullptr);
+    world.SetBlockQuiet(3, 66, 3, blocks::kWater, nullptr);
+    EXPECT_EQ(world.EmittersOf(slot), (std::vector<std::uint16_t>{lanternAt(5, 67, 3)}));
+    EXPECT_EQ(world.BlockLightRaw(3, 66, 3), 15 - 3 - 1);
+}
+
 TEST(RelightQueue, BoxesListEachSectionOnce)
 {
     World world;
