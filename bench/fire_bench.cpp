@@ -36,7 +36,7 @@ void LayField(World& world, FireSimulation& fire, std::size_t burningCells)
             PutBlock(world, x, kFieldY - 1, z, blocks::kDirt);
             const bool burning = StartsBurning(x, z) && fire.burning.size() < burningCells;
             PutBlock(world, x, kFieldY, z, burning ? blocks::kFire : blocks::kTallGrass);
-            if (burning) fire.burning[PackCellKey(x, kFieldY, z)] = FireCell{8.0f, 0, 0, 1};
+            if (burning) fire.burning[MakeCellKey(x, kFieldY, z)] = FireCell{8.0f, 0, 0, 1};
         }
     }
     fire.stepTimer = 0.25f;  // the next frame of 0.25 s runs the step

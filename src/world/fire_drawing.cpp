@@ -30,7 +30,7 @@ GpuMesh MeshOfColour(const FireDrawing& drawing, IRenderDevice& device, std::uin
 
 void AddFire(FireDrawing& drawing, CellKey key, float clock, float distanceSquared)
 {
-    const Vector3i cell = UnpackCellKey(key);
+    const Vector3i cell = DecodeCellKey(key);
     const float x = static_cast<float>(cell.x);
     const float y = static_cast<float>(cell.y);
     const float z = static_cast<float>(cell.z);
@@ -108,7 +108,7 @@ void DrawFires(FireSimulation& fire, IRenderDevice* device, const Vector3& camer
     std::size_t drawn = 0;
     for (const CellKey key : fire.visible) {
         if (drawn >= kMaxDrawnFires) break;
-        const Vector3i cell = UnpackCellKey(key);
+        const Vector3i cell = DecodeCellKey(key);
         const float dx = static_cast<float>(cell.x) + 0.5f - cameraPosition.x;
         const float dy = static_cast<float>(cell.y) - cameraPosition.y;
         const float dz = static_cast<float>(cell.z) + 0.5f - cameraPosition.z;

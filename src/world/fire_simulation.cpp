@@ -67,7 +67,7 @@ bool TakeProbeLine(FireSimulation& fire)
 void QueueLavaCheck(FireSimulation& fire, const Vector3i& p)
 {
     if (!IsBlockYInRange(p.y) || fire.lavaChecks.size() >= kMaxLavaChecks) return;
-    const CellKey key = PackCellKey(p);
+    const CellKey key = MakeCellKey(p);
     if (fire.lavaChecked.insert(key).second) fire.lavaChecks.push_back(key);
 }
 
@@ -91,7 +91,7 @@ void AdoptOldFires(FireSimulation& fire, const World& world, const Vector3& arou
         for (std::int32_t z = pz - kScanReachBlocks; z <= pz + kScanReachBlocks; ++z) {
             for (std::int32_t x = px - kScanReachBlocks; x <= px + kScanReachBlocks; ++x) {
                 if (world.GetBlock(x, y, z) != blocks::kFire) continue;
-                const CellKey key = PackCellKey(x, y, z);
+                const CellKey key = MakeCellKey(x, y, z);
                 AddVisible(fire, key);
                 if (!isHost || fire.burning.size() >= kMaxBurningFires || fire.burning.contains(key)) continue;
                 const bool isDormant = std::any_of(fire.dormant.begin(), fire.dormant.end(),
@@ -112,7 +112,7 @@ void WakeDormantFires(FireSimulation& fire, const World& world)
     std::size_t kept = 0;
     for (std::size_t i = 0; i < fire.dormant.size(); ++i) {
         const auto [key, cell] = fire.dormant[i];
-        const Vector3i p = UnpackCellKey(key);
+        const Vector3i p = DecodeCellKey(key);
         if (!IsFireAreaReady(world, p)) {
             fire.dormant[kept++] = fire.dormant[i];
             continue;
@@ -132,7 +132,7 @@ void RunLavaIgnition(FireSimulation& fire, World& world, std::vector<BlockChange
     for (std::size_t i = 0; i < count; ++i) {
         const CellKey key = fire.lavaChecks[i];
         fire.lavaChecked.erase(key);
-        const Vector3i lava = UnpackCellKey(key);
+        const Vector3i lava = DecodeCellKey(key);
         if (BlockAt(world, lava) != blocks::kMagma) continue;
         // Every neighbour but the one below.
         for (int n = 0; n < 5; ++n) {
@@ -169,7 +169,7 @@ void RunFireStep(FireSimulation& fire, World& world, float rain, std::vector<Blo
         auto found = fire.burning.find(key);
         if (found == fire.burning.end()) continue;
         FireCell cell = found->second;
-        const Vector3i c = UnpackCellKey(key);
+        const Vector3i c = DecodeCellKey(key);
         if (!IsFireAreaReady(world, c)) {
             if (fire.dormant.size() < kMaxDormantFires) fire.dormant.emplace_back(key, cell);
             fire.burning.erase(found);
@@ -223,7 +223,7 @@ void NotifyChanges(FireSimulation& fire, std::span<const Vector3i> positions, Wo
 {
     for (const Vector3i& p : positions) {
         if (!IsBlockYInRange(p.y)) continue;
-        const CellKey key = PackCellKey(p);
+        const CellKey key = MakeCellKey(p);
         const BlockId b = BlockAt(world, p);
         if (b == blocks::kFire) {
             if (fire.burning.contains(key) || fire.burning.size() >= kMaxBurningFires) continue;
@@ -266,7 +266,7 @@ void NotifyRemoteChanges(FireSimulation& fire, std::span<const Vector3i> positio
 void OnRemoteBlockChange(FireSimulation& fire, const Vector3i& position, BlockId id)
 {
     if (!IsBlockYInRange(position.y)) return;
-    const CellKey key = PackCellKey(position);
+    const CellKey key = MakeCellKey(position);
     if (id == blocks::kFire) {
         AddVisible(fire, key);
     } else {
@@ -292,7 +292,7 @@ void Update(FireSimulation& fire, float dt, World& world, IRenderDevice* device,
         if (fire.scanTimer >= kScanSeconds) {
             fire.scanTimer = 0.0f;
             std::erase_if(fire.visible,
-                          [&](CellKey key) { return BlockAt(world, UnpackCellKey(key)) != blocks::kFire; });
+                          [&](CellKey key) { return BlockAt(world, DecodeCellKey(key)) != blocks::kFire; });
             if (!bodies.empty()) AdoptOldFires(fire, world, bodies.front(), false);
         }
         RunProbe(fire, step, false);
@@ -327,7 +327,7 @@ bool TryIgnite(FireSimulation& fire, World& world, const Vector3i& position, Blo
         return false;
     }
     if (!IsFireAreaReady(world, position)) return false;
-    const CellKey key = PackCellKey(position);
+    const CellKey key = MakeCellKey(position);
     if (fire.burning.contains(key)) return false;
     if (FindPieceAt(world.marks.pieceStore, position.x, position.y, position.z) != nullptr) return false;
     if (!CanHoldFire(id)) return false;
@@ -352,7 +352,7 @@ void BurnOut(FireSimulation& fire, World& world, const Vector3i& position, Block
              std::vector<BlockChange>& changes)
 {
     if (BlockAt(world, position) == blocks::kFire) WriteFireBlock(fire, world, position, newId, changes);
-    fire.visible.erase(PackCellKey(position));
+    fire.visible.erase(MakeCellKey(position));
 }
 
 std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* device,
@@ -360,7 +360,7 @@ std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* d
 {
     std::uint32_t count = 0;
     const auto putOut = [&](CellKey key) {
-        const Vector3i p = UnpackCellKey(key);
+        const Vector3i p = DecodeCellKey(key);
         if (BlockAt(world, p) != blocks::kFire) return;
         world.SetBlockQuiet(p.x, p.y, p.z, blocks::kAir, &fire.remesh);
         changes.push_back({p.x, p.y, p.z, blocks::kAir});

@@ -35,16 +35,6 @@ constexpr float kCurrentSpeedPerSecond = 2.5f;
 constexpr float kBodyHalfWidthBlocks = 0.85f;
 constexpr float kBodyHeightBlocks = 1.8f;
 
-constexpr std::array<bool, 256> MakeFlowThroughTable()
-{
-    std::array<bool, 256> table{};
-    for (BlockId id : {blocks::kAir, blocks::kFlowerRed, blocks::kFlowerYellow, blocks::kTallGrass, blocks::kPebbles,
-                       blocks::kMushroomRed, blocks::kMushroomBrown, blocks::kDryTallGrass, blocks::kDeadBush,
-                       blocks::kFlowerBlue, blocks::kFlowerWhite, blocks::kFlowerPink})
-        table[id] = true;
-    return table;
-}
-constexpr std::array<bool, 256> kFlowThrough = MakeFlowThroughTable();
 
 bool IsLavaBlock(BlockId id) { return id == blocks::kMagma; }
 
@@ -93,7 +83,7 @@ bool FallsFrom(const World& world, const CellLevelMap& levels, const LiquidKind&
                std::int32_t y, std::int32_t z)
 {
     const BlockId below = y == kLowestBlockY ? blocks::kStone : world.GetBlock(x, y - 1, z);
-    if (kFlowThrough[below]) return true;
+    if (kFlowThroughBlocks[below]) return true;
     return below == kind.block && levels.count(MakeCellKey(x, y - 1, z)) != 0;
 }
 
@@ -152,7 +142,7 @@ bool MayFlowHere(const World& world, CellLevelMap& levels, const LiquidKind& kin
 {
     if (kind.isLiquid(block) && !hasEntry) return false;  // a source stays as it is
     const bool flowing = block == kind.block && hasEntry;
-    if (!flowing && !kFlowThrough[block]) {
+    if (!flowing && !kFlowThroughBlocks[block]) {
         if (hasEntry) levels.erase(key);
         return false;
     }
@@ -322,8 +312,6 @@ void RunStep(Simulation& sim, float dt, const World& world, float periodSeconds,
 
 }  // namespace
 
-bool IsFlowThroughBlock(BlockId id) { return kFlowThrough[id]; }
-
 bool IsFlowAreaReady(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (!world.IsSectionReady(x, y, z)) return false;
@@ -407,9 +395,9 @@ Vector3 WaterFlowAt(const WaterSimulation& water, const World& world, std::int32
         if (IsWaterBlock(block)) {
             const std::uint8_t level = LevelAt(water, sx, y, sz);
             weight = static_cast<float>(level == kFallingLevel ? 0 : level) - static_cast<float>(own);
-        } else if (kFlowThrough[block] && y >= kLowestBlockY + 1) {
+        } else if (kFlowThroughBlocks[block] && y >= kLowestBlockY + 1) {
             const BlockId below = world.GetBlock(sx, y - 1, sz);
-            const bool drop = kFlowThrough[below] || (IsWaterBlock(below) && LevelAt(water, sx, y - 1, sz) != 0);
+            const bool drop = kFlowThroughBlocks[below] || (IsWaterBlock(below) && LevelAt(water, sx, y - 1, sz) != 0);
             weight = drop ? 2.0f : 0.0f;
         }
         fx += static_cast<float>(side.dx) * weight;

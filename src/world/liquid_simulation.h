@@ -9,6 +9,7 @@
 #include "core/hash.h"
 #include "core/vector_math.h"
 #include "world/block_ids.h"
+#include "world/simulation_cells.h"
 
 struct World;
 class IRenderDevice;
@@ -16,48 +17,6 @@ class IRenderDevice;
 // The water and lava simulations: only flowing cells keep a level, and only woken
 // cells are evaluated. Each evaluation pulls its level from its neighbours, writes
 // the result quietly and wakes the neighbours when it changed. Host only.
-
-// A packed block position: bits 0..9 y + 448, bits 10..30 z, bits 31..51 x (both
-// offset by 2^20 and taken modulo 2^21), bits 52..63 zero.
-using CellKey = std::uint64_t;
-
-inline constexpr std::int32_t kLowestBlockY = -448;
-inline constexpr std::int32_t kHighestBlockY = 319;
-
-constexpr bool IsCellHeightInRange(std::int32_t y)
-{
-    return static_cast<std::uint32_t>(y - kLowestBlockY) < 768u;
-}
-
-constexpr CellKey MakeCellKey(std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    const auto field = [](std::int32_t v) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) - 1048576u) & 0x1FFFFFu;
-    };
-    return (field(x) << 31) | (field(z) << 10) | static_cast<std::uint64_t>(y - kLowestBlockY);
-}
-
-constexpr Vector3i DecodeCellKey(CellKey key)
-{
-    return {static_cast<std::int32_t>((key >> 31) & 0x1FFFFFu) - 1048576,
-            static_cast<std::int32_t>(key & 0x3FFu) + kLowestBlockY,
-            static_cast<std::int32_t>((key >> 10) & 0x1FFFFFu) - 1048576};
-}
-
-using CellLevelMap = std::unordered_map<CellKey, std::uint8_t, Fnv1aKeyHash>;
-using CellKeySet = std::unordered_set<CellKey, Fnv1aKeyHash>;
-
-// One block written by a simulation.
-struct BlockChange {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    BlockId id = blocks::kAir;
-    bool operator==(const BlockChange&) const = default;
-};
-
-// The blocks liquid replaces as it spreads: air and the small land plants.
-bool IsFlowThroughBlock(BlockId id);
 
 // Levels: no entry on a liquid block is a source (read as 0); 1..7 (water) or 1..3
 // (lava) flowing, the distance from the nearest source; 8 falling.

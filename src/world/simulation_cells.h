@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "core/hash.h"
 #include "core/vector_math.h"
 #include "world/block_ids.h"
 #include "world/world_coords.h"
@@ -9,51 +13,57 @@
 // What the block simulations (liquids, falling blocks, fire) share: the packed key of a
 // block position, one block a simulation wrote, and the blocks a liquid may replace.
 
-// A block position packed into 64 bits:
-//   bits 0..9   y + 448 (0..767)
-//   bits 10..30 (z - 1048576) mod 2^21
-//   bits 31..51 (x - 1048576) mod 2^21
-//   bits 52..63 zero
-// Only positions with y in range are ever packed into a stored key.
+inline constexpr std::int32_t kLowestBlockY = kMinBlockY;
+inline constexpr std::int32_t kHighestBlockY = 319;
+
+constexpr bool IsCellHeightInRange(std::int32_t y)
+{
+    return static_cast<std::uint32_t>(y - kLowestBlockY) < 768u;
+}
+
+// A packed block position: bits 0..9 y + 448, bits 10..30 z, bits 31..51 x (both
+// offset by 2^20 and taken modulo 2^21), bits 52..63 zero. Only positions with y in
+// range are ever packed into a stored key.
 using CellKey = std::uint64_t;
 
-inline constexpr std::int32_t kCellKeyBias = 1048576;
-inline constexpr std::uint64_t kCellKeyFieldMask = 0x1FFFFFu;
-
-inline CellKey PackCellKey(std::int32_t x, std::int32_t y, std::int32_t z)
+constexpr CellKey MakeCellKey(std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    const std::uint64_t kx = (static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(kCellKeyBias)) & kCellKeyFieldMask;
-    const std::uint64_t kz = (static_cast<std::uint32_t>(z) - static_cast<std::uint32_t>(kCellKeyBias)) & kCellKeyFieldMask;
-    const std::uint64_t ky = static_cast<std::uint32_t>(y + 448) & 0x3FFu;
-    return (kx << 31) | (kz << 10) | ky;
+    const auto field = [](std::int32_t v) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) - 1048576u) & 0x1FFFFFu;
+    };
+    return (field(x) << 31) | (field(z) << 10) | (static_cast<std::uint64_t>(y - kLowestBlockY) & 0x3FFu);
 }
 
-inline CellKey PackCellKey(const Vector3i& p) { return PackCellKey(p.x, p.y, p.z); }
+constexpr CellKey MakeCellKey(const Vector3i& p) { return MakeCellKey(p.x, p.y, p.z); }
 
-inline Vector3i UnpackCellKey(CellKey key)
+constexpr Vector3i DecodeCellKey(CellKey key)
 {
-    return {static_cast<std::int32_t>((key >> 31) & kCellKeyFieldMask) - kCellKeyBias,
-            static_cast<std::int32_t>(key & 0x3FFu) - 448,
-            static_cast<std::int32_t>((key >> 10) & kCellKeyFieldMask) - kCellKeyBias};
+    return {static_cast<std::int32_t>((key >> 31) & 0x1FFFFFu) - 1048576,
+            static_cast<std::int32_t>(key & 0x3FFu) + kLowestBlockY,
+            static_cast<std::int32_t>((key >> 10) & 0x1FFFFFu) - 1048576};
 }
+
+using CellLevelMap = std::unordered_map<CellKey, std::uint8_t, Fnv1aKeyHash>;
+using CellKeySet = std::unordered_set<CellKey, Fnv1aKeyHash>;
 
 // One block written by a simulation; the session broadcasts it and feeds it to the others.
 struct BlockChange {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t z = 0;
-    BlockId id = 0;
+    BlockId id = blocks::kAir;
 
     bool operator==(const BlockChange&) const = default;
 };
 
-// The twelve blocks a spreading liquid replaces: air and the small loose plants.
-inline bool IsFlowThroughBlock(BlockId id)
-{
-    switch (id) {
-    case 0: case 9: case 10: case 17: case 19: case 27: case 28: case 32: case 35: case 84: case 85: case 86:
-        return true;
-    default:
-        return false;
-    }
-}
+// The twelve blocks a spreading liquid replaces: air and the small land plants.
+inline constexpr std::array<bool, 256> kFlowThroughBlocks = [] {
+    std::array<bool, 256> table{};
+    for (BlockId id : {blocks::kAir, blocks::kFlowerRed, blocks::kFlowerYellow, blocks::kTallGrass, blocks::kPebbles,
+                       blocks::kMushroomRed, blocks::kMushroomBrown, blocks::kDryTallGrass, blocks::kDeadBush,
+                       blocks::kFlowerBlue, blocks::kFlowerWhite, blocks::kFlowerPink})
+        table[id] = true;
+    return table;
+}();
+
+constexpr bool IsFlowThroughBlock(BlockId id) { return kFlowThroughBlocks[id]; }

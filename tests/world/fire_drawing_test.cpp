@@ -48,7 +48,7 @@ TEST(FireDrawing, MeshesAreMadeOnFirstUseInTheFireColours)
     DrawFires(fire, &device, {});  // nothing visible: nothing made
     DrawFires(fire, nullptr, {});
     EXPECT_EQ(device.created, 0u);
-    fire.visible.insert(PackCellKey(1, 2, 3));
+    fire.visible.insert(MakeCellKey(1, 2, 3));
     DrawFires(fire, &device, {});
     DrawFires(fire, &device, {});
     EXPECT_EQ(colours, (std::vector<std::uint8_t>{240, 241, 242, 243, 245}));
@@ -72,7 +72,7 @@ TEST(FireDrawing, EachNearFireHasSixTonguesAGlowAndSmokeDrawnInOrder)
     };
     for (const Case& c : cases) {
         FireSimulation fire = MakeFire(nullptr);
-        fire.visible.insert(PackCellKey(0, 10, 0));
+        fire.visible.insert(MakeCellKey(0, 10, 0));
         DrawRecordingDevice device;
         DrawFires(fire, &device, c.camera);
         const FireDrawing& d = fire.drawing;
@@ -102,7 +102,7 @@ TEST(FireDrawing, EachNearFireHasSixTonguesAGlowAndSmokeDrawnInOrder)
 TEST(FireDrawing, AtMost768FiresAreDrawn)
 {
     FireSimulation fire = MakeFire(nullptr);
-    for (std::int32_t i = 0; i < 900; ++i) fire.visible.insert(PackCellKey(i % 30, 10, i / 30));
+    for (std::int32_t i = 0; i < 900; ++i) fire.visible.insert(MakeCellKey(i % 30, 10, i / 30));
     DrawRecordingDevice device;
     DrawFires(fire, &device, {15.0f, 10.0f, 15.0f});
     EXPECT_EQ(fire.drawing.glowList.size(), 768u);
@@ -111,7 +111,7 @@ TEST(FireDrawing, AtMost768FiresAreDrawn)
 TEST(FireDrawing, TonguesRiseAndChangeColourWithAge)
 {
     FireSimulation fire = MakeFire(nullptr);
-    fire.visible.insert(PackCellKey(4, 20, -7));
+    fire.visible.insert(MakeCellKey(4, 20, -7));
     DrawRecordingDevice device;
     for (float clock = 0.0f; clock < 3.0f; clock += 0.1f) {
         fire.clock = clock;

@@ -49,7 +49,7 @@ void RunSteps(FireSimulation& fire, World& world, int steps, float rain, std::ve
 void Burn(FireSimulation& fire, World& world, const Vector3i& p, const FireCell& cell)
 {
     Put(world, p, blocks::kFire);
-    fire.burning[PackCellKey(p)] = cell;
+    fire.burning[MakeCellKey(p)] = cell;
 }
 
 // A generator whose only settlement is one village piece at (0, 0).
@@ -103,7 +103,7 @@ TEST(FireSimulation, SpreadChanceFollowsTheTableTheFalloffTheDirectionAndTheRain
             RunSteps(fire, world, 1, c.rain, changes);
             if (At(world, target) == blocks::kFire) {
                 ++lit;
-                EXPECT_EQ(fire.burning.at(PackCellKey(target)).generation, c.generation + 1) << c.name;
+                EXPECT_EQ(fire.burning.at(MakeCellKey(target)).generation, c.generation + 1) << c.name;
                 EXPECT_EQ(changes.back(), (BlockChange{target.x, target.y, target.z, blocks::kFire})) << c.name;
             }
         }
@@ -214,7 +214,7 @@ TEST(FireSimulation, WaterBesideAFirePutsItOutAtTheNextStep)
         EXPECT_EQ(At(world, kCentre), blocks::kAir);
         EXPECT_EQ(fire.outByWater, 1u);
         EXPECT_TRUE(fire.burning.empty());
-        EXPECT_FALSE(fire.visible.contains(PackCellKey(kCentre)));
+        EXPECT_FALSE(fire.visible.contains(MakeCellKey(kCentre)));
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0], (BlockChange{kCentre.x, kCentre.y, kCentre.z, blocks::kAir}));
         ASSERT_EQ(fire.writtenPositions.size(), 1u);
@@ -290,7 +290,7 @@ TEST(FireSimulation, IgnitionTakesBurnTimeAndCharringFromTheBlockItReplaces)
                 EXPECT_TRUE(changes.empty());
                 continue;
             }
-            const FireCell& cell = fire.burning.at(PackCellKey(kCentre));
+            const FireCell& cell = fire.burning.at(MakeCellKey(kCentre));
             EXPECT_GE(cell.time, c.minSeconds) << int(c.id);
             EXPECT_LE(cell.time, c.maxSeconds) << int(c.id);
             EXPECT_EQ(cell.charring, c.charring) << int(c.id);
@@ -346,8 +346,8 @@ TEST(FireSimulation, AFireWhoseNeighbourhoodUnloadsWaitsAndResumes)
     AddColumn(world, 1, 0, nullptr);
     RunSteps(fire, world, 3, 0.0f, changes);  // the dormant list is looked at every 2 s
     EXPECT_TRUE(fire.dormant.empty());
-    ASSERT_EQ(fire.burning.count(PackCellKey(edge)), 1u);
-    EXPECT_FLOAT_EQ(fire.burning.at(PackCellKey(edge)).time, 4.5f);  // woken at 2 s, one step burned since
+    ASSERT_EQ(fire.burning.count(MakeCellKey(edge)), 1u);
+    EXPECT_FLOAT_EQ(fire.burning.at(MakeCellKey(edge)).time, 4.5f);  // woken at 2 s, one step burned since
 }
 
 TEST(FireSimulation, OldFireBlocksAroundAPlayerAreAdoptedAndDieOut)
@@ -373,7 +373,7 @@ TEST(FireSimulation, ReplacingAFireForgetsItAndFlammableBlocksBesideLavaAreQueue
     MakeLoadedColumn(world);
     FireSimulation fire;
     Burn(fire, world, kCentre, FireCell{});
-    fire.visible.insert(PackCellKey(kCentre));
+    fire.visible.insert(MakeCellKey(kCentre));
     Put(world, kCentre, blocks::kPlanks);
     Put(world, Plus(kCentre, 0, 0, 1), blocks::kMagma);
     const std::vector<Vector3i> edits = {kCentre, kCentre};
@@ -381,7 +381,7 @@ TEST(FireSimulation, ReplacingAFireForgetsItAndFlammableBlocksBesideLavaAreQueue
     EXPECT_TRUE(fire.burning.empty());
     EXPECT_TRUE(fire.visible.empty());
     ASSERT_EQ(fire.lavaChecks.size(), 1u);  // queued once
-    EXPECT_EQ(fire.lavaChecks[0], PackCellKey(Plus(kCentre, 0, 0, 1)));
+    EXPECT_EQ(fire.lavaChecks[0], MakeCellKey(Plus(kCentre, 0, 0, 1)));
 }
 
 TEST(FireSimulation, ExtinguishAllClearsEveryFireBlockAndCountsThem)
@@ -391,9 +391,9 @@ TEST(FireSimulation, ExtinguishAllClearsEveryFireBlockAndCountsThem)
     FireSimulation fire;
     Burn(fire, world, kCentre, FireCell{});
     Burn(fire, world, Plus(kCentre, 3, 0, 0), FireCell{});
-    fire.burning[PackCellKey(Plus(kCentre, 5, 0, 0))] = FireCell{};  // block already gone
+    fire.burning[MakeCellKey(Plus(kCentre, 5, 0, 0))] = FireCell{};  // block already gone
     Put(world, Plus(kCentre, -3, 0, 0), blocks::kFire);
-    fire.dormant.emplace_back(PackCellKey(Plus(kCentre, -3, 0, 0)), FireCell{});
+    fire.dormant.emplace_back(MakeCellKey(Plus(kCentre, -3, 0, 0)), FireCell{});
     std::vector<BlockChange> changes;
     EXPECT_EQ(ExtinguishAll(fire, world, nullptr, changes), 3u);
     EXPECT_EQ(changes.size(), 3u);
@@ -405,8 +405,8 @@ TEST(FireSimulation, ExtinguishAllClearsEveryFireBlockAndCountsThem)
 TEST(FireSimulation, CellKeysRoundTripNegativeAndExtremePositions)
 {
     const Vector3i positions[] = {{0, 0, 0}, {-1, -448, -1}, {1048575, 319, -1048576}, {-5, 7, 123456}};
-    for (const Vector3i& p : positions) EXPECT_EQ(UnpackCellKey(PackCellKey(p)), p);
-    EXPECT_NE(PackCellKey(-1, 0, 0), PackCellKey(0, 0, -1));
+    for (const Vector3i& p : positions) EXPECT_EQ(DecodeCellKey(MakeCellKey(p)), p);
+    EXPECT_NE(MakeCellKey(-1, 0, 0), MakeCellKey(0, 0, -1));
 }
 
 TEST(FireSimulation, BodiesTouchingFireBlocks)
@@ -426,16 +426,16 @@ TEST(FireSimulation, AGuestOnlyTracksTheFireBlocksItSees)
     MakeLoadedColumn(world);
     FireSimulation fire;
     OnRemoteBlockChange(fire, kCentre, blocks::kFire);
-    EXPECT_TRUE(fire.visible.contains(PackCellKey(kCentre)));
+    EXPECT_TRUE(fire.visible.contains(MakeCellKey(kCentre)));
     OnRemoteBlockChange(fire, kCentre, blocks::kAir);
     EXPECT_TRUE(fire.visible.empty());
     Put(world, kCentre, blocks::kFire);
-    fire.burning[PackCellKey(kCentre)] = FireCell{};
+    fire.burning[MakeCellKey(kCentre)] = FireCell{};
     std::vector<BlockChange> changes;
     const std::vector<Vector3> bodies = {{16.0f, 10.0f, 16.0f}};
     for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, nullptr, false, 0.0f, bodies, changes);
     EXPECT_TRUE(fire.burning.empty());
-    EXPECT_TRUE(fire.visible.contains(PackCellKey(kCentre)));
+    EXPECT_TRUE(fire.visible.contains(MakeCellKey(kCentre)));
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(At(world, kCentre), blocks::kFire);
 }
