@@ -12,6 +12,7 @@
 #include "world/block_edit_types.h"
 #include "world/block_ids.h"
 #include "world/simulation_cells.h"
+#include "world/single_block_mesher.h"
 
 // Sand and gravel that lose their support fall as one column and land on the next
 // solid block; small plants break when the ground under them goes. The host decides
@@ -52,8 +53,6 @@ struct FallingColumn {
 // A positioned sound: id, position, volume, pitch, reference and maximum distance.
 using PositionedSound = std::function<void(std::uint16_t sound, const Vector3& position, float volume, float pitch,
                                            float referenceDistance, float maxDistance)>;
-// The single-block mesh of a block id (the voxel mesher lives above the world).
-using SingleBlockMesher = std::function<MeshData(BlockId id)>;
 
 // What landing shows and plays; each is optional.
 struct FallEffects {
