@@ -61,8 +61,10 @@ bool WriteLoadedCell(BlockStore& store, WorldLight& light, std::int32_t x, std::
         if (id == blocks::kAir) return false;
         slot->section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));
     }
+    // The emitter list changes only when a light-giving block comes or goes.
+    const BlockId old = slot->section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
     slot->section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
-    slot->emittersValid = 0;
+    if (LightLevelOf(light, old) > 0 || LightLevelOf(light, id) > 0) slot->emittersValid = 0;
     UpdateHeightAt(light, store, *column, x, y, z, id);
     return true;
 }

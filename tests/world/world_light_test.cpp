@@ -125,6 +125,28 @@ TEST(Emitters, ListsAreRebuiltAfterWritesAndTableChanges)
     EXPECT_EQ(world.EmittersOf(slot).size(), 1024u + 1u);
 }
 
+TEST(Emitters, ListsFollowWritesOfLightGivingBlocksAndOnlyThose)
+{
+    World world;
+    UseBuiltInLight(world);
+    AddColumn(world, -1, 0, FlatGround);
+    PutBlock(world, -30, 66, 4, blocks::kLantern);
+    SectionSlot& slot = world.blocks.columns.at(ColumnKey(-1, 0)).slots[SlotOfY(66)];
+    const auto lantern = static_cast<std::uint16_t>(SectionIndex(2, 2, 4));
+    ASSERT_EQ(world.EmittersOf(slot), std::vector<std::uint16_t>{lantern});
+
+    // Dark blocks coming and going leave the list as it was.
+    world.SetBlockQuiet(-20, 66, 4, blocks::kSand, nullptr);
+    world.SetBlockQuiet(-20, 66, 4, blocks::kAir, nullptr);
+    EXPECT_EQ(world.EmittersOf(slot), std::vector<std::uint16_t>{lantern});
+    // A light-giving block written over a dark one, and one replaced by a dark block.
+    world.SetBlockQuiet(-2, 70, 9, blocks::kCrystal, nullptr);
+    EXPECT_EQ(world.EmittersOf(slot),
+              (std::vector<std::uint16_t>{lantern, static_cast<std::uint16_t>(SectionIndex(30, 6, 9))}));
+    world.SetBlockQuiet(-30, 66, 4, blocks::kStone, nullptr);
+    EXPECT_EQ(world.EmittersOf(slot), std::vector<std::uint16_t>{static_cast<std::uint16_t>(SectionIndex(30, 6, 9))});
+}
+
 TEST(RelightQueue, BoxesListEachSectionOnce)
 {
     World world;
