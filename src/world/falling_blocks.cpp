@@ -90,8 +90,8 @@ std::optional<std::int32_t> FindLandingRow(const World& world, const FallingColu
 {
     for (std::int32_t r = top; r >= lowestRow; --r) {
         if (r < kMinBlockY) return kMinBlockY;
-        if (!world.IsSectionReady(column.x, r, column.z) || !IsNonSupportingBlock(world.GetBlock(column.x, r, column.z)) ||
-            IsPieceAt(world, column.x, r, column.z)) {
+        if (!world.IsSectionReady(column.x, r, column.z) ||
+            !IsNonSupportingBlock(world.GetBlock(column.x, r, column.z)) || IsPieceAt(world, column.x, r, column.z)) {
             return r + 1;
         }
     }
@@ -126,7 +126,9 @@ void LandFallingColumn(FallingBlockSimulation& sim, World& world, FallingColumn&
     const float cx = static_cast<float>(column.x) + 0.5f;
     const float cz = static_cast<float>(column.z) + 0.5f;
     const Vector3 point(cx, static_cast<float>(row) + kLandingBurstHeight, cz);
-    if (effects.burst) effects.burst(point, lowest, kLandingBurstAmount, kLandingBurstSize);
+    if (effects.particles != nullptr) {
+        effects.particles->EmitBurst(point, lowest, kLandingBurstAmount, kLandingBurstSize);
+    }
     if (effects.sound) {
         effects.sound(kSoundStepSand, point, kLandingVolume, kLandingPitch, kLandingReferenceDistance,
                       kLandingMaxDistance);
@@ -139,9 +141,9 @@ void LandFallingColumn(FallingBlockSimulation& sim, World& world, FallingColumn&
         if (std::fabs(cx - p.x) < kCrumbleReach && std::fabs(cz - p.z) < kCrumbleReach && p.y < landing + count &&
             landing < p.y + kCrumbleBodyHeight) {
             ++sim.columnsCrumbled;
-            if (effects.burst) {
-                effects.burst(Vector3(cx, landing + kCrumbleBurstHeight, cz), lowest, kCrumbleBurstAmount,
-                              kCrumbleBurstSize);
+            if (effects.particles != nullptr) {
+                effects.particles->EmitBurst(Vector3(cx, landing + kCrumbleBurstHeight, cz), lowest,
+                                             kCrumbleBurstAmount, kCrumbleBurstSize);
             }
             if (HasProbeLineLeft(sim)) {
                 LogPrintf("SONDA física: arena: la columna de (%d, %d) cae sobre un jugador y se deshace", column.x,
@@ -191,10 +193,10 @@ bool BreakPlant(FallingBlockSimulation& sim, World& world, CellKey key, const Fa
     if (!NeedsGroundBlock(plant) || !IsEmptyPlantGround(world.GetBlock(x, y - 1, z))) return false;
     const BlockId left = IsWaterBlock(plant) ? blocks::kWater : blocks::kAir;
     WriteBlock(sim, world, x, y, z, left, changes);
-    if (effects.burst) {
-        effects.burst(Vector3(static_cast<float>(x) + 0.5f, static_cast<float>(y) + kPlantBurstHeight,
-                              static_cast<float>(z) + 0.5f),
-                      plant, kPlantBurstAmount, kPlantBurstSize);
+    if (effects.particles != nullptr) {
+        const Vector3 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + kPlantBurstHeight,
+                         static_cast<float>(z) + 0.5f);
+        effects.particles->EmitBurst(at, plant, kPlantBurstAmount, kPlantBurstSize);
     }
     ++sim.plantsBroken;
     if (y < kMaxBlockY) {
@@ -333,7 +335,8 @@ bool StartFallingColumn(FallingBlockSimulation& sim, World& world, std::int32_t 
     ++sim.columnsStarted;
     sim.blocksStarted += static_cast<std::uint32_t>(count);
     if (HasProbeLineLeft(sim)) {
-        const auto gravel = static_cast<unsigned>(std::count(column.blocks.begin(), column.blocks.end(), blocks::kGravel));
+        const auto gravel =
+            static_cast<unsigned>(std::count(column.blocks.begin(), column.blocks.end(), blocks::kGravel));
         LogPrintf("SONDA física: arena: cae una columna de %d (arena %u, grava %u) desde (%d, %d, %d)", count,
                   static_cast<unsigned>(count) - gravel, gravel, x, y, z);
     }
@@ -435,7 +438,9 @@ std::uint32_t CountHitsOnPlayer(FallingBlockSimulation& sim, const Vector3& feet
     }
     if (total != 0) {
         ++sim.hitsOnLocalPlayer;
-        if (IsPhysicsProbeOn()) LogPrintf("SONDA física: arena: le cae encima al jugador de aquí (%u bloques)", total);
+        if (IsPhysicsProbeOn()) {
+            LogPrintf("SONDA física: arena: le cae encima al jugador de aquí (%u bloques)", total);
+        }
     }
     return total;
 }

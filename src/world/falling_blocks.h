@@ -11,6 +11,7 @@
 #include "render/render_device.h"
 #include "world/block_edit_types.h"
 #include "world/block_ids.h"
+#include "world/particle_system.h"
 #include "world/simulation_cells.h"
 #include "world/single_block_mesher.h"
 
@@ -54,9 +55,9 @@ struct FallingColumn {
 using PositionedSound = std::function<void(std::uint16_t sound, const Vector3& position, float volume, float pitch,
                                            float referenceDistance, float maxDistance)>;
 
-// What landing shows and plays; each is optional.
+// What breaking and landing show and play; each is optional.
 struct FallEffects {
-    BurstEmitter burst;
+    ParticleSystem* particles = nullptr;
     PositionedSound sound;
 };
 

@@ -26,15 +26,15 @@ struct FallScene {
     FallingBlockSimulation sim;
     std::vector<BlockChange> changes;
     std::vector<Vector3> bodies;
+    ParticleSystem particles;
     FallEffects effects;
-    int bursts = 0;
     int sounds = 0;
 
     FallScene()
     {
         AddColumn(world, 0, 0, nullptr);
         PutBlock(world, kX, 0, kZ, blocks::kStone);
-        effects.burst = [this](const Vector3&, BlockId, int, float) { ++bursts; };
+        effects.particles = &particles;
         effects.sound = [this](std::uint16_t sound, const Vector3&, float, float, float, float) {
             EXPECT_EQ(sound, kSoundStepSand);
             ++sounds;
@@ -250,7 +250,7 @@ TEST(FallingBlocks, AColumnLandingOnAStandingPlayerCrumblesAfterHittingHim)
     EXPECT_TRUE(scene.RowsOf(blocks::kSand).empty());
     EXPECT_EQ(scene.sim.columnsCrumbled, 1u);
     EXPECT_EQ(scene.sim.columnsLanded, 0u);
-    EXPECT_EQ(scene.bursts, 2);  // the landing dust and the crumble
+    EXPECT_EQ(scene.particles.particles.size(), 6u + 10u);  // the landing dust and the crumble
 }
 
 TEST(FallingBlocks, OnlyAFastColumnHitsThePlayerAndOnlyOnce)
@@ -287,6 +287,8 @@ TEST(FallingBlocks, APlantBreaksToAirOrWater)
         EXPECT_EQ(scene.sim.plantsBroken, 1u);
         ASSERT_EQ(scene.changes.size(), 1u);
         EXPECT_EQ(scene.changes[0].id, left);
+        ASSERT_EQ(scene.particles.particles.size(), 3u);
+        EXPECT_EQ(scene.particles.particles[0].block, plant);
     }
 }
 
@@ -306,7 +308,8 @@ TEST(FallingBlocks, AGuestShowsTheHostsLiftedStackAsOneColumnAndWritesNothing)
 
     guest.Settle(false);
     EXPECT_EQ(guest.sounds, 1);
-    EXPECT_EQ(guest.bursts, 1);
+    EXPECT_EQ(guest.particles.particles.size(), 6u);
+    EXPECT_EQ(guest.particles.particles[0].block, blocks::kSand);
     EXPECT_TRUE(guest.RowsOf(blocks::kSand).empty());
     EXPECT_TRUE(guest.changes.empty());
     EXPECT_EQ(guest.sim.columnsLanded, 0u);
