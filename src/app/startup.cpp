@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "core/diagnostic_probe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,10 +86,7 @@ struct ProgramState {
 // loads without a screen, is not affected).
 bool StartupProbeEnabled()
 {
-    static const bool enabled = [] {
-        const char* value = std::getenv("VELK_SONDA_ARRANQUE");
-        return value != nullptr && value[0] != '\0';
-    }();
+    static const bool enabled = IsProbeVariableSet("VELK_SONDA_ARRANQUE");
     return enabled;
 }
 

@@ -1,4 +1,5 @@
 #include "world/body_movement.h"
+#include "core/diagnostic_probe.h"
 
 #include <algorithm>
 #include <array>
@@ -286,10 +287,7 @@ void MoveHorizontally(PhysicsBody& body, float dt, bool jump, bool inWater, bool
 
 bool IsLowFenceProbeOn()
 {
-    static const bool on = [] {
-        const char* value = std::getenv("VELK_SONDA_VALLA_BAJA");
-        return value != nullptr && value[0] != '\0';
-    }();
+    static const bool on = IsProbeVariableSet("VELK_SONDA_VALLA_BAJA");
     return on;
 }
 

@@ -1,9 +1,10 @@
 #include "world/physics_probe.h"
+#include "core/diagnostic_probe.h"
 
 #include <cstdlib>
 
 bool IsPhysicsProbeOn()
 {
-    static const bool on = std::getenv("VELK_SONDA_FISICA") != nullptr;
+    static const bool on = IsProbeVariableSet("VELK_SONDA_FISICA");
     return on;
 }

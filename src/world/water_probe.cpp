@@ -1,4 +1,5 @@
 #include "world/water_probe.h"
+#include "core/diagnostic_probe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,7 @@ constexpr std::int32_t kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 bool WaterProbeEnabled()
 {
-    static const bool enabled = [] {
-        const char* value = std::getenv("VELK_SONDA_AGUA");
-        return value != nullptr && value[0] != '\0';
-    }();
+    static const bool enabled = IsProbeVariableSet("VELK_SONDA_AGUA");
     return enabled;
 }
 

@@ -1,0 +1,9 @@
+#include "core/diagnostic_probe.h"
+
+#include <cstdlib>
+
+bool IsProbeVariableSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
