@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "render/inert_render_device.h"
 #include "world/falling_blocks.h"
 #include "world/world.h"
+#include "instanced_draw_recorder.h"
 #include "world_fixture.h"
 
 using world_testing::AddColumn;
@@ -357,35 +357,10 @@ TEST(FallingBlocks, CellKeysRoundTripAcrossTheirRange)
     EXPECT_EQ(MakeCellKey(0, -448, 0), (std::uint64_t{1048576} << 31) | (std::uint64_t{1048576} << 10));
 }
 
-// Remembers the instanced draws; a created mesh's handle is the id its vertex count gives.
-class RecordingDevice final : public InertRenderDevice {
-public:
-    struct Draw {
-        std::uint64_t mesh = 0;
-        std::vector<MeshInstance> instances;
-    };
-    std::vector<Draw> draws;
-    int meshesCreated = 0;
-
-    void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override
-    {
-        EXPECT_EQ(sway, 0.0f);
-        draws.push_back({mesh.vertexBuffer, std::vector<MeshInstance>(instances, instances + count)});
-    }
-    GpuMesh CreateMesh(const MeshData& data) override
-    {
-        ++meshesCreated;
-        GpuMesh mesh;
-        mesh.vertexBuffer = data.vertices.size();
-        mesh.indexCount = static_cast<std::uint32_t>(data.indices.size());
-        return mesh;
-    }
-};
-
 TEST(FallingBlocks, DrawsTheNearColumnsInOneDrawPerMaterial)
 {
     FallingBlockSimulation sim;
-    RecordingDevice device;
+    InstancedDrawRecorder device;
     const SingleBlockMesher mesher = [](BlockId id) {
         MeshData data;
         data.vertices.resize(id);
@@ -407,6 +382,9 @@ TEST(FallingBlocks, DrawsTheNearColumnsInOneDrawPerMaterial)
     DrawFallingBlocks(sim, &device, camera, mesher);
     EXPECT_EQ(device.meshesCreated, 2);
     ASSERT_EQ(device.draws.size(), 4u);
+    for (const InstancedDrawRecorder::Draw& draw : device.draws) {
+        EXPECT_EQ(draw.sway, 0.0f);
+    }
     EXPECT_EQ(device.draws[0].mesh, blocks::kSand);
     ASSERT_EQ(device.draws[0].instances.size(), 2u);
     EXPECT_FLOAT_EQ(device.draws[0].instances[1].x, 10.001f);

@@ -3,46 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/inert_render_device.h"
 #include "render/null_render_device.h"
 #include "world/particle_system.h"
 #include "world/world.h"
+#include "instanced_draw_recorder.h"
 #include "world_fixture.h"
 
 using world_testing::AddColumn;
 using world_testing::PutBlock;
 
 namespace {
-
-// Counts meshes; a created mesh's handle is the block id its vertex count gives.
-class RecordingDevice final : public InertRenderDevice {
-public:
-    struct Draw {
-        std::uint64_t mesh = 0;
-        std::vector<MeshInstance> instances;
-    };
-    std::vector<Draw> draws;
-    int meshesCreated = 0;
-    int meshesDestroyed = 0;
-
-    void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float) override
-    {
-        draws.push_back({mesh.vertexBuffer, std::vector<MeshInstance>(instances, instances + count)});
-    }
-    GpuMesh CreateMesh(const MeshData& data) override
-    {
-        ++meshesCreated;
-        GpuMesh mesh;
-        mesh.vertexBuffer = data.vertices.size();
-        mesh.indexCount = static_cast<std::uint32_t>(data.indices.size());
-        return mesh;
-    }
-    void DestroyMesh(GpuMesh& mesh) override
-    {
-        ++meshesDestroyed;
-        mesh = GpuMesh{};
-    }
-};
 
 MeshData MeshWithIdVertices(BlockId id)
 {
@@ -199,7 +169,7 @@ TEST(ParticleSystem, ABombPassesTallGrassAndBlastsTheStoneCellItHits)
 
 TEST(ParticleSystem, DrawsOneInstancedDrawPerBlockWithItsMesh)
 {
-    RecordingDevice device;
+    InstancedDrawRecorder device;
     ParticleSystem system;
     BuildBlockItemMeshes(system, &device, MeshWithIdVertices);
     EXPECT_EQ(device.meshesCreated, 249);
