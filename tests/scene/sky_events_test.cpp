@@ -271,4 +271,38 @@ TEST(SkyEvents, EclipseDarkensTheNoonLight)
     EXPECT_EQ(sky.eclipse, 0.0f);
 }
 
+TEST(SkyEvents, SunMotesFadeInAndOutOverTheDay)
+{
+    ASSERT_EQ(SkyDayEventOf(kSeed, 24), SkyDayEvent::kSunMotes);
+    struct Case {
+        float hour;
+        float motes;
+        SkyDayEvent visible;
+    };
+    const Case cases[] = {
+        {8.0f, 0.0f, SkyDayEvent::kNone},       {9.0f, 0.0f, SkyDayEvent::kNone},
+        {9.4f, 0.5f, SkyDayEvent::kSunMotes},   {12.0f, 1.0f, SkyDayEvent::kSunMotes},
+        {16.1f, 0.5f, SkyDayEvent::kSunMotes},  {16.5f, 0.0f, SkyDayEvent::kNone},
+    };
+    for (const Case& c : cases) {
+        SkyEvents sky = FreshSky(kSeed);
+        UpdateSkyEvents(sky, 0.016f, 24, c.hour, false, false, 1.0f);
+        EXPECT_EQ(sky.dayEvent, 4) << c.hour;
+        EXPECT_NEAR(sky.motes, c.motes, 1e-4f) << c.hour;
+        EXPECT_EQ(VisibleSkyDayEvent(sky), c.visible) << c.hour;
+    }
+    // The motes fall while they show and a fallen one restarts near the top.
+    SkyEvents sky = FreshSky(kSeed);
+    const std::vector<SunMote> before = sky.sunMotes;
+    for (int i = 0; i < 600; ++i)
+        UpdateSkyEvents(sky, 0.1f, 24, 12.0f, false, false, 1.0f);
+    int restarted = 0;
+    for (std::size_t i = 0; i < sky.sunMotes.size(); ++i) {
+        EXPECT_GE(sky.sunMotes[i].height, -0.05f);
+        EXPECT_LE(sky.sunMotes[i].height, 1.3f);
+        restarted += sky.sunMotes[i].height > before[i].height ? 1 : 0;
+    }
+    EXPECT_GT(restarted, 0);
+}
+
 }  // namespace
