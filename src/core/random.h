@@ -33,6 +33,14 @@ struct XorShift32 {
     float Between(float a, float b) { return Unit() * (b - a) + a; }
 };
 
+// The linear congruential step the sky's draws use (the menu's stars, the sky events): the
+// state advances, and 16 bits of it give a value in [0, 1], both ends reachable.
+inline float NextLinearCongruentialUnit(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>((state >> 8) & 0xFFFFu) / 65535.0f;
+}
+
 // The stateless hash of a block position and a seed.
 inline std::uint32_t HashCoordinates(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed)
 {

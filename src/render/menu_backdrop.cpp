@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/random.h"
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 
@@ -21,15 +22,11 @@ float WrapHour(float hour)
     return wrapped;
 }
 
-// The starfield's own linear congruential generator.
+// The starfield's own generator.
 struct StarRandom {
     std::uint32_t state = kStarSeed;
 
-    float Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xFFFFu) / 65535.0f;
-    }
+    float Next() { return NextLinearCongruentialUnit(state); }
 };
 
 }  // namespace

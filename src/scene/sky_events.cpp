@@ -1,5 +1,7 @@
 #include "scene/sky_events.h"
 
+#include "core/random.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,8 +50,7 @@ float Clamp01(float v)
 // One draw of the record's own generator.
 float Draw(SkyEvents& sky)
 {
-    sky.random = sky.random * 1664525u + 1013904223u;
-    return static_cast<float>((sky.random >> 8) & 0xFFFFu) / 65535.0f;
+    return NextLinearCongruentialUnit(sky.random);
 }
 
 std::uint32_t EventRoll(std::uint32_t v)
