@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "world/cave_effects.h"
+#include "world/world.h"
+#include "world_fixture.h"
+
+using world_testing::AddColumn;
+using world_testing::PutBlock;
+
+namespace {
+
+constexpr std::int32_t kX = 5;
+constexpr std::int32_t kZ = 7;
+
+// One loaded column of air over a stone floor whose top is at y 6 (the floor cell is 5).
+struct CaveScene {
+    World world;
+    CaveEffects effects;
+    std::vector<BlockChange> edits;
+
+    CaveScene()
+    {
+        AddColumn(world, 0, 0, nullptr);
+        for (std::int32_t x = 0; x < 16; ++x)
+            for (std::int32_t z = 0; z < 16; ++z) PutBlock(world, x, 5, z, blocks::kStone);
+    }
+    void FallUntilLanded()
+    {
+        for (int i = 0; i < 400 && !effects.columns.empty(); ++i) UpdateFallingStalactites(effects, 0.05f, world);
+    }
+};
+
+TEST(CaveEffectsTest, HittingTheMiddleDropsTheWholeRunAsOneColumnThatLandsWithItsImpact)
+{
+    CaveScene scene;
+    PutBlock(scene.world, kX, 12, kZ, blocks::kStalactiteStone);
+    PutBlock(scene.world, kX, 11, kZ, blocks::kStalactiteStone);
+    PutBlock(scene.world, kX, 10, kZ, blocks::kStalactiteStoneTip);
+
+    ASSERT_TRUE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 11, kZ, scene.edits));
+    const std::vector<BlockChange> expected = {
+        {kX, 12, kZ, blocks::kAir}, {kX, 11, kZ, blocks::kAir}, {kX, 10, kZ, blocks::kAir}};
+    EXPECT_EQ(scene.edits, expected);
+    for (std::int32_t y = 10; y <= 12; ++y) EXPECT_EQ(scene.world.GetBlock(kX, y, kZ), blocks::kAir);
+    ASSERT_EQ(scene.effects.columns.size(), 1u);
+    const FallingStalactite& column = scene.effects.columns[0];
+    EXPECT_FLOAT_EQ(column.x, kX + 0.5f);
+    EXPECT_FLOAT_EQ(column.y, 10.0f);
+    EXPECT_FLOAT_EQ(column.z, kZ + 0.5f);
+    EXPECT_EQ(column.blocks, (std::vector<BlockId>{blocks::kStalactiteStone, blocks::kStalactiteStone,
+                                                    blocks::kStalactiteStoneTip}));
+
+    scene.FallUntilLanded();
+    EXPECT_TRUE(scene.effects.columns.empty());
+    ASSERT_EQ(scene.effects.impacts.size(), 1u);
+    const StalactiteImpact& impact = scene.effects.impacts[0];
+    EXPECT_FLOAT_EQ(impact.radius, 1.45f);
+    EXPECT_FLOAT_EQ(impact.y, 6.0f);  // on top of the floor cell
+    EXPECT_FLOAT_EQ(impact.x, kX + 0.5f);
+    EXPECT_FLOAT_EQ(impact.damage, (18.0f + 6.0f * 4.0f) * 1.2f);
+    EXPECT_EQ(impact.block, blocks::kStalactiteStoneTip);
+}
+
+TEST(CaveEffectsTest, OnlyStalactiteBlocksBreakOff)
+{
+    CaveScene scene;
+    PutBlock(scene.world, kX, 10, kZ, blocks::kStone);
+    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 10, kZ, scene.edits));
+    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 11, kZ, scene.edits));
+    EXPECT_TRUE(scene.edits.empty());
+    EXPECT_TRUE(scene.effects.columns.empty());
+    EXPECT_EQ(scene.world.GetBlock(kX, 10, kZ), blocks::kStone);
+}
+
+TEST(CaveEffectsTest, RunReachingTheTopStopsThereAndAColumnWithNoFloorLandsAtTheBottom)
+{
+    World world;
+    AddColumn(world, 0, 0, nullptr);  // all air, no floor
+    CaveEffects effects;
+    std::vector<BlockChange> edits;
+    PutBlock(world, kX, 319, kZ, blocks::kIcicle);
+    PutBlock(world, kX, 318, kZ, blocks::kIcicleTip);
+    ASSERT_TRUE(BreakStalactiteColumn(effects, world, nullptr, kX, 318, kZ, edits));
+    EXPECT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits.front().y, 319);
+
+    for (int i = 0; i < 2000 && !effects.columns.empty(); ++i) UpdateFallingStalactites(effects, 0.05f, world);
+    ASSERT_EQ(effects.impacts.size(), 1u);
+    EXPECT_FLOAT_EQ(effects.impacts[0].y, -447.0f);
+    EXPECT_FLOAT_EQ(effects.impacts[0].radius, 1.3f);
+}
+
+TEST(CaveEffectsTest, FlareAgainstAWallBouncesBackAtFourTenthsOfItsSpeed)
+{
+    CaveScene scene;
+    for (std::int32_t y = 6; y < 12; ++y) PutBlock(scene.world, 8, y, kZ, blocks::kStone);
+    ThrowFlare(scene.effects, {7.9f, 8.0f, kZ + 0.5f}, {10.0f, 0.0f, 0.0f});
+    UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, {0.0f, 0.0f, 0.0f}, nullptr);
+    ASSERT_EQ(scene.effects.flares.size(), 1u);
+    EXPECT_FLOAT_EQ(scene.effects.flares[0].velocity.x, -4.0f);
+    EXPECT_FLOAT_EQ(scene.effects.flares[0].position.x, 7.9f);
+}
+
+// Where a flare settles: the cell it comes to rest in, or the one above.
+struct SettleCase {
+    const char* name;
+    BlockId restCell;   // the block at y 6 where the flare lands
+    BlockId aboveCell;  // the block at y 7
+    int flareY;         // -1: no flare block written
+};
+
+class FlareSettleTest : public testing::TestWithParam<SettleCase> {};
+
+TEST_P(FlareSettleTest, SettlesIntoTheCellThatCanTakeIt)
+{
+    const SettleCase& c = GetParam();
+    CaveScene scene;
+    PutBlock(scene.world, kX, 6, kZ, c.restCell);
+    PutBlock(scene.world, kX, 7, kZ, c.aboveCell);
+    ThrowFlare(scene.effects, {kX + 0.5f, 6.2f, kZ + 0.5f}, {0.0f, -1.0f, 0.0f});
+    for (int i = 0; i < 10 && !scene.effects.flares.empty(); ++i)
+        UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, {kX + 0.5f, 6.0f, kZ + 0.5f}, &scene.edits);
+    EXPECT_TRUE(scene.effects.flares.empty());
+    if (c.flareY < 0) {
+        EXPECT_TRUE(scene.edits.empty());
+        EXPECT_TRUE(scene.effects.litFlares.empty());
+        EXPECT_EQ(scene.world.GetBlock(kX, 6, kZ), c.restCell);
+        return;
+    }
+    EXPECT_EQ(scene.world.GetBlock(kX, c.flareY, kZ), blocks::kFlare);
+    ASSERT_EQ(scene.edits.size(), 1u);
+    EXPECT_EQ(scene.edits[0], (BlockChange{kX, c.flareY, kZ, blocks::kFlare}));
+    ASSERT_EQ(scene.effects.litFlares.size(), 1u);
+    EXPECT_NEAR(scene.effects.litFlares[0].timeLeft, 40.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FlareSettleTest,
+                         testing::Values(SettleCase{"TallGrass", blocks::kTallGrass, blocks::kAir, 6},
+                                         SettleCase{"WaterBelowAir", blocks::kWater, blocks::kAir, 7},
+                                         SettleCase{"WaterBelowWater", blocks::kWater, blocks::kWater, -1}),
+                         [](const testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+
+TEST(CaveEffectsTest, FlareThatNeverComesToRestSettlesAfterSixSeconds)
+{
+    World world;
+    AddColumn(world, 0, 0, nullptr);  // all air: the flare never touches ground
+    CaveEffects effects;
+    std::vector<BlockChange> edits;
+    ThrowFlare(effects, {kX + 0.5f, 300.0f, kZ + 0.5f}, {0.0f, 0.0f, 0.0f});
+    int updates = 0;
+    while (!effects.flares.empty() && updates < 1000) {
+        const Vector3 last = effects.flares[0].position;
+        UpdateFlares(effects, 0.05f, world, nullptr, last, &edits);
+        ++updates;
+    }
+    // The first update whose age passes 6 s: 120 or 121 steps, as the float sum of 0.05 rounds.
+    EXPECT_GE(updates, 120);
+    EXPECT_LE(updates, 121);
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].id, blocks::kFlare);
+    EXPECT_EQ(world.GetBlock(edits[0].x, edits[0].y, edits[0].z), blocks::kFlare);
+}
+
+TEST(CaveEffectsTest, FlareBlocksBurnOutAfterTheirTimeUnlessAlreadyGone)
+{
+    CaveScene scene;
+    PutBlock(scene.world, 2, 6, 2, blocks::kFlare);  // found by the scan: 20 s
+    PutBlock(scene.world, 9, 6, 9, blocks::kFlare);  // found too, but removed by the player
+    const Vector3 player{5.0f, 6.0f, 5.0f};
+    UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+    ASSERT_EQ(scene.effects.litFlares.size(), 2u);
+    EXPECT_FLOAT_EQ(scene.effects.litFlares[0].timeLeft, 20.0f - 0.05f);
+    scene.world.SetBlock(9, 6, 9, blocks::kStone, nullptr);
+
+    float elapsed = 0.05f;
+    while (elapsed < 19.9f) {
+        UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+        elapsed += 0.05f;
+    }
+    EXPECT_EQ(scene.world.GetBlock(2, 6, 2), blocks::kFlare);
+    for (int i = 0; i < 4; ++i) UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+    EXPECT_EQ(scene.world.GetBlock(2, 6, 2), blocks::kAir);
+    EXPECT_EQ(scene.world.GetBlock(9, 6, 9), blocks::kStone);
+    EXPECT_EQ(scene.edits, (std::vector<BlockChange>{{2, 6, 2, blocks::kAir}}));
+    EXPECT_TRUE(scene.effects.litFlares.empty());
+}
+
+TEST(CaveEffectsTest, AtMostSixteenFlaresFlyAndFourHundredSparksLive)
+{
+    World world;
+    AddColumn(world, 0, 0, nullptr);
+    CaveEffects effects;
+    for (int i = 0; i < 20; ++i) ThrowFlare(effects, {5.0f, 200.0f, static_cast<float>(i)}, {0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(effects.flares.size(), 16u);
+    EXPECT_FLOAT_EQ(effects.flares.front().position.z, 4.0f);  // the four oldest were dropped
+    for (int i = 0; i < 200; ++i) {
+        UpdateFlares(effects, 0.05f, world, nullptr, {5.0f, 200.0f, 5.0f}, nullptr);
+        EXPECT_LE(effects.sparks.size(), kMaxFlareSparks);
+        if (effects.flares.size() < 16u) ThrowFlare(effects, {5.0f, 200.0f, 5.0f}, {0.0f, 0.0f, 0.0f});
+    }
+}
+
+TEST(CaveEffectsTest, ModelsAreLookedUpByNameAndStayNoneWhenAbsent)
+{
+    CaveEffects effects;
+    std::vector<std::string> names;
+    std::vector<std::string> problems;
+    LoadCaveEffectModels(
+        effects,
+        [&](std::string_view name, std::vector<std::string>&) {
+            names.emplace_back(name);
+            return kNoModel;
+        },
+        problems);
+    EXPECT_EQ(names, (std::vector<std::string>{"blocks/flare", "blocks/stalactite_stone", "blocks/stalactite_stone_tip",
+                                               "blocks/stalactite_lime", "blocks/stalactite_lime_tip",
+                                               "blocks/icicle", "blocks/icicle_tip"}));
+    EXPECT_EQ(effects.flareModel, kNoModel);
+    for (std::uint16_t id : effects.stalactiteModels) EXPECT_EQ(id, kNoModel);
+}
+
+}  // namespace
