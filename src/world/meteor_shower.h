@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/vector_math.h"
 #include "render/render_device.h"
+#include "world/single_block_mesher.h"
 
 // Falling meteors (a boss's rain of fire): each comes down a steep, slightly tilted line
 // from 140 blocks away onto its target in a given time, trailing embers, and on arrival
@@ -64,7 +65,15 @@ struct MeteorShower {
     // (false) so no NaN reaches the impacts the session turns into block positions.
     bool AddMeteor(const Vector3& target, float size, float duration);
     void Update(float dt);
+    // Rings, glints, heads and embers as instanced glowing blocks; the meshes are made first
+    // when missing.
+    void Draw(IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher);
 };
+
+inline constexpr float kMeteorDrawDistanceSquared = 160000.0f;  // 400 blocks
+
+// The three block meshes the shower draws with; made again after a device change.
+void CreateRingEffectMeshes(MeteorShower& shower, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // Where a meteor's head is now, on its line toward the target.
 Vector3 MeteorHead(const Meteor& meteor);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/meteor_shower.h"
+#include "instanced_draw_recorder.h"
 
 namespace {
 
@@ -132,6 +133,55 @@ TEST(MeteorShowerTest, ActivityEasesInWhileMeteorsFallAndOutAfterTheLast)
     scene.shower.Update(0.0f);
     scene.shower.Update(-1.0f);
     EXPECT_NEAR(scene.shower.activity, peak * (1.0f - 0.025f), 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+// The mesher builds a mesh whose vertex count is the block id, so the recorder tells them apart.
+MeshData MeshNamedByBlock(BlockId id)
+{
+    MeshData data;
+    data.vertices.resize(id);
+    data.indices.resize(6);
+    return data;
+}
+
+TEST(MeteorShowerDrawTest, RingHeadAndEmbersAreDrawnWithTheirMeshesOnce)
+{
+    std::vector<MeteorImpact> impacts;
+    MeteorShower shower;
+    shower.impacts = &impacts;
+    InstancedDrawRecorder device;
+    shower.Draw(&device, {}, MeshNamedByBlock);
+    EXPECT_EQ(device.meshesCreated, 0);  // nothing to draw yet
+    EXPECT_TRUE(device.draws.empty());
+
+    ASSERT_TRUE(shower.AddMeteor({0.0f, 0.0f, 0.0f}, 2.0f, 2.0f));
+    shower.Update(0.05f);
+    shower.Draw(&device, {0.0f, 60.0f, 0.0f}, MeshNamedByBlock);
+    shower.Draw(&device, {0.0f, 60.0f, 0.0f}, MeshNamedByBlock);
+    EXPECT_EQ(device.meshesCreated, 3);
+    ASSERT_EQ(device.draws.size(), 6u);
+    EXPECT_EQ(device.draws[0].mesh, blocks::kCobblestoneStairs);    // rising embers
+    EXPECT_EQ(device.draws[1].mesh, blocks::kLimestoneBricksSlab);  // ring, glints, falling embers
+    EXPECT_EQ(device.draws[2].mesh, blocks::kCobblestoneSlab);      // the head
+    ASSERT_EQ(device.draws[2].instances.size(), 1u);
+    const MeshInstance head = device.draws[2].instances[0];
+    EXPECT_FLOAT_EQ(head.w, -(1.5f + 64.0f));
+    const Vector3 centre = MeteorHead(shower.meteors[0]);
+    EXPECT_NEAR(head.y + 0.75f, centre.y, 1e-4f);
+    // After 0.05 s of 2 s, b = (1.6 - 0.6 * 0.025) * 2 = 3.17: floor(31.7 + 24) markers, 18 glints,
+    // 10 head glints and the 3 falling embers of the trail.
+    EXPECT_EQ(device.draws[1].instances.size(), 55u + 18u + 10u + 3u);
+    for (const MeshInstance& instance : device.draws[0].instances) EXPECT_GT(instance.w, -2.0f);
+
+    // Too far from the camera: no head, no embers; the ring on the ground still shows.
+    device.draws.clear();
+    shower.Draw(&device, {1000.0f, 0.0f, 0.0f}, MeshNamedByBlock);
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.draws[0].instances.size(), 55u + 18u);
 }
 
 }  // namespace
