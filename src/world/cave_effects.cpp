@@ -240,3 +240,28 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* d
     }
     std::erase_if(effects.sparks, [](const FlareSpark& s) { return s.life <= 0.0f; });
 }
+
+void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const SingleBlockMesher& mesher)
+{
+    if (device == nullptr || !mesher) return;
+    effects.sparkMesh = device->CreateMesh(mesher(blocks::kLimestoneBricksSlab));
+    effects.sparkInstances.reserve(kSparkInstancesReserved);
+}
+
+void DrawFlares(CaveEffects& effects, IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher)
+{
+    if (device == nullptr || effects.sparks.empty()) return;
+    if (effects.sparkMesh.indexCount == 0) CreateBlockDebrisMeshes(effects, device, mesher);
+    effects.sparkInstances.clear();
+    for (const FlareSpark& spark : effects.sparks) {
+        const Vector3 d = spark.position - camera;
+        if (d.x * d.x + d.y * d.y + d.z * d.z > kSparkDrawDistanceSquared) continue;
+        const float size = std::min(2.0f * spark.life, 1.0f) * 0.06f + 0.05f;
+        // A negative fourth value below -64 marks the instance as emissive.
+        effects.sparkInstances.push_back({spark.position.x - size / 2.0f, spark.position.y - size / 2.0f,
+                                          spark.position.z - size / 2.0f, -(size + 64.0f)});
+    }
+    if (effects.sparkInstances.empty() || effects.sparkMesh.indexCount == 0) return;
+    device->DrawInstanced(effects.sparkMesh, effects.sparkInstances.data(),
+                          static_cast<std::uint32_t>(effects.sparkInstances.size()), 0.0f);
+}

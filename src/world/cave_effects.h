@@ -12,6 +12,7 @@
 #include "render/render_device.h"
 #include "world/block_ids.h"
 #include "world/simulation_cells.h"
+#include "world/single_block_mesher.h"
 
 // Two small cave effects the session owns: stalactite runs that break off and fall as one
 // column, leaving an impact for the session to apply, and thrown flares that settle into a
@@ -33,6 +34,8 @@ inline constexpr float kFoundFlareBurnSeconds = 20.0f;
 inline constexpr float kFlareScanSeconds = 5.0f;
 inline constexpr float kFlareSparkDistanceSquared = 2304.0f;  // 48 blocks
 inline constexpr std::uint32_t kCaveEffectsSeed = 0x9E3779B9u;
+inline constexpr float kSparkDrawDistanceSquared = 4096.0f;  // 64 blocks
+inline constexpr std::size_t kSparkInstancesReserved = 256;
 
 struct FallingStalactite {
     float x = 0.0f;  // cell centre
@@ -107,3 +110,12 @@ void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world
 // edits, when given, receives the flare blocks written and burnt out.
 void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* device, const Vector3& player,
                   std::vector<BlockChange>* edits);
+
+// The spark mesh (one limestone-brick slab) with room for 256 instances; made again after a
+// device change.
+void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const SingleBlockMesher& mesher);
+
+// Draws the sparks near the camera as small glowing blocks. Flying flares need the flare
+// model, which the model library does not give yet: while flareModel is none they are
+// simulated but not drawn.
+void DrawFlares(CaveEffects& effects, IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher);

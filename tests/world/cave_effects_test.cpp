@@ -7,6 +7,7 @@
 #include "world/cave_effects.h"
 #include "world/world.h"
 #include "world_fixture.h"
+#include "instanced_draw_recorder.h"
 
 using world_testing::AddColumn;
 using world_testing::PutBlock;
@@ -221,6 +222,30 @@ TEST(CaveEffectsTest, ModelsAreLookedUpByNameAndStayNoneWhenAbsent)
                                                "blocks/icicle", "blocks/icicle_tip"}));
     EXPECT_EQ(effects.flareModel, kNoModel);
     for (std::uint16_t id : effects.stalactiteModels) EXPECT_EQ(id, kNoModel);
+}
+
+TEST(CaveEffectsTest, SparksNearTheCameraAreDrawnAsSmallGlowingBlocks)
+{
+    CaveEffects effects;
+    effects.sparks.push_back({{1.0f, 2.0f, 3.0f}, {}, 1.0f});
+    effects.sparks.push_back({{1.0f, 2.0f, 3.0f}, {}, 0.1f});
+    effects.sparks.push_back({{100.0f, 2.0f, 3.0f}, {}, 1.0f});  // beyond 64 blocks
+    InstancedDrawRecorder device;
+    const SingleBlockMesher mesher = [](BlockId id) {
+        MeshData data;
+        data.vertices.resize(id);
+        data.indices.resize(6);
+        return data;
+    };
+    DrawFlares(effects, &device, {0.0f, 0.0f, 0.0f}, mesher);
+    DrawFlares(effects, &device, {0.0f, 0.0f, 0.0f}, mesher);
+    EXPECT_EQ(device.meshesCreated, 1);
+    ASSERT_EQ(device.draws.size(), 2u);
+    EXPECT_EQ(device.draws[0].mesh, blocks::kLimestoneBricksSlab);
+    ASSERT_EQ(device.draws[0].instances.size(), 2u);
+    EXPECT_FLOAT_EQ(device.draws[0].instances[0].x, 1.0f - 0.055f);
+    EXPECT_FLOAT_EQ(device.draws[0].instances[0].w, -(0.11f + 64.0f));
+    EXPECT_FLOAT_EQ(device.draws[0].instances[1].w, -(0.062f + 64.0f));
 }
 
 }  // namespace
