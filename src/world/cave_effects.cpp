@@ -92,6 +92,33 @@ bool StepFlare(CaveEffects& effects, ThrownFlare& flare, float dt, const World& 
     return (grounded && across + std::fabs(flare.velocity.y) < kFlareSettleSpeed) || flare.age > kFlareMaxFlightSeconds;
 }
 
+const EffectModel* FindModel(const EffectModelFinder& findModel, std::uint16_t id)
+{
+    if (id == kNoModel || !findModel) return nullptr;
+    const EffectModel* model = findModel(id);
+    return model != nullptr && model->mesh.indexCount != 0 ? model : nullptr;
+}
+
+Matrix4 RotationXMatrix4(float radians)
+{
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {{
+        1.0f, 0.0f, 0.0f, 0.0f,
+        0.0f, c, s, 0.0f,
+        0.0f, -s, c, 0.0f,
+        0.0f, 0.0f, 0.0f, 1.0f,
+    }};
+}
+
+// Centres the model's voxels on x and z (lifted by yVoxels) and scales voxels to blocks.
+Matrix4 ModelToBlocks(const EffectModel& model, float yVoxels)
+{
+    return MultiplyMatrix4(TranslationMatrix4({-static_cast<float>(model.sizeX) / 2.0f, yVoxels,
+                                               -static_cast<float>(model.sizeZ) / 2.0f}),
+                           ScaleMatrix4(1.0f / 16.0f));
+}
+
 }  // namespace
 
 bool IsStalactiteBlock(BlockId id) { return id >= blocks::kStalactiteStone && id <= blocks::kIcicleTip; }
@@ -248,9 +275,46 @@ void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const 
     effects.sparkInstances.reserve(kSparkInstancesReserved);
 }
 
-void DrawFlares(CaveEffects& effects, IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher)
+void DrawFallingStalactites(const CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel,
+                            World& world, bool shadowPass)
 {
-    if (device == nullptr || effects.sparks.empty()) return;
+    if (device == nullptr || effects.columns.empty()) return;
+    for (const FallingStalactite& column : effects.columns) {
+        const Vector3 at{column.x, column.y, column.z};
+        if (!shadowPass)
+            device->SetModelLight(static_cast<float>(world.BlockLightAt(at)) / 15.0f,
+                                  static_cast<float>(world.SkyLightAt(at)) / 15.0f);
+        const std::size_t n = column.blocks.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const BlockId id = column.blocks[i];
+            if (!IsStalactiteBlock(id)) continue;
+            const EffectModel* model = FindModel(findModel, effects.stalactiteModels[id - blocks::kStalactiteStone]);
+            if (model == nullptr) continue;
+            const float y = column.y + static_cast<float>(n - 1 - i);
+            device->DrawModel(model->mesh,
+                              MultiplyMatrix4(ModelToBlocks(*model, 0.0f), TranslationMatrix4({column.x, y, column.z})),
+                              model->paletteSlot);
+        }
+    }
+    if (!shadowPass) device->SetModelLight(0.0f, 1.0f);
+}
+
+void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel, const World& world,
+                const Vector3& camera, const SingleBlockMesher& mesher)
+{
+    if (device == nullptr) return;
+    const EffectModel* flare = FindModel(findModel, effects.flareModel);
+    if (flare != nullptr && !effects.flares.empty()) {
+        for (const ThrownFlare& f : effects.flares) {
+            device->SetModelLight(1.0f, static_cast<float>(world.SkyLightAt(f.position)) / 15.0f);
+            Matrix4 transform = MultiplyMatrix4(ModelToBlocks(*flare, -1.5f), RotationXMatrix4(f.spin));
+            transform = MultiplyMatrix4(transform, RotationYMatrix4(0.7f * f.spin));
+            transform = MultiplyMatrix4(transform, TranslationMatrix4(f.position));
+            device->DrawModel(flare->mesh, transform, flare->paletteSlot);
+        }
+        device->SetModelLight(0.0f, 1.0f);
+    }
+    if (effects.sparks.empty()) return;
     if (effects.sparkMesh.indexCount == 0) CreateBlockDebrisMeshes(effects, device, mesher);
     effects.sparkInstances.clear();
     for (const FlareSpark& spark : effects.sparks) {

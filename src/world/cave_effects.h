@@ -115,7 +115,23 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* d
 // device change.
 void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const SingleBlockMesher& mesher);
 
-// Draws the sparks near the camera as small glowing blocks. Flying flares need the flare
-// model, which the model library does not give yet: while flareModel is none they are
-// simulated but not drawn.
-void DrawFlares(CaveEffects& effects, IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher);
+// What drawing needs of a loaded model: its mesh, palette slot and voxel size. The model
+// library answers it by id; nullptr for none.
+struct EffectModel {
+    GpuMesh mesh;
+    std::uint32_t paletteSlot = 0;
+    std::int32_t sizeX = 0;
+    std::int32_t sizeY = 0;
+    std::int32_t sizeZ = 0;
+};
+using EffectModelFinder = std::function<const EffectModel*(std::uint16_t id)>;
+
+// Each falling column block by block with its model, lit by the light where the column is
+// (unless for the shadow pass).
+void DrawFallingStalactites(const CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel,
+                            World& world, bool shadowPass);
+
+// Flying flares with the flare model (while it is loaded), then the sparks near the camera
+// as small glowing blocks.
+void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel, const World& world,
+                const Vector3& camera, const SingleBlockMesher& mesher);

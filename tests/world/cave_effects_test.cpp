@@ -237,8 +237,9 @@ TEST(CaveEffectsTest, SparksNearTheCameraAreDrawnAsSmallGlowingBlocks)
         data.indices.resize(6);
         return data;
     };
-    DrawFlares(effects, &device, {0.0f, 0.0f, 0.0f}, mesher);
-    DrawFlares(effects, &device, {0.0f, 0.0f, 0.0f}, mesher);
+    World world;
+    DrawFlares(effects, &device, nullptr, world, {0.0f, 0.0f, 0.0f}, mesher);
+    DrawFlares(effects, &device, nullptr, world, {0.0f, 0.0f, 0.0f}, mesher);
     EXPECT_EQ(device.meshesCreated, 1);
     ASSERT_EQ(device.draws.size(), 2u);
     EXPECT_EQ(device.draws[0].mesh, blocks::kLimestoneBricksSlab);
@@ -246,6 +247,98 @@ TEST(CaveEffectsTest, SparksNearTheCameraAreDrawnAsSmallGlowingBlocks)
     EXPECT_FLOAT_EQ(device.draws[0].instances[0].x, 1.0f - 0.055f);
     EXPECT_FLOAT_EQ(device.draws[0].instances[0].w, -(0.11f + 64.0f));
     EXPECT_FLOAT_EQ(device.draws[0].instances[1].w, -(0.062f + 64.0f));
+}
+
+// Keeps the model draws and light changes, in order.
+class ModelDrawRecorder final : public InertRenderDevice {
+public:
+    struct Call {
+        bool light = false;
+        float a = 0.0f;  // block light, or the drawn mesh's vertex buffer
+        float b = 0.0f;  // sky light
+        Matrix4 transform;
+    };
+    std::vector<Call> calls;
+    void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t) override
+    {
+        calls.push_back({false, static_cast<float>(mesh.vertexBuffer), 0.0f, model});
+    }
+    void SetModelLight(float block, float sky) override { calls.push_back({true, block, sky, {}}); }
+};
+
+Vector3 Transform(const Matrix4& m, const Vector3& p)
+{
+    return {p.x * m.m[0] + p.y * m.m[4] + p.z * m.m[8] + m.m[12], p.x * m.m[1] + p.y * m.m[5] + p.z * m.m[9] + m.m[13],
+            p.x * m.m[2] + p.y * m.m[6] + p.z * m.m[10] + m.m[14]};
+}
+
+TEST(CaveEffectsTest, FallingColumnIsDrawnBlockByBlockWithItsModelsAndItsLight)
+{
+    World world;
+    AddColumn(world, 0, 0, nullptr);
+    CaveEffects effects;
+    effects.stalactiteModels = {1, 2, kNoModel, kNoModel, kNoModel, kNoModel};
+    std::vector<EffectModel> models(3);
+    models[1].mesh = {101, 0, 6, 0};
+    models[1].sizeX = 8;
+    models[1].sizeZ = 4;
+    models[2].mesh = {102, 0, 6, 0};
+    models[2].sizeX = 8;
+    models[2].sizeZ = 4;
+    const EffectModelFinder find = [&](std::uint16_t id) { return id < models.size() ? &models[id] : nullptr; };
+    effects.columns.push_back({5.5f, 20.0f, 7.5f, 0.0f, 20.0f,
+                               {blocks::kStalactiteStone, blocks::kStalactiteLime, blocks::kStalactiteStoneTip}});
+
+    ModelDrawRecorder device;
+    DrawFallingStalactites(effects, &device, find, world, false);
+    // Light, the two blocks with a model (the lime one has none), light back to (0, 1).
+    ASSERT_EQ(device.calls.size(), 4u);
+    EXPECT_TRUE(device.calls[0].light);
+    EXPECT_FLOAT_EQ(device.calls[0].b, static_cast<float>(world.SkyLightAt({5.5f, 20.0f, 7.5f})) / 15.0f);
+    EXPECT_FLOAT_EQ(device.calls[1].a, 101.0f);
+    EXPECT_FLOAT_EQ(device.calls[2].a, 102.0f);
+    EXPECT_TRUE(device.calls[3].light);
+    EXPECT_FLOAT_EQ(device.calls[3].a, 0.0f);
+    EXPECT_FLOAT_EQ(device.calls[3].b, 1.0f);
+    // The top block sits two above the bottom; voxel (4, 0, 2) is the model's footprint centre.
+    const Vector3 top = Transform(device.calls[1].transform, {4.0f, 0.0f, 2.0f});
+    EXPECT_NEAR(top.x, 5.5f, 1e-5f);
+    EXPECT_NEAR(top.y, 22.0f, 1e-5f);
+    EXPECT_NEAR(top.z, 7.5f, 1e-5f);
+    EXPECT_NEAR(Transform(device.calls[2].transform, {4.0f, 0.0f, 2.0f}).y, 20.0f, 1e-5f);
+
+    device.calls.clear();
+    DrawFallingStalactites(effects, &device, find, world, true);
+    ASSERT_EQ(device.calls.size(), 2u);  // the shadow pass leaves the light alone
+    EXPECT_FALSE(device.calls[0].light);
+}
+
+TEST(CaveEffectsTest, FlyingFlareIsDrawnAboutItsPivotOnceItsModelIsLoaded)
+{
+    World world;
+    AddColumn(world, 0, 0, nullptr);
+    CaveEffects effects;
+    ThrowFlare(effects, {3.0f, 40.0f, 4.0f}, {});
+    EffectModel flare;
+    flare.mesh = {77, 0, 6, 0};
+    flare.sizeX = 4;
+    flare.sizeZ = 2;
+    const EffectModelFinder find = [&](std::uint16_t id) { return id == 9 ? &flare : nullptr; };
+
+    ModelDrawRecorder device;
+    DrawFlares(effects, &device, find, world, {}, nullptr);
+    EXPECT_TRUE(device.calls.empty());  // no flare model loaded yet
+
+    effects.flareModel = 9;
+    DrawFlares(effects, &device, find, world, {}, nullptr);
+    ASSERT_EQ(device.calls.size(), 3u);
+    EXPECT_FLOAT_EQ(device.calls[0].a, 1.0f);
+    EXPECT_FLOAT_EQ(device.calls[0].b, static_cast<float>(world.SkyLightAt({3.0f, 40.0f, 4.0f})) / 15.0f);
+    const Vector3 pivot = Transform(device.calls[1].transform, {2.0f, 1.5f, 1.0f});
+    EXPECT_NEAR(pivot.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(pivot.y, 40.0f, 1e-4f);
+    EXPECT_NEAR(pivot.z, 4.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(device.calls[2].b, 1.0f);
 }
 
 }  // namespace
