@@ -29,6 +29,14 @@ bool HoldsBubbles(BlockId block)
     return block == kWater || block == kKelp || block == kSeaGrass;
 }
 
+// The block at (x, y, z) of a column already looked up; air where nothing is loaded.
+BlockId BlockInColumn(const ChunkColumn* column, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    if (column == nullptr || !IsBlockYInRange(y)) return 0;
+    const ChunkSection* section = column->slots[SlotOfY(y)].section.get();
+    return section == nullptr ? 0 : section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
+}
+
 void ScanVents(WeatherState& state, const World& world, const Vector3& player)
 {
     state.bubbleSources.clear();
@@ -42,8 +50,13 @@ void ScanVents(WeatherState& state, const World& world, const Vector3& player)
     const std::int32_t yHigh = std::min(hi(py, kScanAbove), kMaxBlockY - 1);
     for (std::int32_t z = lo(pz, kScanRadius), zEnd = hi(pz, kScanRadius); z <= zEnd; ++z) {
         for (std::int32_t x = lo(px, kScanRadius), xEnd = hi(px, kScanRadius); x <= xEnd; ++x) {
+            // One column lookup per block column: the scan reads some 55 000 blocks.
+            auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+            if (found == world.blocks.columns.end()) continue;
+            const ChunkColumn* column = &found->second;
             for (std::int32_t y = yLow; y <= yHigh; ++y) {
-                if (world.GetBlock(x, y, z) != kBubbleCoral || !HoldsBubbles(world.GetBlock(x, y + 1, z))) continue;
+                if (BlockInColumn(column, x, y, z) != kBubbleCoral || !HoldsBubbles(BlockInColumn(column, x, y + 1, z)))
+                    continue;
                 state.bubbleSources.push_back(
                     {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 1.0f, static_cast<float>(z) + 0.5f});
                 if (state.bubbleSources.size() >= kMaxSources) return;
