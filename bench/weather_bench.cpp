@@ -9,9 +9,10 @@
 #include "world/world.h"
 #include "world/world_fixture.h"
 
-// One weather frame of 1/60 s with every particle pool full (rain, snow and sand at once,
-// at three times the range), a thunderstorm striking, and a bed of bubble coral under a
-// pond beside the player, over 10 x 10 loaded columns of flat land with a roof.
+// One weather frame of 1/60 s over 10 x 10 loaded columns of flat land with a roof, a
+// thunderstorm striking and a bed of bubble coral under a pond beside the player (the
+// bubbles at their cap), with full pools: the rain pool (range 1.5, the settings' larger
+// one), the snow pool (range 1.5), or all three pools at once (range 3, beyond any setting).
 
 namespace {
 
@@ -39,12 +40,23 @@ World BuildLand()
     return world;
 }
 
-void Storm(WeatherState& state)
+struct Scene {
+    const char* name;
+    float range, snowFraction, sand;
+};
+constexpr Scene kScenes[] = {
+    {"rain pool full", 1.5f, 0.0f, 0.0f},
+    {"snow pool full", 1.5f, 1.0f, 0.0f},
+    {"all pools full", 3.0f, 0.5f, 0.5f},
+};
+
+void Storm(WeatherState& state, const Scene& scene)
 {
     state.mode = WeatherMode::kThunderstorm;
     state.precipitation = 1.0f;
-    state.snowFraction = 0.5f;
-    state.sand = 0.5f;
+    state.range = scene.range;
+    state.snowFraction = scene.snowFraction;
+    state.sand = scene.sand;
     state.storminess = 1.0f;
     state.aridity = 0.0f;
     state.cosmicStorm = 1;
@@ -57,11 +69,14 @@ void BM_WeatherFrameFullPools(benchmark::State& bench)
     weather.rainDrops.resize(kRainPoolSize);
     weather.snowflakes.resize(kSnowPoolSize);
     weather.sandGrains.resize(kSandPoolSize);
-    weather.range = 3.0f;
-    Storm(weather);
-    for (int frame = 0; frame < 120; ++frame) UpdateWeather(weather, kFrameSeconds, world, kPlayer);  // settle
+    const Scene& scene = kScenes[bench.range(0)];
+    bench.SetLabel(scene.name);
+    for (int frame = 0; frame < 120; ++frame) {  // settle
+        Storm(weather, scene);
+        UpdateWeather(weather, kFrameSeconds, world, kPlayer);
+    }
     for (auto _ : bench) {
-        Storm(weather);  // hold the intensities the climate half smooths away
+        Storm(weather, scene);  // hold the intensities the climate half smooths away
         UpdateWeather(weather, kFrameSeconds, world, kPlayer);
         benchmark::DoNotOptimize(weather.rainDrops.data());
     }
@@ -70,7 +85,7 @@ void BM_WeatherFrameFullPools(benchmark::State& bench)
     bench.counters["sand"] = weather.sandCount;
     bench.counters["bubbles"] = static_cast<double>(weather.bubbles.size());
 }
-BENCHMARK(BM_WeatherFrameFullPools)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeatherFrameFullPools)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The frame in which the bubble vents are scanned again (once a second).
 void BM_WeatherVentScanFrame(benchmark::State& bench)
