@@ -122,7 +122,7 @@ void UpdateLightning(WeatherState& state, float dt, const World& world, const Ve
     if (state.lightningTimer > 0.0f) return;
     const float angle = NextWeatherRandom(state) * kTwoPi;
     const float dist = NextWeatherRandom(state) * 65.0f + 25.0f;
-    CreateLightningBolt(state, world, {player.x, player.y, player.z}, player.x + std::sin(angle) * dist,
+    CreateLightningBolt(state, world, player, player.x + std::sin(angle) * dist,
                         player.z + std::cos(angle) * dist, sound);
     if (NextWeatherRandom(state) < 0.25f) {
         state.lightningTimer = NextWeatherRandom(state) * 0.35f + 0.25f;  // a quick second strike

@@ -203,6 +203,57 @@ TEST(WeatherParticles, RainSplashesOnWaterAndTheSplashesStayCapped)
     EXPECT_TRUE(state.splashes.empty()) << count;
 }
 
+TEST(WeatherParticles, SnowflakesLieOnTheGroundForAWhile)
+{
+    World world;
+    FourColumns(world, [](std::int32_t, std::int32_t y, std::int32_t) { return y < 60 ? kStone : kAir; }, SlotOfY(59));
+    WeatherState state = SizedPools();
+    state.precipitation = 1.0f;
+    state.snowFraction = 1.0f;
+    int lying = 0;
+    for (int frame = 0; frame < 40; ++frame) UpdatePrecipitation(state, 0.1f, world, kPlayer);
+    for (std::uint32_t i = 0; i < state.snowCount; ++i) {
+        const PrecipitationParticle& flake = state.snowflakes[i];
+        if (flake.groundTimer <= 0.0f) {
+            ASSERT_GE(flake.position.y, 60.0f);  // never inside the ground
+            continue;
+        }
+        ++lying;
+        ASSERT_EQ(flake.position.y, 60.0f);
+        ASSERT_LE(flake.groundTimer, 2.5f);
+    }
+    EXPECT_GT(lying, 100);
+}
+
+TEST(WeatherParticles, AtMostTwoDustDevilsAndOnlyInAStrongSandstorm)
+{
+    World world;
+    WeatherState state;
+    state.precipitation = 1.0f;
+    state.sand = 1.0f;
+    for (std::size_t expected : {1u, 2u, 2u}) {
+        state.dustDevilTimer = 0.0f;
+        UpdatePrecipitation(state, 0.1f, world, kPlayer);
+        ASSERT_EQ(state.dustDevils.size(), expected);
+    }
+    const DustDevil& devil = state.dustDevils[0];
+    EXPECT_GE(devil.life, 18.0f);
+    EXPECT_LE(devil.life, 38.0f);
+    const float dx = devil.position.x - kPlayer.x;
+    const float dz = devil.position.z - kPlayer.z;
+    EXPECT_LE(std::sqrt(dx * dx + dz * dz), 34.0f + 1.0f);
+    EXPECT_GE(std::sqrt(dx * dx + dz * dz), 14.0f - 1.0f);
+
+    state.sand = 0.5f;  // calmer: the devils stay but no new one starts
+    state.dustDevils.pop_back();
+    state.dustDevilTimer = 0.0f;
+    UpdatePrecipitation(state, 0.1f, world, kPlayer);
+    EXPECT_EQ(state.dustDevils.size(), 1u);
+    state.sand = 0.25f;  // dying down: they go
+    UpdatePrecipitation(state, 0.1f, world, kPlayer);
+    EXPECT_TRUE(state.dustDevils.empty());
+}
+
 TEST(WeatherParticles, CalmWindBlowsSandTowardPlusX)
 {
     World world;
