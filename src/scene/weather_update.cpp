@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/weather_bubbles.h"
+#include "scene/weather_precipitation.h"
+
 namespace {
 
 constexpr float kMaxStepSeconds = 0.1f;
@@ -156,9 +159,21 @@ void UpdateWeatherClimate(WeatherState& state, float dt, const TerrainSample& gr
     state.initialised = 1;
 }
 
-void UpdateWeather(WeatherState& state, float dt, World& world, const Vector3& player)
+void UpdateWeatherParticles(WeatherState& state, float dt, const World& world, const Vector3& player,
+                            std::uint8_t biome, const WeatherSoundHook& sound)
+{
+    dt = dt > 0.0f ? std::min(dt, kMaxStepSeconds) : 0.0f;
+    UpdatePrecipitation(state, dt, world, player);
+    const float visible = (1.0f - state.aridity) * state.precipitation * (1.0f - state.sand);
+    UpdateLightning(state, dt, world, player, visible, biome, sound);
+    UpdateBubbles(state, dt, world, player);
+    UpdateSplashes(state, dt);
+}
+
+void UpdateWeather(WeatherState& state, float dt, World& world, const Vector3& player, const WeatherSoundHook& sound)
 {
     TerrainSample ground;
     world.SampleColumn(BlockColumn(player.x), BlockColumn(player.z), ground);
     UpdateWeatherClimate(state, dt, ground, player);
+    UpdateWeatherParticles(state, dt, world, player, ground.biome, sound);
 }
