@@ -61,7 +61,6 @@ struct FallEffects {
     PositionedSound sound;
 };
 
-using CellKeySet = std::unordered_set<CellKey, Fnv1aKeyHash>;
 
 struct FallingBlockSimulation {
     std::vector<FallingColumn> columns;
