@@ -305,4 +305,56 @@ TEST(SkyEventDrawing, EachEventDrawsOnlyOnItsSideOfTheDay)
     }
 }
 
+TEST(SkyEventDrawing, CometTailsFadeFromTheHeadAndLowDetailUsesFewerSamples)
+{
+    DaylightState daylight;
+    daylight.sunDirection = {1.0f, 0.0f, 0.0f};
+    // At 13:00 the comet's head stands due north (+z) at 54° elevation.
+    const SkyProjector p = Looking(0.0f, Radians(-54.0f));
+    for (std::uint8_t low : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SkyEvents sky = FreshSky();
+        sky.hour = 13.0f;
+        sky.lowDetail = low;
+        UiBatch batch;
+        DrawComet(sky, batch, daylight, p);
+        const std::size_t samples = low != 0 ? 10 : 22;
+        const std::size_t head = (16 + 12 + 1) * 4;
+        ASSERT_EQ(batch.vertices.size(), 2 * samples * 2 * 4 + head) << int{low};
+        // The first quad of each tail starts at its head end with the full alpha of the table.
+        EXPECT_EQ(ColorOf(batch.vertices[3]), PackRgba(150, 215, 255, 204));
+        EXPECT_EQ(ColorOf(batch.vertices[samples * 2 * 4 + 3]), PackRgba(255, 240, 205, 234));
+        EXPECT_EQ(ColorOf(batch.vertices[0]), PackRgba(150, 215, 255, 0));
+    }
+    // Before 06:00 the comet is not up.
+    SkyEvents early = FreshSky();
+    early.hour = 5.5f;
+    UiBatch batch;
+    DrawComet(early, batch, daylight, p);
+    EXPECT_TRUE(batch.vertices.empty());
+}
+
+TEST(SkyEventDrawing, AuroraNeedsStarlightAndLowDetailDrawsLess)
+{
+    const SkyProjector p = Looking(0.0f, Radians(-30.0f));
+    DaylightState daylight;
+    std::size_t drawn[2] = {};
+    for (std::uint8_t low : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SkyEvents sky = FreshSky();
+        sky.lowDetail = low;
+        daylight.starVisibility = 1.0f;
+        UiBatch batch;
+        DrawAurora(sky, batch, daylight, p);
+        drawn[low] = batch.vertices.size();
+        EXPECT_EQ(drawn[low] % 12, 0u);  // three bands per joined column pair
+        EXPECT_LE(drawn[low], (low != 0 ? 2u * 40u : 3u * 84u) * 12u);
+    }
+    EXPECT_GT(drawn[1], 0u);
+    EXPECT_LT(drawn[1], drawn[0]);
+    SkyEvents sky = FreshSky();
+    daylight.starVisibility = 0.014f;  // 1.4 · 0.014 is below the threshold
+    UiBatch batch;
+    DrawAurora(sky, batch, daylight, p);
+    EXPECT_TRUE(batch.vertices.empty());
+}
+
 }  // namespace
