@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "support/instanced_draws.h"
 #include "support/mesh_tracking_device.h"
 
 namespace {
@@ -14,16 +15,11 @@ namespace {
 // Hands out mesh handles like its base and keeps every instanced draw.
 class WeatherRecordingDevice : public MeshTrackingDevice {
 public:
-    struct Draw {
-        std::uint64_t mesh = 0;
-        std::vector<MeshInstance> instances;
-        float sway = 0.0f;
-    };
-    std::vector<Draw> draws;
+    std::vector<InstancedDraw> draws;
 
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override
     {
-        draws.push_back({mesh.vertexBuffer, std::vector<MeshInstance>(instances, instances + count), sway});
+        draws.push_back(CopyInstancedDraw(mesh, instances, count, sway));
     }
 };
 

@@ -382,7 +382,7 @@ TEST(FallingBlocks, DrawsTheNearColumnsInOneDrawPerMaterial)
     DrawFallingBlocks(sim, &device, camera, mesher);
     EXPECT_EQ(device.meshesCreated, 2);
     ASSERT_EQ(device.draws.size(), 4u);
-    for (const InstancedDrawRecorder::Draw& draw : device.draws) {
+    for (const InstancedDraw& draw : device.draws) {
         EXPECT_EQ(draw.sway, 0.0f);
     }
     EXPECT_EQ(device.draws[0].mesh, blocks::kSand);

@@ -4,23 +4,19 @@
 #include <vector>
 
 #include "render/inert_render_device.h"
+#include "support/instanced_draws.h"
 
 // A device that keeps every instanced draw and counts meshes. A created mesh's handle is its
 // vertex count, so a test's mesher can make the handle tell which block it was built for.
 class InstancedDrawRecorder final : public InertRenderDevice {
 public:
-    struct Draw {
-        std::uint64_t mesh = 0;
-        std::vector<MeshInstance> instances;
-        float sway = 0.0f;
-    };
-    std::vector<Draw> draws;
+    std::vector<InstancedDraw> draws;
     int meshesCreated = 0;
     int meshesDestroyed = 0;
 
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override
     {
-        draws.push_back({mesh.vertexBuffer, std::vector<MeshInstance>(instances, instances + count), sway});
+        draws.push_back(CopyInstancedDraw(mesh, instances, count, sway));
     }
     GpuMesh CreateMesh(const MeshData& data) override
     {
