@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,13 @@ struct Vector3 {
     Vector3 Normalized() const;
     void Zero() { x = y = z = 0.0f; }
 };
+
+// The blends of colours, light and terrain.
+inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+// The smooth step of t in 0..1: 3t^2 - 2t^3.
+inline float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
 struct Vector3i {
     std::int32_t x = 0;

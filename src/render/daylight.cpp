@@ -20,21 +20,6 @@ const Vector3 kMoonLight{0.14f, 0.18f, 0.32f};
 constexpr float kNightAmbient = 0.06f;
 constexpr float kDayAmbient = 0.45f;
 
-float Clamp01(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-float Smooth(float t)
-{
-    return t * t * (3.0f - 2.0f * t);
-}
-
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t)
-{
-    return a + (b - a) * t;
-}
-
 }  // namespace
 
 DaylightState ComputeDaylight(float hour)

@@ -21,11 +21,6 @@ float Radians(float degrees)
     return degrees * kRadiansPerDegree;
 }
 
-float Clamp01(float v)
-{
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
 std::uint32_t Alpha(float x)
 {
     return static_cast<std::uint32_t>(Clamp01(x) * 255.0f);

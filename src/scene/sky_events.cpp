@@ -42,11 +42,6 @@ constexpr float kAnnounceClearSky = 0.5f;
 constexpr float kVisibleClearSky = 0.35f;
 constexpr float kEclipseHalfHours = 0.75f;
 
-float Clamp01(float v)
-{
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
 // One draw of the record's own generator.
 float Draw(SkyEvents& sky)
 {
@@ -83,16 +78,6 @@ std::int32_t EventKey(std::uint32_t day, std::uint8_t event)
 bool Within(float hour, float from, float to)
 {
     return hour >= from && hour <= to;
-}
-
-float Smooth(float t)
-{
-    return t * t * (3.0f - 2.0f * t);
-}
-
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t)
-{
-    return a + (b - a) * t;
 }
 
 std::uint32_t Rgba(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)

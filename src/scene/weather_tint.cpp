@@ -8,16 +8,6 @@ namespace {
 
 constexpr float kTintThreshold = 0.001f;
 
-Vector3 Lerp(const Vector3& from, const Vector3& to, float t)
-{
-    return from + (to - from) * t;
-}
-
-float Lerp(float from, float to, float t)
-{
-    return from + (to - from) * t;
-}
-
 // Grey of the colour's luma scaled by `scale`, with a slight blue cast.
 Vector3 OvercastGrey(const Vector3& colour, float scale)
 {

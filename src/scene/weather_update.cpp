@@ -40,11 +40,6 @@ const std::array<SeasonLook, 4> kSeasonLooks = {{
     {{0.82f, 0.86f, 0.84f}, 0.45f}, // winter
 }};
 
-float Clamp01(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 void Approach(float& value, float target, float rate, float dt)
 {
     value += (target - value) * (1.0f - std::exp(-rate * dt));

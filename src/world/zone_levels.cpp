@@ -21,8 +21,6 @@ constexpr float kMinZoneLevel = 1.0f;
 constexpr float kMaxZoneLevel = 500.0f;
 constexpr int kPlanAnchorRoomKind = 2;
 
-float Smooth(float f) { return f * f * (3.0f - 2.0f * f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 float RegionalCorner(std::int32_t i, std::int32_t j, std::int32_t seed)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/world_gen_settings.h"
+#include "core/vector_math.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
@@ -20,8 +21,6 @@ constexpr std::int32_t kVoidHoleHeight = 2;
 constexpr float kDefaultEdgeKm = 62.0f;
 
 inline float S(float a, float b, float v) { return SmoothStep(a, b, v); }
-
-inline float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 

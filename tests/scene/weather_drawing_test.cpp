@@ -125,7 +125,9 @@ TEST(WeatherDrawing, TheDropsSplitIntoCosmicAcidAndOrdinaryRain)
             EXPECT_FLOAT_EQ(drawn[i].w, c.draws[i].w) << i;
         }
         // Cosmic rain is the front of the pool: drop 0 is drawn by the last rain layer.
-        if (c.cosmicLevel > 0.0f) EXPECT_EQ(device.draws.back().instances[0].x, 0.0f);
+        if (c.cosmicLevel > 0.0f) {
+            EXPECT_EQ(device.draws.back().instances[0].x, 0.0f);
+        }
     }
 }
 
