@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "scene/voxel_mesher.h"
 #include "world/chunk_section.h"
+#include "worldgen/biomes.h"
 
 namespace {
 
@@ -23,22 +24,6 @@ constexpr std::uint64_t kHoleColumnMask = 0x3FF;
 constexpr std::uint64_t kHoleRadiusMask = 0x1F;
 constexpr float kHoleKeyBlocks = 32.0f;
 
-constexpr BlockId kWood = 6;
-constexpr BlockId kLeaves = 7;
-constexpr BlockId kWater = 8;
-constexpr BlockId kMagma = 132;
-constexpr BlockId kPineLeaves = 16;
-constexpr BlockId kAcaciaLeaves = 37;
-constexpr BlockId kJungleLeaves = 39;
-
-constexpr std::uint8_t kBambooSanctuary = 15;
-constexpr std::uint8_t kPrimordialForest = 27;
-constexpr std::uint8_t kPineTaiga = 13;
-constexpr std::uint8_t kGlassDesert = 38;
-constexpr std::uint8_t kAshWasteland = 26;
-constexpr std::uint8_t kBaseSnowy = 6;
-constexpr std::uint8_t kBaseSavanna = 8;
-constexpr std::uint8_t kBaseJungle = 10;
 
 constexpr float kForestForTrees = 0.35f;
 constexpr float kForestChanceScale = 1.8f;
@@ -62,20 +47,20 @@ HorizonScratch& ThreadHorizonScratch()
 
 BlockId TreeLeaf(const HorizonColumnSample& s)
 {
-    if (s.biome == kBambooSanctuary || s.biome == kPrimordialForest) return kJungleLeaves;
-    if (s.biome == kPineTaiga) return kPineLeaves;
+    if (s.biome == biome::kBambooSanctuary || s.biome == biome::kPrimordialForest) return blocks::kJungleLeaves;
+    if (s.biome == biome::kPineTaiga) return blocks::kPineLeaves;
     switch (s.baseBiome) {
-    case kBaseSnowy: return kPineLeaves;
-    case kBaseSavanna: return kAcaciaLeaves;
-    case kBaseJungle: return kJungleLeaves;
-    default: return kLeaves;
+    case biome::kSnowy: return blocks::kPineLeaves;
+    case biome::kSavanna: return blocks::kAcaciaLeaves;
+    case biome::kJungle: return blocks::kJungleLeaves;
+    default: return blocks::kLeaves;
     }
 }
 
 bool TreesMayGrow(const HorizonColumnSample& s, std::int32_t h)
 {
     return s.forest > kForestForTrees && !(s.desert > 0.5f) && !(s.voidness > 0.5f) && h <= kHighestTreeY &&
-           s.biome != kGlassDesert && s.biome != kAshWasteland;
+           s.biome != biome::kGlassDesert && s.biome != biome::kAshWasteland;
 }
 
 }  // namespace
@@ -201,7 +186,7 @@ HorizonCellSpan DescribeHorizonCells(HorizonTerrain& terrain, const HorizonTileR
             const std::int32_t water = s.waterSurface;
             if (h < water && s.voidness < 0.5f) {
                 c.liquidTop = water / o;
-                c.liquid = s.lava > 0.5f ? kMagma : kWater;
+                c.liquid = s.lava > 0.5f ? blocks::kMagma : blocks::kWater;
             }
             if (c.liquidTop == 0 && TreesMayGrow(s, h)) {
                 c.leaf = TreeLeaf(s);
@@ -231,7 +216,7 @@ BlockId HorizonVoxelAt(const HorizonCell& cell, std::int32_t level)
     if (level < cell.height - 1) return cell.filler;
     if (level == cell.height - 1) return cell.top;
     if (level < cell.liquidTop) return cell.liquid;
-    if (level == cell.trunk) return kWood;
+    if (level == cell.trunk) return blocks::kWood;
     if (level >= cell.leafFrom && level < cell.leafTo) return cell.leaf;
     return blocks::kAir;
 }

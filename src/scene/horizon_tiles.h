@@ -53,11 +53,11 @@ struct HorizonCell {
     BlockId top = 0;
     BlockId filler = 0;
     std::int32_t liquidTop = 0;  // voxel levels; 0 = no liquid
-    BlockId liquid = 8;          // water
+    BlockId liquid = blocks::kWater;
     std::int32_t trunk = -1;     // level of one wood voxel; -1 = none
     std::int32_t leafFrom = 0;   // leaf voxels in leafFrom <= level < leafTo
     std::int32_t leafTo = 0;
-    BlockId leaf = 7;  // leaves
+    BlockId leaf = blocks::kLeaves;
 };
 
 // What a tile reads of one generated block column.
