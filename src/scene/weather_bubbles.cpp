@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr BlockId kWater = 8;
-constexpr BlockId kKelp = 60;
-constexpr BlockId kSeaGrass = 61;
-constexpr BlockId kBubbleCoral = 197;
 
 constexpr float kScanSeconds = 1.0f;
 constexpr std::int32_t kScanRadius = 20;
@@ -22,12 +18,6 @@ constexpr float kVentBubblesPerSecond = 7.0f;
 constexpr float kIdleBreathSeconds = 0.4f;
 constexpr float kBubbleRangeSquared = 1296.0f;  // 36 blocks
 constexpr float kBubbleLifeSeconds = 14.0f;
-
-// Water and the plants that grow in it: bubbles rise through them and burst elsewhere.
-bool HoldsBubbles(BlockId block)
-{
-    return block == kWater || block == kKelp || block == kSeaGrass;
-}
 
 // The block at (x, y, z) of a column already looked up; air where nothing is loaded.
 BlockId BlockInColumn(const ChunkColumn* column, std::int32_t x, std::int32_t y, std::int32_t z)
@@ -55,7 +45,7 @@ void ScanVents(WeatherState& state, const World& world, const Vector3& player)
             if (found == world.blocks.columns.end()) continue;
             const ChunkColumn* column = &found->second;
             for (std::int32_t y = yLow; y <= yHigh; ++y) {
-                if (BlockInColumn(column, x, y, z) != kBubbleCoral || !HoldsBubbles(BlockInColumn(column, x, y + 1, z)))
+                if (BlockInColumn(column, x, y, z) != blocks::kBubbleCoral || !IsWaterBlock(BlockInColumn(column, x, y + 1, z)))
                     continue;
                 state.bubbleSources.push_back(
                     {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 1.0f, static_cast<float>(z) + 0.5f});
@@ -125,7 +115,7 @@ void UpdateBubbles(WeatherState& state, float dt, const World& world, const Vect
         const BlockId at = world.GetBlock(WeatherBlockCoord(bubble.position.x),
                                           WeatherBlockCoord(bubble.position.y + bubble.size),
                                           WeatherBlockCoord(bubble.position.z));
-        if (dx * dx + dz * dz > kBubbleRangeSquared || bubble.age > kBubbleLifeSeconds || !HoldsBubbles(at)) {
+        if (dx * dx + dz * dz > kBubbleRangeSquared || bubble.age > kBubbleLifeSeconds || !IsWaterBlock(at)) {
             bubble = state.bubbles.back();  // bursts, at the water surface among others
             state.bubbles.pop_back();
         } else {
