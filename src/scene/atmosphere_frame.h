@@ -39,9 +39,6 @@ struct AtmosphereFrame {
     std::vector<std::string> announcements;  // for the on-screen message list
 };
 
-// Night for the sky events: before 06:00 or from 20:00.
-inline bool IsSkyNight(float hour) { return hour < 6.0f || hour >= 20.0f; }
-
 // The season fields, the weather, the sky events and their announcements, the daylight, the
 // sky event's tint, the session's tints, the scene lighting filled from the daylight and the
 // weather's tint. lighting keeps what the session set in it (fog distances, carried light).

@@ -85,6 +85,9 @@ SkyNightEvent SkyNightEventOf(std::uint32_t worldSeed, std::uint32_t nightDay);
 // Resets the record, sizes the pools and seeds every sun mote.
 void InitSkyEvents(SkyEvents& sky);
 
+// Night for the sky events: before 06:00 or from 20:00.
+inline bool IsSkyNight(float hour) { return hour < 6.0f || hour >= 20.0f; }
+
 // One frame. night is hour < 6 or hour >= 20; clear is 1 - the weather's precipitation.
 void UpdateSkyEvents(SkyEvents& sky, float dt, unsigned day, float hour, bool night, bool crimsonMoon, float clear);
 

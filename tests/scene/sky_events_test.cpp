@@ -37,11 +37,6 @@ SkyEvents FreshSky(std::uint32_t seed)
     return sky;
 }
 
-bool IsNight(float hour)
-{
-    return hour < 6.0f || hour >= 20.0f;
-}
-
 struct Announcement {
     std::uint32_t day;
     float hour;
@@ -58,7 +53,7 @@ std::vector<Announcement> WalkClock(SkyEvents& sky, std::uint32_t from, std::uin
     for (std::uint32_t day = from; day < to; ++day) {
         for (int i = 0; i < steps; ++i) {
             const float hour = static_cast<float>(i) * stepHours;
-            UpdateSkyEvents(sky, 1.0f / 60.0f, day, hour, IsNight(hour), crimsonMoon, clear);
+            UpdateSkyEvents(sky, 1.0f / 60.0f, day, hour, IsSkyNight(hour), crimsonMoon, clear);
             std::string text;
             if (TakeSkyAnnouncement(sky, text))
                 said.push_back({day, hour, text});
@@ -167,7 +162,7 @@ TEST(SkyEvents, EveryEventIsAnnouncedOnceByItsKey)
     std::map<std::uint32_t, std::vector<std::string>> byDay;    // day events
     std::map<std::uint32_t, std::vector<std::string>> byNight;  // night events, by the evening's day
     for (const Announcement& a : said) {
-        if (IsNight(a.hour))
+        if (IsSkyNight(a.hour))
             byNight[SkyNightDay(a.day, a.hour)].push_back(a.text);
         else
             byDay[a.day].push_back(a.text);
