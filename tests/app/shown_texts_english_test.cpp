@@ -2,6 +2,7 @@
 // has English in the game's own language files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "saves/settings.h"
 #include "saves/settings_file.h"
 #include "support/temp_folder.h"
+#include "world/liquid_simulation.h"
+#include "world/liquid_state_files.h"
+#include "world/movement_rules.h"
 
 namespace {
 
@@ -119,6 +123,57 @@ TEST_F(ShownTextsInEnglish, SettingsProblems)
         ASSERT_FALSE(problems.empty()) << text;
         for (const std::string& problem : problems)
             ExpectEnglish(problem);
+    }
+}
+
+TEST_F(ShownTextsInEnglish, MovementRulesProblems)
+{
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("movement.json");
+    for (const std::string& text : {std::string(R"({"swimming": {"speed": 40}, "climbing": 3})"),
+                                    std::string(R"({"swimming": 1})"), std::string("{,}")}) {
+        ASSERT_TRUE(testing_support::WriteBytes(path, text));
+        SwimmingRules swimming;
+        ClimbingRules climbing;
+        std::vector<std::string> problems;
+        LoadSwimmingRules(path, swimming, problems);
+        LoadClimbingRules(path, climbing, problems);
+        ASSERT_FALSE(problems.empty()) << text;
+        for (const std::string& problem : problems)
+            ExpectEnglish(problem);
+    }
+    std::vector<std::string> problems;
+    SwimmingRules swimming;
+    LoadSwimmingRules(folder.File("folder"), swimming, problems);
+    std::filesystem::create_directory(folder.File("folder"));
+    LoadSwimmingRules(folder.File("folder"), swimming, problems);
+    for (const std::string& problem : problems)
+        ExpectEnglish(problem);
+}
+
+TEST_F(ShownTextsInEnglish, RejectedWaterAndLavaFiles)
+{
+    testing_support::TempFolder folder;
+    const std::string water = folder.File("agua.bin");
+    const std::string lava = folder.File("lava.bin");
+    std::vector<std::string> messages;
+    // Not ours; a newer version; cut short.
+    for (const std::string& bytes : {std::string("XXXXXXXXXXXXXXXX"), std::string("VOWF\x02\0\0\0\0\0\0\0", 12),
+                                     std::string("VOWF\x01\0\0\0\x09\0\0\0", 12)}) {
+        ASSERT_TRUE(testing_support::WriteBytes(water, bytes));
+        WaterSimulation simulation;
+        std::string message;
+        EXPECT_FALSE(LoadWaterState(simulation, water, message));
+        messages.push_back(message);
+    }
+    ASSERT_TRUE(testing_support::WriteBytes(lava, "XXXXXXXXXXXXXXXX"));
+    LavaSimulation simulation;
+    std::string message;
+    EXPECT_FALSE(LoadLavaState(simulation, lava, message));
+    messages.push_back(message);
+    for (const std::string& text : messages) {
+        ASSERT_FALSE(text.empty());
+        ExpectEnglish(text);
     }
 }
 
