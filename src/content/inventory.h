@@ -50,8 +50,8 @@ struct Inventory {
     std::uint32_t selectedSlot = 0;
     // Money, in copper.
     std::uint64_t purse = 0;
-    // Copper, silver and gold coin items; kNoItem for none.
-    std::array<std::uint16_t, 3> coinItems{kNoItem, kNoItem, kNoItem};
+    // Copper, silver and gold coin items; 0xFFFF for none.
+    std::array<std::uint16_t, 3> coinItems{0xFFFF, 0xFFFF, 0xFFFF};
     // Copper value of one coin of each kind; 0 means that kind is not money.
     std::array<std::uint64_t, 3> coinValues{};
     std::uint32_t backpackSize = 0;

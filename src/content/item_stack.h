@@ -8,14 +8,14 @@
 
 namespace game {
 
-inline constexpr std::uint16_t kNoItem = 0xFFFF;
 inline constexpr std::size_t kAffixPositions = 5;
 
 // One copy or pile of an item: in a slot, carried by the pointer, in a chest or on
 // the ground. Plain stacks are interchangeable units; the other fields belong to
 // one copy (upgrade level, rarity, affixes, sculpt, wear).
 struct ItemStack {
-    std::uint16_t item = kNoItem;
+    // 0xFFFF: no item.
+    std::uint16_t item = 0xFFFF;
     std::uint16_t count = 0;
     // Upgrade level, shown after a plus sign.
     std::uint8_t level = 0;
@@ -31,7 +31,7 @@ struct ItemStack {
     std::uint8_t wear = 0;
 
     // No item or no count.
-    bool IsEmpty() const { return item == kNoItem || count == 0; }
+    bool IsEmpty() const { return item == 0xFFFF || count == 0; }
     // No level, rarity, first affix, wear or sculpt: what crafting uses and AddItems merges into.
     bool IsPlain() const { return level == 0 && rarity == 0 && affixes[0] == 0 && wear == 0 && sculpt.empty(); }
     // Everything but the count is equal, so the two may merge.
