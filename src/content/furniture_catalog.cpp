@@ -84,6 +84,13 @@ double NumberKey(const data::JsonValue& object, std::string_view key, double fal
     return value != nullptr && value->kind == data::kJsonNumber ? value->number : fallback;
 }
 
+// An integer key as the piece stores it: truncated toward zero, still as a double, so the
+// range test sees the stored value (54.9 slots are 54) before any integer conversion.
+double WholeKey(const data::JsonValue& object, std::string_view key, double fallback)
+{
+    return std::trunc(NumberKey(object, key, fallback));
+}
+
 bool BoolKey(const data::JsonValue& object, std::string_view key, bool fallback)
 {
     const data::JsonValue* value = object.Find(key);
@@ -192,7 +199,7 @@ bool ReadStation(const data::JsonValue& object, CraftStation& station)
 // The keys only a piece of "pieces" reads.
 bool ReadMaterialPieceKeys(const data::JsonValue& object, FurniturePiece& piece, std::string& error)
 {
-    const double cost = NumberKey(object, "cost", 1.0);
+    const double cost = WholeKey(object, "cost", 1.0);
     if (!InRange(cost, 1.0, kMaxCost)) {
         error = "'" + piece.id + "': 'cost' de 1 a 99";
         return false;
@@ -408,7 +415,7 @@ bool ParseFurniturePiece(const data::JsonValue& value, bool usesMaterials, Furni
     }
     piece.seatHeight = static_cast<float>(seat);
     const bool keepsThings = piece.use == FurnitureUse::kStorage || piece.use == FurnitureUse::kTomb;
-    const double slots = NumberKey(value, "slots", keepsThings ? kDefaultStorageSlots : 0.0);
+    const double slots = WholeKey(value, "slots", keepsThings ? kDefaultStorageSlots : 0.0);
     if (!InRange(slots, 0.0, kMaxSlots)) {
         error = "'" + piece.id + "': 'slots' de 0 a 54";
         return false;
@@ -419,8 +426,8 @@ bool ParseFurniturePiece(const data::JsonValue& value, bool usesMaterials, Furni
         return false;
     }
     piece.light = BoolKey(value, "light", false);
-    const double count = NumberKey(value, "count", 1.0);
-    const double maxStack = NumberKey(value, "maxStack", 16.0);
+    const double count = WholeKey(value, "count", 1.0);
+    const double maxStack = WholeKey(value, "maxStack", 16.0);
     if (!InRange(count, 1.0, kMaxCount)) {
         error = "'" + piece.id + "': 'count' de 1 a 64";
         return false;
