@@ -213,6 +213,9 @@ TEST(Farming, PhasesSoilsAndGrowthFactors)
     for (std::uint8_t phase = 0; phase < 4; ++phase) {
         EXPECT_FLOAT_EQ(game::CropMinutesToPhase(crop, phase), phaseMinutes[phase]) << int{phase};
     }
+    crop.model = "crops/wheat";
+    EXPECT_EQ(game::CropPhaseModel(crop, 0), "crops/wheat_0");
+    EXPECT_EQ(game::CropPhaseModel(crop, 3), "crops/wheat_3");
     game::CropDefinition odd = crop;
     odd.phases = 1;
     EXPECT_EQ(game::CropMinutesToPhase(odd, 1), 0.0f);
