@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/farming.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -285,6 +287,49 @@ TEST(FurnitureItems, PiecesAndMaterialsPastSixteenBitsAreRefusedWithALine)
     const std::vector<std::string> materials = {"furniture: solo caben 65535 materiales; se ignoran los 1 restantes"};
     EXPECT_EQ(m.problems, materials);
     ASSERT_EQ(m.catalog.items.size(), 1u);
+}
+
+// The start-up order on a small data folder: items, recipes, furniture, then farming.
+TEST(FurnitureItems, FurnitureFollowsTheItemsAndRecipesFolders)
+{
+    testing_support::TempFolder data;
+    const auto write = [&](const char* name, std::string_view text) {
+        ASSERT_TRUE(testing_support::WriteBytes(data.Path() / name, text));
+    };
+    write("items/basic.json", R"([{"id": "planks", "name": "Tablones"}, {"id": "stick", "name": "Palo"},
+        {"id": "wheat_seeds", "name": "Semillas", "plants": "wheat"}, {"id": "wheat", "name": "Trigo"}])");
+    write("recipes/basic.json", R"([{"id": "stick", "result": "stick", "ingredients": [{"item": "planks"}]}])");
+    write("furniture/house.json", R"({"pieces": [{"id": "chair", "name": "Silla", "extra": [{"item": "stick"}]}],
+        "collection": [{"id": "stick", "name": "Otro palo", "ingredients": [{"item": "planks"}]}],
+        "materials": [{"id": "oak", "name": "Roble", "item": "planks", "colors": {"main": "8B5A2B"}}]})");
+    write("farming/crops.json", R"({"crops": [{"id": "wheat", "name": "Trigo", "seed": "wheat_seeds",
+        "produce": "wheat"}]})");
+
+    game::ItemRegistry registry;
+    game::RecipeBook recipes;
+    game::FurnitureCatalog catalog;
+    game::CropBook crops;
+    std::vector<std::string> problems;
+    const std::string root = data.Path().string();
+    game::LoadItemDefinitions(registry, root + "/items", problems);
+    game::LoadRecipes(recipes, root + "/recipes", registry, problems);
+    game::LoadFurniture(catalog, root + "/furniture", problems);
+    game::RegisterFurnitureItems(catalog, registry, recipes, problems);
+    game::LoadFarming(crops, root + "/farming", registry, problems);
+
+    const std::vector<std::string> expected = {"furniture: 'stick' ya estaba definido"};
+    EXPECT_EQ(problems, expected);
+    ASSERT_EQ(registry.Count(), 5u);
+    EXPECT_EQ(registry.FindByName("oak_chair"), 4);
+    ASSERT_EQ(recipes.Count(), 2u);
+    EXPECT_EQ(recipes.recipes[0].id, "stick");
+    EXPECT_EQ(recipes.recipes[1].id, "oak_chair");
+    ASSERT_EQ(recipes.recipes[1].ingredients.size(), 2u);
+    EXPECT_EQ(recipes.recipes[1].ingredients[1].item, registry.FindByName("stick"));
+    ASSERT_NE(catalog.FindByItem(4), nullptr);
+    EXPECT_EQ(catalog.FindByItem(registry.FindByName("stick")), nullptr);
+    ASSERT_EQ(crops.crops.size(), 1u);
+    EXPECT_EQ(crops.crops[0].seedItem, registry.FindByName("wheat_seeds"));
 }
 
 }  // namespace
