@@ -63,7 +63,8 @@ TEST(RecipeLoader, FaultFixturesGiveTheirLinesInOrderAndKeepTheGoodRecipes)
                                                        "{\"item\": \"stick\", \"count\": 2}]") +
                                ",\n" +
                                PlanksRecipe("planks_from_sticks",
-                                            ", \"count\": 2.5, \"ingredients\": [{\"item\": \"stick\", \"count\": 2.9}]") +
+                                            ", \"count\": 2.5, "
+                                            "\"ingredients\": [{\"item\": \"stick\", \"count\": 2.9}]") +
                                ",\n"
                                "{\"id\": \"workbench\", \"result\": \"workbench\", \"name\": \"Banco\", "
                                "\"station\": \"workbench\", \"ingredients\": [{\"item\": \"planks\", \"count\": 4}]},\n"
