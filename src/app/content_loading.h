@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/farming_definitions.h"
-#include "content/fishing_definitions.h"
+#include "content/fishing_set.h"
 #include "content/furniture_catalogue.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
@@ -29,7 +29,7 @@ struct ContentRecords {
     game::RaceTable races;
     std::vector<game::SkillTree> skillTrees;
     FarmingDefinitions farming;
-    FishingDefinitions fishing;
+    game::FishingSet fishing;
     game::RarityRules rarity;
 };
 

@@ -13,6 +13,7 @@ struct AppWindow;
 }
 namespace game {
 struct CombatRules;
+struct FishingSet;
 struct ItemRegistry;
 struct RaceTable;
 struct RecipeBook;
@@ -22,7 +23,6 @@ struct XpRules;
 class IRenderDevice;
 struct AutopilotState;
 struct FarmingDefinitions;
-struct FishingDefinitions;
 struct FurnitureCatalogue;
 struct GlyphAtlas;
 struct ModelAssets;
@@ -43,7 +43,7 @@ struct AppContext {
     game::RecipeBook* recipes = nullptr;
     FurnitureCatalogue* furniture = nullptr;
     FarmingDefinitions* farming = nullptr;
-    FishingDefinitions* fishing = nullptr;
+    game::FishingSet* fishing = nullptr;
     game::CombatRules* combatRules = nullptr;
     game::XpRules* xpRules = nullptr;
     game::RaceTable* races = nullptr;
