@@ -27,10 +27,21 @@ std::uint16_t ItemRegistry::FindByName(std::string_view id) const
 
 std::uint16_t ItemRegistry::Register(ItemDefinition definition, std::string& message)
 {
-    const ItemDefinition consumed = std::move(definition);
-    (void)consumed;
-    message = "demasiados objetos registrados";
-    return kNoItem;
+    // Taken over here, so the caller's record is consumed whatever the outcome.
+    ItemDefinition item = std::move(definition);
+    if (definitions_.size() >= kMaxItemDefinitions) {
+        message = "demasiados objetos registrados";
+        return kNoItem;
+    }
+    if (item.id.empty() || FindByName(item.id) != kNoItem) {
+        message = "'" + item.id + "' ya estaba definido";
+        return kNoItem;
+    }
+    if (item.maxStack == 0) {
+        item.maxStack = 1;
+    }
+    definitions_.push_back(std::move(item));
+    return static_cast<std::uint16_t>(definitions_.size() - 1);
 }
 
 bool ItemRegistry::SetBlockDrop(BlockId block, std::uint16_t item)
