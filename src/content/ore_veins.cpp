@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/biome_names.h"
+#include "content/content_ids.h"
 #include "content/data_file_json.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
@@ -101,8 +102,8 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
         return false;
     };
 
-    const std::optional<BlockId> block = LookupBlockName(name);
-    if (!block || *block == blocks::kAir) {
+    BlockId block = blocks::kAir;
+    if (!FindBlockByName(name, block) || block == blocks::kAir) {
         problems.push_back(prefix + "el bloque no existe; se ignora");
         return false;
     }
@@ -143,7 +144,7 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
         }
     }
 
-    vein.block = *block;
+    vein.block = block;
     vein.fromKm = static_cast<float>(fromKm);
     vein.toKm = static_cast<float>(toKm);
     vein.yMin = static_cast<std::int32_t>(std::trunc(yMin));
