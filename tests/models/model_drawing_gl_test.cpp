@@ -24,8 +24,8 @@ constexpr std::uint32_t kHeight = platform::kMainWindowHeight;
 constexpr float kClear[3] = {0.2f, 0.4f, 0.6f};
 // A far camera with a narrow view is nearly orthographic: a cell's front and back project
 // to almost the same pixels, so the silhouette along z can be probed cell by cell.
-constexpr float kCameraDistance = 400.0f;
-constexpr float kFieldOfView = 0.09f;
+constexpr float kCameraDistance = 1000.0f;
+constexpr float kFieldOfView = 0.036f;
 
 bool HasDisplay()
 {
@@ -75,6 +75,7 @@ Camera TestCamera(const VoxelModel& model)
     camera.pitch = 0.0f;
     camera.fovY = kFieldOfView;
     camera.zNear = 1.0f;
+    camera.zFar = 2000.0f;
     return camera;
 }
 
@@ -114,8 +115,8 @@ protected:
         device.SetCamera(ViewProjection(framing), TestCamera(framing).position);
         device.SetTime(0.0f);
         SceneLighting lighting;
-        lighting.fogStart = 900.0f;
-        lighting.fogEnd = 1000.0f;
+        lighting.fogStart = 1900.0f;
+        lighting.fogEnd = 2000.0f;
         device.SetSceneLighting(lighting);
         device.SetModelLight(0.0f, 1.0f);
         for (const auto& [id, mirrored] : models)
@@ -154,23 +155,17 @@ struct SilhouetteProbes {
     int wrong = 0;
 };
 
-// Every cell column whose eight neighbours agree with it must show the model (filled) or
-// the clear colour (empty) at its centre; `colourTest` checks the filled pixels further.
+// Every cell column, and a ring of two around the model, must show the model (filled) or the
+// clear colour (empty) at its centre: from this far a cell's front and back land less than a
+// fifth of a cell apart. `colourTest` checks the filled pixels further.
 SilhouetteProbes ProbeSilhouette(const Frame& frame, const Pixel& clear, const VoxelModel& model, bool mirrored,
                                  bool (*colourTest)(const Pixel&) = nullptr)
 {
     SilhouetteProbes probes;
     const Matrix4 viewProjection = ViewProjection(model);
-    for (int y = -1; y <= model.sizeY; ++y) {
-        for (int x = -1; x <= model.sizeX; ++x) {
+    for (int y = -2; y <= model.sizeY + 1; ++y) {
+        for (int x = -2; x <= model.sizeX + 1; ++x) {
             const bool filled = ColumnFilled(model, x, y, mirrored);
-            bool uniform = true;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx)
-                    uniform = uniform && ColumnFilled(model, x + dx, y + dy, mirrored) == filled;
-            }
-            if (!uniform)
-                continue;
             float sx = 0.0f;
             float sy = 0.0f;
             const Vector3 centre{x + 0.5f, y + 0.5f, model.sizeZ / 2.0f};
@@ -234,7 +229,8 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
         EXPECT_EQ(plainProbes.wrong, 0);
         EXPECT_EQ(mirroredProbes.wrong, 0);
         EXPECT_EQ(copyProbes.wrong, 0) << "the copy shows its own colours on the shared mesh";
-        EXPECT_GT(plainProbes.inside + plainProbes.outside, 0);
+        EXPECT_GT(plainProbes.inside, 0);
+        EXPECT_GT(plainProbes.outside, 0);
         if (ProbeSilhouette(plain, clear, model, true).wrong > 0)
             ++asymmetric;
         firstFrames.push_back(plain);
