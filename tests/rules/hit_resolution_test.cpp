@@ -233,7 +233,8 @@ TEST(HitResolution, OnHitEffectsTable)
         {"bleed", {Effect(EffectTrigger::kHit, EffectType::kBleed, 0.5f, 4)}, 20, false, false, 0, 0, true,
          game::SpellId::kNone, 10, 0, 1},
         {"no dot on the dead, lifesteal still",
-         {Effect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4), Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
+         {Effect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4),
+          Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
          20, true, false, 3, 0, false, game::SpellId::kNone, 0, 0, 1},
         {"crit effects need a critical", {Effect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, false,
          0, 0, false, game::SpellId::kNone, 0, 0, 1},
@@ -242,7 +243,9 @@ TEST(HitResolution, OnHitEffectsTable)
         {"hurt effects never fire", {Effect(EffectTrigger::kHurt, EffectType::kKnockback, 2)}, 20, false, true, 0, 0,
          false, game::SpellId::kNone, 0, 0, 1},
         {"only the first spell", {fireball, nova}, 20, true, false, 0, 0, false, game::SpellId::kFireball, 0, 0, 1},
-        {"stun and slow", {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2), Effect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
+        {"stun and slow",
+         {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2),
+          Effect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
          20, false, false, 0, 0, false, game::SpellId::kNone, 0, 2, 0.3f},
         {"nothing dealt", {Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)}, 0, false, false, 0, 0, false,
          game::SpellId::kNone, 0, 0, 1},
@@ -251,7 +254,8 @@ TEST(HitResolution, OnHitEffectsTable)
     };
     for (const Case& c : cases) {
         game::CombatStats target = Stats(100);
-        const game::HitEffectOutcome outcome = game::ApplyHitEffects(target, c.effects, c.dealt, c.killed, c.critical, {});
+        const game::HitEffectOutcome outcome =
+            game::ApplyHitEffects(target, c.effects, c.dealt, c.killed, c.critical, {});
         EXPECT_FLOAT_EQ(outcome.heal, c.heal) << c.name;
         EXPECT_EQ(outcome.knockback, c.knockback) << c.name;
         EXPECT_EQ(outcome.dotApplied, c.dotApplied) << c.name;
