@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kRarityDisplayName = "equipment/rarity.json";
 constexpr double kMaxMinDanger = 100000.0;
 constexpr double kMaxRarityLevel = 100000.0;
-constexpr std::array<const char*, kRankCount> kRankKeys = {"normal", "veteran", "elite", "champion", "legendary"};
 constexpr std::array<std::string_view, 4> kClassNames = {"weapon", "armor", "jewel", "shield"};
 
 std::string_view TextOf(const data::JsonValue* value)
@@ -239,7 +238,8 @@ bool LoadRarityRules(const std::string& path, RarityRules& rules, std::vector<st
     const data::JsonValue* rankLuck = root.Find("rankLuck");
     if (rankLuck != nullptr && rankLuck->kind == data::kJsonObject) {
         for (std::size_t rank = 0; rank < kRankCount; ++rank) {
-            ReadEconomyNumber(context, *rankLuck, kRankKeys[rank], rules.rankLuck[rank], 0.0, 100.0, "rankLuck: ");
+            // The rank names are literals, so their data ends in a NUL.
+            ReadEconomyNumber(context, *rankLuck, kRankNames[rank].data(), rules.rankLuck[rank], 0.0, 100.0, "rankLuck: ");
         }
     }
     ReadMinimumRarity(context, root, "bossMin", rules, rules.bossMin);

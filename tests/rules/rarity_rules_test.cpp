@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/hit_resolution.h"
 #include "rules/rarity_rolls.h"
 #include "support/temp_folder.h"
 #include "economy_test_items.h"
@@ -258,6 +259,12 @@ TEST(RarityRolls, EquipmentClassesAndDropLuck)
     EXPECT_EQ(game::MinimumDropRarity(rules, 5, true, false), 1);
     EXPECT_EQ(game::MinimumDropRarity(rules, 5, false, true), 0);
     EXPECT_EQ(game::MinimumDropRarity(rules, 40, true, true), 2);
+    game::LootOrigin origin;
+    origin.level = 12;
+    origin.rank = 2;
+    origin.oneOff = true;
+    EXPECT_FLOAT_EQ(game::LootLuck(rules, origin), 12 * 0.002f + 0.5f);
+    EXPECT_EQ(game::MinimumDropRarity(rules, origin), 1);
 }
 
 }  // namespace
