@@ -81,7 +81,8 @@ void ReadRarities(EconomyFileContext& context, const data::JsonValue& list, Rari
 std::uint32_t AffixStatIndex(std::string_view id)
 {
     const auto found = std::find(kAffixStatNames.begin(), kAffixStatNames.end(), id);
-    return found == kAffixStatNames.end() ? kAffixStatCount : static_cast<std::uint32_t>(found - kAffixStatNames.begin());
+    return found == kAffixStatNames.end() ? kAffixStatCount
+                                          : static_cast<std::uint32_t>(found - kAffixStatNames.begin());
 }
 
 void ReadAffixClasses(EconomyFileContext& context, const data::JsonValue& element, const std::string& prefix,
@@ -181,8 +182,8 @@ void ReadRarityRows(EconomyFileContext& context, const data::JsonValue& root, co
                                 level->number <= kMaxRarityLevel;
         if (row.kind != data::kJsonObject || !levelValid || TextOf(row.Find("rarity")).empty() ||
             rarity == kNoRarityIndex) {
-            ReportEconomyProblem(context, "'" + std::string(key) +
-                                              "': cada fila lleva \"level\" (1 o más) y una \"rarity\" que exista; se salta");
+            ReportEconomyProblem(context, "'" + std::string(key) + "': cada fila lleva \"level\" (1 o más) y una " +
+                                              "\"rarity\" que exista; se salta");
             continue;
         }
         rows.push_back({TruncateToInt32(level->number), rarity});
@@ -239,7 +240,8 @@ bool LoadRarityRules(const std::string& path, RarityRules& rules, std::vector<st
     if (rankLuck != nullptr && rankLuck->kind == data::kJsonObject) {
         for (std::size_t rank = 0; rank < kRankCount; ++rank) {
             // The rank names are literals, so their data ends in a NUL.
-            ReadEconomyNumber(context, *rankLuck, kRankNames[rank].data(), rules.rankLuck[rank], 0.0, 100.0, "rankLuck: ");
+            ReadEconomyNumber(context, *rankLuck, kRankNames[rank].data(), rules.rankLuck[rank], 0.0, 100.0,
+                              "rankLuck: ");
         }
     }
     ReadMinimumRarity(context, root, "bossMin", rules, rules.bossMin);
