@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFallback = "; experiencia por defecto";
-constexpr std::array<std::string_view, kRankCount> kRankNames = {"normal", "veteran", "elite", "champion",
+constexpr std::array<std::string_view, kKillRankCount> kRankNames = {"normal", "veteran", "elite", "champion",
                                                                  "legendary"};
 
 // A section of `parent`: null when absent; when present but not an object, null
@@ -28,14 +28,14 @@ const data::JsonValue* FindSection(const data::JsonValue& parent, const char* ke
 
 void ReadRanks(const data::JsonValue& ranks, std::string_view killPrefix, XpRules& rules, ProblemList& problems)
 {
-    std::array<bool, kRankCount> seen{};
+    std::array<bool, kKillRankCount> seen{};
     for (std::size_t i = 0; i < ranks.keys.size(); ++i) {
         const std::string& name = ranks.keys[i];
         int slot = 0;
-        while (slot < kRankCount && kRankNames[slot] != name) {
+        while (slot < kKillRankCount && kRankNames[slot] != name) {
             ++slot;
         }
-        if (slot == kRankCount) {
+        if (slot == kKillRankCount) {
             problems.push_back(std::string(killPrefix) + ": el rango '" + name + "' no existe");
             continue;
         }

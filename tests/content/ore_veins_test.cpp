@@ -176,6 +176,8 @@ TEST(OreVeinsFile, WholeFileNumbersAreCheckedAndTruncated)
         {R"("emptyWeight": 100001)", 66, 80, "world/ores.json: 'emptyWeight' debe estar entre 0 y 100000"},
         {R"("top": 0.5)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
         {R"("top": 256)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
+        {R"("emptyWeight": 1e300)", 66, 80, "world/ores.json: 'emptyWeight' debe estar entre 0 y 100000"},
+        {R"("top": -1e300)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
         {R"("top": 30, "top": 300)", 66, 30, nullptr},  // the first key counts
     };
     for (const Case& c : cases) {
@@ -213,6 +215,10 @@ TEST(OreVeinsFile, BadVeinsAreSkippedWithTheirMessage)
          "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
         {R"({"block": "coal_ore", "weight": 100001})",
          "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
+        {R"({"block": "coal_ore", "weight": 1e300})",
+         "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
+        {R"({"block": "coal_ore", "yMin": -1e300, "yMax": 1e300})",
+         "world/ores.json: 'coal_ore': 'yMin' y 'yMax' deben ir de 0 a 255, en orden; se ignora"},
         {R"({"block": "coal_ore", "biomeFactor": 0.5})",
          "world/ores.json: 'coal_ore': 'biomeFactor' debe estar entre 1 y 100; se ignora"},
         {R"({"block": "coal_ore", "biomeFactor": 101})",
@@ -299,6 +305,35 @@ TEST(OreVeinsFile, WithoutUsableVeinsTheOldOnesStayButTheNumbersApply)
     EXPECT_EQ(allBad.problems[2], "world/ores.json: ningún mineral válido; vetas por defecto");
     EXPECT_TRUE(IsBuiltIn(allBad.set));
     EXPECT_EQ(allBad.set.top, 70);
+}
+
+TEST(OreVeinsFile, VeinsPastTheSixtyFourthLoadWithOneLineAndKeepTheirShareOfTheDraw)
+{
+    for (const int count : {64, 65, 70}) {
+        SCOPED_TRACE(count);
+        std::string text = R"({"emptyWeight": 0, "top": 255, "ores": [)";
+        for (int i = 0; i < count; ++i) {
+            text += i == 0 ? "" : ", ";
+            // The last vein is the one past the 64th in the 65 case.
+            text += i == count - 1 ? R"({"block": "gold_ore"})" : kGoodVein;
+        }
+        text += "]}";
+        const LoadResult r = LoadText(text);
+        ASSERT_EQ(r.set.veins.size(), static_cast<std::size_t>(count));
+        if (count == 64) {
+            EXPECT_TRUE(r.ok);
+            EXPECT_TRUE(r.problems.empty());
+            EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, 63, 0), blocks::kGoldOre);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.problems,
+                  std::vector<std::string>{"world/ores.json: más de 64 vetas; solo las primeras 64 ponen mineral"});
+        // The draw is unchanged: the later veins' share gives no ore, the rest wraps round.
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, 63, 0), blocks::kCopperOre);
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, static_cast<std::uint32_t>(count - 1), 0), 0);
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, static_cast<std::uint32_t>(count), 0), blocks::kCopperOre);
+    }
 }
 
 }  // namespace
