@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/combat_rules.h"  // the creature ranks
+
 // The rarities and affix properties of equipment/rarity.json: the grades an item
 // can roll (common first), the luck that raises their chances, the minimum
 // rarities of bosses and unique monsters, and the properties affixes draw from.
@@ -29,7 +31,6 @@ constexpr std::uint8_t EquipClassBit(EquipClass equipClass)
 inline constexpr std::size_t kAffixStatCount = 22;
 inline constexpr std::size_t kMaxRarities = 8;
 inline constexpr std::size_t kMaxAffixProperties = 250;
-inline constexpr std::size_t kRankCount = 5;
 inline constexpr std::uint8_t kNoRarityIndex = 255;
 
 // The stat names affixes act on, by affix stat index; also the ids of the properties.

@@ -80,7 +80,7 @@ std::uint64_t KillXp(std::int32_t targetLevel, std::uint8_t rank, std::int32_t h
     if (rules.levelAboveCap > 0 && level > static_cast<std::int64_t>(heroLevel) + rules.levelAboveCap) {
         level = static_cast<std::int64_t>(heroLevel) + rules.levelAboveCap;
     }
-    const double rankFactor = rules.rankFactors[rank < kKillRankCount ? rank : 0];
+    const double rankFactor = rules.rankFactors[rank < kRankCount ? rank : 0];
     double levelFactor = static_cast<double>(level - heroLevel) * rules.levelDiffStep + 1.0;
     levelFactor = std::max(levelFactor, static_cast<double>(rules.levelDiffMin));
     levelFactor = std::min(levelFactor, static_cast<double>(rules.levelDiffMax));

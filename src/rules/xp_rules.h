@@ -5,19 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "rules/combat_rules.h"  // the creature ranks: the slots of rankFactors
+
 // Experience and levels: the rules of progression/xp.json, the experience curve and
 // kill experience with its per-kill cap. The biome names are in rules/biome_table.h.
 namespace game {
-
-// Creature ranks (normal, veteran, elite, champion, legendary): the slots of XpRules::rankFactors.
-inline constexpr int kKillRankCount = 5;
 
 struct XpRules {
     std::int32_t maxLevel = 500;
     double curveBase = 100.0;
     double curveExponent = 1.4;
     double perLevelOfTarget = 12.0;
-    std::array<float, kKillRankCount> rankFactors = {1.0f, 2.0f, 4.0f, 8.0f, 25.0f};
+    std::array<float, kRankCount> rankFactors = {1.0f, 2.0f, 4.0f, 8.0f, 25.0f};
     float levelDiffStep = 0.05f;
     float levelDiffMin = 0.1f;
     float levelDiffMax = 2.0f;
