@@ -131,6 +131,17 @@ EquipmentTotals ApplyEquipmentStats(const Inventory& inventory, const ItemRegist
     return totals;
 }
 
+BaseStats EquipmentBaseStats(const EquipmentTotals& totals)
+{
+    BaseStats stats;
+    stats.health = totals.stats[StatId::kHealth];
+    stats.armor = totals.stats[StatId::kArmor];
+    stats.damage = 0.0f;
+    stats.regen = totals.stats[StatId::kRegen];
+    stats.level = 1;
+    return stats;
+}
+
 std::uint32_t CountSetPiecesWorn(const Inventory& inventory, const ItemRegistry& registry, const EquipmentSet& set)
 {
     if (set.id.empty()) {

@@ -11,6 +11,7 @@
 #include "content/item_registry.h"
 #include "content/item_stats.h"
 #include "rules/equipment_sets.h"
+#include "rules/stats_loot.h"
 
 // The sum of what a character wears: the eleven worn positions' stats scaled by
 // their upgrade levels, the bonus of every complete set, and the wings and shield
@@ -57,6 +58,9 @@ void AddItemStats(StatBlock& totals, const StatBlock& item, float power, float l
 // `sets` and `held` may be null; `held` is the item in hand, counted when it is a weapon.
 EquipmentTotals ApplyEquipmentStats(const Inventory& inventory, const ItemRegistry& registry,
                                     const std::vector<EquipmentSet>* sets, const ItemStack* held);
+
+// The totals as base stats: health, armour and regeneration, damage 0, level 1.
+BaseStats EquipmentBaseStats(const EquipmentTotals& totals);
 
 std::uint32_t CountSetPiecesWorn(const Inventory& inventory, const ItemRegistry& registry, const EquipmentSet& set);
 

@@ -222,6 +222,15 @@ TEST_F(WornEquipment, PositionsTakeOnlyTheirKindAndSetsCompleteByCount)
     ASSERT_EQ(totals.effects.size(), 2u);
     EXPECT_EQ(totals.effects[0].type, game::EffectType::kBurn);    // worn pieces first
     EXPECT_EQ(totals.effects[1].type, game::EffectType::kThorns);  // then the complete set
+    game::EquipmentTotals regenerating = totals;
+    regenerating.stats[StatId::kRegen] = 0.5f;
+    regenerating.stats[StatId::kDamage] = 0.3f;
+    const game::BaseStats base = game::EquipmentBaseStats(regenerating);
+    EXPECT_FLOAT_EQ(base.health, 20.0f);
+    EXPECT_FLOAT_EQ(base.armor, totals.stats[StatId::kArmor]);
+    EXPECT_FLOAT_EQ(base.regen, 0.5f);
+    EXPECT_EQ(base.damage, 0.0f);
+    EXPECT_EQ(base.level, 1);
 
     // Without the second ring the set of four is short; an offhand without block is no shield.
     inventory.equipment[game::kWornRing2].Clear();
