@@ -132,6 +132,10 @@ TEST(WorldRuleFiles, TheAuthoredFolderGivesNoLine)
     const std::string mods = (testing_support::SourceFolder() / "mods").string();
     const SessionRules rules = LoadFolder(mods, game::ItemRegistry());
     EXPECT_EQ(rules.problems, game::ProblemList());
+    // Campfires and magma lift gliders.
+    ASSERT_EQ(rules.thermals.sources.size(), 2u);
+    EXPECT_EQ(rules.thermals.sources[0].block, blocks::kCampfire);
+    EXPECT_EQ(rules.thermals.sources[1].block, blocks::kMagma);
 }
 
 }  // namespace
