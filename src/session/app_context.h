@@ -13,6 +13,8 @@ struct AppWindow;
 }
 namespace game {
 struct CombatRules;
+struct CropBook;
+struct FurnitureCatalog;
 struct ItemRegistry;
 struct RaceTable;
 struct RecipeBook;
@@ -21,9 +23,7 @@ struct XpRules;
 }  // namespace game
 class IRenderDevice;
 struct AutopilotState;
-struct FarmingDefinitions;
 struct FishingDefinitions;
-struct FurnitureCatalogue;
 struct GlyphAtlas;
 struct ModelAssets;
 struct ServerConfig;
@@ -41,8 +41,8 @@ struct AppContext {
     std::vector<std::string>* problems = nullptr;  // the load problems of start-up
     game::ItemRegistry* items = nullptr;
     game::RecipeBook* recipes = nullptr;
-    FurnitureCatalogue* furniture = nullptr;
-    FarmingDefinitions* farming = nullptr;
+    game::FurnitureCatalog* furniture = nullptr;
+    game::CropBook* farming = nullptr;
     FishingDefinitions* fishing = nullptr;
     game::CombatRules* combatRules = nullptr;
     game::XpRules* xpRules = nullptr;
