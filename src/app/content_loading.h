@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/farming.h"
-#include "content/fishing_definitions.h"
+#include "content/fishing_set.h"
 #include "content/furniture_catalog.h"
 #include "content/furniture_items.h"
 #include "content/item_registry.h"
@@ -30,7 +30,7 @@ struct ContentRecords {
     game::RaceTable races;
     std::vector<game::SkillTree> skillTrees;
     game::CropBook farming;
-    FishingDefinitions fishing;
+    game::FishingSet fishing;
     game::RarityRules rarity;
 };
 

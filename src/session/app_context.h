@@ -14,6 +14,7 @@ struct AppWindow;
 namespace game {
 struct CombatRules;
 struct CropBook;
+struct FishingSet;
 struct FurnitureCatalog;
 struct ItemRegistry;
 struct RaceTable;
@@ -23,7 +24,6 @@ struct XpRules;
 }  // namespace game
 class IRenderDevice;
 struct AutopilotState;
-struct FishingDefinitions;
 struct GlyphAtlas;
 struct ModelAssets;
 struct ServerConfig;
@@ -43,7 +43,7 @@ struct AppContext {
     game::RecipeBook* recipes = nullptr;
     game::FurnitureCatalog* furniture = nullptr;
     game::CropBook* farming = nullptr;
-    FishingDefinitions* fishing = nullptr;
+    game::FishingSet* fishing = nullptr;
     game::CombatRules* combatRules = nullptr;
     game::XpRules* xpRules = nullptr;
     game::RaceTable* races = nullptr;
