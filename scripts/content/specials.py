@@ -152,7 +152,7 @@ ITEM_FILES["equipment"] = [
     equip("dragon_wings", "Alas del Dragón", "Dragon wings", "wings", "fire_ruby",
           {"glideFall": 1.8, "glideSpeed": 2.0, "resistFire": 0.2}, level=380, model="armor/dragon_wings"),
     equip("feather_wings", "Alas de plumas", "Feathered wings", "wings", "cloth_cream",
-          {"glideFall": 3.5, "glideSpeed": 1.2}, level=40),
+          {"glideFall": 3.5, "glideSpeed": 1.2}, level=40, model="armor/cloth_wings"),
     equip("hang_glider", "Ala delta", "Hang glider", "wings", "cloth_cream",
           {"hangGlider": {"ratio": 4, "speed": 12, "maxSpeed": 30, "stamina": 2}}, level=8,
           model="armor/cloth_wings"),
