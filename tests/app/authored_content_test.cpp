@@ -301,6 +301,10 @@ TEST(AuthoredContent, CropsFishAndLootTablesAreThere)
     EXPECT_FALSE(content.loot.dungeonTiers.empty());
     for (const char* table : {"ruin", "shipwreck", "dungeon_room", "dungeon_secret"})
         EXPECT_TRUE(content.loot.chest.tables.contains(table)) << table;
+    EXPECT_EQ(content.loot.chest.defaultTable, "ruin");
+    EXPECT_EQ(content.loot.chest.underwaterTable, "shipwreck");
+    EXPECT_TRUE(content.loot.chest.structureTables.contains("house_plains_small"));
+    EXPECT_TRUE(content.loot.chest.factionTables.contains("goblins"));
     EXPECT_GT(content.kit.CountPlain(content.Item("wooden_pickaxe")), 0u);
 }
 
