@@ -294,3 +294,30 @@ RECIPES["potions"] = [
     ("night_eye_potion", 1, "alchemy_cauldron", [("flask_empty", 1), ("glow_cap", 2), ("carrot", 1)]),
     ("vigor_elixir", 1, "alchemy_cauldron", [("flask_empty", 1), ("gem_blessing", 1), ("golden_leaves", 4)]),
 ]
+
+# ---- weapons.json: weapons outside the tiers, drawn with the built-in models ----
+ITEM_FILES["weapons"] = [
+    item("blowgun", "Cerbatana", "Blowgun", category="weapon", color="bamboo", maxStack=1, level=6,
+         model="items/blowgun",
+         weapon={"type": "bow", "damage": 4, "cooldown": 0.9, "projectileSpeed": 36, "gravity": 6},
+         effects=[{"type": "poison", "chance": 0.5, "value": 0.03, "seconds": 5}]),
+    item("ogre_club", "Garrote de ogro", "Ogre club", category="weapon", color="dark_wood", maxStack=1, level=45,
+         model="items/ogre_club",
+         weapon={"type": "melee", "style": "heavy", "damage": 30, "secondaryDamage": 55, "cooldown": 1.2,
+                 "reach": 3, "arc": 120},
+         effects=[{"type": "knockback", "value": 6}, {"on": "crit", "type": "stun", "seconds": 1}]),
+    item("rifle", "Fusil rúnico", "Runic rifle", category="weapon", color="titanium_ore", maxStack=1, level=260,
+         model="weapons/rifle",
+         weapon={"type": "hitscan", "damage": 110, "cooldown": 1.1, "reach": 2.5}),
+    item("rocket_launcher", "Lanzador de meteoros", "Meteor launcher", category="weapon", color="primal_magma_ore",
+         maxStack=1, level=420, model="weapons/rocket_launcher",
+         weapon={"type": "rocket", "damage": 240, "cooldown": 2.5, "craterRadius": 3, "projectileSpeed": 45,
+                 "gravity": 4}),
+]
+RECIPES["weapons"] = [
+    ("blowgun", 1, "workbench", [("bamboo", 3), ("rope", 1)]),
+    ("ogre_club", 1, "workbench", [("dark_log", 3), ("steel_ingot", 2)]),
+    ("rifle", 1, "titan_anvil", [("adamantite_ingot", 4), ("mithril_ingot", 2), ("planks", 2), ("stormite", 1)]),
+    ("rocket_launcher", 1, "creation_altar", [("cosmic_ether", 4), ("adamantite_ingot", 4), ("sulfur", 4),
+                                              ("primal_magma_ore", 2)]),
+]
