@@ -45,10 +45,10 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
         game::LoadRarityRules(JoinPath(dataFolder, "equipment/rarity.json"), content.rarity, problems);
         content.items.rarity = &content.rarity;
         game::LoadRecipes(content.recipes, JoinPath(dataFolder, "recipes"), content.items, problems);
-        LoadFurniture(content.furniture, JoinPath(dataFolder, "furniture"), problems);
-        RegisterFurnitureItems(content.furniture, content.items, content.recipes, problems);
-        LoadFarming(content.farming, JoinPath(dataFolder, "farming"), content.items, problems);
-        LoadFishing(content.fishing, JoinPath(dataFolder, "fishing"), content.items, problems);
+        game::LoadFurniture(content.furniture, JoinPath(dataFolder, "furniture"), problems);
+        game::RegisterFurnitureItems(content.furniture, content.items, content.recipes, problems);
+        game::LoadFarming(content.farming, JoinPath(dataFolder, "farming"), content.items, problems);
+        game::LoadFishing(content.fishing, JoinPath(dataFolder, "fishing"), content.items, problems);
         game::LoadCombatRules(JoinPath(dataFolder, "combat/rules.json"), content.combatRules, problems);
         game::LoadXpRules(JoinPath(dataFolder, "progression/xp.json"), content.xpRules, problems);
         game::LoadRaces(content.races, JoinPath(dataFolder, "races"), problems);

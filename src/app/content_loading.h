@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "content/farming_definitions.h"
-#include "content/fishing_definitions.h"
-#include "content/furniture_catalogue.h"
+#include "content/farming.h"
+#include "content/fishing_set.h"
+#include "content/furniture_catalog.h"
+#include "content/furniture_items.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
 #include "rules/combat_rules.h"
@@ -23,13 +24,13 @@ struct StartupProgress;
 struct ContentRecords {
     game::ItemRegistry items;
     game::RecipeBook recipes;
-    FurnitureCatalogue furniture;
+    game::FurnitureCatalog furniture;
     game::CombatRules combatRules;
     game::XpRules xpRules;
     game::RaceTable races;
     std::vector<game::SkillTree> skillTrees;
-    FarmingDefinitions farming;
-    FishingDefinitions fishing;
+    game::CropBook farming;
+    game::FishingSet fishing;
     game::RarityRules rarity;
 };
 

@@ -39,6 +39,8 @@ constexpr double kMaxBiomeFactor = 100.0;
 
 // Every biome id must have a flag.
 static_assert(kBiomeCount <= static_cast<int>(kOreBiomeFlagCount));
+// The problem line for a longer list names this count.
+static_assert(kPickableOreVeins == 64);
 
 bool HasBiome(const OreVein& vein, std::uint8_t biome)
 {
@@ -196,6 +198,11 @@ bool LoadOreVeins(OreVeinSet& set, const std::string& path, std::vector<std::str
     if (veins.empty()) {
         problems.push_back(Problem(": ningún mineral válido; vetas por defecto"));
     } else {
+        // The draw keeps every vein's share (terrain must not change), but only the first
+        // ones can be placed: say so instead of accepting the rest silently.
+        if (veins.size() > kPickableOreVeins) {
+            problems.push_back(Problem(": más de 64 vetas; solo las primeras 64 ponen mineral"));
+        }
         set.veins = std::move(veins);
     }
     return problems.size() == problemsBefore;

@@ -11,7 +11,8 @@
 // built in or read from "world/ores.json" of the data folder.
 
 inline constexpr std::size_t kOreBiomeFlagCount = 64;
-// Only this many veins, in table order, can be picked.
+// Only this many veins, in table order, can be picked; a file with more is loaded whole
+// (the others still take their share of the draw, as no ore) with a problem line.
 inline constexpr std::size_t kPickableOreVeins = 64;
 
 struct OreVein {

@@ -95,7 +95,7 @@ bool ParseWorldGenSettings(WorldGenSettings& settings, const std::string& path, 
         static constexpr std::string_view kShapeNames[] = {"normal", "island", "flat"};
         bool known = false;
         if (shape->kind == data::kJsonString) {
-            for (std::int32_t i = 0; i < 3; ++i) {
+            for (std::uint8_t i = 0; i < 3; ++i) {
                 if (shape->text == kShapeNames[i]) {
                     settings.shape = i;
                     known = true;

@@ -8,12 +8,12 @@
 // data folder: world shape, the distances that size it, relief, biome scale,
 // climate shifts and the switches for caves and settlements.
 
-inline constexpr std::int32_t kWorldShapeNormal = 0;
-inline constexpr std::int32_t kWorldShapeIsland = 1;
-inline constexpr std::int32_t kWorldShapeFlat = 2;
+inline constexpr std::uint8_t kWorldShapeNormal = 0;
+inline constexpr std::uint8_t kWorldShapeIsland = 1;
+inline constexpr std::uint8_t kWorldShapeFlat = 2;
 
 struct WorldGenSettings {
-    std::int32_t shape = kWorldShapeNormal;
+    std::uint8_t shape = kWorldShapeNormal;
     float edgeKm = 62.0f;
     float islandKm = 1.5f;
     std::int32_t flatHeight = 70;

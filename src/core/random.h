@@ -33,6 +33,21 @@ struct XorShift32 {
     float Between(float a, float b) { return Unit() * (b - a) + a; }
 };
 
+// The session's draw, shared by the loot rolls and the fishing catch: one xorshift step
+// (13, 17, 5) of the session's 32-bit state, a zero state first replaced by 0x9E3779B9,
+// and the top 24 bits as a value in [0, 1), never 1.
+inline constexpr std::uint32_t kSessionRandomZeroState = 0x9E3779B9u;
+
+inline float DrawSessionRandom(std::uint32_t& state)
+{
+    std::uint32_t x = state == 0 ? kSessionRandomZeroState : state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    state = x;
+    return static_cast<float>(x >> 8) / 16777216.0f;
+}
+
 // The linear congruential step the sky's draws use (the menu's stars, the sky events): the
 // state advances, and 16 bits of it give a value in [0, 1], both ends reachable.
 inline float NextLinearCongruentialUnit(std::uint32_t& state)

@@ -4,10 +4,10 @@
 #include <vector>
 
 namespace game {
+struct CropBook;
+struct FurnitureCatalog;
 struct ItemRegistry;
-}
-struct FarmingDefinitions;
-struct FurnitureCatalogue;
+}  // namespace game
 class IRenderDevice;
 
 // The voxel models with their companions (races, creatures and appearance as
@@ -27,10 +27,10 @@ struct ModelAssets {
 void LoadModelAssets(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry,
                      std::vector<std::string>& problems);
 // Builds the model of every furniture piece.
-void BuildFurnitureModels(ModelAssets& assets, const FurnitureCatalogue& catalogue,
+void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& catalog,
                           std::vector<std::string>& problems);
 // Registers the built-in models of items, vehicles and crops by name.
-void RegisterBuiltinItemModels(ModelAssets& assets, const FarmingDefinitions& farming,
+void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farming,
                                std::vector<std::string>& problems);
 
 // Uploads the library's meshes to the device; once, at the end of loading.

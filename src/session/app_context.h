@@ -13,6 +13,9 @@ struct AppWindow;
 }
 namespace game {
 struct CombatRules;
+struct CropBook;
+struct FishingSet;
+struct FurnitureCatalog;
 struct ItemRegistry;
 struct RaceTable;
 struct RecipeBook;
@@ -21,9 +24,6 @@ struct XpRules;
 }  // namespace game
 class IRenderDevice;
 struct AutopilotState;
-struct FarmingDefinitions;
-struct FishingDefinitions;
-struct FurnitureCatalogue;
 struct GlyphAtlas;
 struct ModelAssets;
 struct ServerConfig;
@@ -41,9 +41,9 @@ struct AppContext {
     std::vector<std::string>* problems = nullptr;  // the load problems of start-up
     game::ItemRegistry* items = nullptr;
     game::RecipeBook* recipes = nullptr;
-    FurnitureCatalogue* furniture = nullptr;
-    FarmingDefinitions* farming = nullptr;
-    FishingDefinitions* fishing = nullptr;
+    game::FurnitureCatalog* furniture = nullptr;
+    game::CropBook* farming = nullptr;
+    game::FishingSet* fishing = nullptr;
     game::CombatRules* combatRules = nullptr;
     game::XpRules* xpRules = nullptr;
     game::RaceTable* races = nullptr;

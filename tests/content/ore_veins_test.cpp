@@ -301,4 +301,33 @@ TEST(OreVeinsFile, WithoutUsableVeinsTheOldOnesStayButTheNumbersApply)
     EXPECT_EQ(allBad.set.top, 70);
 }
 
+TEST(OreVeinsFile, VeinsPastTheSixtyFourthLoadWithOneLineAndKeepTheirShareOfTheDraw)
+{
+    for (const int count : {64, 65, 70}) {
+        SCOPED_TRACE(count);
+        std::string text = R"({"emptyWeight": 0, "top": 255, "ores": [)";
+        for (int i = 0; i < count; ++i) {
+            text += i == 0 ? "" : ", ";
+            // The last vein is the one past the 64th in the 65 case.
+            text += i == count - 1 ? R"({"block": "gold_ore"})" : kGoodVein;
+        }
+        text += "]}";
+        const LoadResult r = LoadText(text);
+        ASSERT_EQ(r.set.veins.size(), static_cast<std::size_t>(count));
+        if (count == 64) {
+            EXPECT_TRUE(r.ok);
+            EXPECT_TRUE(r.problems.empty());
+            EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, 63, 0), blocks::kGoldOre);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.problems,
+                  std::vector<std::string>{"world/ores.json: más de 64 vetas; solo las primeras 64 ponen mineral"});
+        // The draw is unchanged: the later veins' share gives no ore, the rest wraps round.
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, 63, 0), blocks::kCopperOre);
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, static_cast<std::uint32_t>(count - 1), 0), 0);
+        EXPECT_EQ(PickOreVein(r.set, kNearKm, 10, 0, static_cast<std::uint32_t>(count), 0), blocks::kCopperOre);
+    }
+}
+
 }  // namespace

@@ -138,4 +138,30 @@ TEST(HashCoordinates, KnownValues)
     EXPECT_EQ(HashUnit(0, 0, 0, 0), 0.0f);
 }
 
+TEST(SessionRandom, StepsTheStateAndGivesItsTopBitsBelowOne)
+{
+    struct Case {
+        std::uint32_t state;
+        std::uint32_t next;
+    };
+    const Case cases[] = {
+        {1, 270369u},
+        {0, ReferenceStep(0x9E3779B9u)},  // a zero state starts from the fixed word
+        {0x9E3779B9u, ReferenceStep(0x9E3779B9u)},
+        {StateBefore(0xFFFFFFFFu), 0xFFFFFFFFu},
+        {StateBefore(0x000000FFu), 0x000000FFu},
+    };
+    for (const Case& c : cases) {
+        std::uint32_t state = c.state;
+        const float u = DrawSessionRandom(state);
+        EXPECT_EQ(state, c.next) << c.state;
+        EXPECT_EQ(u, static_cast<float>(c.next >> 8) / 16777216.0f) << c.state;
+        EXPECT_LT(u, 1.0f);
+    }
+    std::uint32_t state = StateBefore(0xFFFFFFFFu);
+    EXPECT_EQ(DrawSessionRandom(state), 16777215.0f / 16777216.0f);
+    state = StateBefore(0x000000FFu);
+    EXPECT_EQ(DrawSessionRandom(state), 0.0f);
+}
+
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How the folder loaders of items, recipes and furniture write a problem line.
+
+// "<file name>: <message>".
+std::string FormatFileProblem(std::string_view fileName, std::string_view message);
+
+// The part of a path after its last '/' or '\\': the name a folder loader's lines begin with.
+std::string_view ProblemFileName(std::string_view path);

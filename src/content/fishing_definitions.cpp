@@ -1,3 +1,0 @@
-#include "content/fishing_definitions.h"
-
-void LoadFishing(FishingDefinitions&, const std::string&, const game::ItemRegistry&, std::vector<std::string>&) {}
