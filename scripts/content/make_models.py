@@ -250,6 +250,20 @@ def make_chair(m, back=True, arms=False, tall=False, cushion=False):
             m.box(x, 12, z0, x + 2, 13, z1, MAIN)
 
 
+def make_high_chair(m):
+    w, h, d = m.sx, m.sy, m.sz
+    seat = min(h - 10, 15)
+    legs(m, 3, 3, w - 3, d - 3, seat, DARK)
+    for y in (4, 9):
+        m.box(3, y, 3, w - 3, y + 1, d - 3, DARK)
+        m.box(4, y, 4, w - 4, y + 1, d - 4, 0)
+    m.box(3, seat, 3, w - 3, seat + 2, d - 3, MAIN)
+    m.box(3, seat + 2, 3, w - 3, h - 1, 5, MAIN)
+    m.box(3, h - 1, 3, w - 3, h, 5, DARK)
+    m.box(2, seat + 3, 3, 4, seat + 5, d - 3, DARK)
+    m.box(w - 4, seat + 3, 3, w - 2, seat + 5, d - 3, DARK)
+
+
 def make_bench(m, back=True):
     w, h, d = m.sx, m.sy, m.sz
     m.box(1, 0, 3, 3, 7, d - 3, DARK)
@@ -338,7 +352,7 @@ def make_chest(m):
     m.box(w // 2 - 1, top - 6, z1, w // 2 + 1, top - 3, z1 + 1, TRIM)  # lock
 
 
-def make_barrel(m):
+def make_barrel(m, tap=False):
     w, h, d = m.sx, m.sy, m.sz
     for y in range(h):
         bulge = 1.0 - ((y - h / 2) / (h / 2)) ** 2
@@ -346,6 +360,9 @@ def make_barrel(m):
     for y in (1, h // 2, h - 2):
         m.disc(w / 2, d / 2, min(w, d) / 2 - 0.2, y, y + 1, TRIM_DARK)
     m.disc(w / 2, d / 2, min(w, d) / 2 - 3, h - 1, h, DARK)
+    if tap:
+        m.box(w // 2 - 1, 3, d - 1, w // 2 + 1, 5, d, TRIM)
+        m.box(w // 2 - 1, 2, d - 1, w // 2, 3, d, TRIM)
 
 
 def make_crate(m):
@@ -636,6 +653,420 @@ def make_pot_plant(m):
     m.ball(w / 2, min(h, 16) - 4, d / 2, 3.5, LEAF)
 
 
+def make_clock(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(3, 0, 4, w - 3, h - 6, d - 4, MAIN)
+    m.box(2, 0, 3, w - 2, 2, d - 3, DARK)
+    m.box(2, h - 6, 3, w - 2, h, d - 3, MAIN)
+    m.box(2, h - 1, 3, w - 2, h, d - 3, DARK)
+    m.box(4, h - 5, d - 3, w - 4, h - 1, d - 2, WHITE)  # the face
+    m.box(w // 2, h - 4, d - 2, w // 2 + 1, h - 2, d - 1, BLACK)
+    m.box(w // 2 - 1, h - 3, d - 2, w // 2 + 2, h - 2, d - 1, BLACK)
+    m.box(5, 4, d - 4, w - 5, h - 8, d - 3, GLASS)
+    m.box(w // 2, 8, d - 4, w // 2 + 1, h - 8, d - 3, GOLD)  # the pendulum
+    m.box(w // 2 - 1, 7, d - 4, w // 2 + 2, 10, d - 3, GOLD)
+
+
+def make_globe(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.disc(w / 2, d / 2, 4, 0, 1, DARK)
+    m.box(w // 2 - 1, 1, d // 2 - 1, w // 2 + 1, 5, d // 2 + 1, GOLD)
+    m.ball(w / 2, 10, d / 2, 5, BLUE)
+    for (x, y, z), v in list(m.cells.items()):
+        if v == BLUE and stable_hash("%d,%d,%d" % (x // 2, y // 2, z // 2)) % 3 == 0:
+            m.cells[(x, y, z)] = GREEN
+    for y in range(4, 16):
+        m.set(w // 2 - 6, y, d // 2, GOLD)
+
+
+def make_book_stack(m):
+    w, h, d = m.sx, m.sy, m.sz
+    y = 0
+    for n, colour in enumerate((CLOTH, BLUE, GREEN, CLOTH_DARK, PURPLE, STRAW_DARK)):
+        dx = (n * 3) % 3 - 1
+        m.box(3 + dx, y, 4 - dx, 12 + dx, y + 2, 12 - dx, colour)
+        m.box(4 + dx, y, 12 - dx, 11 + dx, y + 2, 12 - dx + 1, PAPER)
+        y += 2
+
+
+def make_basket(m, goods=None):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(2, 0, 3, w - 2, 6, d - 3, STRAW)
+    m.box(3, 1, 4, w - 3, 6, d - 4, 0)
+    for x in range(2, w - 2, 2):
+        m.box(x, 0, 3, x + 1, 6, 4, STRAW_DARK)
+    m.box(w // 2 - 1, 6, 3, w // 2 + 1, 11, 4, STRAW_DARK)
+    m.box(w // 2 - 1, 6, d - 4, w // 2 + 1, 11, d - 3, STRAW_DARK)
+    m.box(w // 2 - 1, 10, 4, w // 2 + 1, 11, d - 4, STRAW_DARK)
+    for n, (x, z) in enumerate(((4, 5), (7, 6), (10, 5), (5, 9), (9, 9))):
+        colour = goods[n % len(goods)] if goods else (EARTH if n % 2 else ORANGE)
+        m.box(x, 3, z, x + 3, 7, z + 3, colour if goods else STRAW_DARK)
+
+
+def make_fruit_crate(m):
+    make_crate(m)
+    for n, (x, z) in enumerate(((2, 2), (6, 3), (10, 2), (3, 7), (8, 8), (11, 11), (4, 11))):
+        m.box(x, 14, z, x + 3, 16, z + 3, (RED, ORANGE, YELLOW, GREEN)[n % 4])
+
+
+def make_cauldron(m):
+    w, h, d = m.sx, m.sy, m.sz
+    legs(m, 3, 3, w - 3, d - 3, 3, IRON)
+    for y in range(2, 11):
+        r = 6.5 - abs(y - 6) * 0.35
+        m.disc(w / 2, d / 2, r, y, y + 1, IRON)
+    m.disc(w / 2, d / 2, 5, 4, 11, 0)
+    m.disc(w / 2, d / 2, 5, 4, 9, GREEN)
+    m.disc(w / 2, d / 2, 6.6, 10, 11, BLACK)
+    m.box(w // 2 - 2, 0, d // 2 - 2, w // 2 + 2, 2, d // 2 + 2, FLAME)
+
+
+def make_pail(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.disc(w / 2, d / 2, 4, 0, 8, MAIN)
+    m.disc(w / 2, d / 2, 3, 1, 8, WHITE)
+    for y in (1, 6):
+        m.disc(w / 2, d / 2, 4.2, y, y + 1, TRIM_DARK)
+    m.box(w // 2 + 2, 7, d // 2, w // 2 + 3, 13, d // 2 + 1, DARK)  # the ladle
+    m.box(w // 2 + 2, 12, d // 2, w // 2 + 6, 13, d // 2 + 1, DARK)
+
+
+def make_jars(m, tray=False):
+    w, h, d = m.sx, m.sy, m.sz
+    if tray:
+        m.box(1, 0, 2, w - 1, 1, d - 2, MAIN)
+        m.shell(1, 0, 2, w - 1, 2, d - 2, DARK)
+    base = 1 if tray else 0
+    m.disc(6, 8, 3, base, base + 7, ORANGE)
+    m.disc(6, 8, 1.5, base + 7, base + 10, ORANGE)
+    m.disc(6, 8, 2, base + 10, base + 11, ORANGE)
+    m.box(9, base + 6, 7, 10, base + 9, 8, ORANGE)
+    if tray:
+        m.disc(11.5, 7, 1.5, base, base + 4, WHITE)
+    else:
+        for x, z in ((5, 7), (7, 9), (6, 8)):
+            m.box(x, base + 10, z, x + 1, base + 15, z + 1, STRAW)
+
+
+def make_head_mount(m, fur, tusks):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(2, 2, 0, w - 2, h - 2, 1, MAIN)
+    m.shell(2, 2, 0, w - 2, h - 2, 1, DARK)
+    m.ball(w / 2, h / 2, 4, 5, fur)
+    m.box(w // 2 - 2, h // 2 - 3, 6, w // 2 + 2, h // 2 + 1, 11, fur)
+    m.box(w // 2 - 2, h // 2 - 3, 10, w // 2 + 2, h // 2, 11, BLACK)
+    m.set(w // 2 - 3, h // 2 + 1, 7, BLACK)
+    m.set(w // 2 + 2, h // 2 + 1, 7, BLACK)
+    m.box(w // 2 - 5, h // 2 + 3, 3, w // 2 - 3, h // 2 + 6, 5, fur)
+    m.box(w // 2 + 3, h // 2 + 3, 3, w // 2 + 5, h // 2 + 6, 5, fur)
+    if tusks:
+        m.box(w // 2 - 3, h // 2 - 3, 9, w // 2 - 2, h // 2, 10, WHITE)
+        m.box(w // 2 + 2, h // 2 - 3, 9, w // 2 + 3, h // 2, 10, WHITE)
+
+
+def make_wall_mount(m, thing):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(2, 3, 0, w - 2, h - 3, 1, MAIN)
+    m.shell(2, 3, 0, w - 2, h - 3, 1, DARK)
+    if thing == "horn":
+        for i in range(10):
+            r = 0.8 + i * 0.25
+            m.box(3 + i, 8 - int(r), 2, 4 + i, 8 + int(r) + 1, 3 + int(r), STRAW if i % 3 else GOLD)
+    elif thing == "bow":
+        for y in range(4, h - 4):
+            x = 4 + int(2.5 * (1 - ((y - h / 2) / (h / 2 - 4)) ** 2))
+            m.set(x, y, 2, DARK)
+        m.box(4, 4, 3, 5, h - 4, 4, WHITE)
+        m.box(9, 3, 2, 12, h - 5, 4, CLOTH_DARK)  # the quiver
+        for x in (9, 10, 11):
+            m.box(x, h - 5, 3, x + 1, h - 2, 4, STRAW_DARK if x % 2 else WHITE)
+    elif thing == "barometer":
+        m.box(w // 2 - 2, 4, 1, w // 2 + 2, h - 3, 2, DARK)
+        m.box(w // 2 - 3, h - 9, 1, w // 2 + 3, h - 3, 3, GOLD)
+        m.box(w // 2 - 2, h - 8, 3, w // 2 + 2, h - 4, 4, WHITE)
+        m.set(w // 2, h - 6, 4, BLACK)
+        m.box(w // 2, 5, 2, w // 2 + 1, h - 10, 3, GLASS)
+        m.box(w // 2, 5, 2, w // 2 + 1, 9, 3, TRIM)
+
+
+def make_mannequin(m, helm_only=False):
+    w, h, d = m.sx, m.sy, m.sz
+    cx, cz = w // 2, d // 2
+    m.box(cx - 4, 0, cz - 4, cx + 4, 1, cz + 4, DARK)
+    if helm_only:
+        m.box(cx - 3, 1, cz - 3, cx + 3, 6, cz + 3, MAIN)
+        m.box(cx - 4, 6, cz - 4, cx + 4, 12, cz + 4, IRON)
+        m.box(cx - 3, 9, cz + 3, cx + 3, 10, cz + 4, BLACK)
+        m.box(cx - 1, 12, cz - 1, cx + 1, 14, cz + 1, CLOTH)
+        return
+    m.box(cx - 1, 1, cz - 1, cx + 1, h - 12, cz + 1, DARK)
+    m.box(cx - 5, h - 14, cz - 3, cx + 5, h - 6, cz + 3, IRON)
+    m.box(cx - 7, h - 8, cz - 3, cx - 4, h - 5, cz + 3, IRON)
+    m.box(cx + 4, h - 8, cz - 3, cx + 7, h - 5, cz + 3, IRON)
+    m.box(cx - 4, h - 11, cz + 3, cx + 4, h - 10, cz + 4, TRIM)
+    m.box(cx - 3, h - 6, cz - 3, cx + 3, h, cz + 3, IRON)
+    m.box(cx - 2, h - 3, cz + 3, cx + 2, h - 2, cz + 4, BLACK)
+
+
+def make_lectern(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(3, 0, 4, w - 3, 2, d - 4, DARK)
+    m.box(6, 2, 6, w - 6, 10, d - 6, MAIN)
+    for i in range(6):
+        m.box(3, 10 + i // 2, 3 + i * 2, w - 3, 11 + i // 2, 5 + i * 2, MAIN)
+    for i in range(5):
+        m.box(4, 11 + i // 2, 4 + i * 2, w - 4, 12 + i // 2, 6 + i * 2, PAPER)
+    m.box(w // 2, 11, 4, w // 2 + 1, 14, 14, CLOTH_DARK)
+
+
+def make_candlestick(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.disc(w / 2, d / 2, 3, 0, 1, GOLD)
+    m.box(w // 2 - 1, 1, d // 2 - 1, w // 2 + 1, 8, d // 2 + 1, GOLD)
+    m.disc(w / 2, d / 2, 2, 8, 9, GOLD)
+    m.box(w // 2 - 1, 9, d // 2 - 1, w // 2 + 1, 14, d // 2 + 1, WHITE)
+    m.set(w // 2, 14, d // 2, FLAME)
+    m.set(w // 2, 15, d // 2, FLAME)
+
+
+def make_pedestal(m, relic):
+    w, h, d = m.sx, m.sy, m.sz
+    top = min(h, 12) if h <= 16 else h - 6
+    m.box(2, 0, 2, w - 2, 2, d - 2, STONE_DARK)
+    m.box(4, 2, 4, w - 4, top - 2, d - 4, STONE)
+    m.box(3, top - 2, 3, w - 3, top, d - 3, STONE_DARK)
+    m.box(4, top, 4, w - 4, top + 1, d - 4, CLOTH)
+    if relic == "skull":
+        m.box(w // 2 - 2, top + 1, d // 2 - 2, w // 2 + 2, top + 5, d // 2 + 2, CRYSTAL)
+        m.set(w // 2 - 1, top + 3, d // 2 + 1, BLACK)
+        m.set(w // 2 + 1, top + 3, d // 2 + 1, BLACK)
+    else:
+        m.box(w // 2 - 2, top + 1, d // 2 - 2, w // 2 + 2, top + 3, d // 2 + 2, GOLD)
+        m.box(w // 2 - 1, top + 3, d // 2 - 1, w // 2 + 1, top + 5, d // 2 + 1, GOLD)
+        m.set(w // 2, top + 5, d // 2, CRYSTAL)
+
+
+def make_wall_light(m, torch):
+    w, h, d = m.sx, m.sy, m.sz
+    cx = w // 2
+    m.box(cx - 2, 4, 0, cx + 2, 9, 1, TRIM_DARK if not torch else DARK)
+    if torch:
+        for i in range(6):
+            m.box(cx - 1 + 0, 5 + i, 1 + i // 2, cx + 1, 6 + i, 2 + i // 2, MAIN)
+        m.box(cx - 1, 11, 3, cx + 1, 14, 5, FLAME)
+    else:
+        m.box(cx - 1, 7, 1, cx + 1, 8, 5, TRIM)
+        m.disc(cx, 5.5, 2.5, 8, 9, TRIM)
+        m.box(cx - 1, 9, 4, cx + 1, 13, 6, WHITE)
+        m.set(cx, 13, 5, FLAME)
+        m.set(cx - 1, 13, 5, FLAME)
+
+
+def make_hanging_lamp(m, copper):
+    w, h, d = m.sx, m.sy, m.sz
+    cx, cz = w // 2, d // 2
+    metal = ORANGE if copper else TRIM_DARK
+    for y in range(10, h):
+        m.set(cx, y, cz, IRON if y % 2 else TRIM_DARK)
+    m.box(cx - 3, 3, cz - 3, cx + 3, 9, cz + 3, GLASS)
+    m.box(cx - 2, 4, cz - 2, cx + 2, 8, cz + 2, FLAME)
+    m.box(cx - 3, 2, cz - 3, cx + 3, 3, cz + 3, metal)
+    m.box(cx - 4, 9, cz - 4, cx + 4, 10, cz + 4, metal)
+    for x, z in ((cx - 3, cz - 3), (cx + 2, cz - 3), (cx - 3, cz + 2), (cx + 2, cz + 2)):
+        m.box(x, 3, z, x + 1, 9, z + 1, metal)
+
+
+def make_brazier(m, incense=False):
+    w, h, d = m.sx, m.sy, m.sz
+    cx, cz = w / 2, d / 2
+    if incense:
+        m.disc(cx, cz, 3, 0, 1, GOLD)
+        m.disc(cx, cz, 2, 1, 5, GOLD)
+        m.disc(cx, cz, 3, 5, 6, GOLD)
+        m.disc(cx, cz, 1.5, 5, 6, FLAME)
+        for y in range(6, 12):
+            m.set(int(cx) + (y % 3) - 1, y, int(cz), WHITE)
+        return
+    for i in range(8):
+        for sx, sz in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            m.set(int(cx + sx * (5 - i * 0.4)), i, int(cz + sz * (5 - i * 0.4)), STONE_DARK)
+    m.disc(cx, cz, 5.5, 8, 11, STONE)
+    m.disc(cx, cz, 4.5, 9, 11, 0)
+    m.disc(cx, cz, 4.5, 9, 10, BLACK)
+    for n in range(9):
+        x = int(cx) - 3 + (n * 5) % 7
+        z = int(cz) - 3 + (n * 3) % 7
+        m.box(x, 10, z, x + 1, 12 + n % 4, z + 1, FLAME)
+
+
+def make_cage(m):
+    w, h, d = m.sx, m.sy, m.sz
+    cx, cz = w // 2, d // 2
+    for y in range(h - 8, h):
+        m.set(cx, y, cz, IRON)
+    m.disc(cx, cz, 5, 2, 3, IRON)
+    m.disc(cx, cz, 5, h - 9, h - 8, IRON)
+    for x in range(w):
+        for z in range(d):
+            r = ((x + 0.5 - cx) ** 2 + (z + 0.5 - cz) ** 2) ** 0.5
+            if 4.2 <= r <= 5 and (x + z) % 2 == 0:
+                m.box(x, 2, z, x + 1, h - 8, z + 1, IRON)
+    m.disc(cx, cz, 2, h - 8, h - 7, IRON)
+
+
+def make_cobweb(m):
+    w, h, d = m.sx, m.sy, m.sz
+    for i in range(16):
+        m.set(i, i, 8, WHITE)
+        m.set(15 - i, i, 8, WHITE)
+        m.set(i, 8, 8, WHITE)
+        m.set(8, i, 8, WHITE)
+    for r in (3, 6):
+        for i in range(-r, r + 1):
+            for x, y in ((8 + i, 8 + r - abs(i)), (8 + i, 8 - r + abs(i))):
+                m.set(x, y, 8, WHITE)
+
+
+def make_bones(m):
+    w, h, d = m.sx, m.sy, m.sz
+    bones = ((2, 0, 3, 10, 0), (4, 0, 10, 9, 1), (9, 1, 4, 6, 2), (3, 1, 6, 8, 0), (10, 0, 11, 5, 1))
+    for x, y, z, length, axis in bones:
+        for i in range(length):
+            px, pz = (x + i, z) if axis != 1 else (x, z - i // 2)
+            if axis == 2:
+                px, pz = x + i // 2, z + i
+            m.set(px, y, pz, WHITE)
+        m.set(x, y + 1, z, WHITE)
+    m.box(8, 0, 7, 12, 4, 11, WHITE)  # a skull
+    m.set(9, 2, 10, BLACK)
+    m.set(11, 2, 10, BLACK)
+
+
+def make_chains(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(2, h - 3, 0, w - 2, h - 1, 1, IRON)
+    for x in (4, w // 2, w - 5):
+        length = h - 6 - (x % 5) * 2
+        for y in range(h - 3 - length, h - 3):
+            m.set(x, y, 1, IRON if y % 2 else TRIM_DARK)
+            if y % 2 == 0:
+                m.set(x - 1, y, 1, TRIM_DARK)
+                m.set(x + 1, y, 1, TRIM_DARK)
+        m.box(x - 1, h - 4 - length, 1, x + 2, h - 3 - length, 3, IRON)
+
+
+def make_rubble(m):
+    w, h, d = m.sx, m.sy, m.sz
+    for n, (x, z, s) in enumerate(((2, 2, 5), (8, 3, 4), (4, 8, 6), (10, 9, 4), (7, 6, 3))):
+        m.box(x, 0, z, x + s, max(2, s - 1), z + s, STONE if n % 2 else STONE_DARK)
+
+
+def make_pillar(m, broken):
+    w, h, d = m.sx, m.sy, m.sz
+    m.box(1, 0, 1, w - 1, 2, d - 1, STONE_DARK)
+    top = h - 2 if not broken else h - 9
+    m.disc(w / 2, d / 2, 5, 2, top, STONE)
+    for x in range(16):
+        for z in range(16):
+            if (x + z) % 3 == 0 and m.get(x, 4, z):
+                for y in range(2, top):
+                    if m.get(x, y, z) and (((x + 0.5 - 8) ** 2 + (z + 0.5 - 8) ** 2) > 16):
+                        m.set(x, y, z, STONE_DARK)
+    if broken:
+        for x in range(16):
+            for z in range(16):
+                extra = (stable_hash("%d%d" % (x, z)) % 7)
+                if m.get(x, top - 1, z):
+                    m.box(x, top, z, x + 1, top + extra, z + 1, STONE)
+        m.box(11, 0, 10, 15, 3, 15, STONE)
+    else:
+        m.box(1, h - 2, 1, w - 1, h, d - 1, STONE_DARK)
+
+
+def make_potted(m, plant):
+    w, h, d = m.sx, m.sy, m.sz
+    pot = WHITE if plant == "roses" else ORANGE
+    m.disc(w / 2, d / 2, 3.5, 0, 5, pot)
+    m.disc(w / 2, d / 2, 4, 4, 5, pot)
+    m.disc(w / 2, d / 2, 3, 4, 5, SOIL)
+    if plant == "roses":
+        m.disc(w / 2, d / 2, 2, 5, 6, pot)
+        for x, z, y in ((7, 7, 11), (9, 8, 12), (8, 9, 10), (6, 9, 12), (10, 6, 11)):
+            m.box(x, 5, z, x + 1, y, z + 1, STEM_DARK)
+            m.box(x - 1, y, z - 1, x + 1, y + 2, z + 1, RED)
+            m.set(x - 1, y - 2, z, LEAF)
+    elif plant == "cactus":
+        m.box(6, 4, 6, 10, h - 2, 10, GREEN)
+        m.box(3, h // 2, 7, 6, h // 2 + 2, 9, GREEN)
+        m.box(3, h // 2 + 2, 7, 5, h // 2 + 7, 9, GREEN)
+        m.box(10, h // 2 + 4, 7, 13, h // 2 + 6, 9, GREEN)
+        m.box(11, h // 2 + 6, 7, 13, h // 2 + 10, 9, GREEN)
+        m.box(7, h - 2, 7, 9, h - 1, 9, PURPLE)
+    elif plant == "bamboo":
+        for x, z, y in ((6, 7, 14), (8, 9, 12), (9, 6, 15)):
+            m.box(x, 4, z, x + 1, y, z + 1, EARTH)
+            for yy in range(6, y, 3):
+                m.set(x, yy, z, LEAF_DARK)
+            m.box(x + 1, y - 2, z, x + 3, y - 1, z + 1, LEAF)
+        for x, z in ((5, 5), (10, 10), (5, 10)):
+            m.box(x, 4, z, x + 2, 5, z + 2, STONE)
+    elif plant == "bonsai":
+        m.box(7, 5, 7, 9, 9, 9, DARK)
+        m.box(5, 8, 7, 8, 9, 8, DARK)
+        m.box(4, 9, 5, 9, 11, 10, LEAF_DARK)
+        m.box(8, 11, 6, 12, 13, 10, LEAF_DARK)
+        m.box(5, 12, 6, 8, 14, 9, LEAF)
+    elif plant == "topiary":
+        m.box(w // 2 - 1, 5, d // 2 - 1, w // 2 + 1, h // 2, d // 2 + 1, DARK)
+        m.ball(w / 2, h - 7.5, d / 2, 7, LEAF)
+        for (x, y, z), v in list(m.cells.items()):
+            if v == LEAF and (x * 3 + y * 5 + z * 7) % 4 == 0:
+                m.cells[(x, y, z)] = LEAF_DARK
+    else:  # fern and other green things
+        for i in range(8):
+            dx, dz = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (1, -1), (-1, -1))[i]
+            for k in range(6):
+                m.set(8 + dx * k // (1 + (i >= 4)), 5 + k - (k * k) // 6, 8 + dz * k // (1 + (i >= 4)),
+                      LEAF if k % 2 else LEAF_DARK)
+
+
+def make_wall_vine(m):
+    w, h, d = m.sx, m.sy, m.sz
+    for x in range(w):
+        for y in range(h):
+            v = stable_hash("vine%d,%d" % (x, y)) % 9
+            if v < 4 or (x in (4, 11) and v < 7):
+                m.set(x, y, 0, LEAF if v % 2 else LEAF_DARK)
+                if v == 0:
+                    m.set(x, y, 1, LEAF)
+
+
+def make_wine_rack(m):
+    w, h, d = m.sx, m.sy, m.sz
+    m.shell(0, 0, 0, w, h, 6, MAIN)
+    m.box(0, 0, 0, w, h, 1, DARK)
+    for y in range(1, h - 1, 4):
+        m.box(1, y, 0, w - 1, y + 1, 6, MAIN)
+        for x in range(2, w - 2, 4):
+            m.box(x, y + 1, 1, x + 2, y + 3, 7, GREEN if (x + y) % 3 else CLOTH_DARK)
+            m.set(x, y + 2, 7, STRAW_DARK)
+
+
+GOODS = {"weapons": (IRON, TRIM, DARK), "armor": (IRON, TRIM_DARK, TRIM), "food": (RED, ORANGE, YELLOW),
+         "materials": (STONE, STRAW, GOLD)}
+
+
+def make_merchant_counter(m, goods):
+    make_counter(m)
+    if not goods:
+        return
+    w, h, d = m.sx, m.sy, m.sz
+    top = min(h, 16)
+    for n, x in enumerate(range(2, w - 4, 6)):
+        colour = goods[n % len(goods)]
+        m.box(x, top, 4, x + 4, top + 2 + n % 2, d - 5, colour)
+
+
 def make_box(m):
     """Any other piece: a cabinet-like block of its footprint with a top and edges."""
     w, h, d = m.sx, m.sy, m.sz
@@ -651,6 +1082,42 @@ KIND_WORDS = [
     (("painting", "picture", "portrait", "cuadro"), "picture"),
     (("carpet", "rug", "alfombra", "mat"), "carpet"),
     (("banner", "tapestry", "flag", "estandarte"), "banner"),
+    (("candlestick",), "candlestick"),
+    (("merchant_counter",), "merchant_counter"),
+    (("helm", "helmet"), "helm_display"),
+    (("pedestal", "plinth"), "pedestal"),
+    (("mannequin",), "mannequin"),
+    (("sconce",), "sconce"),
+    (("torch",), "torch"),
+    (("cage",), "cage"),
+    (("hanging", "nautical", "copper"), "hanging_lamp"),
+    (("brazier",), "brazier"),
+    (("incense",), "incense"),
+    (("clock",), "clock"),
+    (("globe",), "globe"),
+    (("books",), "book_stack"),
+    (("basket",), "basket"),
+    (("cauldron",), "cauldron"),
+    (("pail", "bucket"), "pail"),
+    (("pitcher",), "pitcher"),
+    (("jar",), "jar"),
+    (("head",), "head_mount"),
+    (("horn",), "horn_mount"),
+    (("quiver",), "bow_mount"),
+    (("barometer",), "barometer"),
+    (("lectern",), "lectern"),
+    (("cobweb", "web"), "cobweb"),
+    (("bone", "bones"), "bones"),
+    (("chains", "chain"), "chains"),
+    (("rubble",), "rubble"),
+    (("pillar", "column"), "pillar"),
+    (("wine",), "wine_rack"),
+    (("vine", "ivy"), "wall_vine"),
+    (("tap",), "barrel_tap"),
+    (("fruit",), "fruit_crate"),
+    (("fern", "roses", "vase", "cactus", "bamboo", "bonsai", "topiary", "shrub"), "potted"),
+    (("high",), "high_chair"),
+    (("link",), "glow_menhir"),
     (("bookcase", "bookshelf", "library"), "bookcase"),
     (("display", "vitrina", "showcase"), "display"),
     (("wardrobe", "armoire", "closet", "armario"), "wardrobe"),
@@ -663,13 +1130,13 @@ KIND_WORDS = [
     (("stool", "taburete"), "stool"),
     (("bench", "pew", "banco"), "bench"),
     (("chair", "silla", "seat"), "chair"),
-    (("distill", "alchemy"), "distillery"),
+    (("distill", "distillery", "alchemy"), "distillery"),
     (("map",), "map_table"),
     (("spyglass", "telescope", "catalejo"), "spyglass"),
     (("counter", "bar", "mostrador", "stall", "shop"), "counter"),
     (("desk", "escritorio", "workbench"), "desk"),
     (("table", "mesa"), "table"),
-    (("chest", "coffer", "trunk", "baul"), "chest"),
+    (("chest", "coffer", "trunk", "baul", "strongbox", "safe"), "chest"),
     (("barrel", "keg", "barril"), "barrel"),
     (("crate", "box", "caja"), "crate"),
     (("door", "puerta"), "door"),
@@ -679,32 +1146,80 @@ KIND_WORDS = [
     (("fountain", "basin", "pila", "well"), "fountain"),
     (("stove", "oven", "hearth", "fireplace", "carbonera"), "stove"),
     (("candle", "candelabra", "vela"), "candles"),
-    (("lamp", "lantern", "torch", "light", "farol", "brazier"), "lamp"),
+    (("lamp", "lantern", "light", "farol"), "lamp"),
     (("altar", "shrine"), "altar"),
     (("tomb", "coffin", "grave", "sarcophagus", "tumba"), "tomb"),
     (("menhir", "monolith", "obelisk", "totem"), "menhir"),
     (("crystal",), "crystal"),
     (("bag", "sack", "saco"), "bag"),
-    (("plant", "pot", "vase", "flower", "maceta"), "pot_plant"),
+    (("plant", "pot", "flower", "maceta"), "pot_plant"),
 ]
 KIND_BY_USE = {"seat": "chair", "storage": "chest", "bed": "bed", "bounty": "board", "altar": "altar",
                "tomb": "tomb", "merchant": "counter", "door": "door", "travel": "menhir"}
+
+
+def first_word(piece_id, choices, fallback):
+    words = piece_id.split("_")
+    for word, value in choices:
+        if word in words:
+            return value
+    return fallback
+
+
 BUILDERS = {
     "bed": make_bed, "table": make_table, "desk": lambda m: make_table(m, drawer=True),
     "map_table": make_map_table, "distillery": make_distillery, "spyglass": make_spyglass,
     "chair": make_chair, "armchair": lambda m: make_chair(m, arms=True, cushion=True),
     "throne": lambda m: make_chair(m, arms=True, tall=True, cushion=True), "stool": lambda m: make_chair(m, back=False),
-    "bench": make_bench, "shelf": make_shelf, "bookcase": make_bookcase,
+    "high_chair": make_high_chair, "bench": make_bench, "shelf": make_shelf, "bookcase": make_bookcase,
     "wardrobe": lambda m: make_cabinet(m, False), "drawers": lambda m: make_cabinet(m, True),
-    "display": make_display, "chest": make_chest, "barrel": make_barrel, "crate": make_crate,
+    "display": make_display, "chest": make_chest, "barrel": make_barrel, "barrel_tap": lambda m: make_barrel(m, True),
+    "crate": make_crate, "fruit_crate": make_fruit_crate,
     "door": make_door, "gate": make_gate, "counter": make_counter, "carpet": make_carpet,
-    "banner": make_banner, "lamp": make_lamp, "candles": make_candles, "altar": make_altar,
-    "tomb": make_tomb, "board": make_board, "rack": make_rack, "dummy": make_dummy,
-    "fountain": make_fountain, "stove": make_stove, "menhir": make_menhir, "crystal": make_crystal,
-    "bag": make_bag, "pot_plant": make_pot_plant, "box": make_box,
+    "banner": make_banner, "lamp": make_lamp, "candles": make_candles, "candlestick": make_candlestick,
+    "altar": make_altar, "tomb": make_tomb, "board": make_board, "rack": make_rack, "dummy": make_dummy,
+    "fountain": make_fountain, "stove": make_stove, "menhir": make_menhir,
+    "glow_menhir": lambda m: make_menhir(m, glow=True), "crystal": make_crystal,
+    "bag": make_bag, "pot_plant": make_pot_plant, "clock": make_clock, "globe": make_globe,
+    "book_stack": make_book_stack, "basket": lambda m: make_basket(m, (STRAW_DARK, ORANGE)),
+    "cauldron": make_cauldron, "pail": make_pail, "pitcher": lambda m: make_jars(m, tray=True),
+    "jar": make_jars, "horn_mount": lambda m: make_wall_mount(m, "horn"),
+    "bow_mount": lambda m: make_wall_mount(m, "bow"), "barometer": lambda m: make_wall_mount(m, "barometer"),
+    "mannequin": make_mannequin, "helm_display": lambda m: make_mannequin(m, helm_only=True),
+    "lectern": make_lectern, "sconce": lambda m: make_wall_light(m, False),
+    "torch": lambda m: make_wall_light(m, True), "cage": make_cage, "cobweb": make_cobweb,
+    "bones": make_bones, "chains": make_chains, "rubble": make_rubble, "wall_vine": make_wall_vine,
+    "wine_rack": make_wine_rack, "brazier": make_brazier, "incense": lambda m: make_brazier(m, incense=True),
+    "box": make_box,
+}
+# Kinds drawn from the piece's id as well.
+BUILDERS_BY_ID = {
+    "head_mount": lambda m, pid: make_head_mount(m, first_word(pid, (("bear", DARK), ("boar", MAIN)), MAIN),
+                                                 "boar" in pid.split("_")),
+    "potted": lambda m, pid: make_potted(m, first_word(
+        pid, (("roses", "roses"), ("vase", "roses"), ("cactus", "cactus"), ("bamboo", "bamboo"),
+              ("bonsai", "bonsai"), ("topiary", "topiary"), ("shrub", "topiary")), "fern")),
+    "pedestal": lambda m, pid: make_pedestal(m, "skull" if "skull" in pid.split("_") else "relic"),
+    "pillar": lambda m, pid: make_pillar(m, "broken" in pid.split("_")),
+    "hanging_lamp": lambda m, pid: make_hanging_lamp(m, "copper" in pid.split("_")),
+    "merchant_counter": lambda m, pid: make_merchant_counter(m, first_word(pid, tuple(GOODS.items()), None)),
 }
 # Kinds whose model keeps a height of its own below the piece's, in voxels.
 LOW_KINDS = {"carpet": 1, "chest": 12, "bag": 11, "stool": 10}
+# Colours a word of the id gives (stone kinds, metals, cloth) over the oak defaults.
+WORD_COLOURS = [
+    (("arenisca", "sandstone"), {STONE: 0xD8C08A, STONE_DARK: 0xB09A68}),
+    (("marmol", "marble"), {STONE: 0xEEEDE6, STONE_DARK: 0xC8C6BE}),
+    (("iron", "strongbox", "safe"), {MAIN: 0x5A5C62, LIGHT: 0x7A7C84, DARK: 0x3A3C40, TRIM: 0xD0B050}),
+    (("brass", "bronze"), {GOLD: 0xC89A48, TRIM: 0xC89A48, TRIM_DARK: 0x8A6A30}),
+    (("azur", "blue"), {CLOTH: 0x2E56B0, CLOTH_DARK: 0x1C3470}),
+    (("esmeralda", "green"), {CLOTH: 0x2E8A48, CLOTH_DARK: 0x1C5A2E}),
+    (("velvet",), {CLOTH: 0x8A1A3A, CLOTH_DARK: 0x5A1026}),
+    (("red",), {CLOTH: 0xA8222A, CLOTH_DARK: 0x5C1218}),
+    (("bear",), {DARK: 0x4A3220}),
+    (("boar",), {MAIN: 0x6A4E3A}),
+    (("ancient",), {PAPER: 0xD8C08A}),
+]
 
 
 def piece_kind(piece_id, use, light):
@@ -725,8 +1240,14 @@ def piece_model(piece_id, size, use, light):
     if kind in LOW_KINDS and h == 1:
         height = LOW_KINDS[kind]
     m = Model(w * VOXELS_PER_BLOCK, height, d * VOXELS_PER_BLOCK)
+    words = piece_id.split("_")
+    for keys, colours in WORD_COLOURS:
+        if any(key in words for key in keys):
+            m.colours.update(colours)
     if kind == "picture":
         make_picture(m, stable_hash(piece_id))
+    elif kind in BUILDERS_BY_ID:
+        BUILDERS_BY_ID[kind](m, piece_id)
     else:
         BUILDERS[kind](m)
     return m
