@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "models/builtin_models.h"
+#include "support/temp_folder.h"
 #include "vox_test_bytes.h"
 
 namespace {
@@ -292,6 +293,19 @@ TEST(VoxFileWriter, EveryBuiltinModelReadsBack)
             EXPECT_NEAR(back.materials[static_cast<std::size_t>(k)], expected, 1) << entry.name << " " << k;
         }
     }
+}
+
+TEST(VoxFileReader, FuzzSeedsAreModels)
+{
+    // The fuzzer starts from these; each must read, or it explores only the failure paths.
+    const auto folder = testing_support::SourceFolder() / "fuzz" / "corpus" / "vox_file";
+    int seeds = 0;
+    for (const char* name : {"single_voxel.vox", "coloured_emissive.vox", "scene_chunks.vox"}) {
+        VoxelModel model;
+        EXPECT_EQ(Read(testing_support::ReadBytes(folder / name), model), "") << name;
+        seeds += model.sizeX > 0;
+    }
+    EXPECT_EQ(seeds, 3);
 }
 
 }  // namespace
