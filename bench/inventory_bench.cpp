@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "content/crafting.h"
 #include "content/inventory.h"
@@ -119,5 +121,28 @@ void BM_MaxCraftBatchFullInventory(benchmark::State& state)
     state.counters["batch"] = batch;
 }
 BENCHMARK(BM_MaxCraftBatchFullInventory)->Unit(benchmark::kMicrosecond);
+
+// A pack-sized recipe book: 10,000 recipes added one by one, each checked for a repeated id.
+void BM_RecipeBookAdd10k(benchmark::State& state)
+{
+    constexpr int kRecipes = 10000;
+    std::vector<std::string> ids;
+    for (int i = 0; i < kRecipes; ++i) {
+        ids.push_back("synthetic_recipe_" + std::to_string(i));
+    }
+    for (auto _ : state) {
+        game::RecipeBook book;
+        std::string error;
+        for (const std::string& id : ids) {
+            game::Recipe recipe;
+            recipe.id = id;
+            recipe.result = kPlanks;
+            recipe.ingredients = {{kStick, 2}};
+            benchmark::DoNotOptimize(book.Add(std::move(recipe), error));
+        }
+        benchmark::DoNotOptimize(book.Count());
+    }
+}
+BENCHMARK(BM_RecipeBookAdd10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

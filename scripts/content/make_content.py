@@ -198,10 +198,12 @@ def tier_items():
         add("hoe", {"category": "tool", **base, "tool": hoe_tool, "till": t.till}, [(s, 2), ("stick", 2)])
         add("sword", {"category": "weapon", **base,
                       "weapon": {"type": "melee", "damage": t.damage, "secondaryDamage": round(t.damage * 1.6, 1),
-                                 "cooldown": 0.5, "reach": 2.8, "arc": 100}}, [(s, 2), ("stick", 1)])
+                                 "cooldown": 0.5, "reach": 2.8, "arc": 100},
+                      **({"effects": t.sword_effects} if t.sword_effects else {})}, [(s, 2), ("stick", 1)])
         add("bow", {"category": "weapon", **base,
                     "weapon": {"type": "bow", "damage": round(t.damage * 0.9, 1), "cooldown": 0.7,
-                               "projectileSpeed": 40 + 4 * TI.TIERS.index(t), "gravity": 12}},
+                               "projectileSpeed": 40 + 4 * TI.TIERS.index(t), "gravity": 12},
+                    **({"effects": t.bow_effects} if t.bow_effects else {})},
             [(s, 3), ("stick", 3), ("rope", 2)])
         primary, secondary = t.staff_spells
         add("staff", {"category": "weapon", **base,

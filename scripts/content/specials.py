@@ -152,7 +152,7 @@ ITEM_FILES["equipment"] = [
     equip("dragon_wings", "Alas del Dragón", "Dragon wings", "wings", "fire_ruby",
           {"glideFall": 1.8, "glideSpeed": 2.0, "resistFire": 0.2}, level=380, model="armor/dragon_wings"),
     equip("feather_wings", "Alas de plumas", "Feathered wings", "wings", "cloth_cream",
-          {"glideFall": 3.5, "glideSpeed": 1.2}, level=40),
+          {"glideFall": 3.5, "glideSpeed": 1.2}, level=40, model="armor/cloth_wings"),
     equip("hang_glider", "Ala delta", "Hang glider", "wings", "cloth_cream",
           {"hangGlider": {"ratio": 4, "speed": 12, "maxSpeed": 30, "stamina": 2}}, level=8,
           model="armor/cloth_wings"),
@@ -293,4 +293,31 @@ RECIPES["potions"] = [
     ("water_breathing_potion", 1, "alchemy_cauldron", [("flask_empty", 1), ("kelp", 3), ("pufferfish", 1)]),
     ("night_eye_potion", 1, "alchemy_cauldron", [("flask_empty", 1), ("glow_cap", 2), ("carrot", 1)]),
     ("vigor_elixir", 1, "alchemy_cauldron", [("flask_empty", 1), ("gem_blessing", 1), ("golden_leaves", 4)]),
+]
+
+# ---- weapons.json: weapons outside the tiers, drawn with the built-in models ----
+ITEM_FILES["weapons"] = [
+    item("blowgun", "Cerbatana", "Blowgun", category="weapon", color="bamboo", maxStack=1, level=6,
+         model="items/blowgun",
+         weapon={"type": "bow", "damage": 4, "cooldown": 0.9, "projectileSpeed": 36, "gravity": 6},
+         effects=[{"type": "poison", "chance": 0.5, "value": 0.03, "seconds": 5}]),
+    item("ogre_club", "Garrote de ogro", "Ogre club", category="weapon", color="dark_wood", maxStack=1, level=45,
+         model="items/ogre_club",
+         weapon={"type": "melee", "style": "heavy", "damage": 30, "secondaryDamage": 55, "cooldown": 1.2,
+                 "reach": 3, "arc": 120},
+         effects=[{"type": "knockback", "value": 6}, {"on": "crit", "type": "stun", "seconds": 1}]),
+    item("rifle", "Fusil rúnico", "Runic rifle", category="weapon", color="titanium_ore", maxStack=1, level=260,
+         model="weapons/rifle",
+         weapon={"type": "hitscan", "damage": 110, "cooldown": 1.1, "reach": 2.5}),
+    item("rocket_launcher", "Lanzador de meteoros", "Meteor launcher", category="weapon", color="primal_magma_ore",
+         maxStack=1, level=420, model="weapons/rocket_launcher",
+         weapon={"type": "rocket", "damage": 240, "cooldown": 2.5, "craterRadius": 3, "projectileSpeed": 45,
+                 "gravity": 4}),
+]
+RECIPES["weapons"] = [
+    ("blowgun", 1, "workbench", [("bamboo", 3), ("rope", 1)]),
+    ("ogre_club", 1, "workbench", [("dark_log", 3), ("steel_ingot", 2)]),
+    ("rifle", 1, "titan_anvil", [("adamantite_ingot", 4), ("mithril_ingot", 2), ("planks", 2), ("stormite", 1)]),
+    ("rocket_launcher", 1, "creation_altar", [("cosmic_ether", 4), ("adamantite_ingot", 4), ("sulfur", 4),
+                                              ("primal_magma_ore", 2)]),
 ]

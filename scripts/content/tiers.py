@@ -34,6 +34,8 @@ class Tier:
     staff_spells: tuple = ("", "")
     armour_material: str = ""  # armour's own material when it is not `material`
     extra: list = field(default_factory=list)  # [(item, count)] added to every armour recipe
+    sword_effects: list = field(default_factory=list)
+    bow_effects: list = field(default_factory=list)
 
 
 COSMIC = {"m": "cósmico", "f": "cósmica", "fpl": "cósmicas"}
@@ -54,19 +56,27 @@ TIERS = [
     Tier("titanium", "titanium", "titanium_ingot", "runic_forge", "de titanio", "Titanium", "de titanio",
          "Titanium", "titanium_ore", level=70, grade=4, interval=0.25, damage=30, armour_points=24, health=50,
          pick_chain=8, axe_chain=32, till=3,
-         staff_gem="topaz", staff_spells=("chain_lightning", "ball_lightning")),
+         staff_gem="topaz", staff_spells=("chain_lightning", "ball_lightning"),
+         sword_effects=[{"type": "bleed", "chance": 0.25, "value": 0.04, "seconds": 3}]),
     Tier("mithril", "mithril", "mithril_ingot", "elven_forge", "de mithril", "Mithril", "de mithril", "Mithril",
          "mithril_ore", level=140, grade=5, interval=0.2, damage=55, armour_points=40, health=100, area=3,
          pick_chain=16, axe_chain=48, till=5,
-         staff_gem="glacial_sapphire", staff_spells=("frost_lance", "blizzard")),
+         staff_gem="glacial_sapphire", staff_spells=("frost_lance", "blizzard"),
+         sword_effects=[{"type": "slow", "chance": 0.3, "value": 0.6, "seconds": 2}],
+         bow_effects=[{"type": "armorPierce", "value": 0.15}]),
     Tier("adamantite", "adamantite", "adamantite_ingot", "titan_anvil", "de adamantita", "Adamantite",
          "de adamantita", "Adamantite", "adamantite", level=250, grade=6, interval=0.16, damage=95,
          armour_points=65, health=180, area=3, pick_chain=24, axe_chain=64, till=5,
-         staff_gem="shadow_crystal", staff_spells=("meteor", "shadow_vortex")),
+         staff_gem="shadow_crystal", staff_spells=("meteor", "shadow_vortex"),
+         sword_effects=[{"type": "burn", "chance": 0.3, "value": 0.05, "seconds": 4}],
+         bow_effects=[{"type": "armorPierce", "value": 0.25}]),
     Tier("cosmic", "cosmic", "cosmic_ether", "creation_altar", COSMIC, "Cosmic", COSMIC, "Cosmic",
          "cosmic_ether", level=400, grade=6, interval=0.12, damage=160, armour_points=100, health=300, area=5,
          pick_chain=32, axe_chain=96, till=5,
-         staff_gem="solar_prism", staff_spells=("star_fall", "time_stop")),
+         staff_gem="solar_prism", staff_spells=("star_fall", "time_stop"),
+         sword_effects=[{"type": "lifesteal", "value": 0.08},
+                        {"on": "crit", "type": "spell", "spell": "star_fall", "chance": 0.5, "value": 400}],
+         bow_effects=[{"type": "armorPierce", "value": 0.35}, {"type": "bonusVs", "tag": "undead", "value": 0.3}]),
 ]
 
 # Spanish and English names of the pieces; "{}" takes the tier's words.

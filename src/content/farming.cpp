@@ -321,6 +321,11 @@ float CropMinutesToPhase(const CropDefinition& crop, std::uint8_t phase)
     return crop.minutes / static_cast<float>(crop.phases - 1) * static_cast<float>(phase);
 }
 
+std::string CropPhaseModel(const CropDefinition& crop, std::uint8_t phase)
+{
+    return crop.model + "_" + std::to_string(phase);
+}
+
 bool CropAcceptsSoil(const CropDefinition& crop, BlockId block)
 {
     if (crop.soil.empty()) return block == blocks::kFarmland;

@@ -71,6 +71,8 @@ bool ParseCropDefinition(const data::JsonValue& value, const ItemRegistry& regis
 std::int32_t FindCrop(const CropBook& book, std::string_view id);
 // The growth minutes at which the crop enters `phase`.
 float CropMinutesToPhase(const CropDefinition& crop, std::uint8_t phase);
+// The model name of one growth phase: the crop's model, "_" and the phase in decimal.
+std::string CropPhaseModel(const CropDefinition& crop, std::uint8_t phase);
 bool CropAcceptsSoil(const CropDefinition& crop, BlockId block);
 // The factor on the crop's growth speed given whether it is watered and lit.
 float CropGrowthFactor(const CropDefinition& crop, const FarmingRules& rules, bool watered, bool lit);

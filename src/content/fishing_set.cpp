@@ -316,12 +316,12 @@ bool ParseFishDefinition(const data::JsonValue& value, const ItemRegistry& regis
     }
 
     if (const data::JsonValue* bait = value.Find("bait")) {
-        const ItemDefinition* definition =
-            bait->kind == data::kJsonString ? registry.Get(registry.FindByName(bait->text)) : nullptr;
+        const std::uint16_t index = bait->kind == data::kJsonString ? registry.FindByName(bait->text) : kNoItem;
+        const ItemDefinition* definition = registry.Get(index);
         if (definition == nullptr || !(definition->baitBite >= 0.0f)) {
             return refuse("'bait' debe ser un objeto cebo");
         }
-        fish.bait = registry.FindByName(bait->text);
+        fish.bait = index;
     }
 
     if (const data::JsonValue* hours = value.Find("hours")) {

@@ -101,6 +101,10 @@ bool AddFurnitureIngredient(std::string_view itemName, std::uint16_t count, cons
 void RegisterFurnitureItem(std::uint16_t pieceIndex, std::int32_t materialIndex, FurnitureCatalog& catalog,
                            ItemRegistry& registry, RecipeBook& recipes, std::vector<std::string>& problems)
 {
+    if (pieceIndex >= catalog.pieces.size() ||
+        (materialIndex >= 0 && static_cast<std::size_t>(materialIndex) >= catalog.materials.size())) {
+        return;
+    }
     const FurniturePiece& piece = catalog.pieces[pieceIndex];
     const FurnitureMaterial* material =
         materialIndex >= 0 ? &catalog.materials[static_cast<std::size_t>(materialIndex)] : nullptr;

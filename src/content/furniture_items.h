@@ -25,7 +25,8 @@ inline constexpr std::size_t kMaxFurnitureMaterials = 65535;
 void RegisterFurnitureItems(FurnitureCatalog& catalog, ItemRegistry& registry, RecipeBook& recipes,
                             std::vector<std::string>& problems);
 
-// Registers one piece, in a material (its index) or, with -1, as a collection piece.
+// Registers one piece, in a material (its index) or, with -1, as a collection piece;
+// indices past the catalog register nothing.
 void RegisterFurnitureItem(std::uint16_t pieceIndex, std::int32_t materialIndex, FurnitureCatalog& catalog,
                            ItemRegistry& registry, RecipeBook& recipes, std::vector<std::string>& problems);
 

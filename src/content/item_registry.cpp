@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "core/hash.h"
+
 namespace game {
+namespace {
+
+// The id table is kept at most half full, and never smaller than this.
+constexpr std::size_t kFirstIdSlots = 64;
+
+}  // namespace
 
 ItemRegistry::ItemRegistry()
 {
@@ -16,13 +24,47 @@ const ItemDefinition* ItemRegistry::Get(std::uint16_t index) const
 
 std::uint16_t ItemRegistry::FindByName(std::string_view id) const
 {
-    for (std::size_t i = 0; i < definitions_.size(); ++i) {
-        const std::string& candidate = definitions_[i].id;
+    if (idSlots_.empty()) {
+        return kNoItem;
+    }
+    const std::size_t mask = idSlots_.size() - 1;
+    for (std::size_t slot = Fnv1a64(id) & mask;; slot = (slot + 1) & mask) {
+        const std::uint16_t index = idSlots_[slot];
+        if (index == kNoItem) {
+            return kNoItem;
+        }
+        const std::string& candidate = definitions_[index].id;
         if (candidate.size() == id.size() && candidate == id) {
-            return static_cast<std::uint16_t>(i);
+            return index;
         }
     }
-    return kNoItem;
+}
+
+void ItemRegistry::IndexId(std::uint16_t index)
+{
+    if (2 * definitions_.size() > idSlots_.size()) {
+        std::size_t size = idSlots_.empty() ? kFirstIdSlots : idSlots_.size();
+        while (size < 2 * definitions_.size()) {
+            size *= 2;
+        }
+        idSlots_.assign(size, kNoItem);
+        for (std::size_t i = 0; i < definitions_.size(); ++i) {
+            if (i != index) {
+                PlaceId(static_cast<std::uint16_t>(i));
+            }
+        }
+    }
+    PlaceId(index);
+}
+
+void ItemRegistry::PlaceId(std::uint16_t index)
+{
+    const std::size_t mask = idSlots_.size() - 1;
+    std::size_t slot = Fnv1a64(definitions_[index].id) & mask;
+    while (idSlots_[slot] != kNoItem) {
+        slot = (slot + 1) & mask;
+    }
+    idSlots_[slot] = index;
 }
 
 std::uint16_t ItemRegistry::Register(ItemDefinition definition, std::string& message)
@@ -41,7 +83,9 @@ std::uint16_t ItemRegistry::Register(ItemDefinition definition, std::string& mes
         item.maxStack = 1;
     }
     definitions_.push_back(std::move(item));
-    return static_cast<std::uint16_t>(definitions_.size() - 1);
+    const auto index = static_cast<std::uint16_t>(definitions_.size() - 1);
+    IndexId(index);
+    return index;
 }
 
 bool ItemRegistry::SetBlockDrop(BlockId block, std::uint16_t item)

@@ -45,6 +45,15 @@ struct ItemRegistry {
 private:
     std::vector<ItemDefinition> definitions_;
     std::array<std::uint16_t, 256> itemForBlock_;
+    // Definition indices by the FNV-1a hash of their id, open-addressed with linear
+    // probing; kNoItem marks a free slot. Register refuses a repeated id, so every id is
+    // held once and the one match is the first definition, as a scan from 0 would find.
+    std::vector<std::uint16_t> idSlots_;
+
+    // Adds a new definition's id, growing the table first when it would pass half full.
+    void IndexId(std::uint16_t index);
+    // Puts an index into the first free slot of its probe sequence.
+    void PlaceId(std::uint16_t index);
 
 public:
     // The rarity rules of the same content load, set by the loader right after the

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "content/biome_names.h"
+#include "content/content_ids.h"
 #include "content/data_file_json.h"
+#include "content/number_text.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 
@@ -70,11 +72,6 @@ std::string Problem(std::string_view text)
     return line;
 }
 
-bool InRange(double value, double smallest, double largest)
-{
-    return value >= smallest && value <= largest;
-}
-
 // A whole-file number key: a number in range is stored truncated, one outside
 // keeps the current value with its message, any other kind is ignored silently.
 void ReadIntegerKey(const data::JsonValue& root, std::string_view key, double smallest, double largest,
@@ -84,11 +81,11 @@ void ReadIntegerKey(const data::JsonValue& root, std::string_view key, double sm
     if (value == nullptr || value->kind != data::kJsonNumber) {
         return;
     }
-    if (!InRange(value->number, smallest, largest)) {
+    if (!IsWithin(value->number, smallest, largest)) {
         problems.push_back(Problem(message));
         return;
     }
-    field = static_cast<std::int32_t>(std::trunc(value->number));
+    field = ClampToInt32(value->number);
 }
 
 // Reads one element of "ores" into `vein`; on a fault adds its line and returns false.
@@ -101,8 +98,8 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
         return false;
     };
 
-    const std::optional<BlockId> block = LookupBlockName(name);
-    if (!block || *block == blocks::kAir) {
+    BlockId block = blocks::kAir;
+    if (!FindBlockByName(name, block) || block == blocks::kAir) {
         problems.push_back(prefix + "el bloque no existe; se ignora");
         return false;
     }
@@ -121,10 +118,10 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
     if (!(yMin >= kLowestVeinY && yMax <= kHighestVeinY && yMax >= yMin)) {
         return refuse("'yMin' y 'yMax' deben ir de 0 a 255, en orden");
     }
-    if (!InRange(weight, kMinWeight, kMaxWeight)) {
+    if (!IsWithin(weight, kMinWeight, kMaxWeight)) {
         return refuse("'weight' debe estar entre 1 y 100000");
     }
-    if (!InRange(biomeFactor, kMinBiomeFactor, kMaxBiomeFactor)) {
+    if (!IsWithin(biomeFactor, kMinBiomeFactor, kMaxBiomeFactor)) {
         return refuse("'biomeFactor' debe estar entre 1 y 100");
     }
 
@@ -143,12 +140,12 @@ bool ReadVein(const data::JsonValue& element, OreVein& vein, std::vector<std::st
         }
     }
 
-    vein.block = *block;
+    vein.block = block;
     vein.fromKm = static_cast<float>(fromKm);
     vein.toKm = static_cast<float>(toKm);
-    vein.yMin = static_cast<std::int32_t>(std::trunc(yMin));
-    vein.yMax = static_cast<std::int32_t>(std::trunc(yMax));
-    vein.weight = static_cast<std::int32_t>(std::trunc(weight));
+    vein.yMin = ClampToInt32(yMin);
+    vein.yMax = ClampToInt32(yMax);
+    vein.weight = ClampToInt32(weight);
     vein.biomeFactor = static_cast<float>(biomeFactor);
     return true;
 }

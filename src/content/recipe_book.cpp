@@ -161,12 +161,30 @@ bool ParseRecipe(const data::JsonValue& value, const ItemRegistry& registry, Rec
 
 std::int32_t RecipeBook::FindById(std::string_view id) const
 {
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
+    const std::size_t indexed = std::min(indexedCount_, recipes.size());
+    const auto [first, last] = idIndex_.equal_range(Fnv1a64(id));
+    for (auto it = first; it != last; ++it) {
+        if (it->second < indexed && recipes[it->second].id == id) {
+            return static_cast<std::int32_t>(it->second);
+        }
+    }
+    for (std::size_t i = indexed; i < recipes.size(); ++i) {
         if (recipes[i].id == id) {
             return static_cast<std::int32_t>(i);
         }
     }
     return -1;
+}
+
+void RecipeBook::Append(Recipe recipe)
+{
+    // Index any tail pushed directly first, so positions stay in order.
+    for (; indexedCount_ < recipes.size(); ++indexedCount_) {
+        idIndex_.emplace(Fnv1a64(recipes[indexedCount_].id), static_cast<std::uint32_t>(indexedCount_));
+    }
+    idIndex_.emplace(Fnv1a64(recipe.id), static_cast<std::uint32_t>(recipes.size()));
+    recipes.push_back(std::move(recipe));
+    indexedCount_ = recipes.size();
 }
 
 bool RecipeBook::Add(Recipe recipe, std::string& error)
@@ -193,7 +211,7 @@ bool RecipeBook::Add(Recipe recipe, std::string& error)
     if (recipe.name.empty()) {
         recipe.name = recipe.id;
     }
-    recipes.push_back(std::move(recipe));
+    Append(std::move(recipe));
     return true;
 }
 
@@ -233,7 +251,7 @@ void LoadRecipes(RecipeBook& book, const std::string& recipesFolder, const ItemR
                 problems.push_back(FormatFileProblem(fileName, Quoted(recipe.id, "' ya estaba definida; se ignora")));
                 continue;
             }
-            book.recipes.push_back(std::move(recipe));
+            book.Append(std::move(recipe));
         }
     }
 }

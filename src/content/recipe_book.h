@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/item_registry.h"
+#include "core/hash.h"
 #include "core/json_value.h"
 #include "world/block_ids.h"
 
@@ -72,7 +74,9 @@ struct Recipe {
 };
 
 // Every recipe in the order added; a recipe is addressed by its position. Recipes
-// are only appended, and their ids are unique.
+// are only appended, and their ids are unique. Append through Add (or the folder
+// loader), which also index the id; a recipe pushed onto the list directly is
+// still found, by a scan of the unindexed tail.
 struct RecipeBook {
     std::vector<Recipe> recipes;
 
@@ -81,6 +85,13 @@ struct RecipeBook {
     // Position of the recipe with that id, or -1.
     std::int32_t FindById(std::string_view id) const;
     std::size_t Count() const { return recipes.size(); }
+    // Appends a recipe already checked, indexing its id.
+    void Append(Recipe recipe);
+
+private:
+    // Positions of the first indexedCount_ recipes by the FNV-1a hash of their id.
+    std::unordered_multimap<std::uint64_t, std::uint32_t, Fnv1aKeyHash> idIndex_;
+    std::size_t indexedCount_ = 0;
 };
 
 // An ingredient named by item id, not yet resolved.

@@ -1,10 +1,9 @@
 #include "content/world_gen_settings.h"
 
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
 #include "content/data_file_json.h"
+#include "content/number_text.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 
@@ -42,14 +41,6 @@ constexpr SwitchKey kSwitchKeys[] = {
     {"cities", &WorldGenSettings::cities},     {"roads", &WorldGenSettings::roads},
     {"structures", &WorldGenSettings::structures}, {"dungeons", &WorldGenSettings::dungeons},
 };
-
-// printf's %g, in the C locale whatever the user's locale is.
-std::string FormatG(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return std::string(buffer, result.ptr);
-}
 
 std::string Problem(std::string_view text)
 {
@@ -112,21 +103,19 @@ bool ParseWorldGenSettings(WorldGenSettings& settings, const std::string& path, 
         if (value == nullptr) {
             continue;
         }
-        const bool inRange = value->kind == data::kJsonNumber && value->number >= entry.smallest &&
-                             value->number <= entry.largest;
-        if (inRange) {
+        if (IsNumberWithin(*value, entry.smallest, entry.largest)) {
             if (entry.floatField != nullptr) {
                 settings.*entry.floatField = static_cast<float>(value->number);
             } else {
-                settings.*entry.intField = static_cast<std::int32_t>(std::trunc(value->number));
+                settings.*entry.intField = ClampToInt32(value->number);
             }
             continue;
         }
         const double current = entry.floatField != nullptr ? static_cast<double>(settings.*entry.floatField)
                                                            : static_cast<double>(settings.*entry.intField);
         problems.push_back(Problem(": '" + std::string(entry.key) + "' debe ser un número entre " +
-                                   FormatG(entry.smallest) + " y " + FormatG(entry.largest) + "; se queda en " +
-                                   FormatG(current)));
+                                   FormatGeneral(entry.smallest) + " y " + FormatGeneral(entry.largest) + "; se queda en " +
+                                   FormatGeneral(current)));
     }
 
     for (const SwitchKey& entry : kSwitchKeys) {

@@ -20,6 +20,8 @@
 #include "content/starting_kit.h"
 #include "core/file_read.h"
 #include "core/translation.h"
+#include "models/model_assets.h"
+#include "render/null_render_device.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
 
@@ -72,6 +74,20 @@ TEST(AuthoredContent, LoadsWithoutAProblemLine)
     EXPECT_TRUE(content.problems.empty()) << Lines(content.problems);
     EXPECT_GT(content.records.items.Count(), 600u);
     EXPECT_GT(content.records.recipes.Count(), 400u);
+}
+
+// The model step of start-up over the same data: every model the items, furniture and crops
+// name is found, read and uploaded without a problem line.
+TEST(AuthoredContent, ModelsLoadWithoutAProblemLine)
+{
+    const AuthoredContent& content = Content();
+    ModelAssets models;
+    NullRenderDevice device;
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    LoadModels(models, content.records, DataFolder(), device, progress, problems);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    ReleaseModelGpuResources(models, &device);
 }
 
 // Item ids the program looks up by name: coins, forge materials, tools the companion and the
@@ -301,6 +317,10 @@ TEST(AuthoredContent, CropsFishAndLootTablesAreThere)
     EXPECT_FALSE(content.loot.dungeonTiers.empty());
     for (const char* table : {"ruin", "shipwreck", "dungeon_room", "dungeon_secret"})
         EXPECT_TRUE(content.loot.chest.tables.contains(table)) << table;
+    EXPECT_EQ(content.loot.chest.defaultTable, "ruin");
+    EXPECT_EQ(content.loot.chest.underwaterTable, "shipwreck");
+    EXPECT_TRUE(content.loot.chest.structureTables.contains("house_plains_small"));
+    EXPECT_TRUE(content.loot.chest.factionTables.contains("goblins"));
     EXPECT_GT(content.kit.CountPlain(content.Item("wooden_pickaxe")), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catch_items_fixture.h"
+#include "content/fishing_catch.h"
 #include "core/file_read.h"
 #include "support/temp_folder.h"
 
@@ -327,6 +328,40 @@ TEST(FishingCatches, TreasureJunkAndBaitDropsLoadUntilTheirFirstFault)
     EXPECT_EQ(set.baitDrops[0].chance, 0.25f);
     EXPECT_EQ(set.baitDrops[1].block, blocks::kGrass);
     EXPECT_EQ(set.baitDrops[1].chance, 1.0f);
+}
+
+// A folder with a fish of each zone, a lava fish, treasure, junk and a bait drop, as the
+// data folder has them: water spots never catch the lava fish, lava spots catch only it.
+TEST(FishingSet, ALoadedSetServesWaterAndLavaSpotsByZone)
+{
+    std::string fish;
+    for (int zone = 1; zone <= 6; ++zone) {
+        fish += R"({"id": "fish_)" + std::to_string(zone) + R"(", "item": "trout", "zone": )" + std::to_string(zone) +
+                R"(, "minDepth": )" + std::to_string(zone) + "},";
+    }
+    fish += R"({"id": "magma_eel", "item": "pearl", "zone": 6, "lava": true})";
+    const Load load = LoadOne(R"({"fish": [)" + fish + R"(],
+        "treasure": [{"item": "pearl"}], "junk": [{"item": "boot"}],
+        "baitDrops": [{"item": "worm", "block": "dirt", "chance": 0.1}]})");
+    ASSERT_TRUE(load.problems.empty()) << load.problems[0];
+    const game::FishingSet& set = load.set;
+    ASSERT_EQ(set.fish.size(), 7u);
+
+    game::FishingSpot spot;
+    for (int depth = 1; depth <= 6; ++depth) {
+        spot.depth = static_cast<std::uint8_t>(depth);
+        // The deepest zone that bites here is the last candidate.
+        EXPECT_EQ(game::ChooseFish(set, spot, 1.0f), depth - 1) << depth;
+        EXPECT_EQ(game::ChooseFish(set, spot, 0.0f), 0) << depth;
+    }
+    spot.lava = true;
+    for (const float u : {0.0f, 0.5f, 1.0f}) {
+        EXPECT_EQ(game::ChooseFish(set, spot, u), 6) << u;
+    }
+    EXPECT_EQ(game::ChooseCatchEntry(set.treasure, 0.5f)->item, kPearl);
+    EXPECT_EQ(game::ChooseCatchEntry(set.junk, 0.5f)->item, kBoot);
+    ASSERT_EQ(set.baitDrops.size(), 1u);
+    EXPECT_EQ(set.baitDrops[0].item, kWorm);
 }
 
 }  // namespace

@@ -90,6 +90,24 @@ TEST(ItemRegistry, ABlockDropsTheFirstItemThatClaimsIt)
     EXPECT_EQ(registry.ItemForBlock(kDirt), kNoItem);
 }
 
+TEST(ItemRegistry, EveryIdIsFoundAtItsIndexAsTheRegistryGrows)
+{
+    ItemRegistry registry;
+    std::string message;
+    constexpr int kIds = 5000;
+    for (int i = 0; i < kIds; ++i) {
+        ASSERT_EQ(registry.Register(Item("it" + std::to_string(i)), message), i);
+        // A repeat is refused at every size, also right after the id table grows.
+        ASSERT_EQ(registry.Register(Item("it" + std::to_string(i / 2)), message), kNoItem) << i;
+    }
+    for (int i = 0; i < kIds; ++i) {
+        ASSERT_EQ(registry.FindByName("it" + std::to_string(i)), i);
+    }
+    EXPECT_EQ(registry.FindByName("it" + std::to_string(kIds)), kNoItem);
+    EXPECT_EQ(registry.FindByName("it"), kNoItem);
+    EXPECT_EQ(registry.FindByName("It0"), kNoItem);
+}
+
 class ItemsFolder : public ::testing::Test {
 protected:
     testing_support::TempFolder temp;
@@ -179,6 +197,28 @@ TEST_F(ItemsFolder, FaultyFilesGiveTheirLinesInOrder)
     BlockId gravel = 0;
     ASSERT_TRUE(FindBlockByName("gravel", gravel));
     EXPECT_EQ(registry.ItemForBlock(gravel), 3) << "the refused stone does not stop cobble's other drops";
+}
+
+// The index 0xFFFF means no item, so 65534 definitions are all there can be.
+TEST_F(ItemsFolder, AFullRegistryEndsTheLoad)
+{
+    ItemRegistry registry;
+    std::string message;
+    for (std::size_t i = 0; i + 1 < game::kMaxItemDefinitions; ++i) {
+        ASSERT_NE(registry.Register(Item("f" + std::to_string(i)), message), kNoItem);
+    }
+    Write("a.json", R"([{"id": "last_one"}, {"id": "one_too_many"}, {"id": "never_read"}])");
+    Write("b.json", R"({"id": "b_item"})");
+    const std::vector<std::string> problems = Load(registry);
+    EXPECT_EQ(problems, std::vector<std::string>{"a.json: demasiados objetos registrados"});
+    EXPECT_EQ(registry.Count(), game::kMaxItemDefinitions);
+    EXPECT_EQ(registry.FindByName("last_one"), 65533);
+    EXPECT_EQ(registry.FindByName("one_too_many"), kNoItem);
+    EXPECT_EQ(registry.FindByName("b_item"), kNoItem);
+    EXPECT_EQ(registry.FindByName("f12345"), 12345);
+
+    EXPECT_EQ(registry.Register(Item("furniture_piece"), message), kNoItem);
+    EXPECT_EQ(message, "demasiados objetos registrados");
 }
 
 }  // namespace

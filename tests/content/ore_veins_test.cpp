@@ -176,6 +176,8 @@ TEST(OreVeinsFile, WholeFileNumbersAreCheckedAndTruncated)
         {R"("emptyWeight": 100001)", 66, 80, "world/ores.json: 'emptyWeight' debe estar entre 0 y 100000"},
         {R"("top": 0.5)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
         {R"("top": 256)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
+        {R"("emptyWeight": 1e300)", 66, 80, "world/ores.json: 'emptyWeight' debe estar entre 0 y 100000"},
+        {R"("top": -1e300)", 66, 80, "world/ores.json: 'top' debe estar entre 1 y 255"},
         {R"("top": 30, "top": 300)", 66, 30, nullptr},  // the first key counts
     };
     for (const Case& c : cases) {
@@ -213,6 +215,10 @@ TEST(OreVeinsFile, BadVeinsAreSkippedWithTheirMessage)
          "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
         {R"({"block": "coal_ore", "weight": 100001})",
          "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
+        {R"({"block": "coal_ore", "weight": 1e300})",
+         "world/ores.json: 'coal_ore': 'weight' debe estar entre 1 y 100000; se ignora"},
+        {R"({"block": "coal_ore", "yMin": -1e300, "yMax": 1e300})",
+         "world/ores.json: 'coal_ore': 'yMin' y 'yMax' deben ir de 0 a 255, en orden; se ignora"},
         {R"({"block": "coal_ore", "biomeFactor": 0.5})",
          "world/ores.json: 'coal_ore': 'biomeFactor' debe estar entre 1 y 100; se ignora"},
         {R"({"block": "coal_ore", "biomeFactor": 101})",

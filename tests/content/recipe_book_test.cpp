@@ -63,7 +63,8 @@ TEST(RecipeLoader, FaultFixturesGiveTheirLinesInOrderAndKeepTheGoodRecipes)
                                                        "{\"item\": \"stick\", \"count\": 2}]") +
                                ",\n" +
                                PlanksRecipe("planks_from_sticks",
-                                            ", \"count\": 2.5, \"ingredients\": [{\"item\": \"stick\", \"count\": 2.9}]") +
+                                            ", \"count\": 2.5, "
+                                            "\"ingredients\": [{\"item\": \"stick\", \"count\": 2.9}]") +
                                ",\n"
                                "{\"id\": \"workbench\", \"result\": \"workbench\", \"name\": \"Banco\", "
                                "\"station\": \"workbench\", \"ingredients\": [{\"item\": \"planks\", \"count\": 4}]},\n"
@@ -183,6 +184,22 @@ TEST(RecipeBookAdd, RefusesBadRecipesAndNamesUnnamedOnesByTheirId)
     ASSERT_EQ(book.Count(), 2u);
     EXPECT_EQ(book.recipes[0].name, "oak_bed");
     EXPECT_EQ(book.recipes[1].id, "nine");
+
+    // A recipe pushed onto the list directly is still found, and its id still taken.
+    Recipe pushed;
+    pushed.id = "pushed";
+    book.recipes.push_back(pushed);
+    EXPECT_EQ(book.FindById("pushed"), 2);
+    pushed.result = kPlanks;
+    pushed.ingredients = {{kStick, 1}};
+    std::string error;
+    EXPECT_FALSE(book.Add(pushed, error));
+    EXPECT_EQ(error, "'pushed' ya estaba definida");
+    pushed.id = "after";
+    EXPECT_TRUE(book.Add(pushed, error));
+    EXPECT_EQ(book.FindById("after"), 3);
+    EXPECT_EQ(book.FindById("pushed"), 2);
+    EXPECT_EQ(book.FindById("oak_bed"), 0);
 }
 
 TEST(RecipeBookAdd, StationNamesMatchExactly)

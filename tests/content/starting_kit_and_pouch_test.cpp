@@ -35,8 +35,8 @@ TEST(StartingKit, ReaderCases)
          {"player/starting_kit.json:1:12: valor no reconocido"}, {}},
         {"items is an object", std::string("{\"items\": {\"id\": \"stick\"}}"),
          {"player/starting_kit.json: falta la lista 'items'"}, {}},
-        {"a list at the top", std::string("[{\"id\": \"stick\"}]"), {"player/starting_kit.json: falta la lista 'items'"},
-         {}},
+        {"a list at the top", std::string("[{\"id\": \"stick\"}]"),
+         {"player/starting_kit.json: falta la lista 'items'"}, {}},
         {"an empty list", std::string("{\"items\": []}"), {}, {}},
         {"entries: truncated, out of range, unknown, no object, huge, a count that is no number",
          std::string("{\"items\": [{\"id\": \"stick\", \"count\": 2.9}, {\"id\": \"stone\", \"count\": 0},"

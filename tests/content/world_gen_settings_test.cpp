@@ -78,6 +78,8 @@ TEST(WorldGenSettings, BadValuesKeepTheirDefaultWithTheirMessage)
         {R"({"islandKm": 0.1})", "world/generation.json: 'islandKm' debe ser un número entre 0.2 y 60; se queda en 1.5"},
         {R"({"flatHeight": "70"})", "world/generation.json: 'flatHeight' debe ser un número entre 20 y 170; se queda en 70"},
         {R"({"flatHeight": 171})", "world/generation.json: 'flatHeight' debe ser un número entre 20 y 170; se queda en 70"},
+        {R"({"flatHeight": 1e300})", "world/generation.json: 'flatHeight' debe ser un número entre 20 y 170; se queda en 70"},
+        {R"({"flatHeight": -1e300})", "world/generation.json: 'flatHeight' debe ser un número entre 20 y 170; se queda en 70"},
         {R"({"zoneDistance": 0.01})", "world/generation.json: 'zoneDistance' debe ser un número entre 0.02 y 1; se queda en 1"},
         {R"({"reliefScale": -0.5})", "world/generation.json: 'reliefScale' debe ser un número entre 0 y 2.5; se queda en 1"},
         {R"({"biomeSize": 5})", "world/generation.json: 'biomeSize' debe ser un número entre 0.25 y 4; se queda en 1"},
