@@ -157,7 +157,11 @@ TEST(ModelExport, AReadOnlyFolderGivesAWriteErrorAndLeavesNothingBehind)
     for (const fs::path& f : folders)
         fs::permissions(f, fs::perms::owner_all);
     ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.exitCode, 0) << "1: other lines than a write error for every model; 2: no user to drop to";
+    // Root inside a user namespace that maps no other user cannot drop its rights, and folder
+    // permissions do not stop it; the file-in-the-way test above still covers the write error.
+    if (outcome.exitCode == 2)
+        GTEST_SKIP() << "no unprivileged user to drop to in this user namespace";
+    EXPECT_EQ(outcome.exitCode, 0) << "other lines than a write error for every model";
     EXPECT_TRUE(StrayFiles(folder).empty());
 }
 
