@@ -8,11 +8,14 @@ bash "$root/scripts/setup.sh"
 # call, and the build takes a fraction of the time full debug information costs.
 test_build="$root/build/test"
 fuzz_build="$root/build/fuzz"
+tsan_build="$root/build/tsan"
 
 configure_and_build "$test_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DVELK_SANITIZE=ON -DVELK_TESTS=ON -DVELK_BENCH=ON
 configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELK_FUZZ=ON
+# ThreadSanitizer needs a program of its own: only the tests of the code with its own threads.
+configure_and_build "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_TSAN=ON
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
@@ -58,6 +61,12 @@ isolated() {
 
 status=0
 isolated ctest --test-dir "$test_build" -j "$jobs" --output-on-failure --timeout 600 || status=1
+
+for program in "$tsan_build"/bin/tests_*_tsan; do
+  [[ -x "$program" ]] || continue
+  echo "ThreadSanitizer: $(basename "$program")"
+  isolated env TSAN_OPTIONS="halt_on_error=1" "$program" --gtest_brief=1 || status=1
+done
 
 for fuzzer in "$fuzz_build"/bin/fuzz_*; do
   [[ -x "$fuzzer" ]] || continue

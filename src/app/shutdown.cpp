@@ -14,7 +14,7 @@ void ShutDownServer(const ShutdownTargets& targets)
     IRenderDevice* device = targets.device != nullptr ? targets.device->get() : nullptr;
     if (device != nullptr) {
         if (targets.models != nullptr)
-            ReleaseModelGpuResources(*targets.models, *device);
+            ReleaseModelGpuResources(*targets.models, device);
         device->Shutdown();
     }
     // Closing also frees a captured cursor and clears the running flag.

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "models/item_icons.h"
+#include "models/model_library.h"
+
 namespace game {
 struct CropBook;
 struct FurnitureCatalog;
@@ -10,20 +13,19 @@ struct ItemRegistry;
 }  // namespace game
 class IRenderDevice;
 
-// The voxel models with their companions (races, creatures and appearance as
-// drawn). This is the least form start-up needs: the library exists, loads no
-// model yet and so counts no loading pulse.
-
-struct ModelLibrary {
-    std::size_t ModelCount() const { return 0; }
-};
-
+// The voxel models with their companions (races, creatures and appearance as drawn), owned by
+// `main` for the whole run: the model library and the icon of every item.
 struct ModelAssets {
     ModelLibrary library;
+    ItemIconTable icons;
 };
 
-// Loads models, races, creature files, factions, villagers and the built-in
-// model names; each model loaded counts one loading pulse. Problems are appended.
+// The models folder of a data folder; empty without a data folder (built-in models only).
+std::string ModelsFolderOf(const std::string& dataFolder);
+
+// Sets the models folder, so model names resolve to its files before the built-in models,
+// then loads races, creature files, factions and villagers (still to come) and builds the
+// items' icons (still to come). Problems are appended.
 void LoadModelAssets(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry,
                      std::vector<std::string>& problems);
 // Builds the model of every furniture piece.
@@ -33,7 +35,10 @@ void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& cat
 void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farming,
                                std::vector<std::string>& problems);
 
-// Uploads the library's meshes to the device; once, at the end of loading.
+// Sends the library's new palette pages and creates its missing meshes; after start-up
+// loading and after a device switch.
 void CreateModelGpuResources(ModelAssets& assets, IRenderDevice& device);
-// Releases every device mesh of the models; at shutdown, before the device shuts down.
-void ReleaseModelGpuResources(ModelAssets& assets, IRenderDevice& device);
+// Destroys both meshes of every record (through the device when one is given), clears their
+// uploaded flags and the count of pages sent, so the next upload sends everything again.
+// When the device is replaced, and at shutdown before the device shuts down.
+void ReleaseModelGpuResources(ModelAssets& assets, IRenderDevice* device);

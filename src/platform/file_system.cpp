@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <new>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the process umask
 constexpr std::size_t kFirstLinkBufferBytes = 256;
+constexpr int kTemporaryNameAttempts = 100;
 
 // A path holding a NUL byte would name a different file once handed to the system.
 bool IsUsablePath(const std::string& path)
@@ -138,6 +140,34 @@ WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std:
     if (fd < 0)
         return {WriteStage::kOpenFailed, errno};
     return WriteAndSync(fd, bytes, size);
+}
+
+WriteOutcome WriteNewFileNoReplace(const std::string& path, const void* bytes, std::size_t size)
+{
+    if (!IsUsablePath(path))
+        return {WriteStage::kOpenFailed, EINVAL};
+    // A sibling of a name no one else uses: this process's id and the first free number.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+        temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd < 0 && errno != EEXIST)
+            return {WriteStage::kOpenFailed, errno};
+    }
+    if (fd < 0)
+        return {WriteStage::kOpenFailed, EEXIST};
+    const WriteOutcome written = WriteAndSync(fd, bytes, size);
+    if (written.stage != WriteStage::kDone) {
+        unlink(temporary.c_str());
+        return written;
+    }
+    const int moved = RenameNoReplace(temporary, path);
+    if (moved != 0) {
+        unlink(temporary.c_str());
+        return {WriteStage::kLinkFailed, moved};
+    }
+    return {};
 }
 
 WriteOutcome AppendToFileSynced(const std::string& path, const void* bytes, std::size_t size)

@@ -19,7 +19,7 @@ bool ReadRegularFile(const std::string& path, std::uint64_t capBytes, std::strin
 bool ReadRegularFile(const std::string& path, std::uint64_t capBytes, std::vector<std::uint8_t>& out);
 
 // Where a durable write stopped, with the system error number of the failing call.
-enum class WriteStage { kDone, kOpenFailed, kWriteFailed };
+enum class WriteStage { kDone, kOpenFailed, kWriteFailed, kLinkFailed };
 struct WriteOutcome {
     WriteStage stage = WriteStage::kDone;
     int error = 0;
@@ -27,6 +27,11 @@ struct WriteOutcome {
 
 // Creates or truncates `path`, writes every byte, flushes it to the disk and closes it.
 WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std::size_t size);
+// Writes a file that must not exist yet, never leaving a partial file at `path`: the bytes
+// go to a fresh temporary sibling that is flushed to the disk and then moved to `path` only
+// when nothing is there (kLinkFailed with EEXIST when something is; the temporary file is
+// removed on every failure, and an existing `path` is never touched).
+WriteOutcome WriteNewFileNoReplace(const std::string& path, const void* bytes, std::size_t size);
 // Opens `path` for appending (creating it), writes every byte at its end and flushes it.
 WriteOutcome AppendToFileSynced(const std::string& path, const void* bytes, std::size_t size);
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/loading_progress.h"
+#include "app/program_paths.h"
+#include "models/model_assets.h"
+#include "models/vox_file.h"
+#include "support/mesh_tracking_device.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -39,6 +44,60 @@ TEST(LoadGameData, AMissingMovementRulesFileIsSilent)
     for (const std::string& line : problems) {
         EXPECT_EQ(line.find("movement.json"), std::string::npos) << line;
     }
+}
+
+TEST(LoadModels, NamesResolveToTheModelsFolderFirstAndTheLibraryIsUploadedThenReleasedAtShutdown)
+{
+    testing_support::TempFolder data;
+    VoxelModel own;
+    ASSERT_TRUE(own.Allocate(2, 3, 1, kModelMaxSide));
+    own.SetVoxel(1, 2, 0, 4);
+    std::string bytes;
+    ASSERT_TRUE(WriteVoxFile(own, bytes));
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("models/human/head.vox"), bytes));
+
+    ModelAssets models;
+    VoxelModel earlier;
+    ASSERT_TRUE(earlier.Allocate(1, 1, 1, kModelMaxSide));
+    earlier.SetVoxel(0, 0, 0, 1);
+    ASSERT_NE(models.library.AddGenerated("antes", earlier), kNoModel);
+    ContentRecords content;
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<MeshTrackingDevice>();
+    auto& tracking = static_cast<MeshTrackingDevice&>(*device);
+    LoadModels(models, content, data.Path().string(), *device, progress, problems);
+
+    EXPECT_EQ(models.library.modelsFolder, data.File("models"));
+    for (const ModelRecord& record : models.library.records)
+        EXPECT_TRUE(record.meshUploaded) << record.name;
+    EXPECT_EQ(models.library.uploadedPages, models.library.palettePages.size());
+    const std::size_t liveAfterLoading = tracking.liveMeshes.size();
+    EXPECT_GE(liveAfterLoading, 1u);
+    const std::uint16_t head = models.library.GetOrLoad("human/head", 0, problems);
+    ASSERT_NE(head, kNoModel);
+    EXPECT_EQ(models.library.GetModel(head)->voxels, own.voxels) << "the file comes before the built-in model";
+    CreateModelGpuResources(models, *device);
+    EXPECT_EQ(tracking.liveMeshes.size(), liveAfterLoading + 1);
+
+    ShutDownServer(ShutdownTargets{nullptr, &device, &models});
+    EXPECT_TRUE(tracking.liveMeshes.empty());
+    EXPECT_EQ(tracking.destroyed, tracking.created);
+    EXPECT_EQ(models.library.uploadedPages, 0u);
+    for (const ModelRecord& record : models.library.records)
+        EXPECT_FALSE(record.meshUploaded || record.mirroredUploaded) << record.name;
+}
+
+TEST(LoadModels, WithoutADataFolderOnlyBuiltInModelsLoad)
+{
+    ModelAssets models;
+    ContentRecords content;
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    MeshTrackingDevice device;
+    LoadModels(models, content, "", device, progress, problems);
+    EXPECT_TRUE(models.library.modelsFolder.empty());
+    EXPECT_NE(models.library.GetOrLoad("human/head", 0, problems), kNoModel);
 }
 
 }  // namespace

@@ -276,16 +276,61 @@ TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
     EXPECT_FALSE(Contains(Joined(LogLines(root.Path())), "Hubo un cierre de golpe"));
 }
 
+// The lines of a run's standard output that begin with `prefix`.
+std::size_t LinesStartingWith(const std::string& output, const std::string& prefix)
+{
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        if (output.compare(start, prefix.size(), prefix) == 0)
+            ++count;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return count;
+}
+
 TEST(GameProgram, ExportingModelsRunsNothingElse)
 {
+    // A scratch data folder beside a copy of the program: the export writes into it.
+    TempFolder folder;
+    const fs::path program = CopyProgramTo(folder.Path() / "juego");
+    const fs::path models = folder.Path() / "juego" / "mods" / "models";
+    fs::create_directories(folder.Path() / "juego" / "mods");
     TempFolder root;
-    const ProgramRun run =
-        RunGameProgram(testing_support::GameProgramPath(),
-                       {"--server", "--save-dir", root.Path().string(), "--export-models"});
+    const ProgramRun run = RunGameProgram(program, {"--server", "--save-dir", root.Path().string(), "--export-models"});
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(fs::exists(root.Path() / "informes"));
+    EXPECT_EQ(LinesStartingWith(run.standardOutput, "exportado: " + models.string() + "/"), 79u) << run.standardOutput;
+    EXPECT_EQ(LinesStartingWith(run.standardOutput, ""), 79u);
+    EXPECT_TRUE(fs::is_directory(models / "armor"));
+    EXPECT_TRUE(fs::is_directory(models / "fx"));
+    EXPECT_TRUE(fs::is_regular_file(models / "armor" / "dragon_helmet.vox"));
+
+    const ProgramRun again = RunGameProgram(program, {"--export-models"});
+    ASSERT_TRUE(again.exited);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(LinesStartingWith(again.standardOutput, "ya existe, no se toca: " + models.string() + "/"), 79u)
+        << again.standardOutput;
+}
+
+TEST(GameProgram, AModelsFolderThatCannotBeWrittenEndsTheExportWithOne)
+{
+    // A file in the way of the models folder stops every write, also for a run as root,
+    // where a read-only folder would not.
+    TempFolder folder;
+    const fs::path program = CopyProgramTo(folder.Path() / "juego");
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "juego" / "mods" / "models", "no es una carpeta"));
+    const ProgramRun run = RunGameProgram(program, {"--export-models"});
+    ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LinesStartingWith(run.standardOutput, "ERROR al escribir: "), 79u) << run.standardOutput;
+    EXPECT_EQ(LinesStartingWith(run.standardOutput, ""), 79u);
 }
 
 TEST(GameProgram, TheBotWithARefusedAddressEndsWithTwoAndNeverLogsItsPassword)
