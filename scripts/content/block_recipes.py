@@ -82,5 +82,4 @@ BLOCK_RECIPES = [
     ("dart_launcher", 1, "workbench", [("cobblestone", 6), ("wooden_bow", 1)]),
     ("poison_vent", 1, "alchemy_cauldron", [("cobblestone", 4), ("poison_spirit", 1)]),
     ("flare", 4, "workbench", [("stick", 1), ("sulfur", 1), ("saltpeter", 1)]),
-    ("farmland", 1, "hand", [("dirt", 1)]),
 ]

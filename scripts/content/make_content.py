@@ -219,6 +219,8 @@ def tier_items():
                 stats["health"] = t.health
             elif t.health and kind == "legs":
                 stats["health"] = round(t.health * 0.5)
+            if t.armour_set:
+                stats["set"] = t.armour
             add(kind, {"category": "equipment", "color": t.colour, **lvl, "equip": {"slot": kind, **stats}},
                 [(am, cost)] + t.extra, TI.ARMOUR_NAMES, (t.armour_es, t.armour_en), t.armour)
         add_items("tools_" + t.key, rows)
@@ -336,6 +338,28 @@ def write_fishing():
         "junk": [{"item": i, "weight": w, "count": c} for i, w, c in NA.JUNK],
         "baitDrops": [{"block": b, "item": i, "chance": ch} for b, i, ch in NA.BAIT_DROPS],
     })
+
+
+def write_sets():
+    sets = [dict(s) for s in SP.SETS]
+    for t in TI.TIERS:
+        if t.armour_set:
+            es, en, bonus = t.armour_set
+            sets.append({"id": t.armour, "name": es, "en": en, "pieces": 4, "bonus": bonus})
+    english_names = [{"id": s["id"], "name": s.pop("en")} for s in sets]
+    write("equipment/sets.json", {"sets": sets})
+    write("lang/en/equipment/sets.json", {"sets": english_names})
+    worn = {}
+    for it in items.values():
+        set_id = it.get("equip", {}).get("set")
+        if set_id:
+            worn[set_id] = worn.get(set_id, 0) + 1
+    for s in sets:
+        if worn.get(s["id"], 0) < s["pieces"]:
+            fault(f"set '{s['id']}' has {worn.get(s['id'], 0)} pieces, needs {s['pieces']}")
+    for set_id in worn:
+        if set_id not in {s["id"] for s in sets}:
+            fault(f"set '{set_id}' is worn but not defined")
 
 
 def write_mining():
@@ -532,6 +556,7 @@ def main():
     write_farming()
     write_fishing()
     write_mining()
+    write_sets()
     write("lang/en/contenido.json", {"strings": {"@mueble:{0} de {1}": "{1} {0}"}})
 
     check_references()

@@ -90,6 +90,13 @@ RECIPES["materials"] = [
     ("gem_chaos", 1, "creation_altar", [("void_matter", 1), ("chronolite", 1), ("gem_soul", 1)]),
 ]
 
+# ---- equipment/sets.json: the bonus of a complete set (the armour tiers add theirs) ----
+SETS = [
+    {"id": "dragon", "name": "Set del Dragón", "en": "Dragon set", "pieces": 3,
+     "bonus": {"damage": 0.15, "resistFire": 0.3},
+     "effects": [{"on": "hurt", "type": "thorns", "value": 200}]},
+]
+
 # ---- tools.json: buckets, rods, key, whistle, map ----
 ITEM_FILES["tools"] = [
     item("bucket", "Cubo", "Bucket", category="tool", color="iron_bars", maxStack=16),

@@ -35,6 +35,7 @@ class Tier:
     armour_material: str = ""  # armour's own material when it is not `material`
     extra: list = field(default_factory=list)  # [(item, count)] added to every armour recipe
     sword_effects: list = field(default_factory=list)
+    armour_set: tuple = ()  # (Spanish name, English name, bonus stats) of the armour's set
     bow_effects: list = field(default_factory=list)
 
 
@@ -63,17 +64,20 @@ TIERS = [
          pick_chain=16, axe_chain=48, till=5,
          staff_gem="glacial_sapphire", staff_spells=("frost_lance", "blizzard"),
          sword_effects=[{"type": "slow", "chance": 0.3, "value": 0.6, "seconds": 2}],
+         armour_set=("Conjunto de mithril", "Mithril set", {"moveSpeed": 0.1, "dodge": 0.05}),
          bow_effects=[{"type": "armorPierce", "value": 0.15}]),
     Tier("adamantite", "adamantite", "adamantite_ingot", "titan_anvil", "de adamantita", "Adamantite",
          "de adamantita", "Adamantite", "adamantite", level=250, grade=6, interval=0.16, damage=95,
          armour_points=65, health=180, area=3, pick_chain=24, axe_chain=64, till=5,
          staff_gem="shadow_crystal", staff_spells=("meteor", "shadow_vortex"),
          sword_effects=[{"type": "burn", "chance": 0.3, "value": 0.05, "seconds": 4}],
+         armour_set=("Conjunto de adamantita", "Adamantite set", {"armor": 40, "resistFire": 0.15}),
          bow_effects=[{"type": "armorPierce", "value": 0.25}]),
     Tier("cosmic", "cosmic", "cosmic_ether", "creation_altar", COSMIC, "Cosmic", COSMIC, "Cosmic",
          "cosmic_ether", level=400, grade=6, interval=0.12, damage=160, armour_points=100, health=300, area=5,
          pick_chain=32, axe_chain=96, till=5,
          staff_gem="solar_prism", staff_spells=("star_fall", "time_stop"),
+         armour_set=("Conjunto cósmico", "Cosmic set", {"health": 150, "regen": 5, "resistShadow": 0.2}),
          sword_effects=[{"type": "lifesteal", "value": 0.08},
                         {"on": "crit", "type": "spell", "spell": "star_fall", "chance": 0.5, "value": 400}],
          bow_effects=[{"type": "armorPierce", "value": 0.35}, {"type": "bonusVs", "tag": "undead", "value": 0.3}]),

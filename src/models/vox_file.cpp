@@ -223,6 +223,9 @@ bool ReadVoxFile(std::span<const std::uint8_t> bytes, VoxelModel& out, std::stri
                 "; el máximo por lado es " + std::to_string(maximumSide);
         return false;
     }
+    // The entries are checked against the file's size here, so each lands inside the model.
+    const std::size_t layer = static_cast<std::size_t>(model.sizeX) * static_cast<std::size_t>(model.sizeY);
+    std::uint8_t* cells = model.voxels.data();
     for (std::uint32_t i = 0; i < voxelCount; ++i) {
         const std::uint8_t* entry = voxelList + 4 * static_cast<std::size_t>(i);
         const int x = entry[0];
@@ -230,7 +233,9 @@ bool ReadVoxFile(std::span<const std::uint8_t> bytes, VoxelModel& out, std::stri
         const int z = entry[2];
         const std::uint8_t index = entry[3];
         if (x >= fileX || y >= fileY || z >= fileZ || index == 0) continue;
-        model.SetVoxel(fileX - 1 - x, z, fileY - 1 - y, index);
+        const auto cx = static_cast<std::size_t>(fileX - 1 - x);
+        const auto cz = static_cast<std::size_t>(fileY - 1 - y);
+        cells[cx + static_cast<std::size_t>(model.sizeX) * static_cast<std::size_t>(z) + layer * cz] = index;
     }
     if (haveColours) {
         model.palette = palette;
@@ -277,15 +282,18 @@ bool WriteVoxFile(const VoxelModel& model, std::string& bytes)
 
     PutChunkHeader(chunks, "XYZI", 4 + 4 * filled);
     PutU32(chunks, filled);
+    std::size_t at = chunks.size();
+    chunks.resize(at + 4 * static_cast<std::size_t>(filled));
+    const std::uint8_t* cell = model.voxels.data();
     for (int z = 0; z < model.sizeZ; ++z) {
         for (int y = 0; y < model.sizeY; ++y) {
-            for (int x = 0; x < model.sizeX; ++x) {
-                const std::uint8_t index = model.voxels[model.Index(x, y, z)];
-                if (index == 0) continue;
-                chunks.push_back(static_cast<char>(static_cast<std::uint8_t>(model.sizeX - 1 - x)));
-                chunks.push_back(static_cast<char>(static_cast<std::uint8_t>(model.sizeZ - 1 - z)));
-                chunks.push_back(static_cast<char>(static_cast<std::uint8_t>(y)));
-                chunks.push_back(static_cast<char>(index));
+            for (int x = 0; x < model.sizeX; ++x, ++cell) {
+                if (*cell == 0) continue;
+                chunks[at] = static_cast<char>(static_cast<std::uint8_t>(model.sizeX - 1 - x));
+                chunks[at + 1] = static_cast<char>(static_cast<std::uint8_t>(model.sizeZ - 1 - z));
+                chunks[at + 2] = static_cast<char>(static_cast<std::uint8_t>(y));
+                chunks[at + 3] = static_cast<char>(*cell);
+                at += 4;
             }
         }
     }

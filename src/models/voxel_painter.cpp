@@ -124,18 +124,21 @@ void VoxelPainter::StampPattern(std::span<const std::string_view> rows, std::spa
 
 void VoxelPainter::FillEllipsoid(int x0, int y0, int z0, int x1, int y1, int z1, std::uint8_t index, bool dome) const
 {
-    const auto f = [](int v) { return static_cast<float>(v); };
-    const float cx = f(x0 + x1 + 1) / 2.0f, rx = f(x1 - x0 + 1) / 2.0f;
-    const float cz = f(z0 + z1 + 1) / 2.0f, rz = f(z1 - z0 + 1) / 2.0f;
-    const float cy = dome ? f(y0) : f(y0 + y1 + 1) / 2.0f;
-    const float ry = dome ? f(y1 - y0 + 1) : f(y1 - y0 + 1) / 2.0f;
-    for (int z = z0; z <= z1; ++z) {
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
+    const auto f = [](long long v) { return static_cast<float>(v); };
+    const long long ax = x0, ay = y0, az = z0, bx = x1, by = y1, bz = z1;
+    const float cx = f(ax + bx + 1) / 2.0f, rx = f(bx - ax + 1) / 2.0f;
+    const float cz = f(az + bz + 1) / 2.0f, rz = f(bz - az + 1) / 2.0f;
+    const float cy = dome ? f(ay) : f(ay + by + 1) / 2.0f;
+    const float ry = dome ? f(by - ay + 1) : f(by - ay + 1) / 2.0f;
+    // Each cell's test is independent of the others, so only the cells inside the model
+    // are visited.
+    for (int z = std::max(z0, 0); z <= std::min(z1, model.sizeZ - 1); ++z) {
+        for (int y = std::max(y0, 0); y <= std::min(y1, model.sizeY - 1); ++y) {
+            for (int x = std::max(x0, 0); x <= std::min(x1, model.sizeX - 1); ++x) {
                 const float dx = (f(x) + 0.5f - cx) / rx;
                 const float dy = (f(y) + 0.5f - cy) / ry;
                 const float dz = (f(z) + 0.5f - cz) / rz;
-                if (dx * dx + dy * dy + dz * dz <= 1.0f) model.SetVoxel(x, y, z, index);
+                if (dx * dx + dy * dy + dz * dz <= 1.0f) model.voxels[model.Index(x, y, z)] = index;
             }
         }
     }

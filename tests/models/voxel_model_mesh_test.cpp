@@ -1,5 +1,7 @@
 #include "models/voxel_model_mesh.h"
 
+#include "models/builtin_models.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +74,23 @@ TEST(VoxelModelMesh, MirrorFlipsAcrossX)
     const auto mirrored = Corners(MeshVoxelModel(model, true));
     EXPECT_EQ(mirrored, Corners(MeshVoxelModel(flipped, false)));
     EXPECT_NE(mirrored, Corners(MeshVoxelModel(model, false)));
+}
+
+TEST(VoxelModelMesh, EveryBuiltinModelMeshesWhole)
+{
+    for (const BuiltinModelEntry& entry : CopyBuiltinModelTable()) {
+        VoxelModel model;
+        ASSERT_TRUE(BuildBuiltinModel(entry.name, model));
+        const MeshData plain = MeshVoxelModel(model, false);
+        EXPECT_FALSE(plain.indices.empty()) << entry.name;
+        // Every face carries a palette index the model uses.
+        for (const auto& corner : Corners(plain)) {
+            const int colour = std::get<4>(corner);
+            EXPECT_TRUE(std::find(model.voxels.begin(), model.voxels.end(), colour) != model.voxels.end())
+                << entry.name << " colour " << colour;
+        }
+        EXPECT_FALSE(MeshVoxelModel(model, true).indices.empty()) << entry.name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -54,6 +55,15 @@ TEST(VoxelPainter, FillBoxIsClippedToTheModel)
     VoxelPainter{m}.FillBox(3, 3, 3, 9, 9, 9, 7);
     VoxelPainter{m}.FillBox(-9, 0, 0, -1, 2, 2, 7);
     EXPECT_EQ(FilledCells(m), expected);
+    // The widest boxes stay within the model and finish.
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    VoxelPainter{m}.RecolourBox(kLow, kLow, kLow, kHigh, kHigh, kHigh, 8);
+    EXPECT_EQ(FilledCells(m).size(), 8u);
+    EXPECT_EQ(m.VoxelAt(1, 1, 1), 8);
+    VoxelPainter{m}.FillEllipsoid(kLow, kLow, kLow, kHigh, kHigh, kHigh, 9, true);
+    VoxelPainter{m}.FillBox(kLow, kLow, kLow, kHigh, kHigh, kHigh, 5);
+    EXPECT_EQ(FilledCells(m).size(), 27u);
 }
 
 TEST(VoxelPainter, RecolourTouchesOnlyFilledCells)
