@@ -1,11 +1,29 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The rules side of the races. Least form for start-up: the records and the
-// table exist, and the loader reads no race file yet.
+#include "core/json_value.h"
+
+// The rules side of the races: the five modifiers that scale a hero's base values
+// and the nine racial traits, read from the race files of the `races` folder.
 namespace game {
+
+enum RaceTrait : std::uint8_t {
+    kTraitXpBonus = 0,
+    kTraitRangedCooldown = 1,
+    kTraitSwimSpeed = 2,
+    kTraitJumpBoost = 3,
+    kTraitBattleThirst = 4,
+    kTraitNightVigor = 5,
+    kTraitFallImmune = 6,  // yes or no, stored as 1 or 0
+    kTraitFloraRegen = 7,
+    kTraitBreathHold = 8,
+};
+inline constexpr int kRaceTraitCount = 9;
 
 struct RaceTraits {
     std::string id;
@@ -15,15 +33,32 @@ struct RaceTraits {
     float armor = 1.0f;
     float regen = 1.0f;
     float speed = 1.0f;
+    // By RaceTrait; a trait is present when its value is above 0.
+    std::array<float, kRaceTraitCount> traits{};
 };
 
-// The loaded races plus the entry used for a race nobody defined.
+// The loaded races in load order, plus the neutral race a lookup of an unknown id
+// gives (all modifiers 1, no traits), which loading never changes.
 struct RaceTable {
     std::vector<RaceTraits> races;
     RaceTraits defaultRace;
 };
 
-// Reads every race file of `racesFolder`; problems are appended. Least form: loads nothing.
+// Reads every race file of `racesFolder` ("*.json", sorted) anew; problems are appended.
 void LoadRaces(RaceTable& table, const std::string& racesFolder, std::vector<std::string>& problems);
+// Reads one race document into `race`, which holds the defaults; `prefix` opens every line.
+void ParseRaceTraits(const data::JsonValue& object, RaceTraits& race, std::string_view prefix,
+                     std::vector<std::string>& problems);
+// One modifier: a number from 0.1 to 5, else a line and the value kept.
+void ReadRaceModifier(const data::JsonValue& modifiers, const char* key, float& out, std::string_view prefix,
+                      std::vector<std::string>& problems);
+
+// The first race with exactly this id, else the neutral race; never null.
+const RaceTraits* FindRace(const RaceTable& table, std::string_view id);
+std::string_view TraitDisplayName(std::uint8_t slot);  // "?" past the table
+
+float NightVigorFactor(const RaceTraits& race, bool isNight);
+float RaceRegenFactor(const RaceTraits& race, bool isNight, bool inWoods);
+float BreathHoldFactor(const RaceTraits& race);
 
 }  // namespace game
