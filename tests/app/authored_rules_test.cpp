@@ -4,17 +4,141 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/content_loading.h"
+#include "app/loading_progress.h"
+#include "content/content_ids.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
+#include "rules/mining_rules.h"
+#include "rules/race_traits.h"
+#include "rules/skill_trees.h"
+#include "rules/thermals.h"
 #include "support/temp_folder.h"
+#include "world/block_ids.h"
 
 namespace {
 
 std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+// Start-up's content group (items, rarity, recipes, furniture, farming, fishing, combat,
+// experience, races, skills) over the authored data, and the session's rule files read
+// after it through their loaders, with every problem line of both.
+struct AuthoredRules {
+    ContentRecords content;
+    game::MiningRules mining;
+    game::ThermalRules thermals;
+    std::vector<std::string> problems;
+
+    AuthoredRules()
+    {
+        const std::string data = DataFolder();
+        StartupProgress progress;
+        LoadGameData(content, data, progress, problems);
+        game::LoadThermals(JoinPath(data, "player/thermals.json"), FindBlockByName, thermals, problems);
+        game::LoadMiningRules(JoinPath(data, "world/mining.json"), mining, problems);
+    }
+
+    const game::ItemDefinition* Item(std::string_view id) const
+    {
+        return content.items.Get(content.items.FindByName(id));
+    }
+};
+
+const AuthoredRules& Rules()
+{
+    static const AuthoredRules rules;
+    return rules;
+}
+
+BlockId Block(std::string_view name)
+{
+    BlockId id = 0;
+    EXPECT_TRUE(FindBlockByName(name, id)) << name;
+    return id;
+}
+
+TEST(AuthoredRules, LoadWithoutAProblemLine)
+{
+    EXPECT_TRUE(Rules().problems.empty()) << Lines(Rules().problems);
+}
+
+// Bare hands break soil, sand, wood and plants; the kit's wooden pick breaks the common
+// stones, and each ore waits for the pick of its tier, up to the cosmic pick for the last.
+TEST(AuthoredRules, MiningGradesFollowThePickTiers)
+{
+    const AuthoredRules& rules = Rules();
+    for (std::string_view block : {"dirt", "grass", "sand", "gravel", "wood", "pine_wood", "leaves", "tall_grass",
+                                   "flower_red", "stone", "cobblestone"})
+        EXPECT_TRUE(game::CanMineBlock(nullptr, Block(block), rules.mining)) << block;
+    struct OreCase {
+        const char* block;
+        const char* weakerPick;
+        const char* pick;
+    };
+    const OreCase cases[] = {
+        {"coal_ore", "wooden_pickaxe", "stone_pickaxe"},       {"copper_ore", "wooden_pickaxe", "stone_pickaxe"},
+        {"iron_ore", "stone_pickaxe", "copper_pickaxe"},       {"gold_ore", "copper_pickaxe", "steel_pickaxe"},
+        {"mithril_ore", "steel_pickaxe", "titanium_pickaxe"},  {"adamantite", "titanium_pickaxe", "mithril_pickaxe"},
+        {"cosmic_ether", "mithril_pickaxe", "adamantite_pickaxe"}, {"alpha_stone", "mithril_pickaxe", "cosmic_pickaxe"},
+    };
+    for (const OreCase& c : cases) {
+        EXPECT_FALSE(game::CanMineBlock(nullptr, Block(c.block), rules.mining)) << c.block;
+        EXPECT_FALSE(game::CanMineBlock(rules.Item(c.weakerPick), Block(c.block), rules.mining)) << c.block;
+        EXPECT_TRUE(game::CanMineBlock(rules.Item(c.pick), Block(c.block), rules.mining)) << c.block;
+    }
+    EXPECT_TRUE(game::CanMineBlock(rules.Item("wooden_pickaxe"), Block("stone"), rules.mining));
+    EXPECT_EQ(rules.mining.drillGrade, 2);
+    EXPECT_GT(rules.mining.hardness[Block("stone")], rules.mining.hardness[Block("dirt")]);
+}
+
+TEST(AuthoredRules, WarmAirRisesOverMagmaAndCampfires)
+{
+    const game::ThermalRules& thermals = Rules().thermals;
+    for (std::string_view block : {"magma", "campfire"}) {
+        bool found = false;
+        for (const game::ThermalSource& source : thermals.sources)
+            found |= source.block == Block(block);
+        EXPECT_TRUE(found) << block;
+    }
+}
+
+// Every race the villages name has its rules and a skill tree that takes every rank of
+// every node at once.
+TEST(AuthoredRules, EveryRaceHasItsTraitsAndAWholeSkillTree)
+{
+    const ContentRecords& content = Rules().content;
+    EXPECT_EQ(content.races.races.size(), 10u);
+    EXPECT_EQ(content.skillTrees.size(), 10u);
+    for (std::string_view id : {"human", "elf", "dwarf", "orc", "goblin", "golem", "sylva", "avian", "frogman",
+                                "undead"}) {
+        const game::RaceTraits* race = game::FindRace(content.races, id);
+        EXPECT_EQ(race->id, id);
+        EXPECT_FALSE(race->name.empty()) << id;
+        const game::SkillTree* tree = game::FindSkillTree(content.skillTrees, id);
+        ASSERT_NE(tree, nullptr) << id;
+        std::vector<std::int32_t> ranks;
+        std::uint32_t points = 0;
+        for (const game::SkillNode& node : tree->nodes) {
+            ranks.push_back(node.maxRank);
+            points += static_cast<std::uint32_t>(node.maxRank);
+        }
+        EXPECT_TRUE(game::IsSkillDistributionValid(*tree, ranks, points)) << id;
+    }
+    EXPECT_GT(game::FindRace(content.races, "avian")->traits[6], 0.0f);
+}
 
 // The rule files whose texts a player reads, each with an English overlay.
 constexpr std::string_view kTranslatedRuleFiles[] = {
