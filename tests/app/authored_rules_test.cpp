@@ -14,7 +14,9 @@
 #include "content/content_ids.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
+#include "rules/guide_steps.h"
 #include "rules/mining_rules.h"
+#include "rules/price_rules.h"
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
 #include "rules/thermals.h"
@@ -40,6 +42,9 @@ struct AuthoredRules {
     ContentRecords content;
     game::MiningRules mining;
     game::ThermalRules thermals;
+    game::GuideSteps guide;
+    std::vector<game::Achievement> achievements;
+    game::PriceRules prices;
     std::vector<std::string> problems;
 
     AuthoredRules()
@@ -49,6 +54,9 @@ struct AuthoredRules {
         LoadGameData(content, data, progress, problems);
         game::LoadThermals(JoinPath(data, "player/thermals.json"), FindBlockByName, thermals, problems);
         game::LoadMiningRules(JoinPath(data, "world/mining.json"), mining, problems);
+        game::LoadGuideSteps(JoinPath(data, "guide/guide.json"), guide, problems);
+        game::LoadAchievements(JoinPath(data, "guide/achievements.json"), achievements, problems);
+        game::LoadPriceRules(JoinPath(data, "economy/prices.json"), content.items, prices, problems);
     }
 
     const game::ItemDefinition* Item(std::string_view id) const
@@ -112,6 +120,43 @@ TEST(AuthoredRules, WarmAirRisesOverMagmaAndCampfires)
         for (const game::ThermalSource& source : thermals.sources)
             found |= source.block == Block(block);
         EXPECT_TRUE(found) << block;
+    }
+}
+
+// The guide walks a first game through the deeds the game counts, and every reward, of a
+// step or of an achievement, gives items the registry holds (the loaders leave that to the
+// moment of granting).
+TEST(AuthoredRules, TheGuideWalksAFirstGameAndEveryRewardExists)
+{
+    const AuthoredRules& rules = Rules();
+    std::vector<std::string> events;
+    for (const game::GuideStep& step : rules.guide.steps)
+        events.push_back(step.goal.event);
+    EXPECT_EQ(events, (std::vector<std::string>{"obtain", "craft", "craft", "obtain", "eat", "sleep", "fish", "kill"}));
+    EXPECT_GE(rules.achievements.size(), 10u);
+    std::vector<const game::Reward*> rewards;
+    for (const game::GuideStep& step : rules.guide.steps)
+        rewards.push_back(&step.reward);
+    for (const game::Achievement& achievement : rules.achievements)
+        rewards.push_back(&achievement.reward);
+    for (const game::Reward* reward : rewards) {
+        EXPECT_GT(reward->xp, 0u);
+        for (const game::RewardItem& item : reward->items)
+            EXPECT_NE(rules.Item(item.item), nullptr) << item.item;
+    }
+}
+
+// Keys, jewels and the dragon pieces keep the prices the file fixes.
+TEST(AuthoredRules, KeysJewelsAndTheDragonSetHaveFixedPrices)
+{
+    const AuthoredRules& rules = Rules();
+    for (std::string_view id : {"dungeon_key", "gem_blessing", "gem_soul", "gem_chaos", "dragon_helmet", "dragon_chest",
+                                "dragon_boots", "dragon_shield"}) {
+        const std::uint16_t item = rules.content.items.FindByName(id);
+        bool fixed = false;
+        for (const game::FixedPrice& price : rules.prices.items)
+            fixed |= price.item == item && price.price > 0.0f;
+        EXPECT_TRUE(fixed) << id;
     }
 }
 
