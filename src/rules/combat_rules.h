@@ -1,19 +1,31 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
-// The values of the combat rules file, built with the defaults the game runs
-// on when the file is missing. The loader is the least form start-up needs:
-// it reads nothing yet, so the defaults stand.
+#include "rules/rule_values.h"
+
+// Every number of the damage model, read once from combat/rules.json (and again
+// when the content is reloaded); the creature stats, hits and area hits read it.
+// Without the file the defaults below are the rules.
 namespace game {
 
+// One rank's multipliers of a creature's stats.
 struct RankMultipliers {
     float health = 1.0f;
     float damage = 1.0f;
     float armor = 1.0f;
 };
+
+// Ranks by number: 0 normal, 1 veteran, 2 elite, 3 champion, 4 legendary.
+inline constexpr std::size_t kRankCount = 5;
+// The rank number that names no rank.
+inline constexpr std::uint8_t kNoRank = 5;
+// The one table of rank names, indexed by rank.
+inline constexpr std::array<std::string_view, kRankCount> kRankNames = {"normal", "veteran", "elite", "champion",
+                                                                        "legendary"};
 
 struct CombatRules {
     float armorConstant = 100.0f;
@@ -22,18 +34,20 @@ struct CombatRules {
     float levelMin = 0.2f;
     float levelMax = 3.0f;
     float levelGrowth = 0.08f;
-    RankMultipliers normal{1.0f, 1.0f, 1.0f};
-    RankMultipliers veteran{1.6f, 1.2f, 1.2f};
-    RankMultipliers elite{2.5f, 1.5f, 1.5f};
-    RankMultipliers champion{4.0f, 1.8f, 2.0f};
-    RankMultipliers legendary{8.0f, 2.5f, 3.0f};
-    float safeFallSpeed = 13.0f;
-    float fallDamagePerSpeed = 0.05f;
-    float regenDelay = 5.0f;
-    float respawnGrace = 3.0f;
+    std::array<RankMultipliers, kRankCount> ranks = {{
+        {1.0f, 1.0f, 1.0f},
+        {1.6f, 1.2f, 1.2f},
+        {2.5f, 1.5f, 1.5f},
+        {4.0f, 1.8f, 2.0f},
+        {8.0f, 2.5f, 3.0f},
+    }};
+    float safeFallSpeed = 13.0f;       // blocks per second that do no harm
+    float fallDamagePerSpeed = 0.05f;  // share of maximum health per unit of speed above it
+    float regenDelay = 5.0f;           // seconds without damage before health regenerates
+    float respawnGrace = 3.0f;         // seconds of protection after a respawn (applied by the session)
     float chillSlow = 0.6f;
     float chillSeconds = 3.0f;
-    std::int32_t chillsToFreeze = 3;
+    std::int32_t chillsToFreeze = 3;  // 0: chills never freeze
     float freezeSeconds = 2.0f;
     float poisonSeconds = 4.0f;
     float lifesteal = 0.3f;
@@ -45,8 +59,11 @@ struct CombatRules {
     float resistMax = 0.8f;
 };
 
-// Reads `path` (combat/rules.json) over the values in `rules`, keeping those it
-// does not find; problems are appended. Least form: reads nothing.
-void LoadCombatRules(const std::string& path, CombatRules& rules, std::vector<std::string>& problems);
+// The rank of an exactly matching name (case-sensitive), kNoRank for any other text.
+std::uint8_t RankFromName(std::string_view name);
+
+// Writes every default, then reads `path` (the data folder and "combat/rules.json")
+// over them; each fault keeps its default and appends one line opening with `path`.
+void LoadCombatRules(const std::string& path, CombatRules& rules, ProblemList& problems);
 
 }  // namespace game

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/combat_rules.h"  // the creature ranks: the slots of rankFactors
+
 // Experience and levels: the rules of progression/xp.json, the experience curve and
 // kill experience with its per-kill cap. The biome names are in rules/biome_table.h.
 namespace game {
-
-// Creature ranks, the slots of XpRules::rankFactors.
-inline constexpr int kRankCount = 5;
 
 struct XpRules {
     std::int32_t maxLevel = 500;

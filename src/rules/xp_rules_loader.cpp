@@ -10,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFallback = "; experiencia por defecto";
-constexpr std::array<std::string_view, kRankCount> kRankNames = {"normal", "veteran", "elite", "champion",
-                                                                 "legendary"};
 
 // A section of `parent`: null when absent; when present but not an object, null
 // and the "debe ser un objeto" line with the parent's prefix.
@@ -31,7 +29,7 @@ void ReadRanks(const data::JsonValue& ranks, std::string_view killPrefix, XpRule
     std::array<bool, kRankCount> seen{};
     for (std::size_t i = 0; i < ranks.keys.size(); ++i) {
         const std::string& name = ranks.keys[i];
-        int slot = 0;
+        std::size_t slot = 0;
         while (slot < kRankCount && kRankNames[slot] != name) {
             ++slot;
         }

@@ -1,0 +1,13 @@
+#include "rules/creature_world.h"
+
+namespace game {
+
+const CreatureSpecies* GetCreatureSpecies(const SpeciesTable& table, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= table.species.size()) {
+        return nullptr;
+    }
+    return &table.species[static_cast<std::size_t>(index)];
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/effect_list.h"
+#include "core/vector_math.h"
+#include "rules/combat_stats.h"
+#include "rules/stats_loot.h"
+
+// What the hit code asks of the creatures, their species and the boss engine.
+// Those live above the rules, so they answer through these small interfaces;
+// the defaults answer as an empty world does: nothing is found, no boss dodges,
+// every blow counts once, no boss reacts.
+namespace game {
+
+// Creatures have ids from 0 up; horde units have negative ids.
+class CreatureWorld {
+public:
+    virtual ~CreatureWorld() = default;
+
+    // The stats of a creature or horde unit still in the world (the hit code checks
+    // its health); null when there is none.
+    virtual CombatStats* GetCombatStats(std::int32_t /*id*/) { return nullptr; }
+    virtual std::int32_t GetSpeciesIndex(std::int32_t /*id*/) const { return -1; }
+    // True with the body centre when the entity exists.
+    virtual bool GetEntityCentre(std::int32_t /*id*/, Vector3& /*centre*/) const { return false; }
+    // Appends the awake living creatures (and active horde units) whose bodies come within the radius.
+    virtual void CollectEntitiesInRadius(const Vector3& /*centre*/, float /*radius*/,
+                                         std::vector<std::int32_t>& /*ids*/) const
+    {
+    }
+    // The nearest body the ray hits within the length.
+    virtual bool RayPickEntity(const Vector3& /*origin*/, const Vector3& /*direction*/, float /*length*/,
+                               std::int32_t& /*id*/, float& /*distance*/) const
+    {
+        return false;
+    }
+    // Pushes the entity away from the point horizontally (bosses and immovable species stay).
+    virtual void KnockBack(std::int32_t /*id*/, const Vector3& /*point*/, float /*strength*/) {}
+    // The creature's one-off flag (false for horde units).
+    virtual bool IsOneOff(std::int32_t /*id*/) const { return false; }
+    // A creature that belongs to another entity (owner set) or is marked for removal,
+    // or a horde unit of an event horde: its death gives no reward.
+    virtual bool GivesNoReward(std::int32_t /*id*/) const { return false; }
+};
+
+// The species record as the hit code reads it.
+struct CreatureSpecies {
+    std::uint8_t temper = 0;  // 0 passive, 1 defensive, 2 hostile
+    BaseStats stats;
+    LootList loot;
+    bool boss = false;  // the species has a boss section
+    std::vector<std::string> tags;
+    std::uint8_t bodyStyle = 0;  // 1: drawn as a quadruped
+    EffectList effects;
+};
+
+inline constexpr std::uint8_t kHostileTemper = 2;
+inline constexpr std::uint8_t kQuadrupedBody = 1;
+
+// The creature species by index; empty until the model assets fill it.
+struct SpeciesTable {
+    std::vector<CreatureSpecies> species;
+};
+
+// The species at the index, or null when it is out of range.
+const CreatureSpecies* GetCreatureSpecies(const SpeciesTable& table, std::int32_t index);
+
+// The boss engine's say in a hit.
+class BossHooks {
+public:
+    virtual ~BossHooks() = default;
+
+    // True when the boss dodges a frontal blow at the point; the hit then does nothing.
+    virtual bool BossDodgeFrontalHit(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/)
+    {
+        return false;
+    }
+    // The multiplier of a blow at the point (0 when it rebounds).
+    virtual float BossHitMultiplier(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/)
+    {
+        return 1.0f;
+    }
+    virtual void BossReactToHit(CreatureWorld& /*world*/, std::int32_t /*id*/, const Vector3& /*point*/,
+                                float /*damage*/, bool /*killed*/, bool /*local*/)
+    {
+    }
+};
+
+}  // namespace game
