@@ -183,14 +183,14 @@ def cave_models():
         "blocks/icicle": hanging_cone(ice, 4.0, 2.5, False, LIGHT),
         "blocks/icicle_tip": hanging_cone(ice, 2.5, 0.5, True, LIGHT),
     }
-    # The flare: a red stick with a burning head, standing on the floor of its block.
-    flare = Model(16, 12, 16, {MAIN: 0xC8342C, DARK: 0x8A221C})
-    flare.box(7, 0, 7, 9, 8, 9, MAIN)
-    flare.box(7, 1, 7, 9, 2, 9, DARK)
-    flare.box(7, 6, 7, 9, 7, 9, WHITE)
-    flare.box(7, 8, 7, 9, 11, 9, FLAME)
-    flare.set(7, 11, 8, FLAME)
-    flare.set(8, 11, 7, FLAME)
+    # The flare: a red stick lying along z with a burning head, 3 voxels high so that a
+    # thrown one spins about its middle and a lit one lies on the floor of its block.
+    flare = Model(16, 3, 16, {MAIN: 0xC8342C, DARK: 0x8A221C})
+    flare.box(7, 0, 3, 9, 3, 11, MAIN)
+    flare.box(7, 0, 3, 9, 3, 4, DARK)
+    flare.box(7, 0, 9, 9, 3, 10, WHITE)
+    flare.box(7, 0, 11, 9, 3, 13, FLAME)
+    flare.box(7, 1, 13, 9, 2, 14, FLAME)
     models["blocks/flare"] = flare
     return models
 

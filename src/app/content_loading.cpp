@@ -1,5 +1,7 @@
 #include "app/content_loading.h"
 
+#include <algorithm>
+
 #include "app/loading_progress.h"
 #include "app/missing_data_folder.h"
 #include "colossal/colossal_definitions.h"
@@ -70,7 +72,11 @@ void LoadModels(ModelAssets& models, const ContentRecords& content, const std::s
     BuildFurnitureModels(models, content.furniture, problems);
     RegisterBuiltinItemModels(models, content.farming, problems);
 
-    progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, modelFiles);
+    // The upload counts one pulse per record that owns its meshes.
+    const auto ownMeshes = static_cast<std::uint32_t>(
+        std::count_if(models.library.records.begin(), models.library.records.end(),
+                      [](const ModelRecord& record) { return record.sourceId == kNoModel; }));
+    progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, std::max(ownMeshes, 1u));
     CreateModelGpuResources(models, device);
     progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
 }

@@ -67,7 +67,7 @@ struct GridShape {
 };
 
 constexpr std::array<GridShape, 48> kCritterShapes{{
-    // 0
+    // 0: bird with spread wings
     {{"",
       "",
       "////...y.y",
@@ -76,7 +76,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....w/....w/....w",
       "",
       ""}},
-    // 1
+    // 1: bird, wings nine wide, white body, yellow beak two long
     {{"",
       "",
       "",
@@ -85,7 +85,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....W/....W//....r",
       "",
       ""}},
-    // 2
+    // 2: all-dark bird with dark eyes
     {{"",
       "",
       "",
@@ -94,7 +94,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....D/....D",
       "",
       ""}},
-    // 3
+    // 3: bird, wings nine wide, gold eyes, cream belly, a yellow cell on top of the head
     {{"",
       "",
       "",
@@ -103,7 +103,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....f/....f/....y",
       "",
       ""}},
-    // 4
+    // 4: bird with a red crest two cells high, yellow feet
     {{"",
       "",
       "////...y.y",
@@ -112,7 +112,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....f/....f/....f/....r",
       "//////....r",
       ""}},
-    // 5
+    // 5: dark-winged bird with a yellow body and an orange beak
     {{"",
       "",
       "////...D.D",
@@ -121,7 +121,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....y/....y/....y",
       "",
       ""}},
-    // 6
+    // 6: crystal bird with a glowing spine
     {{"",
       "",
       "",
@@ -130,7 +130,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "/....t/....t/....t/....t/....t",
       "",
       ""}},
-    // 7
+    // 7: blue bird with an orange breast
     {{"",
       "",
       "",
@@ -139,7 +139,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....l/....l/....l",
       "",
       ""}},
-    // 8
+    // 8: brown bird, wings nine wide, white head, gold eyes
     {{"",
       "",
       "",
@@ -148,7 +148,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....w/....w//....W",
       "",
       ""}},
-    // 9
+    // 9: white bird with gold eyes and dark wing tips
     {{"",
       "",
       "",
@@ -157,7 +157,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....W/....W/....W/....W",
       "",
       ""}},
-    // 10
+    // 10: pale bird with a cyan back, yellow feet
     {{"",
       "",
       "////...y.y",
@@ -166,7 +166,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "////....R/....R/....R",
       "",
       ""}},
-    // 11
+    // 11: small bird with a long dark bill, green wings, red throat
     {{"",
       "",
       "",
@@ -175,7 +175,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....u/....u",
       "",
       ""}},
-    // 12
+    // 12: the same shape in red and amber
     {{"",
       "",
       "",
@@ -184,7 +184,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....U/....U",
       "",
       ""}},
-    // 13
+    // 13: the same shape in purple and crystal
     {{"",
       "",
       "",
@@ -193,7 +193,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....P/....P",
       "",
       ""}},
-    // 14
+    // 14: butterfly: flat wings, dark body and outline, antennae
     {{"",
       "",
       "",
@@ -202,7 +202,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...D.D",
       "",
       ""}},
-    // 15
+    // 15: butterfly, blue
     {{"",
       "",
       "",
@@ -211,7 +211,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...D.D",
       "",
       ""}},
-    // 16
+    // 16: butterfly, yellow with two tail cells
     {{"",
       "",
       "",
@@ -220,7 +220,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...D.D",
       "",
       ""}},
-    // 17
+    // 17: butterfly, yellow and green
     {{"",
       "",
       "",
@@ -229,7 +229,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...D.D",
       "",
       ""}},
-    // 18
+    // 18: butterfly, purple with glowing edges
     {{"",
       "",
       "",
@@ -238,7 +238,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...D.D",
       "",
       ""}},
-    // 19
+    // 19: dragonfly: body six long, two wing pairs, eyes at the front
     {{"",
       "",
       "",
@@ -247,7 +247,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "//.SSS.SSS//.SSS.SSS",
       "",
       ""}},
-    // 20
+    // 20: dragonfly, red
     {{"",
       "",
       "",
@@ -256,7 +256,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "//.SSS.SSS//.SSS.SSS",
       "",
       ""}},
-    // 21
+    // 21: dragonfly, ice
     {{"",
       "",
       "",
@@ -265,7 +265,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "//.GGG.GGG//.GGG.GGG",
       "",
       ""}},
-    // 22
+    // 22: ant: three body parts, three leg pairs, antennae
     {{"",
       "",
       "///...D.D/...D.D/...D.D",
@@ -274,7 +274,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 23
+    // 23: red ant carrying a green leaf above its head
     {{"",
       "",
       "///...U.U/...U.U/...U.U",
@@ -283,7 +283,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "/////....L",
       "///....V/....V/...VLV/....L",
       ""}},
-    // 24
+    // 24: sand-coloured ant
     {{"",
       "",
       "///...T.T/...T.T/...T.T",
@@ -292,7 +292,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 25
+    // 25: dark ant with orange legs
     {{"",
       "",
       "///...C.C/...C.C/...C.C",
@@ -301,7 +301,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 26
+    // 26: horned dark beetle, three leg pairs
     {{"",
       "",
       "///..f...f/..f...f/..f...f",
@@ -310,7 +310,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////....o",
       "",
       ""}},
-    // 27
+    // 27: dark beetle with an earth-coloured snout
     {{"",
       "",
       "////..D...D/..D...D/..D...D",
@@ -319,7 +319,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 28
+    // 28: green and gold striped beetle
     {{"",
       "",
       "//....D/..P...P/..P...P/..P...P",
@@ -328,7 +328,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 29
+    // 29: beetle with a brown underside and grey jaws
     {{"",
       "",
       "///..fwwwf/..owwwo/..fwwwf/...www",
@@ -337,7 +337,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 30
+    // 30: blue beetle rimmed in orange
     {{"",
       "",
       "///...D.D//...D.D",
@@ -346,7 +346,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 31
+    // 31: black beetle with red eyes
     {{"",
       "",
       "////..N...N",
@@ -355,7 +355,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 32
+    // 32: small red and black chequered beetle with white eye cells
     {{"",
       "",
       "///...D.D/....D/...D.D",
@@ -364,7 +364,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 33
+    // 33: crab: wide body, legs, raised eyes and claws
     {{"",
       "",
       "//...T.T/..T...T/..T...T",
@@ -373,7 +373,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "/////...D.D",
       "",
       ""}},
-    // 34
+    // 34: frog: wide body, legs spread at the sides, eyes on top
     {{"",
       "",
       "///.O.W.W.O/...WWW/.O.WWW.O",
@@ -382,7 +382,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "/////...D.D",
       "",
       ""}},
-    // 35
+    // 35: green lizard with two leg pairs and a tail
     {{"",
       "",
       "//..L...L///..L...L",
@@ -391,7 +391,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 36
+    // 36: mantis: thin green body raised at the front
     {{"",
       "",
       "//...V.V/...V.V",
@@ -400,7 +400,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "/////....u/...uuu",
       "",
       ""}},
-    // 37
+    // 37: sand lizard
     {{"",
       "",
       "//..n...n///..n...n",
@@ -409,7 +409,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 38
+    // 38: snail: pale foot, brown shell, eye stalks
     {{"",
       "",
       "//....O/...OOO/...OOO/...OOO/....O",
@@ -418,7 +418,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....T",
       "",
       ""}},
-    // 39
+    // 39: centipede: banded body with a leg pair on each segment
     {{"",
       "",
       "/...Q.Q/...H.H/...Q.Q/...H.H/...Q.Q/...H.H/...Q.Q/...HfH",
@@ -427,7 +427,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 40
+    // 40: firefly with a glowing abdomen
     {{"",
       "",
       "",
@@ -436,7 +436,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 41
+    // 41: the same with a yellow abdomen
     {{"",
       "",
       "",
@@ -445,7 +445,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 42
+    // 42: the same with a red abdomen
     {{"",
       "",
       "",
@@ -454,7 +454,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "",
       "",
       ""}},
-    // 43
+    // 43: moth with long tails, gold antennae
     {{"",
       "",
       "",
@@ -463,7 +463,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...g.g",
       "",
       ""}},
-    // 44
+    // 44: white moth
     {{"",
       "",
       "",
@@ -472,7 +472,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...g.g",
       "",
       ""}},
-    // 45
+    // 45: purple moth
     {{"",
       "",
       "",
@@ -481,7 +481,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///////...g.g",
       "",
       ""}},
-    // 46
+    // 46: bat: dark body with ears, grey wings seven wide, white fang
     {{"",
       "",
       "",
@@ -490,7 +490,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       "///....D/.fffDfff/.fffDfff/....D",
       "/////....D/...D.D",
       ""}},
-    // 47
+    // 47: bat with wings nine wide
     {{"",
       "",
       "",
@@ -501,7 +501,7 @@ constexpr std::array<GridShape, 48> kCritterShapes{{
       ""}},
 }};
 constexpr std::array<GridShape, 4> kFishShapes{{
-    // 0
+    // 0: orange with white bands, dark fins and eyes
     {{"",
       "",
       "////....D",
@@ -510,7 +510,7 @@ constexpr std::array<GridShape, 4> kFishShapes{{
       "....C///....W/....C/....C/....C",
       "///....D/....D",
       ""}},
-    // 1
+    // 1: blue with a yellow tail and fins, dark marks, white eyes
     {{"",
       "",
       "....Y////....Y/....Y",
@@ -519,7 +519,7 @@ constexpr std::array<GridShape, 4> kFishShapes{{
       "....Y///....c/....D/....c/....c",
       "///....Y/....Y/....Y",
       ""}},
-    // 2
+    // 2: tall yellow body, dark eyes, white cheeks
     {{"",
       "",
       "////....Y",
@@ -528,7 +528,7 @@ constexpr std::array<GridShape, 4> kFishShapes{{
       "....Y///....Y/....Y/....Y/....Y",
       "////....Y",
       ""}},
-    // 3
+    // 3: purple and cyan bands, glowing fin tips
     {{"",
       "////....t",
       "////....R/....P",

@@ -24,10 +24,14 @@ struct ModelAssets {
 std::string ModelsFolderOf(const std::string& dataFolder);
 
 // Sets the models folder, so model names resolve to its files before the built-in models,
-// then loads races, creature files, factions and villagers (still to come) and builds the
-// items' icons (still to come). Problems are appended.
+// loads races, creature files, factions and villagers (still to come), then builds the
+// items' icons. Problems are appended.
 void LoadModelAssets(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry,
                      std::vector<std::string>& problems);
+// The icon of every item from its model: the model it names, else the block model of the
+// block it places (seen in three-quarter view); items with neither get no icon. The loader's
+// finer choice of views for furniture pieces and tool kinds is still to come.
+void BuildItemIcons(ModelAssets& assets, const game::ItemRegistry& registry, std::vector<std::string>& problems);
 // Builds the model of every furniture piece.
 void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& catalog,
                           std::vector<std::string>& problems);

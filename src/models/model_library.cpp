@@ -95,11 +95,8 @@ std::string ModelFilePath(std::string_view folder, std::string_view name)
         if (cut != std::string::npos)
             base.resize(cut);
     }
-    std::string path = base;
-    path += '/';
-    for (char c : name)
-        path += c == '\\' ? '/' : c;
-    path += ".vox";
+    std::string path = base + "/" + std::string(name) + ".vox";
+    std::replace(path.begin(), path.end(), '\\', '/');
     return path;
 }
 

@@ -75,8 +75,8 @@ struct ModelLibrary {
 // True for 1 to 64 characters of a-z, 0-9, _ and /, not starting or ending with / and
 // without two / in a row.
 bool IsValidModelName(std::string_view name);
-// The file of a model name: folder, '/', the name (either slash separates), ".vox". Names
-// under "skins/" are looked up beside the models folder, in the data folder.
+// The file of a model name: folder, '/', the name, ".vox", every backslash turned into '/'.
+// Names under "skins/" are looked up beside the models folder, in the data folder.
 std::string ModelFilePath(std::string_view folder, std::string_view name);
 // Page 0: the block colours, emission 0.
 PalettePage BuildBlockPalettePage();

@@ -135,6 +135,14 @@ TEST(DataFolderModels, CaveEffectsFillTheirBlockAtSixteenVoxelsAndTheFlareBurns)
         for (std::uint8_t v : model.voxels) glows = glows || (v != 0 && model.materials[v] != 0);
         EXPECT_EQ(glows, c.emissive);
     }
+    // The file's axes come back as written: the flare burns at its front end (+z).
+    const VoxelModel& flare = files.models.at("blocks/flare");
+    for (int z = 0; z < flare.sizeZ; ++z)
+        for (int y = 0; y < flare.sizeY; ++y)
+            for (int x = 0; x < flare.sizeX; ++x) {
+                const std::uint8_t v = flare.voxels[x + flare.sizeX * (y + flare.sizeY * z)];
+                if (v != 0 && flare.materials[v] != 0) EXPECT_GE(z, flare.sizeZ / 2) << x << "," << y << "," << z;
+            }
     // A hanging run joins up: each body is solid at its top layer's centre, where it meets
     // the block above, and reaches down to its bottom layer.
     for (const char* name : {"blocks/stalactite_stone", "blocks/stalactite_lime", "blocks/icicle"}) {

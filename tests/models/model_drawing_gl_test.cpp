@@ -237,6 +237,15 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
     }
     EXPECT_GT(asymmetric, 0) << "some model tells its mirror image apart";
 
+    // Released and uploaded again on the same device: the same pictures.
+    ReleaseModelGpuResources(assets, device.get());
+    CreateModelGpuResources(assets, *device);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const VoxelModel& model = *assets.library.GetModel(shown[i].id);
+        const Frame again = Draw(*device, assets.library, model, {{shown[i].id, false}});
+        EXPECT_EQ(again.pixels, firstFrames[i].pixels) << assets.library.records[shown[i].id].name;
+    }
+
     // A device switch: everything released on the old device, uploaded again to a new one.
     ReleaseModelGpuResources(assets, device.get());
     EXPECT_EQ(assets.library.uploadedPages, 0u);

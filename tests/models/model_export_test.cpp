@@ -10,6 +10,7 @@
 
 #include "models/builtin_models.h"
 #include "models/vox_file.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -130,26 +131,33 @@ TEST(ModelExport, AFolderThatCannotBeWrittenGivesAWriteErrorForEveryModel)
 
 TEST(ModelExport, AReadOnlyFolderGivesAWriteErrorAndLeavesNothingBehind)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, where folder permissions do not stop writes; the test above "
-                        "covers a folder that cannot be written";
+    // Folder permissions do not stop root: run as root, the export runs in a child that
+    // takes the unprivileged "nobody" user first.
+    constexpr uid_t kNobody = 65534;
     TempFolder scratch;
+    fs::permissions(scratch.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
     const std::string folder = scratch.File("models");
-    fs::create_directories(folder + "/armor");
-    fs::create_directories(folder + "/fx");
     for (const BuiltinModelEntry& entry : CopyBuiltinModelTable())
         fs::create_directories(fs::path(PathOf(folder, entry.name)).parent_path());
-    std::vector<fs::path> folders;
+    std::vector<fs::path> folders{folder};
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         folders.push_back(entry.path());
-    folders.push_back(folder);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     for (const fs::path& f : folders)
-        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
-    std::vector<std::string> lines;
-    ExportBuiltinModels(folder, lines);
+        fs::permissions(f, readOnly);
+    const testing_support::ChildOutcome outcome = testing_support::RunInChild([&] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return 2;
+        std::vector<std::string> lines;
+        ExportBuiltinModels(folder, lines);
+        return lines == ExpectedLines(folder, kWriteErrorLinePrefix) ? 0 : 1;
+    });
     for (const fs::path& f : folders)
         fs::permissions(f, fs::perms::owner_all);
-    EXPECT_EQ(lines, ExpectedLines(folder, kWriteErrorLinePrefix));
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 0) << "1: other lines than a write error for every model; 2: no user to drop to";
     EXPECT_TRUE(StrayFiles(folder).empty());
 }
 

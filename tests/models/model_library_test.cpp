@@ -83,6 +83,7 @@ TEST(ModelLibrary, FilePathsUseTheModelsFolderExceptForSkins)
         {"/d/mods/models", "skins/azul/head", "/d/mods/skins/azul/head.vox"},
         {"models", "skins/x", "models/skins/x.vox"},  // no separator: nothing to cut
         {"/d/mods/models", "a\\b", "/d/mods/models/a/b.vox"},
+        {"C:\\juego\\mods\\models", "human/head", "C:/juego/mods/models/human/head.vox"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ModelFilePath(c.folder, c.name), c.path) << c.name;
