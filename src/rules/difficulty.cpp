@@ -264,11 +264,7 @@ void LoadDeathRules(const std::string& path, const ItemRegistry& items, DeathRul
     }
     const std::string prefix = std::string(kDeathFile) + ": ";
     ReadRulePrintfNumber(root, "coinLoss", 0, 1, rules.coinLoss, prefix, problems);
-    // A number is enough here; it is range-tested, then truncated toward zero.
-    float mediumItems = static_cast<float>(rules.mediumItems);
-    if (ReadRulePrintfNumber(root, "mediumItems", 0, 36, mediumItems, prefix, problems)) {
-        rules.mediumItems = static_cast<std::int32_t>(mediumItems);
-    }
+    ReadRulePrintfTruncated(root, "mediumItems", 0, 36, rules.mediumItems, prefix, problems);
     ReadRulePrintfNumber(root, "deathDropMinutes", 1, 600, rules.deathDropMinutes, prefix, problems);
     if (const data::JsonValue* coins = root.Find("coins"); coins != nullptr && coins->kind == data::kJsonArray) {
         for (const data::JsonValue& entry : coins->values) {

@@ -338,7 +338,7 @@ LootList ScaleLootEntries(const HitContext& context, const LootList& loot)
             entry.min = scale(entry.min);
             entry.max = scale(entry.max);
         } else {
-            entry.chance *= std::max(factor, 0.0f);
+            entry.chance *= factor > 0.0f ? factor : 0.0f;
         }
     }
     return scaled;

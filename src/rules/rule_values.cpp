@@ -30,6 +30,19 @@ void AddBraceProblem(std::string_view prefix, const char* key, std::string_view 
     problems.push_back(std::move(line));
 }
 
+void AddPrintfProblem(std::string_view prefix, const char* key, double lower, double upper, ProblemList& problems)
+{
+    std::string line(prefix);
+    line += '\'';
+    line += key;
+    line += "' debe estar entre ";
+    line += FormatRuleGeneral(lower);
+    line += " y ";
+    line += FormatRuleGeneral(upper);
+    line += "; se usa el valor por defecto";
+    problems.push_back(std::move(line));
+}
+
 }  // namespace
 
 RuleFileRead ReadRuleFile(const std::string& path, data::JsonValue& root, data::JsonError& error)
@@ -200,6 +213,23 @@ void ReadRuleWordInteger(const data::JsonValue& object, const char* key, double 
     AddBraceProblem(prefix, key, "entero", lower, upper, problems);
 }
 
+bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
+                             std::int32_t& field, std::string_view prefix, ProblemList& problems)
+{
+    const data::JsonValue* value = object.Find(key);
+    if (value == nullptr) {
+        return true;
+    }
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    if (IsNumberBetween(*value, std::max(lower, kLowest), std::min(upper, kHighest))) {
+        field = static_cast<std::int32_t>(std::trunc(value->number));
+        return true;
+    }
+    AddPrintfProblem(prefix, key, lower, upper, problems);
+    return false;
+}
+
 bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double lower, double upper, float& field,
                           std::string_view prefix, ProblemList& problems)
 {
@@ -211,15 +241,7 @@ bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double
         field = static_cast<float>(value->number);
         return true;
     }
-    std::string line(prefix);
-    line += '\'';
-    line += key;
-    line += "' debe estar entre ";
-    line += FormatRuleGeneral(lower);
-    line += " y ";
-    line += FormatRuleGeneral(upper);
-    line += "; se usa el valor por defecto";
-    problems.push_back(std::move(line));
+    AddPrintfProblem(prefix, key, lower, upper, problems);
     return false;
 }
 

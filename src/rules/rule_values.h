@@ -81,6 +81,11 @@ void ReadRuleWordInteger(const data::JsonValue& object, const char* key, double 
 bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double lower, double upper, float& field,
                           std::string_view prefix, ProblemList& problems);
 
+// The printf form where only a number is required: range-tested, then stored
+// truncated toward zero as a 32-bit integer. The bounds must lie within the 32-bit range.
+bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
+                             std::int32_t& field, std::string_view prefix, ProblemList& problems);
+
 // Settings form: "{key} debe ser un entero entre {lower} y {upper}; se usa {kept}".
 bool ReadRuleSettingInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
                             std::int32_t& field, ProblemList& problems);

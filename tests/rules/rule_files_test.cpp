@@ -296,6 +296,33 @@ TEST(DifficultyFiles, WholeFileFaultsAndValidValues)
     EXPECT_EQ(death.mediumItems, 2);
     EXPECT_EQ(death.tomb, 2);
     EXPECT_TRUE(death.coins.empty());
+
+    // Truncated from the file's number itself, not from a float rounded up to 36.
+    ASSERT_TRUE(WriteBytes(folder.File("fraction.json"), R"({"mediumItems": 35.999999999})"));
+    problems.clear();
+    game::LoadDeathRules(folder.File("fraction.json"), items, death, problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(death.mediumItems, 35);
+}
+
+TEST(RuleFiles, TheAuthoredFolderGivesNoLine)
+{
+    const std::string mods = (SourceFolder() / "mods").string();
+    game::ItemRegistry items;
+    game::ProblemList itemProblems;
+    game::LoadItemDefinitions(items, JoinPath(mods, "items"), itemProblems);
+    game::ProblemList problems;
+    game::CombatRules combat;
+    game::LoadCombatRules(JoinPath(mods, "combat/rules.json"), combat, problems);
+    game::BaseStats stats = game::kPlayerBaseStats;
+    game::LoadPlayerStats(JoinPath(mods, "player/stats.json"), stats, problems);
+    game::ZoneLoot zones;
+    game::LoadZoneLoot(JoinPath(mods, "world/zone_loot.json"), items, zones, problems);
+    game::ChallengeRules challenge;
+    EXPECT_TRUE(game::LoadChallengeRules(JoinPath(mods, "world/challenge.json"), challenge, problems));
+    game::DeathRules death;
+    game::LoadDeathRules(JoinPath(mods, "player/difficulty.json"), items, death, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace

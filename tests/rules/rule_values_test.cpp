@@ -111,6 +111,12 @@ TEST(RuleValues, OtherFormsOfTheFamily)
     EXPECT_TRUE(game::ReadRulePrintfNumber(root, "f", 0, 1000000, printed, "p: ", problems));
     EXPECT_EQ(printed, 7.0f);
 
+    std::int32_t whole = 2;
+    EXPECT_TRUE(game::ReadRulePrintfTruncated(root, "a", 0, 36, whole, "p: ", problems));
+    EXPECT_EQ(whole, 12);
+    EXPECT_FALSE(game::ReadRulePrintfTruncated(root, "c", 0, 36, whole, "p: ", problems));
+    EXPECT_EQ(whole, 12);
+
     std::int32_t setting = 60;
     EXPECT_FALSE(game::ReadRuleSettingInteger(root, "d", 30, 240, setting, problems));
     EXPECT_EQ(setting, 60);
@@ -119,6 +125,7 @@ TEST(RuleValues, OtherFormsOfTheFamily)
         "p: 'c' debe ser un número entre 0 y 1e+308",
         "p: 'd' debe ser un entero entre 0 y 5",
         "p: 'e' debe estar entre 0 y 1e+06; se usa el valor por defecto",
+        "p: 'c' debe estar entre 0 y 36; se usa el valor por defecto",
         "d debe ser un entero entre 30 y 240; se usa 60",
     };
     EXPECT_EQ(problems, expected);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -77,12 +78,12 @@ public:
             }
             const Vector3 offset = entity.centre - origin;
             const float along = offset.x * direction.x + offset.y * direction.y + offset.z * direction.z;
-            const Vector3 nearest = origin + direction * along;
-            const float miss = (entity.centre - nearest).Length();
-            if (miss > entity.bodyRadius) {
+            const float missSquared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z - along * along;
+            const float radiusSquared = entity.bodyRadius * entity.bodyRadius;
+            if (missSquared > radiusSquared) {
                 continue;
             }
-            const float enter = along - std::sqrt(entity.bodyRadius * entity.bodyRadius - miss * miss);
+            const float enter = along - std::sqrt(std::max(0.0f, radiusSquared - missSquared));
             if (enter < 0.0f || enter > length || (hit && enter >= distance)) {
                 continue;
             }
