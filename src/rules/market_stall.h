@@ -27,6 +27,8 @@ struct StallRules {
     // Price-to-value ratio at which that chance has fallen to 0.
     float customerTolerance = 1.6f;
     float resendSeconds = 5.0f;
+
+    bool operator==(const StallRules&) const = default;
 };
 
 // One slot of a stall: the stack and its asking price per unit (0: not for sale).

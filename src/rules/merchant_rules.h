@@ -29,6 +29,8 @@ struct MerchantTrade {
     GoodsKind goods = GoodsKind::kNone;
     std::int32_t count = 0;
     std::uint16_t stock = 20;
+
+    bool operator==(const MerchantTrade&) const = default;
 };
 
 struct MerchantRules {
@@ -46,6 +48,8 @@ struct MerchantRules {
     std::vector<MerchantTrade> trades;
     // The highest base price of goods, by zone (entry n - 1 for zone n).
     std::vector<float> goodsMaxPrice{40.0f, 160.0f, 640.0f, 2560.0f, 10240.0f, 40960.0f};
+
+    bool operator==(const MerchantRules&) const = default;
 };
 
 // Writes the defaults, then reads `path`; each problem is appended as

@@ -21,6 +21,8 @@ inline constexpr std::size_t kZonePriceCount = 6;
 struct FixedPrice {
     std::uint16_t item = kNoItem;
     float price = 0.0f;
+
+    bool operator==(const FixedPrice&) const = default;
 };
 
 struct PriceRules {
@@ -50,6 +52,8 @@ struct PriceRules {
     std::uint16_t copperCoin = kNoItem;
     std::uint16_t silverCoin = kNoItem;
     std::uint16_t goldCoin = kNoItem;
+
+    bool operator==(const PriceRules&) const = default;
 };
 
 // Writes the defaults and the coin ids, then reads `path`; problems are appended, each

@@ -45,6 +45,8 @@ struct RarityColor {
     std::uint8_t red = 255;
     std::uint8_t green = 255;
     std::uint8_t blue = 255;
+
+    bool operator==(const RarityColor&) const = default;
 };
 
 struct Rarity {
@@ -56,6 +58,8 @@ struct Rarity {
     float chance = 0.0f;
     bool glow = false;
     std::int32_t minDanger = 0;
+
+    bool operator==(const Rarity&) const = default;
 };
 
 struct AffixProperty {
@@ -69,12 +73,16 @@ struct AffixProperty {
     // EquipClassBit of each class the property may roll on.
     std::uint8_t classes = 0;
     float weight = 1.0f;
+
+    bool operator==(const AffixProperty&) const = default;
 };
 
 // From `level` on, bosses or unique monsters drop at least `rarity`.
 struct RarityRow {
     std::int32_t level = 1;
     std::uint8_t rarity = 0;
+
+    bool operator==(const RarityRow&) const = default;
 };
 
 struct RarityRules {
@@ -94,6 +102,8 @@ struct RarityRules {
     // The index of the rarity or affix property with this id; kNoRarityIndex when none.
     std::uint8_t FindRarity(std::string_view id) const;
     std::uint8_t FindAffix(std::string_view id) const;
+
+    bool operator==(const RarityRules&) const = default;
 };
 
 // Resets the rules to their defaults, then reads `path` (equipment/rarity.json); each
