@@ -80,7 +80,8 @@ std::uint32_t CountDistinctTargets(const GoalCounters& counters, std::string_vie
         if (!key.starts_with(prefix)) {
             break;
         }
-        if (key.size() > prefix.size() && it->second != 0 && std::string_view(key).substr(prefix.size()) != kAnyTarget) {
+        const std::string_view target = std::string_view(key).substr(prefix.size());
+        if (!target.empty() && it->second != 0 && target != kAnyTarget) {
             ++distinct;
         }
     }

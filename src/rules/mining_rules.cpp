@@ -37,7 +37,8 @@ void ReadHardness(const data::JsonValue& hardness, MiningRules& rules, ProblemLi
         const data::JsonValue& value = hardness.values[i];
         BlockId block = 0;
         if (!FindBlockByName(name, block)) {
-            problems.push_back(std::string(kMiningName) + ": 'hardness': el bloque '" + name + "' no existe; se ignora");
+            problems.push_back(std::string(kMiningName) + ": 'hardness': el bloque '" + name +
+                               "' no existe; se ignora");
             continue;
         }
         if (value.kind != data::kJsonNumber || !(value.number >= 0.0 && value.number <= 100.0)) {

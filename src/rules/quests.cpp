@@ -292,8 +292,8 @@ std::uint64_t QuestProgress(const BoardQuest& offer, const GoalCounters& counter
         std::uint64_t total = 0;
         for (std::uint32_t z = std::max(offer.zone, 1u); z <= kHighestKillZone; ++z) {
             const std::uint64_t kills = GoalCounter(counters, "killzone", offer.target + "@" + std::to_string(z));
-            total = kills > std::numeric_limits<std::uint64_t>::max() - total ? std::numeric_limits<std::uint64_t>::max()
-                                                                              : total + kills;
+            constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+            total = kills > kMost - total ? kMost : total + kills;
         }
         return total;
     }

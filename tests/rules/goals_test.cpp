@@ -190,7 +190,8 @@ TEST(Goals, CodexPagesTallyTheirEventsPerEntry)
     game::CountGoalEvent(counters, "tame", "wolf", 1);
     game::CountGoalEvent(counters, "kill", "boar", 4);
     game::CountGoalEvent(counters, "eat", "bear", 4);
-    const game::CodexCategory beasts{"Bestias", {"kill", "tame"}, {{"bear", "Oso"}, {"wolf", "Lobo"}, {"boar", "Jabalí"}}};
+    const game::CodexCategory beasts{
+        "Bestias", {"kill", "tame"}, {{"bear", "Oso"}, {"wolf", "Lobo"}, {"boar", "Jabalí"}}};
     const game::CodexPage page = game::BuildCodexPage(beasts, counters);
     EXPECT_EQ(page.name, "Bestias");
     ASSERT_EQ(page.entries.size(), 3u);

@@ -122,7 +122,8 @@ TEST(QuestOffers, ABoardIsAPureFunctionOfItsPlaceAndPeriod)
     const std::vector<OfferView> period5 = {{game::QuestKind::kExplore, "*", 1, 399, 424},
                                             {game::QuestKind::kGather, "log", 21, 140, 148},
                                             {game::QuestKind::kHunt, "bear", 2, 140, 148}};
-    const std::vector<game::BoardQuest> offers = game::MakeQuestOffers(rules, registry, kCandidates, 10, 1, board, 15, 2);
+    const std::vector<game::BoardQuest> offers =
+        game::MakeQuestOffers(rules, registry, kCandidates, 10, 1, board, 15, 2);
     EXPECT_EQ(View(offers), period5);
     EXPECT_EQ(View(game::MakeQuestOffers(rules, registry, kCandidates, 10, 1, board, 16, 2)), period5);
     const std::vector<OfferView> period6 = {{game::QuestKind::kGather, "stone", 16, 106, 113},

@@ -130,7 +130,11 @@ TEST(WorldRuleFiles, ABrokenFolderGivesEveryLineInOrder)
 TEST(WorldRuleFiles, TheAuthoredFolderGivesNoLine)
 {
     const std::string mods = (testing_support::SourceFolder() / "mods").string();
-    const SessionRules rules = LoadFolder(mods, game::ItemRegistry());
+    // Gather sets name authored items, so the registry is the authored one.
+    game::ItemRegistry registry;
+    std::vector<std::string> itemProblems;
+    game::LoadItemDefinitions(registry, mods + "/items", itemProblems);
+    const SessionRules rules = LoadFolder(mods, registry);
     EXPECT_EQ(rules.problems, game::ProblemList());
     // Campfires and magma lift gliders.
     ASSERT_EQ(rules.thermals.sources.size(), 2u);
