@@ -14,11 +14,20 @@
 #include "content/content_ids.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
+#include "rules/difficulty.h"
+#include "rules/equipment_sets.h"
 #include "rules/guide_steps.h"
+#include "rules/merchant_rules.h"
+#include "rules/merchant_stock.h"
 #include "rules/mining_rules.h"
+#include "rules/price_book.h"
 #include "rules/price_rules.h"
+#include "rules/quests.h"
 #include "rules/race_traits.h"
+#include "rules/rarity_rolls.h"
+#include "rules/rarity_rules.h"
 #include "rules/skill_trees.h"
+#include "rules/stats_loot.h"
 #include "rules/thermals.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
@@ -45,18 +54,36 @@ struct AuthoredRules {
     game::GuideSteps guide;
     std::vector<game::Achievement> achievements;
     game::PriceRules prices;
+    game::ZoneLoot zoneLoot;
+    game::DeathRules death;
+    std::vector<game::EquipmentSet> sets;
+    game::QuestRules quests;
+    game::MerchantRules merchants;
+    game::PriceBook book;
     std::vector<std::string> problems;
 
+    // The session's files in its loading order, then the price book it builds from them.
     AuthoredRules()
     {
         const std::string data = DataFolder();
         StartupProgress progress;
         LoadGameData(content, data, progress, problems);
+        const game::ItemRegistry& items = content.items;
+        game::LoadZoneLoot(JoinPath(data, "world/zone_loot.json"), items, zoneLoot, problems);
+        game::LoadDeathRules(JoinPath(data, "player/difficulty.json"), items, death, problems);
         game::LoadThermals(JoinPath(data, "player/thermals.json"), FindBlockByName, thermals, problems);
         game::LoadMiningRules(JoinPath(data, "world/mining.json"), mining, problems);
+        game::LoadEquipmentSets(JoinPath(data, "equipment/sets.json"), sets, problems);
         game::LoadGuideSteps(JoinPath(data, "guide/guide.json"), guide, problems);
         game::LoadAchievements(JoinPath(data, "guide/achievements.json"), achievements, problems);
-        game::LoadPriceRules(JoinPath(data, "economy/prices.json"), content.items, prices, problems);
+        game::LoadQuestRules(JoinPath(data, "guide/quests.json"), items, quests, problems);
+        game::LoadPriceRules(JoinPath(data, "economy/prices.json"), items, prices, problems);
+        game::LoadMerchantRules(JoinPath(data, "economy/merchants.json"), items, merchants, problems);
+
+        std::vector<std::int32_t> levels;
+        for (std::uint16_t i = 0; i < items.Count(); ++i)
+            levels.push_back(items.Get(i)->level);
+        book.Build(items, content.recipes, prices, levels, &mining.grade, {}, merchants.zoneLevels);
     }
 
     const game::ItemDefinition* Item(std::string_view id) const
@@ -146,6 +173,45 @@ TEST(AuthoredRules, TheGuideWalksAFirstGameAndEveryRewardExists)
     }
 }
 
+// Weapons, armour, jewels and shields roll rarities above common with as many affixes as
+// the rarity gives; bosses never drop below their minimum.
+TEST(AuthoredRules, GearRollsRaritiesWithAffixesOfEveryClass)
+{
+    const AuthoredRules& rules = Rules();
+    const game::RarityRules& rarity = rules.content.rarity;
+    ASSERT_GE(rarity.rarities.size(), 5u);
+    EXPECT_EQ(rarity.rarities[0].id, "common");
+    std::uint32_t state = 2463534242u;
+    const game::RandomSource random = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    const std::int32_t level = 150;
+    for (std::string_view id : {"steel_sword", "steel_chest", "emerald_ring", "steel_shield"}) {
+        const game::ItemDefinition* definition = rules.Item(id);
+        ASSERT_NE(definition, nullptr) << id;
+        std::uint32_t rare = 0;
+        for (int roll = 0; roll < 500; ++roll) {
+            game::ItemStack stack;
+            stack.item = rules.content.items.FindByName(id);
+            stack.count = 1;
+            game::RollItemRarity(rarity, *definition, stack, game::LootLuck(rarity, level, 0), level, 0, random);
+            if (stack.rarity == 0)
+                continue;
+            ++rare;
+            std::int32_t affixes = 0;
+            for (std::uint8_t affix : stack.affixes)
+                affixes += affix != 0 ? 1 : 0;
+            EXPECT_EQ(affixes, rarity.rarities[stack.rarity].affixes) << id;
+        }
+        EXPECT_GT(rare, 50u) << id;
+    }
+    EXPECT_GE(game::MinimumDropRarity(rarity, 300, true, false), rarity.FindRarity("legendary"));
+    EXPECT_GE(game::MinimumDropRarity(rarity, 1, false, true), rarity.FindRarity("uncommon"));
+}
+
 // Keys, jewels and the dragon pieces keep the prices the file fixes.
 TEST(AuthoredRules, KeysJewelsAndTheDragonSetHaveFixedPrices)
 {
@@ -158,6 +224,44 @@ TEST(AuthoredRules, KeysJewelsAndTheDragonSetHaveFixedPrices)
             fixed |= price.item == item && price.price > 0.0f;
         EXPECT_TRUE(fixed) << id;
     }
+}
+
+// Every merchant counter of the furniture and the tavern bar has stock in the first zone and
+// the last: the general merchant its provisions and gear, each trade its own.
+TEST(AuthoredRules, EveryCounterAndTheTavernHaveStock)
+{
+    const AuthoredRules& rules = Rules();
+    for (std::string_view trade : {"", "weapons", "armor", "food", "materials"}) {
+        for (std::int32_t zoneLevel : {1, 400}) {
+            const std::vector<game::StockEntry> stock =
+                game::MerchantStock(rules.merchants, rules.content.items, rules.content.recipes, rules.book,
+                                    rules.content.rarity, Vector3i{10, 64, -3}, 5, zoneLevel, trade);
+            EXPECT_GE(stock.size(), 4u) << "'" << trade << "' at level " << zoneLevel;
+        }
+    }
+}
+
+// Every zone has its loot and its gather set; death takes the three coins and leaves the
+// content's tomb piece.
+TEST(AuthoredRules, ZonesHaveLootAndGatherSetsAndDeathLeavesATomb)
+{
+    const AuthoredRules& rules = Rules();
+    EXPECT_EQ(rules.zoneLoot.maxLevels.size(), 6u);
+    std::vector<std::uint32_t> gatherZones;
+    for (const game::GatherSet& set : rules.quests.gather)
+        gatherZones.push_back(set.zone);
+    EXPECT_EQ(gatherZones, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    for (std::uint32_t zone = 1; zone <= 6; ++zone) {
+        const std::vector<game::BoardQuest> offers =
+            game::MakeQuestOffers(rules.quests, rules.content.items, {}, 1, zone, Vector3i{0, 0, 0}, 0, 0);
+        bool gather = false;
+        for (const game::BoardQuest& offer : offers)
+            gather |= offer.kind == game::QuestKind::kGather && !offer.name.empty();
+        EXPECT_TRUE(gather) << zone;
+    }
+    EXPECT_EQ(rules.death.coins.size(), 3u);
+    EXPECT_EQ(rules.death.tomb, rules.content.items.FindByName("stone_tomb"));
+    EXPECT_FALSE(rules.sets.empty());
 }
 
 // Every race the villages name has its rules and a skill tree that takes every rank of
