@@ -159,7 +159,8 @@ int HitCreaturesInCone(HitContext& context, const Vector3& origin, const Vector3
         dirX /= dirLength;
         dirZ /= dirLength;
     }
-    const float halfAngle = std::min(std::numbers::pi_v<float>, angleDegrees * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const float halfAngle = std::min(kPi, angleDegrees * 0.5f * kPi / 180.0f);
     const float cosHalf = std::cos(halfAngle);
     int damaged = 0;
     for (const std::int32_t id : ids) {
@@ -360,7 +361,8 @@ void FlushPendingDamageNumbers(std::vector<PendingDamageNumber>& pending, float 
         if (number.age < kPendingNumberSeconds) {
             return true;
         }
-        events.push_back({number.position, number.amount, kHitEventLifeSeconds, number.kind, number.killed != 0, false});
+        events.push_back(
+            {number.position, number.amount, kHitEventLifeSeconds, number.kind, number.killed != 0, false});
         return false;
     });
 }

@@ -106,7 +106,8 @@ float DamageAfterDefence(const CombatStats& target, const IncomingHit& hit, cons
         const float r = std::max(-1.0f, std::min(FiniteOr(*resistance, 0.0f), rules.resistMax));
         resistFactor = 1.0f - r;
     }
-    const float raw = 1.0f + static_cast<float>(static_cast<double>(hit.attackerLevel) - target.level) * rules.levelStep;
+    const auto levelGap = static_cast<float>(static_cast<double>(hit.attackerLevel) - target.level);
+    const float raw = 1.0f + levelGap * rules.levelStep;
     const float levelFactor = raw < rules.levelMin ? rules.levelMin : std::min(raw, rules.levelMax);
     return hit.amount * armorFactor * resistFactor * levelFactor;
 }

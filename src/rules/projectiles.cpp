@@ -51,8 +51,9 @@ void UpdateProjectiles(ProjectileList& list, float dt, const World& world, HitCo
         const BlockRayHit block = RayPickBlock(world, projectile.position, direction, length, true);
         std::int32_t entity = -1;
         float entityDistance = 0.0f;
-        const bool bodyHit = context.world != nullptr &&
-                             context.world->RayPickEntity(projectile.position, direction, length, entity, entityDistance);
+        const bool bodyHit =
+            context.world != nullptr &&
+            context.world->RayPickEntity(projectile.position, direction, length, entity, entityDistance);
         if (bodyHit && (!block.hit || entityDistance < block.distance)) {
             HitCreature(context, static_cast<std::uint32_t>(entity), projectile.damage, projectile.level,
                         DamageKind::kPhysical, projectile.position);
@@ -66,8 +67,8 @@ void UpdateProjectiles(ProjectileList& list, float dt, const World& world, HitCo
             projectile.stuck = 1;
             projectile.life = kStuckProjectileLifeSeconds;
             if (projectile.impactKind != 0) {
-                list.impacts.push_back(
-                    {block.point - direction * kBlockImpactBack, direction, projectile.impactKind, projectile.impactValue});
+                list.impacts.push_back({block.point - direction * kBlockImpactBack, direction, projectile.impactKind,
+                                        projectile.impactValue});
             }
         } else {
             projectile.position = projectile.position + step;

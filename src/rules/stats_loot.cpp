@@ -103,8 +103,8 @@ void ParseLootSection(const data::JsonValue& value, const game::ItemRegistry& it
                       std::string_view prefix, game::ProblemList& problems)
 {
     if (value.kind != data::kJsonArray) {
-        problems.push_back(std::string(prefix) +
-                           ": 'loot' debe ser una lista [{\"item\": ..., \"min\": ..., \"max\": ..., \"chance\": ...}]");
+        problems.push_back(std::string(prefix) + ": 'loot' debe ser una lista [{\"item\": ..., \"min\": ..., " +
+                           "\"max\": ..., \"chance\": ...}]");
         return;
     }
     constexpr std::int32_t kMostOfOneItem = 999;

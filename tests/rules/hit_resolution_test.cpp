@@ -84,6 +84,42 @@ struct HitFixture {
     }
 };
 
+TEST(HitResolution, SeededTableOfHits)
+{
+    const game::EffectList lifesteal = {Effect(game::EffectTrigger::kHit, game::EffectType::kLifesteal, 1.0f)};
+    struct Case {
+        const char* name;
+        game::CombatStats target;
+        std::int32_t attackerLevel;
+        float critChance;
+        const game::EffectList* effects;
+        float dealt;
+        float heal;
+    };
+    const Case cases[] = {
+        {"armour 100 halves", Stats(1000, 1, 100), 1, 0, nullptr, 50.0f, 0},
+        {"level 10 on level 1", Stats(1000, 1), 10, 0, nullptr, 127.0f, 0},
+        {"level 1 on level 100", Stats(1000, 100), 1, 0, nullptr, 20.0f, 0},
+        {"crit chance 2.5 always crits", Stats(1000, 1), 1, 2.5f, nullptr, 150.0f, 0},
+        {"lifesteal 1.0 on 100 heals 15", Stats(1000, 1), 1, 0, &lifesteal, 100.0f, 15.0f},
+        {"capped by health", Stats(10, 1), 1, 0, nullptr, 10.0f, 0},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {1u, 0u, 0xDEADBEEFu}) {
+            HitFixture f;
+            f.rng = seed;
+            f.world.Add(1, c.target, {});
+            f.context.critChance = c.critChance;
+            f.context.effects = c.effects;
+            const game::DamageResult result =
+                game::HitCreature(f.context, 1, 100, c.attackerLevel, game::DamageKind::kPhysical, {});
+            EXPECT_NEAR(result.dealt, c.dealt, 1e-4f) << c.name;
+            EXPECT_NEAR(f.context.healTotal, c.heal, 1e-4f) << c.name;
+            EXPECT_EQ(f.context.critCount, c.critChance > 0 ? 1 : 0) << c.name;
+        }
+    }
+}
+
 TEST(HitResolution, SureCriticalAboveTwoIsNeverCapped)
 {
     HitFixture f;
@@ -197,7 +233,8 @@ TEST(HitResolution, OnHitEffectsTable)
         {"bleed", {Effect(EffectTrigger::kHit, EffectType::kBleed, 0.5f, 4)}, 20, false, false, 0, 0, true,
          game::SpellId::kNone, 10, 0, 1},
         {"no dot on the dead, lifesteal still",
-         {Effect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4), Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
+         {Effect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4),
+          Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
          20, true, false, 3, 0, false, game::SpellId::kNone, 0, 0, 1},
         {"crit effects need a critical", {Effect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, false,
          0, 0, false, game::SpellId::kNone, 0, 0, 1},
@@ -206,7 +243,9 @@ TEST(HitResolution, OnHitEffectsTable)
         {"hurt effects never fire", {Effect(EffectTrigger::kHurt, EffectType::kKnockback, 2)}, 20, false, true, 0, 0,
          false, game::SpellId::kNone, 0, 0, 1},
         {"only the first spell", {fireball, nova}, 20, true, false, 0, 0, false, game::SpellId::kFireball, 0, 0, 1},
-        {"stun and slow", {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2), Effect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
+        {"stun and slow",
+         {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2),
+          Effect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
          20, false, false, 0, 0, false, game::SpellId::kNone, 0, 2, 0.3f},
         {"nothing dealt", {Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)}, 0, false, false, 0, 0, false,
          game::SpellId::kNone, 0, 0, 1},
@@ -215,7 +254,8 @@ TEST(HitResolution, OnHitEffectsTable)
     };
     for (const Case& c : cases) {
         game::CombatStats target = Stats(100);
-        const game::HitEffectOutcome outcome = game::ApplyHitEffects(target, c.effects, c.dealt, c.killed, c.critical, {});
+        const game::HitEffectOutcome outcome =
+            game::ApplyHitEffects(target, c.effects, c.dealt, c.killed, c.critical, {});
         EXPECT_FLOAT_EQ(outcome.heal, c.heal) << c.name;
         EXPECT_EQ(outcome.knockback, c.knockback) << c.name;
         EXPECT_EQ(outcome.dotApplied, c.dotApplied) << c.name;

@@ -150,7 +150,8 @@ TEST(StatsAndLootFiles, BrokenFilesGiveEveryLineAndTheirRecords)
         zonePath + ": zones[1]: loot[0]: 'max' no puede ser menor que 'min'",
         zonePath + ": zones[1]: loot[0]: 'chance' debe ser un número entre 0 y 1",
         zonePath + ": zones[2]: 'maxLevel' debe ir de menor a mayor",
-        zonePath + ": zones[3]: 'loot' debe ser una lista [{\"item\": ..., \"min\": ..., \"max\": ..., \"chance\": ...}]",
+        zonePath + ": zones[3]: 'loot' debe ser una lista [{\"item\": ..., \"min\": ..., \"max\": ..., " +
+            "\"chance\": ...}]",
         zonePath + ": zones[4]: 'maxLevel' debe ser un entero entre 1 y 500",
     };
     EXPECT_EQ(problems, expected);
@@ -188,7 +189,8 @@ TEST(StatsAndLootFiles, WholeFileFaults)
     game::LoadPlayerStats(folder.File("over.json"), stats, problems);
     game::LoadPlayerStats(folder.File("nostats.json"), stats, problems);
     game::LoadPlayerStats(folder.File("missing.json"), stats, problems);
-    EXPECT_EQ(problems, (game::ProblemList{folder.File("over.json") + ":0:0: no se pudo leer; estadísticas por defecto",
+    EXPECT_EQ(problems, (game::ProblemList{folder.File("over.json") +
+                                               ":0:0: no se pudo leer; estadísticas por defecto",
                                            folder.File("nostats.json") + ": 'stats' debe ser un objeto"}));
     problems.clear();
     game::LoadPlayerStats(folder.File("bad.json"), stats, problems);
@@ -203,7 +205,8 @@ TEST(StatsAndLootFiles, WholeFileFaults)
     game::LoadZoneLoot(folder.File("empty.json"), items, zones, problems);
     game::LoadZoneLoot(folder.File("over.json"), items, zones, problems);
     EXPECT_EQ(problems,
-              (game::ProblemList{folder.File("array.json") + ": falta 'zones' (una lista [{\"maxLevel\": ..., \"loot\": [...]}])",
+              (game::ProblemList{folder.File("array.json") +
+                                     ": falta 'zones' (una lista [{\"maxLevel\": ..., \"loot\": [...]}])",
                                  folder.File("over.json") + ":0:0: no se pudo leer; sin botín por zona"}));
     EXPECT_TRUE(zones.maxLevels.empty());
 }
@@ -293,8 +296,9 @@ TEST(DifficultyFiles, WholeFileFaultsAndValidValues)
 
     game::DeathRules death;
     game::LoadDeathRules(folder.File("death.json"), items, death, problems);
-    EXPECT_EQ(problems, (game::ProblemList{
-                            "player/difficulty.json: 'mediumItems' debe estar entre 0 y 36; se usa el valor por defecto"}));
+    const std::string refused =
+        "player/difficulty.json: 'mediumItems' debe estar entre 0 y 36; se usa el valor por defecto";
+    EXPECT_EQ(problems, game::ProblemList{refused});
     EXPECT_EQ(death.mediumItems, 2);
     EXPECT_EQ(death.tomb, 2);
     EXPECT_TRUE(death.coins.empty());
