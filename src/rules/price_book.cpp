@@ -230,7 +230,8 @@ private:
 
 std::string_view PriceOriginName(PriceOrigin origin)
 {
-    static constexpr std::string_view kNames[] = {"", "receta", "fijo", "botín", "grado", "categoría", "moneda", "zona"};
+    static constexpr std::string_view kNames[] = {"",      "receta", "fijo",   "botín",
+                                                  "grado", "categoría", "moneda", "zona"};
     const auto index = static_cast<std::size_t>(origin);
     return index < std::size(kNames) ? kNames[index] : std::string_view();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "rules/hit_resolution.h"
+
 namespace game {
 
 namespace {
@@ -83,6 +85,16 @@ std::uint8_t MinimumDropRarity(const RarityRules& rules, std::int32_t level, boo
         minimum = std::max(minimum, RowMinimum(rules.uniqueMinByLevel, rules.uniqueMin, level));
     }
     return minimum;
+}
+
+float LootLuck(const RarityRules& rules, const LootOrigin& origin)
+{
+    return LootLuck(rules, origin.level, origin.rank);
+}
+
+std::uint8_t MinimumDropRarity(const RarityRules& rules, const LootOrigin& origin)
+{
+    return MinimumDropRarity(rules, origin.level, origin.boss, origin.oneOff);
 }
 
 void RollItemRarity(const RarityRules& rules, const ItemDefinition& definition, ItemStack& stack, float luck,

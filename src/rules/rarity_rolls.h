@@ -16,6 +16,8 @@
 // small lookups tooltips, merchants, saves and loot use.
 namespace game {
 
+struct LootOrigin;
+
 // A draw from 0 up to 1, from the caller's seeded source.
 using RandomSource = std::function<float()>;
 
@@ -27,6 +29,9 @@ float LootLuck(const RarityRules& rules, std::int32_t level, std::uint32_t rank)
 // The lowest rarity a drop of that level may have: 0 for ordinary loot, the boss or
 // unique minimum (by level when rows are given), the larger when both.
 std::uint8_t MinimumDropRarity(const RarityRules& rules, std::int32_t level, bool boss, bool unique);
+// The same for the creature a drop came from (a one-off creature is a unique monster).
+float LootLuck(const RarityRules& rules, const LootOrigin& origin);
+std::uint8_t MinimumDropRarity(const RarityRules& rules, const LootOrigin& origin);
 
 // Rolls the rarity of a new single item (a climb through the rarities by chance, then
 // the floor), then its affixes. Does nothing with fewer than two rarities, an item of

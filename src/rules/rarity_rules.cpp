@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kRarityDisplayName = "equipment/rarity.json";
 constexpr double kMaxMinDanger = 100000.0;
 constexpr double kMaxRarityLevel = 100000.0;
-constexpr std::array<const char*, kRankCount> kRankKeys = {"normal", "veteran", "elite", "champion", "legendary"};
 constexpr std::array<std::string_view, 4> kClassNames = {"weapon", "armor", "jewel", "shield"};
 
 std::string_view TextOf(const data::JsonValue* value)
@@ -82,7 +81,8 @@ void ReadRarities(EconomyFileContext& context, const data::JsonValue& list, Rari
 std::uint32_t AffixStatIndex(std::string_view id)
 {
     const auto found = std::find(kAffixStatNames.begin(), kAffixStatNames.end(), id);
-    return found == kAffixStatNames.end() ? kAffixStatCount : static_cast<std::uint32_t>(found - kAffixStatNames.begin());
+    return found == kAffixStatNames.end() ? kAffixStatCount
+                                          : static_cast<std::uint32_t>(found - kAffixStatNames.begin());
 }
 
 void ReadAffixClasses(EconomyFileContext& context, const data::JsonValue& element, const std::string& prefix,
@@ -182,8 +182,8 @@ void ReadRarityRows(EconomyFileContext& context, const data::JsonValue& root, co
                                 level->number <= kMaxRarityLevel;
         if (row.kind != data::kJsonObject || !levelValid || TextOf(row.Find("rarity")).empty() ||
             rarity == kNoRarityIndex) {
-            ReportEconomyProblem(context, "'" + std::string(key) +
-                                              "': cada fila lleva \"level\" (1 o más) y una \"rarity\" que exista; se salta");
+            ReportEconomyProblem(context, "'" + std::string(key) + "': cada fila lleva \"level\" (1 o más) y una " +
+                                              "\"rarity\" que exista; se salta");
             continue;
         }
         rows.push_back({TruncateToInt32(level->number), rarity});
@@ -239,7 +239,9 @@ bool LoadRarityRules(const std::string& path, RarityRules& rules, std::vector<st
     const data::JsonValue* rankLuck = root.Find("rankLuck");
     if (rankLuck != nullptr && rankLuck->kind == data::kJsonObject) {
         for (std::size_t rank = 0; rank < kRankCount; ++rank) {
-            ReadEconomyNumber(context, *rankLuck, kRankKeys[rank], rules.rankLuck[rank], 0.0, 100.0, "rankLuck: ");
+            // The rank names are literals, so their data ends in a NUL.
+            ReadEconomyNumber(context, *rankLuck, kRankNames[rank].data(), rules.rankLuck[rank], 0.0, 100.0,
+                              "rankLuck: ");
         }
     }
     ReadMinimumRarity(context, root, "bossMin", rules, rules.bossMin);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/combat_rules.h"  // the creature ranks
+#include "rules/combat_rules.h"
 
 // The rarities and affix properties of equipment/rarity.json: the grades an item
 // can roll (common first), the luck that raises their chances, the minimum

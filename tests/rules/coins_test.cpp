@@ -20,7 +20,8 @@ struct Wallet {
 
     explicit Wallet(bool withCopper = true)
     {
-        economy_test::Register(registry, {Item(withCopper ? "copper_coin" : "copper_gone", game::ItemCategory::kMaterial, 999),
+        const char* copper = withCopper ? "copper_coin" : "copper_gone";
+        economy_test::Register(registry, {Item(copper, game::ItemCategory::kMaterial, 999),
                                           Item("silver_coin", game::ItemCategory::kMaterial, 999),
                                           Item("gold_coin", game::ItemCategory::kMaterial, 999),
                                           Item("stone", game::ItemCategory::kBlock), Item("plank"), Item("table")});

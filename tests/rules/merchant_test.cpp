@@ -168,12 +168,14 @@ struct Market {
         std::string error;
         recipes.Add(MakeRecipe("free", kFreeSword, {{kIngot, 1}}, 1, game::CraftStation::kForge), error);
         for (std::uint16_t i = 0; i < kSwords; ++i) {
-            recipes.Add(MakeRecipe("s" + std::to_string(i), kFirstSword + i, {{kIngot, static_cast<std::uint16_t>(i + 1)}},
-                                   1, game::CraftStation::kForge),
+            const std::uint16_t ingots = static_cast<std::uint16_t>(i + 1);
+            recipes.Add(MakeRecipe("s" + std::to_string(i), kFirstSword + i, {{kIngot, ingots}}, 1,
+                                   game::CraftStation::kForge),
                         error);
         }
         recipes.Add(MakeRecipe("s0_again", kFirstSword, {{kIngot, 1}}, 1, game::CraftStation::kAnvil), error);
-        recipes.Add(MakeRecipe("chest", kFirstSword + kSwords, {{kIngot, 2}}, 1, game::CraftStation::kWorkbench), error);
+        recipes.Add(MakeRecipe("chest", kFirstSword + kSwords, {{kIngot, 2}}, 1, game::CraftStation::kWorkbench),
+                    error);
         recipes.Add(MakeRecipe("ring", kRing, {{kIngot, 2}}, 1, game::CraftStation::kWorkbench), error);
         game::PriceRules prices;
         prices.copperCoin = kCopper;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/hit_resolution.h"
 #include "rules/rarity_rolls.h"
 #include "support/temp_folder.h"
 #include "economy_test_items.h"
@@ -41,8 +42,9 @@ TEST(RarityRules, WithoutTwoRaritiesNothingElseIsRead)
 {
     const Loaded loaded = LoadRarity(R"({"rarities": [{"id": "common"}], "luckPerLevel": 0.5, "bossMin": "x"})");
     EXPECT_FALSE(loaded.valid);
-    EXPECT_EQ(loaded.problems, std::vector<std::string>{
-                                   "equipment/rarity.json: falta la lista 'rarities' (al menos común y otra); sin rarezas"});
+    EXPECT_EQ(loaded.problems,
+              std::vector<std::string>{
+                  "equipment/rarity.json: falta la lista 'rarities' (al menos común y otra); sin rarezas"});
     EXPECT_TRUE(loaded.rules.rarities.empty());
     EXPECT_FLOAT_EQ(loaded.rules.luckPerLevel, 0.002f);
 }
@@ -78,7 +80,8 @@ TEST(RarityRules, RaritiesAffixesAndMinimumsGiveTheirLinesInOrder)
         "equipment/rarity.json: 'damage': sin clases en 'on'; no saldrá nunca",
         "equipment/rarity.json: rankLuck: 'elite' debe estar entre 0 y 100; se usa el valor por defecto",
         "equipment/rarity.json: 'bossMin': la rareza 'r9' no existe",
-        "equipment/rarity.json: 'bossMinByLevel': cada fila lleva \"level\" (1 o más) y una \"rarity\" que exista; se salta",
+        "equipment/rarity.json: 'bossMinByLevel': cada fila lleva \"level\" (1 o más) y una \"rarity\" que exista; "
+        "se salta",
         "equipment/rarity.json: 'uniqueMinByLevel' debe ser una lista de {\"level\", \"rarity\"}",
     };
     EXPECT_EQ(loaded.problems, expected);
@@ -107,9 +110,11 @@ TEST(RarityRules, RarityValuesAreCutAndColoursTakenInOrder)
         {"id": "common"},
         {"id": "rare", "name": "Raro", "color": [10, 300, 0], "affixes": 2.9, "minDanger": 1e300, "glow": 1}
     ]})");
-    EXPECT_EQ(loaded.problems, (std::vector<std::string>{
-                                   "equipment/rarity.json: 'rare': 'color' debe ser [r, g, b] de 0 a 255",
-                                   "equipment/rarity.json: 'rare': 'minDanger' debe estar entre 0 y 100000; se usa el valor por defecto"}));
+    const std::vector<std::string> expected = {
+        "equipment/rarity.json: 'rare': 'color' debe ser [r, g, b] de 0 a 255",
+        "equipment/rarity.json: 'rare': 'minDanger' debe estar entre 0 y 100000; se usa el valor por defecto",
+    };
+    EXPECT_EQ(loaded.problems, expected);
     const game::Rarity& rare = loaded.rules.rarities[1];
     EXPECT_EQ(rare.name, "Raro");
     EXPECT_EQ(rare.color.red, 10);
@@ -184,7 +189,8 @@ TEST(RarityRolls, TheClimbStopsAtTheFirstFailedDrawOrDangerAndTheFloorHolds)
     EXPECT_EQ(two.rarity, 0);
     game::ItemStack tool;
     tool.count = 1;
-    game::RollItemRarity(rules, economy_test::Item("pick", game::ItemCategory::kTool), tool, 0.0f, 30, 2, Draws({0.0f}));
+    const game::ItemDefinition pick = economy_test::Item("pick", game::ItemCategory::kTool);
+    game::RollItemRarity(rules, pick, tool, 0.0f, 30, 2, Draws({0.0f}));
     EXPECT_EQ(tool.rarity, 0);
 }
 
@@ -258,6 +264,12 @@ TEST(RarityRolls, EquipmentClassesAndDropLuck)
     EXPECT_EQ(game::MinimumDropRarity(rules, 5, true, false), 1);
     EXPECT_EQ(game::MinimumDropRarity(rules, 5, false, true), 0);
     EXPECT_EQ(game::MinimumDropRarity(rules, 40, true, true), 2);
+    game::LootOrigin origin;
+    origin.level = 12;
+    origin.rank = 2;
+    origin.oneOff = true;
+    EXPECT_FLOAT_EQ(game::LootLuck(rules, origin), 12 * 0.002f + 0.5f);
+    EXPECT_EQ(game::MinimumDropRarity(rules, origin), 1);
 }
 
 }  // namespace
