@@ -1,7 +1,6 @@
 #include "models/model_library.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/file_read.h"
 #include "models/builtin_models.h"
