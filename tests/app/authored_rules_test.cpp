@@ -14,6 +14,7 @@
 #include "content/content_ids.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
+#include "core/translation.h"
 #include "rules/difficulty.h"
 #include "rules/equipment_sets.h"
 #include "rules/guide_steps.h"
@@ -360,6 +361,37 @@ TEST(AuthoredRules, EveryEnglishOverlayTextLandsOnASpanishText)
         ASSERT_TRUE(ReadJson(JoinPath(JoinPath(data, "lang/en"), rel), overlay)) << rel;
         ExpectOverlayFits(overlay, &original, std::string(rel));
     }
+}
+
+// With English chosen, the loaders read the overlays' texts; the ids stay the files' own.
+TEST(AuthoredRules, EnglishTextsReachTheLoaders)
+{
+    const std::string data = DataFolder();
+    std::vector<std::string> problems;
+    SetLanguage(true, data, problems);
+    game::RaceTable races;
+    std::vector<game::SkillTree> trees;
+    game::GuideSteps guide;
+    std::vector<game::Achievement> achievements;
+    game::LoadRaces(races, JoinPath(data, "races"), problems);
+    game::LoadSkillTrees(trees, JoinPath(data, "skills"), problems);
+    game::LoadGuideSteps(JoinPath(data, "guide/guide.json"), guide, problems);
+    game::LoadAchievements(JoinPath(data, "guide/achievements.json"), achievements, problems);
+    SetLanguage(false, data, problems);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+
+    EXPECT_EQ(game::FindRace(races, "frogman")->name, "Frogman");
+    EXPECT_EQ(game::FindRace(Rules().content.races, "frogman")->name, "Hombre rana");
+    const game::SkillTree* tree = game::FindSkillTree(trees, "elf");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->branches[0].name, "Elven archery");
+    EXPECT_EQ(tree->nodes[0].id, "cazador_ojo");
+    EXPECT_EQ(tree->nodes[0].name, "Keen eye");
+    ASSERT_FALSE(guide.steps.empty());
+    EXPECT_EQ(guide.steps[0].text, "Get a log");
+    EXPECT_EQ(guide.steps[0].goal.targets, Rules().guide.steps[0].goal.targets);
+    ASSERT_FALSE(achievements.empty());
+    EXPECT_EQ(achievements[1].title, "Lumberjack");
 }
 
 }  // namespace
