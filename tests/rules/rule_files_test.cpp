@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "content/furniture_catalog.h"
+#include "content/furniture_items.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
 #include "rules/combat_rules.h"
@@ -315,6 +317,11 @@ TEST(RuleFiles, TheAuthoredFolderGivesNoLine)
     game::ItemRegistry items;
     game::ProblemList itemProblems;
     game::LoadItemDefinitions(items, JoinPath(mods, "items"), itemProblems);
+    // The tomb is a furniture piece, registered as an item before the session's files load.
+    game::FurnitureCatalog furniture;
+    game::RecipeBook recipes;
+    game::LoadFurniture(furniture, JoinPath(mods, "furniture"), itemProblems);
+    game::RegisterFurnitureItems(furniture, items, recipes, itemProblems);
     game::ProblemList problems;
     game::CombatRules combat;
     game::LoadCombatRules(JoinPath(mods, "combat/rules.json"), combat, problems);
