@@ -3,9 +3,9 @@
 
     python3 scripts/content/make_content.py
 
-Writes the items, recipes, furniture, farming and fishing files, world/mining.json and their
-English overlays under mods/lang/en/, then checks the whole folder (the hand-written loot, kit
-and pouch files included): every id a file names exists, counts fit their stacks, every block
+Writes the items, recipes, furniture, farming and fishing files and their
+English overlays under mods/lang/en/, then checks the whole folder (the hand-written loot, kit,
+pouch and mining files included): every id a file names exists, counts fit their stacks, every block
 has its item, and every item can be gathered or made. It prints each fault and exits 1 on any.
 """
 
@@ -362,8 +362,14 @@ def write_sets():
             fault(f"set '{set_id}' is worn but not defined")
 
 
-def write_mining():
-    write("world/mining.json", {"drillGrade": 2, "grades": B.ORE_GRADES})
+def check_mining():
+    # world/mining.json is written by hand (hardness, the far-zone stones); the ores' grades here
+    # must agree with it, since the tiers' picks are made for them.
+    with open(os.path.join(MODS, "world", "mining.json"), encoding="utf-8") as f:
+        grades = json.load(f).get("grades", {})
+    for ore, grade in B.ORE_GRADES.items():
+        if grades.get(ore) != grade:
+            fault(f"world/mining.json: '{ore}' needs grade {grade}, has {grades.get(ore)}")
 
 
 # ---------------------------------------------------------------- checks
@@ -555,7 +561,7 @@ def main():
     write_furniture()
     write_farming()
     write_fishing()
-    write_mining()
+    check_mining()
     write_sets()
     write("lang/en/contenido.json", {"strings": {"@mueble:{0} de {1}": "{1} {0}"}})
 
