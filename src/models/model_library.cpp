@@ -262,3 +262,10 @@ void ModelLibrary::Draw(IRenderDevice* device, std::uint16_t id, bool mirrored, 
         return;
     device->DrawModel(mesh, transform, record.palettePage);
 }
+
+ModelLookup MakeModelLookup(ModelLibrary& library)
+{
+    return [&library](std::string_view name, std::vector<std::string>& problems) {
+        return library.GetOrLoad(name, 0, problems);
+    };
+}

@@ -9,6 +9,7 @@
 #include "core/vector_math.h"
 #include "models/voxel_model.h"
 #include "render/render_device.h"
+#include "world/model_lookup.h"
 
 // Every voxel model the game draws, by 16-bit id: models loaded by name (a .vox file of the
 // models folder first, else the built-in model of that name), block models, recoloured
@@ -16,7 +17,6 @@
 // and palette pages are only ever appended, so an id names the same model for the whole run.
 // Main thread only.
 
-inline constexpr std::uint16_t kNoModel = 0xFFFF;
 inline constexpr std::size_t kMaxModelRecords = 65535;  // ids 0 to 65,534
 inline constexpr std::size_t kMaxModelNameLength = 64;
 inline constexpr std::uint64_t kModelFileCapBytes = 4194304;
@@ -71,6 +71,9 @@ struct ModelLibrary {
     // Draws one model with its own palette page (a copy on its source's mesh).
     void Draw(IRenderDevice* device, std::uint16_t id, bool mirrored, const Matrix4& transform) const;
 };
+
+// The library's lookup by name for the world's effects (plain meshes, no mirrored copy).
+ModelLookup MakeModelLookup(ModelLibrary& library);
 
 // True for 1 to 64 characters of a-z, 0-9, _ and /, not starting or ending with / and
 // without two / in a row.

@@ -11,6 +11,7 @@
 #include "core/vector_math.h"
 #include "render/render_device.h"
 #include "world/block_ids.h"
+#include "world/model_lookup.h"
 #include "world/simulation_cells.h"
 #include "world/single_block_mesher.h"
 
@@ -20,7 +21,6 @@
 
 struct World;
 
-inline constexpr std::uint16_t kNoModel = 0xFFFF;
 inline constexpr std::size_t kMaxThrownFlares = 16;
 inline constexpr std::size_t kMaxFlareSparks = 400;
 inline constexpr float kMaxCaveEffectStepSeconds = 0.05f;
@@ -88,9 +88,6 @@ struct CaveEffects {
     std::vector<StalactiteImpact> impacts;  // appended by the update, emptied by the session
     std::array<std::uint16_t, 6> stalactiteModels{kNoModel, kNoModel, kNoModel, kNoModel, kNoModel, kNoModel};
 };
-
-// The model library's lookup by name: a model id, or 0xFFFF when there is none.
-using ModelLookup = std::function<std::uint16_t(std::string_view name, std::vector<std::string>& problems)>;
 
 bool IsStalactiteBlock(BlockId id);
 // Whether a cell can hold a settling flare.

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/json_value.h"
+#include "models/model_library.h"
 #include "models/vox_file.h"
 #include "models/voxel_model.h"
 #include "support/temp_folder.h"
+#include "world/cave_effects.h"
 
 // The .vox files of the data folder as the model library reads them: every file loads under
 // the library's largest side with at least one voxel, the cave effects are drawn 16 voxels to
@@ -167,6 +169,22 @@ TEST(DataFolderModels, EveryPieceCropPhaseAndNamedModelHasItsFile)
     }
     for (const std::string& name : wanted) {
         EXPECT_TRUE(files.models.contains(name)) << name << ".vox is missing: run scripts/content/make_models.py";
+    }
+}
+
+TEST(DataFolderModels, CaveEffectsFindTheirModelsThroughTheLibrary)
+{
+    ModelLibrary library;
+    library.modelsFolder = (DataFolder() / "models").string();
+    CaveEffects effects;
+    std::vector<std::string> problems;
+    LoadCaveEffectModels(effects, MakeModelLookup(library), problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    ASSERT_NE(effects.flareModel, kNoModel);
+    EXPECT_EQ(library.records[effects.flareModel].name, "blocks/flare");
+    for (const std::uint16_t id : effects.stalactiteModels) {
+        ASSERT_NE(id, kNoModel);
+        EXPECT_EQ(library.GetModel(id)->sizeX, 16) << library.records[id].name;
     }
 }
 
