@@ -125,21 +125,9 @@ bool LoadQuestRules(const std::string& path, const ItemRegistry& registry, Quest
 {
     rules = QuestRules();
     data::JsonValue root;
-    data::JsonError error;
-    switch (ReadRuleFile(path, root, error)) {
-    case RuleFileRead::kMissing:
-        return true;
-    case RuleFileRead::kUnreadable:
-        problems.push_back(std::string(kQuestsName) + ": no se pudo leer");
-        return false;
-    case RuleFileRead::kUnparsable:
-        problems.push_back(FormatRuleParseProblem(kQuestsName, error, ""));
-        return false;
-    case RuleFileRead::kNotObject:
-        problems.push_back(std::string(kQuestsName) + ":0:0: se esperaba un objeto");
-        return false;
-    case RuleFileRead::kRead:
-        break;
+    const RuleFileRead read = LoadPositionedRuleFile(path, kQuestsName, root, problems);
+    if (read != RuleFileRead::kRead) {
+        return read == RuleFileRead::kMissing;
     }
     bool valid = true;
     const std::string prefix = std::string(kQuestsName) + ": ";
