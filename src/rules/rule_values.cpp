@@ -36,34 +36,21 @@ KeyRead ReadNumberWithin(const data::JsonValue& object, const char* key, double 
     return KeyRead::kStored;
 }
 
-// A number inside the range cut to the 32-bit range, truncated toward zero. The range test
-// runs first, so the conversion is always defined.
-KeyRead ReadTruncatedWithin(const data::JsonValue& object, const char* key, double lower, double upper,
-                            std::int32_t& field)
-{
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return KeyRead::kAbsent;
-    }
-    if (!IsNumberBetween(*value, std::max(lower, kInt32Lowest), std::min(upper, kInt32Highest))) {
-        return KeyRead::kRefused;
-    }
-    field = static_cast<std::int32_t>(std::trunc(value->number));
-    return KeyRead::kStored;
-}
-
-// A whole number inside the range cut to the 32-bit range.
-KeyRead ReadWholeWithin(const data::JsonValue& object, const char* key, double lower, double upper,
+// A number inside the range cut to the 32-bit range (and whole, when `wholeOnly`),
+// truncated toward zero. The range test runs first, so the conversion is always defined.
+KeyRead ReadInt32Within(const data::JsonValue& object, const char* key, double lower, double upper, bool wholeOnly,
                         std::int32_t& field)
 {
     const data::JsonValue* value = object.Find(key);
     if (value == nullptr) {
         return KeyRead::kAbsent;
     }
-    if (!IsRuleIntegerWithin(*value, std::max(lower, kInt32Lowest), std::min(upper, kInt32Highest))) {
+    const double low = std::max(lower, kInt32Lowest);
+    const double high = std::min(upper, kInt32Highest);
+    if (!(wholeOnly ? IsRuleIntegerWithin(*value, low, high) : IsNumberBetween(*value, low, high))) {
         return KeyRead::kRefused;
     }
-    field = static_cast<std::int32_t>(value->number);
+    field = static_cast<std::int32_t>(std::trunc(value->number));
     return KeyRead::kStored;
 }
 
@@ -218,7 +205,7 @@ void ReadRuleDouble(const data::JsonValue& object, const char* key, double lower
 void ReadRuleTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
                        std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    if (ReadTruncatedWithin(object, key, lower, upper, field) == KeyRead::kRefused) {
+    if (ReadInt32Within(object, key, lower, upper, false, field) == KeyRead::kRefused) {
         AddBraceProblem(prefix, key, "número", lower, upper, problems);
     }
 }
@@ -226,7 +213,7 @@ void ReadRuleTruncated(const data::JsonValue& object, const char* key, double lo
 void ReadRuleInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
                      std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    if (ReadWholeWithin(object, key, lower, upper, field) != KeyRead::kRefused) {
+    if (ReadInt32Within(object, key, lower, upper, true, field) != KeyRead::kRefused) {
         return;
     }
     std::string line(prefix);
@@ -248,7 +235,7 @@ void ReadRuleWordNumber(const data::JsonValue& object, const char* key, double l
 void ReadRuleWordInteger(const data::JsonValue& object, const char* key, double lower, double upper,
                          std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    if (ReadWholeWithin(object, key, lower, upper, field) == KeyRead::kRefused) {
+    if (ReadInt32Within(object, key, lower, upper, true, field) == KeyRead::kRefused) {
         AddBraceProblem(prefix, key, "entero", lower, upper, problems);
     }
 }
@@ -256,7 +243,7 @@ void ReadRuleWordInteger(const data::JsonValue& object, const char* key, double 
 bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
                              std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    if (ReadTruncatedWithin(object, key, lower, upper, field) != KeyRead::kRefused) {
+    if (ReadInt32Within(object, key, lower, upper, false, field) != KeyRead::kRefused) {
         return true;
     }
     AddPrintfProblem(prefix, key, lower, upper, problems);
@@ -276,7 +263,7 @@ bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double
 bool ReadRuleSettingInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
                             std::int32_t& field, ProblemList& problems)
 {
-    if (ReadWholeWithin(object, key, lower, upper, field) != KeyRead::kRefused) {
+    if (ReadInt32Within(object, key, lower, upper, true, field) != KeyRead::kRefused) {
         return true;
     }
     problems.push_back(std::string(key) + " debe ser un entero entre " + std::to_string(lower) + " y " +

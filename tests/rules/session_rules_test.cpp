@@ -11,20 +11,14 @@
 #include "content/content_ids.h"
 #include "content/item_registry.h"
 #include "rules/session_rules.h"
+#include "support/joined_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::JoinedLines;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += line + "\n";
-    return all;
-}
 
 // One session file holding only "[", and the line its loader gives for it: the file's
 // name (after the data folder when `withFolder`), the position and the loader's ending.
@@ -69,7 +63,7 @@ TEST(SessionRules, BrokenFilesReportInLoadingOrder)
     game::LoadSessionRules(rules, folder.Path().string(), items, problems);
 
     expected.insert(expected.begin(), "una línea anterior");
-    EXPECT_EQ(Lines(problems), Lines(expected));
+    EXPECT_EQ(JoinedLines(problems), JoinedLines(expected));
     // The record starts over from the defaults, whatever it held before.
     EXPECT_TRUE(rules.equipmentSets.empty());
     EXPECT_EQ(rules.player.stats.health, game::kPlayerBaseStats.health);
@@ -84,7 +78,7 @@ TEST(SessionRules, AnEmptyFolderKeepsEveryDefaultSilently)
     game::SessionRules rules;
     game::ProblemList problems;
     game::LoadSessionRules(rules, folder.Path().string(), items, problems);
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     EXPECT_EQ(rules.player.stats.health, game::kPlayerBaseStats.health);
     EXPECT_EQ(rules.world.mining.drillGrade, game::kDefaultDrillGrade);
 }
@@ -95,12 +89,12 @@ TEST(SessionRules, TheAuthoredDataLoadsWithoutAProblemLine)
     game::ItemRegistry items;
     game::ProblemList problems;
     game::LoadItemDefinitions(items, data + "/items", problems);
-    ASSERT_TRUE(problems.empty()) << Lines(problems);
+    ASSERT_TRUE(problems.empty()) << JoinedLines(problems);
     ASSERT_GT(items.Count(), 400u);
 
     game::SessionRules rules;
     game::LoadSessionRules(rules, data, items, problems);
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     // The authored files arrived in their records, names resolved through the registry.
     EXPECT_NE(rules.economy.prices.goldCoin, game::kNoItem);
     EXPECT_EQ(rules.economy.merchants.trades.size(), 4u);
