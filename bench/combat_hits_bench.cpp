@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/effect_spec_maker.h"
 #include "rules/hit_resolution.h"
 #include "rules/projectiles.h"
 #include "world/block_ids.h"
@@ -86,17 +87,6 @@ game::CombatStats Sturdy()
     return stats;
 }
 
-game::EffectSpec Effect(game::EffectTrigger on, game::EffectType type, float value, float seconds, float chance)
-{
-    game::EffectSpec effect;
-    effect.on = on;
-    effect.type = type;
-    effect.value = value;
-    effect.seconds = seconds;
-    effect.chance = chance;
-    return effect;
-}
-
 // Eight entries, the most a list holds: a bonus, a pierce, three that last, a
 // knockback, lifesteal and a spell proc, some on criticals and some by chance.
 game::EffectList FullEffectList()
@@ -104,14 +94,14 @@ game::EffectList FullEffectList()
     using game::EffectTrigger;
     using game::EffectType;
     game::EffectList list = {
-        Effect(EffectTrigger::kHit, EffectType::kBonusVs, 0.25f, 0, 1),
-        Effect(EffectTrigger::kHit, EffectType::kArmorPierce, 0.3f, 0, 1),
-        Effect(EffectTrigger::kHit, EffectType::kBleed, 0.2f, 4, 0.5f),
-        Effect(EffectTrigger::kCrit, EffectType::kBurn, 0.3f, 3, 1),
-        Effect(EffectTrigger::kHit, EffectType::kSlow, 0.7f, 2, 0.4f),
-        Effect(EffectTrigger::kHit, EffectType::kKnockback, 1.5f, 0, 1),
-        Effect(EffectTrigger::kHit, EffectType::kLifesteal, 0.1f, 0, 1),
-        Effect(EffectTrigger::kCrit, EffectType::kSpell, 1.0f, 0, 0.3f),
+        MakeEffect(EffectTrigger::kHit, EffectType::kBonusVs, 0.25f, 0, 1),
+        MakeEffect(EffectTrigger::kHit, EffectType::kArmorPierce, 0.3f, 0, 1),
+        MakeEffect(EffectTrigger::kHit, EffectType::kBleed, 0.2f, 4, 0.5f),
+        MakeEffect(EffectTrigger::kCrit, EffectType::kBurn, 0.3f, 3, 1),
+        MakeEffect(EffectTrigger::kHit, EffectType::kSlow, 0.7f, 2, 0.4f),
+        MakeEffect(EffectTrigger::kHit, EffectType::kKnockback, 1.5f, 0, 1),
+        MakeEffect(EffectTrigger::kHit, EffectType::kLifesteal, 0.1f, 0, 1),
+        MakeEffect(EffectTrigger::kCrit, EffectType::kSpell, 1.0f, 0, 0.3f),
     };
     list[0].tag = "beast";
     list[7].spell = game::SpellId::kFireball;
@@ -133,7 +123,7 @@ struct Arena {
         game::CreatureSpecies wolf;
         wolf.temper = game::kHostileTemper;
         wolf.bodyStyle = game::kQuadrupedBody;
-        wolf.effects = {Effect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 2, 0, 0.5f)};
+        wolf.effects = {MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 2, 0, 0.5f)};
         species.species.push_back(wolf);
         for (int i = 0; i < kCreatures; ++i) {
             const Vector3 centre(static_cast<float>(i % 20) * 3.0f + 1.5f, 66.0f,

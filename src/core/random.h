@@ -48,12 +48,38 @@ inline float DrawSessionRandom(std::uint32_t& state)
     return static_cast<float>(x >> 8) / 16777216.0f;
 }
 
+// One linear congruential step of a 32-bit state; returns the new state.
+inline std::uint32_t StepLinearCongruential(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state;
+}
+
 // The linear congruential step the sky's draws use (the menu's stars, the sky events): the
 // state advances, and 16 bits of it give a value in [0, 1], both ends reachable.
 inline float NextLinearCongruentialUnit(std::uint32_t& state)
 {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>((state >> 8) & 0xFFFFu) / 65535.0f;
+    return static_cast<float>((StepLinearCongruential(state) >> 8) & 0xFFFFu) / 65535.0f;
+}
+
+// The draw of the merchants' stock and the quest board's offers: the same step, its top
+// 24 bits as a value in [0, 1), never 1.
+struct LinearCongruentialDraw {
+    std::uint32_t state = 0;
+
+    float Next() { return static_cast<float>(StepLinearCongruential(state) >> 8) / 16777216.0f; }
+};
+
+// A 32-bit mixing hash (xor-shift and multiply, 16, 15, 16) that spreads every input bit
+// over the word; it seeds the merchants' and the quest board's draws. 0 stays 0.
+inline std::uint32_t MixBits32(std::uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
 }
 
 // The stateless hash of a block position and a seed.

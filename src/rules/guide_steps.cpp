@@ -10,31 +10,6 @@ constexpr std::string_view kAchievementsName = "guide/achievements.json";
 constexpr double kMinShown = 1.0;
 constexpr double kMaxShown = 8.0;
 
-// The one problem line of an unusable file, or the root object to read.
-bool ReadGoalFile(const std::string& path, std::string_view displayName, data::JsonValue& root,
-                  ProblemList& problems)
-{
-    data::JsonError error;
-    switch (ReadRuleFile(path, root, error)) {
-    case RuleFileRead::kMissing:
-        return false;
-    case RuleFileRead::kUnreadable:
-        problems.push_back(std::string(displayName) + ": no se pudo leer");
-        return false;
-    case RuleFileRead::kUnparsable:
-        problems.push_back(FormatRuleParseProblem(displayName, error, ""));
-        return false;
-    case RuleFileRead::kNotObject:
-        // The reader succeeded, so it reports no position and no message of its own.
-        error.message = "se esperaba un objeto";
-        problems.push_back(FormatRuleParseProblem(displayName, error, ""));
-        return false;
-    case RuleFileRead::kRead:
-        return true;
-    }
-    return false;
-}
-
 GoalGroups ReadGroups(const data::JsonValue& root)
 {
     GoalGroups groups;
@@ -95,7 +70,7 @@ void LoadGuideSteps(const std::string& path, GuideSteps& guide, ProblemList& pro
     guide.steps.clear();
     guide.shown = kDefaultGuideShown;
     data::JsonValue root;
-    if (!ReadGoalFile(path, kGuideName, root, problems)) {
+    if (LoadPositionedRuleFile(path, kGuideName, root, problems) != RuleFileRead::kRead) {
         return;
     }
     const GoalGroups groups = ReadGroups(root);
@@ -130,7 +105,7 @@ void LoadAchievements(const std::string& path, std::vector<Achievement>& achieve
 {
     achievements.clear();
     data::JsonValue root;
-    if (!ReadGoalFile(path, kAchievementsName, root, problems)) {
+    if (LoadPositionedRuleFile(path, kAchievementsName, root, problems) != RuleFileRead::kRead) {
         return;
     }
     const GoalGroups groups = ReadGroups(root);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/random.h"
 #include "rules/coins.h"
 #include "rules/rarity_rolls.h"
 
@@ -13,26 +14,8 @@ namespace {
 constexpr float kMinRestockDays = 0.1f;
 constexpr std::uint32_t kHighestStationZone = 6;
 
-std::uint32_t Mix(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
-
-// The merchant's one random source: a linear congruential step, the top 24 bits as [0, 1).
-struct StockRandom {
-    std::uint32_t state = 0;
-
-    float Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / 16777216.0f;
-    }
-};
+// The merchant's one random source.
+using StockRandom = LinearCongruentialDraw;
 
 // The price of one unit: the stack's value at the buy rate, nearest whole copper (ties
 // to even), at least 1; 0 when it is not offered.
@@ -186,10 +169,10 @@ std::vector<StockEntry> MerchantStock(const MerchantRules& rules, const ItemRegi
 {
     const MerchantTrade* merchantTrade = FindTrade(rules, trade);
 
-    std::uint32_t h = Mix(RestockPeriod(rules, day) + 0x9E3779B9u);
+    std::uint32_t h = MixBits32(RestockPeriod(rules, day) + 0x9E3779B9u);
     h ^= (static_cast<std::uint32_t>(position.x) * 73856093u) ^ (static_cast<std::uint32_t>(position.y) * 19349663u) ^
          (static_cast<std::uint32_t>(position.z) * 83492791u);
-    StockRandom random{Mix(h)};
+    StockRandom random{MixBits32(h)};
 
     std::vector<StockEntry> entries;
     if (merchantTrade == nullptr) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/biome_names.h"
 #include "core/file_read.h"
 #include "rules/economy_file.h"
 
@@ -14,28 +15,24 @@ constexpr std::string_view kPricesDisplayName = "economy/prices.json";
 constexpr double kMaxCategoryPrice = 10000000.0;
 constexpr float kMinZonePrice = 0.01f;
 
-// One row per zone, zone 1 first: the terrain generator's biome ids.
-constexpr std::array<std::array<std::string_view, 8>, 6> kBiomeZones = {{
-    {"flower_meadow", "autumn_grove"},
-    {"pine_taiga", "clay_canyon"},
-    {"bamboo_sanctuary", "windy_steppe", "mangrove_bayou", "deep_ocean"},
-    {"fungal_canopy", "blue_glacier", "volcanic_ridge", "darkwood_mire", "mystic_oasis", "cloud_highlands"},
-    {"toxic_bog", "ash_wasteland", "primordial_forest", "permafrost_wastes", "crystal_spire_forest",
-     "abyssal_trench", "shadowblight"},
-    {"celestial_glade", "infernal_core", "void_tear_wastes", "thunder_spire_peaks", "titans_graveyard",
-     "floating_sky_islands", "glass_desert", "worlds_edge"},
-}};
+// The first biome id of each zone, zone 1 first: the zone biomes of the content's list run
+// in zone order (11 and 12 zone 1 ... 32 to 39 zone 6); the base biomes before them and
+// unknown names count as zone 1.
+constexpr std::array<BiomeId, 6> kFirstBiomeOfZone = {11, 13, 15, 19, 25, 32};
 
 std::uint8_t ZoneOfBiome(std::string_view biome)
 {
-    for (std::size_t row = 0; row < kBiomeZones.size(); ++row) {
-        for (std::string_view name : kBiomeZones[row]) {
-            if (!name.empty() && name == biome) {
-                return static_cast<std::uint8_t>(row + 1);
-            }
+    BiomeId id = 0;
+    if (!ParseBiomeName(biome, id)) {
+        return 1;
+    }
+    std::uint8_t zone = 1;
+    for (std::size_t i = 0; i < kFirstBiomeOfZone.size(); ++i) {
+        if (id >= kFirstBiomeOfZone[i]) {
+            zone = static_cast<std::uint8_t>(i + 1);
         }
     }
-    return 1;
+    return zone;
 }
 
 // A list of exactly N prices: a number below `floor` becomes `floor`, a non-number

@@ -6,6 +6,7 @@
 
 #include "content/inventory.h"
 #include "content/item_registry.h"
+#include "core/random.h"
 
 namespace game {
 namespace {
@@ -81,31 +82,13 @@ bool ReadGatherSet(const data::JsonValue& element, const ItemRegistry& registry,
 
 // The offers' random source: one seed from the board and the period, the
 // merchants' mix function and draw order.
-std::uint32_t Mix(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
-
-struct OfferRandom {
-    std::uint32_t state = 0;
-
-    float Draw()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / 16777216.0f;
-    }
-};
+using OfferRandom = LinearCongruentialDraw;
 
 std::uint32_t OfferSeed(std::uint32_t period, const Vector3i& position)
 {
-    std::uint32_t h = Mix(period * 0x9E3779B1u + 17u);
+    std::uint32_t h = MixBits32(period * 0x9E3779B1u + 17u);
     h ^= (static_cast<std::uint32_t>(position.x) * 73856093u) ^ (static_cast<std::uint32_t>(position.z) * 83492791u);
-    return Mix(h);
+    return MixBits32(h);
 }
 
 // trunc(r x n) mod n in single precision: an index below n.
@@ -142,21 +125,9 @@ bool LoadQuestRules(const std::string& path, const ItemRegistry& registry, Quest
 {
     rules = QuestRules();
     data::JsonValue root;
-    data::JsonError error;
-    switch (ReadRuleFile(path, root, error)) {
-    case RuleFileRead::kMissing:
-        return true;
-    case RuleFileRead::kUnreadable:
-        problems.push_back(std::string(kQuestsName) + ": no se pudo leer");
-        return false;
-    case RuleFileRead::kUnparsable:
-        problems.push_back(FormatRuleParseProblem(kQuestsName, error, ""));
-        return false;
-    case RuleFileRead::kNotObject:
-        problems.push_back(std::string(kQuestsName) + ":0:0: se esperaba un objeto");
-        return false;
-    case RuleFileRead::kRead:
-        break;
+    const RuleFileRead read = LoadPositionedRuleFile(path, kQuestsName, root, problems);
+    if (read != RuleFileRead::kRead) {
+        return read == RuleFileRead::kMissing;
     }
     bool valid = true;
     const std::string prefix = std::string(kQuestsName) + ": ";
@@ -234,23 +205,23 @@ std::vector<BoardQuest> MakeQuestOffers(const QuestRules& rules, const ItemRegis
             std::uint32_t top = 1;
             if (kind == QuestKind::kGather) {
                 const std::uint32_t n = static_cast<std::uint32_t>(gatherSet->items.size());
-                const std::uint16_t item = gatherSet->items[PickIndex(random.Draw(), n)];
+                const std::uint16_t item = gatherSet->items[PickIndex(random.Next(), n)];
                 if (const ItemDefinition* definition = registry.Get(item)) {
                     offer.target = definition->id;
                     offer.name = definition->name;
                 }
                 // The loader keeps max at or above min; a record built in code may not.
                 top = std::max(gatherSet->max, gatherSet->min);
-                offer.count = gatherSet->min + PickIndex(random.Draw(), top - gatherSet->min + 1);
+                offer.count = gatherSet->min + PickIndex(random.Next(), top - gatherSet->min + 1);
                 factor = rules.gatherMult;
             } else {
                 const std::uint32_t n = static_cast<std::uint32_t>(candidates.size());
-                const HuntCandidate& candidate = candidates[PickIndex(random.Draw(), n)];
+                const HuntCandidate& candidate = candidates[PickIndex(random.Next(), n)];
                 offer.target = candidate.species;
                 offer.name = candidate.name;
                 const std::uint32_t lo = candidate.lone ? rules.huntLoneMin : rules.huntMin;
                 const std::uint32_t hi = std::max(lo, candidate.lone ? rules.huntLoneMax : rules.huntMax);
-                offer.count = lo + PickIndex(random.Draw(), hi - lo + 1);
+                offer.count = lo + PickIndex(random.Next(), hi - lo + 1);
                 factor = rules.huntMult;
                 top = hi;
             }

@@ -15,6 +15,45 @@ bool IsNumberBetween(const data::JsonValue& value, double lower, double upper)
     return value.kind == data::kJsonNumber && value.number >= lower && value.number <= upper;
 }
 
+// What a reader found under its key: nothing, a value it stored, or a value it refused.
+enum class KeyRead { kAbsent, kStored, kRefused };
+
+constexpr double kInt32Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr double kInt32Highest = std::numeric_limits<std::int32_t>::max();
+
+// A number inside [lower, upper], stored as the field's type.
+template <typename Field>
+KeyRead ReadNumberWithin(const data::JsonValue& object, const char* key, double lower, double upper, Field& field)
+{
+    const data::JsonValue* value = object.Find(key);
+    if (value == nullptr) {
+        return KeyRead::kAbsent;
+    }
+    if (!IsNumberBetween(*value, lower, upper)) {
+        return KeyRead::kRefused;
+    }
+    field = static_cast<Field>(value->number);
+    return KeyRead::kStored;
+}
+
+// A number inside the range cut to the 32-bit range (and whole, when `wholeOnly`),
+// truncated toward zero. The range test runs first, so the conversion is always defined.
+KeyRead ReadInt32Within(const data::JsonValue& object, const char* key, double lower, double upper, bool wholeOnly,
+                        std::int32_t& field)
+{
+    const data::JsonValue* value = object.Find(key);
+    if (value == nullptr) {
+        return KeyRead::kAbsent;
+    }
+    const double low = std::max(lower, kInt32Lowest);
+    const double high = std::min(upper, kInt32Highest);
+    if (!(wholeOnly ? IsRuleIntegerWithin(*value, low, high) : IsNumberBetween(*value, low, high))) {
+        return KeyRead::kRefused;
+    }
+    field = static_cast<std::int32_t>(std::trunc(value->number));
+    return KeyRead::kStored;
+}
+
 void AddBraceProblem(std::string_view prefix, const char* key, std::string_view kindWord, double lower, double upper,
                      ProblemList& problems)
 {
@@ -99,6 +138,28 @@ bool LoadRuleFileObject(const std::string& path, std::string_view displayName, s
     return false;
 }
 
+RuleFileRead LoadPositionedRuleFile(const std::string& path, std::string_view displayName, data::JsonValue& root,
+                                    ProblemList& problems)
+{
+    data::JsonError error;
+    const RuleFileRead read = ReadRuleFile(path, root, error);
+    switch (read) {
+    case RuleFileRead::kMissing:
+    case RuleFileRead::kRead:
+        break;
+    case RuleFileRead::kUnreadable:
+        problems.push_back(std::string(displayName) + ": no se pudo leer");
+        break;
+    case RuleFileRead::kUnparsable:
+        problems.push_back(FormatRuleParseProblem(displayName, error, ""));
+        break;
+    case RuleFileRead::kNotObject:
+        problems.push_back(std::string(displayName) + ":0:0: se esperaba un objeto");
+        break;
+    }
+    return read;
+}
+
 std::string FormatRuleBound(double bound)
 {
     char buffer[64];
@@ -128,57 +189,31 @@ bool IsRuleIntegerWithin(const data::JsonValue& value, double lower, double uppe
 void ReadRuleNumber(const data::JsonValue& object, const char* key, double lower, double upper, float& field,
                     std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return;
+    if (ReadNumberWithin(object, key, lower, upper, field) == KeyRead::kRefused) {
+        AddBraceProblem(prefix, key, "número", lower, upper, problems);
     }
-    if (IsNumberBetween(*value, lower, upper)) {
-        field = static_cast<float>(value->number);
-        return;
-    }
-    AddBraceProblem(prefix, key, "número", lower, upper, problems);
 }
 
 void ReadRuleDouble(const data::JsonValue& object, const char* key, double lower, double upper, double& field,
                     std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return;
+    if (ReadNumberWithin(object, key, lower, upper, field) == KeyRead::kRefused) {
+        AddBraceProblem(prefix, key, "número", lower, upper, problems);
     }
-    if (IsNumberBetween(*value, lower, upper)) {
-        field = value->number;
-        return;
-    }
-    AddBraceProblem(prefix, key, "número", lower, upper, problems);
 }
 
 void ReadRuleTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
                        std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return;
+    if (ReadInt32Within(object, key, lower, upper, false, field) == KeyRead::kRefused) {
+        AddBraceProblem(prefix, key, "número", lower, upper, problems);
     }
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    // The range test runs first, inside the 32-bit range, so the conversion is always defined.
-    if (IsNumberBetween(*value, std::max(lower, kLowest), std::min(upper, kHighest))) {
-        field = static_cast<std::int32_t>(std::trunc(value->number));
-        return;
-    }
-    AddBraceProblem(prefix, key, "número", lower, upper, problems);
 }
 
 void ReadRuleInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
                      std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return;
-    }
-    if (IsRuleIntegerWithin(*value, lower, upper)) {
-        field = static_cast<std::int32_t>(value->number);
+    if (ReadInt32Within(object, key, lower, upper, true, field) != KeyRead::kRefused) {
         return;
     }
     std::string line(prefix);
@@ -200,30 +235,15 @@ void ReadRuleWordNumber(const data::JsonValue& object, const char* key, double l
 void ReadRuleWordInteger(const data::JsonValue& object, const char* key, double lower, double upper,
                          std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return;
+    if (ReadInt32Within(object, key, lower, upper, true, field) == KeyRead::kRefused) {
+        AddBraceProblem(prefix, key, "entero", lower, upper, problems);
     }
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    if (IsRuleIntegerWithin(*value, std::max(lower, kLowest), std::min(upper, kHighest))) {
-        field = static_cast<std::int32_t>(value->number);
-        return;
-    }
-    AddBraceProblem(prefix, key, "entero", lower, upper, problems);
 }
 
 bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
                              std::int32_t& field, std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return true;
-    }
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    if (IsNumberBetween(*value, std::max(lower, kLowest), std::min(upper, kHighest))) {
-        field = static_cast<std::int32_t>(std::trunc(value->number));
+    if (ReadInt32Within(object, key, lower, upper, false, field) != KeyRead::kRefused) {
         return true;
     }
     AddPrintfProblem(prefix, key, lower, upper, problems);
@@ -233,12 +253,7 @@ bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, dou
 bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double lower, double upper, float& field,
                           std::string_view prefix, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return true;
-    }
-    if (IsNumberBetween(*value, lower, upper)) {
-        field = static_cast<float>(value->number);
+    if (ReadNumberWithin(object, key, lower, upper, field) != KeyRead::kRefused) {
         return true;
     }
     AddPrintfProblem(prefix, key, lower, upper, problems);
@@ -248,12 +263,7 @@ bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double
 bool ReadRuleSettingInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
                             std::int32_t& field, ProblemList& problems)
 {
-    const data::JsonValue* value = object.Find(key);
-    if (value == nullptr) {
-        return true;
-    }
-    if (IsRuleIntegerWithin(*value, lower, upper)) {
-        field = static_cast<std::int32_t>(value->number);
+    if (ReadInt32Within(object, key, lower, upper, true, field) != KeyRead::kRefused) {
         return true;
     }
     problems.push_back(std::string(key) + " debe ser un entero entre " + std::to_string(lower) + " y " +

@@ -42,6 +42,12 @@ RuleFileRead ReadRuleFile(const std::string& path, data::JsonValue& root, data::
 bool LoadRuleFileObject(const std::string& path, std::string_view displayName, std::string_view fallbackPhrase,
                         data::JsonValue& root, ProblemList& problems);
 
+// The skeleton with the positioned wording: "<name>: no se pudo leer",
+// "<name>:<line>:<column>: <message>" and "<name>:0:0: se esperaba un objeto".
+// kRead when `root` holds an object to read keys from; a missing file adds no line.
+RuleFileRead LoadPositionedRuleFile(const std::string& path, std::string_view displayName, data::JsonValue& root,
+                                    ProblemList& problems);
+
 // "<name>:<line>:<column>: <message><fallback>".
 std::string FormatRuleParseProblem(std::string_view displayName, const data::JsonError& error,
                                    std::string_view fallbackPhrase);

@@ -70,21 +70,8 @@ void LoadThermals(const std::string& path, BlockNameLookup lookup, ThermalRules&
 {
     rules = ThermalRules();
     data::JsonValue root;
-    data::JsonError error;
-    switch (ReadRuleFile(path, root, error)) {
-    case RuleFileRead::kMissing:
+    if (LoadPositionedRuleFile(path, kThermalsName, root, problems) != RuleFileRead::kRead) {
         return;
-    case RuleFileRead::kUnreadable:
-        problems.push_back(std::string(kThermalsName) + ": no se pudo leer");
-        return;
-    case RuleFileRead::kUnparsable:
-        problems.push_back(FormatRuleParseProblem(kThermalsName, error, ""));
-        return;
-    case RuleFileRead::kNotObject:
-        problems.push_back(std::string(kThermalsName) + ":0:0: se esperaba un objeto");
-        return;
-    case RuleFileRead::kRead:
-        break;
     }
     const std::string prefix = std::string(kThermalsName) + ": ";
     ReadRulePrintfNumber(root, "radius", 0, 16, rules.radius, prefix, problems);

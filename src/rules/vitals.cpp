@@ -51,21 +51,8 @@ void LoadVitalsRules(const std::string& path, VitalsRules& rules, ProblemList& p
 {
     rules = VitalsRules();
     data::JsonValue root;
-    data::JsonError error;
-    switch (ReadRuleFile(path, root, error)) {
-    case RuleFileRead::kMissing:
+    if (LoadPositionedRuleFile(path, kVitalsName, root, problems) != RuleFileRead::kRead) {
         return;
-    case RuleFileRead::kUnreadable:
-        problems.push_back(std::string(kVitalsName) + ": no se pudo leer");
-        return;
-    case RuleFileRead::kUnparsable:
-        problems.push_back(FormatRuleParseProblem(kVitalsName, error, ""));
-        return;
-    case RuleFileRead::kNotObject:
-        problems.push_back(std::string(kVitalsName) + ":0:0: se esperaba un objeto");
-        return;
-    case RuleFileRead::kRead:
-        break;
     }
     const std::string prefix = std::string(kVitalsName) + ": ";
     for (const VitalsKey& key : kVitalsKeys) {

@@ -22,22 +22,17 @@
 #include "core/translation.h"
 #include "models/model_assets.h"
 #include "render/null_render_device.h"
+#include "support/joined_lines.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
 
 namespace {
 
+using testing_support::JoinedLines;
+
 constexpr std::uint16_t kNone = 0xFFFF;
 
 std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += line + "\n";
-    return all;
-}
 
 // Everything the authored data fills: start-up's records, the loot tables, a new hero's kit
 // and the pouch set, with the problem lines of all of them.
@@ -71,7 +66,7 @@ const AuthoredContent& Content()
 TEST(AuthoredContent, LoadsWithoutAProblemLine)
 {
     const AuthoredContent& content = Content();
-    EXPECT_TRUE(content.problems.empty()) << Lines(content.problems);
+    EXPECT_TRUE(content.problems.empty()) << JoinedLines(content.problems);
     EXPECT_GT(content.records.items.Count(), 600u);
     EXPECT_GT(content.records.recipes.Count(), 400u);
 }
@@ -86,7 +81,7 @@ TEST(AuthoredContent, ModelsLoadWithoutAProblemLine)
     StartupProgress progress;
     std::vector<std::string> problems;
     LoadModels(models, content.records, DataFolder(), device, progress, problems);
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     ReleaseModelGpuResources(models, &device);
 }
 
@@ -400,7 +395,7 @@ TEST(AuthoredContent, EnglishNamesComeFromTheOverlays)
     StartupProgress progress;
     LoadGameData(english, data, progress, problems);
     SetLanguage(false, data, problems);
-    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
 
     struct NameCase {
         const char* id;

@@ -11,9 +11,12 @@
 
 #include "core/json_value.h"
 #include "program_runner.h"
+#include "support/joined_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
+
+using testing_support::JoinedLines;
 
 namespace fs = std::filesystem;
 using testing_support::ProgramRun;
@@ -49,14 +52,6 @@ bool HasLinesInOrder(const std::vector<std::string>& lines, const std::vector<st
         ++next;
     }
     return true;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -97,8 +92,8 @@ TEST(GameProgram, TheServerRunsStartUpToItsPathAndFailsWhenTheWorldDoesNotOpen)
     EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: sin gráficos (servidor o bot)",
                                         "Idioma: Español", "Mods: ", "Servidor: no se pudo abrir el mundo «Prueba» "
                                                                       "(mira servidor.json)"}))
-        << Joined(lines);
-    EXPECT_FALSE(Contains(Joined(lines), "Arranque: "));  // the server loads without a loading screen
+        << JoinedLines(lines);
+    EXPECT_FALSE(Contains(JoinedLines(lines), "Arranque: "));  // the server loads without a loading screen
     EXPECT_TRUE(fs::exists(root.Path() / "settings.json"));
 }
 
@@ -111,7 +106,7 @@ TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.standardOutput, "servidor.json"));
     EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
-    EXPECT_FALSE(Contains(Joined(LogLines(root.Path())), "Gráficos:"));
+    EXPECT_FALSE(Contains(JoinedLines(LogLines(root.Path())), "Gráficos:"));
 }
 
 TEST(GameProgram, SixRunsLeaveTheLogAndItsFourPredecessors)
@@ -165,7 +160,7 @@ TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)
                                         "La opción --lang se repite; vale la última",
                                         "La opción --bot-name necesita un valor detrás; se ignora",
                                         "Idioma: Español"}))
-        << Joined(lines);
+        << JoinedLines(lines);
     EXPECT_TRUE(Contains(run.standardError, "Opción desconocida, se ignora: «--frobnicar»"));
 }
 
@@ -222,8 +217,8 @@ TEST(GameProgram, TheCardNameChoosesTheFirstPresetAndOnceTheBackend)
     ASSERT_TRUE(first.exited);
     EXPECT_FALSE(first.sanitizerReport) << first.standardError;
     EXPECT_TRUE(HasLinesInOrder(LogLines(folder.Path()), {"Primer arranque: "}));
-    EXPECT_TRUE(Contains(Joined(LogLines(folder.Path())), "-> preset Alta"))
-        << Joined(LogLines(folder.Path()));
+    EXPECT_TRUE(Contains(JoinedLines(LogLines(folder.Path())), "-> preset Alta"))
+        << JoinedLines(LogLines(folder.Path()));
 
     // Settings that still start on Direct3D 11 and never asked the backend rule.
     std::string settings = testing_support::ReadBytes(folder.Path() / "settings.json");
@@ -238,8 +233,8 @@ TEST(GameProgram, TheCardNameChoosesTheFirstPresetAndOnceTheBackend)
     ASSERT_TRUE(second.exited);
     const std::vector<std::string> lines = LogLines(folder.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Gráfica AMD Radeon HD 7770: arranca con OpenGL (gpu_tiers.json, backends)"}))
-        << Joined(lines);
-    EXPECT_FALSE(Contains(Joined(lines), "Primer arranque"));
+        << JoinedLines(lines);
+    EXPECT_FALSE(Contains(JoinedLines(lines), "Primer arranque"));
     const std::string saved = testing_support::ReadBytes(folder.Path() / "settings.json");
     EXPECT_TRUE(Contains(saved, "\"backend\": \"opengl\""));
     EXPECT_TRUE(Contains(saved, "\"gpuBackendChecked\": true"));
@@ -254,8 +249,8 @@ TEST(GameProgram, ARunWithoutSavingNeitherReadsNorWritesTheSettings)
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
     const std::vector<std::string> lines = LogLines(root.Path());
-    EXPECT_FALSE(Contains(Joined(lines), "Primer arranque"));
-    EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: ", "Mods: "})) << Joined(lines);
+    EXPECT_FALSE(Contains(JoinedLines(lines), "Primer arranque"));
+    EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: ", "Mods: "})) << JoinedLines(lines);
 }
 
 TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
@@ -268,12 +263,12 @@ TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
     EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()),
                                 {"Mods: ",
                                  "Hubo un cierre de golpe en la sesión anterior: fallo_20260101_101010.txt"}))
-        << Joined(LogLines(root.Path()));
+        << JoinedLines(LogLines(root.Path()));
     EXPECT_FALSE(fs::exists(root.Path() / "informes/ultimo_fallo.txt"));
 
     const ProgramRun after = RunServer(root.Path());
     ASSERT_TRUE(after.exited);
-    EXPECT_FALSE(Contains(Joined(LogLines(root.Path())), "Hubo un cierre de golpe"));
+    EXPECT_FALSE(Contains(JoinedLines(LogLines(root.Path())), "Hubo un cierre de golpe"));
 }
 
 // The lines of a run's standard output that begin with `prefix`.
@@ -346,7 +341,7 @@ TEST(GameProgram, TheBotWithARefusedAddressEndsWithTwoAndNeverLogsItsPassword)
     EXPECT_TRUE(HasLinesInOrder(lines, {"Gráficos: sin gráficos (servidor o bot)", "Arranque: Leyendo los datos",
                                         "Bot: dirección no válida «10.0.0.5:puerto»",
                                         "Bot «Kaelen»: 10.0.0.5:puerto no contesta"}))
-        << Joined(lines);
+        << JoinedLines(lines);
     EXPECT_FALSE(Contains(testing_support::ReadBytes(root.Path() / "informes/registro.txt"), "s3creto"));
     EXPECT_FALSE(Contains(run.standardOutput + run.standardError, "s3creto"));
 }
@@ -360,7 +355,7 @@ TEST(GameProgram, TheBotPasswordDoesNotStayInTheArgumentMemory)
                                          root.Path().string()});
     ASSERT_GT(bot.Pid(), 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Contains(Joined(LogLines(root.Path())), "Mods: ") && std::chrono::steady_clock::now() < deadline)
+    while (!Contains(JoinedLines(LogLines(root.Path())), "Mods: ") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::string arguments =
         testing_support::ReadBytes("/proc/" + std::to_string(bot.Pid()) + "/cmdline");
@@ -386,7 +381,7 @@ TEST(GameProgram, WithoutADisplayTheMenuPathSaysTheWindowCannotOpenAndEndsWithOn
         EXPECT_TRUE(Contains(run.standardError, "Velk Orvane Error\nError al inicializar la ventana Win32.\n"))
             << run.standardError;
         // It stops at the window: no device, no loading.
-        const std::string log = Joined(LogLines(root.Path()));
+        const std::string log = JoinedLines(LogLines(root.Path()));
         EXPECT_TRUE(Contains(log, "Primer arranque: ")) << log;
         EXPECT_FALSE(Contains(log, "Gráficos: ")) << log;
         EXPECT_FALSE(Contains(log, "Mods: ")) << log;
@@ -413,7 +408,7 @@ TEST(GameProgram, OnADisplayTheMenuPathLoadsUnderTheLoadingScreen)
     EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: OpenGL 3.3", "Idioma: Español",
                                         "Arranque: Leyendo los datos", "SONDA ARRANQUE primer fotograma a los ",
                                         "Mods: "}))
-        << Joined(lines);
+        << JoinedLines(lines);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/effect_list.h"
+#include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,7 @@
 
 namespace {
 
-data::JsonValue Parse(const std::string& text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
+using testing_support::ParseJsonText;
 
 // A list that reads, with the tooltip sentence of each entry.
 struct GoodCase {
@@ -56,7 +51,7 @@ TEST(EffectLists, GoodListsAndTheirTooltips)
         SCOPED_TRACE(c.json);
         game::EffectList list;
         std::string message;
-        ASSERT_TRUE(ParseEffectList(Parse(c.json), list, message)) << message;
+        ASSERT_TRUE(ParseEffectList(ParseJsonText(c.json), list, message)) << message;
         ASSERT_EQ(list.size(), c.sentences.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             EXPECT_EQ(DescribeEffects(list[i]), c.sentences[i]);
@@ -68,7 +63,7 @@ TEST(EffectLists, ReadEntriesKeepTheirFields)
 {
     game::EffectList list;
     std::string message;
-    ASSERT_TRUE(ParseEffectList(Parse(R"([{"type": "thorns", "value": 7, "chance": 0.5},
+    ASSERT_TRUE(ParseEffectList(ParseJsonText(R"([{"type": "thorns", "value": 7, "chance": 0.5},
         {"type": "bonusVs", "on": "hit", "value": 0.5, "tag": "undead", "seconds": 9},
         {"type": "spell", "on": "crit", "spell": "grave_hands", "value": 100}])"),
                                 list, message))
@@ -137,7 +132,7 @@ TEST(EffectLists, RefusalsGiveTheFirstFault)
         SCOPED_TRACE(c.json);
         game::EffectList list(3);  // cleared first
         std::string message;
-        EXPECT_FALSE(ParseEffectList(Parse(c.json), list, message));
+        EXPECT_FALSE(ParseEffectList(ParseJsonText(c.json), list, message));
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(list.size(), c.readBefore);
     }
@@ -147,7 +142,7 @@ TEST(EffectLists, RangedGuardAddsUpToEightTenths)
 {
     game::EffectList list;
     std::string message;
-    ASSERT_TRUE(ParseEffectList(Parse(R"([{"type": "guardRanged", "value": 0.5}, {"type": "thorns", "value": 50},
+    ASSERT_TRUE(ParseEffectList(ParseJsonText(R"([{"type": "guardRanged", "value": 0.5}, {"type": "thorns", "value": 50},
                                           {"type": "guardRanged", "value": 0.5}])"),
                                 list, message));
     EXPECT_FLOAT_EQ(RangedGuardFraction(list), 0.8f);

@@ -8,20 +8,14 @@
 
 #include "content/item_registry.h"
 #include "core/json_value.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
 
 // Seeds that plant "wheat" and "carrot", one that plants nothing and their produce.
 struct Items {
@@ -111,7 +105,7 @@ TEST(Farming, CropFaultsGiveTheirMessage)
     for (const auto& c : cases) {
         game::CropDefinition crop;
         std::string error;
-        const bool ok = game::ParseCropDefinition(Parse(c.json), items.registry, crop, error);
+        const bool ok = game::ParseCropDefinition(ParseJsonText(c.json), items.registry, crop, error);
         EXPECT_EQ(ok, *c.error == '\0') << c.json << ": " << error;
         if (!ok) {
             EXPECT_EQ(error, c.error) << c.json;
@@ -124,7 +118,7 @@ TEST(Farming, CropValuesAndTheirDefaults)
     const Items items;
     game::CropDefinition crop;
     std::string error;
-    ASSERT_TRUE(game::ParseCropDefinition(Parse(Wheat()), items.registry, crop, error)) << error;
+    ASSERT_TRUE(game::ParseCropDefinition(ParseJsonText(Wheat()), items.registry, crop, error)) << error;
     EXPECT_EQ(crop.name, "Trigo");
     EXPECT_EQ(crop.seedItem, items.registry.FindByName("wheat_seeds"));
     EXPECT_EQ(crop.produceItem, items.registry.FindByName("wheat"));
@@ -142,7 +136,7 @@ TEST(Farming, CropValuesAndTheirDefaults)
     EXPECT_EQ(crop.model, "crops/wheat");
 
     ASSERT_TRUE(game::ParseCropDefinition(
-        Parse(Wheat(R"("phases": 5, "minutes": 12.5, "yield": 2, "seeds": [1, 3], "regrow": -1,
+        ParseJsonText(Wheat(R"("phases": 5, "minutes": 12.5, "yield": 2, "seeds": [1, 3], "regrow": -1,
                       "soil": ["dirt", "sand"], "water": false, "light": 0, "model": "plants/grain",
                       "wild": {"chance": 0.5, "biomes": ["plains", "forest_2"], "blocks": ["grass"]})")),
         items.registry, crop, error))
@@ -162,7 +156,7 @@ TEST(Farming, CropValuesAndTheirDefaults)
     EXPECT_EQ(crop.wildBiomes, (std::vector<std::string>{"plains", "forest_2"}));
     EXPECT_EQ(crop.wildBlocks, (std::vector<BlockId>{blocks::kGrass}));
 
-    ASSERT_TRUE(game::ParseCropDefinition(Parse(Wheat(R"("regrow": 1, "model": "")")), items.registry, crop, error));
+    ASSERT_TRUE(game::ParseCropDefinition(ParseJsonText(Wheat(R"("regrow": 1, "model": "")")), items.registry, crop, error));
     EXPECT_EQ(crop.regrowPhase, 1);
     EXPECT_EQ(crop.model, "crops/wheat");
 }
@@ -185,7 +179,7 @@ TEST(Farming, CountRangesAndBlockLists)
         std::uint16_t min = 7;
         std::uint16_t max = 8;
         data::JsonValue value;
-        if (c.json != nullptr) value = Parse(c.json);
+        if (c.json != nullptr) value = ParseJsonText(c.json);
         EXPECT_EQ(game::ReadCountRange(c.json != nullptr ? &value : nullptr, min, max, 99.0), c.ok)
             << (c.json ? c.json : "absent");
         EXPECT_EQ(min, c.min) << (c.json ? c.json : "absent");
@@ -194,12 +188,12 @@ TEST(Farming, CountRangesAndBlockLists)
 
     std::vector<BlockId> list = {blocks::kStone};
     EXPECT_TRUE(game::ReadBlockList(nullptr, list));
-    const data::JsonValue partial = Parse(R"(["dirt", "air", "grass"])");
+    const data::JsonValue partial = ParseJsonText(R"(["dirt", "air", "grass"])");
     EXPECT_FALSE(game::ReadBlockList(&partial, list));
     EXPECT_EQ(list, (std::vector<BlockId>{blocks::kStone, blocks::kDirt}));  // ids before the bad one stay
-    const data::JsonValue object = Parse("{}");
+    const data::JsonValue object = ParseJsonText("{}");
     EXPECT_FALSE(game::ReadBlockList(&object, list));
-    const data::JsonValue good = Parse(R"(["farmland", "sand"])");
+    const data::JsonValue good = ParseJsonText(R"(["farmland", "sand"])");
     EXPECT_TRUE(game::ReadBlockList(&good, list));
     EXPECT_EQ(list.back(), blocks::kSand);
 }
@@ -380,7 +374,7 @@ TEST(Farming, CropsPastTheSixteenBitIndexAreDroppedWithALine)
     const Items items;
     game::CropBook book;
     book.crops.resize(game::kMaxCrops - 1);
-    const data::JsonValue crops = Parse("[" + Wheat() + ", " + Wheat() + ", 7]");
+    const data::JsonValue crops = ParseJsonText("[" + Wheat() + ", " + Wheat() + ", 7]");
     std::vector<std::string> problems;
     game::ReadCropList(crops, "many.json", items.registry, book, problems);
     ASSERT_EQ(book.crops.size(), game::kMaxCrops);

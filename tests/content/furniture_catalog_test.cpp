@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "core/json_value.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
 
 // The line the loader gives for a file the parser refuses, built from the parser's own error.
 std::string ParseProblem(std::string_view fileName, std::string_view text)
@@ -234,7 +228,7 @@ TEST(FurnitureCatalog, PieceFaultsGiveTheirMessage)
         game::FurniturePiece piece;
         piece.id = "leftover";
         std::string error;
-        const bool ok = game::ParseFurniturePiece(Parse(c.json), c.usesMaterials, piece, error);
+        const bool ok = game::ParseFurniturePiece(ParseJsonText(c.json), c.usesMaterials, piece, error);
         EXPECT_EQ(ok, *c.error == '\0') << c.json;
         if (!ok) {
             EXPECT_EQ(error, c.error) << c.json;
@@ -247,7 +241,7 @@ TEST(FurnitureCatalog, PieceValuesAndTheirDefaults)
 {
     std::string error;
     game::FurniturePiece piece;
-    ASSERT_TRUE(game::ParseFurniturePiece(Parse(R"({"id": "stool", "name": "Taburete"})"), true, piece, error));
+    ASSERT_TRUE(game::ParseFurniturePiece(ParseJsonText(R"({"id": "stool", "name": "Taburete"})"), true, piece, error));
     EXPECT_EQ(piece.model, "furniture/stool");
     EXPECT_EQ(piece.width, 1);
     EXPECT_EQ(piece.depth, 1);
@@ -264,7 +258,7 @@ TEST(FurnitureCatalog, PieceValuesAndTheirDefaults)
     EXPECT_EQ(piece.grip, (std::array<float, 3>{2.0f, 2.0f, 0.5f}));
     EXPECT_TRUE(piece.ingredients.empty());
 
-    ASSERT_TRUE(game::ParseFurniturePiece(Parse(R"({"id": "bed", "name": "Cama", "model": "beds/big_2",
+    ASSERT_TRUE(game::ParseFurniturePiece(ParseJsonText(R"({"id": "bed", "name": "Cama", "model": "beds/big_2",
         "size": [2, 1, 3], "use": "bed", "seat": 3, "solid": false, "light": true, "slots": 54.9,
         "count": 2.7, "maxStack": 999, "held": true, "grip": [1, "a", 3], "cost": 4.5,
         "note": "Se duerme bien", "extra": [{"item": "wool", "count": 2}]})"),
@@ -303,13 +297,13 @@ TEST(FurnitureCatalog, PieceValuesAndTheirDefaults)
         {R"({"id": "box", "name": "Caja", "use": "merchant", "slots": "9"})", game::FurnitureUse::kMerchant, 0},
     };
     for (const auto& c : uses) {
-        ASSERT_TRUE(game::ParseFurniturePiece(Parse(c.json), true, piece, error)) << c.json << ": " << error;
+        ASSERT_TRUE(game::ParseFurniturePiece(ParseJsonText(c.json), true, piece, error)) << c.json << ": " << error;
         EXPECT_EQ(piece.use, c.use) << c.json;
         EXPECT_EQ(piece.slots, c.slots) << c.json;
         EXPECT_EQ(piece.grip, (std::array<float, 3>{2.0f, 2.0f, 0.5f})) << c.json;
     }
 
-    ASSERT_TRUE(game::ParseFurniturePiece(Parse(R"({"id": "shrine", "name": "Altar", "station": "creation_altar",
+    ASSERT_TRUE(game::ParseFurniturePiece(ParseJsonText(R"({"id": "shrine", "name": "Altar", "station": "creation_altar",
         "count": 3, "ingredients": [{"item": "stone", "count": 10}, {"item": "gold_coin"}]})"),
                                           false, piece, error))
         << error;
@@ -352,14 +346,14 @@ TEST(FurnitureCatalog, MaterialFaultsGiveTheirMessage)
     for (const auto& c : cases) {
         game::FurnitureMaterial material;
         std::string error;
-        EXPECT_FALSE(game::ParseFurnitureMaterial(Parse(c.json), material, error)) << c.json;
+        EXPECT_FALSE(game::ParseFurnitureMaterial(ParseJsonText(c.json), material, error)) << c.json;
         EXPECT_EQ(error, c.error) << c.json;
     }
 
     game::FurnitureMaterial material;
     std::string error;
     ASSERT_TRUE(game::ParseFurnitureMaterial(
-        Parse(R"({"id": "marble", "name": "Mármol", "item": "marble_block", "station": "anvil",
+        ParseJsonText(R"({"id": "marble", "name": "Mármol", "item": "marble_block", "station": "anvil",
                   "colors": {"glass": "#aBcDeF", "light": "010203", "glass": "FFFFFF", "cloth_dark": "#000000"}})"),
         material, error))
         << error;

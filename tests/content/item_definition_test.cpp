@@ -1,4 +1,5 @@
 #include "content/item_definition.h"
+#include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,15 @@
 
 namespace {
 
-using game::ItemDefinition;
+using testing_support::ParseJsonText;
 
-data::JsonValue Parse(const std::string& text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
+using game::ItemDefinition;
 
 TEST(ItemDefinitions, AnIdAloneIsAStoneColouredMaterial)
 {
     ItemDefinition item;
     std::string message;
-    ASSERT_TRUE(game::ParseItemDefinition(Parse(R"({"id": "pebble"})"), item, message)) << message;
+    ASSERT_TRUE(game::ParseItemDefinition(ParseJsonText(R"({"id": "pebble"})"), item, message)) << message;
     EXPECT_EQ(item.id, "pebble");
     EXPECT_EQ(item.name, "pebble");
     EXPECT_EQ(item.category, game::ItemCategory::kMaterial);
@@ -208,7 +203,7 @@ TEST(ItemDefinitions, GoodItemsFillTheirFields)
         SCOPED_TRACE(c.json);
         ItemDefinition item;
         std::string message;
-        ASSERT_TRUE(game::ParseItemDefinition(Parse(c.json), item, message)) << message;
+        ASSERT_TRUE(game::ParseItemDefinition(ParseJsonText(c.json), item, message)) << message;
         c.check(item);
     }
 }
@@ -356,7 +351,7 @@ TEST(ItemDefinitions, RefusalsGiveTheFirstFault)
         SCOPED_TRACE(c.json);
         ItemDefinition item;
         std::string message;
-        EXPECT_FALSE(game::ParseItemDefinition(Parse(c.json), item, message));
+        EXPECT_FALSE(game::ParseItemDefinition(ParseJsonText(c.json), item, message));
         EXPECT_EQ(message, c.message);
     }
 }

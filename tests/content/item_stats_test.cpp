@@ -1,4 +1,5 @@
 #include "content/item_stats.h"
+#include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,7 @@
 
 namespace {
 
-data::JsonValue Parse(const std::string& text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
+using testing_support::ParseJsonText;
 
 TEST(ItemStats, NewBlockIsZeroButBlockMove)
 {
@@ -52,7 +47,7 @@ TEST(ItemStats, KeysAreRangeCheckedAsDoubles)
         SCOPED_TRACE(std::string(c.key) + " = " + c.json);
         game::StatBlock stats;
         std::string message;
-        const data::JsonValue value = Parse(c.json);
+        const data::JsonValue value = ParseJsonText(c.json);
         EXPECT_EQ(game::ReadStatBlock(stats, c.key, value, message), c.accepted);
         if (c.accepted) {
             for (std::size_t i = 0; i < game::kStatCount; ++i) {

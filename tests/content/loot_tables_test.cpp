@@ -8,10 +8,12 @@
 
 #include "catch_items_fixture.h"
 #include "core/file_read.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -23,14 +25,6 @@ constexpr std::uint16_t kGem = 2;
 game::ItemRegistry LootItems()
 {
     return catch_items::MakeRegistry({{"coin", 99}, {"sword", 1}, {"gem", 20}});
-}
-
-data::JsonValue Parse(const std::string& text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
 }
 
 game::ItemStack Stack(std::uint16_t item, std::uint16_t count)
@@ -62,16 +56,16 @@ TEST(LootEntries, BadEntriesAreLeftOutWithTheirItemAsWritten)
         SCOPED_TRACE(text);
         std::vector<std::string> problems;
         const std::vector<game::LootEntry> entries =
-            game::ParseLootEntries(Parse(std::string("[") + text + "]"), "x.json", registry, problems);
+            game::ParseLootEntries(ParseJsonText(std::string("[") + text + "]"), "x.json", registry, problems);
         EXPECT_TRUE(entries.empty());
-        const std::string written(Parse(text).GetString("item", ""));
+        const std::string written(ParseJsonText(text).GetString("item", ""));
         EXPECT_EQ(problems, std::vector<std::string>{"x.json: objeto '" + written +
                                                       "' desconocido, o probabilidad/cantidad fuera de rango"});
     }
 
     // Not an object, or an item that is not a text: the id counts as empty.
     std::vector<std::string> problems;
-    EXPECT_TRUE(game::ParseLootEntries(Parse(R"(["gem", {"item": 2}])"), "x.json", registry, problems).empty());
+    EXPECT_TRUE(game::ParseLootEntries(ParseJsonText(R"(["gem", {"item": 2}])"), "x.json", registry, problems).empty());
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "x.json: objeto '' desconocido, o probabilidad/cantidad fuera de rango",
                             "x.json: objeto '' desconocido, o probabilidad/cantidad fuera de rango"}));
@@ -82,7 +76,7 @@ TEST(LootEntries, GoodEntriesKeepFileOrderAndTruncatedCounts)
     const game::ItemRegistry registry = LootItems();
     std::vector<std::string> problems;
     const std::vector<game::LootEntry> entries = game::ParseLootEntries(
-        Parse(R"([{"item": "coin", "count": 5}, {"item": "gem", "count": [2.7, 19.9], "chance": 0.25},
+        ParseJsonText(R"([{"item": "coin", "count": 5}, {"item": "gem", "count": [2.7, 19.9], "chance": 0.25},
                   {"item": "sword"}, {"item": "nope"}, {"item": "coin", "count": [99, 99], "chance": 1}])"),
         "x.json", registry, problems);
     EXPECT_EQ(problems.size(), 1u);
@@ -105,7 +99,7 @@ TEST(LootTiers, BadTiersAreLeftOutAndTheRestSortByLevel)
     const game::ItemRegistry registry = LootItems();
     std::vector<std::string> problems;
     const std::vector<game::LootTier> tiers = game::ParseLootTiers(
-        Parse(R"([{"maxLevel": 100, "items": [{"item": "gem"}]}, {"maxLevel": 10, "items": []},
+        ParseJsonText(R"([{"maxLevel": 100, "items": [{"item": "gem"}]}, {"maxLevel": 10, "items": []},
                   {"maxLevel": 0, "items": []}, {"maxLevel": 501, "items": []}, {"maxLevel": "5", "items": []},
                   {"items": []}, 7, {"maxLevel": 1e300, "items": []}, {"maxLevel": 20},
                   {"maxLevel": 20, "items": {}}, {"maxLevel": 50.9, "items": [{"item": "nope"}]}])"),

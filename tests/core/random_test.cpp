@@ -164,4 +164,28 @@ TEST(SessionRandom, StepsTheStateAndGivesItsTopBitsBelowOne)
     EXPECT_EQ(DrawSessionRandom(state), 0.0f);
 }
 
+TEST(LinearCongruentialDraw, StepsTheStateAndGivesItsTopTwentyFourBitsBelowOne)
+{
+    LinearCongruentialDraw random{1};
+    EXPECT_EQ(random.Next(), 3967065.0f / 16777216.0f);
+    EXPECT_EQ(random.state, 1015568748u);
+    EXPECT_EQ(random.Next(), 6195333.0f / 16777216.0f);
+    EXPECT_EQ(random.state, 1586005467u);
+    // The step wraps around 2^32.
+    LinearCongruentialDraw top{0xFFFFFFFFu};
+    EXPECT_EQ(top.Next(), static_cast<float>(1012239698u >> 8) / 16777216.0f);
+    EXPECT_EQ(top.state, 1012239698u);
+}
+
+TEST(MixBits32, KnownValues)
+{
+    struct Case {
+        std::uint32_t in;
+        std::uint32_t out;
+    };
+    const Case cases[] = {{0, 0}, {1, 1753845952u}, {0x9E3779B9u, 33350994u}, {0xFFFFFFFFu, 1734902346u}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MixBits32(c.in), c.out) << c.in;
+}
+
 }  // namespace

@@ -10,20 +10,14 @@
 #include "core/json_value.h"
 #include "core/json_writer.h"
 #include "core/translation.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << text << ": " << error.message;
-    return value;
-}
 
 // Same kinds, values, member names and member order.
 bool SameJson(const data::JsonValue& a, const data::JsonValue& b)
@@ -40,8 +34,8 @@ bool SameJson(const data::JsonValue& a, const data::JsonValue& b)
 
 std::string Merge(std::string_view dataText, std::string_view overlayText)
 {
-    const data::JsonValue value = Parse(dataText);
-    const data::JsonValue overlay = Parse(overlayText);
+    const data::JsonValue value = ParseJsonText(dataText);
+    const data::JsonValue overlay = ParseJsonText(overlayText);
     data::JsonTextWriter writer;
     MergeTranslatedJson(writer, value, &overlay);
     EXPECT_TRUE(writer.frames.empty());
@@ -77,7 +71,7 @@ TEST(TranslationMerge, StringsComeFromTheOverlayAtTheSamePlace)
     };
     for (const Case& c : cases) {
         const std::string merged = Merge(c.data, c.overlay);
-        EXPECT_TRUE(SameJson(Parse(merged), Parse(c.expected))) << c.data << "\n" << merged;
+        EXPECT_TRUE(SameJson(ParseJsonText(merged), ParseJsonText(c.expected))) << c.data << "\n" << merged;
     }
 }
 
@@ -135,11 +129,11 @@ TEST_F(TranslationOverlayTest, ReadingADataFileGivesTheTranslatedStrings)
 {
     std::string text;
     ASSERT_TRUE(ReadTextFile(dataFolder_ + "/items/armas.json", text, kJsonFileCapBytes));
-    const data::JsonValue expected = Parse(R"({"formatVersion": 1, "items": [
+    const data::JsonValue expected = ParseJsonText(R"({"formatVersion": 1, "items": [
   {"id": "espada", "name": "Espada", "damage": 5, "tags": ["filo"]},
   {"id": "hacha", "name": "Axe", "damage": 7}
 ]})");
-    EXPECT_TRUE(SameJson(Parse(text), expected)) << text;
+    EXPECT_TRUE(SameJson(ParseJsonText(text), expected)) << text;
 }
 
 TEST_F(TranslationOverlayTest, FilesThatAreNotOverlaid)
@@ -177,7 +171,7 @@ TEST_F(TranslationOverlayTest, FilesThatAreNotOverlaid)
         std::string text = c.text;
         EXPECT_EQ(ApplyTranslationOverlay(c.path, text), c.replaced) << c.path;
         if (c.replaced)
-            EXPECT_TRUE(SameJson(Parse(text), Parse(R"({"name": "Sword"})"))) << text;
+            EXPECT_TRUE(SameJson(ParseJsonText(text), ParseJsonText(R"({"name": "Sword"})"))) << text;
         else
             EXPECT_EQ(text, c.text) << c.path;
     }

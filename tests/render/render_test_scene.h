@@ -100,6 +100,12 @@ inline Pixel PixelAt(const std::vector<std::uint8_t>& pixels, std::uint32_t widt
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
 }
 
+// Whether two pixels differ by at most `tolerance` in each of blue, green and red.
+inline bool IsNear(const Pixel& a, const Pixel& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
 // A white 1 x 1 glyph atlas, so interface quads show their vertex colour.
 inline bool SendWhiteGlyphAtlas(IRenderDevice& device)
 {

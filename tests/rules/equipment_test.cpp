@@ -181,7 +181,7 @@ protected:
         steel.id = "steel";
         steel.name = "Acero";
         steel.bonus[StatId::kHealth] = 20.0f;
-        steel.effects.push_back(MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 1.0f, 0.2f));
+        steel.effects.push_back(MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 0.2f));
         other.id = "other";
         other.pieces = 2;
     }
@@ -196,7 +196,7 @@ TEST_F(WornEquipment, PositionsTakeOnlyTheirKindAndSetsCompleteByCount)
 {
     const_cast<game::ItemDefinition*>(registry.Get(6))->equipStats[StatId::kBlock] = 0.5f;
     const_cast<game::ItemDefinition*>(registry.Get(2))->effects.push_back(
-        MakeEffect(game::EffectTrigger::kHit, game::EffectType::kBurn, 0.5f, 3.0f, 2.0f));
+        MakeEffect(game::EffectTrigger::kHit, game::EffectType::kBurn, 3.0f, 2.0f, 0.5f));
     inventory.equipment[game::kWornHelmet] = Stack(0, 10);
     inventory.equipment[game::kWornBoots] = Stack(2, 3);
     inventory.equipment[game::kWornRing1] = Stack(3);

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "core/json_value.h"
+#include "support/json_text.h"
 
 namespace {
 
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << error.message;
-    return value;
-}
+using testing_support::ParseJsonText;
 
 TEST(GoalCounters, CountingAddsToTheTargetAndToTheEventTotal)
 {
@@ -118,7 +113,7 @@ TEST(Goals, ParsingGoals)
     for (const Case& c : cases) {
         game::Goal goal;
         std::string error;
-        const bool ok = game::ParseGoal(Parse(c.json), groups, goal, error);
+        const bool ok = game::ParseGoal(ParseJsonText(c.json), groups, goal, error);
         EXPECT_EQ(ok, c.ok) << c.json;
         if (c.ok) {
             EXPECT_EQ(goal.targets, c.targets) << c.json;
@@ -165,7 +160,7 @@ TEST(Goals, ParsingRewards)
         if (c.json == nullptr) {
             ok = game::ParseReward(nullptr, reward, error);
         } else {
-            const data::JsonValue value = Parse(c.json);
+            const data::JsonValue value = ParseJsonText(c.json);
             ok = game::ParseReward(&value, reward, error);
         }
         const char* label = c.json == nullptr ? "(none)" : c.json;

@@ -6,6 +6,7 @@
 
 #include "content/effect_list.h"
 #include "core/vector_math.h"
+#include "effect_spec_maker.h"
 #include "scripted_creature_world.h"
 
 namespace {
@@ -20,18 +21,6 @@ game::CombatStats Stats(float health, std::int32_t level = 1, float armor = 0.0f
     stats.health = health;
     stats.armor = armor;
     return stats;
-}
-
-game::EffectSpec Effect(game::EffectTrigger on, game::EffectType type, float value, float seconds = 0.0f,
-                        float chance = 1.0f)
-{
-    game::EffectSpec effect;
-    effect.on = on;
-    effect.type = type;
-    effect.value = value;
-    effect.seconds = seconds;
-    effect.chance = chance;
-    return effect;
 }
 
 struct Drop {
@@ -86,7 +75,7 @@ struct HitFixture {
 
 TEST(HitResolution, SeededTableOfHits)
 {
-    const game::EffectList lifesteal = {Effect(game::EffectTrigger::kHit, game::EffectType::kLifesteal, 1.0f)};
+    const game::EffectList lifesteal = {MakeEffect(game::EffectTrigger::kHit, game::EffectType::kLifesteal, 1.0f)};
     struct Case {
         const char* name;
         game::CombatStats target;
@@ -177,7 +166,7 @@ TEST(HitResolution, ForwardingClientLeavesHealthToTheHost)
 {
     HitFixture f;
     f.world.Add(2, Stats(10), {}, 0);
-    const game::EffectList effects = {Effect(game::EffectTrigger::kHit, game::EffectType::kStun, 0, 1.5f)};
+    const game::EffectList effects = {MakeEffect(game::EffectTrigger::kHit, game::EffectType::kStun, 0, 1.5f)};
     f.context.effects = &effects;
     struct Forwarded {
         std::uint32_t id;
@@ -221,35 +210,35 @@ TEST(HitResolution, OnHitEffectsTable)
         float stunTimer;
         float speedFactor;
     };
-    game::EffectSpec fireball = Effect(EffectTrigger::kHit, EffectType::kSpell, 2);
+    game::EffectSpec fireball = MakeEffect(EffectTrigger::kHit, EffectType::kSpell, 2);
     fireball.spell = game::SpellId::kFireball;
-    game::EffectSpec nova = Effect(EffectTrigger::kHit, EffectType::kSpell, 3);
+    game::EffectSpec nova = MakeEffect(EffectTrigger::kHit, EffectType::kSpell, 3);
     nova.spell = game::SpellId::kIceNova;
     const Case cases[] = {
-        {"lifesteal is capped at 15 %", {Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1.0f)}, 100, false, false,
+        {"lifesteal is capped at 15 %", {MakeEffect(EffectTrigger::kHit, EffectType::kLifesteal, 1.0f)}, 100, false, false,
          15, 0, false, game::SpellId::kNone, 0, 0, 1},
-        {"small lifesteal", {Effect(EffectTrigger::kHit, EffectType::kLifesteal, 0.1f)}, 100, false, false, 10, 0,
+        {"small lifesteal", {MakeEffect(EffectTrigger::kHit, EffectType::kLifesteal, 0.1f)}, 100, false, false, 10, 0,
          false, game::SpellId::kNone, 0, 0, 1},
-        {"bleed", {Effect(EffectTrigger::kHit, EffectType::kBleed, 0.5f, 4)}, 20, false, false, 0, 0, true,
+        {"bleed", {MakeEffect(EffectTrigger::kHit, EffectType::kBleed, 0.5f, 4)}, 20, false, false, 0, 0, true,
          game::SpellId::kNone, 10, 0, 1},
         {"no dot on the dead, lifesteal still",
-         {Effect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4),
-          Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
+         {MakeEffect(EffectTrigger::kHit, EffectType::kBurn, 0.5f, 4),
+          MakeEffect(EffectTrigger::kHit, EffectType::kLifesteal, 1)},
          20, true, false, 3, 0, false, game::SpellId::kNone, 0, 0, 1},
-        {"crit effects need a critical", {Effect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, false,
+        {"crit effects need a critical", {MakeEffect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, false,
          0, 0, false, game::SpellId::kNone, 0, 0, 1},
-        {"crit effect on a critical", {Effect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, true, 0, 2,
+        {"crit effect on a critical", {MakeEffect(EffectTrigger::kCrit, EffectType::kKnockback, 2)}, 20, false, true, 0, 2,
          false, game::SpellId::kNone, 0, 0, 1},
-        {"hurt effects never fire", {Effect(EffectTrigger::kHurt, EffectType::kKnockback, 2)}, 20, false, true, 0, 0,
+        {"hurt effects never fire", {MakeEffect(EffectTrigger::kHurt, EffectType::kKnockback, 2)}, 20, false, true, 0, 0,
          false, game::SpellId::kNone, 0, 0, 1},
         {"only the first spell", {fireball, nova}, 20, true, false, 0, 0, false, game::SpellId::kFireball, 0, 0, 1},
         {"stun and slow",
-         {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2),
-          Effect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
+         {MakeEffect(EffectTrigger::kHit, EffectType::kStun, 0, 2),
+          MakeEffect(EffectTrigger::kHit, EffectType::kSlow, 0.3f, 5)},
          20, false, false, 0, 0, false, game::SpellId::kNone, 0, 2, 0.3f},
-        {"nothing dealt", {Effect(EffectTrigger::kHit, EffectType::kLifesteal, 1)}, 0, false, false, 0, 0, false,
+        {"nothing dealt", {MakeEffect(EffectTrigger::kHit, EffectType::kLifesteal, 1)}, 0, false, false, 0, 0, false,
          game::SpellId::kNone, 0, 0, 1},
-        {"a chance below 1 without draws", {Effect(EffectTrigger::kHit, EffectType::kKnockback, 2, 0, 0.99f)}, 20,
+        {"a chance below 1 without draws", {MakeEffect(EffectTrigger::kHit, EffectType::kKnockback, 2, 0, 0.99f)}, 20,
          false, false, 0, 0, false, game::SpellId::kNone, 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -268,7 +257,7 @@ TEST(HitResolution, OnHitEffectsTable)
     // A running stun immunity stops a new stun.
     game::CombatStats target = Stats(100);
     target.stunImmunity = 1.0f;
-    game::ApplyHitEffects(target, {Effect(EffectTrigger::kHit, EffectType::kStun, 0, 2)}, 10, false, false, {});
+    game::ApplyHitEffects(target, {MakeEffect(EffectTrigger::kHit, EffectType::kStun, 0, 2)}, 10, false, false, {});
     EXPECT_EQ(target.stunTimer, 0.0f);
 }
 
@@ -276,7 +265,7 @@ TEST(HitResolution, LifestealThroughTheContext)
 {
     HitFixture f;
     f.world.Add(1, Stats(1000), {});
-    const game::EffectList effects = {Effect(game::EffectTrigger::kHit, game::EffectType::kLifesteal, 1.0f)};
+    const game::EffectList effects = {MakeEffect(game::EffectTrigger::kHit, game::EffectType::kLifesteal, 1.0f)};
     f.context.effects = &effects;
     EXPECT_EQ(game::HitCreature(f.context, 1, 100, 1, game::DamageKind::kPhysical, {}).dealt, 100.0f);
     EXPECT_FLOAT_EQ(f.context.healTotal, 15.0f);
@@ -285,13 +274,13 @@ TEST(HitResolution, LifestealThroughTheContext)
 TEST(HitResolution, BonusPierceExposedAndThorns)
 {
     HitFixture f;
-    f.species.species[0].effects = {Effect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 4)};
+    f.species.species[0].effects = {MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 4)};
     f.world.Add(1, Stats(10000, 1, 100), {}, 0).stats.exposedTimer = 1.0f;
     f.world.entities[1].stats.frozenTimer = 2.0f;
-    game::EffectSpec beast = Effect(game::EffectTrigger::kHit, game::EffectType::kBonusVs, 0.5f);
+    game::EffectSpec beast = MakeEffect(game::EffectTrigger::kHit, game::EffectType::kBonusVs, 0.5f);
     beast.tag = "beast";
-    const game::EffectList effects = {beast, Effect(game::EffectTrigger::kHit, game::EffectType::kArmorPierce, 0.7f),
-                                      Effect(game::EffectTrigger::kHit, game::EffectType::kArmorPierce, 0.7f)};
+    const game::EffectList effects = {beast, MakeEffect(game::EffectTrigger::kHit, game::EffectType::kArmorPierce, 0.7f),
+                                      MakeEffect(game::EffectTrigger::kHit, game::EffectType::kArmorPierce, 0.7f)};
     f.context.effects = &effects;
     f.context.exposedHit = true;
     // Exposed x3, beast bonus x1.5, pierce capped at 1: armour ignored.

@@ -117,7 +117,7 @@ TEST(ItemTooltips, UpgradeDamageGlideAndShieldLines)
     sword.weaponKind = game::WeaponKind::kMelee;
     sword.damage = 10.0f;
     sword.equipStats[StatId::kDamage] = 0.1f;
-    sword.effects.push_back(MakeEffect(game::EffectTrigger::kHit, game::EffectType::kBurn, 0.5f, 3.0f, 2.0f));
+    sword.effects.push_back(MakeEffect(game::EffectTrigger::kHit, game::EffectType::kBurn, 3.0f, 2.0f, 0.5f));
     game::RarityRules rules;
     rules.rarities.resize(2);
     rules.rarities[1].bonus = 0.5f;
@@ -166,7 +166,7 @@ TEST(ItemTooltips, SetLinesAsSubLines)
     sets[1].pieces = 5;
     sets[1].bonus[StatId::kHealth] = 20.0f;
     sets[1].bonus[StatId::kResistFire] = 0.25f;
-    sets[1].effects.push_back(MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 1.0f, 0.2f));
+    sets[1].effects.push_back(MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 0.2f));
     sets[2].id = "dragonet";
     const Lines lines = DescribeItemStats(helm, 20, &sets, nullptr, nullptr);
     ASSERT_EQ(lines.size(), 5u);
@@ -187,7 +187,7 @@ TEST(ItemTooltips, FoodLines)
     stew.stamina = 5.0f;
     stew.seconds = 90.0f;
     stew.foodStats[StatId::kRegen] = 1.0f;
-    stew.foodEffects.push_back(MakeEffect(game::EffectTrigger::kHit, game::EffectType::kPoison, 1.0f, 2.0f, 3.0f));
+    stew.foodEffects.push_back(MakeEffect(game::EffectTrigger::kHit, game::EffectType::kPoison, 2.0f, 3.0f));
     EXPECT_EQ(DescribeFoodEffects(stew), (Lines{"Cura 12", "Estamina 5", "Durante 2 min:", "  +1.0 vida por segundo",
                                                 "  " + DescribeEffects(stew.foodEffects[0]), "Clic derecho: comer"}));
     game::ItemDefinition snack;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "economy_test_items.h"
@@ -173,6 +174,23 @@ TEST(PriceBook, BiomeZoneIsTheLowestZoneAmongTheBiomes)
     EXPECT_EQ(game::BiomeZone({"worlds_edge", "toxic_bog"}), 5);
     EXPECT_EQ(game::BiomeZone({"deep_ocean"}), 3);
     EXPECT_EQ(game::BiomeZone({"worlds_edge", "no_such_biome"}), 1);
+}
+
+// The first and last biome of every zone, and base biomes, which belong to none.
+TEST(PriceBook, EveryZoneBeginsAndEndsAtItsBiomes)
+{
+    struct Case {
+        std::string_view biome;
+        std::uint8_t zone;
+    };
+    const Case cases[] = {
+        {"ocean", 1},           {"jungle", 1},          {"flower_meadow", 1},    {"autumn_grove", 1},
+        {"pine_taiga", 2},      {"clay_canyon", 2},     {"bamboo_sanctuary", 3}, {"deep_ocean", 3},
+        {"fungal_canopy", 4},   {"cloud_highlands", 4}, {"toxic_bog", 5},        {"shadowblight", 5},
+        {"celestial_glade", 6}, {"worlds_edge", 6},     {"Worlds_edge", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::BiomeZone({c.biome}), c.zone) << c.biome;
 }
 
 }  // namespace

@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << error.message;
-    return value;
-}
 
 TEST(RaceTraits, ModifiersAndTraitsWithTheirFaults)
 {
@@ -59,7 +53,7 @@ TEST(RaceTraits, ModifiersAndTraitsWithTheirFaults)
     for (const Case& c : cases) {
         game::RaceTraits race;
         std::vector<std::string> problems;
-        game::ParseRaceTraits(Parse(c.json), race, "raza elf.json", problems);
+        game::ParseRaceTraits(ParseJsonText(c.json), race, "raza elf.json", problems);
         EXPECT_EQ(problems, c.lines) << c.json;
         EXPECT_EQ(race.health, c.health) << c.json;
         EXPECT_EQ(race.traits, c.traits) << c.json;

@@ -5,20 +5,14 @@
 #include <string>
 
 #include "core/json_value.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << error.message;
-    return value;
-}
 
 TEST(RuleValues, NumbersKeepTheirDefaultAndReportEveryFault)
 {
@@ -46,7 +40,7 @@ TEST(RuleValues, NumbersKeepTheirDefaultAndReportEveryFault)
         {R"({"k": 99, "k": 2})", 0, 10, 4.0f, "p: 'k' debe ser un número entre 0 y 10"},
     };
     for (const Case& c : cases) {
-        const data::JsonValue root = Parse(c.json);
+        const data::JsonValue root = ParseJsonText(c.json);
         float field = 4.0f;
         game::ProblemList problems{"earlier"};
         game::ReadRuleNumber(root, "k", c.lower, c.upper, field, "p", problems);
@@ -73,7 +67,7 @@ TEST(RuleValues, IntegersAreRangeTestedBeforeConversion)
         {R"({"k": -1e300})", 3, true},  {R"({"k": "5"})", 3, true},    {R"({"k": 4e9})", 3, true},
     };
     for (const Case& c : cases) {
-        const data::JsonValue root = Parse(c.json);
+        const data::JsonValue root = ParseJsonText(c.json);
         std::int32_t field = 3;
         game::ProblemList problems;
         game::ReadRuleInteger(root, "k", 0, 100, field, "p: effects", problems);
@@ -87,7 +81,7 @@ TEST(RuleValues, IntegersAreRangeTestedBeforeConversion)
 
 TEST(RuleValues, OtherFormsOfTheFamily)
 {
-    const data::JsonValue root = Parse(R"({"a": 12.9, "b": -12.9, "c": 1e300, "d": 3.5, "e": 2e6, "f": 7})");
+    const data::JsonValue root = ParseJsonText(R"({"a": 12.9, "b": -12.9, "c": 1e300, "d": 3.5, "e": 2e6, "f": 7})");
     game::ProblemList problems;
 
     std::int32_t truncated = 1;

@@ -5,22 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::ParseJsonText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 constexpr const char* kPrefix = "habilidades t.json";
-
-data::JsonValue Parse(std::string_view text)
-{
-    data::JsonValue value;
-    data::JsonError error;
-    EXPECT_TRUE(data::ParseJson(text, value, error)) << error.message;
-    return value;
-}
 
 // One tree of the race "elf" with the given branches text.
 std::string Tree(const std::string& branches)
@@ -42,7 +36,7 @@ TEST(SkillTrees, AValidTreeIsTakenWithItsFields)
 {
     game::SkillTree tree;
     std::vector<std::string> problems;
-    ASSERT_TRUE(game::ParseSkillTree(Parse(kValidTree), tree, kPrefix, problems));
+    ASSERT_TRUE(game::ParseSkillTree(ParseJsonText(kValidTree), tree, kPrefix, problems));
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(tree.race, "elf");
     ASSERT_EQ(tree.branches.size(), 3u);
@@ -124,7 +118,7 @@ TEST(SkillTrees, FaultsRejectTheWholeTree)
         game::SkillTree tree;
         tree.race = "before";
         std::vector<std::string> problems;
-        EXPECT_FALSE(game::ParseSkillTree(Parse(c.json), tree, kPrefix, problems)) << c.json;
+        EXPECT_FALSE(game::ParseSkillTree(ParseJsonText(c.json), tree, kPrefix, problems)) << c.json;
         EXPECT_EQ(problems, c.lines) << c.json;
         EXPECT_EQ(tree.race, "before");
     }
@@ -140,7 +134,7 @@ TEST(SkillTrees, BranchPointsOpenNodesThroughOtherNodesInAnyOrder)
         {"id": "q", "effects": {"xp": 1}}]}])");
     game::SkillTree tree;
     std::vector<std::string> problems;
-    EXPECT_TRUE(game::ParseSkillTree(Parse(json), tree, kPrefix, problems));
+    EXPECT_TRUE(game::ParseSkillTree(ParseJsonText(json), tree, kPrefix, problems));
     EXPECT_TRUE(problems.empty());
 }
 
@@ -165,12 +159,12 @@ TEST(SkillTrees, LongChainsAreWalkedWithoutRecursion)
     constexpr int kNodes = 50000;
     game::SkillTree tree;
     std::vector<std::string> problems;
-    EXPECT_TRUE(game::ParseSkillTree(Parse(Chain(kNodes, false)), tree, kPrefix, problems));
+    EXPECT_TRUE(game::ParseSkillTree(ParseJsonText(Chain(kNodes, false)), tree, kPrefix, problems));
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(tree.nodes.size(), static_cast<std::size_t>(kNodes));
 
     game::SkillTree cyclic;
-    EXPECT_FALSE(game::ParseSkillTree(Parse(Chain(kNodes, true)), cyclic, kPrefix, problems));
+    EXPECT_FALSE(game::ParseSkillTree(ParseJsonText(Chain(kNodes, true)), cyclic, kPrefix, problems));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind(std::string(kPrefix) + ": ciclo de requisitos: n0 -> n1 -> n2 -> ", 0), 0u);
     EXPECT_TRUE(problems[0].ends_with(" -> n49999 -> n0"));
@@ -180,7 +174,7 @@ TEST(SkillTrees, RankListQueries)
 {
     game::SkillTree tree;
     std::vector<std::string> problems;
-    ASSERT_TRUE(game::ParseSkillTree(Parse(kValidTree), tree, kPrefix, problems));
+    ASSERT_TRUE(game::ParseSkillTree(ParseJsonText(kValidTree), tree, kPrefix, problems));
     struct Case {
         std::vector<std::int32_t> ranks;
         std::uint32_t node;

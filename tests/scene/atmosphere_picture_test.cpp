@@ -29,6 +29,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using render_test::IsNear;
 using render_test::kHeight;
 using render_test::kWidth;
 using render_test::Pixel;
@@ -57,11 +58,6 @@ constexpr int kSamePixelTolerance = 2;
 int ToByte(float value)
 {
     return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
-}
-
-bool IsNear(const Pixel& a, const Pixel& b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // The middle value of each channel over the top rows: stars and rain streaks are few.

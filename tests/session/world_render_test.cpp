@@ -23,6 +23,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using render_test::IsNear;
 using render_test::kHeight;
 using render_test::kWidth;
 using render_test::Pixel;
@@ -53,11 +54,6 @@ int ToByte(float value)
 {
     const float clamped = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
     return static_cast<int>(clamped * 255.0f + 0.5f);
-}
-
-bool IsNear(const Pixel& a, const Pixel& b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // Writes a capture as a binary PPM when VELK_WORLD_CAPTURE_DIR names a folder, for a look by eye.
