@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "authored_content.h"
 #include "content/furniture_catalog.h"
 #include "content/furniture_items.h"
 #include "core/file_read.h"
@@ -313,15 +314,11 @@ TEST(DifficultyFiles, WholeFileFaultsAndValidValues)
 
 TEST(RuleFiles, TheAuthoredFolderGivesNoLine)
 {
-    const std::string mods = (SourceFolder() / "mods").string();
-    game::ItemRegistry items;
-    game::ProblemList itemProblems;
-    game::LoadItemDefinitions(items, JoinPath(mods, "items"), itemProblems);
     // The tomb is a furniture piece, registered as an item before the session's files load.
-    game::FurnitureCatalog furniture;
-    game::RecipeBook recipes;
-    game::LoadFurniture(furniture, JoinPath(mods, "furniture"), itemProblems);
-    game::RegisterFurnitureItems(furniture, items, recipes, itemProblems);
+    AuthoredContent content;
+    const std::string& mods = content.dataFolder;
+    const game::ItemRegistry& items = content.items;
+    game::ProblemList& itemProblems = content.problems;
     game::ProblemList problems;
     game::CombatRules combat;
     game::LoadCombatRules(JoinPath(mods, "combat/rules.json"), combat, problems);

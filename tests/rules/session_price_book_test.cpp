@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "authored_content.h"
 #include "content/content_ids.h"
 #include "economy_test_items.h"
 #include "support/temp_folder.h"
@@ -85,18 +86,14 @@ TEST(SessionPriceBook, LevelsPreferTheItemsOwnAndGoodsListFishThenCrops)
 
 TEST(SessionPriceBook, TheAuthoredDataPricesEveryItem)
 {
-    const std::string data = (testing_support::SourceFolder() / "mods").string();
-    game::ItemRegistry items;
-    game::RecipeBook recipes;
-    game::CropBook farming;
-    game::FishingSet fishing;
-    game::ProblemList problems;
-    game::LoadItemDefinitions(items, data + "/items", problems);
-    game::LoadRecipes(recipes, data + "/recipes", items, problems);
-    game::LoadFarming(farming, data + "/farming", items, problems);
-    game::LoadFishing(fishing, data + "/fishing", items, problems);
+    AuthoredContent content;
+    const game::ItemRegistry& items = content.items;
+    const game::RecipeBook& recipes = content.recipes;
+    const game::CropBook& farming = content.farming;
+    const game::FishingSet& fishing = content.fishing;
+    game::ProblemList& problems = content.problems;
     game::SessionRules rules;
-    game::LoadSessionRules(rules, data, items, problems);
+    game::LoadSessionRules(rules, content.dataFolder, items, problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_FALSE(fishing.fish.empty());
     ASSERT_FALSE(farming.crops.empty());

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "authored_content.h"
 #include "content/content_ids.h"
 #include "content/item_registry.h"
 #include "rules/session_rules.h"
@@ -85,15 +86,13 @@ TEST(SessionRules, AnEmptyFolderKeepsEveryDefaultSilently)
 
 TEST(SessionRules, TheAuthoredDataLoadsWithoutAProblemLine)
 {
-    const std::string data = (testing_support::SourceFolder() / "mods").string();
-    game::ItemRegistry items;
-    game::ProblemList problems;
-    game::LoadItemDefinitions(items, data + "/items", problems);
+    AuthoredContent content;
+    game::ProblemList& problems = content.problems;
     ASSERT_TRUE(problems.empty()) << JoinedLines(problems);
-    ASSERT_GT(items.Count(), 400u);
+    ASSERT_GT(content.items.Count(), 400u);
 
     game::SessionRules rules;
-    game::LoadSessionRules(rules, data, items, problems);
+    game::LoadSessionRules(rules, content.dataFolder, content.items, problems);
     EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     // The authored files arrived in their records, names resolved through the registry.
     EXPECT_NE(rules.economy.prices.goldCoin, game::kNoItem);
