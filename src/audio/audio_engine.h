@@ -3,18 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/sound_types.h"
 #include "core/vector_math.h"
 
 // The single audio engine of the process. This is the least form the callers
 // need: it accepts every call and stays silent; the mixer comes with later work.
 namespace audio {
 
-// Sound-effect ids named by their callers.
-enum SoundId : std::uint16_t {
-    kSoundStepSand = 4,
-    kSoundUiClick = 28,
-    kSoundUiHover = 29,
-};
 
 class AudioEngine {
 public:
