@@ -44,7 +44,7 @@ void MixPad(const MusicRecipe& recipe, const std::vector<float>& chord, std::siz
     for (float note : chord) {
         if (note < 0.0f)
             continue;
-        const float hz = NoteFrequency(note);
+        const float hz = effect::NoteFrequency(note);
         const float stepLeft = kMusicTwoPi * hz * kPadDetuneLeft / kMusicSampleRate;
         const float stepRight = kMusicTwoPi * hz * kPadDetuneRight / kMusicSampleRate;
         float phaseLeft = 0.0f;
@@ -71,7 +71,7 @@ void MixBass(const MusicRecipe& recipe, const std::vector<float>& chord, float b
     float note = chord.front();
     while (note > kBassHighestNote)
         note -= 12.0f;
-    const std::vector<float> bass = RenderBassNote(NoteFrequency(note));
+    const std::vector<float> bass = RenderBassNote(effect::NoteFrequency(note));
     for (float time : {barSeconds, barSeconds + 2.0f})
         MixPanned(bass, time, recipe.bassGain, 0.0f, mix.dryLeft, mix.dryRight);
 }
@@ -91,7 +91,7 @@ void MixArpeggio(const MusicRecipe& recipe, const std::vector<float>& chord, flo
             continue;
         const float note = chord[k] + recipe.pluckTranspose;
         const float pan = i % 2 == 0 ? -kArpeggioPan : kArpeggioPan;
-        const std::vector<float> pluck = RenderPluckNote(recipe.pluckKind, NoteFrequency(note));
+        const std::vector<float> pluck = RenderPluckNote(recipe.pluckKind, effect::NoteFrequency(note));
         const float time = barSeconds + static_cast<float>(i) * recipe.pluckStep * kBeatSeconds;
         MixPanned(pluck, time, recipe.pluckGain, pan, mix.dryLeft, mix.dryRight);
         MixPanned(pluck, time, recipe.pluckGain * kArpeggioSendShare, pan, mix.sendLeft, mix.sendRight);
@@ -158,7 +158,7 @@ void MixMelody(const MusicRecipe& recipe, std::uint32_t& noiseState, TrackMix& m
     for (const NoteEvent& event : ParseMelody(recipe.melody)) {
         const float pan = kMelodySwayDepth * SineLookup(event.startBeats * kMelodySwayPerBeat);
         const float lengthSeconds = event.lengthBeats * kBeatSeconds * kMelodyLegato;
-        const float hz = NoteFrequency(event.note + recipe.leadTranspose);
+        const float hz = effect::NoteFrequency(event.note + recipe.leadTranspose);
         const std::vector<float> note = RenderLeadNote(recipe.leadKind, hz, lengthSeconds, noiseState);
         const float time = event.startBeats * kBeatSeconds;
         MixPanned(note, time, recipe.leadGain, pan, mix.dryLeft, mix.dryRight);

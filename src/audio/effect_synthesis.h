@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "audio/sound_types.h"
 #include "core/random.h"
 
 // The frame every procedural sound effect shares: mono 16-bit at 44,100 Hz, one white-noise
@@ -13,26 +14,26 @@
 // same in every run.
 namespace audio {
 
-struct SoundBuffer;
-
-inline constexpr std::uint32_t kEffectSampleRate = 44100;
-inline constexpr float kEffectSampleRateFloat = 44100.0f;
-inline constexpr std::uint16_t kEffectCount = 73;
-inline constexpr std::uint32_t kEffectNoiseSeed = 0x12345678u;
-inline constexpr float kEffectPi = 3.1415927f;
-inline constexpr float kEffectTwoPi = 6.2831855f;
-
-// The procedural replacement of effect `id`: kEffectSampleRate, one channel and the recipe's
-// sample count; for an id of kEffectCount or more an empty buffer with that rate and channel.
+// The procedural replacement of effect `id`: 44,100 Hz, one channel and the recipe's sample
+// count; for an id of kSoundIdCount or more an empty buffer with that rate and channel.
 SoundBuffer SynthesizeEffect(std::uint16_t id);
 
-// The recipe's sample count of effect `id`; 0 for an id of kEffectCount or more.
+// The recipe's sample count of effect `id`; 0 for an id of kSoundIdCount or more.
 std::uint32_t EffectSampleCount(std::uint16_t id);
 
-// White noise in [-1, 1): the xorshift step from kEffectNoiseSeed, the low 31 bits as a
+// The building blocks, in a namespace of their own so that their short names stay apart from
+// the music's.
+namespace effect {
+
+inline constexpr float kSampleRateFloat = static_cast<float>(kSampleRateHz);
+inline constexpr std::uint32_t kNoiseSeed = 0x12345678u;
+inline constexpr float kPi = 3.1415927f;
+inline constexpr float kTwoPi = 6.2831855f;
+
+// White noise in [-1, 1): the xorshift step from kNoiseSeed, the low 31 bits as a
 // fraction. Counts its draws, since which layers draw decides the whole sequence.
 struct EffectNoise {
-    XorShift32 generator{kEffectNoiseSeed};
+    XorShift32 generator{kNoiseSeed};
     std::uint32_t draws = 0;
 
     float Draw()
@@ -61,16 +62,16 @@ struct PhaseAccumulator {
 
     float Advance(float hz)
     {
-        phase = phase + hz * kEffectTwoPi / kEffectSampleRateFloat;
+        phase = phase + hz * kTwoPi / kSampleRateFloat;
         return phase;
     }
 };
 
 // Seconds of sample n.
-inline float EffectTime(std::uint32_t n) { return static_cast<float>(n) / kEffectSampleRateFloat; }
+inline float EffectTime(std::uint32_t n) { return static_cast<float>(n) / kSampleRateFloat; }
 
 // sin(2 pi f t); with f changing over time this is a sweep whose phase is f(t) * t.
-inline float Tone(float hz, float t) { return std::sin(kEffectTwoPi * hz * t); }
+inline float Tone(float hz, float t) { return std::sin(kTwoPi * hz * t); }
 
 // e^(-rate t).
 inline float Decay(float rate, float t) { return std::exp(-rate * t); }
@@ -85,7 +86,7 @@ inline float AttackThenDecay(float t, float attack, float rate)
 inline float ClippedRamp(float t, float span) { return std::min(t / span, 1.0f); }
 
 // sin(pi t / span), the half-sine window over [0, span).
-inline float HalfSineWindow(float t, float span) { return std::sin(kEffectPi * t / span); }
+inline float HalfSineWindow(float t, float span) { return std::sin(kPi * t / span); }
 
 // 440 * 2^((note - 69) / 12).
 inline float NoteFrequency(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
@@ -104,4 +105,5 @@ inline std::int16_t EffectOutputSample(float x)
     return static_cast<std::int16_t>(v * 32767.0f);
 }
 
+}  // namespace effect
 }  // namespace audio

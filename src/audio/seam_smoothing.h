@@ -1,8 +1,8 @@
 #pragma once
 
-namespace audio {
+#include "audio/sound_types.h"
 
-struct SoundBuffer;
+namespace audio {
 
 // Removes the jumps of a looping buffer made of segments of `segmentSeconds`: at every
 // segment boundary and at the loop point, per channel, a jump in the waveform is taken out
