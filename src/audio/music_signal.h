@@ -14,6 +14,16 @@ namespace audio {
 inline constexpr float kMusicSampleRate = 44100.0f;
 inline constexpr float kMusicTwoPi = 6.2831855f;
 
+// floorf without the library call where an int holds the value; beyond that the value is whole.
+inline float FloorOf(float value)
+{
+    constexpr float kIntRange = 2147483520.0f;  // the largest float below 2^31
+    if (!(std::fabs(value) < kIntRange))
+        return std::floor(value);
+    const float whole = static_cast<float>(static_cast<std::int32_t>(value));
+    return whole > value ? whole - 1.0f : whole;
+}
+
 // sin(angle) from the shared 4,096-step table with linear interpolation; any angle, negative
 // ones included, wraps into one period.
 inline float SineLookup(float angle)
@@ -22,7 +32,9 @@ inline float SineLookup(float angle)
     constexpr float kStepsPerRadian = 651.8986f;  // 4096 / 2 pi
     constexpr float kPeriodsPerStep = 0.00024414063f;  // 1 / 4096
     float x = angle * kStepsPerRadian;
-    x = x - std::floor(x * kPeriodsPerStep) * 4096.0f;
+    x = x - FloorOf(x * kPeriodsPerStep) * 4096.0f;
+    if (!(x >= 0.0f && x <= 4096.0f))
+        x = 0.0f;  // an angle too large to be scaled (or not a number) reads step 0
     const std::int32_t i = static_cast<std::int32_t>(x);
     const float f = x - static_cast<float>(i);
     // A tiny negative angle can round up to exactly 4096, which is step 0 of the next period.

@@ -25,6 +25,14 @@ TEST(MusicSignal, SineLookupWrapsNegativeAnglesWithFloor)
         EXPECT_NEAR(SineLookup(angle), std::sin(angle), 1e-4f) << angle;
 }
 
+TEST(MusicSignal, SineLookupStaysInTheTableForHugeAngles)
+{
+    // Far beyond the reach of a 32-bit whole number of periods the wrap still lands in range.
+    for (float angle : {1e6f, 3e9f, 2.5e12f, -2.5e12f, -3e9f, 3.4e38f})
+        EXPECT_LE(std::fabs(SineLookup(angle)), 1.0f) << angle;
+    EXPECT_NEAR(SineLookup(10000.0f), std::sin(10000.0f), 1e-3f);
+}
+
 TEST(MusicSignal, GaussianNoiseSumsFourUniformDraws)
 {
     std::uint32_t state = 0x12345678u;
