@@ -277,6 +277,10 @@ TEST(DungeonLayout, LevelZeroAndTheStairWithLandings)
         EXPECT_EQ(plan->cells[22].y, 54);
         EXPECT_EQ(plan->rooms[0].minZ, plan->cells[22].z + 2);
         EXPECT_EQ(plan->doors[0].axis, kDoorInZWall);
+        // The new layout plans this site with its landings.
+        const auto planned = PlanDungeon(definition, Site(key, 70, 64), true, true);
+        ASSERT_NE(planned, nullptr);
+        EXPECT_EQ(CanonicalDump(*planned), CanonicalDump(*plan));
 
         // Without landings the stair is one step per block of drop.
         const auto plain = LayoutDungeon(definition, Site(key, 70, 64), {true, false, false});
@@ -316,7 +320,6 @@ TEST(DungeonLayout, FloorsThatReachBelowTheBottomAreDropped)
         return;
     }
     FAIL() << "no site of the first 40 keys gave a plan";
-    // Level 0 below the bottom gives nothing.
 }
 
 TEST(DungeonLayout, NoLevelBelowTheBottom)
