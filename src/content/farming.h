@@ -69,6 +69,8 @@ bool ParseCropDefinition(const data::JsonValue& value, const ItemRegistry& regis
 
 // The index of the crop with exactly that id, or -1.
 std::int32_t FindCrop(const CropBook& book, std::string_view id);
+// The crop index a saved crop names: FindCrop of its id (the crop readers take it as a callback).
+inline std::int32_t CropIndexOf(const CropBook& book, std::string_view id) { return FindCrop(book, id); }
 // The growth minutes at which the crop enters `phase`.
 float CropMinutesToPhase(const CropDefinition& crop, std::uint8_t phase);
 // The model name of one growth phase: the crop's model, "_" and the phase in decimal.

@@ -371,6 +371,17 @@ const FurnitureItem* FurnitureCatalog::FindByItem(std::uint16_t item) const
     return &items[found->second];
 }
 
+bool CopyFurnitureFootprint(const FurnitureCatalog& catalog, std::uint16_t item, PlacedFurniture& out)
+{
+    const FurnitureItem* found = catalog.FindByItem(item);
+    if (found == nullptr || found->piece >= catalog.pieces.size()) return false;
+    const FurniturePiece& piece = catalog.pieces[found->piece];
+    out.width = piece.width;
+    out.depth = piece.depth;
+    out.height = piece.height;
+    return true;
+}
+
 bool ParseFurniturePiece(const data::JsonValue& value, bool usesMaterials, FurniturePiece& piece, std::string& error)
 {
     piece = FurniturePiece{};

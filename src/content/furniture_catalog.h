@@ -11,6 +11,7 @@
 #include "content/recipe_book.h"
 #include "core/hash.h"
 #include "core/json_value.h"
+#include "world/placed_furniture.h"
 
 // The furniture of the data folder "furniture": pieces made once per material
 // ("pieces"), pieces with a recipe of their own ("collection") and the materials.
@@ -114,6 +115,10 @@ struct FurnitureCatalog {
     // Valid until the catalog is registered again or destroyed.
     const FurnitureItem* FindByItem(std::uint16_t item) const;
 };
+
+// Copies the width, depth and height of the piece an item makes into `out`; false (and
+// `out` untouched) when the item is no furniture. Saved pieces are placed only then.
+bool CopyFurnitureFootprint(const FurnitureCatalog& catalog, std::uint16_t item, PlacedFurniture& out);
 
 // Empties the catalog and reads every "*.json" file of `folder`; problems are appended.
 void LoadFurniture(FurnitureCatalog& catalog, const std::string& folder, std::vector<std::string>& problems);

@@ -57,6 +57,8 @@ struct CombatStats {
     float resistShadow = 0.0f;
     float resistHoly = 0.0f;  // 1.0 = 100 %
     std::uint32_t attackerMask = 0;  // one bit per player slot that has hit this combatant
+
+    bool IsDead() const { return health <= 0.0f; }
 };
 
 // One hit as the damage operations take it.

@@ -72,6 +72,11 @@ std::uint64_t GoalCounter(const GoalCounters& counters, std::string_view event, 
 std::uint32_t CountDistinctTargets(const GoalCounters& counters, std::string_view event);
 // Never above the goal's count; the goal is complete when it reaches it.
 std::uint64_t GoalProgress(const GoalCounters& counters, const Goal& goal);
+// True once the progress has reached the goal's count.
+inline bool IsGoalComplete(const GoalCounters& counters, const Goal& goal)
+{
+    return GoalProgress(counters, goal) >= goal.count;
+}
 
 // Reads {event, target, count, distinct}; false with the Spanish message on the first fault.
 bool ParseGoal(const data::JsonValue& value, const GoalGroups& groups, Goal& goal, std::string& error);

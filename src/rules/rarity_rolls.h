@@ -23,6 +23,8 @@ using RandomSource = std::function<float()>;
 
 // The class rarities and affixes see in a definition.
 EquipClass ItemEquipClass(const ItemDefinition& definition);
+// True for a weapon, armour, jewel or shield: an item that can carry a rarity and affixes.
+inline bool HasEquipClass(const ItemDefinition& definition) { return ItemEquipClass(definition) != EquipClass::kNone; }
 
 // The luck of a drop of that level from a creature of that rank (0 normal to 4 legendary).
 float LootLuck(const RarityRules& rules, std::int32_t level, std::uint32_t rank);

@@ -74,3 +74,14 @@ const PlacedFurniture* FindPieceAt(const PieceStore& store, std::int32_t x, std:
 {
     return FindPieceAt(const_cast<PieceStore&>(store), x, y, z);
 }
+
+void AdvanceCropGrowth(CropRecord& record, std::int64_t now, float ratePerMinute)
+{
+    constexpr double kSecondsPerMinute = 60.0;
+    const std::int64_t elapsed = now > record.lastUpdate ? now - record.lastUpdate : 0;
+    if (ratePerMinute > 0.0f) {
+        const auto minutes = static_cast<float>(static_cast<double>(elapsed) / kSecondsPerMinute);
+        record.growth += minutes * ratePerMinute;
+    }
+    record.lastUpdate = now;
+}

@@ -69,3 +69,7 @@ struct CropRecord {
 };
 
 using CropRecords = std::unordered_map<BlockPosKey, CropRecord, Fnv1aKeyHash>;
+
+// Adds the minutes since the last update, weighted by `ratePerMinute` (nothing for a
+// negative or undefined rate, nothing when the clock went back), and stamps `now`.
+void AdvanceCropGrowth(CropRecord& record, std::int64_t now, float ratePerMinute);

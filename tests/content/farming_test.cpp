@@ -383,4 +383,16 @@ TEST(Farming, CropsPastTheSixteenBitIndexAreDroppedWithALine)
     EXPECT_EQ(problems, expected);
 }
 
+TEST(Farming, CropIndexOfIsTheExactIdLookup)
+{
+    game::CropBook book;
+    book.crops.resize(2);
+    book.crops[0].id = "trigo";
+    book.crops[1].id = "zanahoria";
+    EXPECT_EQ(game::CropIndexOf(book, "zanahoria"), 1);
+    EXPECT_EQ(game::CropIndexOf(book, "trigo"), 0);
+    EXPECT_EQ(game::CropIndexOf(book, "Trigo"), -1);
+    EXPECT_EQ(game::CropIndexOf(book, ""), -1);
+}
+
 }  // namespace

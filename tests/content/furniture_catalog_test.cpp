@@ -377,4 +377,25 @@ TEST(FurnitureCatalog, UseAndSlotNamesFollowTheirValues)
     EXPECT_TRUE(game::ColorSlotName(static_cast<game::ColorSlot>(0)).empty());
 }
 
+TEST(FurnitureCatalog, FootprintOfAnItemIsCopiedOnlyForFurniture)
+{
+    game::FurnitureCatalog catalog;
+    catalog.pieces.resize(2);
+    catalog.pieces[1].width = 3;
+    catalog.pieces[1].depth = 2;
+    catalog.pieces[1].height = 4;
+    catalog.items.push_back({1, game::kNoFurnitureMaterial, 700});
+    catalog.itemIndex[700] = 0;
+
+    PlacedFurniture placed;
+    placed.width = 9, placed.depth = 9, placed.height = 9;
+    EXPECT_FALSE(game::CopyFurnitureFootprint(catalog, 701, placed));
+    EXPECT_EQ(placed.width, 9);  // untouched
+    EXPECT_EQ(placed.height, 9);
+    ASSERT_TRUE(game::CopyFurnitureFootprint(catalog, 700, placed));
+    EXPECT_EQ(placed.width, 3);
+    EXPECT_EQ(placed.depth, 2);
+    EXPECT_EQ(placed.height, 4);
+}
+
 }  // namespace

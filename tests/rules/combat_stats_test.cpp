@@ -180,4 +180,14 @@ TEST(CombatStats, DodgeAndFall)
     EXPECT_FLOAT_EQ(game::FallDamage(target, 23.0f, rules), 10.0f * 0.05f * 200.0f);
 }
 
+TEST(CombatStats, DeadAtNoHealthOrLess)
+{
+    game::CombatStats stats;
+    for (const auto& [health, dead] : {std::pair{1.0f, false}, std::pair{0.01f, false}, std::pair{0.0f, true},
+                                       std::pair{-3.0f, true}}) {
+        stats.health = health;
+        EXPECT_EQ(stats.IsDead(), dead) << health;
+    }
+}
+
 }  // namespace

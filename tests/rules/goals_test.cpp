@@ -198,4 +198,20 @@ TEST(Goals, CodexPagesTallyTheirEventsPerEntry)
     EXPECT_EQ(page.found, 2u);
 }
 
+TEST(Goals, CompleteOnceTheProgressReachesTheCount)
+{
+    game::Goal goal;
+    goal.event = "kill";
+    goal.targets = {"wolf"};
+    goal.count = 3;
+    game::GoalCounters counters;
+    EXPECT_FALSE(game::IsGoalComplete(counters, goal));
+    game::CountGoalEvent(counters, "kill", "wolf", 2);
+    EXPECT_FALSE(game::IsGoalComplete(counters, goal));
+    game::CountGoalEvent(counters, "kill", "wolf", 1);
+    EXPECT_TRUE(game::IsGoalComplete(counters, goal));
+    game::CountGoalEvent(counters, "kill", "wolf", 5);
+    EXPECT_TRUE(game::IsGoalComplete(counters, goal));
+}
+
 }  // namespace

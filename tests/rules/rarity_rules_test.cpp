@@ -240,6 +240,18 @@ TEST(RarityRolls, SavedRaritiesResolveByIdAndCountWhatIsGone)
     EXPECT_EQ(unknown, 2u);
 }
 
+TEST(RarityRolls, OnlyEquipmentWithAClassCanCarryARarity)
+{
+    game::ItemDefinition ring = economy_test::Item("ring", game::ItemCategory::kEquipment, 1);
+    ring.slot = game::EquipSlot::kRing;
+    game::ItemDefinition torch = economy_test::Item("torch", game::ItemCategory::kBlock, 1);
+    torch.slot = game::EquipSlot::kOffhand;
+    EXPECT_TRUE(game::HasEquipClass(economy_test::Weapon("sword")));
+    EXPECT_TRUE(game::HasEquipClass(ring));
+    EXPECT_FALSE(game::HasEquipClass(economy_test::Armor("robe", 0.0f)));
+    EXPECT_FALSE(game::HasEquipClass(torch));
+}
+
 TEST(RarityRolls, EquipmentClassesAndDropLuck)
 {
     using game::EquipClass;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Tag bits of the 64-bit keys the session keeps in its sorted lists (settlement cells,
+// colossal regions, reconciliation markers, spawn areas), and two small checks the
+// session and the creature reader share. Pure functions of their arguments.
+
+inline constexpr std::uint64_t kColossalMarkerCurrent = 0x7F00000000000000ull;
+inline constexpr std::uint64_t kColossalMarkerFirst = 0x5E00000000000000ull;
+inline constexpr std::uint64_t kColossalRegionTag = 0x4000000000000000ull;
+inline constexpr std::uint64_t kLegacyKeyTag = 0xF000000000000000ull;
+inline constexpr std::uint64_t kLegacyKeyMask = 0x0FFFFFFFFFFFFFFFull;
+
+// The marker recording that the colossal definitions of version v were reconciled;
+// only the low byte of the version enters the key.
+constexpr std::uint64_t ColossalVersionMarker(std::int32_t version)
+{
+    return version > 1 ? kColossalMarkerCurrent | (static_cast<std::uint64_t>(version) & 0xFFu) : kColossalMarkerFirst;
+}
+
+constexpr std::uint64_t TagColossalRegionKey(std::uint64_t key) { return key | kColossalRegionTag; }
+
+// The top five bits are 00001.
+constexpr bool IsKindOneKey(std::uint64_t key) { return key >> 59 == 1; }
+
+constexpr std::uint64_t ToLegacyKey(std::uint64_t key) { return key | kLegacyKeyTag; }
+
+// A key whose top four bits are all set loses them; any other key stays as it is.
+constexpr std::uint64_t FromLegacyKey(std::uint64_t key) { return key >= kLegacyKeyTag ? key & kLegacyKeyMask : key; }
+
+// The gates closed in a temple stage: bits 0, 1 and 2; higher bits are ignored.
+constexpr int CountClosedGates(std::uint32_t gateMask)
+{
+    return static_cast<int>((gateMask & 1u) + ((gateMask >> 1) & 1u) + ((gateMask >> 2) & 1u));
+}
+
+// 1 to 32 bytes, each a lowercase ASCII letter or '_'.
+constexpr bool IsLowercaseId(std::string_view text)
+{
+    if (text.empty() || text.size() > 32) return false;
+    for (const char c : text) {
+        if (!((c >= 'a' && c <= 'z') || c == '_')) return false;
+    }
+    return true;
+}
