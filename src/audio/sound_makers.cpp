@@ -1,11 +1,14 @@
 #include "audio/audio_engine.h"
+#include "audio/effect_synthesis.h"
 
 namespace audio {
 
-// Filled in once the effect recipes and the music synthesis are part of the build.
+// The effect recipes; the music makers join once the music synthesis is part of the build.
 SoundMakers DefaultSoundMakers()
 {
-    return SoundMakers{};
+    SoundMakers makers;
+    makers.effect = SynthesizeEffect;
+    return makers;
 }
 
 }  // namespace audio
