@@ -5,11 +5,19 @@
 
 #include "audio/sound_layout.h"
 #include "audio/wav_reader.h"
+#include "core/diagnostic_probe.h"
+#include "core/log.h"
 
 namespace audio {
 namespace {
 
 constexpr float kHalfPi = 1.5707964f;
+
+bool AudioProbeEnabled()
+{
+    static const bool enabled = IsProbeVariableSet("VELK_SONDA_AUDIO");
+    return enabled;
+}
 
 }  // namespace
 
@@ -57,6 +65,7 @@ bool AudioEngine::Start(const std::string& dataFolder, const SoundMakers& makers
     loadFinished_ = std::chrono::steady_clock::now();
     for (SoundBuffer& pending : pendingBuffers_)
         pending = SoundBuffer{};
+    const std::size_t missingCount = missing.size();
     StartMusicTask(std::move(missing), makers);
 
     if (combatVoice_ >= 0) {
@@ -73,6 +82,9 @@ bool AudioEngine::Start(const std::string& dataFolder, const SoundMakers& makers
         StartLoop(biomeVoices_[0], kTrackPlains, music_);
     }
     initialized_ = true;
+    if (AudioProbeEnabled())
+        LogPrintf("SONDA AUDIO en marcha (%s); %zu pistas sin archivo suenan provisionales",
+                  deviceOpen_ ? "dispositivo abierto" : "sin dispositivo", missingCount);
     return true;
 }
 
