@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "platform/audio_mixer.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
 
