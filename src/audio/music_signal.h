@@ -14,32 +14,24 @@ namespace audio {
 inline constexpr float kMusicSampleRate = 44100.0f;
 inline constexpr float kMusicTwoPi = 6.2831855f;
 
-// floorf without the library call where an int holds the value; beyond that the value is whole.
-inline float FloorOf(float value)
-{
-    constexpr float kIntRange = 2147483520.0f;  // the largest float below 2^31
-    if (!(std::fabs(value) < kIntRange))
-        return std::floor(value);
-    const float whole = static_cast<float>(static_cast<std::int32_t>(value));
-    return whole > value ? whole - 1.0f : whole;
-}
-
 // sin(angle) from the shared 4,096-step table with linear interpolation; any angle, negative
-// ones included, wraps into one period.
+// ones included, wraps into one period (by floor, not truncation).
 inline float SineLookup(float angle)
 {
     static const float* const table = SineTable().data();
     constexpr float kStepsPerRadian = 651.8986f;  // 4096 / 2 pi
-    constexpr float kPeriodsPerStep = 0.00024414063f;  // 1 / 4096
-    float x = angle * kStepsPerRadian;
-    x = x - FloorOf(x * kPeriodsPerStep) * 4096.0f;
-    if (!(x >= 0.0f && x <= 4096.0f))
-        x = 0.0f;  // an angle too large to be scaled (or not a number) reads step 0
-    const std::int32_t i = static_cast<std::int32_t>(x);
-    const float f = x - static_cast<float>(i);
-    // A tiny negative angle can round up to exactly 4096, which is step 0 of the next period.
-    const std::int32_t step = i & 4095;
-    return table[step] + (table[step + 1] - table[step]) * f;
+    constexpr float kWholeRange = 9.2e18f;        // below 2^63, the reach of a 64-bit step count
+    const float x = angle * kStepsPerRadian;
+    if (!(std::fabs(x) < kWholeRange))
+        return table[0];  // too large to wrap meaningfully, or not a number
+    // The whole number of steps below x and the fraction above it; both exact, so this equals
+    // wrapping x into [0, 4096) first and splitting it there, without the library floor.
+    std::int64_t steps = static_cast<std::int64_t>(x);
+    if (static_cast<float>(steps) > x)
+        --steps;
+    const float f = x - static_cast<float>(steps);
+    const std::int64_t i = steps & 4095;
+    return table[i] + (table[i + 1] - table[i]) * f;
 }
 
 // The sum of four uniform draws of the xorshift state, centred and scaled to about unit

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/random.h"
+#include "core/vector_math.h"
+
 namespace audio {
 namespace {
 
@@ -23,6 +26,27 @@ TEST(MusicSignal, SineLookupWrapsNegativeAnglesWithFloor)
     // Truncation instead of floor would land a negative angle in the wrong half of the period.
     for (float angle : {-0.5f, -2.0f, -3.5f, -100.25f})
         EXPECT_NEAR(SineLookup(angle), std::sin(angle), 1e-4f) << angle;
+}
+
+// The lookup as first defined: wrap into [0, 4096) steps with floorf, then split.
+float WrapThenSplit(float angle)
+{
+    const auto& table = SineTable();
+    float x = angle * 651.8986f;
+    x = x - std::floor(x * 0.00024414063f) * 4096.0f;
+    const int i = static_cast<int>(x);
+    const float f = x - static_cast<float>(i);
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
+TEST(MusicSignal, SineLookupMatchesWrappingFirstForEveryPhaseTheMusicUses)
+{
+    XorShift32 random{99};
+    for (int n = 0; n < 100000; ++n) {
+        // Phases as the instruments make them: up to some 10^5 radians.
+        const float angle = static_cast<float>(random.Next() % 100000000u) * 0.001f;
+        ASSERT_EQ(SineLookup(angle), WrapThenSplit(angle)) << angle;
+    }
 }
 
 TEST(MusicSignal, SineLookupStaysInTheTableForHugeAngles)
