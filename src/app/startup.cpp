@@ -353,6 +353,7 @@ int RunProgram(int argc, char** argv)
     if (!windowMade) {
         platform::ShowMessageBox(kErrorBoxTitle, "Error al inicializar la ventana Win32.",
                                  platform::MessageIcon::kError);
+        audio::GetAudioEngine().Shutdown();
         StopDiscordPresence();
         return 1;
     }
@@ -362,6 +363,7 @@ int RunProgram(int argc, char** argv)
     if (!state.device) {
         platform::ShowMessageBox(kErrorBoxTitle, "No se pudo inicializar ni Direct3D 11 ni OpenGL 3.3.",
                                  platform::MessageIcon::kError);
+        audio::GetAudioEngine().Shutdown();
         StopDiscordPresence();
         state.window.Close();
         return 1;

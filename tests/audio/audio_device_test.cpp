@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/audio_engine.h"
+#include "core/log.h"
+#include "support/child_process.h"
+
+// The engine on a real SDL device: the dummy driver in tests, none at all when the driver
+// cannot start.
+namespace audio {
+namespace {
+
+int CountLogLines(const std::string& part)
+{
+    const std::vector<std::string> lines = GetRecentLogLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+TEST(AudioDevice, InitializeWithNoFilesMakesEverySoundAndTheTaskTheTenFullTracks)
+{
+    const int before = CountLogLines("Música: ");
+    auto engine = std::make_unique<AudioEngine>();
+    ASSERT_TRUE(engine->Initialize(""));
+    EXPECT_TRUE(engine->IsInitialized());
+    EXPECT_NE(engine->Mixer().device, 0u);
+    for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
+        const SoundBuffer& effect = engine->EffectBuffer(id);
+        EXPECT_FALSE(effect.samples.empty()) << id;
+        EXPECT_EQ(effect.channels, 1u) << id;
+    }
+    for (std::uint8_t track = 1; track < kMusicTrackCount; ++track) {
+        const SoundBuffer& placeholder = engine->TrackBuffer(track);
+        EXPECT_EQ(placeholder.samples.size(), 1411200u) << int(track);
+        EXPECT_EQ(placeholder.channels, 2u) << int(track);
+    }
+    const std::int16_t* plains = engine->TrackBuffer(kTrackPlains).samples.data();
+    EXPECT_EQ(engine->Mixer().voices[engine->BiomeVoice(0)].samples, plains);
+    engine->Play(kSoundUiClick, 0.75f, 1.0f);
+
+    // The menus go on while the task makes the full tracks; each frame polls it.
+    while (engine->MusicTaskRunning()) {
+        engine->Update(0.016f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(CountLogLines("Música: "), before + 1);
+    EXPECT_EQ(CountLogLines("Música: 10 pistas de bioma nuevas listas en otro hilo"), 1);
+    EXPECT_EQ(CountLogLines("; 10 ya, 0 desde el próximo cambio de bioma"), 1);
+    for (std::uint8_t track : {3, 4, 5, 6, 7, 9, 10, 11, 12, 14})
+        EXPECT_EQ(engine->TrackBuffer(track).samples.size(), 2822400u) << int(track);
+    for (std::uint8_t track : {1, 2, 8, 13, 15, 16})
+        EXPECT_EQ(engine->TrackBuffer(track).samples.size(), 1411200u) << int(track);
+    EXPECT_EQ(engine->TrackBuffer(kTrackPlains).samples.data(), plains);  // never rewritten while it plays
+
+    engine->Shutdown();
+    EXPECT_EQ(engine->Mixer().device, 0u);
+    EXPECT_FALSE(engine->IsInitialized());
+}
+
+TEST(AudioDevice, WithoutADeviceTheEngineStaysInert)
+{
+    const testing_support::ChildOutcome outcome = testing_support::RunInChild([] {
+        setenv("SDL_AUDIODRIVER", "ningun_controlador", 1);
+        auto engine = std::make_unique<AudioEngine>();
+        if (engine->Initialize(""))
+            return 1;
+        if (engine->IsInitialized() || engine->MusicTaskRunning() || !engine->EffectBuffer(kSoundUiClick).samples.empty())
+            return 2;
+        engine->Play(kSoundUiClick, 1.0f, 1.0f);
+        engine->PlayExplosion({1, 2, 3}, 4.0f);
+        engine->Update(0.1f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
+        engine->SetMusicVolume(0.5f);
+        if (engine->AcquireEffectVoice() != -1 || engine->MusicVolume() != 0.5f)
+            return 3;
+        engine->Shutdown();
+        return 0;
+    });
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+}  // namespace
+}  // namespace audio
