@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <thread>
@@ -22,10 +23,17 @@ std::string ReadWhole(const std::filesystem::path& file)
     return ReadBytes(file);
 }
 
-// The parent's environment with the given names replaced or added, and the
-// sanitizer's leak suppressions for the system libraries when none are set.
-std::vector<std::string> ChildEnvironment(const Environment& overrides)
+// The parent's environment with the given names replaced or added, no sound driver unless
+// one is given, and the sanitizer's leak suppressions for the system libraries when none are set.
+std::vector<std::string> ChildEnvironment(const Environment& given)
 {
+    // A run that does not ask for sound gets a driver that does not exist, so its audio stays
+    // inert: otherwise every run would make the ten biome tracks and wait for them at exit.
+    Environment overrides = given;
+    const bool namesSound = std::any_of(given.begin(), given.end(),
+                                        [](const auto& entry) { return entry.first == "SDL_AUDIODRIVER"; });
+    if (!namesSound)
+        overrides.emplace_back("SDL_AUDIODRIVER", "ninguno");
     std::vector<std::string> result;
     auto overridden = [&](const std::string& entry) {
         for (const auto& [name, value] : overrides) {
