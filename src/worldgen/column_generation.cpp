@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/cave_passes.h"
 #include "worldgen/caverns.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/column_scratch.h"
@@ -231,4 +232,6 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             }
         }
     }
+
+    CarveCavesAndOres(*this, column, x0, z0, scratch);
 }
