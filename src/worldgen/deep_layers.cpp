@@ -153,6 +153,40 @@ int LatticeIndex(int field, int i, int k, int j)
     return ((field * kDeepLatticeHeight + k) * kDeepLatticeEdge + j) * kDeepLatticeEdge + i;
 }
 
+// The lattice fields blended over x and z for one block column, layer by layer; reading
+// them along y gives exactly SampleDeepNoise at that block column.
+struct ColumnNoise {
+    std::array<float, kDeepNoiseFields * kDeepLatticeHeight> layers{};
+
+    void Fill(const DeepNoiseLattice& lattice, int x, int z)
+    {
+        const int i0 = std::min(x >> 2, kDeepLatticeEdge - 1);
+        const int i1 = std::min(i0 + 1, kDeepLatticeEdge - 1);
+        const int j0 = std::min(z >> 2, kDeepLatticeEdge - 1);
+        const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
+        const float tx = static_cast<float>(x & 3) * 0.25f;
+        const float tz = static_cast<float>(z & 3) * 0.25f;
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+                const auto at = [&](int i, int j) { return lattice.values[LatticeIndex(field, i, k, j)]; };
+                const float near = at(i0, j0) + (at(i1, j0) - at(i0, j0)) * tx;
+                const float far = at(i0, j1) + (at(i1, j1) - at(i0, j1)) * tx;
+                layers[field * kDeepLatticeHeight + k] = near + (far - near) * tz;
+            }
+        }
+    }
+
+    // ly counts from the lattice's lowest point.
+    float At(int field, int ly) const
+    {
+        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
+        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
+        const float t = static_cast<float>(ly & 3) * 0.25f;
+        const float low = layers[field * kDeepLatticeHeight + k0];
+        return low + (layers[field * kDeepLatticeHeight + k1] - low) * t;
+    }
+};
+
 void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t y0, std::int32_t z0,
                  DeepNoiseLattice& lattice)
 {
@@ -177,6 +211,7 @@ void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
 struct SectionContext {
     const DeepColumnMaps* maps = nullptr;
     const DeepNoiseLattice* lattice = nullptr;
+    ColumnNoise column;  // of the block column being filled
     std::int32_t x0 = 0;
     std::int32_t y0 = 0;
     std::int32_t z0 = 0;
@@ -195,11 +230,11 @@ void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCo
         }
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
-        const float cavern = SampleDeepNoise(*c.lattice, 0, x, ly, z);
+        const float cavern = c.column.At(0, ly);
         if (cavern > close + kBands[BandAt(wobble, y)].caveThreshold) {
             cave[f] = true;
-        } else if (y < kTunnelBelowY && std::abs(SampleDeepNoise(*c.lattice, 1, x, ly, z)) < kTunnelWidth &&
-                   std::abs(SampleDeepNoise(*c.lattice, 2, x, ly, z)) < kTunnelWidth) {
+        } else if (y < kTunnelBelowY && std::abs(c.column.At(1, ly)) < kTunnelWidth &&
+                   std::abs(c.column.At(2, ly)) < kTunnelWidth) {
             cave[f] = true;
         }
     }
@@ -243,7 +278,7 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
     const float wobble = c.maps->wobble[z * kEdge + x];
     if (y > static_cast<std::int32_t>(wobble / 4.0f) - 6) return blocks::kDarkStone;
     const DeepBand& row = kBands[band];
-    const float r = SampleDeepNoise(*c.lattice, 3, x, y - (c.y0 - kLatticeBelow), z);
+    const float r = c.column.At(3, y - (c.y0 - kLatticeBelow));
     const BlockId rock = r > row.hi ? row.rockHigh : (r < row.lo ? row.rockLow : row.rock);
     if (cave[f - 1]) {
         return row.ceilingDecoration != blocks::kAir && b < row.ceilingChance ? row.ceilingDecoration : rock;
@@ -256,7 +291,7 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
     return rock;
 }
 
-void FillSectionBlocks(const SectionContext& c, ChunkSection& section)
+void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
     std::array<bool, kFlagCount> cave{};
     for (int z = 0; z < kEdge; ++z) {
@@ -264,6 +299,7 @@ void FillSectionBlocks(const SectionContext& c, ChunkSection& section)
             const int column = z * kEdge + x;
             const std::int32_t wx = WrapAdd(c.x0, x);
             const std::int32_t wz = WrapAdd(c.z0, z);
+            c.column.Fill(*c.lattice, x, z);
             DecideCaves(c, x, z, cave);
             const bool trench = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
             const std::int32_t floor =
