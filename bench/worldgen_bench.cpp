@@ -94,11 +94,14 @@ void BM_GenerateCavernColumn(benchmark::State& state)
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     const std::size_t n = milliseconds.size();
-    state.counters["median_ms"] = milliseconds[n / 2];
-    state.counters["p99_ms"] = milliseconds[std::min(n - 1, n * 99 / 100)];
+    state.counters["median_ms"] = benchmark::Counter(milliseconds[n / 2], benchmark::Counter::kAvgThreads);
+    state.counters["p99_ms"] =
+        benchmark::Counter(milliseconds[std::min(n - 1, n * 99 / 100)], benchmark::Counter::kAvgThreads);
     state.counters["columns/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Arg(kSlotOfYZero)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// Three workers, each with its own generator, as the chunk workers run: columns/s summed.
+BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Threads(3)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_SampleColumnPerColumn(benchmark::State& state)
 {

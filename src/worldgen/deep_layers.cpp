@@ -80,10 +80,11 @@ std::uint32_t DeepCellHash(std::int32_t x, std::int32_t y, std::int32_t z)
                    static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ kCellSalt);
 }
 
+// clamp(floor((wobble - y) / 100), 0, 3); below 0 truncation and floor clamp alike.
 int BandAt(float wobble, std::int32_t y)
 {
-    const float band = std::floor((wobble - static_cast<float>(y)) / static_cast<float>(kBandBlocks));
-    return static_cast<int>(std::clamp(band, 0.0f, 3.0f));
+    const float band = (wobble - static_cast<float>(y)) / static_cast<float>(kBandBlocks);
+    return band < 0.0f ? 0 : std::min(3, static_cast<int>(band));
 }
 
 bool IsDeepOreHost(BlockId id)
@@ -308,7 +309,9 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             for (int ly = 0; ly < kEdge; ++ly) {
                 const std::int32_t y = c.y0 + ly;
                 const int f = ly + kFlagBelow;
-                const std::uint32_t h = DeepCellHash(wx, y, wz);
+                // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
+                const bool drawn = cave[f] || cave[f - 1] || cave[f + 1] || (trench && y == floor);
+                const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
                 const std::uint32_t g = h % 1000u;
                 const std::uint32_t b = (h >> 10) % 1000u;
                 const int band = BandAt(wobble, y);
