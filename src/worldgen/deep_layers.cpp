@@ -24,7 +24,7 @@ constexpr std::int32_t kFloorTopY = -446;  // void stone up to here
 constexpr std::int32_t kCaveCloseFromY = -15;
 constexpr std::int32_t kTunnelBelowY = -6;
 constexpr float kTunnelWidth = 0.085f;
-constexpr std::int32_t kNoFlood = -10000;
+constexpr float kNoFlood = -10000.0f;
 constexpr std::uint32_t kCellSalt = 0x1C0C3761u;
 constexpr std::uint32_t kOreSalt = 0x0AAB3761u;
 constexpr std::int32_t kOreCellBlocks = 9;
@@ -68,7 +68,7 @@ constexpr std::array<DeepBand, 4> kBands = {{
 
 struct DeepColumnMaps {
     std::array<float, kColumns> wobble{};
-    std::array<std::int32_t, kColumns> flood{};
+    std::array<float, kColumns> flood{};
     std::array<float, kColumns> lava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     bool trench = false;
@@ -116,7 +116,7 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const int i = z * kEdge + x;
             maps.wobble[i] = 8.0f * SimplexNoise2D(generator, wx * 0.015f + 311.0f, wz * 0.015f - 77.0f);
             const float n = SimplexNoise2D(generator, wx * 0.008f - 500.0f, wz * 0.008f + 90.0f);
-            maps.flood[i] = n > 0.25f ? static_cast<std::int32_t>(12.0f * n) - 70 : kNoFlood;
+            maps.flood[i] = n > 0.25f ? 12.0f * n - 70.0f : kNoFlood;
             maps.lava[i] = 6.0f * SimplexNoise2D(generator, wx * 0.02f + 77.0f, wz * 0.02f - 13.0f) - 268.0f;
         }
     }
@@ -261,7 +261,7 @@ bool InCrystalColumn(const SectionContext& c, const std::array<bool, kFlagCount>
 BlockId CaveBlock(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, int column,
                   std::int32_t wx, std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
 {
-    if (band == 0 && y < c.maps->flood[column]) return blocks::kWater;
+    if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
     const DeepBand& row = kBands[band];
     if (!cave[f - 1]) {

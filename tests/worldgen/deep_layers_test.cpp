@@ -10,6 +10,7 @@
 #include "settlement_fixture.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/noise.h"
 
 namespace {
 
@@ -175,6 +176,44 @@ TEST(DeepLayers, TrenchFloorLayers)
                 floor == blocks::kGravel) << int(floor);
     EXPECT_EQ(column.At(x, s - 1, z), blocks::kBasalt);
     EXPECT_EQ(column.At(x, s - 2, z), blocks::kBasalt);
+}
+
+// Band-0 caves under a column's flood level hold water, never air; above it they are open.
+TEST(DeepLayers, FloodedCavesUnderTheFloodLevel)
+{
+    GenerationStateGuard guard;
+    PlannerWorld world(31);
+    int flooded = 0;
+    int open = 0;
+    for (std::int32_t c = -40; c <= 40 && flooded < 50; c += 4) {
+        const std::int32_t cx = c;
+        const std::int32_t cz = c / 2;
+        const float probe = SimplexNoise2D(world.generator, float(cx * 32 + 16) * 0.008f - 500.0f,
+                                           float(cz * 32 + 16) * 0.008f + 90.0f);
+        if (probe < 0.3f) continue;
+        const TestColumn column = DeepColumn(world.generator, cx, cz);
+        for (int z = 0; z < 32; ++z) {
+            for (int x = 0; x < 32; ++x) {
+                const std::int32_t wx = cx * 32 + x;
+                const std::int32_t wz = cz * 32 + z;
+                const float n = SimplexNoise2D(world.generator, float(wx) * 0.008f - 500.0f, float(wz) * 0.008f + 90.0f);
+                if (n <= 0.25f) continue;
+                const float level = 12.0f * n - 70.0f;
+                for (std::int32_t y = -95; y < 0; ++y) {
+                    if (world.generator.UndergroundZoneAt(wx, y, wz) != zone::kUpper) continue;
+                    const BlockId id = column.At(x, y, z);
+                    if (float(y) < level) {
+                        EXPECT_NE(id, blocks::kAir) << wx << "," << y << "," << wz;
+                        flooded += id == blocks::kWater;
+                    } else {
+                        open += id == blocks::kAir;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(flooded, 0);
+    EXPECT_GT(open, 0);
 }
 
 TEST(DeepLayers, LatticeInterpolationHitsTheLatticePointsAndClamps)
