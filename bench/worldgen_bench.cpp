@@ -1,19 +1,30 @@
 // Terrain generation speed on one thread: a whole 32x32 column (the sample grid,
-// surface choice, layering and fluids, caves and ores), a column through a cavern with
-// its deep layers, and the column sampler for the 1,024 block columns of one column. Columns are visited along a walk, as a player's view brings
-// them in, so the per-thread river caches behave as in play.
+// surface choice, layering and fluids, caves and ores), a column through a cavern with its
+// deep layers, and the column sampler for the 1,024 block columns of one column. Columns are
+// visited along a walk, as a player's view brings them in, so the per-thread river caches
+// behave as in play. Also: the columns of a city with every structure pass (median and 99th
+// percentile), and loading a prefab structure list of 40 models.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/world_gen_settings.h"
+#include "dungeons/prefab_structures.h"
+#include "models/vox_file.h"
+#include "models/voxel_model.h"
 #include "world/chunk_section.h"
 #include "worldgen/caverns.h"
+#include "worldgen/city_plans.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/settlement_fixture.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -125,5 +136,106 @@ void BM_SampleColumnPerColumn(benchmark::State& state)
     state.counters["samples/s"] = benchmark::Counter(static_cast<double>(i * 1024), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SampleColumnPerColumn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Flat snowy ground at 271 holds a city in the cell at the origin.
+constexpr std::int32_t kCityGround = 271;
+constexpr int kStructureFixtureCount = 40;
+
+std::vector<StructureDefinition> ModelledCityCatalogue()
+{
+    std::vector<StructureDefinition> list = CityCatalogue();
+    for (StructureDefinition& d : list) {
+        for (std::int32_t z = 0; z < d.sizeZ; ++z)
+            for (std::int32_t y = 0; y < d.sizeY; ++y)
+                for (std::int32_t x = 0; x < d.sizeX; ++x) {
+                    const bool shell = y == 0 || x == 0 || z == 0 || x == d.sizeX - 1 || z == d.sizeZ - 1;
+                    d.voxels.push_back(shell ? blocks::kCobblestone : kStructureVoxelInterior);
+                }
+    }
+    return list;
+}
+
+void BM_GenerateCityColumn(benchmark::State& state)
+{
+    WorldGenSettings settings;
+    settings.shape = kWorldShapeFlat;
+    settings.flatHeight = kCityGround;
+    const std::vector<StructureDefinition> catalogue = ModelledCityCatalogue();
+    WorldGenerator generator(7);
+    generator.lowHeight = false;
+    generator.settingsOverride = &settings;
+    generator.structureCatalogue = &catalogue;
+    generator.settlementHook = true;
+    const CityPlanPtr plan = CityPlanForCell(generator, 0, 0);
+    if (plan == nullptr) {
+        state.SkipWithError("no city");
+        return;
+    }
+    // The columns of the city's square.
+    std::vector<std::array<std::int32_t, 2>> columns;
+    for (std::int32_t cz = FloorDiv(plan->z - 52, 32); cz <= FloorDiv(plan->z + 52, 32); ++cz)
+        for (std::int32_t cx = FloorDiv(plan->x - 52, 32); cx <= FloorDiv(plan->x + 52, 32); ++cx) columns.push_back({cx, cz});
+    UpperSections sections;
+    std::vector<double> times;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& c = columns[i++ % columns.size()];
+        const auto start = std::chrono::steady_clock::now();
+        generator.GenerateColumn(c[0], c[1], sections.slots);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(BM_GenerateCityColumn)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A data folder with a structure list of 40 huts of 11 x 9 x 11 voxels, each with a
+// door and a few points, so the door and spot searches run as for real models.
+std::filesystem::path WriteStructureFixture()
+{
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "velk_structures_bench";
+    std::filesystem::create_directories(root / "structures" / "meta");
+    VoxelModel hut;
+    hut.Allocate(11, 9, 11, kStructureMaxSide);
+    for (int z = 0; z < 11; ++z)
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 11; ++x) {
+                const bool shell = y <= 1 || y == 8 || x == 0 || z == 0 || x == 10 || z == 10;
+                hut.SetVoxel(x, y, z, shell ? blocks::kPlanks : kStructureVoxelInterior);
+            }
+    hut.SetVoxel(5, 2, 1, kStructureVoxelDoorMarker);
+    hut.SetVoxel(5, 2, 0, 0);
+    hut.SetVoxel(5, 3, 0, 0);
+    std::string bytes;
+    WriteVoxFile(hut, bytes);
+    std::string list = "{\"structures\":[";
+    for (int n = 0; n < kStructureFixtureCount; ++n) {
+        const std::string name = "hut" + std::to_string(n) + ".vox";
+        std::ofstream(root / "structures" / name, std::ios::binary) << bytes;
+        list += (n == 0 ? "" : ",");
+        list += "{\"id\":\"hut" + std::to_string(n) + "\",\"file\":\"" + name +
+                "\",\"biomes\":[\"plains\"],\"puntos\":[{\"tipo\":\"cama\",\"x\":8,\"y\":2,\"z\":8},"
+                "{\"tipo\":\"mercader\",\"x\":3,\"y\":2,\"z\":7,\"mostrador\":[3,2,8]}]}";
+    }
+    std::ofstream(root / "structures" / "meta" / "structures.json") << list << "]}";
+    return root;
+}
+
+void BM_LoadStructures(benchmark::State& state)
+{
+    const std::filesystem::path root = WriteStructureFixture();
+    std::vector<PrefabStructure> list;
+    std::vector<std::string> problems;
+    for (auto _ : state) {
+        problems.clear();
+        LoadStructures(list, root.string(), problems);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["structures"] = static_cast<double>(list.size());
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_LoadStructures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/generation_access.h"
 #include "worldgen/noise.h"
+#include "worldgen/structure_passes.h"
 
 namespace {
 
@@ -236,4 +237,5 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
     }
 
     CarveCavesAndOres(*this, column, x0, z0, scratch);
+    BuildColumnStructures(*this, cx, cz, sections, scratch.surfaceHeights.data());
 }

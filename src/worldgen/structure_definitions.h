@@ -21,10 +21,39 @@ struct StructurePoint {
 };
 
 inline constexpr std::uint8_t kStructureVoxelEmpty = 0;
+inline constexpr std::uint8_t kStructureVoxelDoorMarker = 250;
+inline constexpr std::uint8_t kStructureVoxelInterior = 254;
 inline constexpr std::uint8_t kStructureVoxelNothing = 255;
 
+// Which way a point or spot looks: 0 +z, 1 +x, 2 -z, 3 -x.
+using StructureFacing = std::uint8_t;
+
+// Front and side (along the wall) vectors of each facing, as (x, z).
+struct FacingVectors {
+    std::int32_t frontX, frontZ, sideX, sideZ;
+};
+inline constexpr FacingVectors kFacingVectors[4] = {
+    {0, 1, 1, 0}, {1, 0, 0, -1}, {0, -1, -1, 0}, {-1, 0, 0, 1}};
+
+// Where the way out from one door marker leaves the interior, in model columns.
+struct StructureDoor {
+    std::int32_t innerX = 0;
+    std::int32_t innerZ = 0;
+    std::int32_t outerX = 0;
+    std::int32_t outerZ = 0;
+};
+
+struct StructureMarker {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+};
+
+// One prefab structure: its cleaned model, doors and decoration spots. The loader of
+// the structure files fills a list of these once; planners keep pointers into it.
 struct StructureDefinition {
     std::string id;
+    std::string name;  // display name; the id when the file names none
     std::string faction;
     std::uint32_t biomeMask = 0;  // one bit per biome id
     std::int32_t sizeX = 0;
@@ -37,8 +66,12 @@ struct StructureDefinition {
     bool villageOnly = false;
     std::int32_t maxUnevenness = 7;  // blocks of allowed ground unevenness
     bool shore = false;
-    std::vector<StructurePoint> points;
+    std::vector<StructureMarker> markers;  // the door markers, z outermost, then y, then x
+    std::vector<StructureDoor> doors;      // one per marker, same order
+    std::vector<StructurePoint> points;    // the file's points, then the automatic spots
 };
+
+using PrefabStructure = StructureDefinition;
 
 // Kind of dungeon; the generator sites sunken ones only at low sites and in trenches.
 enum DungeonStyle : std::uint8_t {
@@ -90,8 +123,9 @@ struct DungeonDefinition {
     DungeonTheme theme;
 };
 
-// The process-wide prefab structure catalogue. No structures are loaded at this
-// layer, so it is empty: no city, village or lone structure is placed from it.
+// The generator's fallback catalogue when no list is handed in: empty, since the
+// structure files are read above this layer (the process-wide prefab list is handed
+// to every generator through `structureCatalogue`).
 const std::vector<StructureDefinition>& StructureCatalogue();
 
 // The process-wide dungeon definitions; empty at this layer, so no dungeon is sited.

@@ -1,10 +1,14 @@
 #include "worldgen/world_column_source.h"
 
 #include "content/world_gen_settings.h"
+#include "worldgen/settlement_furniture.h"
 #include "worldgen/structure_cells.h"
 
-WorldColumnSource::WorldColumnSource(const GenerationParams& params) : generator_(params.seed)
+WorldColumnSource::WorldColumnSource(const GenerationParams& params,
+                                     const std::vector<StructureDefinition>* catalogue)
+    : generator_(params.seed)
 {
+    generator_.structureCatalogue = catalogue;
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;
     generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
@@ -56,9 +60,17 @@ void WorldColumnSource::FindVillagesNear(std::int32_t x, std::int32_t z, std::in
     ::FindVillagesNear(generator_, x, z, radius, out);
 }
 
-ColumnSourceFactory MakeWorldColumnSourceFactory()
+void WorldColumnSource::CollectFurniturePlacements(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                                   std::vector<WorldFurniturePlacement>& out)
 {
-    return [](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
-        return std::make_unique<WorldColumnSource>(params);
+    std::vector<FurniturePlacement> pieces;
+    CollectSettlementFurniture(generator_, x, z, radius, pieces);
+    for (FurniturePlacement& piece : pieces) out.push_back(std::move(static_cast<WorldFurniturePlacement&>(piece)));
+}
+
+ColumnSourceFactory MakeWorldColumnSourceFactory(const std::vector<StructureDefinition>* catalogue)
+{
+    return [catalogue](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<WorldColumnSource>(params, catalogue);
     };
 }

@@ -10,7 +10,9 @@
 // worker build one of these from the generation parameters.
 class WorldColumnSource final : public ColumnSource {
 public:
-    explicit WorldColumnSource(const GenerationParams& params);
+    // `catalogue`: the prefab structure list the generator reads; null keeps its fallback.
+    explicit WorldColumnSource(const GenerationParams& params,
+                               const std::vector<StructureDefinition>* catalogue = nullptr);
 
     void GenerateColumn(std::int32_t cx, std::int32_t cz,
                         const std::array<ChunkSection*, kColumnSlotCount>& sections) override;
@@ -18,6 +20,8 @@ public:
     SpawnSearchShape SpawnShape() const override;
     void SetSpawnArea(std::int32_t x, std::int32_t z, float cradleBlocks) override;
     float ZoneDistance() const override;
+    void CollectFurniturePlacements(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                    std::vector<WorldFurniturePlacement>& out) override;
     void FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
                           std::vector<StructurePlacement>& out) override;
 
@@ -27,5 +31,6 @@ private:
     WorldGenerator generator_;
 };
 
-// The factory a World takes: one generator per thread from the current parameters.
-ColumnSourceFactory MakeWorldColumnSourceFactory();
+// The factory a World takes: one generator per thread from the current parameters. The
+// program hands in the process-wide prefab list, so every thread reads the one catalogue.
+ColumnSourceFactory MakeWorldColumnSourceFactory(const std::vector<StructureDefinition>* catalogue = nullptr);
