@@ -12,6 +12,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/generation_access.h"
 #include "worldgen/noise.h"
+#include "worldgen/road_pass.h"
 
 namespace {
 
@@ -231,4 +232,6 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             }
         }
     }
+
+    BuildRoads(*this, x0, z0, sections, scratch.surfaceHeights.data());
 }
