@@ -356,7 +356,7 @@ void FindRoadsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, Ro
 
 bool IsNearRoad(WorldGenerator& generator, std::int32_t x, std::int32_t z, float width)
 {
-    const std::int64_t d = static_cast<std::int64_t>(std::ceil(width));
+    const std::int64_t d = static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<double>(width)), 0.0, 1e9));
     for (const RoadPathPtr& road :
          *RoadsOfCell(generator, FloorDiv(x, kRoadCellBlocks), FloorDiv(z, kRoadCellBlocks))) {
         if (static_cast<std::int64_t>(x) >= road->minX - d && x <= road->maxX + d && z >= road->minZ - d &&

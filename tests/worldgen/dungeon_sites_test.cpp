@@ -8,6 +8,7 @@
 #include "dungeons/dungeon_layout.h"
 #include "settlement_fixture.h"
 #include "worldgen/biomes.h"
+#include "worldgen/cell_hash.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/plan_inputs.h"
@@ -270,4 +271,66 @@ TEST(DungeonSites, RealPlansAgreeOnMainThreadAndWorker)
     std::thread worker([&] { onWorker = describe(); });
     worker.join();
     EXPECT_EQ(onWorker, onMain);
+}
+
+namespace {
+
+// The first entrance a cell tries, and a cell whose presence roll lies in [low, high).
+void FirstEntrance(std::int32_t cellX, std::int32_t cellZ, std::int32_t& x, std::int32_t& z)
+{
+    const std::uint32_t h = CellHash(cellX, cellZ, 0x4BBB72EBu ^ 0xB06E2B7Du);
+    x = cellX * 1024 + 100 + static_cast<std::int32_t>((h >> 4) % 824);
+    z = cellZ * 1024 + 100 + static_cast<std::int32_t>((h >> 16) % 824);
+}
+
+std::int32_t CellWithPresenceRoll(std::uint32_t low, std::uint32_t high)
+{
+    for (std::int32_t c = 1; c < 200; ++c) {
+        const std::uint32_t roll = CellHash(c, 2, 0x2BE12914u) % 100u;
+        if (roll >= low && roll < high) return c;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// An entrance 250 blocks from the spawn (0.25 km) is refused and the next one tried;
+// 251 blocks away it stands.
+TEST(DungeonSites, EntranceAQuarterKilometreFromSpawnIsRefused)
+{
+    const std::int32_t cellX = CellWithPresenceRoll(0, 50);
+    ASSERT_NE(cellX, 0);
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    FirstEntrance(cellX, 2, x, z);
+    for (const std::int32_t offset : {250, 251}) {
+        SiteWorld w;
+        w.world.Flatten(70);
+        w.world.generator.SetSpawn(x - offset, z, 0.0f);
+        ASSERT_NE(DungeonPlanAt(w.world.generator, cellX, 2, false), nullptr) << offset;
+        ASSERT_EQ(w.planner.requests.size(), 1u);
+        const bool first = w.planner.requests[0].x == x && w.planner.requests[0].z == z;
+        EXPECT_EQ(first, offset == 251) << offset;
+    }
+}
+
+// Within 4000 blocks (times zoneDistance) of the spawn a cell holds a dungeon on 85 of
+// 100 rolls, beyond on 50.
+TEST(DungeonSites, NearCellsHaveTheHigherChance)
+{
+    const std::int32_t cellX = CellWithPresenceRoll(50, 85);
+    ASSERT_NE(cellX, 0);
+    const std::int32_t centreX = cellX * 1024 + 512;
+    const std::int32_t centreZ = 2 * 1024 + 512;
+    for (const std::int32_t distance : {3999, 4001}) {
+        SiteWorld w;
+        w.world.Flatten(70);
+        w.world.generator.SetSpawn(centreX - distance, centreZ, 0.0f);
+        EXPECT_EQ(DungeonPlanAt(w.world.generator, cellX, 2, false) != nullptr, distance == 3999) << distance;
+    }
+    SiteWorld scaled;
+    scaled.world.Flatten(70);
+    scaled.world.settings.zoneDistance = 2.0f;
+    scaled.world.generator.SetSpawn(centreX - 7999, centreZ, 0.0f);
+    EXPECT_NE(DungeonPlanAt(scaled.world.generator, cellX, 2, false), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "worldgen/city_plans.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/road_network.h"
+#include "worldgen/structure_cells.h"
 
 namespace {
 
@@ -281,4 +282,56 @@ TEST(RoadNetwork, GeneratedColumnOnARoadIsPavedAndDeterministic)
     fresh.generator.GenerateColumn(cx, cz, third.slots);
     EXPECT_EQ(onWorker, column.Fingerprint());
     EXPECT_EQ(third.Fingerprint(), column.Fingerprint());
+}
+
+// Roads change only the cells near their line and keep a block clear of every village
+// building: the columns at a road's ends, with roads on and off, differ nowhere else.
+TEST(RoadNetwork, RoadsKeepAwayFromVillageBuildings)
+{
+    const std::vector<StructureDefinition> catalogue = SettlementCatalogue();
+    PlannerWorld withRoads(kSeed, catalogue);
+    PlannerWorld without(kSeed, catalogue);
+    without.settings.roads = false;
+    GenerationStateGuard guard;
+    int checkedFootprintCells = 0;
+    int changed = 0;
+    for (const RoadPathPtr& road : *RoadsOfCell(withRoads.generator, 0, 0)) {
+        for (const float at : {0.0f, 12.0f, road->length - 12.0f, road->length}) {
+            const RoadPoint p = road->PointAt(at);
+            const std::int32_t cx = FloorDiv(static_cast<std::int32_t>(std::floor(p.x)), 32);
+            const std::int32_t cz = FloorDiv(static_cast<std::int32_t>(std::floor(p.z)), 32);
+            TestColumn a(cx, cz);
+            TestColumn b(cx, cz);
+            withRoads.generator.GenerateColumn(cx, cz, a.slots);
+            without.generator.GenerateColumn(cx, cz, b.slots);
+            PlacementList buildings;
+            FindVillagesNear(withRoads.generator, cx * 32 + 16, cz * 32 + 16, 32, buildings);
+            for (int z = 0; z < 32; ++z) {
+                for (int x = 0; x < 32; ++x) {
+                    const std::int32_t wx = cx * 32 + x;
+                    const std::int32_t wz = cz * 32 + z;
+                    bool nearBuilding = false;
+                    for (const StructurePlacement& s : buildings) {
+                        nearBuilding |= s.x0 - 1 <= wx && wx <= s.x0 + s.width && s.z0 - 1 <= wz && wz <= s.z0 + s.depth;
+                    }
+                    checkedFootprintCells += nearBuilding;
+                    bool same = true;
+                    for (std::int32_t y = 0; y < 320 && same; ++y) same = a.At(x, y, z) == b.At(x, y, z);
+                    if (same) continue;
+                    ++changed;
+                    EXPECT_FALSE(nearBuilding) << wx << "," << wz;
+                    // A lamp post stands 3.4 blocks aside; paving reaches 2.5.
+                    float nearest = 1e30f;
+                    for (const RoadPathPtr& other :
+                         *RoadsOfCell(withRoads.generator, FloorDiv(wx, 256), FloorDiv(wz, 256))) {
+                        nearest = std::fmin(nearest, other->DistanceTo(static_cast<float>(wx) + 0.5f,
+                                                                       static_cast<float>(wz) + 0.5f));
+                    }
+                    EXPECT_LE(nearest, 4.5f) << wx << "," << wz;
+                }
+            }
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(checkedFootprintCells, 0);
 }
