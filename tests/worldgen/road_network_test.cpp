@@ -335,3 +335,37 @@ TEST(RoadNetwork, RoadsKeepAwayFromVillageBuildings)
     EXPECT_GT(changed, 0);
     EXPECT_GT(checkedFootprintCells, 0);
 }
+
+// Two wells 899 blocks apart are linked; 900 apart they are not.
+TEST(RoadNetwork, WellsUpToEightHundredNinetyNineBlocksApartAreLinked)
+{
+    for (const std::int32_t apart : {899, 900}) {
+        std::vector<StructureDefinition> catalogue{MakeDefinition("well", 3, 4, 3)};
+        catalogue[0].villageOnly = true;
+        PlannerWorld world(kSeed, catalogue);
+        world.Flatten(70);
+        world.settings.cities = false;
+        world.settings.villages = false;
+        const auto plant = [&world](std::int32_t x0, std::int32_t z0, std::uint64_t key) {
+            StructurePlacement well;
+            well.definition = &world.catalogue[0];
+            well.x0 = x0;
+            well.z0 = z0;
+            well.width = 3;
+            well.depth = 3;
+            well.key = key;
+            world.generator.structureCellCache[CellKey(FloorDiv(x0, kStructureCellBlocks),
+                                                       FloorDiv(z0, kStructureCellBlocks))] =
+                std::make_shared<const PlacementList>(PlacementList{well});
+        };
+        plant(10, 10, 0x100);
+        plant(10 + apart, 10, 0x200);
+        const std::shared_ptr<const RoadList> roads = RoadsOfCell(world.generator, 0, 0);
+        ASSERT_EQ(roads->size(), apart == 899 ? 1u : 0u) << apart;
+        if (!roads->empty()) {
+            const RoadPath& road = *roads->front();
+            EXPECT_FLOAT_EQ(road.points.front().x, 11.5f);
+            EXPECT_FLOAT_EQ(road.points.back().x, 11.5f + static_cast<float>(apart));
+        }
+    }
+}
