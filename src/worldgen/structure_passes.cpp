@@ -6,6 +6,7 @@
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/road_pass.h"
 #include "worldgen/settlement_furniture.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/structure_stamper.h"
@@ -84,5 +85,6 @@ void BuildColumnStructures(WorldGenerator& generator, std::int32_t cx, std::int3
     }
 
     // Roads come after the furniture footprints; colossal structures are written last.
+    BuildRoads(generator, x0, z0, sections, surface);
     CarveColossalsInColumn(generator, cx, cz, sections, 0, kHeightLimit, surface);
 }

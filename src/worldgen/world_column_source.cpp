@@ -1,14 +1,17 @@
 #include "worldgen/world_column_source.h"
 
+#include <utility>
+
 #include "content/world_gen_settings.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/settlement_furniture.h"
 #include "worldgen/structure_cells.h"
 
-WorldColumnSource::WorldColumnSource(const GenerationParams& params,
-                                     const std::vector<StructureDefinition>* catalogue)
+WorldColumnSource::WorldColumnSource(const GenerationParams& params, const GeneratorInputs& inputs)
     : generator_(params.seed)
 {
-    generator_.structureCatalogue = catalogue;
+    generator_.structureCatalogue = inputs.catalogue;
+    generator_.dungeonPlanner = inputs.dungeonPlanner;
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;
     generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
@@ -68,9 +71,17 @@ void WorldColumnSource::CollectFurniturePlacements(std::int32_t x, std::int32_t 
     for (FurniturePlacement& piece : pieces) out.push_back(std::move(static_cast<WorldFurniturePlacement&>(piece)));
 }
 
-ColumnSourceFactory MakeWorldColumnSourceFactory(const std::vector<StructureDefinition>* catalogue)
+std::int32_t WorldColumnSource::FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                                      std::vector<std::shared_ptr<const DungeonPlan>>& out)
 {
-    return [catalogue](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
-        return std::make_unique<WorldColumnSource>(params, catalogue);
+    const std::size_t before = out.size();
+    ::FindStructurePlansNear(generator_, x, z, radius, out);
+    return static_cast<std::int32_t>(out.size() - before);
+}
+
+ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& inputs)
+{
+    return [inputs](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<WorldColumnSource>(params, inputs);
     };
 }

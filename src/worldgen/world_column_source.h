@@ -6,13 +6,19 @@
 #include "world/column_source.h"
 #include "worldgen/world_generator.h"
 
+// What the program hands every generator from outside the terrain code: the process-wide
+// prefab structure list (null keeps the generator's empty fallback) and the dungeon planner
+// (empty: no dungeons).
+struct GeneratorInputs {
+    const std::vector<StructureDefinition>* catalogue = nullptr;
+    DungeonPlanner dungeonPlanner;
+};
+
 // The terrain generator behind the World's view of it. The World and each chunk
 // worker build one of these from the generation parameters.
 class WorldColumnSource final : public ColumnSource {
 public:
-    // `catalogue`: the prefab structure list the generator reads; null keeps its fallback.
-    explicit WorldColumnSource(const GenerationParams& params,
-                               const std::vector<StructureDefinition>* catalogue = nullptr);
+    explicit WorldColumnSource(const GenerationParams& params, const GeneratorInputs& inputs = {});
 
     void GenerateColumn(std::int32_t cx, std::int32_t cz,
                         const std::array<ChunkSection*, kColumnSlotCount>& sections) override;
@@ -24,6 +30,8 @@ public:
                                     std::vector<WorldFurniturePlacement>& out) override;
     void FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
                           std::vector<StructurePlacement>& out) override;
+    std::int32_t FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                        std::vector<std::shared_ptr<const DungeonPlan>>& out) override;
 
     WorldGenerator& Generator() { return generator_; }
 
@@ -32,5 +40,6 @@ private:
 };
 
 // The factory a World takes: one generator per thread from the current parameters. The
-// program hands in the process-wide prefab list, so every thread reads the one catalogue.
-ColumnSourceFactory MakeWorldColumnSourceFactory(const std::vector<StructureDefinition>* catalogue = nullptr);
+// program hands in the process-wide prefab list, so every thread reads the one catalogue, and
+// the dungeon planner from the layer above, copied into every generator.
+ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& inputs = {});
