@@ -9,27 +9,11 @@
 
 namespace {
 
-// The built-in danger settings of the content layer.
+// The built-in danger settings.
 DangerBandTable DefaultTable()
 {
     DangerBandTable table;
-    table.bands = {
-        {"La Cuna", 0.0f, 0.6f, 1, 3},
-        {"Tierras del hogar", 0.6f, 1.5f, 3, 12},
-        {"La Frontera", 1.5f, 4.0f, 12, 45},
-        {"Tierras salvajes", 4.0f, 10.0f, 45, 110},
-        {"Tierras lejanas", 10.0f, 20.0f, 110, 220},
-        {"Tierras remotas", 20.0f, 40.0f, 220, 380},
-        {"El Confín", 40.0f, 64.0f, 380, 500},
-    };
-    table.biomeBonus = {0.05f, 0.0f, 0.0f, 0.05f, 0.1f, 0.1f, 0.1f, 0.0f, 0.05f, 0.1f, 0.1f};
-    table.glacier = 0.2f;
-    table.regional = 0.08f;
-    table.regionalCellKm = 1.5f;
-    table.night = 0.1f;
-    table.depthPer10 = 0.05f;
-    table.depthLevels = 100.0f;
-    table.cradleKm = 0.6f;
+    DefaultDangerBands(table);
     return table;
 }
 
