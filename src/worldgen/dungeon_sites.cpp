@@ -14,6 +14,26 @@
 
 namespace {
 
+// One of the eligible definitions by weight: `draw(total)` gives a number below the total of
+// their weights; null when none is eligible.
+template <typename Eligible, typename Draw>
+const DungeonDefinition* PickWeightedDefinition(const std::vector<DungeonDefinition>& definitions,
+                                                const Eligible& eligible, const Draw& draw)
+{
+    std::int64_t total = 0;
+    for (const DungeonDefinition& d : definitions) {
+        if (eligible(d)) total += d.weight;
+    }
+    if (total <= 0) return nullptr;
+    std::int64_t pick = draw(total);
+    for (const DungeonDefinition& d : definitions) {
+        if (!eligible(d)) continue;
+        if (pick < d.weight) return &d;
+        pick -= d.weight;
+    }
+    return nullptr;
+}
+
 constexpr std::uint64_t kTrenchKeyBit = 0x2000000000000000ull;
 constexpr std::uint64_t kLegacyKeyBits = 0x5A00000000000000ull;
 constexpr std::uint64_t kTrenchCellMask = 0x1FFFFFFFull;
@@ -119,26 +139,15 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
 
             std::uint64_t biomes = BiomeBit(sample.baseBiome) | BiomeBit(sample.biome);
             if (!generator.lowHeight) biomes &= ~kTrenchBit;
-            std::int64_t total = 0;
             const auto eligible = [&](const DungeonDefinition& d) {
                 return (d.biomes & biomes) != 0 && (d.biomes & ~kTrenchBit) != 0 && d.kmMin <= km && km < d.kmMax &&
                        (d.style == kDungeonStyleSunken) == sunkenPass && d.weight > 0;
             };
-            for (const DungeonDefinition& d : definitions) {
-                if (eligible(d)) total += d.weight;
-            }
-            if (total <= 0) continue;
-            std::int64_t pick =
-                CellHash(cellX, cellZ, (kPickBase + pass * kPassStep - u * kPickTryStep) ^ kSaltMix) % total;
-            const DungeonDefinition* chosen = nullptr;
-            for (const DungeonDefinition& d : definitions) {
-                if (!eligible(d)) continue;
-                if (pick < d.weight) {
-                    chosen = &d;
-                    break;
-                }
-                pick -= d.weight;
-            }
+            const DungeonDefinition* chosen = PickWeightedDefinition(
+                definitions, eligible, [&](std::int64_t total) {
+                    return CellHash(cellX, cellZ, (kPickBase + pass * kPassStep - u * kPickTryStep) ^ kSaltMix) % total;
+                });
+            if (chosen == nullptr) continue;
 
             std::int32_t lowest = sample.height;
             for (std::int32_t j = 0; j < kGroundGrid; ++j) {
@@ -208,24 +217,12 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
         return nullptr;
     }
     const float km = SpawnDistance(generator, x, z) / 1000.0f;
-    std::int64_t total = 0;
     const auto eligible = [&](const DungeonDefinition& d) {
         return deep(d) && d.kmMin <= km && km < d.kmMax && d.weight > 0;
     };
-    for (const DungeonDefinition& d : definitions) {
-        if (eligible(d)) total += d.weight;
-    }
-    if (total <= 0) return nullptr;
-    std::int64_t pick = CellHash(cellX, cellZ, kTrenchPickSalt) % total;
-    const DungeonDefinition* chosen = nullptr;
-    for (const DungeonDefinition& d : definitions) {
-        if (!eligible(d)) continue;
-        if (pick < d.weight) {
-            chosen = &d;
-            break;
-        }
-        pick -= d.weight;
-    }
+    const DungeonDefinition* chosen = PickWeightedDefinition(
+        definitions, eligible, [&](std::int64_t total) { return CellHash(cellX, cellZ, kTrenchPickSalt) % total; });
+    if (chosen == nullptr) return nullptr;
     const bool newRules = !skipColossal;
     DungeonSiteRequest request;
     request.siteKey = TrenchDungeonSiteKey(cellX, cellZ);
