@@ -12,6 +12,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/generation_access.h"
 #include "worldgen/noise.h"
+#include "worldgen/surface_passes.h"
 
 namespace {
 
@@ -231,4 +232,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
             }
         }
     }
+
+    DressSurface(*this, column, x0, z0, scratch);
+    GrowVegetation(*this, column, x0, z0, scratch);
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "worldgen/caverns.h"
 #include "worldgen/column_sample.h"
+#include "worldgen/structure_placement.h"
 
 // The per-column data that every generation pass of a column reads. It lives in
 // storage of the generating thread, is reused for every column and is overwritten at
@@ -13,6 +15,12 @@
 inline constexpr int kSampleGridEdge = 34;  // local -1..32
 inline constexpr int kCavernGridEdge = 6;
 inline constexpr int kCavernGridCells = kCavernGridEdge * kCavernGridEdge;
+
+// The centre of a village well, in world coordinates.
+struct WellPoint {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+};
 
 struct ColumnScratch {
     // SampleColumn of local x, z = -1..32 at (z + 1) * 34 + (x + 1).
@@ -28,6 +36,10 @@ struct ColumnScratch {
     std::uint32_t worldSalt = 0;
     float distanceKm = 0.0f;  // column centre from the spawn
     bool far = false;         // beyond 4 scaled kilometres
+    // The placements of the structure cells round the column and the wells among them,
+    // emptied by the tree pass before it fills them.
+    std::vector<StructurePlacement> villagePlacements;
+    std::vector<WellPoint> wells;
 
     const ColumnSample& SampleAt(int x, int z) const { return samples[(z + 1) * kSampleGridEdge + (x + 1)]; }
 };

@@ -62,9 +62,18 @@ inline bool IsFluidAt(BlockId id, std::int32_t y)
            (id == blocks::kToxicMud && y == kSeaLevel);
 }
 
+// What the surface passes grow over the ground: plants, trees, bushes, cacti, bamboo,
+// giant mushrooms, the snow on pines and the bones of giants.
+inline bool IsSurfaceGrowthBlock(BlockId id)
+{
+    return IsBlockInGroupA(id) || IsLeavesBlock(id) || IsTreeLogBlock(id) || id == blocks::kSnow ||
+           id == blocks::kBerries || id == blocks::kBone || id == blocks::kMushroomCapBlue ||
+           id == blocks::kMushroomCapPurple;
+}
+
 // Per block column of a generated column: the bottom layers, solid strata up to the
-// sampled height, the chosen top block there, fluid from there to the water surface
-// and air above.
+// sampled height, the chosen top block there, fluid (or what grows in it) from there
+// to the water surface and air or surface growth above.
 inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
                                           const TestColumn& column)
 {
@@ -98,10 +107,11 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
                     if (y <= 2 && !surface.voidColumn && id != blocks::kDarkStone) return "no dark stone bottom" + at;
                 } else if (y == h) {
                     const BlockId expected = surface.voidColumn || y > 2 ? surface.topBlock : blocks::kDarkStone;
-                    if (id != expected) return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
+                    // A neighbouring tree's root or branch may stand on the ground.
+                    if (id != expected && !IsTreeLogBlock(id)) return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
                 } else if (s.voidness <= 0.15f && y <= s.WaterSurface()) {
-                    if (!IsFluidAt(id, y)) return "no fluid below the water surface" + at;
-                } else if (id != blocks::kAir) {
+                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id)) return "no fluid below the water surface" + at;
+                } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id)) {
                     return "block " + std::to_string(id) + " above the ground and water" + at;
                 }
             }
