@@ -1,7 +1,7 @@
 // Terrain generation speed on one thread: a whole 32x32 column (the sample grid,
-// surface choice, layering, fluids and the surface passes), one plains column with its
-// plants, trees and bushes again and again (median and 99th percentile), and the column
-// sampler for the 1,024 block columns of one column. Columns are visited along a walk, as a player's view brings
+// surface choice, layering and fluids, caves and ores, plants and trees), one plains
+// column again and again (median and 99th percentile), a column through a cavern with
+// its deep layers, and the column sampler for the 1,024 block columns of one column. Columns are visited along a walk, as a player's view brings
 // them in, so the per-thread river caches behave as in play.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "content/world_gen_settings.h"
 #include "world/chunk_section.h"
 #include "worldgen/biomes.h"
+#include "worldgen/caverns.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -26,9 +27,9 @@ struct UpperSections {
     std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
     std::array<ChunkSection*, kColumnSlotCount> slots{};
 
-    UpperSections()
+    explicit UpperSections(int firstSlot = kSlotOfYZero)
     {
-        for (int s = kSlotOfYZero; s < kColumnSlotCount; ++s) {
+        for (int s = firstSlot; s < kColumnSlotCount; ++s) {
             owned[s] = std::make_unique<ChunkSection>();
             slots[s] = owned[s].get();
         }
@@ -60,7 +61,51 @@ void BM_GenerateColumn(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateColumn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The first plains column along the walk's row whose block columns are all plains land.
+// The 3 x 3 columns around the centre of the first cavern found near the origin, in turn,
+// with all 24 sections (argument 0) or only the 10 from y 0 up (argument 14); median and
+// 99th percentile of one column's time.
+void BM_GenerateCavernColumn(benchmark::State& state)
+{
+    const WorldGenSettings settings;
+    WorldGenerator generator(kSeed);
+    generator.lowHeight = false;
+    generator.settingsOverride = &settings;
+    Cavern cavern;
+    bool found = false;
+    for (std::int32_t cz = 0; cz < 8 && !found; ++cz) {
+        for (std::int32_t cx = 0; cx < 8 && !found; ++cx) found = generator.CavernAt(cx, cz, cavern);
+    }
+    if (!found) {
+        state.SkipWithError("no cavern near the origin");
+        return;
+    }
+    const std::int32_t centreX = cavern.centreX >> 5;
+    const std::int32_t centreZ = cavern.centreZ >> 5;
+    UpperSections sections(static_cast<int>(state.range(0)));
+    std::vector<double> milliseconds;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const std::int32_t cx = centreX + static_cast<std::int32_t>(i % 3) - 1;
+        const std::int32_t cz = centreZ + static_cast<std::int32_t>((i / 3) % 3) - 1;
+        ++i;
+        const auto start = std::chrono::steady_clock::now();
+        generator.GenerateColumn(cx, cz, sections.slots);
+        const auto end = std::chrono::steady_clock::now();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t n = milliseconds.size();
+    state.counters["median_ms"] = benchmark::Counter(milliseconds[n / 2], benchmark::Counter::kAvgThreads);
+    state.counters["p99_ms"] =
+        benchmark::Counter(milliseconds[std::min(n - 1, n * 99 / 100)], benchmark::Counter::kAvgThreads);
+    state.counters["columns/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Arg(kSlotOfYZero)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// Three workers, each with its own generator, as the chunk workers run: columns/s summed.
+BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Threads(3)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The first plains column near the origin whose block columns are all plains land.
 bool FindPlainsColumn(const WorldGenerator& generator, std::int32_t& outX, std::int32_t& outZ)
 {
     for (std::int32_t cz = -40; cz <= 40; ++cz) {
@@ -82,6 +127,7 @@ bool FindPlainsColumn(const WorldGenerator& generator, std::int32_t& outX, std::
     return false;
 }
 
+// One plains column with its plants, trees and bushes, generated again and again.
 void BM_GeneratePlainsColumn(benchmark::State& state)
 {
     const WorldGenSettings settings;
@@ -95,16 +141,18 @@ void BM_GeneratePlainsColumn(benchmark::State& state)
         return;
     }
     UpperSections sections;
-    std::vector<double> times;
+    std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         generator.GenerateColumn(cx, cz, sections.slots);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t n = milliseconds.size();
+    state.counters["median_ms"] = milliseconds[n / 2];
+    state.counters["p99_ms"] = milliseconds[std::min(n - 1, n * 99 / 100)];
 }
 BENCHMARK(BM_GeneratePlainsColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -111,3 +111,11 @@ void BuildGiantMushroom(ChunkSection* const* column, int x, std::int32_t baseY, 
 // A crystal strand from y in direction step (+1 up, -1 down).
 void BuildCrystalStrand(ChunkSection* const* column, int x, std::int32_t y, int z, int room, int step,
                         std::uint32_t hash);
+
+// The uneven floor of a cavern at world (x, z): floorLevel moved by up to 3 blocks.
+std::int32_t CavernFloorAt(const WorldGenerator& generator, const Cavern& cavern, std::int32_t x, std::int32_t z);
+// Whether world (x, z) lies within one of the cavern's rock pillars; void caverns have none.
+bool IsInCavernPillar(const Cavern& cavern, std::int32_t x, std::int32_t z);
+// Whether world (x, z) lies within `margin` blocks of the mouth ring of a shaft of the
+// cavern grid gathered around the column under generation.
+bool IsNearCavernShaft(const CavernCacheEntry* grid, int gridCells, std::int32_t x, std::int32_t z, float margin);

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/cave_passes.h"
 #include "worldgen/caverns.h"
+#include "worldgen/deep_layers.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/column_scratch.h"
 #include "worldgen/feature_builders.h"
@@ -144,6 +146,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
 {
     const std::int32_t limit = HeightLimit();
     threadGeneration.heightLimit = limit;
+    GenerateDeepLayers(*this, cx, cz, sections);
 
     // Nothing above y 0 is generated without the y-0 section.
     if (sections[kSlotOfYZero] == nullptr) {
@@ -233,6 +236,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
         }
     }
 
+    CarveCavesAndOres(*this, column, x0, z0, scratch);
     DressSurface(*this, column, x0, z0, scratch);
     GrowVegetation(*this, column, x0, z0, scratch);
 }

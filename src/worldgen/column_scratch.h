@@ -15,6 +15,8 @@
 inline constexpr int kSampleGridEdge = 34;  // local -1..32
 inline constexpr int kCavernGridEdge = 6;
 inline constexpr int kCavernGridCells = kCavernGridEdge * kCavernGridEdge;
+inline constexpr int kCaveNoiseEdge = 9;     // points every 4 blocks over x, z 0..32
+inline constexpr int kCaveNoiseLayers = 25;  // y 0, 4, ... 96
 
 // The centre of a village well, in world coordinates.
 struct WellPoint {
@@ -40,6 +42,9 @@ struct ColumnScratch {
     // emptied by the tree pass before it fills them.
     std::vector<StructurePlacement> villagePlacements;
     std::vector<WellPoint> wells;
+    // 3-D cave noise at (x0 + 4i, 4k, z0 + 4j), index (k * 9 + j) * 9 + i, layers 0..caveNoiseTop.
+    std::array<float, kCaveNoiseEdge * kCaveNoiseEdge * kCaveNoiseLayers> caveNoise;
+    int caveNoiseTop = 0;
 
     const ColumnSample& SampleAt(int x, int z) const { return samples[(z + 1) * kSampleGridEdge + (x + 1)]; }
 };

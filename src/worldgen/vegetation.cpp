@@ -4,6 +4,7 @@
 
 #include "content/world_gen_settings.h"
 #include "core/random.h"
+#include "worldgen/caverns.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
@@ -292,6 +293,7 @@ void GrowTrees(WorldGenerator& generator, ColumnView column, std::int32_t x0, st
             if (v + 30 >= limit) continue;
             if (sample.water > 0.08f && !mangrove) continue;
             if (NearWell(scratch, siteX, siteZ)) continue;
+            if (IsNearCavernShaft(scratch.cavernGrid.data(), kCavernGridCells, siteX, siteZ, 2.0f)) continue;
             BiomeId chosen = sample.biome;
             if (sample.biome != sample.baseBiome) {
                 const float weight = Smooth01((sample.biomeWeight - 0.5f) / 0.3f);
@@ -364,6 +366,7 @@ void GrowBushes(WorldGenerator& generator, ColumnView column, std::int32_t x0, s
             const std::uint32_t b = CellHash(cx, cz, kBushCellSalt);
             const std::int32_t siteX = WrapAdd(CellOrigin(cx, 4), static_cast<std::int32_t>(b & 3u));
             const std::int32_t siteZ = WrapAdd(CellOrigin(cz, 4), static_cast<std::int32_t>((b >> 3) & 3u));
+            if (IsNearCavernShaft(scratch.cavernGrid.data(), kCavernGridCells, siteX, siteZ, 1.0f)) continue;
             const ColumnSample sample = SampleNear(generator, scratch, x0, z0, siteX, siteZ);
             if (sample.water > 0.08f || sample.height <= 65 || sample.height >= sample.snowLine ||
                 sample.height + 8 >= limit) {

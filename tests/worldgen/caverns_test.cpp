@@ -316,11 +316,13 @@ TEST(UndergroundZones, PointQueryBelowZeroUsesTheDeepBands)
     EXPECT_EQ(world.generator.UndergroundZoneAt(0, 0, 0), zone::kMagma) << "y 0 follows the zone rules";
 }
 
-// The generated column's rock follows the point query zone by zone.
+// The generated column's rock follows the point query zone by zone. Caves are off so
+// that every cell below the zone top is rock; ore veins still replace some of it.
 TEST(UndergroundZones, GeneratedRockFollowsThePointQuery)
 {
     GenerationStateGuard guard;
     PlannerWorld world(2024);
+    world.settings.caves = false;
     for (const auto& at : {std::array<std::int32_t, 2>{0, 0}, std::array<std::int32_t, 2>{-3, 2}}) {
         TestColumn column(at[0], at[1]);
         world.generator.GenerateColumn(at[0], at[1], column.slots);
@@ -336,6 +338,7 @@ TEST(UndergroundZones, GeneratedRockFollowsThePointQuery)
                     const UndergroundZone zone = world.generator.UndergroundZoneAt(wx, y, wz);
                     const BlockId block = column.At(x, y, z);
                     const BlockId plain = y < 24 ? blocks::kDarkStone : blocks::kStone;
+                    if (IsBlockInGroupB(block)) continue;
                     ++seen[zone];
                     ++checked;
                     switch (zone) {

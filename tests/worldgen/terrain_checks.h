@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "column_fixture.h"
+#include "worldgen/caverns.h"
 #include "worldgen/cell_hash.h"
+#include "worldgen/feature_builders.h"
 #include "worldgen/world_generator.h"
 
 // Checks of generated terrain that a flat or random terrain cannot pass. Each returns
@@ -73,11 +76,20 @@ inline bool IsSurfaceGrowthBlock(BlockId id)
 
 // Per block column of a generated column: the bottom layers, solid strata up to the
 // sampled height, the chosen top block there, fluid (or what grows in it) from there
-// to the water surface and air or surface growth above.
+// to the water surface and air or surface growth above. Caves may hollow the strata
+// from y 3 up to 5 blocks under the surface, shafts up to and through it; ores may
+// replace any host rock.
 inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
                                           const TestColumn& column)
 {
     const std::int32_t limit = generator.HeightLimit();
+    WorldGenerator planner = generator;
+    std::array<CavernCacheEntry, 36> caverns{};
+    for (int i = 0; i < 36; ++i) {
+        const std::int32_t cellX = FloorDiv(cx * 32, kCavernCellBlocks) - 2 + i % 6;
+        const std::int32_t cellZ = FloorDiv(cz * 32, kCavernCellBlocks) - 2 + i / 6;
+        caverns[i].present = planner.CavernAt(cellX, cellZ, caverns[i].cavern);
+    }
     std::vector<ColumnSample> grid(34 * 34);
     for (int z = -1; z <= 32; ++z) {
         for (int x = -1; x <= 32; ++x) {
@@ -98,17 +110,26 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
             }
             const SurfaceChoice surface = generator.ChooseSurface(s, wx, wz, h, slope);
             const std::string where = " at " + std::to_string(wx) + ", " + std::to_string(wz);
+            const bool shaft = IsNearCavernShaft(caverns.data(), 36, wx, wz, 0.5f);
             for (std::int32_t y = 0; y < limit; ++y) {
                 const BlockId id = column.At(x, y, z);
                 const std::string at = where + " y " + std::to_string(y) + " (surface " + std::to_string(h) + ")";
+                const bool cave = y >= 3 && (y <= h - 5 || shaft);
                 if (y < h) {
                     // Magma may lie under a magma top in volcanic crust; other fluids never.
-                    if (id == blocks::kAir || (IsFluidAt(id, y) && id != blocks::kMagma)) return "hollow strata" + at;
-                    if (y <= 2 && !surface.voidColumn && id != blocks::kDarkStone) return "no dark stone bottom" + at;
+                    if (!cave && (id == blocks::kAir || (IsFluidAt(id, y) && id != blocks::kMagma))) {
+                        return "hollow strata" + at;
+                    }
+                    if (y <= 2 && !surface.voidColumn && id != blocks::kDarkStone && !IsBlockInGroupB(id)) {
+                        return "no dark stone bottom" + at;
+                    }
                 } else if (y == h) {
                     const BlockId expected = surface.voidColumn || y > 2 ? surface.topBlock : blocks::kDarkStone;
                     // A neighbouring tree's root or branch may stand on the ground.
-                    if (id != expected && !IsTreeLogBlock(id)) return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
+                    if (id != expected && !IsBlockInGroupB(id) && !IsTreeLogBlock(id) &&
+                        !(shaft && id == blocks::kAir)) {
+                        return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
+                    }
                 } else if (s.voidness <= 0.15f && y <= s.WaterSurface()) {
                     if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id)) return "no fluid below the water surface" + at;
                 } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id)) {

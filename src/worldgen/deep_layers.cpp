@@ -1,0 +1,452 @@
+// The deep pass: rock bands, caves, liquids and decorations below y 0, ocean trenches,
+// ore veins and colossal carving, section by section.
+
+#include "worldgen/deep_layers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/ore_veins.h"
+#include "content/world_gen_settings.h"
+#include "worldgen/cell_hash.h"
+#include "worldgen/colossal_queries.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/noise.h"
+#include "worldgen/world_generator.h"
+
+namespace {
+
+constexpr int kEdge = 32;
+constexpr int kColumns = kEdge * kEdge;
+constexpr std::int32_t kBandBlocks = 100;
+constexpr std::int32_t kLowestCaveY = -444;
+constexpr std::int32_t kFloorTopY = -446;  // void stone up to here
+constexpr std::int32_t kCaveCloseFromY = -15;
+constexpr std::int32_t kTunnelBelowY = -6;
+constexpr float kTunnelWidth = 0.085f;
+constexpr std::int32_t kNoFlood = -10000;
+constexpr std::uint32_t kCellSalt = 0x1C0C3761u;
+constexpr std::uint32_t kOreSalt = 0x0AAB3761u;
+constexpr std::int32_t kOreCellBlocks = 9;
+constexpr std::int32_t kLowestOreY = -443;
+constexpr std::int32_t kHighestOreY = -5;
+constexpr float kOreDistanceCap = 63.0f;
+constexpr std::int32_t kOreQueryY = 20;
+constexpr std::uint32_t kStalactiteTipChance = 39;
+constexpr std::uint32_t kCrystalColumnChance = 70;
+constexpr std::uint32_t kMossFloorChance = 299;
+// The lattice spans the section and 8 blocks below and above it.
+constexpr int kLatticeBelow = 8;
+// Cave flags are decided from 4 below the section to its top + 1.
+constexpr int kFlagBelow = 4;
+constexpr int kFlagCount = kFlagBelow + kEdge + 1;
+
+struct DeepBand {
+    BlockId rock;
+    BlockId rockHigh;  // where the variant is above hi
+    BlockId rockLow;   // where the variant is below lo
+    float hi;
+    float lo;
+    float caveThreshold;
+    BlockId floorDecoration;
+    std::uint32_t floorChance;  // per mille
+    BlockId ceilingDecoration;
+    std::uint32_t ceilingChance;
+    float oreDistanceOffset;
+};
+
+constexpr std::array<DeepBand, 4> kBands = {{
+    {blocks::kSlate, blocks::kLimestone, blocks::kMossyStone, 0.30f, -0.70f, 0.40f, blocks::kGlowCap, 25,
+     blocks::kGlowLichen, 60, 4.0f},
+    {blocks::kCalcite, blocks::kMarble, blocks::kMilkyQuartz, 0.25f, -0.65f, 0.36f, blocks::kCrystal, 70,
+     blocks::kResonantAmethyst, 45, 10.0f},
+    {blocks::kBasalt, blocks::kObsidian, blocks::kBrimstone, 0.45f, -0.55f, 0.34f, blocks::kMagma, 20, blocks::kAir,
+     0, 20.0f},
+    {blocks::kVoidStone, blocks::kDuskObsidian, blocks::kDarkStone, 0.50f, -0.45f, 0.26f, blocks::kVoidGlow, 40,
+     blocks::kVoidGlow, 30, 40.0f},
+}};
+
+struct DeepColumnMaps {
+    std::array<float, kColumns> wobble{};
+    std::array<std::int32_t, kColumns> flood{};
+    std::array<float, kColumns> lava{};
+    std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
+    bool trench = false;
+};
+
+std::uint32_t DeepCellHash(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    return MixHash(static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
+                   static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ kCellSalt);
+}
+
+// clamp(floor((wobble - y) / 100), 0, 3); below 0 truncation and floor clamp alike.
+int BandAt(float wobble, std::int32_t y)
+{
+    const float band = (wobble - static_cast<float>(y)) / static_cast<float>(kBandBlocks);
+    return band < 0.0f ? 0 : std::min(3, static_cast<int>(band));
+}
+
+bool IsDeepOreHost(BlockId id)
+{
+    switch (id) {
+    case blocks::kStone:
+    case blocks::kDarkStone:
+    case blocks::kMossyStone:
+    case blocks::kMarble:
+    case blocks::kObsidian:
+    case blocks::kDuskObsidian:
+    case blocks::kBasalt:
+    case blocks::kVoidStone:
+    case blocks::kLimestone:
+    case blocks::kSlate:
+    case blocks::kCalcite:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, DeepColumnMaps& maps)
+{
+    for (int z = 0; z < kEdge; ++z) {
+        for (int x = 0; x < kEdge; ++x) {
+            const float wx = static_cast<float>(WrapAdd(x0, x));
+            const float wz = static_cast<float>(WrapAdd(z0, z));
+            const int i = z * kEdge + x;
+            maps.wobble[i] = 8.0f * SimplexNoise2D(generator, wx * 0.015f + 311.0f, wz * 0.015f - 77.0f);
+            const float n = SimplexNoise2D(generator, wx * 0.008f - 500.0f, wz * 0.008f + 90.0f);
+            maps.flood[i] = n > 0.25f ? static_cast<std::int32_t>(12.0f * n) - 70 : kNoFlood;
+            maps.lava[i] = 6.0f * SimplexNoise2D(generator, wx * 0.02f + 77.0f, wz * 0.02f - 13.0f) - 268.0f;
+        }
+    }
+    std::int32_t lowest = 0;
+    for (int j = 0; j <= 4 && lowest >= 0; ++j) {
+        for (int i = 0; i <= 4; ++i) {
+            lowest = std::min(lowest, generator.SampleColumn(WrapAdd(x0, 8 * i), WrapAdd(z0, 8 * j)).height);
+        }
+    }
+    maps.trench = lowest < 0;
+    if (!maps.trench) {
+        return;
+    }
+    std::array<float, 81> grid{};
+    for (int j = 0; j <= 8; ++j) {
+        for (int i = 0; i <= 8; ++i) {
+            grid[j * 9 + i] = static_cast<float>(generator.SampleColumn(WrapAdd(x0, 4 * i), WrapAdd(z0, 4 * j)).height);
+        }
+    }
+    for (int z = 0; z < kEdge; ++z) {
+        for (int x = 0; x < kEdge; ++x) {
+            const int i = x >> 2;
+            const int j = z >> 2;
+            const float fx = static_cast<float>(x & 3) * 0.25f;
+            const float fz = static_cast<float>(z & 3) * 0.25f;
+            const float low = grid[j * 9 + i] + (grid[j * 9 + i + 1] - grid[j * 9 + i]) * fx;
+            const float high = grid[(j + 1) * 9 + i] + (grid[(j + 1) * 9 + i + 1] - grid[(j + 1) * 9 + i]) * fx;
+            maps.trenchSurface[z * kEdge + x] = low + (high - low) * fz;
+        }
+    }
+}
+
+int LatticeIndex(int field, int i, int k, int j)
+{
+    return ((field * kDeepLatticeHeight + k) * kDeepLatticeEdge + j) * kDeepLatticeEdge + i;
+}
+
+// The lattice fields blended over x and z for one block column, layer by layer; reading
+// them along y gives exactly SampleDeepNoise at that block column.
+struct ColumnNoise {
+    std::array<float, kDeepNoiseFields * kDeepLatticeHeight> layers{};
+
+    void Fill(const DeepNoiseLattice& lattice, int x, int z)
+    {
+        const int i0 = std::min(x >> 2, kDeepLatticeEdge - 1);
+        const int i1 = std::min(i0 + 1, kDeepLatticeEdge - 1);
+        const int j0 = std::min(z >> 2, kDeepLatticeEdge - 1);
+        const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
+        const float tx = static_cast<float>(x & 3) * 0.25f;
+        const float tz = static_cast<float>(z & 3) * 0.25f;
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+                const auto at = [&](int i, int j) { return lattice.values[LatticeIndex(field, i, k, j)]; };
+                const float near = at(i0, j0) + (at(i1, j0) - at(i0, j0)) * tx;
+                const float far = at(i0, j1) + (at(i1, j1) - at(i0, j1)) * tx;
+                layers[field * kDeepLatticeHeight + k] = near + (far - near) * tz;
+            }
+        }
+    }
+
+    // ly counts from the lattice's lowest point.
+    float At(int field, int ly) const
+    {
+        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
+        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
+        const float t = static_cast<float>(ly & 3) * 0.25f;
+        const float low = layers[field * kDeepLatticeHeight + k0];
+        return low + (layers[field * kDeepLatticeHeight + k1] - low) * t;
+    }
+};
+
+void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t y0, std::int32_t z0,
+                 DeepNoiseLattice& lattice)
+{
+    for (int k = 0; k < kDeepLatticeHeight; ++k) {
+        const float y = static_cast<float>(y0 - kLatticeBelow + 4 * k);
+        for (int j = 0; j < kDeepLatticeEdge; ++j) {
+            const float z = static_cast<float>(WrapAdd(z0, 4 * j));
+            for (int i = 0; i < kDeepLatticeEdge; ++i) {
+                const float x = static_cast<float>(WrapAdd(x0, 4 * i));
+                lattice.values[LatticeIndex(0, i, k, j)] = SimplexNoise3D(generator, x * 0.016f, y * 0.026f, z * 0.016f);
+                lattice.values[LatticeIndex(1, i, k, j)] =
+                    SimplexNoise3D(generator, x * 0.035f + 101.0f, y * 0.045f, z * 0.035f);
+                lattice.values[LatticeIndex(2, i, k, j)] =
+                    SimplexNoise3D(generator, x * 0.035f, y * 0.045f + 57.0f, z * 0.035f - 201.0f);
+                lattice.values[LatticeIndex(3, i, k, j)] =
+                    SimplexNoise3D(generator, x * 0.05f + 900.0f, y * 0.07f, z * 0.05f);
+            }
+        }
+    }
+}
+
+struct SectionContext {
+    const DeepColumnMaps* maps = nullptr;
+    const DeepNoiseLattice* lattice = nullptr;
+    ColumnNoise column;  // of the block column being filled
+    std::int32_t x0 = 0;
+    std::int32_t y0 = 0;
+    std::int32_t z0 = 0;
+    bool caves = true;
+};
+
+// The cave flags of one block column for y0 - 4 .. y0 + 32.
+void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCount>& cave)
+{
+    const float wobble = c.maps->wobble[z * kEdge + x];
+    for (int f = 0; f < kFlagCount; ++f) {
+        const std::int32_t y = c.y0 - kFlagBelow + f;
+        cave[f] = false;
+        if (!c.caves || y < kLowestCaveY || y >= 0) {
+            continue;
+        }
+        const int ly = y - (c.y0 - kLatticeBelow);
+        const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
+        const float cavern = c.column.At(0, ly);
+        if (cavern > close + kBands[BandAt(wobble, y)].caveThreshold) {
+            cave[f] = true;
+        } else if (y < kTunnelBelowY && std::abs(c.column.At(1, ly)) < kTunnelWidth &&
+                   std::abs(c.column.At(2, ly)) < kTunnelWidth) {
+            cave[f] = true;
+        }
+    }
+}
+
+// Whether a band-1 crystal column standing on the floor under cell `f` reaches it.
+bool InCrystalColumn(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, std::int32_t wx,
+                     std::int32_t wz)
+{
+    for (int level = 1; level <= 3 && f - level >= 0; ++level) {
+        if (!cave[f - level + 1]) {
+            return false;
+        }
+        if (!cave[f - level]) {
+            const std::int32_t lowest = c.y0 - kFlagBelow + f - level + 1;
+            const std::uint32_t h = DeepCellHash(wx, lowest, wz);
+            return h % 1000u < kCrystalColumnChance && static_cast<int>((h >> 12) % 3u) + 1 >= level;
+        }
+    }
+    return false;
+}
+
+BlockId CaveBlock(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, int column,
+                  std::int32_t wx, std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
+{
+    if (band == 0 && y < c.maps->flood[column]) return blocks::kWater;
+    if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
+    const DeepBand& row = kBands[band];
+    if (!cave[f - 1]) {
+        if (row.floorDecoration != blocks::kMagma && band != 1 && g < row.floorChance) return row.floorDecoration;
+    }
+    if (band == 1 && InCrystalColumn(c, cave, f, wx, wz)) return blocks::kCrystal;
+    if (band == 0 && !cave[f + 1] && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
+    return blocks::kAir;
+}
+
+BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, int x, int z,
+                   std::int32_t y, int band, std::uint32_t b)
+{
+    if (y < kFloorTopY + 1) return blocks::kVoidStone;
+    const float wobble = c.maps->wobble[z * kEdge + x];
+    if (y > static_cast<std::int32_t>(wobble / 4.0f) - 6) return blocks::kDarkStone;
+    const DeepBand& row = kBands[band];
+    const float r = c.column.At(3, y - (c.y0 - kLatticeBelow));
+    const BlockId rock = r > row.hi ? row.rockHigh : (r < row.lo ? row.rockLow : row.rock);
+    if (cave[f - 1]) {
+        return row.ceilingDecoration != blocks::kAir && b < row.ceilingChance ? row.ceilingDecoration : rock;
+    }
+    if (cave[f + 1]) {
+        if (band == 2 && b < 20) return blocks::kMagma;
+        if (band == 3 && b < 40) return blocks::kVoidGlow;
+        if (band == 0 && b <= kMossFloorChance) return blocks::kMossyStone;
+    }
+    return rock;
+}
+
+void FillSectionBlocks(SectionContext& c, ChunkSection& section)
+{
+    std::array<bool, kFlagCount> cave{};
+    for (int z = 0; z < kEdge; ++z) {
+        for (int x = 0; x < kEdge; ++x) {
+            const int column = z * kEdge + x;
+            const std::int32_t wx = WrapAdd(c.x0, x);
+            const std::int32_t wz = WrapAdd(c.z0, z);
+            c.column.Fill(*c.lattice, x, z);
+            DecideCaves(c, x, z, cave);
+            const bool trench = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
+            const std::int32_t floor =
+                trench ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
+            const float wobble = c.maps->wobble[column];
+            for (int ly = 0; ly < kEdge; ++ly) {
+                const std::int32_t y = c.y0 + ly;
+                const int f = ly + kFlagBelow;
+                // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
+                const bool drawn = cave[f] || cave[f - 1] || cave[f + 1] || (trench && y == floor);
+                const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
+                const std::uint32_t g = h % 1000u;
+                const std::uint32_t b = (h >> 10) % 1000u;
+                const int band = BandAt(wobble, y);
+                BlockId id;
+                if (trench && y > floor) {
+                    id = blocks::kWater;
+                } else if (trench && y == floor) {
+                    id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
+                } else if (trench && y >= floor - 2) {
+                    id = blocks::kBasalt;
+                } else if (cave[f]) {
+                    id = CaveBlock(c, cave, f, column, wx, y, wz, band, g);
+                } else {
+                    id = SolidBlock(c, cave, f, x, z, y, band, b);
+                }
+                section.blocks[SectionIndex(x, ly, z)] = id;
+            }
+        }
+    }
+}
+
+void PlaceDeepOres(const WorldGenerator& generator, const OreVeinSet& table, float distanceKm,
+                   const ColumnSample& centre, std::int32_t x0, std::int32_t y0, std::int32_t z0, ChunkSection& section)
+{
+    const auto span = [](std::int32_t c0, std::int32_t& from, std::int32_t& to) {
+        from = FloorDiv64(static_cast<std::int64_t>(c0) - 3, kOreCellBlocks);
+        to = FloorDiv64(static_cast<std::int64_t>(c0) + 34, kOreCellBlocks);
+    };
+    std::int32_t xl, xh, yl, yh, zl, zh;
+    span(x0, xl, xh);
+    span(y0, yl, yh);
+    span(z0, zl, zh);
+    (void)generator;
+    for (std::int32_t zc = zl; zc <= zh; ++zc) {
+        for (std::int32_t yc = yl; yc <= yh; ++yc) {
+            for (std::int32_t xc = xl; xc <= xh; ++xc) {
+                const std::uint32_t h = MixHash(static_cast<std::uint32_t>(xc) * 0x8DA6B343u ^
+                                                static_cast<std::uint32_t>(yc) * 0xD8163841u ^
+                                                static_cast<std::uint32_t>(zc) * 0xCB1AB31Fu ^ kOreSalt);
+                const std::int32_t py = kOreCellBlocks * yc + static_cast<std::int32_t>((h >> 10) % 9u);
+                if (py < kLowestOreY || py > kHighestOreY) {
+                    continue;
+                }
+                const int band = std::clamp(py / -100, 0, 3);
+                const float value = std::min(distanceKm + kBands[band].oreDistanceOffset, kOreDistanceCap);
+                const BlockId ore = PickOreVein(table, value, kOreQueryY, centre.baseBiome, h >> 16, centre.biome);
+                if (ore == blocks::kAir) {
+                    continue;
+                }
+                const std::int32_t px = WrapAdd(CellOrigin(xc, kOreCellBlocks), static_cast<std::int32_t>(h % 9u));
+                const std::int32_t pz =
+                    WrapAdd(CellOrigin(zc, kOreCellBlocks), static_cast<std::int32_t>((h >> 5) % 9u));
+                const int k = 1 + static_cast<int>((h >> 14) & 1u);
+                for (int dz = -k; dz <= k; ++dz) {
+                    for (int dy = -k; dy <= k; ++dy) {
+                        for (int dx = -k; dx <= k; ++dx) {
+                            if (dx * dx + dy * dy + dz * dz > k * k + 1) continue;
+                            const int lx = WrapSub(WrapAdd(px, dx), x0);
+                            const int ly = py + dy - y0;
+                            const int lz = WrapSub(WrapAdd(pz, dz), z0);
+                            if (lx < 0 || lx >= kEdge || ly < 0 || ly >= kEdge || lz < 0 || lz >= kEdge) continue;
+                            BlockId& cell = section.blocks[SectionIndex(lx, ly, lz)];
+                            if (IsDeepOreHost(cell)) cell = ore;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+float SampleDeepNoise(const DeepNoiseLattice& lattice, int field, int x, int y, int z)
+{
+    const auto axis = [](int v, int last, int& i0, int& i1, float& t) {
+        i0 = std::clamp(v >> 2, 0, last);
+        i1 = std::min(i0 + 1, last);
+        t = static_cast<float>(v & 3) * 0.25f;
+    };
+    int i0, i1, j0, j1, k0, k1;
+    float tx, ty, tz;
+    axis(x, kDeepLatticeEdge - 1, i0, i1, tx);
+    axis(y, kDeepLatticeHeight - 1, k0, k1, ty);
+    axis(z, kDeepLatticeEdge - 1, j0, j1, tz);
+    const auto at = [&](int i, int k, int j) { return lattice.values[LatticeIndex(field, i, k, j)]; };
+    const auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    const float low = lerp(lerp(at(i0, k0, j0), at(i1, k0, j0), tx), lerp(at(i0, k0, j1), at(i1, k0, j1), tx), tz);
+    const float high = lerp(lerp(at(i0, k1, j0), at(i1, k1, j0), tx), lerp(at(i0, k1, j1), at(i1, k1, j1), tx), tz);
+    return lerp(low, high, ty);
+}
+
+void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections)
+{
+    if (std::none_of(sections.begin(), sections.begin() + kDeepSlotCount, [](ChunkSection* s) { return s != nullptr; })) {
+        return;
+    }
+    const std::int32_t x0 = static_cast<std::int32_t>(static_cast<std::uint32_t>(cx) * kEdge);
+    const std::int32_t z0 = static_cast<std::int32_t>(static_cast<std::uint32_t>(cz) * kEdge);
+    const WorldGenSettings& settings = generator.Settings();
+    DeepColumnMaps maps;
+    PrepareMaps(generator, x0, z0, maps);
+    const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
+    const ColumnSample centre = generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
+    const double toX = static_cast<double>(x0) + 16.0 - generator.spawnX;
+    const double toZ = static_cast<double>(z0) + 16.0 - generator.spawnZ;
+    const float distanceKm = static_cast<float>(std::sqrt(toX * toX + toZ * toZ) * 0.001 / settings.zoneDistance);
+
+    DeepNoiseLattice lattice;
+    SectionContext context;
+    context.maps = &maps;
+    context.lattice = &lattice;
+    context.x0 = x0;
+    context.z0 = z0;
+    context.caves = settings.caves;
+    for (int slot = 0; slot < kDeepSlotCount; ++slot) {
+        ChunkSection* section = sections[slot];
+        if (section == nullptr) {
+            continue;
+        }
+        ClearSection(*section);
+        const std::int32_t y0 = kMinBlockY + kEdge * slot;
+        context.y0 = y0;
+        FillLattice(generator, x0, y0, z0, lattice);
+        FillSectionBlocks(context, *section);
+        PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
+        section->nonAirCount = static_cast<std::int32_t>(std::count_if(
+            section->blocks.begin(), section->blocks.end(), [](BlockId id) { return id != blocks::kAir; }));
+        section->dirty = 1;
+
+        std::array<ChunkSection*, kColumnSlotCount> only{};
+        only[slot] = section;
+        threadGeneration.deepRange = true;
+        CarveColossalsInColumn(generator, cx, cz, only, y0, y0 + kEdge, nullptr);
+        threadGeneration.deepRange = false;
+    }
+}
