@@ -190,6 +190,44 @@ TEST(SurfacePasses, SameTreesOnAnyThreadInAnyOrder)
     EXPECT_GT(autumn, 0);
 }
 
+// Islands float only over the four far biomes, away from their edges and clear of the
+// ground below.
+TEST(SurfacePasses, SkyIslandsFloatOverTheirBiomesOnly)
+{
+    WorldGenerator generator(12345);
+    generator.lowHeight = false;
+    ColumnSample sample;
+    sample.biome = biome::kFloatingSkyIslands;
+    sample.baseBiome = biome::kPlains;
+    sample.biomeWeight = 1.0f;
+    sample.height = 70;
+    int islands = 0;
+    for (std::int32_t x = 0; x < 4000 && islands < 20; x += 7) {
+        std::int32_t bottom = 0;
+        std::int32_t top = 0;
+        const SkyIslandEntry* entry = SkyIslandAt(generator, sample, x, 300, bottom, top);
+        if (entry == nullptr) continue;
+        ++islands;
+        EXPECT_EQ(entry->biome, biome::kFloatingSkyIslands);
+        EXPECT_EQ(entry->oreBlock, blocks::kPureGraviton);
+        EXPECT_LE(bottom, top);
+        EXPECT_GT(bottom, sample.height + 4);
+        EXPECT_LE(top, 317);
+        std::int32_t b = 0;
+        std::int32_t t = 0;
+        ColumnSample edge = sample;
+        edge.biomeWeight = 0.5f;  // at the biome's edge the island fades out
+        EXPECT_EQ(SkyIslandAt(generator, edge, x, 300, b, t), nullptr);
+        ColumnSample high = sample;
+        high.height = bottom - 4;  // ground reaching up to the island
+        EXPECT_EQ(SkyIslandAt(generator, high, x, 300, b, t), nullptr);
+        ColumnSample plains = sample;
+        plains.biome = biome::kPlains;
+        EXPECT_EQ(SkyIslandAt(generator, plains, x, 300, b, t), nullptr);
+    }
+    EXPECT_GT(islands, 0);
+}
+
 TEST(SurfacePasses, CoralBlocks)
 {
     for (int id = 0; id < 256; ++id) {
