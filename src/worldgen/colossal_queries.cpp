@@ -6,3 +6,8 @@ void CarveColossalsInColumn(WorldGenerator&, std::int32_t, std::int32_t, const s
 }
 
 bool ColossalOccupiesArea(WorldGenerator&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return false; }
+
+void CollectColossalsNear(WorldGenerator&, std::int32_t, std::int32_t, std::int32_t,
+                          std::vector<std::shared_ptr<const DungeonPlan>>&)
+{
+}

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "worldgen/world_generator.h"
 
@@ -18,3 +20,7 @@ void CarveColossalsInColumn(WorldGenerator& generator, std::int32_t cx, std::int
 // of the rectangle [x0, x1] x [z0, z1].
 bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
                           std::int32_t z1);
+
+// Appends the colossal plans whose bounds meet the square of `radius` around (x, z).
+void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
+                          std::vector<std::shared_ptr<const DungeonPlan>>& out);

@@ -14,6 +14,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/generation_access.h"
 #include "worldgen/noise.h"
+#include "worldgen/road_pass.h"
 #include "worldgen/surface_passes.h"
 
 namespace {
@@ -239,4 +240,5 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
     CarveCavesAndOres(*this, column, x0, z0, scratch);
     DressSurface(*this, column, x0, z0, scratch);
     GrowVegetation(*this, column, x0, z0, scratch);
+    BuildRoads(*this, x0, z0, sections, scratch.surfaceHeights.data());
 }

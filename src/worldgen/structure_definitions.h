@@ -40,30 +40,53 @@ struct StructureDefinition {
     std::vector<StructurePoint> points;
 };
 
-inline constexpr int kDungeonStyleCrypt = 0;
-inline constexpr int kDungeonStyleMine = 1;
-inline constexpr int kDungeonStyleSunken = 2;
+// Kind of dungeon; the generator sites sunken ones only at low sites and in trenches.
+enum DungeonStyle : std::uint8_t {
+    kDungeonStyleCrypt = 0,
+    kDungeonStyleMine = 1,
+    kDungeonStyleSunken = 2,
+};
 
-// The nine blocks a dungeon is built of.
+// How much of a dungeon holds water.
+enum DungeonFlood : std::uint8_t {
+    kDungeonFloodNone = 0,
+    kDungeonFloodArena = 1,
+    kDungeonFloodAll = 2,
+};
+
+// The nine blocks a dungeon is built of; a new record holds air everywhere (the
+// dungeon file's reader fills in cobblestone walls and lantern lights).
 struct DungeonTheme {
-    BlockId wall = blocks::kCobblestone;
-    BlockId wallAlt = blocks::kCobblestone;
-    BlockId floor = blocks::kCobblestone;
-    BlockId ceiling = blocks::kCobblestone;
-    BlockId pillar = blocks::kCobblestone;
-    BlockId light = blocks::kLantern;
+    BlockId wall = 0;
+    BlockId wallAlt = 0;
+    BlockId floor = 0;
+    BlockId ceiling = 0;
+    BlockId pillar = 0;
+    BlockId light = 0;
     BlockId accent = 0;
     BlockId ore = 0;
     BlockId oreAlt = 0;
 };
 
+inline constexpr float kDungeonBandEndKm = 1000000000.0f;
+
+// One dungeon kind of the dungeon files. The colossal definitions begin with one,
+// so the defaults here are theirs too.
 struct DungeonDefinition {
-    std::uint64_t biomeMask = 0;  // one bit per biome id
-    float minKm = 0.0f;           // distance band [minKm, maxKm) from the start
-    float maxKm = 0.0f;
-    std::int32_t weight = 10;
-    std::uint8_t style = kDungeonStyleCrypt;
-    std::uint8_t flood = 0;  // 0 none, 1 arena, 2 all
+    std::string id;
+    std::string name;
+    std::string faction;       // horde id; empty: no enemies
+    std::string boss;          // creature id of the arena's guard; empty: no boss
+    std::uint64_t biomes = 0;  // bit b: may be sited in biome id b
+    float kmMin = 0.0f;        // distance band [kmMin, kmMax) from the spawn
+    float kmMax = kDungeonBandEndKm;
+    std::int32_t level = 1;    // 1..500
+    std::int32_t floors = 1;   // 1..5
+    std::int32_t rooms = 6;    // 2..14
+    std::int32_t weight = 10;  // 0..1000; 0 is never chosen
+    DungeonStyle style = kDungeonStyleCrypt;
+    DungeonFlood flood = kDungeonFloodNone;
+    std::int32_t y = 0;        // 0, or the highest top-floor height 8..60
     DungeonTheme theme;
 };
 

@@ -8,6 +8,7 @@
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
+#include "worldgen/road_network.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/surface_passes.h"
 #include "worldgen/tree_builders.h"
@@ -306,7 +307,7 @@ void GrowTrees(WorldGenerator& generator, ColumnView column, std::int32_t x0, st
             if (static_cast<int>((c >> 8) % 1000u) >= TreeChance(key, sample, v)) continue;
             if (std::abs(GroundHeightAt(generator, scratch, x0, z0, WrapAdd(siteX, 1), siteZ) - v) > 2) continue;
             if (std::abs(GroundHeightAt(generator, scratch, x0, z0, siteX, WrapAdd(siteZ, 1)) - v) > 2) continue;
-            if (IsInCity(generator, siteX, siteZ, 6)) continue;
+            if (IsInCity(generator, siteX, siteZ, 6) || IsNearRoad(generator, siteX, siteZ, 3.5f)) continue;
             const TreeSite site{column, WrapSub(siteX, x0), v, WrapSub(siteZ, z0),
                                 HashCoordinates(siteX, 4, siteZ, kTreeShapeSalt), x0, z0};
             BuildTreeOfKey(generator, key, (c >> 18) % 100u, site, sample, siteX, siteZ);
@@ -378,7 +379,7 @@ void GrowBushes(WorldGenerator& generator, ColumnView column, std::int32_t x0, s
             if (std::abs(GroundHeightAt(generator, scratch, x0, z0, WrapAdd(siteX, 1), siteZ) - sample.height) > 2) {
                 continue;
             }
-            if (IsInCity(generator, siteX, siteZ, 6)) continue;
+            if (IsInCity(generator, siteX, siteZ, 6) || IsNearRoad(generator, siteX, siteZ, 3.5f)) continue;
             BuildBush(column, WrapSub(siteX, x0), sample.height, WrapSub(siteZ, z0),
                       HashCoordinates(siteX, 5, siteZ, kBushShapeSalt), x0, z0, BushLeaves(sample, b));
         }

@@ -1,10 +1,15 @@
 #include "worldgen/world_column_source.h"
 
+#include <utility>
+
 #include "content/world_gen_settings.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/structure_cells.h"
 
-WorldColumnSource::WorldColumnSource(const GenerationParams& params) : generator_(params.seed)
+WorldColumnSource::WorldColumnSource(const GenerationParams& params, DungeonPlanner dungeonPlanner)
+    : generator_(params.seed)
 {
+    generator_.dungeonPlanner = std::move(dungeonPlanner);
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;
     generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
@@ -56,9 +61,17 @@ void WorldColumnSource::FindVillagesNear(std::int32_t x, std::int32_t z, std::in
     ::FindVillagesNear(generator_, x, z, radius, out);
 }
 
-ColumnSourceFactory MakeWorldColumnSourceFactory()
+std::int32_t WorldColumnSource::FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                                      std::vector<std::shared_ptr<const DungeonPlan>>& out)
 {
-    return [](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
-        return std::make_unique<WorldColumnSource>(params);
+    const std::size_t before = out.size();
+    ::FindStructurePlansNear(generator_, x, z, radius, out);
+    return static_cast<std::int32_t>(out.size() - before);
+}
+
+ColumnSourceFactory MakeWorldColumnSourceFactory(DungeonPlanner dungeonPlanner)
+{
+    return [dungeonPlanner = std::move(dungeonPlanner)](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
+        return std::make_unique<WorldColumnSource>(params, dungeonPlanner);
     };
 }

@@ -10,7 +10,7 @@
 // worker build one of these from the generation parameters.
 class WorldColumnSource final : public ColumnSource {
 public:
-    explicit WorldColumnSource(const GenerationParams& params);
+    explicit WorldColumnSource(const GenerationParams& params, DungeonPlanner dungeonPlanner = {});
 
     void GenerateColumn(std::int32_t cx, std::int32_t cz,
                         const std::array<ChunkSection*, kColumnSlotCount>& sections) override;
@@ -20,6 +20,8 @@ public:
     float ZoneDistance() const override;
     void FindVillagesNear(std::int32_t x, std::int32_t z, std::int32_t radius,
                           std::vector<StructurePlacement>& out) override;
+    std::int32_t FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
+                                        std::vector<std::shared_ptr<const DungeonPlan>>& out) override;
 
     WorldGenerator& Generator() { return generator_; }
 
@@ -28,4 +30,5 @@ private:
 };
 
 // The factory a World takes: one generator per thread from the current parameters.
-ColumnSourceFactory MakeWorldColumnSourceFactory();
+// The dungeon planner, from the layer above, is copied into every generator.
+ColumnSourceFactory MakeWorldColumnSourceFactory(DungeonPlanner dungeonPlanner = {});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,24 @@ struct DungeonPlan;
 struct RoadPath;
 struct ColossalPlan;
 struct ColossalState;
+
+// Where the dungeon planner is asked to lay out a dungeon, as the site search measured it.
+struct DungeonSiteRequest {
+    std::uint64_t siteKey = 0;
+    std::int32_t worldSeed = 0;
+    std::int32_t x = 0;  // the entrance
+    std::int32_t z = 0;
+    std::int32_t surfaceY = 0;
+    std::int32_t lowestSurfaceY = 0;  // lowest ground around the site
+    std::int32_t bottomY = 0;         // the deepest a level may lie
+    bool connectTreasureFirst = false;
+    bool newLayout = false;
+};
+
+// The dungeon planner lives above the generator; whoever builds a generator hands it in
+// as this function object. Empty: no dungeon is planned.
+using DungeonPlanner =
+    std::function<std::shared_ptr<const DungeonPlan>(const DungeonDefinition&, const DungeonSiteRequest&)>;
 
 // The noise permutation: 0..255 shuffled, then repeated so index sums need no wrap.
 using NoisePermutation = std::array<std::uint8_t, 512>;
@@ -55,6 +74,8 @@ struct WorldGenerator {
     const std::vector<StructureDefinition>* structureCatalogue = nullptr;
     const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
     const OreVeinSet* oreVeins = nullptr;
+    // Lays out the dungeon of a site; must be pure (same answer on every thread).
+    DungeonPlanner dungeonPlanner;
     // The World has a settlement callback installed: furniture placeholders are written.
     bool settlementHook = false;
     // Classic terrain of worlds made by an older generator version.
@@ -74,6 +95,9 @@ struct WorldGenerator {
     PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const ColossalPlan>>>> colossalRegionCache;
     PlanCache<std::shared_ptr<const ColossalPlan>> colossalSiteCache;
     std::shared_ptr<ColossalState> colossalState;
+    // The input fingerprints the road and dungeon-site caches were filled under.
+    std::uint64_t roadCacheInputs = 0;
+    std::uint64_t dungeonCacheInputs = 0;
 
     // World-generation settings to use instead of the process-wide ones (tools and tests).
     const WorldGenSettings* settingsOverride = nullptr;

@@ -1,0 +1,301 @@
+#include "worldgen/dungeon_sites.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/world_gen_settings.h"
+#include "worldgen/biomes.h"
+#include "worldgen/cell_hash.h"
+#include "worldgen/colossal_queries.h"
+#include "worldgen/dungeon_plan.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/plan_inputs.h"
+#include "worldgen/structure_cells.h"
+
+namespace {
+
+constexpr std::uint64_t kTrenchKeyBit = 0x2000000000000000ull;
+constexpr std::uint64_t kLegacyKeyBits = 0x5A00000000000000ull;
+constexpr std::uint64_t kTrenchCellMask = 0x1FFFFFFFull;
+constexpr std::uint64_t kLegacyCellMask = 0xFFFFFFull;
+constexpr std::uint64_t kTrenchBit = 1ull << biome::kAbyssalTrench;
+
+constexpr std::uint32_t kPresenceSalt = 0x2BE12914u;
+constexpr std::uint32_t kSpotBase = 0x4BBB72EBu;
+constexpr std::uint32_t kPickBase = 0x73A53AAAu;
+constexpr std::uint32_t kPassStep = 0x40C431A5u;
+constexpr std::uint32_t kSpotTryStep = 0x17647639u;
+constexpr std::uint32_t kPickTryStep = 0x27E9C7BFu;
+constexpr std::uint32_t kSaltMix = 0xB06E2B7Du;
+constexpr std::uint32_t kTrenchPickSalt = 0xCD254C00u;
+
+constexpr std::int32_t kSiteInset = 100;
+constexpr std::uint32_t kSiteSpan = 824;
+constexpr std::int32_t kCandidates = 6;
+constexpr float kNearChanceKm = 4.0f;
+constexpr std::uint32_t kNearChance = 85;
+constexpr std::uint32_t kFarChance = 50;
+constexpr float kNearestEntranceKm = 0.25f;
+constexpr std::int32_t kCityMargin = 24;
+constexpr std::int32_t kColossalReach = 100;
+constexpr std::int32_t kGroundGrid = 17;
+constexpr std::int32_t kGroundStep = 12;
+constexpr std::int32_t kOrdinaryBottom = 8;
+constexpr std::int32_t kTrenchBottom = -440;
+constexpr std::int32_t kTrenchProbes = 3;
+constexpr std::int32_t kTrenchProbeInset = 170;
+constexpr std::int32_t kTrenchProbeStep = 341;
+constexpr std::int32_t kDeepGrid = 26;
+constexpr std::int32_t kDeepStep = 32;
+
+const std::vector<DungeonDefinition>& Definitions(const WorldGenerator& generator)
+{
+    return generator.dungeonDefinitions != nullptr ? *generator.dungeonDefinitions : DungeonDefinitions();
+}
+
+// Distance from the spawn in blocks, in 32-bit floats like every site rule.
+float SpawnDistance(const WorldGenerator& generator, std::int32_t x, std::int32_t z)
+{
+    const float dx = static_cast<float>(static_cast<std::int64_t>(x) - generator.spawnX);
+    const float dz = static_cast<float>(static_cast<std::int64_t>(z) - generator.spawnZ);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+std::uint64_t BiomeBit(BiomeId id) { return id < 64 ? 1ull << id : 0ull; }
+
+// Looks the key up in the cache (filled under the current inputs); true when found.
+bool FromCache(WorldGenerator& generator, std::uint64_t key, DungeonPlanPtr& plan)
+{
+    MatchPlanCacheToInputs(generator, generator.dungeonPlanCache, generator.dungeonCacheInputs);
+    const auto found = generator.dungeonPlanCache.find(key);
+    if (found == generator.dungeonPlanCache.end()) {
+        MakeRoomInPlanCache(generator.dungeonPlanCache, kDungeonPlanCacheLimit);
+        return false;
+    }
+    plan = found->second;
+    return true;
+}
+
+DungeonPlanPtr Plan(const WorldGenerator& generator, const DungeonDefinition& definition,
+                    const DungeonSiteRequest& request)
+{
+    return generator.dungeonPlanner ? generator.dungeonPlanner(definition, request) : nullptr;
+}
+
+DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                                  bool skipColossal)
+{
+    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
+    const WorldGenSettings& settings = generator.Settings();
+    if (!settings.dungeons || definitions.empty()) return nullptr;
+
+    const std::int32_t originX = CellOrigin(cellX, kDungeonCellBlocks);
+    const std::int32_t originZ = CellOrigin(cellZ, kDungeonCellBlocks);
+    const float toCentre = SpawnDistance(generator, WrapAdd(originX, kDungeonCellBlocks / 2),
+                                         WrapAdd(originZ, kDungeonCellBlocks / 2));
+    const std::uint32_t chance = toCentre < settings.zoneDistance * kNearChanceKm * 1000.0f ? kNearChance : kFarChance;
+    if (CellHash(cellX, cellZ, kPresenceSalt) % 100u >= chance) return nullptr;
+
+    const bool newRules = !skipColossal;
+    const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
+    for (std::uint32_t pass = 0; pass < 2; ++pass) {
+        const bool sunkenPass = pass == 1;
+        for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
+            const std::uint32_t h = CellHash(cellX, cellZ, (kSpotBase + pass * kPassStep - u * kSpotTryStep) ^ kSaltMix);
+            const std::int32_t x = WrapAdd(originX, kSiteInset + static_cast<std::int32_t>((h >> 4) % kSiteSpan));
+            const std::int32_t z = WrapAdd(originZ, kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
+            const ColumnSample sample = generator.SampleColumn(x, z);
+            if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
+            if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
+            if (sunkenPass && sample.height > 60) continue;
+
+            const float km = SpawnDistance(generator, x, z) / 1000.0f / settings.zoneDistance;
+            if (km <= kNearestEntranceKm) continue;
+            if (IsInCity(generator, x, z, kCityMargin)) continue;
+            if (!skipColossal && ColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
+                                                      x + kColossalReach, z + kColossalReach)) {
+                continue;
+            }
+
+            std::uint64_t biomes = BiomeBit(sample.baseBiome) | BiomeBit(sample.biome);
+            if (!generator.lowHeight) biomes &= ~kTrenchBit;
+            std::int64_t total = 0;
+            const auto eligible = [&](const DungeonDefinition& d) {
+                return (d.biomes & biomes) != 0 && (d.biomes & ~kTrenchBit) != 0 && d.kmMin <= km && km < d.kmMax &&
+                       (d.style == kDungeonStyleSunken) == sunkenPass && d.weight > 0;
+            };
+            for (const DungeonDefinition& d : definitions) {
+                if (eligible(d)) total += d.weight;
+            }
+            if (total <= 0) continue;
+            std::int64_t pick =
+                CellHash(cellX, cellZ, (kPickBase + pass * kPassStep - u * kPickTryStep) ^ kSaltMix) % total;
+            const DungeonDefinition* chosen = nullptr;
+            for (const DungeonDefinition& d : definitions) {
+                if (!eligible(d)) continue;
+                if (pick < d.weight) {
+                    chosen = &d;
+                    break;
+                }
+                pick -= d.weight;
+            }
+
+            std::int32_t lowest = sample.height;
+            for (std::int32_t j = 0; j < kGroundGrid; ++j) {
+                for (std::int32_t i = 0; i < kGroundGrid; ++i) {
+                    const std::int32_t sx = WrapAdd(x, -kSiteInset + i * kGroundStep);
+                    const std::int32_t sz = WrapAdd(z, -kSiteInset + j * kGroundStep);
+                    lowest = std::min(lowest, generator.SampleColumn(sx, sz).height);
+                }
+            }
+            DungeonSiteRequest request;
+            request.siteKey = key;
+            request.worldSeed = generator.seed;
+            request.x = x;
+            request.z = z;
+            request.surfaceY = sample.height;
+            request.lowestSurfaceY = lowest;
+            request.bottomY = kOrdinaryBottom;
+            request.connectTreasureFirst = newRules;
+            request.newLayout = newRules;
+            if (DungeonPlanPtr plan = Plan(generator, *chosen, request)) return plan;
+        }
+    }
+    return nullptr;
+}
+
+DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                                bool skipColossal)
+{
+    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
+    const auto deep = [](const DungeonDefinition& d) {
+        return d.style == kDungeonStyleSunken && (d.biomes & kTrenchBit) != 0;
+    };
+    if (std::none_of(definitions.begin(), definitions.end(), deep)) return nullptr;
+
+    const std::int32_t originX = CellOrigin(cellX, kDungeonCellBlocks);
+    const std::int32_t originZ = CellOrigin(cellZ, kDungeonCellBlocks);
+    bool trench = false;
+    for (std::int32_t j = 0; j < kTrenchProbes && !trench; ++j) {
+        for (std::int32_t i = 0; i < kTrenchProbes && !trench; ++i) {
+            const ColumnSample s = generator.SampleColumn(WrapAdd(originX, kTrenchProbeInset + kTrenchProbeStep * i),
+                                                          WrapAdd(originZ, kTrenchProbeInset + kTrenchProbeStep * j));
+            trench = s.biome == biome::kAbyssalTrench;
+        }
+    }
+    if (!trench || !generator.Settings().dungeons) return nullptr;
+
+    bool found = false;
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    std::int32_t depth = 0;
+    for (std::int32_t j = 0; j < kDeepGrid; ++j) {
+        for (std::int32_t i = 0; i < kDeepGrid; ++i) {
+            const std::int32_t sx = WrapAdd(originX, kSiteInset + kDeepStep * i);
+            const std::int32_t sz = WrapAdd(originZ, kSiteInset + kDeepStep * j);
+            const ColumnSample s = generator.SampleColumn(sx, sz);
+            if (s.trench > 0.9f && (!found || s.height < depth)) {
+                found = true;
+                x = sx;
+                z = sz;
+                depth = s.height;
+            }
+        }
+    }
+    if (!found || depth >= 0) return nullptr;
+    if (!skipColossal && ColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach, x + kColossalReach,
+                                              z + kColossalReach)) {
+        return nullptr;
+    }
+    const float km = SpawnDistance(generator, x, z) / 1000.0f;
+    std::int64_t total = 0;
+    const auto eligible = [&](const DungeonDefinition& d) {
+        return deep(d) && d.kmMin <= km && km < d.kmMax && d.weight > 0;
+    };
+    for (const DungeonDefinition& d : definitions) {
+        if (eligible(d)) total += d.weight;
+    }
+    if (total <= 0) return nullptr;
+    std::int64_t pick = CellHash(cellX, cellZ, kTrenchPickSalt) % total;
+    const DungeonDefinition* chosen = nullptr;
+    for (const DungeonDefinition& d : definitions) {
+        if (!eligible(d)) continue;
+        if (pick < d.weight) {
+            chosen = &d;
+            break;
+        }
+        pick -= d.weight;
+    }
+    const bool newRules = !skipColossal;
+    DungeonSiteRequest request;
+    request.siteKey = TrenchDungeonSiteKey(cellX, cellZ);
+    request.worldSeed = generator.seed;
+    request.x = x;
+    request.z = z;
+    request.surfaceY = depth;
+    request.lowestSurfaceY = depth;
+    request.bottomY = kTrenchBottom;
+    request.connectTreasureFirst = newRules;
+    request.newLayout = newRules;
+    return Plan(generator, *chosen, request);
+}
+
+bool PlanMeets(const DungeonPlan& plan, std::int64_t x, std::int64_t z, std::int64_t radius)
+{
+    return plan.maxX >= x - radius && plan.minX <= x + radius && plan.maxZ >= z - radius && plan.minZ <= z + radius;
+}
+
+}  // namespace
+
+std::uint64_t DungeonSiteKey(std::int32_t cellX, std::int32_t cellZ) { return CellKey(cellX, cellZ); }
+
+std::uint64_t TrenchDungeonSiteKey(std::int32_t cellX, std::int32_t cellZ)
+{
+    return kTrenchKeyBit | ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellX)) & kTrenchCellMask) << 32) |
+           static_cast<std::uint32_t>(cellZ);
+}
+
+bool IsLegacyDungeonCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    const std::uint64_t key = kLegacyKeyBits |
+                              ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellX)) & kLegacyCellMask) << 32) |
+                              static_cast<std::uint32_t>(cellZ);
+    return generator.legacyCellKeys != nullptr &&
+           std::binary_search(generator.legacyCellKeys->begin(), generator.legacyCellKeys->end(), key);
+}
+
+DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached)
+{
+    const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
+    DungeonPlanPtr plan;
+    if (!uncached && FromCache(generator, key, plan)) return plan;
+    plan = SearchOrdinarySite(generator, cellX, cellZ, uncached || IsLegacyDungeonCell(generator, cellX, cellZ));
+    if (!uncached) generator.dungeonPlanCache.emplace(key, plan);
+    return plan;
+}
+
+DungeonPlanPtr TrenchDungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached)
+{
+    if (generator.lowHeight) return nullptr;
+    const std::uint64_t key = TrenchDungeonSiteKey(cellX, cellZ);
+    DungeonPlanPtr plan;
+    if (!uncached && FromCache(generator, key, plan)) return plan;
+    plan = SearchTrenchSite(generator, cellX, cellZ, uncached || IsLegacyDungeonCell(generator, cellX, cellZ));
+    if (!uncached) generator.dungeonPlanCache.emplace(key, plan);
+    return plan;
+}
+
+void FindStructurePlansNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
+                            std::vector<DungeonPlanPtr>& out)
+{
+    const std::int64_t reach = static_cast<std::int64_t>(radius) + kSiteInset;
+    const auto cell = [](std::int64_t v) { return static_cast<std::int32_t>(FloorDiv64(v, kDungeonCellBlocks)); };
+    for (std::int32_t cz = cell(z - reach); cz <= cell(z + reach); ++cz) {
+        for (std::int32_t cx = cell(x - reach); cx <= cell(x + reach); ++cx) {
+            for (DungeonPlanPtr plan : {DungeonPlanAt(generator, cx, cz, false), TrenchDungeonPlanAt(generator, cx, cz, false)}) {
+                if (plan != nullptr && PlanMeets(*plan, x, z, radius)) out.push_back(std::move(plan));
+            }
+        }
+    }
+    CollectColossalsNear(generator, x, z, radius, out);
+}
