@@ -3,7 +3,12 @@
 
 #include "core/random.h"
 #include "worldgen/cell_hash.h"
+#include "worldgen/caverns.h"
+#include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
+#include "worldgen/road_network.h"
+#include "worldgen/rock_builders.h"
+#include "worldgen/structure_cells.h"
 #include "worldgen/surface_passes.h"
 
 namespace {
@@ -242,11 +247,98 @@ void PlaceWaterPlants(const WorldGenerator& generator, ColumnView column, std::i
     }
 }
 
+// The site of a cell of `size` blocks, or false when it lies outside low..high round the origin.
+bool SiteInReach(std::int32_t cell, std::uint32_t offset, std::int32_t size, std::int32_t origin, std::int32_t low,
+                 std::int32_t high, std::int32_t& site)
+{
+    const std::int64_t at = static_cast<std::int64_t>(cell) * size + offset;
+    if (at < static_cast<std::int64_t>(origin) + low || at > static_cast<std::int64_t>(origin) + high) return false;
+    site = static_cast<std::int32_t>(at);
+    return true;
+}
+
+void PlaceBoulders(WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+                   const ColumnScratch& scratch)
+{
+    for (std::int32_t cz = FloorDiv64(static_cast<std::int64_t>(z0) - 13, 13);
+         cz <= FloorDiv64(static_cast<std::int64_t>(z0) + 45, 13); ++cz) {
+        for (std::int32_t cx = FloorDiv64(static_cast<std::int64_t>(x0) - 13, 13);
+             cx <= FloorDiv64(static_cast<std::int64_t>(x0) + 45, 13); ++cx) {
+            const std::uint32_t a = CellHash(cx, cz, 0x2A681EC9u);
+            if (a % 100u >= 38) continue;
+            const std::uint32_t b = HashCoordinates(cx, 1, cz, 5521);
+            std::int32_t sx = 0;
+            std::int32_t sz = 0;
+            if (!SiteInReach(cx, b % 13u, 13, x0, -5, 36, sx) || !SiteInReach(cz, (b >> 8) % 13u, 13, z0, -5, 36, sz)) {
+                continue;
+            }
+            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, sx, sz);
+            if (sample.height <= 64 || sample.water > 0.1f || sample.baseBiome == biome::kSwamp) continue;
+            if (IsNearCavernShaft(scratch.cavernGrid.data(), kCavernGridCells, sx, sz, 3.0f)) continue;
+            if (IsInCity(generator, sx, sz, 6) || IsNearRoad(generator, sx, sz, 6.0f)) continue;
+            BuildBoulder(generator, column, x0, z0, sx, sz, a, sample.baseBiome == biome::kDesert);
+        }
+    }
+}
+
+void PlaceCoralReefs(WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+                     const ColumnScratch& scratch)
+{
+    for (std::int32_t cz = FloorDiv64(static_cast<std::int64_t>(z0) - 6, 18);
+         cz <= FloorDiv64(static_cast<std::int64_t>(z0) + 38, 18); ++cz) {
+        for (std::int32_t cx = FloorDiv64(static_cast<std::int64_t>(x0) - 6, 18);
+             cx <= FloorDiv64(static_cast<std::int64_t>(x0) + 38, 18); ++cx) {
+            const std::uint32_t a = CellHash(cx, cz, 0xD88C6184u);
+            if (a % 100u >= 55) continue;
+            const std::uint32_t b = CellHash(cx, cz, 0xB172A843u);
+            std::int32_t sx = 0;
+            std::int32_t sz = 0;
+            if (!SiteInReach(cx, b % 18u, 18, x0, -6, 38, sx) || !SiteInReach(cz, (b >> 8) % 18u, 18, z0, -6, 38, sz)) {
+                continue;
+            }
+            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, sx, sz);
+            if (sample.height < 46 || sample.height > 60 || sample.baseBiome != biome::kOcean ||
+                sample.temperature <= -0.15f) {
+                continue;
+            }
+            if (IsInCity(generator, sx, sz, 6)) continue;
+            BuildCoralReef(generator, column, x0, z0, sx, sz, a);
+        }
+    }
+}
+
+void PlaceShipwrecks(WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+                     const ColumnScratch& scratch)
+{
+    for (std::int32_t cz = FloorDiv64(static_cast<std::int64_t>(z0) - 8, 84);
+         cz <= FloorDiv64(static_cast<std::int64_t>(z0) + 40, 84); ++cz) {
+        for (std::int32_t cx = FloorDiv64(static_cast<std::int64_t>(x0) - 8, 84);
+             cx <= FloorDiv64(static_cast<std::int64_t>(x0) + 40, 84); ++cx) {
+            const std::uint32_t a = CellHash(cx, cz, 0x3DA5C65Cu);
+            if (a % 100u >= 38) continue;
+            const std::uint32_t b = CellHash(cx, cz, 0xD5CF0E9Fu);
+            std::int32_t sx = 0;
+            std::int32_t sz = 0;
+            if (!SiteInReach(cx, b % 84u, 84, x0, -8, 40, sx) || !SiteInReach(cz, (b >> 8) % 84u, 84, z0, -8, 40, sz)) {
+                continue;
+            }
+            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, sx, sz);
+            if (sample.height < 14 || sample.height > 59) continue;
+            if (sample.baseBiome != biome::kOcean && sample.water <= 0.45f) continue;
+            if (IsInCity(generator, sx, sz, 10)) continue;
+            BuildShipwreck(generator, column, x0, z0, sx, sz, a);
+        }
+    }
+}
+
 }  // namespace
 
 void DressSurface(WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
                   ColumnScratch& scratch)
 {
+    PlaceBoulders(generator, column, x0, z0, scratch);
+    PlaceCoralReefs(generator, column, x0, z0, scratch);
+    PlaceShipwrecks(generator, column, x0, z0, scratch);
     PlaceSurfacePlants(generator, column, x0, z0, scratch);
     PlaceWaterPlants(generator, column, x0, z0, scratch);
 }

@@ -9,6 +9,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/road_network.h"
+#include "worldgen/rock_builders.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/surface_passes.h"
 #include "worldgen/tree_builders.h"
@@ -134,8 +135,8 @@ struct TreeSite {
     std::int32_t z0;
 };
 
-// Builds the tree of a key biome; t picks the kind. Rock-like features of the rocks
-// builders have no tree here.
+// Builds the tree (or the spire, pillar or shard standing in its place) of a key biome;
+// t picks the kind.
 void BuildTreeOfKey(const WorldGenerator& generator, BiomeId key, std::uint32_t t, const TreeSite& s,
                     const ColumnSample& sample, std::int32_t siteX, std::int32_t siteZ)
 {
@@ -225,6 +226,7 @@ void BuildTreeOfKey(const WorldGenerator& generator, BiomeId key, std::uint32_t 
         return;
     case biome::kAshWasteland:
         if (t < 70) BuildDeadTree(c, s.x, s.y, s.z, s.f, blocks::kCharredWood);
+        else BuildVolcanicVent(c, s.x, s.y, s.z, s.f);
         return;
     case biome::kPrimordialForest:
         if (t < 24) BuildGiantPrimordialTree(c, s.x, s.y, s.z, s.f, s.x0, s.z0);
@@ -233,14 +235,28 @@ void BuildTreeOfKey(const WorldGenerator& generator, BiomeId key, std::uint32_t 
         else BuildShrubTree(c, s.x, s.y, s.z, low, blocks::kPrimordialWood, blocks::kPrimordialLeaves, s.x0, s.z0);
         return;
     case biome::kPermafrostWastes:
-        if (t >= 60) BuildDeadTree(c, s.x, s.y, s.z, s.f, blocks::kPineWood);
+        if (t < 60) BuildConeSpire(c, s.x, s.y, s.z, s.f, blocks::kStygianIce, 4, 9);
+        else BuildDeadTree(c, s.x, s.y, s.z, s.f, blocks::kPineWood);
         return;
     case biome::kCrystalSpireForest:
-        if (t >= 55) BuildBirchTree(c, s.x, s.y, s.z, s.f, s.x0, s.z0);
+        if (t < 55) BuildCrystalSpireCluster(c, s.x, s.y, s.z, s.f);
+        else BuildBirchTree(c, s.x, s.y, s.z, s.f, s.x0, s.z0);
         return;
+    case biome::kAbyssalTrench: BuildBasaltChimney(c, s.x, s.y, s.z, s.f); return;
     case biome::kShadowblight:
         if (t < 85) BuildDeadTree(c, s.x, s.y, s.z, s.f, blocks::kCharredWood);
+        else BuildConeSpire(c, s.x, s.y, s.z, s.f, blocks::kVoidStone, 3, 4);
         return;
+    case biome::kBlueGlacier: BuildIceSpike(c, s.x, s.y, s.z, s.f); return;
+    case biome::kInfernalCore:
+        BuildStonePillar(c, s.x, s.y, s.z, s.f, t < 50 ? blocks::kBasalt : blocks::kBrimstone, blocks::kAir, 3);
+        return;
+    case biome::kVoidTearWastes:
+        BuildStonePillar(c, s.x, s.y, s.z, s.f, blocks::kVoidStone, blocks::kVoidGlow, 4);
+        return;
+    case biome::kThunderSpirePeaks: BuildStormSpire(c, s.x, s.y, s.z, s.f, s.x0, s.z0); return;
+    case biome::kGlassDesert: BuildGlassShard(c, s.x, s.y, s.z, s.f); return;
+    case biome::kWorldsEdge: BuildMonolith(c, s.x, s.y, s.z, s.f); return;
     case biome::kCelestialGlade:
         if (t < 75) BuildCelestialTree(c, s.x, s.y, s.z, s.f, s.x0, s.z0);
         else if (t < 92) BuildBirchTree(c, s.x, s.y, s.z, s.f, s.x0, s.z0);

@@ -74,6 +74,23 @@ inline bool IsSurfaceGrowthBlock(BlockId id)
            id == blocks::kMushroomCapPurple;
 }
 
+// What the rock builders set on and over the ground: boulders, spires, pillars, vents,
+// reefs and wrecks.
+inline bool IsRockFeatureBlock(BlockId id)
+{
+    switch (id) {
+    case blocks::kStone: case blocks::kDarkStone: case blocks::kMossyStone: case blocks::kSand:
+    case blocks::kSandstone: case blocks::kBasalt: case blocks::kBlueIce: case blocks::kStormRock:
+    case blocks::kVoidStone: case blocks::kSulfurCrust: case blocks::kMagma: case blocks::kGlass:
+    case blocks::kMonolith: case blocks::kSpireCrystalCyan: case blocks::kSpireCrystalViolet:
+    case blocks::kPlanks: case blocks::kFence: case blocks::kCrate: case blocks::kChest:
+    case blocks::kSeaLantern: case blocks::kStygianIce: case blocks::kBrimstone: case blocks::kVoidGlow:
+        return true;
+    default:
+        return IsCoralBlock(id);
+    }
+}
+
 // Per block column of a generated column: the bottom layers, solid strata up to the
 // sampled height, the chosen top block there, fluid (or what grows in it) from there
 // to the water surface and air or surface growth above. Caves may hollow the strata
@@ -126,13 +143,13 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
                 } else if (y == h) {
                     const BlockId expected = surface.voidColumn || y > 2 ? surface.topBlock : blocks::kDarkStone;
                     // A neighbouring tree's root or branch may stand on the ground.
-                    if (id != expected && !IsBlockInGroupB(id) && !IsTreeLogBlock(id) &&
+                    if (id != expected && !IsBlockInGroupB(id) && !IsTreeLogBlock(id) && !IsRockFeatureBlock(id) &&
                         !(shaft && id == blocks::kAir)) {
                         return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
                     }
                 } else if (s.voidness <= 0.15f && y <= s.WaterSurface()) {
-                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id)) return "no fluid below the water surface" + at;
-                } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id)) {
+                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) return "no fluid below the water surface" + at;
+                } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) {
                     return "block " + std::to_string(id) + " above the ground and water" + at;
                 }
             }
