@@ -1,11 +1,12 @@
 // Terrain generation speed on one thread: a whole 32x32 column (the sample grid,
-// surface choice, layering and fluids, caves and ores), a column through a cavern with its
-// deep layers, and the column sampler for the 1,024 block columns of one column. Columns are
-// visited along a walk, as a player's view brings them in, so the per-thread river caches
-// behave as in play. Also: the columns of a city with every structure pass (median and 99th
-// percentile), and loading a prefab structure list of 40 models. The road columns follow
-// a planned road between two villages, with the road plans warm as a worker has them
-// after its first columns there, and once more from a fresh generator.
+// surface choice, layering and fluids, caves and ores, plants and trees), one plains
+// column again and again (median and 99th percentile), a column through a cavern with
+// its deep layers, and the column sampler for the 1,024 block columns of one column.
+// Columns are visited along a walk, as a player's view brings them in, so the per-thread
+// river caches behave as in play. Also: the columns of a city with every structure pass
+// (median and 99th percentile), and loading a prefab structure list of 40 models. The road
+// columns follow a planned road between two villages, with the road plans warm as a worker
+// has them after its first columns there, and once more from a fresh generator.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,11 +25,12 @@
 #include "models/vox_file.h"
 #include "models/voxel_model.h"
 #include "world/chunk_section.h"
+#include "worldgen/biomes.h"
 #include "worldgen/caverns.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/feature_builders.h"
-#include "worldgen/settlement_fixture.h"
 #include "worldgen/road_network.h"
+#include "worldgen/settlement_fixture.h"
 #include "worldgen/structure_definitions.h"
 #include "worldgen/world_generator.h"
 
@@ -118,6 +120,57 @@ void BM_GenerateCavernColumn(benchmark::State& state)
 BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Arg(kSlotOfYZero)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 // Three workers, each with its own generator, as the chunk workers run: columns/s summed.
 BENCHMARK(BM_GenerateCavernColumn)->Arg(0)->Threads(3)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The first plains column near the origin whose block columns are all plains land.
+bool FindPlainsColumn(const WorldGenerator& generator, std::int32_t& outX, std::int32_t& outZ)
+{
+    for (std::int32_t cz = -40; cz <= 40; ++cz) {
+        for (std::int32_t cx = -40; cx <= 40; ++cx) {
+            bool plains = true;
+            for (int z = 0; z < 32 && plains; z += 8) {
+                for (int x = 0; x < 32 && plains; x += 8) {
+                    const ColumnSample s = generator.SampleColumn(cx * 32 + x, cz * 32 + z);
+                    plains = s.biome == biome::kPlains && s.height > 66 && s.water < 0.05f;
+                }
+            }
+            if (plains) {
+                outX = cx;
+                outZ = cz;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// One plains column with its plants, trees and bushes, generated again and again.
+void BM_GeneratePlainsColumn(benchmark::State& state)
+{
+    const WorldGenSettings settings;
+    WorldGenerator generator(kSeed);
+    generator.lowHeight = false;
+    generator.settingsOverride = &settings;
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+    if (!FindPlainsColumn(generator, cx, cz)) {
+        state.SkipWithError("no plains column");
+        return;
+    }
+    UpperSections sections;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        generator.GenerateColumn(cx, cz, sections.slots);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t n = milliseconds.size();
+    state.counters["median_ms"] = milliseconds[n / 2];
+    state.counters["p99_ms"] = milliseconds[std::min(n - 1, n * 99 / 100)];
+}
+BENCHMARK(BM_GeneratePlainsColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SampleColumnPerColumn(benchmark::State& state)
 {

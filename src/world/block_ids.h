@@ -290,6 +290,7 @@ inline constexpr std::uint8_t kPassable = 1u << 2;
 inline constexpr std::uint8_t kPartial = 1u << 3;
 inline constexpr std::uint8_t kSeeThrough = 1u << 4;
 inline constexpr std::uint8_t kTreeLog = 1u << 5;
+inline constexpr std::uint8_t kCoral = 1u << 6;
 
 inline constexpr std::array<BlockId, 3> kWaterIds = {8, 60, 61};
 inline constexpr std::array<BlockId, 15> kLeavesIds = {7, 14, 16, 20, 37, 39, 88, 89, 120, 123, 134, 136, 167, 168, 178};
@@ -299,6 +300,7 @@ inline constexpr std::array<BlockId, 29> kPassableIds = {0,   8,   9,   10,  17,
 // Partial: these ids plus the ranges 198..213 and 227..249.
 inline constexpr std::array<BlockId, 23> kPartialIds = {29, 30,  47,  51,  52,  54,  55,  56,  57,  58,  59, 117,
                                                         118, 160, 161, 185, 186, 188, 194, 195, 196, 219, 222};
+inline constexpr std::array<BlockId, 5> kCoralIds = {62, 63, 64, 65, 197};
 inline constexpr std::array<BlockId, 16> kTreeLogIds = {6, 12, 13, 15, 34, 36, 38, 87, 119, 122, 125, 133, 135, 164, 166, 177};
 
 constexpr std::array<std::uint8_t, 256> MakeClassTable()
@@ -311,6 +313,7 @@ constexpr std::array<std::uint8_t, 256> MakeClassTable()
     for (int id = 198; id <= 213; ++id) bits[id] |= kPartial;
     for (int id = 227; id <= 249; ++id) bits[id] |= kPartial;
     for (BlockId id : kTreeLogIds) bits[id] |= kTreeLog;
+    for (BlockId id : kCoralIds) bits[id] |= kCoral;
     // Light passes through every partial, passable or leaves block, and glass.
     for (auto& b : bits) {
         if (b & (kPartial | kPassable | kLeaves)) b |= kSeeThrough;
@@ -330,6 +333,8 @@ inline bool IsPartialBlock(BlockId id) { return (block_class::kTable[id] & block
 inline bool IsSeeThroughBlock(BlockId id) { return (block_class::kTable[id] & block_class::kSeeThrough) != 0; }
 // The 16 trunk and stalk blocks (burnt ones leave charred wood; they are not ground).
 inline bool IsTreeLogBlock(BlockId id) { return (block_class::kTable[id] & block_class::kTreeLog) != 0; }
+// The four reef corals and bubble coral: sea grass takes root on them as on sand.
+inline bool IsCoralBlock(BlockId id) { return (block_class::kTable[id] & block_class::kCoral) != 0; }
 
 // The block state byte kept beside oriented blocks: facing in bits 0-1,
 // the second-half bit on the second cell of a two-block piece (the forge).

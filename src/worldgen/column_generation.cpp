@@ -15,6 +15,7 @@
 #include "worldgen/generation_access.h"
 #include "worldgen/noise.h"
 #include "worldgen/structure_passes.h"
+#include "worldgen/surface_passes.h"
 
 namespace {
 
@@ -237,5 +238,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
     }
 
     CarveCavesAndOres(*this, column, x0, z0, scratch);
+    DressSurface(*this, column, x0, z0, scratch);
+    GrowVegetation(*this, column, x0, z0, scratch);
     BuildColumnStructures(*this, cx, cz, sections, scratch.surfaceHeights.data());
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "worldgen/caverns.h"
 #include "worldgen/column_sample.h"
+#include "worldgen/structure_placement.h"
 
 // The per-column data that every generation pass of a column reads. It lives in
 // storage of the generating thread, is reused for every column and is overwritten at
@@ -15,6 +17,12 @@ inline constexpr int kCavernGridEdge = 6;
 inline constexpr int kCavernGridCells = kCavernGridEdge * kCavernGridEdge;
 inline constexpr int kCaveNoiseEdge = 9;     // points every 4 blocks over x, z 0..32
 inline constexpr int kCaveNoiseLayers = 25;  // y 0, 4, ... 96
+
+// The centre of a village well, in world coordinates.
+struct WellPoint {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+};
 
 struct ColumnScratch {
     // SampleColumn of local x, z = -1..32 at (z + 1) * 34 + (x + 1).
@@ -30,6 +38,10 @@ struct ColumnScratch {
     std::uint32_t worldSalt = 0;
     float distanceKm = 0.0f;  // column centre from the spawn
     bool far = false;         // beyond 4 scaled kilometres
+    // The placements of the structure cells round the column and the wells among them,
+    // emptied by the tree pass before it fills them.
+    std::vector<StructurePlacement> villagePlacements;
+    std::vector<WellPoint> wells;
     // 3-D cave noise at (x0 + 4i, 4k, z0 + 4j), index (k * 9 + j) * 9 + i, layers 0..caveNoiseTop.
     std::array<float, kCaveNoiseEdge * kCaveNoiseEdge * kCaveNoiseLayers> caveNoise;
     int caveNoiseTop = 0;

@@ -65,10 +65,37 @@ inline bool IsFluidAt(BlockId id, std::int32_t y)
            (id == blocks::kToxicMud && y == kSeaLevel);
 }
 
+// What the surface passes grow over the ground: plants, trees, bushes, cacti, bamboo,
+// giant mushrooms, the snow on pines and the bones of giants.
+inline bool IsSurfaceGrowthBlock(BlockId id)
+{
+    return IsBlockInGroupA(id) || IsLeavesBlock(id) || IsTreeLogBlock(id) || id == blocks::kSnow ||
+           id == blocks::kBerries || id == blocks::kBone || id == blocks::kMushroomCapBlue ||
+           id == blocks::kMushroomCapPurple;
+}
+
+// What the rock builders set on and over the ground: boulders, spires, pillars, vents,
+// reefs and wrecks.
+inline bool IsRockFeatureBlock(BlockId id)
+{
+    switch (id) {
+    case blocks::kStone: case blocks::kDarkStone: case blocks::kMossyStone: case blocks::kSand:
+    case blocks::kSandstone: case blocks::kBasalt: case blocks::kBlueIce: case blocks::kStormRock:
+    case blocks::kVoidStone: case blocks::kSulfurCrust: case blocks::kMagma: case blocks::kGlass:
+    case blocks::kMonolith: case blocks::kSpireCrystalCyan: case blocks::kSpireCrystalViolet:
+    case blocks::kPlanks: case blocks::kFence: case blocks::kCrate: case blocks::kChest:
+    case blocks::kSeaLantern: case blocks::kStygianIce: case blocks::kBrimstone: case blocks::kVoidGlow:
+        return true;
+    default:
+        return IsCoralBlock(id);
+    }
+}
+
 // Per block column of a generated column: the bottom layers, solid strata up to the
-// sampled height, the chosen top block there, fluid from there to the water surface
-// and air above. Caves may hollow the strata from y 3 up to 5 blocks under the surface,
-// shafts up to and through it; ores may replace any host rock.
+// sampled height, the chosen top block there, fluid (or what grows in it) from there
+// to the water surface and air or surface growth above. Caves may hollow the strata
+// from y 3 up to 5 blocks under the surface, shafts up to and through it; ores may
+// replace any host rock.
 inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
                                           const TestColumn& column)
 {
@@ -115,12 +142,14 @@ inline std::string ColumnInvariantProblem(const WorldGenerator& generator, std::
                     }
                 } else if (y == h) {
                     const BlockId expected = surface.voidColumn || y > 2 ? surface.topBlock : blocks::kDarkStone;
-                    if (id != expected && !IsBlockInGroupB(id) && !(shaft && id == blocks::kAir)) {
+                    // A neighbouring tree's root or branch may stand on the ground.
+                    if (id != expected && !IsBlockInGroupB(id) && !IsTreeLogBlock(id) && !IsRockFeatureBlock(id) &&
+                        !(shaft && id == blocks::kAir)) {
                         return "top block " + std::to_string(id) + " not " + std::to_string(expected) + at;
                     }
                 } else if (s.voidness <= 0.15f && y <= s.WaterSurface()) {
-                    if (!IsFluidAt(id, y)) return "no fluid below the water surface" + at;
-                } else if (id != blocks::kAir) {
+                    if (!IsFluidAt(id, y) && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) return "no fluid below the water surface" + at;
+                } else if (id != blocks::kAir && !IsSurfaceGrowthBlock(id) && !IsRockFeatureBlock(id)) {
                     return "block " + std::to_string(id) + " above the ground and water" + at;
                 }
             }
