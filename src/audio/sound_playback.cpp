@@ -126,7 +126,7 @@ void AudioEngine::Play(std::uint16_t soundId, float volume, float pitch)
 
 void AudioEngine::PlayFootstep(std::uint8_t surface, const Vector3& position, float volume)
 {
-    const std::uint16_t id = surface >= 1 && surface <= 6 ? surface : kSoundStepGrass;
+    const std::uint16_t id = surface >= 1 && surface <= 6 ? std::uint16_t{surface} : std::uint16_t{kSoundStepGrass};
     std::uint32_t x = footstepState_;
     x ^= x << 13;
     x ^= x >> 17;

@@ -39,7 +39,7 @@ struct BlockRow {
     std::string_view name;  // empty for the cloud voxel
     BlockColor color;
     BlockShading shading = BlockShading::kPlain;
-    BlockEmission emission;
+    BlockEmission emission{};
 };
 
 inline constexpr std::size_t kBlockRowCount = 250;

@@ -25,7 +25,7 @@ struct Wallet {
                                           Item("silver_coin", game::ItemCategory::kMaterial, 999),
                                           Item("gold_coin", game::ItemCategory::kMaterial, 999),
                                           Item("stone", game::ItemCategory::kBlock), Item("plank"), Item("table")});
-        rules.copperCoin = withCopper ? kCopper : game::kNoItem;
+        rules.copperCoin = withCopper ? std::uint16_t{kCopper} : game::kNoItem;
         rules.silverCoin = kSilver;
         rules.goldCoin = kGold;
     }

@@ -318,7 +318,7 @@ TEST(RuleFiles, TheAuthoredFolderGivesNoLine)
     AuthoredContent content;
     const std::string& mods = content.dataFolder;
     const game::ItemRegistry& items = content.items;
-    game::ProblemList& itemProblems = content.problems;
+    ASSERT_TRUE(content.problems.empty()) << content.problems.front();
     game::ProblemList problems;
     game::CombatRules combat;
     game::LoadCombatRules(JoinPath(mods, "combat/rules.json"), combat, problems);
