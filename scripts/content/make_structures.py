@@ -216,7 +216,10 @@ def race_building(kind, mat):
                     m.set(x, y, z, b(mat["trim"]) if post else INTERIOR)
                 m.set(x, 4, z, cloth if (x + z) % 2 else b("cloth_cream"))
         m.set(1 + w // 2, 1, 1, DOOR)
-        pts = [point("mostrador", 1 + w // 2, 1, d, "-Z", [1 + w // 2 - 1, 1, d])]
+        if kind == "market_stall":
+            pts = [point("mostrador", 1 + w // 2, 1, d, "-Z", [w // 2, 1, d])]
+        else:  # one counter between the posts
+            pts = [point("mostrador", 1 + w // 2, 1, 1 + d // 2, "-Z")]
     elif kind == "temple":
         m = house(11 + s, 13 + s, h + 3, mat, style)
         m.set(6, 1, 11 + s, b(mat["trim"]))
@@ -233,11 +236,16 @@ def race_building(kind, mat):
         m = house(5, 5, h + 6, mat, "flat", windows=False)
         for y in range(1, h + 7):
             m.set(4, y, 4, b("ladder"))
+        # The ladder comes up through the roof onto a fenced platform.
+        m.set(4, h + 7, 4, b("ladder"))
         for x in range(1, 6):
             for z in range(1, 6):
-                if x in (1, 5) or z in (1, 5):
-                    m.set(x, h + 8, z, b("fence"))
-        pts = [point("catalejo", 2, h + 7, 2)]
+                rim = x in (1, 5) or z in (1, 5)
+                m.set(x, h + 8, z, b("fence") if rim else INTERIOR)
+                if not rim:
+                    m.set(x, h + 9, z, INTERIOR)
+        m.set(4, h + 8, 4, INTERIOR)
+        pts = [point("catalejo", 2, h + 8, 2)]
     elif kind == "stable":
         m = house(9 + s, 7 + s, h, mat, style, open_front=True, windows=False)
         for x in range(2, 9 + s, 2):
@@ -447,7 +455,23 @@ def main():
     entries = []
     english = {}
 
+    def settle(model, pts):
+        """Moves a point that fell on a wall towards the middle until it stands in the air inside."""
+        for p in pts:
+            while model.get(p["x"], p["y"], p["z"]) != INTERIOR:
+                step = False
+                for axis, size in (("x", model.sx), ("z", model.sz)):
+                    middle = size // 2
+                    if p[axis] != middle:
+                        p[axis] += 1 if p[axis] < middle else -1
+                        step = True
+                        break
+                if not step:
+                    raise ValueError("point %s finds no interior" % p["tipo"])
+        return pts
+
     def emit(sid, folder, name, name_en, biomes, model, pts):
+        pts = settle(model, pts)
         rel = folder + "/" + sid + ".vox"
         path = os.path.join(root, folder)
         os.makedirs(path, exist_ok=True)

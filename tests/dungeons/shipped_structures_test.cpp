@@ -75,6 +75,12 @@ TEST(ShippedStructures, EachModelHasADoorToItsEdgeInteriorAndKnownPoints)
             EXPECT_TRUE(kinds.count(p.kind)) << p.kind;
             EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.z >= 0 && p.x < s.sizeX && p.y < s.sizeY && p.z < s.sizeZ)
                 << p.kind << " at " << p.x << "," << p.y << "," << p.z;
+            // A piece stands in the air of a room, never inside a wall.
+            const std::size_t cell = static_cast<std::size_t>(p.x) +
+                                     static_cast<std::size_t>(s.sizeX) * (static_cast<std::size_t>(p.y) +
+                                                                         static_cast<std::size_t>(s.sizeY) * static_cast<std::size_t>(p.z));
+            if (cell < s.voxels.size())
+                EXPECT_EQ(s.voxels[cell], kStructureVoxelInterior) << p.kind << " at " << p.x << "," << p.y << "," << p.z;
         }
     }
 }
