@@ -144,7 +144,7 @@ std::string BrokenInvariant(const DungeonPlan& p)
             for (std::size_t j = 1; j + 1 < p.doors.size(); j += 2) {
                 const std::uint16_t a = p.doors[j].room;
                 const std::uint16_t b = p.doors[j + 1].room;
-                for (const auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+                for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
                     if (reached[from] != 0 && reached[to] == 0 && to != 1) reached[to] = 1, grew = true;
                 }
             }
@@ -377,7 +377,9 @@ TEST(DungeonLayout, MinesLayRailsOnLongStraightRuns)
     for (std::uint64_t key = 1; key <= 60; ++key) {
         const auto plan = PlanDungeon(Definition(2, 14, kDungeonStyleMine), Site(key, 120, 110), true, true);
         const auto crypt = PlanDungeon(Definition(2, 14, kDungeonStyleCrypt), Site(key, 120, 110), true, true);
-        if (crypt) EXPECT_TRUE(crypt->rails.empty());
+        if (crypt) {
+            EXPECT_TRUE(crypt->rails.empty());
+        }
         if (!plan) continue;
         EXPECT_LE(plan->rails.size(), 2u);
         for (std::size_t n = 0; n < plan->rails.size(); ++n) {
@@ -386,7 +388,9 @@ TEST(DungeonLayout, MinesLayRailsOnLongStraightRuns)
             EXPECT_GE(rail.count, 18);
             EXPECT_EQ(std::abs(rail.dx) + std::abs(rail.dz), 1);
             EXPECT_EQ(rail.side, ((key >> (3 + 7 * n)) & 1u) != 0 ? 1 : -1);
-            if (n > 0) EXPECT_LE(rail.count, plan->rails[n - 1].count);  // longest first
+            if (n > 0) {  // longest first
+                EXPECT_LE(rail.count, plan->rails[n - 1].count);
+            }
         }
     }
     EXPECT_GT(withRails, 0u);

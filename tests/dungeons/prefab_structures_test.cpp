@@ -313,8 +313,12 @@ TEST(PrefabStructureSpots, AutomaticSpotsFollowTheFilePoints)
         const FacingVectors& f = kFacingVectors[p.facing];
         EXPECT_EQ(m.VoxelAt(p.x - f.frontX, p.y, p.z - f.frontZ), kStoneVoxel) << p.kind;
         EXPECT_EQ(m.VoxelAt(p.x, p.y, p.z), kAirInside) << p.kind;
-        if (stage > 0) EXPECT_FALSE(std::abs(p.x - 4) <= 1 && p.z <= 2) << p.kind << " by the door";
-        if (stage == 1) EXPECT_EQ(p.y, 2);
+        if (stage > 0) {
+            EXPECT_FALSE(std::abs(p.x - 4) <= 1 && p.z <= 2) << p.kind << " by the door";
+        }
+        if (stage == 1) {
+            EXPECT_EQ(p.y, 2);
+        }
     }
     EXPECT_GT(counts[0], 0);
     EXPECT_LE(counts[0], kMaxPaintingSpots);

@@ -46,7 +46,9 @@ TEST(ShippedDungeons, LoadWithoutProblemsAndCoverEverySiteKind)
         nearCradle |= d.kmMin == 0.0f;
         toTheEdge |= d.kmMax >= 64.0f;
         // Crypts and mines stand on high land, never in the trench.
-        if (d.style != kDungeonStyleSunken) EXPECT_FALSE(HasBiome(d, "abyssal_trench")) << d.id;
+        if (d.style != kDungeonStyleSunken) {
+            EXPECT_FALSE(HasBiome(d, "abyssal_trench")) << d.id;
+        }
     }
     EXPECT_TRUE(crypt && mine && sunken && trench && nearCradle && toTheEdge);
 }

@@ -79,8 +79,9 @@ TEST(ShippedStructures, EachModelHasADoorToItsEdgeInteriorAndKnownPoints)
             const std::size_t cell = static_cast<std::size_t>(p.x) +
                                      static_cast<std::size_t>(s.sizeX) * (static_cast<std::size_t>(p.y) +
                                                                          static_cast<std::size_t>(s.sizeY) * static_cast<std::size_t>(p.z));
-            if (cell < s.voxels.size())
+            if (cell < s.voxels.size()) {
                 EXPECT_EQ(s.voxels[cell], kStructureVoxelInterior) << p.kind << " at " << p.x << "," << p.y << "," << p.z;
+            }
         }
     }
 }

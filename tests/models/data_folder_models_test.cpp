@@ -143,7 +143,9 @@ TEST(DataFolderModels, CaveEffectsFillTheirBlockAtSixteenVoxelsAndTheFlareBurns)
         for (int y = 0; y < flare.sizeY; ++y)
             for (int x = 0; x < flare.sizeX; ++x) {
                 const std::uint8_t v = flare.voxels[x + flare.sizeX * (y + flare.sizeY * z)];
-                if (v != 0 && flare.materials[v] != 0) EXPECT_GE(z, flare.sizeZ / 2) << x << "," << y << "," << z;
+                if (v != 0 && flare.materials[v] != 0) {
+                    EXPECT_GE(z, flare.sizeZ / 2) << x << "," << y << "," << z;
+                }
             }
     // A hanging run joins up: each body is solid at its top layer's centre, where it meets
     // the block above, and reaches down to its bottom layer.

@@ -187,10 +187,12 @@ TEST(ItemIcons, ASingleVoxelFillsTheGridLessTheOutlineMarginCentredAndOutlined)
             EXPECT_EQ(at(right, y), kOutline) << y;
         }
         for (int x = minX; x <= maxX; ++x) {
-            if (at(x, minY) != 0 && at(x, minY) != kOutline)
+            if (at(x, minY) != 0 && at(x, minY) != kOutline) {
                 EXPECT_EQ(at(x, minY - 1), kOutline) << x;
-            if (at(x, maxY) != 0 && at(x, maxY) != kOutline)
+            }
+            if (at(x, maxY) != 0 && at(x, maxY) != kOutline) {
                 EXPECT_EQ(at(x, maxY + 1), kOutline) << x;
+            }
         }
     }
 }

@@ -150,8 +150,9 @@ void ExpectShape(const std::vector<GridCell>& cells, int nonAir, const ShapeSpec
     for (const std::string& name : blocks) {
         const int count = uses.count(Id(name)) != 0 ? uses[Id(name)] : 0;
         EXPECT_GT(count, 0) << name;
-        if (ordered)
+        if (ordered) {
             EXPECT_LE(count, previous) << name << " is used more than the block listed before it";
+        }
         previous = count;
     }
 }

@@ -79,7 +79,9 @@ TEST(RoadPass, PavesCellsUpToTwoAndAHalfBlocksFromTheLine)
         for (int z = 0; z < 32; ++z) {
             const bool cleared = w.column.At(c.cellX, kGround + 1, z) == blocks::kAir;
             EXPECT_EQ(cleared, c.paved) << "line " << c.lineX << " cell " << c.cellX << " z " << z;
-            if (!c.paved) EXPECT_EQ(w.column.At(c.cellX, kGround, z), blocks::kStone);
+            if (!c.paved) {
+                EXPECT_EQ(w.column.At(c.cellX, kGround, z), blocks::kStone);
+            }
         }
         // The middle 1.6 blocks are all paving; the edges gravel or untouched stone.
         if (c.cellX == 10) {

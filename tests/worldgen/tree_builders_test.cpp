@@ -138,7 +138,9 @@ TEST_F(TreeBuilders, SnowyPineHasSnowOnlyWhereNoLayerCoversIt)
                     ++snow;
                     EXPECT_EQ(g, blocks::kPineLeaves);
                     // A snowy cell has no crown cell right above it within the layers.
-                    if (y < top) EXPECT_NE(green.At(x, y + 1, z), blocks::kPineLeaves) << x << " " << y << " " << z;
+                    if (y < top) {
+                        EXPECT_NE(green.At(x, y + 1, z), blocks::kPineLeaves) << x << " " << y << " " << z;
+                    }
                 }
             }
         }
