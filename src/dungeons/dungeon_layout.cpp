@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/random.h"
+#include "dungeons/corridor_features.h"
 
 namespace {
 
@@ -597,6 +598,7 @@ std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, 
     if (options.extended) {
         if (definition.style != kDungeonStyleMine) RaiseCeilings(plan);
         RaiseBossRoom(plan, site.lowestSurfaceY);
+        AddStairwells(plan, work.corridors, work.bossTreasureCorridor);
         plan.cellMarks.assign(plan.cells.size(), 1);
     }
 
@@ -609,6 +611,10 @@ std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, 
     }
     plan.minX = box.x0, plan.minY = box.y0, plan.minZ = box.z0;
     plan.maxX = box.x1, plan.maxY = box.y1, plan.maxZ = box.z1;
+
+    PlaceTrapsAndSecretRooms(plan);
+    if (options.extended) AddSupportsAndPillars(plan, work.corridors, work.bossTreasureCorridor);
+    // The furnishing runs here, on the finished layout, before the plan is handed out.
     return work.plan;
 }
 

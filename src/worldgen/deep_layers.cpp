@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/colossal_queries.h"
+#include "worldgen/dungeon_carving.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/world_generator.h"
@@ -428,6 +431,17 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     context.x0 = x0;
     context.z0 = z0;
     context.caves = settings.caves;
+    // The dungeons that reach below y 0, carved section by section; the shells treat
+    // everything under the trench floor (or under y 0) as covered ground.
+    std::vector<DungeonPlanPtr> dungeons;
+    FindStructurePlansNear(generator, WrapAdd(x0, 16), WrapAdd(z0, 16), 16, dungeons);
+    dungeons.erase(std::remove_if(dungeons.begin(), dungeons.end(),
+                                  [](const DungeonPlanPtr& p) { return !p || p->colossal || p->minY >= 0; }),
+                   dungeons.end());
+    std::array<std::int32_t, kColumns> deepSurface{};
+    for (std::size_t i = 0; i < deepSurface.size(); ++i) {
+        deepSurface[i] = std::min(0, static_cast<std::int32_t>(std::floor(maps.trenchSurface[i])));
+    }
     for (int slot = 0; slot < kDeepSlotCount; ++slot) {
         ChunkSection* section = sections[slot];
         if (section == nullptr) {
@@ -446,6 +460,11 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
         std::array<ChunkSection*, kColumnSlotCount> only{};
         only[slot] = section;
         threadGeneration.deepRange = true;
+        for (const DungeonPlanPtr& plan : dungeons) {
+            if (plan->minY < y0 + kEdge && plan->maxY >= y0) {
+                CarveDungeon(generator, *plan, x0, z0, ColumnOrigin(only.data()), deepSurface.data());
+            }
+        }
         CarveColossalsInColumn(generator, cx, cz, only, y0, y0 + kEdge, nullptr);
         threadGeneration.deepRange = false;
     }

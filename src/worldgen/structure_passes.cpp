@@ -5,6 +5,8 @@
 #include "worldgen/city_ground.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
+#include "worldgen/dungeon_carving.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/road_pass.h"
 #include "worldgen/settlement_furniture.h"
@@ -18,6 +20,28 @@ constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kCityQueryRadius = 16;
 constexpr std::int32_t kFurnitureQueryRadius = 20;
 constexpr std::int32_t kCellReachBlocks = 6;
+constexpr std::int32_t kDungeonReachBefore = 100;
+constexpr std::int32_t kDungeonReachAfter = 132;
+
+// The dungeons of the 1024-block cells within reach whose box meets the column.
+void CarveDungeonsInColumn(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, ColumnView column,
+                           const std::int32_t* surface)
+{
+    const std::int64_t wideX0 = x0;
+    const std::int64_t wideZ0 = z0;
+    const std::int32_t lastZ = FloorDiv64(wideZ0 + kDungeonReachAfter, kDungeonCellBlocks);
+    const std::int32_t lastX = FloorDiv64(wideX0 + kDungeonReachAfter, kDungeonCellBlocks);
+    for (std::int32_t cellZ = FloorDiv64(wideZ0 - kDungeonReachBefore, kDungeonCellBlocks); cellZ <= lastZ; ++cellZ) {
+        for (std::int32_t cellX = FloorDiv64(wideX0 - kDungeonReachBefore, kDungeonCellBlocks); cellX <= lastX;
+             ++cellX) {
+            const DungeonPlanPtr plan = DungeonPlanAt(generator, cellX, cellZ, false);
+            if (plan && plan->maxX >= wideX0 && wideX0 + kColumnEdge - 1 >= plan->minX && plan->maxZ >= wideZ0 &&
+                wideZ0 + kColumnEdge - 1 >= plan->minZ) {
+                CarveDungeon(generator, *plan, x0, z0, column, surface);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -51,6 +75,7 @@ void BuildColumnStructures(WorldGenerator& generator, std::int32_t cx, std::int3
     const std::int32_t z0 = cz * kColumnEdge;
 
     // Dungeons are carved first; cities then flatten their ground.
+    CarveDungeonsInColumn(generator, x0, z0, column, surface);
     std::vector<CityPlanPtr> cities;
     FindCitiesNear(generator, x0 + kCityQueryRadius, z0 + kCityQueryRadius, kCityQueryRadius, cities);
     for (const CityPlanPtr& city : cities) BuildCityGround(generator, *city, x0, z0, column, surface);

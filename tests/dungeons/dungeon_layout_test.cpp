@@ -108,6 +108,15 @@ Vector3i OutsideOf(const DungeonDoor& d, const DungeonRoom& r)
     return {d.x, d.y, d.z + (d.z == r.maxZ ? 1 : -1)};
 }
 
+// The radius of the stairwell whose two ends are these cells, or 0.
+std::int32_t StairwellGapRadius(const DungeonPlan& p, const Vector3i& a, const Vector3i& b)
+{
+    for (const DungeonStairwell& s : p.stairwells) {
+        if ((s.upper == a && s.lower == b) || (s.upper == b && s.lower == a)) return s.radius;
+    }
+    return 0;
+}
+
 // The record's promises about a plan the layout hands out; empty when all hold.
 std::string BrokenInvariant(const DungeonPlan& p)
 {
@@ -166,14 +175,19 @@ std::string BrokenInvariant(const DungeonPlan& p)
         // A run is door A's cell, the L + 1 cells between the two outside cells, door B's cell.
         const Vector3i startCell = OutsideOf(a, p.rooms[a.room]);
         const Vector3i goalCell = OutsideOf(b, p.rooms[b.room]);
-        const std::size_t end =
+        // A stairwell takes the 2r + 1 cells round its centre out of the run.
+        std::size_t end =
             at + static_cast<std::size_t>(std::abs(goalCell.x - startCell.x) + std::abs(goalCell.z - startCell.z)) + 2;
-        if (end >= p.cells.size() || !(p.cells[end] == Vector3i{b.x, b.y, b.z})) return "corridor end";
         const bool flat = p.rooms[a.room].minY == p.rooms[b.room].minY;
-        for (std::size_t i = at + 1; i <= end; ++i) {
-            if (!Neighbours(p.cells[i - 1], p.cells[i])) return "corridor step";
+        for (std::size_t i = at + 1; i <= end && i < p.cells.size(); ++i) {
+            if (!Neighbours(p.cells[i - 1], p.cells[i])) {
+                const std::int32_t radius = StairwellGapRadius(p, p.cells[i - 1], p.cells[i]);
+                if (radius == 0) return "corridor step";
+                end -= static_cast<std::size_t>(2 * radius + 1);
+            }
             if (flat && p.cells[i].y != a.y) return "flat corridor slopes";
         }
+        if (end >= p.cells.size() || !(p.cells[end] == Vector3i{b.x, b.y, b.z})) return "corridor end";
         for (std::size_t i = at + 1; i < end; ++i) {
             for (std::int32_t r = 0; r < rooms; ++r) {
                 if (r == a.room || r == b.room) continue;
@@ -234,16 +248,19 @@ TEST(DungeonLayout, RandomSitesPlanAlikeOnFourThreadsAndKeepTheRecordsPromises)
     const std::vector<RandomInput> inputs = RandomInputs(1000);
     std::vector<std::string> reference(inputs.size());
     std::size_t planned = 0;
+    std::size_t withStairwells = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const auto plan = PlanDungeon(inputs[i].definition, inputs[i].site, inputs[i].flag, inputs[i].flag);
         reference[i] = plan ? CanonicalDump(*plan) : std::string("none");
         if (!plan) continue;
         ++planned;
+        withStairwells += plan->stairwells.empty() ? 0 : 1;
         EXPECT_EQ(plan->definition, &inputs[i].definition);
         const std::string broken = BrokenInvariant(*plan);
         EXPECT_EQ(broken, "") << "input " << i;
     }
     EXPECT_GT(planned, inputs.size() / 2);
+    EXPECT_GT(withStairwells, 0u);
 
     // Four workers, each planning every fourth input from its own starting point backwards.
     constexpr std::size_t kThreads = 4;
