@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/random.h"
+#include "dungeons/dungeon_furnishing.h"
 
 namespace {
 
@@ -609,6 +610,7 @@ std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, 
     }
     plan.minX = box.x0, plan.minY = box.y0, plan.minZ = box.z0;
     plan.maxX = box.x1, plan.maxY = box.y1, plan.maxZ = box.z1;
+    FurnishDungeonRooms(plan);
     return work.plan;
 }
 
