@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "dungeons/corridor_features.h"
+#include "dungeons/dungeon_furnishing.h"
 
 namespace {
 
@@ -614,7 +615,8 @@ std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, 
 
     PlaceTrapsAndSecretRooms(plan);
     if (options.extended) AddSupportsAndPillars(plan, work.corridors, work.bossTreasureCorridor);
-    // The furnishing runs here, on the finished layout, before the plan is handed out.
+    // The furnishing runs on the finished layout, before the plan is handed out.
+    FurnishDungeonRooms(plan);
     return work.plan;
 }
 

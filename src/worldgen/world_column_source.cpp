@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/world_gen_settings.h"
+#include "worldgen/dungeon_furniture.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/settlement_furniture.h"
 #include "worldgen/structure_cells.h"
@@ -69,6 +70,7 @@ void WorldColumnSource::CollectFurniturePlacements(std::int32_t x, std::int32_t 
     std::vector<FurniturePlacement> pieces;
     CollectSettlementFurniture(generator_, x, z, radius, pieces);
     for (FurniturePlacement& piece : pieces) out.push_back(std::move(static_cast<WorldFurniturePlacement&>(piece)));
+    CollectDungeonFurniture(generator_, x, z, radius, out);
 }
 
 std::int32_t WorldColumnSource::FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
