@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/effect_spec_maker.h"
+#include "rules/effect_maker.h"
 #include "rules/hit_resolution.h"
 #include "rules/projectiles.h"
 #include "world/block_ids.h"

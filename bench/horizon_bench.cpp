@@ -16,7 +16,7 @@
 // session's radii for a view radius of 8 columns and a 4 km horizon: one tile at each level
 // of detail, one worker filling the whole horizon around the spawn, and the main thread's
 // part of a frame (scheduling and drawing) with every wanted tile drawn. The frame allows
-// the main thread's part 0.5 ms.
+// the main thread 0.5 ms for it.
 
 namespace {
 

@@ -61,14 +61,14 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-struct ShapeSpec {
+struct ShapeExpectation {
     int x0, x1, y0, y1, z0, z1;
     int cells;
     const char* blocks;  // most used first
 };
 
 // The extents, cell counts and blocks (from most to least used) of the critter shapes.
-const ShapeSpec kCritters[kCritterKindCount] = {
+const ShapeExpectation kCritters[kCritterKindCount] = {
     {1, 7, 2, 5, 1, 7, 40, "flint wood flower_yellow terracotta_orange dark_stone snow cloth_cream"},
     {0, 8, 3, 5, 1, 8, 45, "cobblestone snow dark_stone flower_yellow flower_red"},
     {1, 7, 3, 5, 1, 8, 38, "dark_stone coal_ore"},
@@ -120,33 +120,33 @@ const ShapeSpec kCritters[kCritterKindCount] = {
 };
 
 // The fish: extents, cell counts and the blocks they use (in no order).
-const ShapeSpec kFish[kFishKindCount] = {
+const ShapeExpectation kFish[kFishKindCount] = {
     {2, 6, 2, 6, 0, 6, 28, "campfire snow dark_stone"},
     {2, 6, 2, 6, 0, 6, 31, "cloth_blue coral_yellow dark_stone snow"},
     {2, 6, 2, 6, 0, 7, 30, "coral_yellow dark_stone snow"},
     {2, 6, 1, 7, 0, 6, 31, "coral_purple coral_cyan sea_lantern"},
 };
 
-void ExpectShape(const std::vector<GridCell>& cells, int nonAir, const ShapeSpec& spec, bool ordered)
+void ExpectShape(const std::vector<GridCell>& cells, int nonAir, const ShapeExpectation& expected, bool ordered)
 {
-    EXPECT_EQ(static_cast<int>(cells.size()), spec.cells);
-    EXPECT_EQ(nonAir, spec.cells) << "the grid keeps its count of filled cells";
+    EXPECT_EQ(static_cast<int>(cells.size()), expected.cells);
+    EXPECT_EQ(nonAir, expected.cells) << "the grid keeps its count of filled cells";
     ASSERT_FALSE(cells.empty());
     const auto [minX, maxX] = std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.x < b.x; });
     const auto [minY, maxY] = std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.y < b.y; });
     const auto [minZ, maxZ] = std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.z < b.z; });
-    EXPECT_EQ(minX->x, spec.x0);
-    EXPECT_EQ(maxX->x, spec.x1);
-    EXPECT_EQ(minY->y, spec.y0);
-    EXPECT_EQ(maxY->y, spec.y1);
-    EXPECT_EQ(minZ->z, spec.z0);
-    EXPECT_EQ(maxZ->z, spec.z1);
+    EXPECT_EQ(minX->x, expected.x0);
+    EXPECT_EQ(maxX->x, expected.x1);
+    EXPECT_EQ(minY->y, expected.y0);
+    EXPECT_EQ(maxY->y, expected.y1);
+    EXPECT_EQ(minZ->z, expected.z0);
+    EXPECT_EQ(maxZ->z, expected.z1);
     std::map<BlockId, int> uses;
     for (const GridCell& c : cells)
         ++uses[c.id];
-    const std::vector<std::string> blocks = Words(spec.blocks);
+    const std::vector<std::string> blocks = Words(expected.blocks);
     EXPECT_EQ(uses.size(), blocks.size());
-    int previous = spec.cells;
+    int previous = expected.cells;
     for (const std::string& name : blocks) {
         const int count = uses.count(Id(name)) != 0 ? uses[Id(name)] : 0;
         EXPECT_GT(count, 0) << name;

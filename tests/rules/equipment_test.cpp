@@ -9,7 +9,7 @@
 #include "rules/equipment_stats.h"
 #include "rules/equipment_upgrades.h"
 #include "rules/rarity_rules.h"
-#include "effect_spec_maker.h"
+#include "effect_maker.h"
 #include "support/temp_folder.h"
 
 namespace {

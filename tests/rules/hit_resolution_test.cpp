@@ -6,7 +6,7 @@
 
 #include "content/effect_list.h"
 #include "core/vector_math.h"
-#include "effect_spec_maker.h"
+#include "effect_maker.h"
 #include "scripted_creature_world.h"
 
 namespace {

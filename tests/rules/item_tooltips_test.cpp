@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "effect_spec_maker.h"
+#include "effect_maker.h"
 #include "rules/rarity_rules.h"
 
 namespace {

@@ -58,7 +58,7 @@ StructurePlacement Place(const StructureDefinition& d, std::int32_t x0, std::int
 
 TEST(StructureStamper, EachRotationPutsTheModelCornersWhereTheTurnSays)
 {
-    // Footprint-local corner (0, 0) shows model cell (mx, mz) of the Part's turn table.
+    // Footprint-local corner (0, 0) shows model cell (mx, mz) of the stamper's turn table.
     struct Case {
         std::uint8_t rotation;
         std::int32_t cornerMx, cornerMz;
