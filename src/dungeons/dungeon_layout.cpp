@@ -627,3 +627,18 @@ std::shared_ptr<const DungeonPlan> PlanDungeon(const DungeonDefinition& definiti
     if (auto plan = LayoutDungeon(definition, site, {connectTreasureFirst, true, true})) return plan;
     return LayoutDungeon(definition, site, {connectTreasureFirst, true, false});
 }
+
+DungeonPlanner MakeDungeonPlanner()
+{
+    return [](const DungeonDefinition& definition, const DungeonSiteRequest& request) {
+        DungeonSite site;
+        site.siteKey = request.siteKey;
+        site.worldSeed = request.worldSeed;
+        site.x = request.x;
+        site.z = request.z;
+        site.surfaceY = request.surfaceY;
+        site.lowestSurfaceY = request.lowestSurfaceY;
+        site.bottomY = request.bottomY;
+        return PlanDungeon(definition, site, request.connectTreasureFirst, request.newLayout);
+    };
+}

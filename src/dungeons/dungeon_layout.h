@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "worldgen/dungeon_plan.h"
+#include "worldgen/world_generator.h"
 
 // The dungeon planner: one site and one definition become a plan of a descending
 // stair, rooms on up to five levels 14 blocks apart and the corridors joining them.
@@ -50,6 +51,10 @@ std::shared_ptr<const DungeonPlan> PlanDungeon(const DungeonDefinition& definiti
                                                bool connectTreasureFirst, bool newLayout);
 
 // One layout run with the given options; empty when it fails.
+// The planner the terrain generator calls for a dungeon site: PlanDungeon over the site the
+// generator describes. The program hands it to every generator it builds.
+DungeonPlanner MakeDungeonPlanner();
+
 std::shared_ptr<DungeonPlan> LayoutDungeon(const DungeonDefinition& definition, const DungeonSite& site,
                                            const DungeonLayoutOptions& options);
 

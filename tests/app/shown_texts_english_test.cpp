@@ -14,6 +14,7 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "saves/settings_file.h"
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 #include "world/liquid_simulation.h"
 #include "world/liquid_state_files.h"
@@ -31,36 +32,7 @@ bool ReadsTheSameInEnglish(const std::string& keyName)
            keyName == "Alt" || keyName == "Insert";
 }
 
-class ShownTextsInEnglish : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(true, (testing_support::SourceFolder() / "mods").string(), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-    }
-    void TearDown() override
-    {
-        std::vector<std::string> problems;
-        SetLanguage(false, std::string(), problems);
-    }
-
-    // A text has English when the files name it or it translates into a text
-    // that no longer reads as Spanish (file values in double quotes aside).
-    static void ExpectEnglish(const std::string& text)
-    {
-        const std::string shown = TranslateString(text);
-        std::string words;
-        bool quoted = false;
-        for (char c : shown) {
-            quoted = c == '"' ? !quoted : quoted;
-            if (!quoted && c != '"')
-                words += c;
-        }
-        EXPECT_TRUE(GetLanguageTable().exact.count(text) != 0 || (shown != text && !LooksSpanish(words)))
-            << "«" << text << "» shows as «" << shown << "»";
-    }
-};
+using ShownTextsInEnglish = testing_support::ShippedEnglishTest;
 
 TEST_F(ShownTextsInEnglish, KeyActionsTheirGroupsAndKeyNames)
 {

@@ -35,21 +35,6 @@ std::vector<DungeonDefinition> CryptDefinitions(DungeonFlood flood)
     return {crypt};
 }
 
-DungeonPlanner RealPlanner()
-{
-    return [](const DungeonDefinition& definition, const DungeonSiteRequest& r) {
-        DungeonSite site;
-        site.siteKey = r.siteKey;
-        site.worldSeed = r.worldSeed;
-        site.x = r.x;
-        site.z = r.z;
-        site.surfaceY = r.surfaceY;
-        site.lowestSurfaceY = r.lowestSurfaceY;
-        site.bottomY = r.bottomY;
-        return PlanDungeon(definition, site, r.connectTreasureFirst, r.newLayout);
-    };
-}
-
 // A fresh generator with one crypt definition and the real planner; columns generated whole on demand.
 struct DungeonArea {
     GenerationStateGuard guard;
@@ -61,7 +46,7 @@ struct DungeonArea {
     explicit DungeonArea(DungeonFlood flood) : definitions(CryptDefinitions(flood))
     {
         world.generator.dungeonDefinitions = &definitions;
-        world.generator.dungeonPlanner = RealPlanner();
+        world.generator.dungeonPlanner = MakeDungeonPlanner();
         std::vector<DungeonPlanPtr> plans;
         FindStructurePlansNear(world.generator, 0, 0, 2600, plans);
         for (const DungeonPlanPtr& p : plans) {

@@ -60,22 +60,6 @@ struct RecordingPlanner {
     }
 };
 
-// The real planner of the layer above, as the World's builder hands it in.
-DungeonPlanner RealPlanner()
-{
-    return [](const DungeonDefinition& definition, const DungeonSiteRequest& r) {
-        DungeonSite site;
-        site.siteKey = r.siteKey;
-        site.worldSeed = r.worldSeed;
-        site.x = r.x;
-        site.z = r.z;
-        site.surfaceY = r.surfaceY;
-        site.lowestSurfaceY = r.lowestSurfaceY;
-        site.bottomY = r.bottomY;
-        return PlanDungeon(definition, site, r.connectTreasureFirst, r.newLayout);
-    };
-}
-
 struct SiteWorld {
     std::vector<DungeonDefinition> definitions = SiteDefinitions();
     PlannerWorld world{kSeed};
@@ -262,7 +246,7 @@ TEST(DungeonSites, RealPlansAgreeOnMainThreadAndWorker)
     const auto describe = [&definitions] {
         PlannerWorld world(kSeed);
         world.generator.dungeonDefinitions = &definitions;
-        world.generator.dungeonPlanner = RealPlanner();
+        world.generator.dungeonPlanner = MakeDungeonPlanner();
         return PlansAround(world.generator);
     };
     const std::string onMain = describe();
