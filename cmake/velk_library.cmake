@@ -28,12 +28,12 @@ function(velk_check_links target folder_files declared)
   endif()
 endfunction()
 
-# One static library per source folder: every .cpp in the folder, public
+# One static library per source folder: every .cpp in the folder and its sub-folders, public
 # include root at src/, and the folders it includes from as deps.
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_LIBS" ${ARGN})
   set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
-  file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   file(GLOB_RECURSE code CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
   velk_check_links(velk_${name} "${code}" "${ARG_DEPS}" ${name})
   # A program's entry point (*_main.cpp) belongs to its executable, not the library.
