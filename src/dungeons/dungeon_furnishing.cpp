@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/random.h"
+#include "worldgen/feature_builders.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ constexpr std::uint64_t kVariantStreamMix = 0xBF58476D1CE4E5B9ULL;
 constexpr std::uint64_t kVariantStreamSalt = 0x215A0ULL;
 constexpr std::uint64_t kCornerStreamMix = 0xD1B54A32D192ED03ULL;
 constexpr std::uint64_t kCornerStreamSalt = 0x7A1E0ULL;
+constexpr std::uint64_t kWalkwayStreamMix = 0x9FB21C651E98DF25ULL;
+constexpr std::uint64_t kWalkwayStreamSalt = 0x215C0ULL;
 
 // Box kinds as the world generator turns them into blocks.
 constexpr std::uint8_t kBoxPillar = 0;
@@ -81,6 +84,20 @@ constexpr std::uint8_t kBoxCoral = 4;
 constexpr std::uint8_t kBoxAccent = 10;
 constexpr std::uint8_t kBoxCurb = 13;
 constexpr std::uint8_t kBoxRailing = 15;
+constexpr std::uint8_t kBoxLamp = 14;
+
+// A piece standing against the wall of a side faces the room with this rotation.
+constexpr std::array<std::uint8_t, 4> kRotationBySide = {0, 2, 1, 3};
+
+// The boss arena's rings, in blocks from the room's middle.
+constexpr float kArenaPathStop = 10.0f;
+constexpr float kArenaPillarRing = 9.5f;
+constexpr float kArenaLampRing = 8.0f;
+constexpr float kArenaBannerRing = 11.7f;
+constexpr float kTerraceStart = 10.4f;
+constexpr float kTerraceSecond = 11.6f;
+constexpr float kTerraceWall = 13.0f;
+constexpr std::int32_t kDomeLowestHeight = 10;
 
 constexpr float kQuarterPi = 0.7853982f;
 constexpr float kHalfPi = 1.5707962f;
@@ -130,6 +147,8 @@ struct Furnisher {
     std::int32_t lightY = 0;
     PieceTemplate banner;
     PieceTemplate sarcophagus;
+    // The boss room's paths from its doors and the entrance room's clear strips behind its doors.
+    std::unordered_set<std::uint64_t> doorPaths;
 
     std::int32_t Xs() const { return room->maxX - room->minX; }
     std::int32_t Zs() const { return room->maxZ - room->minZ; }
@@ -279,14 +298,13 @@ struct Furnisher {
     {
         for (const DungeonDoor& d : plan.doors) {
             if (d.room != roomIndex) continue;
-            int doorSide = 0;
+            const int doorSide = DoorSide(d);
             std::int32_t at = 0;
-            if (d.axis == kDoorInZWall) {
-                doorSide = d.z >= room->minZ ? 1 : 0;
-                at = doorSide == 1 ? room->maxX - 1 - d.x : d.x - room->minX;
-            } else {
-                doorSide = d.x >= room->minX ? 3 : 2;
-                at = doorSide == 3 ? d.z - room->minZ : room->maxZ - 1 - d.z;
+            switch (doorSide) {
+            case 0: at = d.x - room->minX; break;
+            case 1: at = room->maxX - 1 - d.x; break;
+            case 2: at = room->maxZ - 1 - d.z; break;
+            default: at = d.z - room->minZ; break;
             }
             if (doorSide == side && std::abs(pos - at) <= 1) return true;
         }
@@ -328,6 +346,27 @@ struct Furnisher {
     void DressOrdinaryRoom(bool plain);
     void CornerFeature(bool plain);
     void DressStairwell(const DungeonStairwell& s);
+    void DressBossRoom(bool flooded);
+    bool DressEntranceRoom();
+    void DressWalkways();
+    void TrimBand(std::int32_t y);
+
+    int DoorSide(const DungeonDoor& d) const
+    {
+        if (d.axis == kDoorInZWall) return d.z >= room->minZ ? 1 : 0;
+        return d.x >= room->minX ? 3 : 2;
+    }
+    bool IsDoorPath(std::int32_t x, std::int32_t z) const { return doorPaths.count(ColumnKey(x, z)) != 0; }
+    void AddAcrossDoor(const DungeonDoor& d, std::int32_t x, std::int32_t z)
+    {
+        for (std::int32_t o = -1; o <= 1; ++o) {
+            doorPaths.insert(d.axis == kDoorInZWall ? ColumnKey(x + o, z) : ColumnKey(x, z + o));
+        }
+    }
+    bool IsFreeColumnRange(std::int32_t x, std::int32_t z, std::int32_t ya, std::int32_t yb) const
+    {
+        return !IsDoorPath(x, z) && ColumnClear(x, z, ya, yb);
+    }
 };
 
 void Furnisher::MarkAisles()
@@ -638,12 +677,7 @@ void Furnisher::DressOrdinaryRoom(bool plain)
     if (!mine) {
         std::vector<std::int32_t> trimRows = {r.minY};
         if (h >= 7) trimRows.push_back(r.minY + 4);
-        for (const std::int32_t y : trimRows) {
-            AppendBox({r.minX - 1, y, r.minZ - 1, r.maxX + 1, y + 1, r.minZ, 0}, kBoxTrim);
-            AppendBox({r.minX - 1, y, r.maxZ, r.maxX + 1, y + 1, r.maxZ + 1, 0}, kBoxTrim);
-            AppendBox({r.minX - 1, y, r.minZ, r.minX, y + 1, r.maxZ, 0}, kBoxTrim);
-            AppendBox({r.maxX, y, r.minZ, r.maxX + 1, y + 1, r.maxZ, 0}, kBoxTrim);
-        }
+        for (const std::int32_t y : trimRows) TrimBand(y);
         for (int side = 0; side < 4; ++side) {
             for (std::int32_t k = 0; k < Span(side); ++k) {
                 if (WallPhase(side, k) != 0) continue;
@@ -876,6 +910,403 @@ void Furnisher::DressStairwell(const DungeonStairwell& s)
     }
 }
 
+
+void Furnisher::TrimBand(std::int32_t y)
+{
+    const DungeonRoom& r = *room;
+    AppendBox({r.minX - 1, y, r.minZ - 1, r.maxX + 1, y + 1, r.minZ, 0}, kBoxTrim);
+    AppendBox({r.minX - 1, y, r.maxZ, r.maxX + 1, y + 1, r.maxZ + 1, 0}, kBoxTrim);
+    AppendBox({r.minX - 1, y, r.minZ, r.minX, y + 1, r.maxZ, 0}, kBoxTrim);
+    AppendBox({r.maxX, y, r.minZ, r.maxX + 1, y + 1, r.maxZ, 0}, kBoxTrim);
+}
+
+std::int32_t FloorOf(float v) { return static_cast<std::int32_t>(std::floor(v)); }
+
+std::int32_t PosMod5(std::int32_t v) { return ((v % 5) + 5) % 5; }
+
+// Whether point q of `points` gets one of `lights`, spread evenly with the last point first.
+bool SpreadsLightTo(std::size_t q, std::size_t points, std::int32_t lights)
+{
+    const auto n = static_cast<std::size_t>(std::max(0, lights));
+    return n >= points || (q * n + n) / points != (q * n) / points;
+}
+
+// The arena: paths from the doors, a throne opposite the way in, a pillar ring with lamps,
+// terraces, a dome, floor rings, a ceiling light and banners on the terraces.
+void Furnisher::DressBossRoom(bool flooded)
+{
+    DungeonRoom& r = *room;
+    const float fx = static_cast<float>(r.minX + r.maxX) * 0.5f;
+    const float fz = static_cast<float>(r.minZ + r.maxZ) * 0.5f;
+    const auto distance = [&](std::int32_t x, std::int32_t z) {
+        const float dx = static_cast<float>(x) + 0.5f - fx;
+        const float dz = static_cast<float>(z) + 0.5f - fz;
+        return std::sqrt(dx * dx + dz * dz);
+    };
+    doorPaths.clear();
+    std::int32_t lamps = LightSlotsOf(r);
+
+    int entranceSide = -1;
+    for (std::size_t j = 0; j < plan.doors.size(); ++j) {
+        const DungeonDoor& d = plan.doors[j];
+        if (d.room != roomIndex) continue;
+        std::size_t partner = plan.doors.size();
+        if (j % 2 == 1) partner = j + 1;
+        if (j % 2 == 0 && j != 0) partner = j - 1;
+        const bool partnerIsTreasure = partner < plan.doors.size() &&
+                                       plan.doors[partner].room < plan.rooms.size() &&
+                                       plan.rooms[plan.doors[partner].room].kind == kRoomTreasure;
+        const int side = DoorSide(d);
+        if (entranceSide < 0 && !partnerIsTreasure) entranceSide = side;
+        for (std::int32_t k = 0; k <= 15; ++k) {
+            Column c{d.x, r.minZ + k};
+            if (side == 1) c = {d.x, r.maxZ - 1 - k};
+            if (side == 2) c = {r.minX + k, d.z};
+            if (side == 3) c = {r.maxX - 1 - k, d.z};
+            AddAcrossDoor(d, c.x, c.z);
+            if (distance(c.x, c.z) < kArenaPathStop) break;
+        }
+    }
+
+    const int w = entranceSide < 0 ? 1 : (entranceSide ^ 1);
+    for (const int s : {w, w < 2 ? 2 : 0, w < 2 ? 3 : 1}) {
+        const std::int32_t mid = Span(s) / 2;
+        bool fits = true;
+        for (std::int32_t k = mid - 3; k <= mid + 3 && fits; ++k) {
+            for (std::int32_t d = 0; d <= 3 && fits; ++d) {
+                const Column c = WallCell(s, k, d);
+                fits = IsFreeColumnRange(c.x, c.z, r.minY, r.minY + 4);
+            }
+        }
+        if (!fits) continue;
+        const Column daisA = WallCell(s, mid - 3, 0);
+        const Column daisB = WallCell(s, mid + 3, 3);
+        FillCells(daisA.x, r.minY, daisA.z, daisB.x, r.minY + 1, daisB.z, kBoxAccent);
+        const Column backA = WallCell(s, mid - 1, 0);
+        const Column backB = WallCell(s, mid + 1, 0);
+        FillCells(backA.x, r.minY + 1, backA.z, backB.x, r.minY + 4, backB.z, kBoxPillar);
+        const Column crown = WallCell(s, mid, 0);
+        FillCells(crown.x, r.minY + 4, crown.z, crown.x, r.minY + 5, crown.z, kBoxAccent);
+        const Column seat = WallCell(s, mid, 1);
+        TryPlacePiece(kCatalogue[kHighChair], seat.x, r.minY + 1, seat.z, kRotationBySide[static_cast<std::size_t>(s)]);
+        break;
+    }
+
+    const PieceTemplate& lamp = kCatalogue[flooded ? kNauticalCopperLantern : kStoneFireBrazier];
+    for (int k = 0; k < 8; ++k) {
+        const float a = (static_cast<float>(k) + 0.5f) * kQuarterPi;
+        const std::int32_t x = FloorOf(fx + kArenaPillarRing * std::cos(a));
+        const std::int32_t z = FloorOf(fz + kArenaPillarRing * std::sin(a));
+        if (!IsFreeColumnRange(x, z, r.minY, r.maxY)) continue;
+        FillColumn(x, r.minY, z, r.maxY, kBoxPillar);
+        used.insert(ColumnKey(x, z));
+        const std::int32_t lx = FloorOf(fx + kArenaLampRing * std::cos(a));
+        const std::int32_t lz = FloorOf(fz + kArenaLampRing * std::sin(a));
+        if (lamps > 0 && !IsDoorPath(lx, lz) && !IsReserved(lx, r.minY, lz) &&
+            TryPlacePiece(lamp, lx, r.minY, lz, 0)) {
+            --lamps;
+        }
+    }
+
+    const auto tier = [&](std::int32_t x, std::int32_t z) {
+        const float d = distance(x, z);
+        if (d < kTerraceStart) return 0;
+        const std::int32_t top = d >= kTerraceWall ? r.maxY : r.minY + 2;
+        if (IsDoorPath(x, z) || !ColumnClear(x, z, r.minY, top)) return 0;
+        if (d >= kTerraceWall) return 3;
+        return d >= kTerraceSecond ? 2 : 1;
+    };
+    for (std::int32_t z = r.minZ; z < r.maxZ; ++z) {
+        for (std::int32_t x = r.minX; x < r.maxX;) {
+            const int t = tier(x, z);
+            std::int32_t end = x;
+            while (t != 0 && end + 1 < r.maxX && tier(end + 1, z) == t) ++end;
+            if (t == 3) {
+                FillCells(x, r.minY, z, end, r.maxY, z, kBoxWallMix);
+                for (std::int32_t u = x; u <= end; ++u) used.insert(ColumnKey(u, z));
+            } else if (t != 0) {
+                FillCells(x, r.minY, z, end, r.minY + t, z, kBoxAccent);
+            }
+            x = end + 1;
+        }
+    }
+
+    const std::int32_t h = r.maxY - r.minY;
+    const auto domeHeight = [&](std::int32_t x, std::int32_t z) {
+        const float q = std::min(1.0f, distance(x, z) / kTerraceWall);
+        const auto rise = static_cast<std::int32_t>(std::sqrt(1.0f - q * q) * static_cast<float>(h - kDomeLowestHeight));
+        return std::min(h, rise + kDomeLowestHeight);
+    };
+    for (std::int32_t z = r.minZ; z < r.maxZ; ++z) {
+        for (std::int32_t x = r.minX; x < r.maxX;) {
+            if (IsUsed(x, z)) {
+                ++x;
+                continue;
+            }
+            const std::int32_t v = domeHeight(x, z);
+            std::int32_t end = x;
+            while (end + 1 < r.maxX && !IsUsed(end + 1, z) && domeHeight(end + 1, z) == v) ++end;
+            if (v < h) FillCells(x, r.minY + v, z, end, r.maxY, z, kBoxCeiling);
+            x = end + 1;
+        }
+    }
+
+    for (std::int32_t z = r.minZ; z < r.maxZ; ++z) {
+        for (std::int32_t x = r.minX; x < r.maxX; ++x) {
+            const float d = distance(x, z);
+            if (std::abs(d - 3.5f) < 0.6f || std::abs(d - 7.5f) < 0.5f) {
+                AppendBox({x, r.minY - 1, z, x + 1, r.minY, z + 1, 0}, kBoxAccent);
+            }
+        }
+    }
+
+    if (lamps >= 4) {
+        const std::int32_t x = FloorOf(fx);
+        const std::int32_t z = FloorOf(fz);
+        AppendBox({x - 1, r.maxY, z - 1, x + 2, r.maxY + 1, z + 2, 0}, kBoxWallLight);
+    }
+
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * kQuarterPi;
+        const float c = std::cos(a);
+        const float sn = std::sin(a);
+        const std::int32_t x = FloorOf(fx + kArenaBannerRing * c);
+        const std::int32_t z = FloorOf(fz + kArenaBannerRing * sn);
+        if (x < r.minX || x >= r.maxX || z < r.minZ || z >= r.maxZ || IsDoorPath(x, z)) continue;
+        int side = 0;
+        if (std::abs(c) >= std::abs(sn)) {
+            side = c > 0.0f ? 3 : 2;
+        } else {
+            side = sn > 0.0f ? 1 : 0;
+        }
+        const float d = distance(x, z);
+        const std::int32_t above = d >= kTerraceSecond ? 2 : (d >= kTerraceStart ? 1 : 0);
+        TryPlacePiece(banner, x, r.minY + above, z, kRotationBySide[static_cast<std::size_t>(side)]);
+    }
+    r.variant = 3;
+}
+
+// The room the stair arrives in: trim, a portal round the stair door, a vault, pillar lamps,
+// the link stone on a platform with a runner to it, and lights down the last of the stair.
+// Returns whether the link stone was placed.
+bool Furnisher::DressEntranceRoom()
+{
+    const DungeonRoom& r = *room;
+    const DungeonDoor& stairDoor = plan.doors.front();
+    const std::int32_t u = stairDoor.x;
+    const std::int32_t w = stairDoor.z;
+    std::int32_t lamps = LightSlotsOf(r);
+
+    if (!mine) TrimBand(r.minY);
+
+    AppendBox({u - 2, r.minY, w, u - 1, r.minY + 4, w + 1, 0}, kBoxPilaster);
+    AppendBox({u + 2, r.minY, w, u + 3, r.minY + 4, w + 1, 0}, kBoxPilaster);
+    AppendBox({u - 2, r.minY + 4, w, u + 3, r.minY + 5, w + 1, 0}, kBoxPilaster);
+    AppendBox({u, r.minY + 4, w, u + 1, r.minY + 5, w + 1, 0}, kBoxAccent);
+
+    if (r.ceilingRaise > 0) {
+        for (const std::int32_t x : {r.minX, r.maxX - 1}) FillCells(x, r.maxY - 2, r.minZ, x, r.maxY, r.maxZ - 1, kBoxCeiling);
+        for (const std::int32_t x : {r.minX + 1, r.maxX - 2}) {
+            FillCells(x, r.maxY - 1, r.minZ, x, r.maxY, r.maxZ - 1, kBoxCeiling);
+        }
+        const std::int32_t cm = (r.minZ + r.maxZ) / 2;
+        for (const std::int32_t x : {r.minX, r.maxX - 1}) FillCells(x, r.maxY - 3, cm, x, r.maxY - 2, cm, kBoxPillar);
+        for (const std::int32_t x : {r.minX + 1, r.maxX - 2}) FillCells(x, r.maxY - 2, cm, x, r.maxY - 1, cm, kBoxPillar);
+        FillCells(r.minX + 2, r.maxY - 1, cm, r.maxX - 3, r.maxY, cm, kBoxPillar);
+    }
+
+    for (const std::int32_t offset : {-3, 3}) {
+        const std::int32_t x = u + offset;
+        for (std::int32_t j = 1; j <= 3; ++j) {
+            const std::int32_t z = r.minZ + j;
+            if (x < r.minX || x >= r.maxX || IsAisle(x, z) || !ColumnClear(x, z, r.minY, r.minY + 4)) continue;
+            FillColumn(x, r.minY, z, r.minY + 1, kBoxAccent);
+            FillColumn(x, r.minY + 1, z, r.minY + 4, kBoxPillar);
+            if (lamps > 0) {
+                FillColumn(x, r.minY + 4, z, r.minY + 5, kBoxLamp);
+                --lamps;
+            }
+            break;
+        }
+    }
+
+    doorPaths.clear();
+    for (const DungeonDoor& d : plan.doors) {
+        if (d.room != roomIndex) continue;
+        std::int32_t sx = 0;
+        std::int32_t sz = 0;
+        if (d.axis == kDoorInZWall) {
+            sz = d.z < r.minZ ? 1 : -1;
+        } else {
+            sx = d.x < r.minX ? 1 : -1;
+        }
+        for (std::int32_t t = 0; t <= 3; ++t) AddAcrossDoor(d, d.x + t * sx, d.z + t * sz);
+    }
+
+    bool linkStonePlaced = false;
+    const std::int32_t pz = r.minZ + 4;
+    bool platform = pz + 2 < r.maxZ;
+    for (std::int32_t x = u - 1; x <= u + 1 && platform; ++x) {
+        for (std::int32_t z = pz; z <= pz + 1 && platform; ++z) platform = IsFreeColumnRange(x, z, r.minY, r.minY + 2);
+    }
+    if (platform) {
+        FillCells(u - 1, r.minY, pz, u + 1, r.minY + 1, pz + 1, kBoxAccent);
+        linkStonePlaced = TryPlacePiece(kCatalogue[kLinkStone], u, r.minY + 1, pz + 1, 0);
+        for (std::int32_t z = r.minZ; z + 1 < pz; z += 2) TryPlacePiece(kCatalogue[kRedRunnerCarpet], u, r.minY, z, 0);
+    }
+
+    // Every fourth step down the stair, from the second, gets a point in the stair's side wall.
+    std::vector<Vector3i> points;
+    const Vector3i doorCell{stairDoor.x, stairDoor.y, stairDoor.z};
+    std::int32_t steps = 0;
+    for (std::size_t i = 0; i + 1 < plan.cells.size() && !(plan.cells[i] == doorCell); ++i) {
+        const Vector3i& c = plan.cells[i];
+        if (plan.cells[i + 1].y != c.y - 1) continue;
+        ++steps;
+        if (steps % 4 == 2) points.push_back({c.x - 2, c.y + 2, c.z});
+    }
+    for (std::size_t q = 0; q < points.size(); ++q) {
+        if (!SpreadsLightTo(q, points.size(), lamps)) continue;
+        const Vector3i& p = points[q];
+        AppendBox({p.x, p.y, p.z, p.x + 1, p.y + 1, p.z + 1, 0}, kBoxWallLight);
+    }
+    return linkStonePlaced;
+}
+
+// Lights along the corridors and the stair, shrines in wall niches and rubble by broken
+// columns, after the stairwells have taken their share of the lights.
+void Furnisher::DressWalkways()
+{
+    XorShift32 walkway;
+    walkway.Seed((plan.siteKey * kWalkwayStreamMix) ^ kWalkwayStreamSalt);
+    const std::int32_t spacing = mine ? 4 : 5;
+    const bool requireStraight = !mine;
+    const auto count = static_cast<std::int32_t>(plan.cells.size());
+    const auto offset = [&](std::int32_t i, int axis, std::int32_t o) {
+        const Vector3i& c = plan.cells[static_cast<std::size_t>(i)];
+        if (axis == kCellAlongZ) return Column{c.x + o, c.z};
+        if (axis == kCellAlongX) return Column{c.x, c.z + o};
+        return Column{c.x, c.z};
+    };
+    const auto insideRoom = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        for (const DungeonRoom& r : plan.rooms) {
+            if (x >= r.minX - 1 && x <= r.maxX && z >= r.minZ - 1 && z <= r.maxZ && y >= r.minY - 1 && y <= r.maxY) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto positionKey = [&](std::int32_t i) {
+        const Vector3i& c = plan.cells[static_cast<std::size_t>(i)];
+        return CellKey(c.x, c.y, c.z);
+    };
+
+    std::vector<std::int32_t> candidates;
+    std::unordered_set<std::uint64_t> seen;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t coord = 0;
+        if (!IsCorridorCellOnGrid(plan, i, spacing, requireStraight, coord) || FloorDiv(coord, spacing) % 2 != 0) {
+            continue;
+        }
+        if (mine) {
+            const std::int32_t y = plan.cells[static_cast<std::size_t>(i)].y;
+            if (i == 0 || i + 1 >= count || plan.cells[static_cast<std::size_t>(i - 1)].y != y ||
+                plan.cells[static_cast<std::size_t>(i + 1)].y != y) {
+                continue;
+            }
+        }
+        if (seen.insert(positionKey(i)).second) candidates.push_back(i);
+    }
+    const std::int32_t lightsToSpread = std::max(0, budget);
+    for (std::size_t q = 0; q < candidates.size(); ++q) {
+        if (!SpreadsLightTo(q, candidates.size(), lightsToSpread)) continue;
+        const std::int32_t i = candidates[q];
+        const auto at = static_cast<std::size_t>(i);
+        const std::int32_t side = mine && at < plan.cellMarks.size() ? plan.cellMarks[at] + 1 : 2;
+        const Column c = offset(i, CorridorCellAxis(plan, i), side);
+        const std::int32_t y = plan.cells[at].y + (mine ? 2 : 3);
+        if (insideRoom(c.x, y, c.z)) continue;
+        AppendBox({c.x, y, c.z, c.x + 1, y + 1, c.z + 1, 0}, kBoxWallLight);
+        --budget;
+    }
+
+    if (!mine) {
+        seen.clear();
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::int32_t coord = 0;
+            if (!IsCorridorCellOnGrid(plan, i, 1, requireStraight, coord) || PosMod5(coord) != 2) continue;
+            if (!seen.insert(positionKey(i)).second) continue;
+            if (walkway.Unit() > 0.5f) continue;
+            const int axis = CorridorCellAxis(plan, i);
+            const std::int32_t side = FloorDiv(coord, 5) & 1;
+            const Column c = offset(i, axis, side == 1 ? 3 : -3);
+            const std::int32_t y = plan.cells[static_cast<std::size_t>(i)].y + 1;
+            if (IsReserved(c.x, y, c.z) || IsReserved(c.x, y + 1, c.z)) continue;
+            if (floodAll) {
+                FillColumn(c.x, y, c.z, y + 2, kBoxOpening);
+                FillColumn(c.x, y, c.z, y + 1, kBoxCoral);
+                continue;
+            }
+            std::uint8_t rotation = 0;
+            if (axis == kCellAlongZ) {
+                rotation = side == 1 ? 3 : 1;
+            } else {
+                rotation = side == 1 ? 2 : 0;
+            }
+            const float pick = walkway.Unit();
+            std::size_t piece = kBonePile;
+            if (pick < 0.15f && budget > 0) {
+                piece = kBrassTableCandlestick;
+            } else if (pick < 0.6f) {
+                piece = kCrystalSkullPedestal;
+            }
+            if (!TryPlacePieceFree(kCatalogue[piece], c.x, y, c.z, rotation)) continue;
+            FillColumn(c.x, y, c.z, y + 2, kBoxOpening);
+            if (piece == kBrassTableCandlestick) --budget;
+        }
+    }
+
+    if (floodAll) return;
+    const DungeonTheme& theme = definition.theme;
+    const bool mossy = !mine && (theme.accent == kMushroomBrownBlock || theme.accent == kBushLeavesBlock ||
+                                 theme.wall == kMossyStoneBlock);
+    const auto onGrid = [&](std::int32_t i, std::int32_t& coord) {
+        return IsCorridorCellOnGrid(plan, i, 1, requireStraight, coord);
+    };
+    constexpr std::int32_t kRubbleRunCells = 12;
+    for (std::int32_t j = 0; j < count;) {
+        std::int32_t coord = 0;
+        if (!onGrid(j, coord)) {
+            ++j;
+            continue;
+        }
+        const int axis = CorridorCellAxis(plan, j);
+        std::int32_t k = j;
+        while (k + 1 < count && onGrid(k + 1, coord) && CorridorCellAxis(plan, k + 1) == axis) ++k;
+        const std::int32_t length = k - j + 1;
+        if (length >= kRubbleRunCells && walkway.Unit() < 0.2f) {
+            std::int32_t m = j + length / 2;
+            while (m + 1 < k && onGrid(m, coord) && PosMod5(coord) != 3) ++m;
+            if (m + 1 < k && onGrid(m, coord) && PosMod5(coord) == 3) {
+                const std::int32_t sign = (walkway.Next() & 1u) != 0 ? 1 : -1;
+                const std::int32_t y = plan.cells[static_cast<std::size_t>(m)].y;
+                const Column p1 = offset(m, axis, 2 * sign);
+                const Column p2 = offset(m, axis, sign);
+                const Column p3 = offset(m + 1, axis, 2 * sign);
+                if (!IsReserved(p1.x, y, p1.z) && !IsReserved(p1.x, y + 1, p1.z) && !IsReserved(p2.x, y, p2.z) &&
+                    !IsReserved(p3.x, y, p3.z)) {
+                    FillColumn(p1.x, y, p1.z, y + 2, kBoxWallMix);
+                    if (mossy) FillColumn(p1.x, y + 2, p1.z, y + 4, kBoxRoots);
+                    const auto rotation = static_cast<std::uint8_t>(walkway.Next() & 3u);
+                    TryPlacePieceFree(kCatalogue[kRubble], p2.x, y, p2.z, rotation);
+                    TryPlacePieceFree(kCatalogue[kRubble], p3.x, y, p3.z, rotation);
+                }
+            }
+        }
+        j = k + 1;
+    }
+}
+
 }  // namespace
 
 const char* DungeonBannerName(std::string_view faction)
@@ -933,8 +1364,12 @@ void FurnishDungeonRooms(DungeonPlan& plan)
         f.used.clear();
         if (plan.extended) f.MarkAisles();
         if (plan.extended && r.kind == kRoomOrdinary) f.DressOrdinaryRoom(plain);
+        if (plan.extended && r.kind == kRoomBoss) f.DressBossRoom(flooded);
+        bool linkStonePlaced = false;
+        if (plan.extended && r.kind == kRoomEntrance && !plan.doors.empty()) linkStonePlaced = f.DressEntranceRoom();
         if (plan.extended && r.kind == kRoomOrdinary && !flooded) f.CornerFeature(plain);
-        f.CommonDressing(plan.rooms[i], flooded, plain, false);
+        f.CommonDressing(plan.rooms[i], flooded, plain, linkStonePlaced);
     }
     for (const DungeonStairwell& s : plan.stairwells) f.DressStairwell(s);
+    if (plan.extended && !plan.cellMarks.empty()) f.DressWalkways();
 }
