@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "column_fixture.h"
+#include "dungeons/dungeon_definitions.h"
 #include "dungeons/dungeon_layout.h"
 #include "settlement_fixture.h"
+#include "support/temp_folder.h"
 #include "worldgen/biomes.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -43,7 +47,9 @@ struct DungeonArea {
     DungeonPlanPtr plan;
     std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<TestColumn>> columns;
 
-    explicit DungeonArea(DungeonFlood flood) : definitions(CryptDefinitions(flood))
+    explicit DungeonArea(DungeonFlood flood) : DungeonArea(CryptDefinitions(flood)) {}
+
+    explicit DungeonArea(std::vector<DungeonDefinition> list) : definitions(std::move(list))
     {
         world.generator.dungeonDefinitions = &definitions;
         world.generator.dungeonPlanner = MakeDungeonPlanner();
@@ -94,8 +100,11 @@ TEST(DungeonCarving, EntranceAndTreasureRoomAreCarvedAndFloodedByTheMode)
         // Flooded rooms other than the arena keep an air layer under the ceiling.
         EXPECT_EQ(area.At(treasure.minX, treasure.maxY - 1, treasure.minZ + 1), blocks::kAir) << c.flood;
         EXPECT_EQ(area.At(treasure.minX, treasure.maxY, treasure.minZ + 1), blocks::kCobblestone) << c.flood;
-        EXPECT_EQ(area.At(boss.minX + 1, boss.minY + 2, boss.minZ + 1), c.bossInside) << c.flood;
-        EXPECT_EQ(area.At(boss.minX + 1, boss.maxY - 1, boss.minZ + 1), c.bossInside) << c.flood;
+        // The arena's middle stays open from the floor to below its hanging cages.
+        const std::int32_t bx = (boss.minX + boss.maxX) / 2;
+        const std::int32_t bz = (boss.minZ + boss.maxZ) / 2;
+        EXPECT_EQ(area.At(bx, boss.minY + 2, bz), c.bossInside) << c.flood;
+        EXPECT_EQ(area.At(bx, boss.maxY - 3, bz), c.bossInside) << c.flood;
 
         const std::int32_t ex = plan.entranceX;
         const std::int32_t ey = plan.entranceY;
@@ -109,6 +118,54 @@ TEST(DungeonCarving, EntranceAndTreasureRoomAreCarvedAndFloodedByTheMode)
         // The stair's top cell is open, or water when the whole dungeon is flooded.
         EXPECT_EQ(area.At(ex, ey, plan.entranceZ), c.flood == kDungeonFloodAll ? blocks::kWater : blocks::kAir)
             << c.flood;
+    }
+}
+
+// The game's own dungeon files, one of each flood mode, each sited wherever the fixed seed
+// offers a site: the stair and the treasure room are carved, and water fills what the mode floods.
+TEST(DungeonCarving, ShippedDungeonsAreCarvedAndFloodedByTheirMode)
+{
+    std::vector<DungeonDefinition> shipped;
+    std::vector<std::string> problems;
+    LoadDungeonDefinitions(shipped, (testing_support::SourceFolder() / "mods").string(), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    for (const char* id : {"cripta_olvidada", "cripta_del_pantano", "cripta_de_la_fosa"}) {
+        const auto found =
+            std::find_if(shipped.begin(), shipped.end(), [&](const DungeonDefinition& d) { return d.id == id; });
+        ASSERT_NE(found, shipped.end()) << id;
+        DungeonDefinition definition = *found;
+        definition.biomes = ~(1ull << biome::kAbyssalTrench);
+        definition.kmMin = 0.0f;
+        definition.kmMax = kDungeonBandEndKm;
+        definition.y = 0;  // planned from the site's ground
+        definition.weight = 1;
+        DungeonArea area({definition});
+        area.world.generator.settlementHook = true;  // as in a World that places the furniture
+        ASSERT_NE(area.plan, nullptr) << id;
+        const DungeonPlan& plan = *area.plan;
+        ASSERT_NE(plan.extended, 0) << id;
+        const DungeonFlood flood = definition.flood;
+        const BlockId floodedBlock = blocks::kWater;
+        const DungeonRoom& treasure = plan.rooms[2];
+        const DungeonRoom& boss = plan.rooms[1];
+        const std::int32_t cx = (treasure.minX + treasure.maxX) / 2;
+        const std::int32_t cz = (treasure.minZ + treasure.maxZ) / 2;
+        EXPECT_EQ(area.At(cx, treasure.minY, cz + 2), blocks::kChest) << id;
+        EXPECT_EQ(area.At(cx, treasure.minY + 1, cz), flood == kDungeonFloodAll ? floodedBlock : blocks::kAir) << id;
+        EXPECT_EQ(area.At(cx, treasure.maxY - 1, cz), blocks::kAir) << id;
+        const std::int32_t bx = (boss.minX + boss.maxX) / 2;
+        const std::int32_t bz = (boss.minZ + boss.maxZ) / 2;
+        EXPECT_EQ(area.At(bx, boss.minY + 2, bz), flood == kDungeonFloodNone ? blocks::kAir : floodedBlock) << id;
+        EXPECT_EQ(area.At(plan.entranceX, plan.entranceY, plan.entranceZ),
+                  flood == kDungeonFloodAll ? floodedBlock : blocks::kAir)
+            << id;
+        // The entrance room's link stone stands on its platform as furniture placeholders, lit at the top.
+        const auto link = std::find_if(plan.pieces.begin(), plan.pieces.end(), [](const PlannedFurniture& p) {
+            return std::string_view(p.name) == "link_stone";
+        });
+        ASSERT_NE(link, plan.pieces.end()) << id;
+        EXPECT_EQ(area.At(link->x, link->y, link->z), blocks::kFurniture) << id;
+        EXPECT_EQ(area.At(link->x, link->y + 1, link->z), blocks::kFurnitureLight) << id;
     }
 }
 
