@@ -10,7 +10,6 @@
 
 #include "dungeons/dungeon_furnishing.h"
 #include "dungeons/dungeon_layout.h"
-#include "worldgen/feature_builders.h"
 
 namespace {
 
@@ -420,6 +419,8 @@ struct ArenaFixture {
     }
 };
 
+std::int32_t FloorDiv5(std::int32_t v) { return v >= 0 ? v / 5 : -((4 - v) / 5); }
+
 float CentreDistance(const DungeonRoom& r, std::int32_t x, std::int32_t z)
 {
     const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(r.minX + r.maxX) * 0.5f;
@@ -598,7 +599,9 @@ TEST(DungeonFurnishing, TheEntranceGetsAPortalLampsAndTheLinkStoneOnItsPlatform)
     std::size_t lamps = 0;
     for (const DungeonBox& b : f.plan.boxes) {
         if (b.kind == 7 && b.minZ == -1) portal.insert({b.minX, b.minY, b.maxX, b.maxY});
-        if (b.kind == 10 && b.minZ == -1) EXPECT_EQ(std::make_tuple(b.minX, b.minY, b.maxX), std::make_tuple(4, 34, 5));
+        if (b.kind == 10 && b.minZ == -1) {
+            EXPECT_EQ(std::make_tuple(b.minX, b.minY, b.maxX), std::make_tuple(4, 34, 5));
+        }
         if (b.kind == 14) {
             ++lamps;
             EXPECT_TRUE(b.minX == 1 || b.minX == 7) << b.minX;
@@ -725,7 +728,7 @@ TEST(DungeonFurnishing, ShrinesSitInNichesAndMinesAndFloodedWalkwaysGetNone)
         ++shrines;
         EXPECT_EQ(((p.x % 5) + 5) % 5, 2);
         EXPECT_EQ(p.y, 31);
-        const bool odd = (FloorDiv(p.x, 5) & 1) != 0;
+        const bool odd = (FloorDiv5(p.x) & 1) != 0;
         EXPECT_EQ(p.z, odd ? 3 : -3);
         EXPECT_EQ(p.rotation, odd ? 2 : 0);
         bool niche = false;
@@ -739,7 +742,9 @@ TEST(DungeonFurnishing, ShrinesSitInNichesAndMinesAndFloodedWalkwaysGetNone)
     WalkwayFixture mine(kDungeonStyleMine, kDungeonFloodNone, -40, 40);
     FurnishDungeonRooms(mine.plan);
     for (const DungeonBox& b : mine.plan.boxes) {
-        if (mine.OnWalkway(b)) EXPECT_TRUE(b.kind == 8 || b.kind == 1) << int(b.kind);
+        if (mine.OnWalkway(b)) {
+            EXPECT_TRUE(b.kind == 8 || b.kind == 1) << int(b.kind);
+        }
     }
 
     WalkwayFixture flooded(kDungeonStyleSunken, kDungeonFloodAll, -40, 40);
@@ -781,7 +786,9 @@ TEST(DungeonFurnishing, RubbleNeedsARunOfTwelveStraightCells)
                     EXPECT_EQ(b.maxY - b.minY, 2);
                 }
                 // Roots climb the broken column in mossy crypts, never in mines.
-                if (b.kind == 11) EXPECT_NE(c.style, kDungeonStyleMine);
+                if (b.kind == 11) {
+                    EXPECT_NE(c.style, kDungeonStyleMine);
+                }
             }
             std::size_t rubble = 0;
             for (const PlannedFurniture& p : f.plan.pieces) {
