@@ -222,6 +222,55 @@ TEST(DungeonFurnishing, PlannedDungeonsAreDressedTheSameEveryTime)
     }
 }
 
+// Planned dungeons of every style, dressed with the new layout: the boss room is always an
+// arena, the entrance holds one link stone, no two pieces share a cell and the stairwells
+// and walkways take their lights from what the rooms leave.
+TEST(DungeonFurnishing, PlannedExtendedDungeonsGetAnArenaAndOneLinkStone)
+{
+    struct Case {
+        DungeonStyle style;
+        DungeonFlood flood;
+        const char* lamp;
+    };
+    for (const Case c : {Case{kDungeonStyleCrypt, kDungeonFloodNone, "stone_fire_brazier"},
+                         Case{kDungeonStyleMine, kDungeonFloodNone, "stone_fire_brazier"},
+                         Case{kDungeonStyleSunken, kDungeonFloodArena, "nautical_copper_lantern"}}) {
+        DungeonDefinition d;
+        d.id = "prueba";
+        d.floors = 4;
+        d.rooms = 12;
+        d.style = c.style;
+        d.flood = c.flood;
+        std::size_t thrones = 0;
+        std::size_t planned = 0;
+        for (std::uint64_t key = 1; key <= 12; ++key) {
+            DungeonSite s;
+            s.siteKey = key * 0x9E3779B97F4A7C15ULL;
+            s.worldSeed = 5;
+            s.x = static_cast<std::int32_t>(key) * 1000;
+            s.z = -static_cast<std::int32_t>(key) * 700;
+            s.surfaceY = 110;
+            s.lowestSurfaceY = 104;
+            s.bottomY = -400;
+            const auto plan = PlanDungeon(d, s, true, true);
+            if (!plan) continue;
+            ++planned;
+            ASSERT_NE(plan->extended, 0);
+            EXPECT_EQ(plan->rooms[1].variant, 3) << key;
+            EXPECT_EQ(CountNamed(*plan, "link_stone"), 1u) << key;
+            EXPECT_LE(CountNamed(*plan, "high_chair"), 1u) << key;
+            thrones += CountNamed(*plan, "high_chair");
+            EXPECT_GT(CountNamed(*plan, c.lamp), 0u) << key;
+            std::set<Cell> taken;
+            for (const PlannedFurniture& p : plan->pieces) {
+                for (const Cell& cell : PieceCells(p)) EXPECT_TRUE(taken.insert(cell).second) << p.name << " " << key;
+            }
+        }
+        EXPECT_GT(planned, 8u);
+        EXPECT_GT(thrones, 0u);
+    }
+}
+
 // An extended plan of one ordinary room, dressed with the given key.
 DungeonPlan DressedRoom(const DungeonDefinition& definition, std::int32_t xs, std::int32_t zs, std::uint64_t key,
                         std::int32_t h = 6)
