@@ -287,7 +287,6 @@ void WriteDungeonRooms(data::JsonTextWriter& writer, std::string_view name, cons
     for (const DungeonRooms& entry : list) {
         if (entry.rooms.empty())
             continue;
-        data::WriteJsonSeparator(writer);
         data::BeginJsonObject(writer, true);
         WriteString(writer, "key", HexKeyText(entry.key));
         BeginMemberContainer(writer, "rooms", false, true);
@@ -376,7 +375,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.villageRepairs.empty()) {
         BeginMemberContainer(writer, "villageRepairs", false, false);
         for (const VillageRepair& repair : info.villageRepairs) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonArray(writer, true);
             data::WriteJsonInteger(writer, repair.x);
             data::WriteJsonInteger(writer, repair.y);
@@ -392,7 +390,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.wantedTowns.empty()) {
         BeginMemberContainer(writer, "wantedTowns", false, false);
         for (const WantedTown& town : info.wantedTowns) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonObject(writer, true);
             WriteString(writer, "town", HexKeyText(town.town));
             data::WriteJsonKeyDouble(writer, "x", town.x);
@@ -418,7 +415,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.uniquesSlain.empty()) {
         BeginMemberContainer(writer, "uniquesSlain", false, false);
         for (const UniqueSlain& slain : info.uniquesSlain) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonObject(writer, true);
             WriteString(writer, "id", slain.id);
             data::WriteJsonKeyInteger(writer, "regionX", slain.regionX);
@@ -433,7 +429,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.restingCamps.empty()) {
         BeginMemberContainer(writer, "restingCamps", false, false);
         for (const RestingCamp& camp : info.restingCamps) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonObject(writer, true);
             WriteString(writer, "key", HexKeyText(camp.key));
             data::WriteJsonKeyDouble(writer, "left", camp.left);
@@ -444,7 +439,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.keptFoes.empty()) {
         BeginMemberContainer(writer, "keptFoes", false, false);
         for (const KeptFoe& foe : info.keptFoes) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonObject(writer, true);
             WriteString(writer, "id", foe.id);
             data::WriteJsonKeyInteger(writer, "kind", foe.kind);
@@ -461,7 +455,6 @@ std::string WorldJsonText(const WorldInfo& info, const std::string& lastSaved, s
     if (!info.keptArenas.empty()) {
         BeginMemberContainer(writer, "keptArenas", false, false);
         for (const KeptArena& arena : info.keptArenas) {
-            data::WriteJsonSeparator(writer);
             data::BeginJsonObject(writer, true);
             WriteString(writer, "key", HexKeyText(arena.key));
             WriteString(writer, "boss", arena.boss);
