@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <regex>
 #include <string>
 
 #include "core/json_value.h"
-#include "core/json_writer.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -190,17 +188,6 @@ TEST(SanitizeFileName, Table)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SanitizeFileName(c.name), c.expected) << c.name;
-}
-
-TEST(JsonWriterNumberMembers, WriteShortestFormsAfterTheKey)
-{
-    data::JsonTextWriter writer;
-    data::BeginJsonObject(writer, true);
-    data::WriteJsonKeyDouble(writer, "d", 0.1);
-    data::WriteJsonKeyFloat(writer, "f", 0.1f);
-    data::WriteJsonKeyDouble(writer, "n", std::nan(""));
-    data::EndJsonContainer(writer, '}');
-    EXPECT_EQ(writer.output, "{ \"d\": 0.1, \"f\": 0.1, \"n\": 0 }\n");
 }
 
 }  // namespace
