@@ -73,8 +73,9 @@ TEST(CheckFormatVersion, GatesOnlyNewerNumbers)
     for (const Case& c : cases) {
         std::string error = "untouched";
         EXPECT_EQ(CheckFormatVersion(Parse(c.text), 1, error, "/w/world.json"), c.refused) << c.text;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(error, "untouched");
+        }
     }
     std::string error;
     ASSERT_TRUE(CheckFormatVersion(Parse("{\"formatVersion\": 1.5}"), 1, error, "/w/a.json"));
