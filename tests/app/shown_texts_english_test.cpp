@@ -62,7 +62,8 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
     hero.name = "Aren";
     hero.level = 7;
     WorldListEntry world;
-    world.name = "Valle";
+    world.state = kWorldOpenable;
+    world.info.name = "Valle";
     const std::vector<std::string> texts = {
         WorldsSummaryLine(true, {}),
         WorldsSummaryLine(false, {}),
