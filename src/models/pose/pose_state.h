@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "models/definitions/creature_species.h"
+
 // The animation memory of one posed model, kept by its owner from frame to frame and put
 // into its initial state with InitMovementTuning when the model behind it changes. Clocks
 // start at 10 s where an event must lie long ago.
@@ -48,6 +50,7 @@ struct PoseState {
     std::int32_t emoteRow = -1;
     std::int32_t previousRow = -1;
     float crossFade = 1.0f;
+    game::RigProportions emoteRig;
 
     // Reaction overlays.
     float hitAgeSeen = 1e9f;
