@@ -2,6 +2,7 @@
 // language files, bare and after a file name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,11 +48,30 @@ TEST_F(CreatureTextsInEnglish, EveryRefusedFileMessage)
             }
         }
     }
+    // Every attack kind, named from the list of the unknown-move message, with its range run
+    // downwards and no summons: the kinds' own messages.
     {
         creature_test::FixtureLibrary fixture;
-        messages.insert(
-            creature_test::Parse(fixture, creature_test::Creature(R"("boss": {"attacks": [{"move": "x"}]})")).error);
+        const std::string list =
+            creature_test::Parse(fixture, creature_test::Creature(R"("boss": {"attacks": [{"move": "x"}]})")).error;
+        messages.insert(list);
+        std::string names = list.substr(list.find("debe ser ") + 9);
+        names.replace(names.rfind(" o "), 3, ", ");
+        for (std::size_t start = 0; start < names.size();) {
+            const std::size_t end = std::min(names.find(", ", start), names.size());
+            const std::string move = names.substr(start, end - start);
+            start = end + 2;
+            const auto outcome = creature_test::Parse(
+                fixture, creature_test::Creature(R"("boss": {"attacks": [{"move": ")" + move +
+                                                 R"(", "min": 30, "max": 10}]})"));
+            if (!outcome.ok)
+                messages.insert(outcome.error);
+        }
     }
+    // The 18 range tests and the two summon tests of the kinds.
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.starts_with("'boss.attacks': "); }),
+              20);
     for (const std::string& message : messages) {
         ExpectEnglishLine(message);
         // After a file name the message reads the same.

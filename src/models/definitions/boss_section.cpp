@@ -275,6 +275,7 @@ const RangeCheck kRangeChecks[] = {
     {{137, 144}, "'boss.attacks': en lightning_step y magma_charge, 'min' debe ser menor que 'max'"},
 };
 
+constexpr std::size_t kRangeChecksBeforeSummons = 2;
 constexpr std::uint8_t kMusterKind = 44;
 constexpr std::uint8_t kHowlKind = 9;
 constexpr std::size_t kMaxTitleBytes = 64;
@@ -433,10 +434,14 @@ bool ReadAttack(const data::JsonValue& attack, std::size_t phaseCount, BossAttac
     }
     out.from = static_cast<std::int32_t>(from);
     out.count = static_cast<std::uint32_t>(std::floor(count + 0.5f));
-    for (const RangeCheck& check : kRangeChecks) {
-        if (std::find(check.kinds.begin(), check.kinds.end(), out.kind) != check.kinds.end() &&
-            !(out.max > out.min)) {
-            return Fail(error, std::string(check.message));
+    const auto failsRangeCheck = [&](const RangeCheck& check) {
+        return std::find(check.kinds.begin(), check.kinds.end(), out.kind) != check.kinds.end() &&
+               !(out.max > out.min);
+    };
+    // The charge, pounce and stalk ranges are tested before the summons, the others after.
+    for (std::size_t i = 0; i < kRangeChecksBeforeSummons; ++i) {
+        if (failsRangeCheck(kRangeChecks[i])) {
+            return Fail(error, std::string(kRangeChecks[i].message));
         }
     }
     if (const data::JsonValue* summon = attack.Find("summon")) {
@@ -448,6 +453,11 @@ bool ReadAttack(const data::JsonValue& attack, std::size_t phaseCount, BossAttac
                 return Fail(error, "'boss.attacks.summon': cada una, el id de una especie");
             }
             out.summon.push_back(id.text);
+        }
+    }
+    for (std::size_t i = kRangeChecksBeforeSummons; i < std::size(kRangeChecks); ++i) {
+        if (failsRangeCheck(kRangeChecks[i])) {
+            return Fail(error, std::string(kRangeChecks[i].message));
         }
     }
     if (out.kind == kMusterKind && out.summon.empty()) {
