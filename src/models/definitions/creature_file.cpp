@@ -224,8 +224,8 @@ bool ReadMovement(const JsonValue& movement, CreatureSpecies& s, std::string& er
 
 bool ReadSpawn(const JsonValue& spawn, CreatureSpecies& s, std::string& error)
 {
-    const double count = Number(spawn, "count") != nullptr ? Number(spawn, "count")->number : 2.0;
-    const double group = Number(spawn, "group") != nullptr ? Number(spawn, "group")->number : 1.0;
+    const double count = spawn.GetNumber("count", 2.0);
+    const double group = spawn.GetNumber("group", 1.0);
     if (!(count >= 0.0 && count <= 64.0 && group >= 1.0 && group <= 16.0)) {
         return Fail(error, "'spawn' fuera de rango (count 0-64, group 1-16)");
     }
@@ -588,7 +588,7 @@ bool ReadTags(const JsonValue& tags, CreatureSpecies& s, std::string& error)
     return true;
 }
 
-bool ReadBossAbilities(const JsonValue& abilities, CreatureSpecies& s)
+void ReadBossAbilities(const JsonValue& abilities, CreatureSpecies& s)
 {
     s.leap = BoolOr(abilities, "leap", true);
     s.demolish = BoolOr(abilities, "demolish", true);
@@ -599,7 +599,6 @@ bool ReadBossAbilities(const JsonValue& abilities, CreatureSpecies& s)
             }
         }
     }
-    return true;
 }
 
 // The keys from "id" to "loot".
