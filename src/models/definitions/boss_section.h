@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/effect_list.h"
@@ -67,6 +68,11 @@ struct BossDefinition {
 // Resets `out`, then reads the boss object. False at the first fault with one message;
 // `out` then holds what was read so far and stays not present.
 bool ParseBossSection(const data::JsonValue& boss, BossDefinition& out, std::string& error);
+
+// An absent key keeps `out`; a number within min..max is stored; anything else gives
+// "'boss.<key>' debe estar entre <min> y <max>".
+bool ReadBossNumber(const data::JsonValue& object, std::string_view key, double min, double max, float& out,
+                    std::string& error);
 
 // The block's first attack of the kind, or null.
 const BossAttack* FindBossAttack(const BossDefinition& boss, std::uint8_t kind);

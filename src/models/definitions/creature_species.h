@@ -321,7 +321,7 @@ struct CreatureSpecies {
     EffectList effects;
     BossDefinition boss;
     TameDefinition tame;
-    UniqueDefinition unique;
+    UniqueSpec unique;
     std::vector<AppearanceOption> appearance;
     // Entry 0: every part's model in part order; entry k: recoloured by colour variant k.
     std::vector<std::vector<std::uint16_t>> modelSets;
