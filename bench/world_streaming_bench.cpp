@@ -164,7 +164,7 @@ void BM_LoadedWorldMemory(benchmark::State& state)
                 for (const std::vector<MeshInstance>& props : slot.propInstances) {
                     listBytes += props.capacity() * sizeof(MeshInstance);
                 }
-                listBytes += slot.specialBlocks.capacity() * sizeof(SpecialBlock);
+                listBytes += slot.placedModels.capacity() * sizeof(PlacedModelRecord);
                 listBytes += slot.emitters.capacity() * sizeof(std::uint16_t);
             }
         }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/vector_math.h"
+#include "models/draw/model_light_cache.h"
 #include "models/item_icons.h"
 #include "models/model_library.h"
 #include "render/mesh_data.h"
@@ -15,8 +20,18 @@ struct FurnitureCatalog;
 struct ItemRegistry;
 }  // namespace game
 class IRenderDevice;
+struct World;
 
 inline constexpr std::size_t kSparkleTiers = 3;
+inline constexpr std::size_t kBlockModelCount = 250;  // block ids with a model slot: 0..249
+
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N> NoModelIds()
+{
+    std::array<std::uint16_t, N> ids{};
+    ids.fill(kNoModel);
+    return ids;
+}
 
 // The voxel models with their companions (races, creatures and appearance as drawn), owned by
 // `main` for the whole run: the model library, the icon of every item, and the meshes and
@@ -26,6 +41,32 @@ struct ModelAssets {
     ItemIconTable icons;
     std::array<GpuMesh, kSparkleTiers> sparkleMeshes{};
     std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
+
+    // The models of blocks placed in the world, furniture, arrows and the fishing line, set at
+    // start-up; item ids 0xFFFF and model ids kNoModel mean none.
+    std::array<std::uint16_t, kBlockModelCount> blockModels = NoModelIds<kBlockModelCount>();  // by BlockId
+    std::uint16_t arrowModel = kNoModel;
+    std::map<std::uint16_t, std::uint16_t> furnitureModels;  // furniture item id -> model id
+    std::uint16_t menhirItem = 0xFFFF;
+    std::uint16_t menhirActiveModel = kNoModel;
+    std::function<bool(const Vector3i& position)> menhirActiveTest;  // the session's; none when empty
+    const game::CropBook* farmingCrops = nullptr;
+    std::vector<std::vector<std::uint16_t>> cropPhaseModels;  // by crop index, one model per phase
+    std::uint16_t bobberModel = kNoModel;
+    std::uint16_t fishingLineModel = kNoModel;
+    std::array<std::uint16_t, 4> railTrackModels = NoModelIds<4>();  // straight, curve, slope, switch track
+    std::uint16_t railSwitchLeverModel = kNoModel;
+    std::uint16_t fencePostModel = kNoModel;
+    std::array<std::uint16_t, 4> fenceArmModels = NoModelIds<4>();    // +x, -x, +z, -z
+    std::array<std::uint16_t, 4> cactusJoinModels = NoModelIds<4>();  // +x, -x, +z, -z
+    std::uint16_t fenceGateItem = 0xFFFF;
+    std::uint16_t fenceGateOpenModel = kNoModel;
+
+    // The session's World for light and block queries; null without one.
+    World* world = nullptr;
+    // Placed-model drawing only: the light of each drawn cell and the frame count of the pass.
+    ModelLightCache modelLightCache;
+    std::uint32_t modelFrame = 1;
 };
 
 // The models folder of a data folder; empty without a data folder (built-in models only).

@@ -7,7 +7,7 @@
 
 #include "render/mesh_data.h"
 #include "world/block_ids.h"
-#include "world/special_block.h"
+#include "world/placed_model_record.h"
 #include "world/world_coords.h"
 
 inline constexpr int kSectionBlockCount = 32768;
@@ -42,7 +42,7 @@ struct SectionSlot {
     // Plants as instances of the prop models (corner position, scale), one list per
     // prop kind, and the blocks drawn as models; rebuilt after every mesh upload.
     std::array<std::vector<MeshInstance>, kPropKindCount> propInstances;
-    std::vector<SpecialBlock> specialBlocks;
+    std::vector<PlacedModelRecord> placedModels;
     std::vector<std::uint16_t> emitters;  // section indexes of light-emitting blocks
     std::uint8_t emittersValid = 0;
     std::int32_t meshTicket = 0;

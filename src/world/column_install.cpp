@@ -77,7 +77,7 @@ void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
     slot.vertexCount = 0;
     slot.triangleCount = 0;
     for (auto& list : slot.propInstances) list.clear();
-    slot.specialBlocks.clear();
+    slot.placedModels.clear();
     slot.emitters.clear();
     // A number no job has carried yet, so no job made before the reset is accepted.
     slot.meshTicket = ++streaming.meshSequence;

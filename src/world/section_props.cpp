@@ -162,7 +162,7 @@ void ScanSectionProps(World& world, SectionSlot& slot) { ScanSectionProps(world.
 void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& slot)
 {
     for (auto& list : slot.propInstances) list.clear();
-    slot.specialBlocks.clear();
+    slot.placedModels.clear();
     if (!slot.section) return;
     const ChunkSection& section = *slot.section;
     const std::int32_t ox = 32 * section.cx;
@@ -180,7 +180,7 @@ void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& 
         if (!inBox(record.x, record.y, record.z)) continue;
         const PlacedFurniture* piece = FindPieceAt(pieces, record.x, record.y, record.z);
         if (piece == nullptr) continue;
-        slot.specialBlocks.push_back({piece->x, piece->y, piece->z, blocks::kFurniture,
+        slot.placedModels.push_back({piece->x, piece->y, piece->z, blocks::kFurniture,
                                       static_cast<std::uint8_t>((piece->facing + 1) & 3), piece->item});
     }
     if (section.nonAirCount == 0) return;
@@ -198,16 +198,16 @@ void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& 
                     case PropClass::kFurniture: {
                         const PlacedFurniture* piece = FindPieceAt(pieces, x, y, z);
                         if (piece != nullptr && piece->x == x && piece->y == y && piece->z == z) {
-                            slot.specialBlocks.push_back({x, y, z, id, piece->facing, piece->item});
+                            slot.placedModels.push_back({x, y, z, id, piece->facing, piece->item});
                         }
                         break;
                     }
                     case PropClass::kPlain:
-                        slot.specialBlocks.push_back({x, y, z, id, 0, kNoFurnitureItem});
+                        slot.placedModels.push_back({x, y, z, id, 0, kNoFurnitureItem});
                         break;
                     case PropClass::kHideable:
                         if (!AllNeighboursOcclude(store, section, lx, ly, lz, x, y, z)) {
-                            slot.specialBlocks.push_back({x, y, z, id, 0, kNoFurnitureItem});
+                            slot.placedModels.push_back({x, y, z, id, 0, kNoFurnitureItem});
                         }
                         break;
                     case PropClass::kOriented: {
@@ -224,7 +224,7 @@ void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& 
                         } else if (id != blocks::kCampfire && id != blocks::kLantern) {
                             StoreBlockState(store, x, y, z, facing);
                         }
-                        slot.specialBlocks.push_back({x, y, z, id, facing, kNoFurnitureItem});
+                        slot.placedModels.push_back({x, y, z, id, facing, kNoFurnitureItem});
                         break;
                     }
                     case PropClass::kPlant:

@@ -10,7 +10,7 @@ struct World;
 // neighbour on every side hides: cactus, crate, dwarf_pillar, cobalt_beam.
 bool IsHideableBlock(BlockId id);
 
-// Refills a slot's 18 prop instance lists and its special-block list from its section,
+// Refills a slot's 18 prop instance lists and its placed-model list from its section,
 // after each mesh upload. The first scan of an oriented block without a stored facing
 // stores the facing it works out, so generated stations and chests keep it.
 void ScanSectionProps(BlockStore& store, const PieceStore& pieces, SectionSlot& slot);

@@ -138,8 +138,8 @@ struct World {
     // No column left to complete, no mesh waiting or in flight, and the centre known.
     bool IsStreamingSettled() const;
     Vector3 GetSpawnPoint() const { return spawnPoint; }
-    // The special blocks near the camera found by the last drawing.
-    const std::vector<SpecialBlock>& GetSpecialBlocks() const { return drawing.visibleSpecialBlocks; }
+    // The model blocks near the camera listed by the last drawing, for the placed-model pass.
+    const std::vector<PlacedModelRecord>& GetPlacedModels() const { return drawing.placedModels; }
     const ColossalFootprintRef& GetCurrentColossal() const { return zones.currentColossal; }
     std::int32_t GetFirstExtraSlot() const { return zones.firstExtraSlot; }
     std::int32_t GetLastExtraSlot() const { return zones.lastExtraSlot; }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kPropRangeMargin = 27.84f;
-constexpr float kSpecialBlockNearLimit = 80.0f;
+constexpr float kPlacedModelNearLimit = 80.0f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
 // What a column without uploaded meshes draws: nothing.
@@ -141,7 +141,7 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
             SectionSlot& slot = column.slots[static_cast<std::size_t>(s)];
             const SectionGpuMeshes& gpu = (*gpuColumn)[static_cast<std::size_t>(s)];
             const bool props = HasProps(slot);
-            if (gpu.mesh.indexCount == 0 && !props && slot.specialBlocks.empty()) continue;
+            if (gpu.mesh.indexCount == 0 && !props && slot.placedModels.empty()) continue;
             if (IsSectionOutside(planes, cx, s, cz)) continue;
             DrawEntry entry;
             entry.slot = &slot;
@@ -187,21 +187,21 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device)
     }
 }
 
-void CollectSpecialBlocks(WorldDrawing& drawing, const SectionMeshStore& meshes, std::int32_t viewRadius,
+void CollectPlacedModels(WorldDrawing& drawing, const SectionMeshStore& meshes, std::int32_t viewRadius,
                           const Vector3& camera)
 {
-    drawing.visibleSpecialBlocks.clear();
+    drawing.placedModels.clear();
     const float reach = meshes.halfMeshDistance < 1
                             ? static_cast<float>(viewRadius + 1) * 32.0f
                             : static_cast<float>(meshes.halfMeshDistance + 1) * 32.0f * 1.42f;
-    const float farLimit = std::max(kSpecialBlockNearLimit, reach);
+    const float farLimit = std::max(kPlacedModelNearLimit, reach);
     for (const DrawEntry& entry : drawing.drawList) {
-        for (const SpecialBlock& block : entry.slot->specialBlocks) {
-            const float limit = IsHideableBlock(block.id) ? farLimit : kSpecialBlockNearLimit;
+        for (const PlacedModelRecord& block : entry.slot->placedModels) {
+            const float limit = IsHideableBlock(block.block) ? farLimit : kPlacedModelNearLimit;
             const float dx = static_cast<float>(block.x) + 0.5f - camera.x;
             const float dy = static_cast<float>(block.y) + 0.5f - camera.y;
             const float dz = static_cast<float>(block.z) + 0.5f - camera.z;
-            if (dx * dx + dy * dy + dz * dz < limit * limit) drawing.visibleSpecialBlocks.push_back(block);
+            if (dx * dx + dy * dy + dz * dz < limit * limit) drawing.placedModels.push_back(block);
         }
     }
 }
@@ -282,7 +282,7 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
     DrawSectionMeshes(drawing, *device);
-    CollectSpecialBlocks(drawing, meshes, streaming.viewRadius, cameraPosition);
+    CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
     DrawProps(drawing, *device, cameraPosition, ranges);
 }

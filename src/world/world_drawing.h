@@ -9,11 +9,11 @@
 #include "render/render_device.h"
 #include "world/chunk_section.h"
 #include "world/section_meshes.h"
-#include "world/special_block.h"
+#include "world/placed_model_record.h"
 
 // One section chosen for drawing this frame.
 struct DrawEntry {
-    SectionSlot* slot = nullptr;              // its props and special blocks
+    SectionSlot* slot = nullptr;              // its props and placed-model records
     const SectionGpuMeshes* gpu = nullptr;    // its device meshes
     std::int32_t cx = 0;
     std::int32_t sy = 0;
@@ -25,14 +25,14 @@ struct DrawEntry {
 };
 
 // What one drawing of the world leaves and reuses: the frame stamp of the visibility
-// search, the sections drawn and the special blocks seen near the camera, the prop
+// search, the sections drawn and the model blocks listed near the camera, the prop
 // model meshes with the plant settings, and the scratch of one instanced draw.
 struct WorldDrawing {
     std::uint8_t occlusionCulling = 1;
     std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited
     std::vector<DrawEntry> drawList;
     std::uint32_t drawnSections = 0;
-    std::vector<SpecialBlock> visibleSpecialBlocks;  // near the camera this frame, for model drawing
+    std::vector<PlacedModelRecord> placedModels;  // near the camera this frame, for model drawing
     std::array<GpuMesh, kPropKindCount> propMeshes{};
     std::uint8_t propMeshesBuilt = 0;
     std::uint8_t widePlantRange = 0;

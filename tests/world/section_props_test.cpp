@@ -30,10 +30,10 @@ SectionSlot& Scan(World& world, std::int32_t x = 0, std::int32_t y = kY, std::in
     return slot;
 }
 
-std::vector<SpecialBlock> RecordsAt(const SectionSlot& slot, std::int32_t x, std::int32_t y, std::int32_t z)
+std::vector<PlacedModelRecord> RecordsAt(const SectionSlot& slot, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    std::vector<SpecialBlock> found;
-    for (const SpecialBlock& block : slot.specialBlocks) {
+    std::vector<PlacedModelRecord> found;
+    for (const PlacedModelRecord& block : slot.placedModels) {
         if (block.x == x && block.y == y && block.z == z) found.push_back(block);
     }
     return found;
@@ -69,7 +69,7 @@ TEST(SectionProps, EachPlantBecomesOneInstanceOfItsKind)
         const int kind = c.kind + (c.variant ? static_cast<int>(HashCoordinates(x, kY, z, 0) & 1u) : 0);
         EXPECT_EQ(InstanceCount(slot), 1u) << int(c.id);
         ASSERT_EQ(slot.propInstances[static_cast<std::size_t>(kind)].size(), 1u) << int(c.id);
-        EXPECT_TRUE(slot.specialBlocks.empty()) << int(c.id);
+        EXPECT_TRUE(slot.placedModels.empty()) << int(c.id);
         const MeshInstance& instance = slot.propInstances[static_cast<std::size_t>(kind)][0];
         EXPECT_EQ(instance.y, static_cast<float>(kY)) << int(c.id);
         // The 8-unit model spans 8 s blocks, centred in the cell up to the jitter.
@@ -127,18 +127,18 @@ TEST(SectionProps, TallGrassVariantsAreIndependentAndKelpStalksStayStraight)
     }
 }
 
-TEST(SectionProps, PlainSpecialBlocksAreListedWithoutAFacing)
+TEST(SectionProps, PlainModelBlocksAreListedWithoutAFacing)
 {
     World world;
     const BlockId ids[] = {blocks::kFence, blocks::kCrop, blocks::kRail, blocks::kRailSwitch};
     for (std::int32_t i = 0; i < 4; ++i) PutBlock(world, 2 + 3 * i, kY, 2, ids[i]);
     const SectionSlot& slot = Scan(world);
-    ASSERT_EQ(slot.specialBlocks.size(), 4u);
+    ASSERT_EQ(slot.placedModels.size(), 4u);
     for (std::int32_t i = 0; i < 4; ++i) {
-        const std::vector<SpecialBlock> found = RecordsAt(slot, 2 + 3 * i, kY, 2);
+        const std::vector<PlacedModelRecord> found = RecordsAt(slot, 2 + 3 * i, kY, 2);
         ASSERT_EQ(found.size(), 1u) << i;
-        EXPECT_EQ(found[0].id, ids[i]);
-        EXPECT_EQ(found[0].facing, 0);
+        EXPECT_EQ(found[0].block, ids[i]);
+        EXPECT_EQ(found[0].state, 0);
         EXPECT_EQ(found[0].item, kNoFurnitureItem);
     }
     EXPECT_TRUE(world.blocks.blockStates.empty());
@@ -190,11 +190,11 @@ TEST(SectionProps, OrientedBlocksFaceAnOpenSideWithAClosedOneBehind)
         PutBlock(world, c.x, kY, c.z, blocks::kChest);
         PutSides(world, c.x, c.z, c.sides);
         const SectionSlot& slot = Scan(world);
-        const std::vector<SpecialBlock> found = RecordsAt(slot, c.x, kY, c.z);
+        const std::vector<PlacedModelRecord> found = RecordsAt(slot, c.x, kY, c.z);
         ASSERT_EQ(found.size(), 1u) << c.name;
         const int expected = c.facing >= 0 ? c.facing : static_cast<int>(HashCoordinates(c.x, kY, c.z, 0) & 3u);
-        EXPECT_EQ(found[0].facing, expected) << c.name;
-        EXPECT_EQ(found[0].id, blocks::kChest) << c.name;
+        EXPECT_EQ(found[0].state, expected) << c.name;
+        EXPECT_EQ(found[0].block, blocks::kChest) << c.name;
         EXPECT_EQ(found[0].item, kNoFurnitureItem) << c.name;
         // The first scan keeps the facing it found.
         EXPECT_EQ(world.GetBlockState(c.x, kY, c.z), expected) << c.name;
@@ -212,18 +212,18 @@ TEST(SectionProps, StoredFacingsWinAndAreKeptAcrossScans)
     world.StoreBlockState(20, kY, 20, 6);  // facing 2 with the second-half bit
     world.blocks.changedStateKeys.clear();
     const SectionSlot& slot = Scan(world);
-    EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).facing, 2);
-    EXPECT_EQ(RecordsAt(slot, 20, kY, 20).at(0).facing, 6);
+    EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).state, 2);
+    EXPECT_EQ(RecordsAt(slot, 20, kY, 20).at(0).state, 6);
     EXPECT_TRUE(world.blocks.changedStateKeys.empty());
 
     // A generated chest keeps the facing of its first scan when its neighbours change.
     World generated;
     PutBlock(generated, 10, kY, 10, blocks::kChest);
     PutSides(generated, 10, 10, "asss");
-    EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).facing, 0);
+    EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).state, 0);
     PutSides(generated, 10, 10, "sass");  // would face 1 now
     generated.blocks.changedStateKeys.clear();
-    EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).facing, 0);
+    EXPECT_EQ(RecordsAt(Scan(generated), 10, kY, 10).at(0).state, 0);
     EXPECT_TRUE(generated.blocks.changedStateKeys.empty());
 }
 
@@ -236,7 +236,7 @@ TEST(SectionProps, FacingFreeBlocksLoseStoredStates)
     world.StoreBlockState(10, kY, 10, 3);
     world.blocks.changedStateKeys.clear();
     const SectionSlot& slot = Scan(world);
-    EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).facing, 1);
+    EXPECT_EQ(RecordsAt(slot, 10, kY, 10).at(0).state, 1);
     EXPECT_EQ(RecordsAt(slot, 20, kY, 20).size(), 1u);
     EXPECT_TRUE(world.blocks.blockStates.empty());
     EXPECT_EQ(world.blocks.statesCompactWanted, 1);
@@ -249,9 +249,9 @@ TEST(SectionProps, CampfiresAndLanternsWorkOutTheirFacingEachScan)
         World world;
         PutBlock(world, 10, kY, 10, id);
         PutSides(world, 10, 10, "asss");
-        EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).facing, 0) << int(id);
+        EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).state, 0) << int(id);
         PutSides(world, 10, 10, "sass");
-        EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).facing, 1) << int(id);
+        EXPECT_EQ(RecordsAt(Scan(world), 10, kY, 10).at(0).state, 1) << int(id);
         EXPECT_TRUE(world.blocks.blockStates.empty()) << int(id);
         EXPECT_TRUE(world.blocks.changedStateKeys.empty()) << int(id);
     }
@@ -293,11 +293,11 @@ TEST(SectionProps, HideableBlocksHideBehindSolidNeighbours)
     for (const Case& c : cases) {
         World world;
         Enclose(world, 10, kY, 10, c.centre, c.plusX);
-        const std::vector<SpecialBlock> found = RecordsAt(Scan(world), 10, kY, 10);
+        const std::vector<PlacedModelRecord> found = RecordsAt(Scan(world), 10, kY, 10);
         ASSERT_EQ(found.size(), c.listed ? 1u : 0u) << int(c.centre) << " next to " << int(c.plusX);
         if (c.listed) {
-            EXPECT_EQ(found[0].id, c.centre);
-            EXPECT_EQ(found[0].facing, 0);
+            EXPECT_EQ(found[0].block, c.centre);
+            EXPECT_EQ(found[0].state, 0);
             EXPECT_EQ(found[0].item, kNoFurnitureItem);
         }
     }
@@ -348,17 +348,17 @@ TEST(SectionProps, FurnitureIsListedOnceAtItsOrigin)
     PlacePiece(world, 12, 12, 0, 78, blocks::kFurnitureLight, 0);
     PlacePiece(world, 20, 20, 3, 79, blocks::kAir, 1);  // an open door: its cells are air
     const SectionSlot& slot = Scan(world);
-    ASSERT_EQ(slot.specialBlocks.size(), 3u);
-    const SpecialBlock table = RecordsAt(slot, 4, kY, 4).at(0);
-    EXPECT_EQ(table.id, blocks::kFurniture);
-    EXPECT_EQ(table.facing, 1);
+    ASSERT_EQ(slot.placedModels.size(), 3u);
+    const PlacedModelRecord table = RecordsAt(slot, 4, kY, 4).at(0);
+    EXPECT_EQ(table.block, blocks::kFurniture);
+    EXPECT_EQ(table.state, 1);
     EXPECT_EQ(table.item, 77);
-    const SpecialBlock lamp = RecordsAt(slot, 12, kY, 12).at(0);
-    EXPECT_EQ(lamp.id, blocks::kFurnitureLight);
+    const PlacedModelRecord lamp = RecordsAt(slot, 12, kY, 12).at(0);
+    EXPECT_EQ(lamp.block, blocks::kFurnitureLight);
     EXPECT_EQ(lamp.item, 78);
-    const SpecialBlock door = RecordsAt(slot, 20, kY, 20).at(0);
-    EXPECT_EQ(door.id, blocks::kFurniture);
-    EXPECT_EQ(door.facing, 0);  // turned a quarter: (3 + 1) mod 4
+    const PlacedModelRecord door = RecordsAt(slot, 20, kY, 20).at(0);
+    EXPECT_EQ(door.block, blocks::kFurniture);
+    EXPECT_EQ(door.state, 0);  // turned a quarter: (3 + 1) mod 4
     EXPECT_EQ(door.item, 79);
     EXPECT_TRUE(world.blocks.blockStates.empty());
 }
@@ -381,10 +381,10 @@ TEST(SectionProps, AnAllAirSectionListsOnlyTheOpenPiecesInIt)
     slot.propInstances[3].push_back({});  // left over from an earlier scan
     ScanSectionProps(world, slot);
     EXPECT_EQ(InstanceCount(slot), 0u);
-    ASSERT_EQ(slot.specialBlocks.size(), 1u);
-    EXPECT_EQ(slot.specialBlocks[0].x, 20);
-    EXPECT_EQ(slot.specialBlocks[0].facing, 3);
-    EXPECT_EQ(slot.specialBlocks[0].item, 79);
+    ASSERT_EQ(slot.placedModels.size(), 1u);
+    EXPECT_EQ(slot.placedModels[0].x, 20);
+    EXPECT_EQ(slot.placedModels[0].state, 3);
+    EXPECT_EQ(slot.placedModels[0].item, 79);
 }
 
 TEST(SectionProps, ASlotWithoutASectionEndsUpEmpty)
@@ -393,10 +393,10 @@ TEST(SectionProps, ASlotWithoutASectionEndsUpEmpty)
     SectionSlot& slot = SlotOf(world, 0, kY, 0);
     slot.ready = 1;
     slot.propInstances[0].push_back({});
-    slot.specialBlocks.push_back({});
+    slot.placedModels.push_back({});
     ScanSectionProps(world, slot);
     EXPECT_EQ(InstanceCount(slot), 0u);
-    EXPECT_TRUE(slot.specialBlocks.empty());
+    EXPECT_TRUE(slot.placedModels.empty());
 }
 
 }  // namespace

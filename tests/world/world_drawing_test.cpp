@@ -307,17 +307,17 @@ TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
         GiveSimplePropModels(world);
         for (std::int32_t cx = -2; cx <= 2; ++cx) ReadySlot(world, cx, 0, kSlot, static_cast<std::uint64_t>(cx + 10));
         SectionSlot& outside = world.blocks.columns[ColumnKey(2, 0)].slots[kSlot];
-        outside.specialBlocks.push_back({70, 40, 10, blocks::kChest, 0, kNoFurnitureItem});
+        outside.placedModels.push_back({70, 40, 10, blocks::kChest, 0, kNoFurnitureItem});
         outside.propInstances[3].push_back({70, 40, 10, 0.125f});
         RecordingDevice device;
         world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{9, 10, 11})) << int(culling);
-        EXPECT_TRUE(world.GetSpecialBlocks().empty()) << int(culling);
+        EXPECT_TRUE(world.GetPlacedModels().empty()) << int(culling);
         EXPECT_TRUE(device.instancedDraws.empty()) << int(culling);
     }
 }
 
-TEST(WorldDrawing, HideableSpecialBlocksReachTheFarLimit)
+TEST(WorldDrawing, HideableModelBlocksReachTheFarLimit)
 {
     struct Case {
         std::int32_t halfDistance;
@@ -349,18 +349,18 @@ TEST(WorldDrawing, HideableSpecialBlocksReachTheFarLimit)
         world.drawing.occlusionCulling = 0;
         world.meshes.halfMeshDistance = c.halfDistance;
         world.streaming.viewRadius = c.viewRadius;
-        const SpecialBlock block{c.distance, 40, 0, c.id, 2, kNoFurnitureItem};
-        ReadySlot(world, 0, 0, kSlot).specialBlocks.push_back(block);
+        const PlacedModelRecord block{c.distance, 40, 0, c.id, 2, kNoFurnitureItem};
+        ReadySlot(world, 0, 0, kSlot).placedModels.push_back(block);
         RecordingDevice device;
         world.Draw(&device, SeeEverything(), {0.5f, 40.5f, 0.5f});
         const std::string label = std::to_string(c.id) + " at " + std::to_string(c.distance) + " half " +
                                   std::to_string(c.halfDistance);
-        ASSERT_EQ(world.GetSpecialBlocks().size(), c.listed ? 1u : 0u) << label;
+        ASSERT_EQ(world.GetPlacedModels().size(), c.listed ? 1u : 0u) << label;
         if (c.listed) {
-            const SpecialBlock& seen = world.GetSpecialBlocks()[0];
+            const PlacedModelRecord& seen = world.GetPlacedModels()[0];
             EXPECT_EQ(seen.x, block.x) << label;
-            EXPECT_EQ(seen.id, block.id) << label;
-            EXPECT_EQ(seen.facing, block.facing) << label;
+            EXPECT_EQ(seen.block, block.block) << label;
+            EXPECT_EQ(seen.state, block.state) << label;
         }
     }
 }
