@@ -411,9 +411,10 @@ int RunProgram(int argc, char** argv)
     TakeCrashNotice(state.context);
 
     std::string heroName = kDefaultHeroName;
-    const std::vector<std::string> heroes = ListCharacters(CharactersFolder(state.dataRoot), state.content.items);
-    if (!heroes.empty())
-        heroName = heroes.front();
+    // The hero saved last is the one the menu starts with.
+    const std::vector<CharacterSummary> heroes = ListCharacters(CharactersFolder(state.dataRoot), state.content.items);
+    if (!heroes.empty() && heroes.front().loadResult == 1)
+        heroName = heroes.front().name;
 
     const ShutdownTargets targets{&state.window, &state.device, &state.models};
     int exitCode = 0;

@@ -1,13 +1,20 @@
 #include "saves/character_files.h"
 
-std::vector<std::string> ListCharacters(const std::string&, const game::ItemRegistry&)
+// Least form kept until the reader and writer land: no file is read or written yet.
+
+bool SaveCharacterFile(const std::string&, const Character&, const game::ItemRegistry&, std::string& error)
 {
-    return {};
+    error = "los personajes aún no se pueden guardar";
+    return false;
 }
 
-int LoadCharacterFile(const std::string&, const std::string&, const game::ItemRegistry&, Character&,
-                      std::vector<std::string>&, std::string& error)
+std::uint8_t LoadCharacterFile(const std::string&, const std::string&, const game::ItemRegistry&, Character&,
+                               std::vector<std::string>&, std::string&)
 {
-    error = "los personajes aún no se pueden leer";
     return 0;
+}
+
+std::vector<CharacterSummary> ListCharacters(const std::string&, const game::ItemRegistry&)
+{
+    return {};
 }
