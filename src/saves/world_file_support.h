@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json_value.h"
+#include "core/json_writer.h"
+#include "core/vector_math.h"
+#include "world/placed_furniture.h"
+
+// What the files of a world folder share: their paths, the world folder's creation,
+// setting a damaged file aside with its problem line, the block positions they hold,
+// and the member name before a container.
+
+// The farthest block positions the furniture and crops files hold; all stay inside a BlockPosKey.
+inline constexpr double kMaxSavedBlockXZ = 8000000.0;
+inline constexpr double kMinSavedBlockY = -32768.0;
+inline constexpr double kMaxSavedBlockY = 32767.0;
+
+// The world folder joined with a file name.
+std::string WorldFilePath(const std::string& worldFolder, std::string_view name);
+
+// Creates the world folder and its parents; false with "no se pudo crear " + folder.
+bool CreateWorldFolder(const std::string& worldFolder, std::string& error);
+
+// Moves a file that could not be loaded to its ".damaged-" name and adds one line
+// naming where it went. True when the file's own name is free for a save afterwards;
+// false (the file stays, and a line says it is not written over) when the move failed.
+bool SetDamagedWorldFileAside(const std::string& path, std::vector<std::string>& problems);
+
+// `x`, `y` and `z` of an object as whole numbers in the saved block ranges; false
+// (outputs untouched) when one is missing, not whole or out of range.
+bool ReadSavedBlockPosition(const data::JsonValue& object, std::int32_t& x, std::int32_t& y, std::int32_t& z);
+
+// The position a BlockPosKey packs, x and z sign-extended from 24 bits.
+Vector3i DecodeBlockPosKey(BlockPosKey key);
+
+// A member name with its ": ", so that a container or value follows as its value.
+void WriteJsonMemberName(data::JsonTextWriter& writer, std::string_view name);
