@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/item_stack.h"
+#include "saves/world_file_support.h"
 
 namespace game {
 struct ItemRegistry;

@@ -20,6 +20,11 @@ inline constexpr std::uint32_t kCharacterFormatVersion = 9;
 bool SaveCharacterFile(const std::string& charactersFolder, const Character& hero, const game::ItemRegistry& registry,
                        std::string& error);
 
+// The character file of that hero name: the folder, the sanitised name and ".json".
+std::string CharacterFilePath(const std::string& charactersFolder, const std::string& name);
+// The whole signed text of the hero's file, with `savedAt` as its lastSaved.
+std::string CharacterFileText(const Character& hero, const game::ItemRegistry& registry, const std::string& savedAt);
+
 // Reads the hero `name`: 0 no file (nothing touched); 1 read, `hero` replaced
 // and the repairs appended to `problems`; 2 the file cannot be used, the reason
 // in `error` and `hero` left as it was.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "saves/world_file_support.h"
 #include "world/placed_furniture.h"
 
 namespace game {

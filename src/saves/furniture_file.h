@@ -10,6 +10,7 @@
 #include "core/hash.h"
 #include "core/json_value.h"
 #include "world/container_slots.h"
+#include "saves/world_file_support.h"
 #include "world/placed_furniture.h"
 
 namespace game {
@@ -49,11 +50,6 @@ struct DormantEntry {
 // whether the item is a furniture piece; the session binds CopyFurnitureFootprint to
 // its catalog. Without one every piece stays dormant.
 using FurnitureFootprint = std::function<bool(std::uint16_t item, PlacedFurniture& piece)>;
-
-// Results of the loaders.
-inline constexpr std::uint8_t kSideFileNone = 0;
-inline constexpr std::uint8_t kSideFileLoaded = 1;
-inline constexpr std::uint8_t kSideFileFailed = 2;
 
 // Loads the world folder's furniture.json into `store` (0 no file, 1 loaded, 2 failed
 // with the line in `error`, store untouched). A file that cannot be read or parsed is

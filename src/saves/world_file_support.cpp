@@ -26,6 +26,28 @@ bool SetDamagedWorldFileAside(const std::string& path, std::vector<std::string>&
     return true;
 }
 
+bool ParseWorldFileText(const std::string& text, const std::string& source, data::JsonValue& document,
+                        std::string& error)
+{
+    data::JsonError parseError;
+    if (data::ParseJson(text, document, parseError) && document.kind == data::kJsonObject) return true;
+    error = source + ": " + (parseError.message.empty() ? std::string("se esperaba un objeto") : parseError.message);
+    return false;
+}
+
+bool ReadWorldFileOrSetAside(const std::string& path, std::uint64_t capBytes, data::JsonValue& document,
+                             std::vector<std::string>& problems, std::string& error)
+{
+    std::string text;
+    if (!ReadTextFile(path, text, capBytes)) {
+        error = path + ": no se pudo leer";
+    } else if (ParseWorldFileText(text, path, document, error)) {
+        return true;
+    }
+    SetDamagedWorldFileAside(path, problems);
+    return false;
+}
+
 bool ReadSavedBlockPosition(const data::JsonValue& object, std::int32_t& x, std::int32_t& y, std::int32_t& z)
 {
     double vx = 0.0;
