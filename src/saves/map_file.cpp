@@ -157,26 +157,31 @@ bool SetPendingFilesAside(WorldMap& map, std::string& error)
     return true;
 }
 
-// A queued save whose job failed on the disk writer (or any queued job that failed
-// since: the count is the writer's only record) leaves the files behind the map's
-// state, so everything is written again.
+// A queued job of this map that failed on the disk writer leaves the files behind the
+// map's state, so everything is written again. The writer keeps only a count of failed
+// jobs, so any failure since the map's first unconfirmed queued job counts. A direct
+// save waits for the writer anyway and so can confirm; a deferred one only looks.
 void NoticeLostQueuedSave(WorldMap& map)
 {
     if (!map.saveQueued) return;
     DiskWriter& writer = GetDiskWriter();
-    writer.WaitIdle();
+    const bool direct = !IsDeferringWrites();
+    if (direct) writer.WaitIdle();
     if (writer.FailureCount() != map.queuedFailureMark) {
         map.needsFullWrite = true;
         map.dirty = true;
+        map.saveQueued = false;
+    } else if (direct) {
+        map.saveQueued = false;
     }
-    map.saveQueued = false;
 }
 
-void NoteQueuedSave(WorldMap& map)
+// `failuresBefore` is the writer's count taken before the job was queued.
+void NoteQueuedSave(WorldMap& map, std::int32_t failuresBefore)
 {
-    if (!IsDeferringWrites()) return;
+    if (!IsDeferringWrites() || map.saveQueued) return;
     map.saveQueued = true;
-    map.queuedFailureMark = GetDiskWriter().FailureCount();
+    map.queuedFailureMark = failuresBefore;
 }
 
 }  // namespace
@@ -324,6 +329,7 @@ bool SaveWorldMap(WorldMap& map, const std::string& path, std::string& error, bo
 {
     NoticeLostQueuedSave(map);
     if (!SetPendingFilesAside(map, error)) return false;
+    const std::int32_t failuresBefore = GetDiskWriter().FailureCount();
 
     const bool fold = allowFold && map.journalBytes > 0 && map.baseBytes < 2 * map.journalBytes;
     std::vector<std::uint8_t> image;
@@ -336,7 +342,7 @@ bool SaveWorldMap(WorldMap& map, const std::string& path, std::string& error, bo
             AppendU32(record, static_cast<std::uint32_t>(image.size()));
             record.insert(record.end(), image.begin(), image.end());
             if (!AppendToFileOrQueue(MapJournalPath(path), record.data(), record.size(), error)) return false;
-            NoteQueuedSave(map);
+            NoteQueuedSave(map, failuresBefore);
             map.journalBytes += record.size();
             map.changed.clear();
             map.dirty = false;
@@ -348,7 +354,7 @@ bool SaveWorldMap(WorldMap& map, const std::string& path, std::string& error, bo
     if (!WriteFileAtomicOrQueue(path, image.data(), image.size(), error)) return false;
     // Queued behind the write: the disk writer keeps the journal when that write fails.
     DeleteFileOrQueue(MapJournalPath(path));
-    NoteQueuedSave(map);
+    NoteQueuedSave(map, failuresBefore);
     map.baseBytes = image.size();
     map.journalBytes = 0;
     map.needsFullWrite = false;

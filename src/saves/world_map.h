@@ -66,8 +66,9 @@ struct WorldMap {
     // Damaged files of this map that are still to be moved aside; no save writes
     // the map's files while one of them is still in place.
     std::vector<std::string> pendingSetAside;
-    // A save of this map was queued for the disk writer, whose failure count stood at
-    // queuedFailureMark then; the next save checks whether a queued job failed since.
+    // A save of this map was queued for the disk writer and not yet seen through; the
+    // writer's failure count stood at queuedFailureMark before it. A later save that
+    // finds the count moved writes the whole base file again.
     bool saveQueued = false;
     std::int32_t queuedFailureMark = 0;
 };

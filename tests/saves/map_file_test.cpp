@@ -19,7 +19,6 @@ using testing_support::WriteBytes;
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value)
@@ -390,8 +389,11 @@ TEST(MapFileDisk, FailedDeferredBaseWriteKeepsBaseAndJournalAndTheNextSaveWrites
     struct Case {
         const char* what;
         bool readOnlyFolder;  // else the new base file's temporary name is taken
+        bool nextDeferred;
     };
-    const Case cases[] = {{"a read-only world folder", true}, {"the temporary name taken", false}};
+    const Case cases[] = {{"a read-only world folder", true, false},
+                          {"the temporary name taken", false, false},
+                          {"the temporary name taken, the next save deferred too", false, true}};
     for (const Case& c : cases) {
         SettleWriter();
         TempFolder temp;
@@ -439,7 +441,11 @@ TEST(MapFileDisk, FailedDeferredBaseWriteKeepsBaseAndJournalAndTheNextSaveWrites
             std::filesystem::remove_all(path + ".tmp");
         SettleWriter();
         // Nothing changed since, yet the lost write makes this save write every column.
-        ASSERT_TRUE(SaveWorldMap(map, path, error, false)) << error;
+        {
+            DeferredWritesScope scope(c.nextDeferred);
+            ASSERT_TRUE(SaveWorldMap(map, path, error, false)) << error;
+        }
+        GetDiskWriter().WaitIdle();
         EXPECT_FALSE(std::filesystem::exists(path + ".cambios")) << c.what;
         WorldMap back;
         ASSERT_TRUE(LoadWorldMap(back, path, error)) << error;
