@@ -91,7 +91,7 @@ bool DeleteCharacter(const std::string& charactersFolder, const std::string& nam
     }
     // A queued save of this hero must not bring the file back after it is gone.
     GetDiskWriter().WaitIdle();
-    if (!RemoveFile(path)) {
+    if (!platform::RemoveFile(path)) {
         error = "no se pudo eliminar el archivo del personaje";
         return false;
     }
