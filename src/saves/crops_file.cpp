@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::uint64_t kCropsFileCapBytes = 67108864;
-constexpr double kMaxLastUpdateSeconds = 9e18;
+constexpr double kMaxLastUpdateSeconds = 9e15;
 
 float ReadGrowth(const data::JsonValue& object)
 {
