@@ -16,9 +16,10 @@ constexpr char kLanWorldTitle[] = "Mundo para la LAN";
 constexpr char kAloneWorldTitle[] = "Elige un mundo";
 constexpr float kMenuRenderScale = 1.0f;
 
+// An openable world shows its own name; another shows its folder's.
 const std::string& ShownWorldName(const WorldListEntry& entry)
 {
-    return entry.state == 1 ? entry.shownName : entry.name;
+    return entry.state == kWorldOpenable ? entry.info.name : entry.folderName;
 }
 
 // The heroes screen names the hero to play when anything changed or it chose one.
@@ -91,7 +92,8 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
         std::string error;
         return LoadCharacterFile(charactersFolder, name, *context.items, hero, problems, error) == 1;
     };
-    services.listWorlds = [savesFolder] { return ListWorlds(savesFolder); };
+    // The main menu only counts the worlds, so no version check.
+    services.listWorlds = [savesFolder] { return ListWorlds(savesFolder, 0); };
     return services;
 }
 

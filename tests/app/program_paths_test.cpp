@@ -202,8 +202,16 @@ TEST(ServerPath, AWorldThatDoesNotOpenEndsWithExitCodeOne)
 
 TEST(MenuLines, WorldsSummary)
 {
-    WorldListEntry first{"Isla", "Isla (vieja)", 1, "/s/isla"};
-    WorldListEntry second{"Valle", "", 0, "/s/valle"};
+    WorldListEntry first;
+    first.folder = "/s/isla";
+    first.folderName = "isla";
+    first.state = kWorldOpenable;
+    first.info.name = "Isla (vieja)";
+    WorldListEntry second;
+    second.folder = "/s/Valle";
+    second.folderName = "Valle";
+    second.state = kWorldNotOpenable;
+    second.info.name = "Otro";
     EXPECT_EQ(WorldsSummaryLine(true, {first}), "Mundo de prueba, sin guardar");
     EXPECT_EQ(WorldsSummaryLine(false, {}), "Aún no hay mundos: crea el primero");
     EXPECT_EQ(WorldsSummaryLine(false, {second}), "1 mundo: Valle");

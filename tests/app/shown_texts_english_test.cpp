@@ -64,7 +64,8 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
     Character fallenHero = hero;
     fallenHero.fallen = true;
     WorldListEntry world;
-    world.name = "Valle";
+    world.state = kWorldOpenable;
+    world.info.name = "Valle";
     const std::vector<std::string> texts = {
         WorldsSummaryLine(true, {}),
         WorldsSummaryLine(false, {}),
