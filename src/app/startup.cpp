@@ -36,6 +36,7 @@
 #include "render/render_device.h"
 #include "render/render_device_factory.h"
 #include "render/ui_batch.h"
+#include "saves/character_signature.h"
 #include "saves/first_start_preset.h"
 #include "saves/gpu_tiers.h"
 #include "saves/save_folders.h"
@@ -409,6 +410,8 @@ int RunProgram(int argc, char** argv)
     FillContext(state, options.noSave);
     LogLoadProblems(state);
     TakeCrashNotice(state.context);
+    if (std::string keyProblem; !CheckSignatureKeySetting(keyProblem))
+        LogPrintf("%s", keyProblem.c_str());
 
     std::string heroName = kDefaultHeroName;
     // The hero saved last is the one the menu starts with.

@@ -8,6 +8,7 @@
 #include "core/file_write.h"
 #include "core/json_writer.h"
 #include "saves/item_stack_file.h"
+#include "saves/json_members.h"
 #include "saves/save_files.h"
 
 namespace {
@@ -74,14 +75,14 @@ void ReadBoat(const data::JsonValue& element, const game::ItemRegistry& registry
 
 void WriteCargo(data::JsonTextWriter& writer, const BoatRecord& boat, const game::ItemRegistry& registry)
 {
-    WriteJsonMemberName(writer, "cargo");
+    WriteMemberKey(writer, "cargo");
     data::BeginJsonArray(writer, false);
     for (std::size_t slot = 0; slot < boat.cargo.size(); ++slot) {
         const game::ItemStack& stack = boat.cargo[slot];
         if (stack.IsEmpty() || stack.item >= registry.Count()) continue;
         data::BeginJsonObject(writer, true);
         data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
-        data::WriteJsonKeyString(writer, "item", registry.Get(stack.item)->id.c_str());
+        WriteMemberText(writer, "item", registry.Get(stack.item)->id);
         data::WriteJsonKeyInteger(writer, "count", stack.count);
         if (stack.level != 0) data::WriteJsonKeyInteger(writer, "level", stack.level);
         WriteItemStackExtras(writer, stack, registry);
@@ -125,12 +126,12 @@ std::string BuildBoatsJson(const std::vector<BoatRecord>& boats, const game::Ite
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyInteger(writer, "formatVersion", kBoatsFormatVersion);
-    WriteJsonMemberName(writer, "boats");
+    WriteMemberKey(writer, "boats");
     data::BeginJsonArray(writer, false);
     for (const BoatRecord& boat : boats) {
         data::BeginJsonObject(writer, true);
-        data::WriteJsonKeyString(writer, "type", boat.type.c_str());
-        WriteJsonMemberName(writer, "position");
+        WriteMemberText(writer, "type", boat.type);
+        WriteMemberKey(writer, "position");
         data::BeginJsonArray(writer, true);
         data::WriteJsonFloat(writer, boat.x);
         data::WriteJsonFloat(writer, boat.y);

@@ -7,12 +7,13 @@
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "core/json_writer.h"
+#include "saves/json_members.h"
 #include "saves/save_files.h"
 
 namespace {
 
 constexpr std::uint64_t kCropsFileCapBytes = 67108864;
-constexpr double kMaxLastUpdateSeconds = 9e18;
+constexpr double kMaxLastUpdateSeconds = 9e15;
 
 float ReadGrowth(const data::JsonValue& object)
 {
@@ -87,14 +88,14 @@ std::string SaveCropsJson(const CropRecords& crops, const CropNameLookup& nameOf
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyInteger(writer, "formatVersion", kCropsFormatVersion);
-    WriteJsonMemberName(writer, "crops");
+    WriteMemberKey(writer, "crops");
     data::BeginJsonArray(writer, false);
     for (const auto& [key, record] : crops) {
         const std::string name(nameOf ? nameOf(static_cast<std::uint16_t>(record.crop & 0xFFFFu)) : std::string_view());
         if (name.empty()) continue;
         const Vector3i position = DecodeBlockPosKey(key);
         data::BeginJsonObject(writer, true);
-        data::WriteJsonKeyString(writer, "crop", name.c_str());
+        WriteMemberText(writer, "crop", name);
         data::WriteJsonKeyInteger(writer, "x", position.x);
         data::WriteJsonKeyInteger(writer, "y", position.y);
         data::WriteJsonKeyInteger(writer, "z", position.z);

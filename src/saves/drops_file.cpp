@@ -8,6 +8,7 @@
 #include "core/file_write.h"
 #include "core/json_writer.h"
 #include "saves/item_stack_file.h"
+#include "saves/json_members.h"
 #include "saves/save_files.h"
 
 namespace {
@@ -112,18 +113,18 @@ std::string BuildDropsJson(const std::vector<DropRecord>& drops, const game::Ite
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyInteger(writer, "formatVersion", 1);
-    WriteJsonMemberName(writer, "drops");
+    WriteMemberKey(writer, "drops");
     data::BeginJsonArray(writer, false);
     for (const DropRecord& drop : drops) {
         if (drop.stack.IsEmpty() || drop.stack.item >= registry.Count()) continue;
         data::BeginJsonObject(writer, true);
-        WriteJsonMemberName(writer, "position");
+        WriteMemberKey(writer, "position");
         data::BeginJsonArray(writer, true);
         data::WriteJsonFloat(writer, drop.x);
         data::WriteJsonFloat(writer, drop.y);
         data::WriteJsonFloat(writer, drop.z);
         data::EndJsonContainer(writer, ']');
-        data::WriteJsonKeyString(writer, "item", registry.Get(drop.stack.item)->id.c_str());
+        WriteMemberText(writer, "item", registry.Get(drop.stack.item)->id);
         data::WriteJsonKeyInteger(writer, "count", drop.stack.count);
         if (drop.stack.level != 0) data::WriteJsonKeyInteger(writer, "level", drop.stack.level);
         WriteItemStackExtras(writer, drop.stack, registry);

@@ -9,6 +9,7 @@
 #include "core/file_write.h"
 #include "core/json_writer.h"
 #include "saves/item_stack_file.h"
+#include "saves/json_members.h"
 #include "saves/save_files.h"
 
 namespace {
@@ -243,13 +244,13 @@ bool InRegistry(const game::ItemRegistry& registry, std::uint16_t item)
 void WritePieces(data::JsonTextWriter& writer, const FurnitureStore& store, const game::ItemRegistry& registry,
                  const std::vector<DormantEntry>* dormant)
 {
-    WriteJsonMemberName(writer, "furniture");
+    WriteMemberKey(writer, "furniture");
     data::BeginJsonArray(writer, false);
     for (BlockPosKey key : SortedKeys(store.pieces.pieces)) {
         const PlacedFurniture& piece = store.pieces.pieces.at(key);
         if (!InRegistry(registry, piece.item)) continue;
         data::BeginJsonObject(writer, true);
-        data::WriteJsonKeyString(writer, "item", registry.Get(piece.item)->id.c_str());
+        WriteMemberText(writer, "item", registry.Get(piece.item)->id);
         WritePosition(writer, {piece.x, piece.y, piece.z});
         data::WriteJsonKeyInteger(writer, "facing", piece.facing & 3);
         if (piece.open != 0 || store.pieces.openPieces.count(key) != 0) data::WriteJsonKeyBool(writer, "open", true);
@@ -265,7 +266,7 @@ void WritePieces(data::JsonTextWriter& writer, const FurnitureStore& store, cons
 
 void WriteContents(data::JsonTextWriter& writer, const FurnitureStore& store, const game::ItemRegistry& registry)
 {
-    WriteJsonMemberName(writer, "contents");
+    WriteMemberKey(writer, "contents");
     data::BeginJsonArray(writer, false);
     for (BlockPosKey key : SortedKeys(store.containers)) {
         const ContainerSlotList<game::ItemStack>& slots = store.containers.at(key);
@@ -274,14 +275,14 @@ void WriteContents(data::JsonTextWriter& writer, const FurnitureStore& store, co
         }
         data::BeginJsonObject(writer, false);
         WritePosition(writer, DecodeBlockPosKey(key));
-        WriteJsonMemberName(writer, "items");
+        WriteMemberKey(writer, "items");
         data::BeginJsonArray(writer, false);
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const game::ItemStack& stack = slots[slot];
             if (IsEmptyStack(stack) || !InRegistry(registry, stack.item)) continue;
             data::BeginJsonObject(writer, true);
             data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
-            data::WriteJsonKeyString(writer, "item", registry.Get(stack.item)->id.c_str());
+            WriteMemberText(writer, "item", registry.Get(stack.item)->id);
             data::WriteJsonKeyInteger(writer, "count", stack.count);
             if (stack.level != 0) data::WriteJsonKeyInteger(writer, "level", stack.level);
             WriteItemStackExtras(writer, stack, registry);
@@ -295,13 +296,13 @@ void WriteContents(data::JsonTextWriter& writer, const FurnitureStore& store, co
 
 void WriteDormantStacks(data::JsonTextWriter& writer, const std::vector<DormantEntry>& dormant)
 {
-    WriteJsonMemberName(writer, "dormant");
+    WriteMemberKey(writer, "dormant");
     data::BeginJsonArray(writer, false);
     for (const DormantEntry& entry : dormant) {
         if (entry.isFurniture) continue;
         data::BeginJsonObject(writer, true);
         WritePosition(writer, {entry.x, entry.y, entry.z});
-        WriteJsonMemberName(writer, "entry");
+        WriteMemberKey(writer, "entry");
         WriteJsonValue(writer, entry.entry);
         data::EndJsonContainer(writer, '}');
     }
@@ -310,7 +311,7 @@ void WriteDormantStacks(data::JsonTextWriter& writer, const std::vector<DormantE
 
 void WriteLooted(data::JsonTextWriter& writer, const FurnitureStore& store)
 {
-    WriteJsonMemberName(writer, "looted");
+    WriteMemberKey(writer, "looted");
     data::BeginJsonArray(writer, false);
     for (BlockPosKey key : SortedKeys(store.looted)) {
         const Vector3i position = DecodeBlockPosKey(key);

@@ -18,5 +18,6 @@ inline void WriteMemberKey(data::JsonTextWriter& writer, std::string_view key)
 inline void WriteMemberText(data::JsonTextWriter& writer, std::string_view key, std::string_view text)
 {
     WriteMemberKey(writer, key);
+    data::WriteJsonSeparator(writer);  // only takes the writer past the key
     data::WriteJsonQuoted(writer, text);
 }

@@ -8,6 +8,7 @@
 #include "core/file_write.h"
 #include "core/json_writer.h"
 #include "saves/item_stack_file.h"
+#include "saves/json_members.h"
 #include "saves/save_files.h"
 #include "saves/world_file_support.h"
 
@@ -119,7 +120,7 @@ void ReadAir(const data::JsonValue& member, PlayerWorldRecord& record)
 
 void WriteFloatArray(data::JsonTextWriter& writer, std::string_view name, std::initializer_list<float> values)
 {
-    WriteJsonMemberName(writer, name);
+    WriteMemberKey(writer, name);
     data::BeginJsonArray(writer, true);
     for (float value : values) data::WriteJsonFloat(writer, value);
     data::EndJsonContainer(writer, ']');
@@ -132,7 +133,7 @@ void WriteRecordObject(data::JsonTextWriter& writer, const PlayerWorldRecord& re
     data::WriteJsonKeyFloat(writer, "yaw", record.yaw);
     data::WriteJsonKeyFloat(writer, "pitch", record.pitch);
     if (record.hasBed) {
-        WriteJsonMemberName(writer, "bed");
+        WriteMemberKey(writer, "bed");
         data::BeginJsonArray(writer, true);
         data::WriteJsonInteger(writer, record.bedX);
         data::WriteJsonInteger(writer, record.bedY);
@@ -140,7 +141,7 @@ void WriteRecordObject(data::JsonTextWriter& writer, const PlayerWorldRecord& re
         data::EndJsonContainer(writer, ']');
     }
     if (record.airborne) {
-        WriteJsonMemberName(writer, "air");
+        WriteMemberKey(writer, "air");
         data::BeginJsonObject(writer, true);
         data::WriteJsonKeyFloat(writer, "fallSpeed", record.fallSpeed);
         if (record.gliding) {
@@ -150,7 +151,7 @@ void WriteRecordObject(data::JsonTextWriter& writer, const PlayerWorldRecord& re
         data::EndJsonContainer(writer, '}');
     }
     if (!record.discovered.empty()) {
-        WriteJsonMemberName(writer, "discovered");
+        WriteMemberKey(writer, "discovered");
         data::BeginJsonArray(writer, true);
         for (std::uint64_t key : record.discovered) {
             char digits[kMaxDiscoveredDigits + 1];
@@ -162,11 +163,11 @@ void WriteRecordObject(data::JsonTextWriter& writer, const PlayerWorldRecord& re
     }
     if (!record.bounties.empty()) {
         // One bounty per line inside the otherwise one-line hero object.
-        WriteJsonMemberName(writer, "bounties");
+        WriteMemberKey(writer, "bounties");
         data::BeginJsonArray(writer, false);
         for (const PlayerBounty& bounty : record.bounties) {
             data::BeginJsonObject(writer, true);
-            data::WriteJsonKeyString(writer, "unique", bounty.unique.c_str());
+            WriteMemberText(writer, "unique", bounty.unique);
             data::WriteJsonKeyInteger(writer, "level", bounty.level);
             data::WriteJsonKeyInteger(writer, "day", bounty.day);
             data::WriteJsonKeyBool(writer, "done", bounty.done);
@@ -262,10 +263,10 @@ std::string BuildPlayersJson(const std::vector<PlayerRecordEntry>& entries)
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyInteger(writer, "formatVersion", kPlayersFormatVersion);
-    WriteJsonMemberName(writer, "players");
+    WriteMemberKey(writer, "players");
     data::BeginJsonObject(writer, false);
     for (const PlayerRecordEntry& entry : entries) {
-        WriteJsonMemberName(writer, entry.name);
+        WriteMemberKey(writer, entry.name);
         if (entry.asRead) {
             WriteJsonValue(writer, *entry.asRead);
         } else {

@@ -73,11 +73,3 @@ Vector3i DecodeBlockPosKey(BlockPosKey key)
     const std::int32_t y = static_cast<std::int32_t>(key & 0xFFFFu) - 32768;
     return {signExtend24(key >> 40), y, signExtend24(key >> 16)};
 }
-
-void WriteJsonMemberName(data::JsonTextWriter& writer, std::string_view name)
-{
-    data::WriteJsonSeparator(writer);
-    data::WriteJsonQuoted(writer, name);
-    writer.output.append(": ");
-    writer.afterKey = true;
-}

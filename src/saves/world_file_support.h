@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "core/json_value.h"
-#include "core/json_writer.h"
 #include "core/vector_math.h"
 #include "world/placed_furniture.h"
 
 // What the files of a world folder share: their paths, the world folder's creation,
-// setting a damaged file aside with its problem line, the block positions they hold,
-// and the member name before a container.
+// setting a damaged file aside with its problem line, and the block positions they hold.
 
 // Results of the side files' loaders.
 inline constexpr std::uint8_t kSideFileNone = 0;
@@ -51,6 +49,3 @@ bool ReadSavedBlockPosition(const data::JsonValue& object, std::int32_t& x, std:
 
 // The position a BlockPosKey packs, x and z sign-extended from 24 bits.
 Vector3i DecodeBlockPosKey(BlockPosKey key);
-
-// A member name with its ": ", so that a container or value follows as its value.
-void WriteJsonMemberName(data::JsonTextWriter& writer, std::string_view name);
