@@ -62,6 +62,7 @@ TEST_F(MapTextsInEnglish, ReceivedWorldProblems)
         [](Bytes& b) { b[9] ^= 1; },
         [](Bytes& b) { b[4] = 7; Reseal(b); },
         [](Bytes& b) { b.insert(b.end() - 4, 0); Reseal(b); },
+        [](Bytes& b) { b[20] ^= 1; Reseal(b); },  // the region's record names another region
     };
     std::vector<std::string> texts;
     for (const auto& damage : damages) {
