@@ -327,6 +327,40 @@ TEST(MapFileDisk, DamagedBaseFileIsSetAsideWithItsJournal)
     }
 }
 
+TEST(MapFileDisk, DamagedBaseFileThatCannotBeMovedAsideIsNeverOverwritten)
+{
+    SettleWriter();
+    Bytes bad;
+    WriteMapFile(SampleMap(), nullptr, bad);
+    bad[20] ^= 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        TempFolder temp;
+        const std::string path = temp.File("map.bin");
+        ASSERT_TRUE(WriteBytes(path, ToText(bad)));
+        // The name the move would take is in use during this second.
+        const std::string stamp = LocalTimeStamp();
+        const std::string blocker = path + ".damaged-" + stamp;
+        ASSERT_TRUE(WriteBytes(blocker, "taken"));
+
+        WorldMap map;
+        std::string error;
+        EXPECT_FALSE(LoadWorldMap(map, path, error));
+        std::string saveError;
+        const bool saved = SaveWorldMap(map, path, saveError, true);
+        if (LocalTimeStamp() != stamp) continue;  // the second turned: try again
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saveError, path + ": está dañado y no se pudo apartar; no se sobrescribe");
+        EXPECT_EQ(ReadBytes(path), ToText(bad));
+
+        std::filesystem::remove(blocker);
+        ASSERT_TRUE(SaveWorldMap(map, path, saveError, true)) << saveError;
+        EXPECT_TRUE(HasDamagedCopy(temp, "map.bin"));
+        EXPECT_EQ(ReadBytes(path).size(), kEmptyMapFileBytes);
+        return;
+    }
+    FAIL() << "the clock turned a second during every attempt";
+}
+
 TEST(MapFileDisk, BadJournalRecordEndsTheReplayAndIsSetAside)
 {
     SettleWriter();
