@@ -1,12 +1,16 @@
-// Reads arbitrary bytes as a region file, with the region the header names. A file
-// that reads is written again from the edit lists it gave and must read back to
-// the same lists; a refused one leaves the lists empty and says why.
+// Reads arbitrary bytes as a region file, with the region the header names, once as
+// they are and once with their checksum made right, so the structure checks behind
+// it are reached too. A file that reads is written again from the edit lists it gave
+// and must read back to the same lists; a refused one leaves the lists empty and says why.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "core/hash.h"
 
 #include "saves/region_file.h"
 
@@ -27,19 +31,17 @@ std::int32_t HeaderField(const std::uint8_t* data, std::size_t size, std::size_t
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void CheckRead(std::span<const std::uint8_t> bytes)
 {
-    const std::int32_t regionX = HeaderField(data, size, 8);
-    const std::int32_t regionZ = HeaderField(data, size, 12);
+    const std::int32_t regionX = HeaderField(bytes.data(), bytes.size(), 8);
+    const std::int32_t regionZ = HeaderField(bytes.data(), bytes.size(), 12);
     EditLists lists;
     std::string error;
     std::uint32_t ignored = 0;
-    if (!ReadRegionFile(std::span<const std::uint8_t>(data, size), regionX, regionZ, lists, error, ignored)) {
+    if (!ReadRegionFile(bytes, regionX, regionZ, lists, error, ignored)) {
         Check(!error.empty());
         Check(lists.empty());
-        return 0;
+        return;
     }
     const std::vector<std::uint8_t> again = SerializeRegionFromEdits(regionX, regionZ, lists);
     EditLists reread;
@@ -47,5 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReadRegionFile(again, regionX, regionZ, reread, error, ignoredAgain));
     Check(ignoredAgain == 0);
     Check(reread == lists);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckRead(std::span<const std::uint8_t>(data, size));
+    if (size >= 24) {
+        std::vector<std::uint8_t> fixed(data, data + size);
+        const std::uint32_t sum = Fnv1a32(fixed.data(), size - 4);
+        for (int i = 0; i < 4; ++i)
+            fixed[size - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sum >> (8 * i));
+        CheckRead(fixed);
+    }
     return 0;
 }

@@ -51,12 +51,6 @@ struct ReadColumn {
     EditList edits;
 };
 
-std::string LastComponent(const std::string& path)
-{
-    const std::size_t at = path.find_last_of("/\\");
-    return at == std::string::npos ? path : path.substr(at + 1);
-}
-
 }  // namespace
 
 std::uint64_t RegionFingerprint(std::span<const std::uint8_t> bytes)
@@ -215,7 +209,7 @@ void LoadRegions(const std::string& worldFolder, EditLists& lists, std::vector<s
         std::int32_t z = 0;
         if (!ParseRegionFileName(path, x, z))
             continue;
-        const std::string name = LastComponent(path);
+        const std::string name = std::string(PathLastComponent(path));
         std::vector<std::uint8_t> bytes;
         std::string error;
         std::uint32_t ignored = 0;
@@ -235,7 +229,7 @@ void LoadRegions(const std::string& worldFolder, EditLists& lists, std::vector<s
         std::string line = "Región " + name + ": " + error + ". Sus cambios no se cargan";
         if (!aside.empty()) {
             state.notSetAside.erase(path);
-            line += "; se ha apartado como " + LastComponent(aside);
+            line += "; se ha apartado como " + std::string(PathLastComponent(aside));
         } else {
             state.notSetAside.insert(path);
             line += " (no se pudo apartar; no se sobrescribirá hasta que se edite esa zona)";

@@ -17,15 +17,6 @@ constexpr const char* kReservedDeviceNames[] = {
 constexpr std::size_t kSafeNameMaxBytes = 64;
 constexpr char kUnnamed[] = "sin_nombre";
 
-std::string_view LastComponent(std::string_view path)
-{
-    for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1]))
-            return path.substr(i);
-    }
-    return path;
-}
-
 // An optional '-' and at least one digit, within int32; `at` moves past it.
 bool ReadInt32(std::string_view text, std::size_t& at, std::int32_t& out)
 {
@@ -119,6 +110,15 @@ std::string LocalDateTimeText()
     return text;
 }
 
+std::string_view PathLastComponent(std::string_view path)
+{
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (IsPathSeparator(path[i - 1]))
+            return path.substr(i);
+    }
+    return path;
+}
+
 std::string SetAsideDamagedFile(const std::string& path)
 {
     return MoveDamagedFileAside(path, ".damaged-");
@@ -131,7 +131,7 @@ std::string RegionFileName(std::int32_t x, std::int32_t z)
 
 bool ParseRegionFileName(std::string_view path, std::int32_t& x, std::int32_t& z)
 {
-    const std::string_view name = LastComponent(path);
+    const std::string_view name = PathLastComponent(path);
     constexpr std::string_view kEnding = ".bin";
     if (name.size() < 9 || name.substr(0, 2) != "r." || name.substr(name.size() - kEnding.size()) != kEnding)
         return false;

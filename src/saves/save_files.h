@@ -40,6 +40,9 @@ std::string RegionFileName(std::int32_t x, std::int32_t z);
 // True when the last component of `path` is a region file name; x and z then hold it.
 bool ParseRegionFileName(std::string_view path, std::int32_t& x, std::int32_t& z);
 
+// The part of a path after its last '/' or '\\' (the whole path when it has none).
+std::string_view PathLastComponent(std::string_view path);
+
 // A world or hero name turned into a file or folder name (without extension)
 // that is safe on every system: at most 64 bytes, never empty, never a device name.
 std::string SanitizeFileName(std::string_view name);

@@ -29,12 +29,6 @@ std::uint64_t MixMurmur64(std::uint64_t value)
     return value;
 }
 
-std::string LastComponent(const std::string& path)
-{
-    const std::size_t at = path.find_last_of("/\\");
-    return at == std::string::npos ? path : path.substr(at + 1);
-}
-
 }  // namespace
 
 bool ParseSeedText(std::string_view text, std::uint32_t& seed)
@@ -86,7 +80,7 @@ bool CreateWorld(const std::string& worldsFolder, const WorldInfo& info, std::st
     }
     WorldInfo copy = info;
     const std::string sanitized = SanitizeFileName(info.name);
-    const std::string last = LastComponent(folder);
+    const std::string last = std::string(PathLastComponent(folder));
     if (last.size() > sanitized.size() && last.compare(0, sanitized.size(), sanitized) == 0)
         copy.name += last.substr(sanitized.size());
     // No edits: only world.json and the empty regions folder are written.

@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "core/file_read.h"
+#include "saves/save_files.h"
 
 namespace {
 
 constexpr char kOtherVersionMessage[] = "De otra versión del juego: no se abre en ésta";
-
-std::string LastComponent(const std::string& path)
-{
-    const std::size_t at = path.find_last_of("/\\");
-    return at == std::string::npos ? path : path.substr(at + 1);
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ std::vector<WorldListEntry> ListWorlds(const std::string& savesFolder, std::int3
         if (result == 0)
             continue;
         row.folder = folder;
-        row.folderName = LastComponent(folder);
+        row.folderName = std::string(PathLastComponent(folder));
         row.state = result == 1 ? kWorldOpenable : kWorldNotOpenable;
         if (row.state == kWorldOpenable && currentGeneratorVersion != 0 &&
             !IsSupportedGeneratorVersion(row.info.generatorVersion)) {

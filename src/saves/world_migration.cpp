@@ -17,12 +17,6 @@ constexpr std::uint64_t kWorldJsonCapBytes = 67108864;
 constexpr std::uint64_t kRegionCopyCapBytes = 2147483648ull;
 constexpr std::size_t kShortestRewritableText = 18;
 
-std::string LastComponent(const std::string& path)
-{
-    const std::size_t at = path.find_last_of("/\\");
-    return at == std::string::npos ? path : path.substr(at + 1);
-}
-
 bool FileSize(const std::string& path, std::uint64_t& size)
 {
     std::error_code error;
@@ -60,7 +54,7 @@ bool VerifyCopiedFiles(const std::vector<std::string>& files, const std::string&
     for (const std::string& file : files) {
         std::uint64_t sourceSize = 0;
         std::uint64_t copySize = 0;
-        if (!FileSize(file, sourceSize) || !FileSize(JoinPath(folder, LastComponent(file)), copySize) ||
+        if (!FileSize(file, sourceSize) || !FileSize(JoinPath(folder, PathLastComponent(file)), copySize) ||
             sourceSize != copySize)
             return false;
     }
@@ -108,7 +102,7 @@ int MigrateWorld024(const std::string& worldFolder, WorldInfo& info, const Migra
         for (unsigned i = 0; i < total; ++i) {
             if (progress && !progress(i, total))
                 return kMigrationCancelled;
-            const std::string name = LastComponent(regionFiles[i]);
+            const std::string name = std::string(PathLastComponent(regionFiles[i]));
             if (!CopyFileReplacing(regionFiles[i], JoinPath(partial, name))) {
                 error = "no se pudo copiar " + name + " a la copia de seguridad (¿disco lleno?)";
                 return kMigrationFailed;

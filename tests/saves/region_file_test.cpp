@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/file_write.h"
 #include "core/hash.h"
 #include "support/temp_folder.h"
 
@@ -312,6 +314,40 @@ TEST_F(RegionFolder, ADamagedFileThatCouldNotBeMovedIsNeverOverwritten)
     for (const auto& entry : std::filesystem::directory_iterator(world + "/regions"))
         setAside = setAside || entry.path().filename().string().rfind("r.0.0.bin.damaged-", 0) == 0;
     EXPECT_TRUE(setAside);
+}
+
+
+TEST_F(RegionFolder, AFailedQueuedWriteMakesTheNextSaveRewriteEveryRegion)
+{
+    EditLists lists;
+    RecordBlockEdit(lists, 1, 2, 3, 4);
+    RecordBlockEdit(lists, -700, 2, 3, 4);
+    std::string error;
+    ASSERT_TRUE(WriteChangedRegions(world, 125, lists, state, error)) << error;
+    const auto inode = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const std::string first = RegionPath("r.0.0.bin");
+    const std::string second = RegionPath("r.-2.0.bin");
+    const ino_t firstInode = inode(first);
+    const ino_t secondInode = inode(second);
+    ASSERT_TRUE(WriteChangedRegions(world, 125, lists, state, error));
+    EXPECT_EQ(inode(first), firstInode);
+
+    // A queued write the disk writer could not do, as on a full disk.
+    DiskJob job;
+    job.path = root.File("no/such/folder/file");
+    job.bytes = {1};
+    GetDiskWriter().Enqueue(std::move(job));
+    GetDiskWriter().WaitIdle();
+    std::string message;
+    GetDiskWriter().TakeError(message);
+    ASSERT_TRUE(WriteChangedRegions(world, 125, lists, state, error)) << error;
+    EXPECT_NE(inode(first), firstInode);
+    EXPECT_NE(inode(second), secondInode);
+    EXPECT_EQ(state.seenFailureCount, GetDiskWriter().FailureCount());
 }
 
 }  // namespace

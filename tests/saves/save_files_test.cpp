@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <regex>
 #include <string>
 
 #include "core/json_value.h"
-#include "core/json_writer.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,8 +73,9 @@ TEST(CheckFormatVersion, GatesOnlyNewerNumbers)
     for (const Case& c : cases) {
         std::string error = "untouched";
         EXPECT_EQ(CheckFormatVersion(Parse(c.text), 1, error, "/w/world.json"), c.refused) << c.text;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(error, "untouched");
+        }
     }
     std::string error;
     ASSERT_TRUE(CheckFormatVersion(Parse("{\"formatVersion\": 1.5}"), 1, error, "/w/a.json"));
@@ -190,17 +189,6 @@ TEST(SanitizeFileName, Table)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SanitizeFileName(c.name), c.expected) << c.name;
-}
-
-TEST(JsonWriterNumberMembers, WriteShortestFormsAfterTheKey)
-{
-    data::JsonTextWriter writer;
-    data::BeginJsonObject(writer, true);
-    data::WriteJsonKeyDouble(writer, "d", 0.1);
-    data::WriteJsonKeyFloat(writer, "f", 0.1f);
-    data::WriteJsonKeyDouble(writer, "n", std::nan(""));
-    data::EndJsonContainer(writer, '}');
-    EXPECT_EQ(writer.output, "{ \"d\": 0.1, \"f\": 0.1, \"n\": 0 }\n");
 }
 
 }  // namespace

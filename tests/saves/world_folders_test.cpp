@@ -147,6 +147,17 @@ TEST_F(SavesFolder, DeletingMovesTheWorldToTheTrashAndRefusesOtherFolders)
     EXPECT_TRUE(std::filesystem::exists(root.File("data/Trash/files/Valle.2/world.json")));
 }
 
+TEST_F(SavesFolder, AWorldTheTrashCannotTakeStays)
+{
+    ASSERT_TRUE(WriteBytes(root.File("not_a_folder"), "a file where the trash would go"));
+    const testing_support::EnvironmentValue dataHome("XDG_DATA_HOME", root.File("not_a_folder").c_str());
+    const std::string folder = Create("Valle");
+    std::string error;
+    EXPECT_FALSE(DeleteWorld(folder, error));
+    EXPECT_EQ(error, "no se pudo enviar a la papelera (código 20)");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/world.json"));
+}
+
 TEST_F(SavesFolder, ASecondProcessCannotTakeTheSessionLock)
 {
     const std::string folder = Create("Abierto");

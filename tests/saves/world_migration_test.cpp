@@ -119,6 +119,17 @@ TEST_F(OldWorld, AWorldJsonThatCannotBeRewrittenFails)
     }
 }
 
+TEST_F(OldWorld, ABackupFolderThatCannotBeMadeFailsBeforeWorldJson)
+{
+    WriteRegion(0, 0);
+    ASSERT_TRUE(WriteBytes(world + "/regions_respaldo_0.2.4.parcial", "a file in the way"));
+    std::string error;
+    EXPECT_EQ(MigrateWorld024(world, info, progress, error), kMigrationFailed);
+    EXPECT_EQ(error, "no se pudo crear la copia de seguridad");
+    EXPECT_EQ(ReadBytes(world + "/world.json"), kOldWorldJson);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST(RewriteGeneratorVersion, Table)
 {
     const struct {
