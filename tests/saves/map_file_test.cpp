@@ -199,6 +199,36 @@ TEST(MapFileImage, DamagedImagesAreRefusedAndTheMapStaysAsItWas)
     }
 }
 
+TEST(MapFileImage, EveryChangedByteWithAGoodChecksumReadsSafely)
+{
+    Bytes good;
+    WriteMapFile(SampleMap(), nullptr, good);
+    const std::uint8_t values[] = {0x00, 0x01, 0x7F, 0xFF};
+    for (std::size_t at = 0; at + 4 < good.size(); ++at) {
+        for (std::uint8_t value : values) {
+            Bytes changed = good;
+            changed[at] = value;
+            Reseal(changed);
+            WorldMap map;
+            std::string error;
+            if (!ReadMapFile(map, changed, error, false)) {
+                EXPECT_FALSE(error.empty()) << at;
+                EXPECT_TRUE(map.columns.empty()) << at;
+                continue;
+            }
+            // What reads is written again as it was read.
+            for (MapMarker& marker : map.markers)
+                if (marker.name.size() > 255) marker.name.resize(255);
+            Bytes again;
+            WriteMapFile(map, nullptr, again);
+            WorldMap back;
+            ASSERT_TRUE(ReadMapFile(back, again, error, false)) << at;
+            EXPECT_EQ(back.columns, map.columns) << at;
+            EXPECT_EQ(back.markers, map.markers) << at;
+        }
+    }
+}
+
 TEST(MapFileDisk, MissingFileLoadsEmptyAndTheFirstSaveWritesTheBase)
 {
     SettleWriter();

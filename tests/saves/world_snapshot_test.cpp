@@ -277,6 +277,33 @@ TEST(WorldSnapshot, DamagedOrForeignSnapshotsAreRefusedAndNothingIsHandedOver)
                          " del mundo recibido: " + regionError);
 }
 
+TEST(WorldSnapshot, EveryChangedByteWithAGoodChecksumAppliesSafelyOrNotAtAll)
+{
+    const Content content;
+    const HostWorld host = MakeHostWorld(content);
+    const Bytes good = BuildFrom(content, host);
+    const std::uint8_t values[] = {0x00, 0x80, 0xFF};
+    for (std::size_t at = 0; at + 4 < good.size(); ++at) {
+        for (std::uint8_t value : values) {
+            Bytes changed = good;
+            changed[at] = value;
+            Reseal(changed);
+            ReceivedWorld received;
+            received.clockDay = 99;
+            std::vector<std::string> problems;
+            std::string error;
+            if (ApplyWorldSnapshot(changed, content.registry, content.Footprint(), kCropIndexes, received, problems,
+                                   error)) {
+                EXPECT_TRUE(received.clockHour >= 0.0f && received.clockHour < 24.0f) << at;
+            } else {
+                EXPECT_FALSE(error.empty()) << at;
+                EXPECT_EQ(received.clockDay, 99u) << at;
+                EXPECT_TRUE(received.editLists.empty()) << at;
+            }
+        }
+    }
+}
+
 TEST(WorldSnapshot, HourOutsideTheDayArrivesAsNoon)
 {
     const Content content;
