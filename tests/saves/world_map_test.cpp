@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -59,6 +62,41 @@ TEST(WorldMapSurface, LakeDepthStopsAtTheBottomOfTheWorld)
     World world;
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId { return y < -440 ? 8 : 0; });
     EXPECT_EQ(SampleMapSurface(world, 4, 4), (MapSample {8, 0, 8}));
+}
+
+// The scan as the world's block query spells it, one lookup per height.
+MapSample SampleByBlockQuery(const World& world, std::int32_t x, std::int32_t z)
+{
+    const auto waterLike = [](BlockId b) { return b == 8 || b == 60 || b == 61; };
+    const BlockId seeThrough[] = {0, 9, 10, 17, 19, 27, 28, 32, 35, 84, 85, 86};
+    for (std::int32_t y = 319; y >= -448; --y) {
+        const BlockId b = world.GetBlock(x, y, z);
+        if (std::find(std::begin(seeThrough), std::end(seeThrough), b) != std::end(seeThrough)) continue;
+        const auto height = static_cast<std::uint8_t>(std::clamp(y, 0, 255));
+        if (!waterLike(b)) return {b, height, 0};
+        std::uint8_t depth = 1;
+        for (std::int32_t below = y - 1; depth < 16 && below >= -448 && waterLike(world.GetBlock(x, below, z)); --below)
+            ++depth;
+        return {8, height, depth};
+    }
+    return {4, 0, 0};
+}
+
+TEST(WorldMapSurface, SamplesMatchAScanThroughTheBlockQuery)
+{
+    // Mixed terrain with sections missing from the column, as streaming leaves them.
+    const BlockId palette[] = {0, 0, 0, 17, 9, 8, 60, 61, 8, 8, 3, 1, 35, 86, 5};
+    const auto fill = [&](std::int32_t x, std::int32_t y, std::int32_t z) -> BlockId {
+        const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                                static_cast<std::uint32_t>(z) * 83492791u;
+        if (y > 40 + (x & 15)) return (h % 7 == 0) ? palette[h % 5] : BlockId {0};
+        return palette[(h >> 4) % std::size(palette)];
+    };
+    World world;
+    AddColumn(world, 3, -2, fill, 0x00F0F0F0u);
+    for (std::int32_t z = -64; z < -32; z += 3)
+        for (std::int32_t x = 96; x < 128; x += 5)
+            EXPECT_EQ(SampleMapSurface(world, x, z), SampleByBlockQuery(world, x, z)) << x << "," << z;
 }
 
 TEST(WorldMapExplore, NearestRingsFirstSkippingUnloadedAndMappedColumns)
