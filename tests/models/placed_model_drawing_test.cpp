@@ -432,6 +432,41 @@ TEST_F(PlacedModels, AJunctionDrawsTheSwitchTrackAndALeverTiltedByTheSwitch)
     }
 }
 
+TEST_F(PlacedModels, OnePassOverATinyWorldDrawsEachPieceInListOrderUnderItsCellLight)
+{
+    scene.Ready();
+    // A fence run of two, a ladder on a wall, a forge pair, a ripe three-phase crop and a
+    // rail curve, listed as the world lists them.
+    scene.Put(1, kY, 1, blocks::kFence);
+    scene.Put(2, kY, 1, blocks::kFence);
+    scene.Put(5, kY, 1, blocks::kLadder);
+    scene.Put(5, kY, 0, blocks::kStone);
+    scene.Put(8, kY, 1, blocks::kForge);
+    scene.Put(9, kY, 1, blocks::kForge);
+    scene.world.StoreBlockState(9, kY, 1, 4);
+    PlantCrop(12, 1, 0, 9.0f);
+    scene.Put(15, kY, 1, blocks::kRail);
+    scene.Put(15, kY, 2, blocks::kRail);
+    scene.Put(16, kY, 1, blocks::kRail);
+    const std::vector<PlacedModelRecord> records = {
+        {1, kY, 1, blocks::kFence, 0, 0xFFFF},  {2, kY, 1, blocks::kFence, 0, 0xFFFF},
+        {5, kY, 1, blocks::kLadder, 2, 0xFFFF}, {8, kY, 1, blocks::kForge, 0, 0xFFFF},
+        {9, kY, 1, blocks::kForge, 4, 0xFFFF},  {12, kY, 1, blocks::kCrop, 0, 0xFFFF},
+        {15, kY, 1, blocks::kRail, 0, 0xFFFF},
+    };
+    const std::vector<Drawn> drawn = Pass(records);
+    const std::vector<std::uint16_t> expected = {fencePost, fenceArms[0], fencePost, fenceArms[1], ladder,
+                                                 forge,     wheat[2],     tracks[1]};
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].model, expected[i]) << i;
+    EXPECT_EQ(drawn[4].QuarterTurns(), 0) << "the ladder faces away from its wall at -z";
+    EXPECT_EQ(drawn[7].QuarterTurns(), 0) << "a curve joined on +z and +x";
+    std::size_t lights = 0;
+    for (const Event& e : scene.device.events) lights += e.kind == Event::Kind::kLight ? 1u : 0u;
+    EXPECT_EQ(lights, 6u + 1u) << "one light per drawing record, then the reset";
+    EXPECT_EQ(scene.assets.modelLightCache.size(), 6u) << "the forge's second half samples nothing";
+}
+
 TEST_F(PlacedModels, ALightEntryIsSampledAgainOnceOlderThan30FramesPlusZMod16)
 {
     scene.Ready();

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "core/hash.h"
 
 // The light of placed models, one entry per block cell, sampled again only when it grows old.
 inline constexpr std::size_t kModelLightCacheLimit = 131072;  // emptied past this many entries
@@ -15,5 +14,14 @@ struct ModelLightEntry {
     std::uint32_t stamp = 0;  // frame of the last sampling; 0: never sampled
 };
 
+// One multiply and shift spread the packed cell's bits; cheaper than a byte-wise hash on the
+// pass's ten thousand lookups a frame.
+struct CellKeyHash {
+    std::size_t operator()(std::uint64_t key) const noexcept
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 17);
+    }
+};
+
 // Keyed by the cell packed into 64 bits (MakeBlockPosKey).
-using ModelLightCache = std::unordered_map<std::uint64_t, ModelLightEntry, Fnv1aKeyHash>;
+using ModelLightCache = std::unordered_map<std::uint64_t, ModelLightEntry, CellKeyHash>;
