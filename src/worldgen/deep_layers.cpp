@@ -74,6 +74,7 @@ struct DeepColumnMaps {
     std::array<float, kColumns> flood{};
     std::array<float, kColumns> lava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
+    std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
     bool trench = false;
 };
 
@@ -121,6 +122,7 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const float n = SimplexNoise2D(generator, wx * 0.008f - 500.0f, wz * 0.008f + 90.0f);
             maps.flood[i] = n > 0.25f ? 12.0f * n - 70.0f : kNoFlood;
             maps.lava[i] = 6.0f * SimplexNoise2D(generator, wx * 0.02f + 77.0f, wz * 0.02f - 13.0f) - 268.0f;
+            maps.darkStoneAbove[i] = static_cast<std::int32_t>(maps.wobble[i] / 4.0f) - 6;
         }
     }
     std::int32_t lowest = 0;
@@ -191,10 +193,27 @@ struct ColumnNoise {
     }
 };
 
+// The section below's top layers lie where this section's bottom layers do: the lattice
+// starts 8 below y0 and the one below 8 above its own top.
+constexpr int kSharedLayers = (2 * kLatticeBelow) / 4 + 1;
+constexpr int kLayerBlocksUp = kEdge / 4;
+static_assert(kLayerBlocksUp + kSharedLayers == kDeepLatticeHeight);
+
+// Fills the lattice of the section at y0; with `belowFilled` the lattice still holds the
+// section below's, whose top layers are moved down instead of sampled again.
 void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t y0, std::int32_t z0,
-                 DeepNoiseLattice& lattice)
+                 bool belowFilled, DeepNoiseLattice& lattice)
 {
-    for (int k = 0; k < kDeepLatticeHeight; ++k) {
+    constexpr int kLayer = kDeepLatticeEdge * kDeepLatticeEdge;
+    int firstK = 0;
+    if (belowFilled) {
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            float* values = lattice.values.data() + LatticeIndex(field, 0, 0, 0);
+            std::copy(values + kLayerBlocksUp * kLayer, values + (kLayerBlocksUp + kSharedLayers) * kLayer, values);
+        }
+        firstK = kSharedLayers;
+    }
+    for (int k = firstK; k < kDeepLatticeHeight; ++k) {
         const float y = static_cast<float>(y0 - kLatticeBelow + 4 * k);
         for (int j = 0; j < kDeepLatticeEdge; ++j) {
             const float z = static_cast<float>(WrapAdd(z0, 4 * j));
@@ -222,10 +241,23 @@ struct SectionContext {
     bool caves = true;
 };
 
-// The cave flags of one block column for y0 - 4 .. y0 + 32.
-void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCount>& cave)
+// The bands of one block column for y0 - 4 .. y0 + 32. BandAt never rises with y, so where
+// both ends share a band every cell between has it.
+void FindBands(const SectionContext& c, int x, int z, std::array<int, kFlagCount>& bands)
 {
     const float wobble = c.maps->wobble[z * kEdge + x];
+    const std::int32_t bottom = c.y0 - kFlagBelow;
+    const int low = BandAt(wobble, bottom);
+    if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
+        bands.fill(low);
+        return;
+    }
+    for (int f = 0; f < kFlagCount; ++f) bands[f] = BandAt(wobble, bottom + f);
+}
+
+// The cave flags of one block column for y0 - 4 .. y0 + 32.
+void DecideCaves(const SectionContext& c, const std::array<int, kFlagCount>& bands, std::array<bool, kFlagCount>& cave)
+{
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
         cave[f] = false;
@@ -235,7 +267,7 @@ void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCo
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         const float cavern = c.column.At(0, ly);
-        if (cavern > close + kBands[BandAt(wobble, y)].caveThreshold) {
+        if (cavern > close + kBands[bands[f]].caveThreshold) {
             cave[f] = true;
         } else if (y < kTunnelBelowY && std::abs(c.column.At(1, ly)) < kTunnelWidth &&
                    std::abs(c.column.At(2, ly)) < kTunnelWidth) {
@@ -279,8 +311,7 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
                    std::int32_t y, int band, std::uint32_t b)
 {
     if (y < kFloorTopY + 1) return blocks::kVoidStone;
-    const float wobble = c.maps->wobble[z * kEdge + x];
-    if (y > static_cast<std::int32_t>(wobble / 4.0f) - 6) return blocks::kDarkStone;
+    if (y > c.maps->darkStoneAbove[z * kEdge + x]) return blocks::kDarkStone;
     const DeepBand& row = kBands[band];
     const float r = c.column.At(3, y - (c.y0 - kLatticeBelow));
     const BlockId rock = r > row.hi ? row.rockHigh : (r < row.lo ? row.rockLow : row.rock);
@@ -298,17 +329,18 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
 void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
     std::array<bool, kFlagCount> cave{};
+    std::array<int, kFlagCount> bands{};
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
             const int column = z * kEdge + x;
             const std::int32_t wx = WrapAdd(c.x0, x);
             const std::int32_t wz = WrapAdd(c.z0, z);
             c.column.Fill(*c.lattice, x, z);
-            DecideCaves(c, x, z, cave);
+            FindBands(c, x, z, bands);
+            DecideCaves(c, bands, cave);
             const bool trench = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
             const std::int32_t floor =
                 trench ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
-            const float wobble = c.maps->wobble[column];
             for (int ly = 0; ly < kEdge; ++ly) {
                 const std::int32_t y = c.y0 + ly;
                 const int f = ly + kFlagBelow;
@@ -317,7 +349,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
                 const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
                 const std::uint32_t g = h % 1000u;
                 const std::uint32_t b = (h >> 10) % 1000u;
-                const int band = BandAt(wobble, y);
+                const int band = bands[f];
                 BlockId id;
                 if (trench && y > floor) {
                     id = blocks::kWater;
@@ -442,15 +474,18 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     for (std::size_t i = 0; i < deepSurface.size(); ++i) {
         deepSurface[i] = std::min(0, static_cast<std::int32_t>(std::floor(maps.trenchSurface[i])));
     }
+    bool latticeBelow = false;  // the lattice holds the section just below
     for (int slot = 0; slot < kDeepSlotCount; ++slot) {
         ChunkSection* section = sections[slot];
         if (section == nullptr) {
+            latticeBelow = false;
             continue;
         }
         ClearSection(*section);
         const std::int32_t y0 = kMinBlockY + kEdge * slot;
         context.y0 = y0;
-        FillLattice(generator, x0, y0, z0, lattice);
+        FillLattice(generator, x0, y0, z0, latticeBelow, lattice);
+        latticeBelow = true;
         FillSectionBlocks(context, *section);
         PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
         section->nonAirCount = static_cast<std::int32_t>(std::count_if(
