@@ -11,6 +11,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/colossal_queries.h"
+#include "worldgen/column_scratch.h"
 #include "worldgen/dungeon_carving.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -111,7 +112,16 @@ bool IsDeepOreHost(BlockId id)
     }
 }
 
-void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, DeepColumnMaps& maps)
+// The surface height at local (x, z), 0..32, from the column's sample grid when there is one.
+std::int32_t HeightAt(const WorldGenerator& generator, const ColumnSample* grid, std::int32_t x0, std::int32_t z0,
+                      int x, int z)
+{
+    if (grid != nullptr) return grid[(z + 1) * kSampleGridEdge + (x + 1)].height;
+    return generator.SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z)).height;
+}
+
+void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std::int32_t x0, std::int32_t z0,
+                 DeepColumnMaps& maps)
 {
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
@@ -128,17 +138,17 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
         for (int i = 0; i <= 4; ++i) {
-            lowest = std::min(lowest, generator.SampleColumn(WrapAdd(x0, 8 * i), WrapAdd(z0, 8 * j)).height);
+            lowest = std::min(lowest, HeightAt(generator, grid, x0, z0, 8 * i, 8 * j));
         }
     }
     maps.trench = lowest < 0;
     if (!maps.trench) {
         return;
     }
-    std::array<float, 81> grid{};
+    std::array<float, 81> heights{};
     for (int j = 0; j <= 8; ++j) {
         for (int i = 0; i <= 8; ++i) {
-            grid[j * 9 + i] = static_cast<float>(generator.SampleColumn(WrapAdd(x0, 4 * i), WrapAdd(z0, 4 * j)).height);
+            heights[j * 9 + i] = static_cast<float>(HeightAt(generator, grid, x0, z0, 4 * i, 4 * j));
         }
     }
     for (int z = 0; z < kEdge; ++z) {
@@ -147,8 +157,9 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const int j = z >> 2;
             const float fx = static_cast<float>(x & 3) * 0.25f;
             const float fz = static_cast<float>(z & 3) * 0.25f;
-            const float low = grid[j * 9 + i] + (grid[j * 9 + i + 1] - grid[j * 9 + i]) * fx;
-            const float high = grid[(j + 1) * 9 + i] + (grid[(j + 1) * 9 + i + 1] - grid[(j + 1) * 9 + i]) * fx;
+            const float low = heights[j * 9 + i] + (heights[j * 9 + i + 1] - heights[j * 9 + i]) * fx;
+            const float high =
+                heights[(j + 1) * 9 + i] + (heights[(j + 1) * 9 + i + 1] - heights[(j + 1) * 9 + i]) * fx;
             maps.trenchSurface[z * kEdge + x] = low + (high - low) * fz;
         }
     }
@@ -440,7 +451,7 @@ float SampleDeepNoise(const DeepNoiseLattice& lattice, int field, int x, int y, 
 }
 
 void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
-                        const std::array<ChunkSection*, kColumnSlotCount>& sections)
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections, const ColumnSample* sampleGrid)
 {
     if (std::none_of(sections.begin(), sections.begin() + kDeepSlotCount, [](ChunkSection* s) { return s != nullptr; })) {
         return;
@@ -449,9 +460,10 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     const std::int32_t z0 = static_cast<std::int32_t>(static_cast<std::uint32_t>(cz) * kEdge);
     const WorldGenSettings& settings = generator.Settings();
     DeepColumnMaps maps;
-    PrepareMaps(generator, x0, z0, maps);
+    PrepareMaps(generator, sampleGrid, x0, z0, maps);
     const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
-    const ColumnSample centre = generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
+    const ColumnSample centre = sampleGrid != nullptr ? sampleGrid[17 * kSampleGridEdge + 17]
+                                                      : generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
     const double toX = static_cast<double>(x0) + 16.0 - generator.spawnX;
     const double toZ = static_cast<double>(z0) + 16.0 - generator.spawnZ;
     const float distanceKm = static_cast<float>(std::sqrt(toX * toX + toZ * toZ) * 0.001 / settings.zoneDistance);
