@@ -681,10 +681,9 @@ TEST(ShippedWorld, WorldPlacesSettlementAndDungeonFurnitureWhenAColumnLoads)
         if (!wanted.empty()) break;
     }
     ASSERT_FALSE(wanted.empty());
-    const WorldFurniturePlacement villagePiece = wanted.front();
+    std::vector<WorldFurniturePlacement> pieces = {wanted.front()};
     std::vector<std::shared_ptr<const DungeonPlan>> plans;
     world.FindStructurePlansNear(sx, sz, 3000, plans);
-    const WorldFurniturePlacement* dungeonPiece = nullptr;
     for (const auto& plan : plans) {
         for (const PlannedFurniture& piece : plan->pieces) {
             wanted.clear();
@@ -694,10 +693,10 @@ TEST(ShippedWorld, WorldPlacesSettlementAndDungeonFurnitureWhenAColumnLoads)
         if (!wanted.empty()) break;
     }
     ASSERT_FALSE(wanted.empty()) << "no furnished dungeon near the spawn";
-    const WorldFurniturePlacement dungeonFirst = wanted.front();
-    dungeonPiece = &dungeonFirst;
+    pieces.push_back(wanted.front());
 
-    for (const WorldFurniturePlacement* piece : {&villagePiece, dungeonPiece}) {
+    for (const WorldFurniturePlacement& placement : pieces) {
+        const WorldFurniturePlacement* piece = &placement;
         SCOPED_TRACE(piece->piece);
         const std::int32_t cx = FloorDiv(piece->x, 32);
         const std::int32_t cz = FloorDiv(piece->z, 32);
