@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/vector_math.h"
 #include "models/draw/model_light_cache.h"
 #include "models/item_icons.h"
 #include "models/model_library.h"
@@ -23,15 +22,19 @@ class IRenderDevice;
 struct World;
 
 inline constexpr std::size_t kSparkleTiers = 3;
-inline constexpr std::size_t kBlockModelCount = 250;  // block ids with a model slot: 0..249
+inline constexpr std::size_t kBlockModelCount = 250;  // indexed by block id
+inline constexpr std::uint16_t kNoItemId = 0xFFFF;
 
 template <std::size_t N>
-constexpr std::array<std::uint16_t, N> NoModelIds()
+constexpr std::array<std::uint16_t, N> MakeNoModels()
 {
     std::array<std::uint16_t, N> ids{};
     ids.fill(kNoModel);
     return ids;
 }
+
+// A menhir's cell, for the test whether it is active.
+using MenhirActiveTest = std::function<bool(int x, int y, int z)>;
 
 // The voxel models with their companions (races, creatures and appearance as drawn), owned by
 // `main` for the whole run: the model library, the icon of every item, and the meshes and
@@ -43,28 +46,27 @@ struct ModelAssets {
     std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
 
     // The models of blocks placed in the world, furniture, arrows and the fishing line, set at
-    // start-up; item ids 0xFFFF and model ids kNoModel mean none.
-    std::array<std::uint16_t, kBlockModelCount> blockModels = NoModelIds<kBlockModelCount>();  // by BlockId
+    // start-up.
+    std::array<std::uint16_t, kBlockModelCount> blockModels = MakeNoModels<kBlockModelCount>();
     std::uint16_t arrowModel = kNoModel;
-    std::map<std::uint16_t, std::uint16_t> furnitureModels;  // furniture item id -> model id
-    std::uint16_t menhirItem = 0xFFFF;
+    std::map<std::uint16_t, std::uint16_t> furnitureModels;  // item id -> model id
+    std::uint16_t menhirItem = kNoItemId;
     std::uint16_t menhirActiveModel = kNoModel;
-    std::function<bool(const Vector3i& position)> menhirActiveTest;  // the session's; none when empty
+    MenhirActiveTest menhirActiveTest;
     const game::CropBook* farmingCrops = nullptr;
-    std::vector<std::vector<std::uint16_t>> cropPhaseModels;  // by crop index, one model per phase
+    std::vector<std::vector<std::uint16_t>> cropPhaseModels;  // per crop, per phase
     std::uint16_t bobberModel = kNoModel;
     std::uint16_t fishingLineModel = kNoModel;
-    std::array<std::uint16_t, 4> railTrackModels = NoModelIds<4>();  // straight, curve, slope, switch track
+    std::array<std::uint16_t, 4> railTrackModels = MakeNoModels<4>();  // straight, curve, slope, switch
     std::uint16_t railSwitchLeverModel = kNoModel;
     std::uint16_t fencePostModel = kNoModel;
-    std::array<std::uint16_t, 4> fenceArmModels = NoModelIds<4>();    // +x, -x, +z, -z
-    std::array<std::uint16_t, 4> cactusJoinModels = NoModelIds<4>();  // +x, -x, +z, -z
-    std::uint16_t fenceGateItem = 0xFFFF;
+    std::array<std::uint16_t, 4> fenceArmModels = MakeNoModels<4>();     // +x, -x, +z, -z
+    std::array<std::uint16_t, 4> cactusJoinModels = MakeNoModels<4>();   // +x, -x, +z, -z
+    std::uint16_t fenceGateItem = kNoItemId;
     std::uint16_t fenceGateOpenModel = kNoModel;
 
-    // The session's World for light and block queries; null without one.
-    World* world = nullptr;
-    // Placed-model drawing only: the light of each drawn cell and the frame count of the pass.
+    World* world = nullptr;  // the session's world for light and block queries
+    // Placed-model drawing only: the light of each drawn cell and the frame count of its pass.
     ModelLightCache modelLightCache;
     std::uint32_t modelFrame = 1;
 };

@@ -203,9 +203,9 @@ TEST_F(FurnitureAndArrows, AnActiveMenhirGlowsWithAtLeastItsOwnLightFloor)
     scene.Put(4, kY, 6, blocks::kFurniture);
     scene.Put(8, kY, 6, blocks::kFurniture);
     std::vector<Vector3i> asked;
-    scene.assets.menhirActiveTest = [&asked](const Vector3i& at) {
-        asked.push_back(at);
-        return at.x == 4;
+    scene.assets.menhirActiveTest = [&asked](int x, int y, int z) {
+        asked.push_back({x, y, z});
+        return x == 4;
     };
     const std::vector<Drawn> drawn =
         Pass({{4, kY, 6, blocks::kFurniture, 6, kMenhirItem}, {8, kY, 6, blocks::kFurniture, 1, kMenhirItem}});

@@ -284,7 +284,7 @@ void DrawRecord(ModelAssets& assets, IRenderDevice& device, const PlacedModelRec
             return;
         }
         if (record.item == assets.menhirItem && assets.menhirActiveTest && IsDrawable(assets, assets.menhirActiveModel) &&
-            assets.menhirActiveTest({record.x, record.y, record.z})) {
+            assets.menhirActiveTest(record.x, record.y, record.z)) {
             LightCell(assets, device, record, kMenhirActiveMinLight);
             Draw(assets, &device, assets.menhirActiveModel, Centred16(centre, record.state & 3));
             return;
