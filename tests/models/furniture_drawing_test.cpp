@@ -220,11 +220,11 @@ TEST_F(FurnitureAndArrows, AnActiveMenhirGlowsWithAtLeastItsOwnLightFloor)
     EXPECT_FLOAT_EQ(lights[0].blockLight, 0.45f) << "a dark cell is raised to 0.45";
 }
 
-TEST_F(FurnitureAndArrows, AClosedWingBesideItsOpenedTwinTurnsHalfAround)
+TEST_F(FurnitureAndArrows, AnOpenedWingBesideItsOpenedTwinTurnsHalfAround)
 {
     scene.Ready();
-    // The twin's cell behind the record along its facing 1 is (x - 1, z); the twin is open
-    // (its cell is air), of the same item, at its origin, and faces (1 - 1) mod 4 = 0.
+    // The record's cell holds air (the wing is open). The twin's cell behind it along facing 1
+    // is (x - 1, z); the twin is open, of the same item, at its origin, and faces (1 - 1) mod 4.
     PlacedFurniture twin;
     twin.x = 9;
     twin.y = kY;

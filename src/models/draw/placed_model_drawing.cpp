@@ -95,8 +95,9 @@ bool IsOpenedFurnitureCell(const World& world, const PlacedModelRecord& record)
     return !IsFurnitureBlock(world.GetBlock(record.x, record.y, record.z));
 }
 
-// The facing of a furniture piece, half turned when the piece behind it in its row is an
-// opened one of the same item turned a quarter back (the two wings of a double door).
+// The facing of a furniture piece; an opened one turns half around when the piece behind it,
+// of the same item and opened too, faces a quarter turn back (the wings of a double door
+// swing apart).
 std::uint8_t FurnitureFacing(const World& world, const PlacedModelRecord& record)
 {
     const std::uint8_t f = record.state;
