@@ -1,7 +1,5 @@
 #include "content/tuning_file.h"
 
-#include <cmath>
-
 #include "core/file_read.h"
 
 namespace game {
