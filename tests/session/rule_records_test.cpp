@@ -42,6 +42,14 @@ TEST(SessionRuleRecords, AFolderWithoutTheFilesPlaysWithTheDefaults)
     EXPECT_TRUE(records.tuning.vehicleFit.empty());
     EXPECT_EQ(records.tuning.climate.sandMounts.size(), 3u);
     EXPECT_FLOAT_EQ(records.travel.cooldownSeconds, 300.0f);
+
+    // The loaded rule files restore their own defaults over a folder without them.
+    records.files.player.vitals.mana = 1.0f;
+    game::LoadSessionRules(records.files, folder.Path().string(), items, problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
+    EXPECT_FLOAT_EQ(records.files.player.vitals.mana, 100.0f);
+    EXPECT_FLOAT_EQ(records.files.player.vitals.manaRegen, 4.0f);
+    EXPECT_FLOAT_EQ(records.files.player.vitals.air, 30.0f);
 }
 
 TEST(SessionRuleRecords, TheRecordsOfTheLoadedFilesStartFromTheirDefaults)

@@ -35,12 +35,23 @@ TEST(WorldClock, AdvancingWrapsTheHourAndCountsWholeDays)
     clock.Advance(30.0f);
     EXPECT_FLOAT_EQ(clock.Hour(), 2.0f);
     EXPECT_EQ(clock.Day(), 2u);  // 50 hours: two days from hour 20 of day 0
-    clock.Advance(-3.0f);
+    clock.Advance(6.0f);
+    EXPECT_FLOAT_EQ(clock.Hour(), 8.0f);
+    EXPECT_EQ(clock.Day(), 2u);
+    clock.Advance(-9.0f);
     EXPECT_FLOAT_EQ(clock.Hour(), 23.0f);
     EXPECT_EQ(clock.Day(), 2u);  // going back never lowers the day
+    clock.hour = 20.0f;
+    clock.Advance(6.0f);
+    EXPECT_FLOAT_EQ(clock.Hour(), 2.0f);
+    EXPECT_EQ(clock.Day(), 3u);
+    clock.hour = 2.0f;
+    clock.Advance(-3.0f);
+    EXPECT_FLOAT_EQ(clock.Hour(), 23.0f);
+    EXPECT_EQ(clock.Day(), 3u);
     clock.Advance(1.0f);
     EXPECT_FLOAT_EQ(clock.Hour(), 0.0f);
-    EXPECT_EQ(clock.Day(), 3u);
+    EXPECT_EQ(clock.Day(), 4u);
 }
 
 TEST(WorldClock, TicksFollowTheDayLengthUnlessPaused)
