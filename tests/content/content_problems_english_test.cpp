@@ -7,17 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "content/climate_rules.h"
+#include "content/combat_juice.h"
 #include "content/content_ids.h"
+#include "content/day_length.h"
 #include "content/farming.h"
 #include "content/fishing_set.h"
 #include "content/furniture_catalog.h"
+#include "content/incursion_groups.h"
 #include "content/inventory.h"
 #include "content/item_registry.h"
 #include "content/loot_tables.h"
+#include "content/meteor_rules.h"
 #include "content/ore_veins.h"
 #include "content/pouch_rules.h"
 #include "content/recipe_book.h"
+#include "content/sculpt_rules.h"
 #include "content/starting_kit.h"
+#include "content/transport_fares.h"
+#include "content/vehicle_fit.h"
 #include "inventory_test_items.h"
 #include "support/english_expectation.h"
 
@@ -191,6 +199,48 @@ TEST_F(ContentProblemsInEnglish, LootKitPouchAndVeins)
                                  LoadOreVeins(veins, path + "/ores.json", lines);
                              }
                          });
+}
+
+TEST_F(ContentProblemsInEnglish, TheSessionTuningFiles)
+{
+    ExpectLinesInEnglish("tuning", {{"world/climate.json", R"({"boltRadius": 1, "mushrooms": "x"})"},
+                                    {"combat/juice.json", R"({"enabled": 1, "shakeHit": 2})"},
+                                    {"equipment/sculpt.json", R"({"materials": {"Hierro": {},
+        "iron_velk": {"stats": {"luck": 1}, "effects": [{"type": "x"}]}}})"},
+                                    {"world/time.json", R"({"dayMinutes": 0, "wakeAt": 25})"},
+                                    {"world/vehicle_fit.json", R"({})"},
+                                    {"economy/transport.json", R"({"airshipFare": 2000000})"},
+                                    {"world/incursions.json", R"({"relicSlots": 99, "rewards": {"boss": ["nope"]}})"},
+                                    {"world/meteors.json", R"({"chance": 2, "cores": ["nope"]})"}},
+                         13, [this](const std::string& path, Lines& lines) {
+                             ClimateRules climate;
+                             LoadClimateRules(path + "/world/climate.json", climate, lines);
+                             CombatJuice juice;
+                             LoadCombatJuice(path + "/combat/juice.json", juice, lines);
+                             SculptRules sculpt;
+                             LoadSculptRules(path + "/equipment/sculpt.json", sculpt, lines);
+                             testing_support::WriteBytes(path + "/combat/juice.json", "[]");
+                             LoadCombatJuice(path + "/combat/juice.json", juice, lines);
+                             testing_support::WriteBytes(path + "/equipment/sculpt.json", "{}");
+                             LoadSculptRules(path + "/equipment/sculpt.json", sculpt, lines);
+                             float daySeconds = kDefaultDaySeconds;
+                             SleepRules sleep;
+                             LoadWorldTime(path, daySeconds, sleep, lines);
+                             VehicleFitMap fits;
+                             LoadVehicleFit(path, fits, lines);
+                             TransportFares fares;
+                             LoadTransportFares(path, fares, lines);
+                             IncursionGroupTuning groups;
+                             LoadIncursionGroups(path, items, groups, lines);
+                             MeteorRules meteors;
+                             LoadMeteorRules(path, meteors, lines);
+                         });
+}
+
+TEST_F(ContentProblemsInEnglish, TheForgeMaterialNames)
+{
+    for (std::size_t row = 1; row < kForgeMaterialRows; ++row)
+        ExpectEnglish(std::string(ForgeMaterials()[row].displayName));
 }
 
 }  // namespace
