@@ -89,8 +89,10 @@ void ReadParts(const data::JsonValue& parts, ModelLibrary& library, VehicleDefin
             continue;
         VehiclePart part;
         part.name = StringMember(element, "name");
+        // A part that names no model draws nothing; only a named one can fail to load.
         const std::string model = StringMember(element, "model");
-        part.model = library.GetOrLoad(model, 0, problems);
+        if (!model.empty())
+            part.model = library.GetOrLoad(model, 0, problems);
         part.pivot = ReadVec3OrDefault(element.Find("pivot"), Vector3());
         part.at = ReadVec3OrDefault(element.Find("at"), Vector3());
         const std::string spin = StringMember(element, "spin");
