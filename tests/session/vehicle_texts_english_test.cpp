@@ -33,4 +33,18 @@ TEST_F(VehicleTextsInEnglish, EveryLineOfAFaultyVehicleFileHasEnglish)
         ExpectEnglish(problem);
 }
 
+TEST_F(VehicleTextsInEnglish, TheShippedVehiclesHaveEnglishNames)
+{
+    const std::string dataFolder = (testing_support::SourceFolder() / "mods").string();
+    ModelLibrary library;
+    library.modelsFolder = dataFolder + "/models";
+    VehicleSystem vehicles;
+    std::vector<std::string> problems;
+    LoadVehicles(vehicles, dataFolder, library, nullptr, problems);
+    ASSERT_EQ(vehicles.definitions.size(), 4u);
+    for (const VehicleDefinition& definition : vehicles.definitions)
+        EXPECT_FALSE(LooksSpanish(definition.name)) << definition.id << ": " << definition.name;
+    EXPECT_EQ(vehicles.definitions[FindVehicleDefinition(vehicles, "boat")].name, "Rowing boat");
+}
+
 }  // namespace
