@@ -1,4 +1,4 @@
-#include "session/vehicles/vehicle_system.h"
+#include "session/gameplay/vehicles/vehicle_system.h"
 
 #include <gtest/gtest.h>
 

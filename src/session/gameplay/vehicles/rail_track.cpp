@@ -1,9 +1,9 @@
-#include "session/vehicles/rail_track.h"
+#include "session/gameplay/vehicles/rail_track.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "session/vehicles/vehicle_system.h"
+#include "session/gameplay/vehicles/vehicle_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 

@@ -1,4 +1,4 @@
-#include "session/vehicles/vehicle_definition.h"
+#include "session/gameplay/vehicles/vehicle_definition.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "core/json_value.h"
 #include "models/model_library.h"
 #include "models/voxel_model.h"
-#include "session/vehicles/vehicle_system.h"
+#include "session/gameplay/vehicles/vehicle_system.h"
 
 namespace {
 

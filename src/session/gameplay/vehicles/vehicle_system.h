@@ -9,8 +9,8 @@
 #include "core/vector_math.h"
 #include "models/pose/pose_state.h"
 #include "render/render_device.h"
-#include "session/vehicles/rail_track.h"
-#include "session/vehicles/vehicle_definition.h"
+#include "session/gameplay/vehicles/rail_track.h"
+#include "session/gameplay/vehicles/vehicle_definition.h"
 
 struct CreatureSpecies;
 struct ModelLibrary;
