@@ -103,10 +103,28 @@ TEST(RunServerLauncher, StartsTheProgramBesideItsOwnFileInThatFolder)
     EXPECT_FALSE(fs::exists(beside / "y"));
 }
 
-TEST(RunServerLauncher, AMissingGameProgramIsReportedWithExitOne)
+TEST(RunServerLauncher, OnlyAProgramThatCannotStartIsReported)
 {
-    testing_support::TempFolder folder;
-    EXPECT_EQ(RunServerLauncher((folder.Path() / "servidor").string(), {}), 1);
+    struct Case {
+        const char* script;  // null: no game program beside the launcher
+        fs::perms permissions;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {nullptr, fs::perms::owner_all, 1},
+        {"#!/bin/sh\nexit 3\n", fs::perms::owner_read | fs::perms::owner_write, 1},  // not executable
+        // Started, then failing at once: the launcher has already done its job.
+        {"#!/bin/sh\nexit 3\n", fs::perms::owner_all, 0},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        if (c.script != nullptr) {
+            ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / kGameProgramName, c.script));
+            fs::permissions(folder.Path() / kGameProgramName, c.permissions);
+        }
+        EXPECT_EQ(RunServerLauncher((folder.Path() / "servidor").string(), {}), c.exitCode)
+            << (c.script != nullptr ? c.script : "no program");
+    }
 }
 
 // The built launcher, copied beside a fake game program and started from another folder.
