@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "dungeons/world_generation_content.h"
 #include "platform/system_info.h"
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
-// A generated world streamed around its spawn with the chunk workers this machine gets:
-// how long a new world takes to settle, what one streaming frame costs the main thread,
-// and what the loaded world at the widest usual radius holds in memory.
+// A generated world of the shipped mods/ content (every generation pass, furniture placed as
+// columns load) streamed around its spawn with the chunk workers this machine gets: how long
+// a new world takes to settle, what one streaming frame costs the main thread, and what the
+// loaded world at the widest usual radius holds in memory.
 
 namespace {
 
@@ -35,10 +40,25 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+const WorldGenerationContent& Shipped()
+{
+    static const WorldGenerationContent content = [] {
+        const char* source = std::getenv("VELK_SOURCE_DIR");
+        WorldGenerationContent loaded;
+        std::vector<std::string> problems;
+        LoadWorldGenerationContent(loaded, std::string(source != nullptr ? source : ".") + "/mods", problems);
+        return loaded;
+    }();
+    return content;
+}
+
 std::unique_ptr<World> NewWorld(std::int32_t radius)
 {
-    auto world = std::make_unique<World>(
-        kSeed, 0, WorldBindings{MakeWorldColumnSourceFactory(), MakeChunkSectionMesher(), nullptr, kWorkersForMachine});
+    WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
+    BindWorldGeneration(Shipped(), bindings);
+    auto world = std::make_unique<World>(kSeed, 0, std::move(bindings));
+    // Every furniture name resolves, as with the session's lookup.
+    world->SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
     world->SetViewRadius(radius);
     return world;
 }

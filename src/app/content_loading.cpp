@@ -59,6 +59,7 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
         ListMovementRuleProblems(dataFolder, problems);
     }
     AppendAll(problems, GetWorldGenSettings().problems);
+    LoadWorldGenerationContent(content.worldGeneration, dataFolder, problems);
     AppendAll(problems, GetColossalDefinitions().problems);
 }
 

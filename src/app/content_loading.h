@@ -9,6 +9,7 @@
 #include "content/furniture_items.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
+#include "dungeons/world_generation_content.h"
 #include "rules/combat_rules.h"
 #include "rules/race_traits.h"
 #include "rules/rarity_rules.h"
@@ -32,13 +33,16 @@ struct ContentRecords {
     game::CropBook farming;
     game::FishingSet fishing;
     game::RarityRules rarity;
+    // What every World's generator is built from (BindWorldGeneration).
+    WorldGenerationContent worldGeneration;
 };
 
 // The loading step "Leyendo los datos": items, rarity, recipes, furniture,
 // farming, fishing, combat rules, experience, races and skill trees from the
 // data folder in that order, the problems of the movement rules, then those of
-// the world-generation settings and of the colossal structures. Problems are
-// appended.
+// the world-generation settings, the prefab structures, dungeon definitions and danger
+// settings the generators read (kept in `worldGeneration`) and of the colossal
+// structures. Problems are appended.
 void LoadGameData(ContentRecords& content, const std::string& dataFolder, StartupProgress& progress,
                   std::vector<std::string>& problems);
 

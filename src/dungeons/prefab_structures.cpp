@@ -484,15 +484,3 @@ bool LoadStructures(std::vector<PrefabStructure>& out, const std::string& dataFo
     }
     return true;
 }
-
-const std::vector<PrefabStructure>& PrefabStructures()
-{
-    static const std::vector<PrefabStructure> list = [] {
-        std::vector<PrefabStructure> loaded;
-        std::vector<std::string> dropped;
-        const std::string folder = FindDataFolder();
-        if (!folder.empty()) LoadStructures(loaded, folder, dropped);
-        return loaded;
-    }();
-    return list;
-}

@@ -31,7 +31,3 @@ StructureDoor FindStructureDoor(const PrefabStructure& structure, const Structur
 // Appends the painting, floor and wall spots to `structure.points` (nothing when it has no
 // points of its own).
 void AddAutomaticSpots(PrefabStructure& structure);
-
-// The process-wide list, loaded once from FindDataFolder's folder on the first call (from
-// any thread); its problems are dropped. It is the catalogue every world generator is handed.
-const std::vector<PrefabStructure>& PrefabStructures();

@@ -213,18 +213,20 @@ std::uint8_t LoadFurnitureDocument(const data::JsonValue& document, const std::s
     return kSideFileLoaded;
 }
 
+// Keys in ascending order, so that saving the same furniture twice writes the same text.
 template <class Map>
 std::vector<BlockPosKey> SortedKeys(const Map& map)
 {
     std::vector<BlockPosKey> keys;
     keys.reserve(map.size());
-    for (const auto& element : map) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(element)>, BlockPosKey>) {
-            keys.push_back(element);
-        } else {
-            keys.push_back(element.first);
-        }
-    }
+    for (const auto& [key, value] : map) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<BlockPosKey> SortedKeys(const std::unordered_set<BlockPosKey, Fnv1aKeyHash>& set)
+{
+    std::vector<BlockPosKey> keys(set.begin(), set.end());
     std::sort(keys.begin(), keys.end());
     return keys;
 }

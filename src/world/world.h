@@ -167,6 +167,11 @@ struct World {
     // Moving a World stops its workers (see ChunkJobPool); meant for worlds without them.
     World(World&&) = default;
     World& operator=(World&&) = default;
+    // Installs the session's furniture-name lookup (empty removes it). With one, generated
+    // columns carry their settlements' and dungeons' furniture cells and each loaded column
+    // places those pieces: the generation hook is set in every generator, rebuilt from the
+    // changed parameters, and nothing generated before the change is installed.
+    void SetFurnitureNameLookup(std::function<std::uint16_t(std::string_view name)> lookup);
 
     // Mesh jobs.
     std::unique_ptr<MeshJob> MakeMeshJob(ChunkColumn& column, int slot);

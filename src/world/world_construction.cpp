@@ -45,6 +45,25 @@ World::World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings 
     if (workers > 0) StartChunkWorkers(streaming.jobPool, workers);
 }
 
+void World::SetFurnitureNameLookup(std::function<std::uint16_t(std::string_view name)> lookup)
+{
+    marks.furnitureLookup = std::move(lookup);
+    const std::uint8_t hook = marks.furnitureLookup ? 1 : 0;
+    GenerationParams params;
+    {
+        std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
+        params = streaming.jobPool.params;
+    }
+    if (params.hasHook == hook) return;
+    params.hasHook = hook;
+    // The World's own generator answers like the workers', so it is rebuilt the same way.
+    if (streaming.jobPool.makeColumnSource) generator = streaming.jobPool.makeColumnSource(params);
+    SetChunkJobGenerationParams(streaming.jobPool, params);
+    streaming.centreCx = kUnknownCentre;
+    streaming.centreCz = kUnknownCentre;
+    streaming.parkedColumns.clear();
+}
+
 World::~World()
 {
     // No worker may outlive the members it reads.

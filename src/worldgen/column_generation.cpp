@@ -147,12 +147,25 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
 {
     const std::int32_t limit = HeightLimit();
     threadGeneration.heightLimit = limit;
-    GenerateDeepLayers(*this, cx, cz, sections);
 
     // Nothing above y 0 is generated without the y-0 section.
     if (sections[kSlotOfYZero] == nullptr) {
+        GenerateDeepLayers(*this, cx, cz, sections);
         return;
     }
+    ColumnScratch& scratch = ThreadColumnScratch();
+    const std::int32_t x0 = cx * kColumnEdge;
+    const std::int32_t z0 = cz * kColumnEdge;
+
+    // The border samples of the outermost columns wrap around the 32-bit range. The deep
+    // pass reads its surface heights from them too.
+    for (int z = -1; z <= kColumnEdge; ++z) {
+        for (int x = -1; x <= kColumnEdge; ++x) {
+            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z));
+        }
+    }
+    GenerateDeepLayers(*this, cx, cz, sections, scratch.samples.data());
+
     for (int slot = kColumnSlotCount - 1; slot >= kSlotOfYZero; --slot) {
         if (sections[slot] != nullptr) {
             ClearSection(*sections[slot]);
@@ -161,16 +174,6 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
     ColumnView column = ColumnOrigin(sections.data());
 
     const WorldGenSettings& settings = Settings();
-    ColumnScratch& scratch = ThreadColumnScratch();
-    const std::int32_t x0 = cx * kColumnEdge;
-    const std::int32_t z0 = cz * kColumnEdge;
-
-    // The border samples of the outermost columns wrap around the 32-bit range.
-    for (int z = -1; z <= kColumnEdge; ++z) {
-        for (int x = -1; x <= kColumnEdge; ++x) {
-            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z));
-        }
-    }
     scratch.worldSalt = CaveWorldSalt(seed);
     GatherCaverns(*this, x0, z0, scratch);
 

@@ -11,6 +11,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/colossal_queries.h"
+#include "worldgen/column_scratch.h"
 #include "worldgen/dungeon_carving.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
@@ -74,6 +75,7 @@ struct DeepColumnMaps {
     std::array<float, kColumns> flood{};
     std::array<float, kColumns> lava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
+    std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
     bool trench = false;
 };
 
@@ -110,7 +112,16 @@ bool IsDeepOreHost(BlockId id)
     }
 }
 
-void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t z0, DeepColumnMaps& maps)
+// The surface height at local (x, z), 0..32, from the column's sample grid when there is one.
+std::int32_t HeightAt(const WorldGenerator& generator, const ColumnSample* grid, std::int32_t x0, std::int32_t z0,
+                      int x, int z)
+{
+    if (grid != nullptr) return grid[(z + 1) * kSampleGridEdge + (x + 1)].height;
+    return generator.SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z)).height;
+}
+
+void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std::int32_t x0, std::int32_t z0,
+                 DeepColumnMaps& maps)
 {
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
@@ -121,22 +132,23 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const float n = SimplexNoise2D(generator, wx * 0.008f - 500.0f, wz * 0.008f + 90.0f);
             maps.flood[i] = n > 0.25f ? 12.0f * n - 70.0f : kNoFlood;
             maps.lava[i] = 6.0f * SimplexNoise2D(generator, wx * 0.02f + 77.0f, wz * 0.02f - 13.0f) - 268.0f;
+            maps.darkStoneAbove[i] = static_cast<std::int32_t>(maps.wobble[i] / 4.0f) - 6;
         }
     }
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
         for (int i = 0; i <= 4; ++i) {
-            lowest = std::min(lowest, generator.SampleColumn(WrapAdd(x0, 8 * i), WrapAdd(z0, 8 * j)).height);
+            lowest = std::min(lowest, HeightAt(generator, grid, x0, z0, 8 * i, 8 * j));
         }
     }
     maps.trench = lowest < 0;
     if (!maps.trench) {
         return;
     }
-    std::array<float, 81> grid{};
+    std::array<float, 81> heights{};
     for (int j = 0; j <= 8; ++j) {
         for (int i = 0; i <= 8; ++i) {
-            grid[j * 9 + i] = static_cast<float>(generator.SampleColumn(WrapAdd(x0, 4 * i), WrapAdd(z0, 4 * j)).height);
+            heights[j * 9 + i] = static_cast<float>(HeightAt(generator, grid, x0, z0, 4 * i, 4 * j));
         }
     }
     for (int z = 0; z < kEdge; ++z) {
@@ -145,8 +157,9 @@ void PrepareMaps(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const int j = z >> 2;
             const float fx = static_cast<float>(x & 3) * 0.25f;
             const float fz = static_cast<float>(z & 3) * 0.25f;
-            const float low = grid[j * 9 + i] + (grid[j * 9 + i + 1] - grid[j * 9 + i]) * fx;
-            const float high = grid[(j + 1) * 9 + i] + (grid[(j + 1) * 9 + i + 1] - grid[(j + 1) * 9 + i]) * fx;
+            const float low = heights[j * 9 + i] + (heights[j * 9 + i + 1] - heights[j * 9 + i]) * fx;
+            const float high =
+                heights[(j + 1) * 9 + i] + (heights[(j + 1) * 9 + i + 1] - heights[(j + 1) * 9 + i]) * fx;
             maps.trenchSurface[z * kEdge + x] = low + (high - low) * fz;
         }
     }
@@ -191,10 +204,27 @@ struct ColumnNoise {
     }
 };
 
+// The section below's top layers lie where this section's bottom layers do: the lattice
+// starts 8 below y0 and the one below 8 above its own top.
+constexpr int kSharedLayers = (2 * kLatticeBelow) / 4 + 1;
+constexpr int kLayerBlocksUp = kEdge / 4;
+static_assert(kLayerBlocksUp + kSharedLayers == kDeepLatticeHeight);
+
+// Fills the lattice of the section at y0; with `belowFilled` the lattice still holds the
+// section below's, whose top layers are moved down instead of sampled again.
 void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t y0, std::int32_t z0,
-                 DeepNoiseLattice& lattice)
+                 bool belowFilled, DeepNoiseLattice& lattice)
 {
-    for (int k = 0; k < kDeepLatticeHeight; ++k) {
+    constexpr int kLayer = kDeepLatticeEdge * kDeepLatticeEdge;
+    int firstK = 0;
+    if (belowFilled) {
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            float* values = lattice.values.data() + LatticeIndex(field, 0, 0, 0);
+            std::copy(values + kLayerBlocksUp * kLayer, values + (kLayerBlocksUp + kSharedLayers) * kLayer, values);
+        }
+        firstK = kSharedLayers;
+    }
+    for (int k = firstK; k < kDeepLatticeHeight; ++k) {
         const float y = static_cast<float>(y0 - kLatticeBelow + 4 * k);
         for (int j = 0; j < kDeepLatticeEdge; ++j) {
             const float z = static_cast<float>(WrapAdd(z0, 4 * j));
@@ -222,10 +252,23 @@ struct SectionContext {
     bool caves = true;
 };
 
-// The cave flags of one block column for y0 - 4 .. y0 + 32.
-void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCount>& cave)
+// The bands of one block column for y0 - 4 .. y0 + 32. BandAt never rises with y, so where
+// both ends share a band every cell between has it.
+void FindBands(const SectionContext& c, int x, int z, std::array<int, kFlagCount>& bands)
 {
     const float wobble = c.maps->wobble[z * kEdge + x];
+    const std::int32_t bottom = c.y0 - kFlagBelow;
+    const int low = BandAt(wobble, bottom);
+    if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
+        bands.fill(low);
+        return;
+    }
+    for (int f = 0; f < kFlagCount; ++f) bands[f] = BandAt(wobble, bottom + f);
+}
+
+// The cave flags of one block column for y0 - 4 .. y0 + 32.
+void DecideCaves(const SectionContext& c, const std::array<int, kFlagCount>& bands, std::array<bool, kFlagCount>& cave)
+{
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
         cave[f] = false;
@@ -235,7 +278,7 @@ void DecideCaves(const SectionContext& c, int x, int z, std::array<bool, kFlagCo
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         const float cavern = c.column.At(0, ly);
-        if (cavern > close + kBands[BandAt(wobble, y)].caveThreshold) {
+        if (cavern > close + kBands[bands[f]].caveThreshold) {
             cave[f] = true;
         } else if (y < kTunnelBelowY && std::abs(c.column.At(1, ly)) < kTunnelWidth &&
                    std::abs(c.column.At(2, ly)) < kTunnelWidth) {
@@ -279,8 +322,7 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
                    std::int32_t y, int band, std::uint32_t b)
 {
     if (y < kFloorTopY + 1) return blocks::kVoidStone;
-    const float wobble = c.maps->wobble[z * kEdge + x];
-    if (y > static_cast<std::int32_t>(wobble / 4.0f) - 6) return blocks::kDarkStone;
+    if (y > c.maps->darkStoneAbove[z * kEdge + x]) return blocks::kDarkStone;
     const DeepBand& row = kBands[band];
     const float r = c.column.At(3, y - (c.y0 - kLatticeBelow));
     const BlockId rock = r > row.hi ? row.rockHigh : (r < row.lo ? row.rockLow : row.rock);
@@ -298,17 +340,18 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
 void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
     std::array<bool, kFlagCount> cave{};
+    std::array<int, kFlagCount> bands{};
     for (int z = 0; z < kEdge; ++z) {
         for (int x = 0; x < kEdge; ++x) {
             const int column = z * kEdge + x;
             const std::int32_t wx = WrapAdd(c.x0, x);
             const std::int32_t wz = WrapAdd(c.z0, z);
             c.column.Fill(*c.lattice, x, z);
-            DecideCaves(c, x, z, cave);
+            FindBands(c, x, z, bands);
+            DecideCaves(c, bands, cave);
             const bool trench = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
             const std::int32_t floor =
                 trench ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
-            const float wobble = c.maps->wobble[column];
             for (int ly = 0; ly < kEdge; ++ly) {
                 const std::int32_t y = c.y0 + ly;
                 const int f = ly + kFlagBelow;
@@ -317,7 +360,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
                 const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
                 const std::uint32_t g = h % 1000u;
                 const std::uint32_t b = (h >> 10) % 1000u;
-                const int band = BandAt(wobble, y);
+                const int band = bands[f];
                 BlockId id;
                 if (trench && y > floor) {
                     id = blocks::kWater;
@@ -408,7 +451,7 @@ float SampleDeepNoise(const DeepNoiseLattice& lattice, int field, int x, int y, 
 }
 
 void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
-                        const std::array<ChunkSection*, kColumnSlotCount>& sections)
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections, const ColumnSample* sampleGrid)
 {
     if (std::none_of(sections.begin(), sections.begin() + kDeepSlotCount, [](ChunkSection* s) { return s != nullptr; })) {
         return;
@@ -417,9 +460,10 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     const std::int32_t z0 = static_cast<std::int32_t>(static_cast<std::uint32_t>(cz) * kEdge);
     const WorldGenSettings& settings = generator.Settings();
     DeepColumnMaps maps;
-    PrepareMaps(generator, x0, z0, maps);
+    PrepareMaps(generator, sampleGrid, x0, z0, maps);
     const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
-    const ColumnSample centre = generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
+    const ColumnSample centre = sampleGrid != nullptr ? sampleGrid[17 * kSampleGridEdge + 17]
+                                                      : generator.SampleColumn(WrapAdd(x0, 16), WrapAdd(z0, 16));
     const double toX = static_cast<double>(x0) + 16.0 - generator.spawnX;
     const double toZ = static_cast<double>(z0) + 16.0 - generator.spawnZ;
     const float distanceKm = static_cast<float>(std::sqrt(toX * toX + toZ * toZ) * 0.001 / settings.zoneDistance);
@@ -442,15 +486,18 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     for (std::size_t i = 0; i < deepSurface.size(); ++i) {
         deepSurface[i] = std::min(0, static_cast<std::int32_t>(std::floor(maps.trenchSurface[i])));
     }
+    bool latticeBelow = false;  // the lattice holds the section just below
     for (int slot = 0; slot < kDeepSlotCount; ++slot) {
         ChunkSection* section = sections[slot];
         if (section == nullptr) {
+            latticeBelow = false;
             continue;
         }
         ClearSection(*section);
         const std::int32_t y0 = kMinBlockY + kEdge * slot;
         context.y0 = y0;
-        FillLattice(generator, x0, y0, z0, lattice);
+        FillLattice(generator, x0, y0, z0, latticeBelow, lattice);
+        latticeBelow = true;
         FillSectionBlocks(context, *section);
         PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
         section->nonAirCount = static_cast<std::int32_t>(std::count_if(

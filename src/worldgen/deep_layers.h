@@ -5,6 +5,7 @@
 
 #include "world/chunk_section.h"
 
+struct ColumnSample;
 struct WorldGenerator;
 
 // Everything below y 0: four depth bands with their own rock, caves, liquids and
@@ -22,9 +23,12 @@ struct DeepNoiseLattice {
 };
 
 // Fills the present sections among slots 0..13 of column (cx, cz); null slots stay
-// unallocated air, and with all of them null nothing is done.
+// unallocated air, and with all of them null nothing is done. `sampleGrid`, when given,
+// holds the column's samples at local -1..32 on both axes (ColumnScratch::samples), read
+// instead of sampling those columns again.
 void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
-                        const std::array<ChunkSection*, kColumnSlotCount>& sections);
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections,
+                        const ColumnSample* sampleGrid = nullptr);
 
 // Trilinear value of one field at lattice-local (x, y, z): x and z 0..32 from the column
 // origin, y from the lattice's lowest point; indices clamp to the last lattice point.

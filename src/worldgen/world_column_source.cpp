@@ -12,6 +12,7 @@ WorldColumnSource::WorldColumnSource(const GenerationParams& params, const Gener
     : generator_(params.seed)
 {
     generator_.structureCatalogue = inputs.catalogue;
+    generator_.dungeonDefinitions = inputs.dungeonDefinitions;
     generator_.dungeonPlanner = inputs.dungeonPlanner;
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;

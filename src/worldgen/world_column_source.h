@@ -6,11 +6,12 @@
 #include "world/column_source.h"
 #include "worldgen/world_generator.h"
 
-// What the program hands every generator from outside the terrain code: the process-wide
-// prefab structure list (null keeps the generator's empty fallback) and the dungeon planner
-// (empty: no dungeons).
+// What the program hands every generator from outside the terrain code: the loaded prefab
+// structure list and dungeon definitions (null keeps the generator's empty fallbacks) and
+// the dungeon planner (empty: no dungeons).
 struct GeneratorInputs {
     const std::vector<StructureDefinition>* catalogue = nullptr;
+    const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
     DungeonPlanner dungeonPlanner;
 };
 
@@ -40,6 +41,7 @@ private:
 };
 
 // The factory a World takes: one generator per thread from the current parameters. The
-// program hands in the process-wide prefab list, so every thread reads the one catalogue, and
-// the dungeon planner from the layer above, copied into every generator.
+// program hands in its loaded lists, so every thread reads the one catalogue and the one set
+// of dungeon definitions, and the dungeon planner from the layer above, copied into every
+// generator.
 ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& inputs = {});

@@ -47,6 +47,32 @@ TEST(LoadGameData, AMissingMovementRulesFileIsSilent)
     }
 }
 
+// The generators' content is kept in the records: the structure list, the dungeon files and
+// the danger settings, whose problem lines join the others.
+TEST(LoadGameData, KeepsTheWorldGenerationContentAndListsItsProblems)
+{
+    testing_support::TempFolder data;
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("dungeons/cripta.json"),
+                                            R"({"id": "cripta", "biomes": ["forest"], "floors": 2})"));
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("dungeons/mala.json"), R"({"id": "mala"})"));
+    ContentRecords content;
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    LoadGameData(content, data.Path().string(), progress, problems);
+    EXPECT_TRUE(HasLine(problems, "mods/dungeons/mala.json: falta 'biomes'"));
+    ASSERT_EQ(content.worldGeneration.dungeons.size(), 1u);
+    EXPECT_EQ(content.worldGeneration.dungeons[0].floors, 2);
+    EXPECT_TRUE(content.worldGeneration.structures.empty());
+    EXPECT_EQ(content.worldGeneration.danger.bands.size(), 7u) << "the built-in bands without a danger file";
+
+    ASSERT_TRUE(testing_support::WriteBytes(data.File("world/danger.json"), "[1, 2"));
+    ContentRecords again;
+    std::vector<std::string> more;
+    LoadGameData(again, data.Path().string(), progress, more);
+    EXPECT_GT(more.size(), problems.size()) << "the danger file's problem is listed";
+    EXPECT_EQ(again.worldGeneration.danger.bands.size(), 7u);
+}
+
 TEST(LoadModels, NamesResolveToTheModelsFolderFirstAndTheLibraryIsUploadedThenReleasedAtShutdown)
 {
     testing_support::TempFolder data;

@@ -119,6 +119,31 @@ TEST_F(PlayersFile, LayoutIsOneLinePerHero)
                                "}\n");
 }
 
+TEST_F(PlayersFile, BountiesTakeALineEachInsideTheHeroLine)
+{
+    PlayerWorldRecord record;
+    record.hasBed = true;
+    record.bedX = 1;
+    record.bedY = 2;
+    record.bedZ = -3;
+    record.airborne = true;
+    record.fallSpeed = -2.5f;
+    record.discovered = {0xa0};
+    record.bounties = {{"lobo", 3, 10, true}, {"oso", 1, 0, false}};
+    ASSERT_TRUE(StorePlayerRecord(world, "Ana", record, problems, error)) << error;
+    EXPECT_EQ(ReadBytes(path),
+              "{\n"
+              "  \"formatVersion\": 1,\n"
+              "  \"players\": {\n"
+              "    \"Ana\": { \"position\": [0, 0, 0], \"yaw\": 0, \"pitch\": 0.35, \"bed\": [1, 2, -3], "
+              "\"air\": { \"fallSpeed\": -2.5 }, \"discovered\": [\"a0\"], \"bounties\": [\n"
+              "        { \"unique\": \"lobo\", \"level\": 3, \"day\": 10, \"done\": true },\n"
+              "        { \"unique\": \"oso\", \"level\": 1, \"day\": 0, \"done\": false }\n"
+              "      ] }\n"
+              "  }\n"
+              "}\n");
+}
+
 TEST_F(PlayersFile, MissingFileOrHeroIsNoRecord)
 {
     PlayerWorldRecord record;

@@ -1,0 +1,228 @@
+// Terrain generation of worlds made from the game's own mods/ folder, with every pass: one
+// column of plains, a city, a cavern, a dungeon and an abyssal trench (median and 99th
+// percentile on one thread, the 3 x 3 columns round each site in turn, plan caches as a worker
+// has them once it works there), the scaling of fresh generators from one to three workers,
+// and loading the shipped structure catalogue as the start-up does.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/world_gen_settings.h"
+#include "dungeons/prefab_structures.h"
+#include "dungeons/world_generation_content.h"
+#include "world/chunk_section.h"
+#include "worldgen/biomes.h"
+#include "worldgen/caverns.h"
+#include "worldgen/city_plans.h"
+#include "worldgen/dungeon_plan.h"
+#include "worldgen/dungeon_sites.h"
+#include "worldgen/world_column_source.h"
+#include "worldgen/world_generator.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261;
+
+std::string DataFolder()
+{
+    const char* source = std::getenv("VELK_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/mods";
+}
+
+const WorldGenerationContent& Shipped()
+{
+    static const WorldGenerationContent content = [] {
+        WorldGenerationContent loaded;
+        std::vector<std::string> problems;
+        LoadWorldGenerationContent(loaded, DataFolder(), problems);
+        return loaded;
+    }();
+    return content;
+}
+
+// A worker's generator of the shipped content: spawn at the origin, new terrain, the hook set.
+std::unique_ptr<WorldColumnSource> NewSource()
+{
+    GenerationParams params;
+    params.seed = kSeed;
+    params.cradleDistance = Shipped().danger.cradleKm * kBlocksPerKm;
+    params.hasHook = 1;
+    params.classicSurface = 0;
+    return std::make_unique<WorldColumnSource>(params, MakeGeneratorInputs(Shipped()));
+}
+
+struct AllSections {
+    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
+    std::array<ChunkSection*, kColumnSlotCount> slots{};
+
+    AllSections()
+    {
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            owned[s] = std::make_unique<ChunkSection>();
+            slots[s] = owned[s].get();
+        }
+    }
+};
+
+enum Site : int { kPlains, kCity, kCavern, kDungeon, kTrench };
+
+std::int32_t ColumnOf(std::int32_t block) { return block >> 5; }
+
+// The column at the heart of a site near the spawn, found with the planners.
+bool FindSite(WorldGenerator& g, Site site, std::int32_t& cx, std::int32_t& cz)
+{
+    switch (site) {
+    case kPlains:
+        for (std::int32_t i = 0; i < 4096; ++i) {
+            const std::int32_t x = 32 * (i % 64 - 32) + 16;
+            const std::int32_t z = 32 * (i / 64 - 32) + 16;
+            const auto plains = [&g](std::int32_t px, std::int32_t pz) {
+                return g.SampleColumn(px, pz).biome == biome::kPlains;
+            };
+            if (plains(x, z) && plains(x - 16, z - 16) && plains(x + 15, z + 15) && plains(x - 16, z + 15) &&
+                plains(x + 15, z - 16)) {
+                cx = ColumnOf(x);
+                cz = ColumnOf(z);
+                return true;
+            }
+        }
+        return false;
+    case kCity:
+        for (std::int32_t z = -2; z < 2; ++z) {
+            for (std::int32_t x = -2; x < 2; ++x) {
+                if (const CityPlanPtr plan = CityPlanForCell(g, x, z)) {
+                    cx = ColumnOf(plan->x);
+                    cz = ColumnOf(plan->z);
+                    return true;
+                }
+            }
+        }
+        return false;
+    case kCavern:
+        for (std::int32_t z = 0; z < 8; ++z) {
+            for (std::int32_t x = 0; x < 8; ++x) {
+                Cavern cavern;
+                if (g.CavernAt(x, z, cavern)) {
+                    cx = cavern.centreX >> 5;
+                    cz = cavern.centreZ >> 5;
+                    return true;
+                }
+            }
+        }
+        return false;
+    case kDungeon:
+        for (std::int32_t z = -4; z < 4; ++z) {
+            for (std::int32_t x = -4; x < 4; ++x) {
+                const DungeonPlanPtr plan = DungeonPlanAt(g, x, z, false);
+                if (plan && !plan->colossal) {
+                    cx = ColumnOf((plan->minX + plan->maxX) / 2);
+                    cz = ColumnOf((plan->minZ + plan->maxZ) / 2);
+                    return true;
+                }
+            }
+        }
+        return false;
+    case kTrench:
+        for (std::int32_t r = 0; r < 64; ++r) {
+            for (std::int32_t j = -r; j <= r; ++j) {
+                for (std::int32_t i = -r; i <= r; ++i) {
+                    if (std::max(std::abs(i), std::abs(j)) != r) continue;
+                    if (g.SampleColumn(256 * i, 256 * j).biome == biome::kAbyssalTrench) {
+                        cx = ColumnOf(256 * i);
+                        cz = ColumnOf(256 * j);
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& ms)
+{
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+void BM_ShippedColumn(benchmark::State& state)
+{
+    const auto site = static_cast<Site>(state.range(0));
+    std::unique_ptr<WorldColumnSource> source = NewSource();
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+    if (!FindSite(source->Generator(), site, cx, cz)) {
+        state.SkipWithError("no such site near the spawn");
+        return;
+    }
+    AllSections sections;
+    std::vector<double> ms;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const std::int32_t x = cx + static_cast<std::int32_t>(i % 3) - 1;
+        const std::int32_t z = cz + static_cast<std::int32_t>((i / 3) % 3) - 1;
+        ++i;
+        const auto start = std::chrono::steady_clock::now();
+        source->GenerateColumn(x, z, sections.slots);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+    }
+    ReportPercentiles(state, ms);
+}
+BENCHMARK(BM_ShippedColumn)
+    ->ArgName("site")
+    ->DenseRange(kPlains, kTrench)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(180);
+
+// Fresh generators on one to three threads, each along its own row of new columns near the
+// spawn, as the chunk workers bring in a new world: columns per second summed over threads.
+void BM_ShippedColumnsOnWorkers(benchmark::State& state)
+{
+    std::unique_ptr<WorldColumnSource> source = NewSource();
+    AllSections sections;
+    std::int64_t i = 0;
+    const auto row = static_cast<std::int32_t>(state.thread_index()) * 4 - 6;
+    for (auto _ : state) {
+        source->GenerateColumn(static_cast<std::int32_t>(i % 24) - 12, row + static_cast<std::int32_t>(i / 24),
+                               sections.slots);
+        ++i;
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+    }
+    state.counters["columns/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShippedColumnsOnWorkers)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(48);
+
+// The start-up's read of the shipped structure list with its models.
+void BM_LoadShippedStructures(benchmark::State& state)
+{
+    std::size_t count = 0;
+    for (auto _ : state) {
+        std::vector<PrefabStructure> list;
+        std::vector<std::string> problems;
+        LoadStructures(list, DataFolder(), problems);
+        count = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["structures"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadShippedStructures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

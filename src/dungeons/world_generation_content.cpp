@@ -1,0 +1,33 @@
+#include "dungeons/world_generation_content.h"
+
+#include "dungeons/danger_file.h"
+#include "dungeons/dungeon_definitions.h"
+#include "dungeons/dungeon_layout.h"
+#include "dungeons/prefab_structures.h"
+
+void LoadWorldGenerationContent(WorldGenerationContent& content, const std::string& dataFolder,
+                                std::vector<std::string>& problems)
+{
+    content.structures.clear();
+    content.dungeons.clear();
+    if (!dataFolder.empty()) {
+        LoadStructures(content.structures, dataFolder, problems);
+        LoadDungeonDefinitions(content.dungeons, dataFolder, problems);
+    }
+    content.danger = LoadDangerSettings(dataFolder, problems);
+}
+
+GeneratorInputs MakeGeneratorInputs(const WorldGenerationContent& content)
+{
+    GeneratorInputs inputs;
+    inputs.catalogue = &content.structures;
+    inputs.dungeonDefinitions = &content.dungeons;
+    inputs.dungeonPlanner = MakeDungeonPlanner();
+    return inputs;
+}
+
+void BindWorldGeneration(const WorldGenerationContent& content, WorldBindings& bindings)
+{
+    bindings.makeColumnSource = MakeWorldColumnSourceFactory(MakeGeneratorInputs(content));
+    bindings.dangerBands = &content.danger;
+}
