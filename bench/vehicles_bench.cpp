@@ -50,7 +50,7 @@ void BM_FindTheVehicleToBoard(benchmark::State& state)
     VehicleSystem vehicles;
     VehicleDefinition boat;
     boat.id = "boat";
-    boat.parts.push_back(VehiclePart{"hull"});
+    boat.parts.emplace_back().name = "hull";
     vehicles.definitions.push_back(boat);
     for (int i = 0; i < kLiveVehicles; ++i)
         SpawnVehicle(vehicles, 0, Vector3(static_cast<float>(i % 20) * 6.0f, 64.0f, static_cast<float>(i / 20) * 6.0f),

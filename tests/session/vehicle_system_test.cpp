@@ -30,7 +30,7 @@ VehicleDefinition Boat()
 {
     VehicleDefinition boat;
     boat.id = "boat";
-    boat.parts.push_back(VehiclePart{"hull"});
+    boat.parts.emplace_back().name = "hull";
     boat.seats = {Vector3(0.0f, 0.25f, 1.0f)};
     return boat;
 }
@@ -40,7 +40,7 @@ VehicleDefinition Cart()
     VehicleDefinition cart;
     cart.id = "minecart";
     cart.isCart = true;
-    cart.parts.push_back(VehiclePart{"box"});
+    cart.parts.emplace_back().name = "box";
     cart.seats = {Vector3(0.0f, 0.5f, 0.0f)};
     return cart;
 }
