@@ -120,7 +120,7 @@ struct Arena {
 
     Arena()
     {
-        game::CreatureSpecies wolf;
+        game::HitSpecies wolf;
         wolf.temper = game::kHostileTemper;
         wolf.bodyStyle = game::kQuadrupedBody;
         wolf.effects = {MakeEffect(game::EffectTrigger::kHurt, game::EffectType::kThorns, 2, 0, 0.5f)};

@@ -2,7 +2,7 @@
 
 namespace game {
 
-const CreatureSpecies* GetCreatureSpecies(const SpeciesTable& table, std::int32_t index)
+const HitSpecies* GetHitSpecies(const SpeciesTable& table, std::int32_t index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= table.species.size()) {
         return nullptr;

@@ -46,8 +46,9 @@ public:
     virtual bool GivesNoReward(std::int32_t /*id*/) const { return false; }
 };
 
-// The species record as the hit code reads it.
-struct CreatureSpecies {
+// What the hit code reads of a creature species. The full record lives with the creature
+// definitions above the rules; `FillHitSpeciesTable` there copies these fields out of it.
+struct HitSpecies {
     std::uint8_t temper = 0;  // 0 passive, 1 defensive, 2 hostile
     BaseStats stats;
     LootList loot;
@@ -60,13 +61,14 @@ struct CreatureSpecies {
 inline constexpr std::uint8_t kHostileTemper = 2;
 inline constexpr std::uint8_t kQuadrupedBody = 1;
 
-// The creature species by index; empty until the model assets fill it.
+// The hit view of every creature species, by species index; empty until it is filled from
+// the loaded species list.
 struct SpeciesTable {
-    std::vector<CreatureSpecies> species;
+    std::vector<HitSpecies> species;
 };
 
 // The species at the index, or null when it is out of range.
-const CreatureSpecies* GetCreatureSpecies(const SpeciesTable& table, std::int32_t index);
+const HitSpecies* GetHitSpecies(const SpeciesTable& table, std::int32_t index);
 
 // The boss engine's say in a hit.
 class BossHooks {

@@ -23,12 +23,12 @@ const CombatRules& RulesOf(const HitContext& context)
     return context.rules != nullptr ? *context.rules : kDefaultRules;
 }
 
-const CreatureSpecies* SpeciesOf(const HitContext& context, std::int32_t id)
+const HitSpecies* SpeciesOf(const HitContext& context, std::int32_t id)
 {
     if (context.species == nullptr || context.world == nullptr) {
         return nullptr;
     }
-    return GetCreatureSpecies(*context.species, context.world->GetSpeciesIndex(id));
+    return GetHitSpecies(*context.species, context.world->GetSpeciesIndex(id));
 }
 
 Vector3 CentreOf(const HitContext& context, std::int32_t id, const Vector3& fallback)
@@ -140,7 +140,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
         context.exposedConsumed = true;
     }
 
-    const CreatureSpecies* species = SpeciesOf(context, id);
+    const HitSpecies* species = SpeciesOf(context, id);
     float bonusFactor = 1.0f;
     float pierceSum = 0.0f;
     if (context.effects != nullptr) {
@@ -354,7 +354,7 @@ std::size_t ZoneIndexForLevel(const std::vector<std::int32_t>& zoneMaxLevels, st
     return zoneMaxLevels.empty() ? 0 : zoneMaxLevels.size() - 1;
 }
 
-void DropLoot(HitContext& context, std::int32_t targetId, const CreatureSpecies* species, const Vector3& point)
+void DropLoot(HitContext& context, std::int32_t targetId, const HitSpecies* species, const Vector3& point)
 {
     if (species == nullptr || context.world == nullptr) {
         return;
@@ -486,7 +486,7 @@ void ApplyStatus(CreatureWorld& world, const CombatRules& rules, std::int32_t id
     }
 }
 
-bool CreatureHasTag(const CreatureSpecies& species, std::string_view tag)
+bool CreatureHasTag(const HitSpecies& species, std::string_view tag)
 {
     if (tag == "beast" && species.bodyStyle == kQuadrupedBody) {
         return true;

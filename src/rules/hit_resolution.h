@@ -118,7 +118,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
 // `draw` may be empty: entries with a chance below 1 are then skipped.
 HitEffectOutcome ApplyHitEffects(CombatStats& target, const EffectList& effects, float dealt, bool killed,
                                  bool critical, const std::function<float()>& draw);
-void DropLoot(HitContext& context, std::int32_t targetId, const CreatureSpecies* species, const Vector3& point);
+void DropLoot(HitContext& context, std::int32_t targetId, const HitSpecies* species, const Vector3& point);
 LootList ScaleLootEntries(const HitContext& context, const LootList& loot);
 // The first zone whose highest level reaches the level; past the last, the last; empty: 0.
 std::size_t ZoneIndexForLevel(const std::vector<std::int32_t>& zoneMaxLevels, std::int32_t level);
@@ -128,7 +128,7 @@ void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, flo
 // The host's side of a status a client reported.
 void ApplyStatus(CreatureWorld& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
                  float factor);
-bool CreatureHasTag(const CreatureSpecies& species, std::string_view tag);
+bool CreatureHasTag(const HitSpecies& species, std::string_view tag);
 bool IsRewardlessKill(const CreatureWorld& world, std::int32_t id);
 
 }  // namespace game

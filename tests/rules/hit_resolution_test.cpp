@@ -50,7 +50,7 @@ struct HitFixture {
 
     HitFixture()
     {
-        game::CreatureSpecies wolf;
+        game::HitSpecies wolf;
         wolf.temper = game::kHostileTemper;
         wolf.stats = {50, 0, 5, 0, 1};
         wolf.loot = {{7, 2, 2, 1.0f}};
@@ -420,13 +420,13 @@ TEST(HitResolution, EmptyWorldFindsNothing)
 {
     game::CreatureWorld empty;
     game::SpeciesTable table;
-    EXPECT_EQ(game::GetCreatureSpecies(table, 0), nullptr);
-    EXPECT_EQ(game::GetCreatureSpecies(table, -1), nullptr);
+    EXPECT_EQ(game::GetHitSpecies(table, 0), nullptr);
+    EXPECT_EQ(game::GetHitSpecies(table, -1), nullptr);
     game::HitContext context;
     context.world = &empty;
     context.species = &table;
     EXPECT_EQ(game::HitCreature(context, 0, 100, 1, game::DamageKind::kPhysical, {}).dealt, 0.0f);
-    game::CreatureSpecies quadruped;
+    game::HitSpecies quadruped;
     quadruped.bodyStyle = game::kQuadrupedBody;
     quadruped.tags = {"undead"};
     EXPECT_TRUE(game::CreatureHasTag(quadruped, "beast"));
