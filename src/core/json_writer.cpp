@@ -155,6 +155,20 @@ void WriteJsonKeyBool(JsonTextWriter& writer, std::string_view name, bool value)
     writer.output.append(value ? "true" : "false");
 }
 
+void WriteJsonKeyDouble(JsonTextWriter& writer, std::string_view name, double value)
+{
+    WriteMemberName(writer, name);
+    writer.afterKey = true;
+    WriteJsonDouble(writer, value);
+}
+
+void WriteJsonKeyFloat(JsonTextWriter& writer, std::string_view name, float value)
+{
+    WriteMemberName(writer, name);
+    writer.afterKey = true;
+    WriteJsonFloat(writer, value);
+}
+
 void DestroyJsonTextWriter(JsonTextWriter& writer)
 {
     std::string().swap(writer.output);

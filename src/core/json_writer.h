@@ -53,6 +53,9 @@ void WriteJsonKeyInteger(JsonTextWriter& writer, std::string_view name, std::int
 // Written as the unsigned value.
 void WriteJsonKeyInt(JsonTextWriter& writer, std::string_view name, std::uint32_t value);
 void WriteJsonKeyBool(JsonTextWriter& writer, std::string_view name, bool value);
+// The number in its shortest round-trip form (non-finite values give 0).
+void WriteJsonKeyDouble(JsonTextWriter& writer, std::string_view name, double value);
+void WriteJsonKeyFloat(JsonTextWriter& writer, std::string_view name, float value);
 
 // Frees the writer's output and frames.
 void DestroyJsonTextWriter(JsonTextWriter& writer);

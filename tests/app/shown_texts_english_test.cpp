@@ -61,15 +61,18 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
     Character hero;
     hero.name = "Aren";
     hero.level = 7;
+    Character fallenHero = hero;
+    fallenHero.fallen = true;
     WorldListEntry world;
-    world.name = "Valle";
+    world.state = kWorldOpenable;
+    world.info.name = "Valle";
     const std::vector<std::string> texts = {
         WorldsSummaryLine(true, {}),
         WorldsSummaryLine(false, {}),
         WorldsSummaryLine(false, {world}),
         WorldsSummaryLine(false, {world, world, world}),
         HeroLine(hero),
-        HeroLine(Character{hero.name, hero.level, true}),
+        HeroLine(fallenHero),
         MissingDataFolderText(false),
         MissingDataFolderText(true),
         std::string(kNoDataFolderProblem),

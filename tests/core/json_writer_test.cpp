@@ -214,6 +214,17 @@ TEST(JsonWriterTest, NumberForms)
     }
 }
 
+TEST(JsonWriterTest, NumberMembersTakeTheShortestFormAfterTheKey)
+{
+    data::JsonTextWriter writer;
+    data::BeginJsonObject(writer, true);
+    data::WriteJsonKeyDouble(writer, "d", 0.1);
+    data::WriteJsonKeyFloat(writer, "f", 0.1f);
+    data::WriteJsonKeyDouble(writer, "n", std::nan(""));
+    data::EndJsonContainer(writer, '}');
+    EXPECT_EQ(writer.output, "{ \"d\": 0.1, \"f\": 0.1, \"n\": 0 }\n");
+}
+
 TEST(JsonWriterTest, DoublesReadBackExactly)
 {
     XorShift32 random;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "saves/world_info.h"
+
+// Making, naming, deleting and locking world folders.
+
+// The seed of a typed text: a decimal number up to 4294967295, else the
+// FNV-1a 32 of the trimmed text; false when nothing is left after trimming.
+bool ParseSeedText(std::string_view text, std::uint32_t& seed);
+// A fresh seed from the clock and the process id.
+std::uint32_t NewWorldSeed();
+
+// The first of "name", "name (2)", "name (3)", ... under the worlds folder
+// that is neither a folder nor a file yet.
+std::string UniqueWorldFolder(const std::string& worldsFolder, std::string_view worldName);
+
+// Makes a new world folder with only world.json (and the empty regions folder).
+// `folder` gets the folder used; a name made unique gets the same ending.
+bool CreateWorld(const std::string& worldsFolder, const WorldInfo& info, std::string& folder, std::string& error);
+
+// Moves a world folder to the trash; refuses any folder without a world.json.
+bool DeleteWorld(const std::string& folder, std::string& error);
+
+// The lock that keeps two processes from saving one world: held from
+// OpenWorldLock until it is destroyed (or the process ends). `sesion.lock` stays on disk.
+class WorldLock {
+public:
+    WorldLock() = default;
+    explicit WorldLock(int descriptor) : descriptor_(descriptor) {}
+    ~WorldLock();
+    WorldLock(WorldLock&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
+    WorldLock& operator=(WorldLock&& other) noexcept;
+    WorldLock(const WorldLock&) = delete;
+    WorldLock& operator=(const WorldLock&) = delete;
+
+    bool Held() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
+inline constexpr char kSessionLockName[] = "sesion.lock";
+
+// Takes the lock file at `lockPath` (the world folder + "/sesion.lock"); a
+// lock that is not held means another process has the world open.
+WorldLock OpenWorldLock(const std::string& lockPath);
