@@ -6,6 +6,7 @@
 
 #include "content/item_registry.h"
 #include "models/builtin_models.h"
+#include "models/draw/model_device_resources.h"
 #include "models/model_assets.h"
 #include "render/null_render_device.h"
 
@@ -71,7 +72,7 @@ void BM_UploadTheBuiltinModelsOnTheNullDevice(benchmark::State& state)
     for (auto _ : state) {
         // Released without a device, as after a device switch: every page and mesh goes again.
         ReleaseModelGpuResources(assets, nullptr);
-        CreateModelGpuResources(assets, device);
+        CreateModelGpuResources(assets, &device);
     }
     state.counters["models"] = static_cast<double>(assets.library.records.size());
     state.counters["pages"] = static_cast<double>(assets.library.palettePages.size());

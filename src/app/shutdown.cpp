@@ -1,6 +1,7 @@
 #include "app/program_paths.h"
 
 #include "audio/audio_engine.h"
+#include "models/draw/model_device_resources.h"
 #include "models/model_assets.h"
 #include "mods/restart_request.h"
 #include "net/discord_presence.h"

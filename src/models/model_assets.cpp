@@ -36,23 +36,3 @@ void BuildItemIcons(ModelAssets& assets, const game::ItemRegistry& registry, std
 void BuildFurnitureModels(ModelAssets&, const game::FurnitureCatalog&, std::vector<std::string>&) {}
 
 void RegisterBuiltinItemModels(ModelAssets&, const game::CropBook&, std::vector<std::string>&) {}
-
-void CreateModelGpuResources(ModelAssets& assets, IRenderDevice& device)
-{
-    assets.library.UploadPending(&device);
-}
-
-void ReleaseModelGpuResources(ModelAssets& assets, IRenderDevice* device)
-{
-    for (ModelRecord& record : assets.library.records) {
-        if (device != nullptr) {
-            device->DestroyMesh(record.mesh);
-            device->DestroyMesh(record.mirroredMesh);
-        }
-        record.mesh = GpuMesh{};
-        record.mirroredMesh = GpuMesh{};
-        record.meshUploaded = false;
-        record.mirroredUploaded = false;
-    }
-    assets.library.uploadedPages = 0;
-}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "models/item_icons.h"
 #include "models/model_library.h"
+#include "render/mesh_data.h"
+#include "render/render_device.h"
 
 namespace game {
 struct CropBook;
@@ -13,11 +16,16 @@ struct ItemRegistry;
 }  // namespace game
 class IRenderDevice;
 
+inline constexpr std::size_t kSparkleTiers = 3;
+
 // The voxel models with their companions (races, creatures and appearance as drawn), owned by
-// `main` for the whole run: the model library and the icon of every item.
+// `main` for the whole run: the model library, the icon of every item, and the meshes and
+// per-frame instance lists of the rarity sparkles.
 struct ModelAssets {
     ModelLibrary library;
     ItemIconTable icons;
+    std::array<GpuMesh, kSparkleTiers> sparkleMeshes{};
+    std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
 };
 
 // The models folder of a data folder; empty without a data folder (built-in models only).
@@ -38,11 +46,3 @@ void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& cat
 // Registers the built-in models of items, vehicles and crops by name.
 void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farming,
                                std::vector<std::string>& problems);
-
-// Sends the library's new palette pages and creates its missing meshes; after start-up
-// loading and after a device switch.
-void CreateModelGpuResources(ModelAssets& assets, IRenderDevice& device);
-// Destroys both meshes of every record (through the device when one is given), clears their
-// uploaded flags and the count of pages sent, so the next upload sends everything again.
-// When the device is replaced, and at shutdown before the device shuts down.
-void ReleaseModelGpuResources(ModelAssets& assets, IRenderDevice* device);

@@ -20,6 +20,7 @@
 #include "content/starting_kit.h"
 #include "core/file_read.h"
 #include "core/translation.h"
+#include "models/draw/model_device_resources.h"
 #include "models/model_assets.h"
 #include "render/null_render_device.h"
 #include "support/joined_lines.h"

@@ -12,6 +12,7 @@
 
 #include "core/vector_math.h"
 #include "models/builtin_models.h"
+#include "models/draw/model_device_resources.h"
 #include "models/model_assets.h"
 #include "platform/app_window.h"
 #include "render/opengl_render_device.h"
@@ -213,7 +214,7 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
         shown.push_back({id, assets.library.DeriveRecoloured(id, 0, green)});
     }
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
-    CreateModelGpuResources(assets, *device);
+    CreateModelGpuResources(assets, device.get());
 
     std::vector<Frame> firstFrames;
     int asymmetric = 0;
@@ -239,7 +240,7 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
 
     // Released and uploaded again on the same device: the same pictures.
     ReleaseModelGpuResources(assets, device.get());
-    CreateModelGpuResources(assets, *device);
+    CreateModelGpuResources(assets, device.get());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const VoxelModel& model = *assets.library.GetModel(shown[i].id);
         const Frame again = Draw(*device, assets.library, model, {{shown[i].id, false}});
@@ -252,7 +253,7 @@ TEST_F(ModelDrawingTest, BuiltInModelsCopiesAndMirroredMeshesShowTheirCellsAlsoA
     device->Shutdown();
     device = MakeDevice();
     ASSERT_NE(device, nullptr);
-    CreateModelGpuResources(assets, *device);
+    CreateModelGpuResources(assets, device.get());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const VoxelModel& model = *assets.library.GetModel(shown[i].id);
         const Frame again = Draw(*device, assets.library, model, {{shown[i].id, false}});
