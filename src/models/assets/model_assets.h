@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "models/draw/sculpted_weapons.h"
 #include "models/item_icons.h"
 #include "models/model_library.h"
+#include "models/races/race_records.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
 #include "rules/creature_world.h"
@@ -24,7 +26,6 @@ struct World;
 
 inline constexpr std::size_t kSparkleTiers = 3;
 inline constexpr std::size_t kBlockModelCount = 250;  // indexed by block id
-inline constexpr std::size_t kRemotePlayerSlots = 32;
 inline constexpr std::uint16_t kNoItemId = 0xFFFF;
 
 template <std::size_t N>
@@ -58,7 +59,8 @@ struct ModelAssets {
     // evolution forms.
     std::vector<game::CreatureSpecies> raceDefinitions;
     std::int32_t baseRaceCount = 0;
-    std::vector<std::int32_t> femaleRaceIndex;  // per base race: its female row, -1 none
+    std::vector<std::int32_t> femaleRaceIndex;         // per base race: its female row, -1 none
+    std::vector<game::EvolutionTable> raceEvolutions;  // per base race and female version
     // Creatures of mobs, factions and villagers in that order, and their view for the hit code.
     std::vector<game::CreatureSpecies> creatureDefinitions;
     game::SpeciesTable creatureHits;
@@ -87,13 +89,30 @@ struct ModelAssets {
 
     // Sculpted weapons: the local player's held item, each remote slot's, and their models.
     std::vector<SculptCut> heldSculptCuts;
-    std::array<std::vector<SculptCut>, kRemotePlayerSlots> remoteSculptCuts;
+    std::array<std::vector<SculptCut>, game::kRemoteSlotCount> remoteSculptCuts;
     SculptCache sculptCache;
 
     std::array<std::uint16_t, 4> merchantStallModels = MakeNoModels<4>();
     std::uint16_t persianCarpetModel = kNoModel;
     std::uint16_t merchantBagModel = kNoModel;
 
+    // Skins: one entry per race row, and what each network slot last sent.
+    std::vector<game::SkinEntry> raceSkins;
+    std::vector<game::SkinPackage> raceSkinPackages;
+    std::array<game::SkinEntry, game::kRemoteSlotCount> remoteSkins;
+    std::array<std::vector<game::RemoteSkinFile>, game::kRemoteSlotCount> remoteSkinFiles;
+    std::map<std::string, std::int32_t, std::less<>> skinSignatures;
+    bool skinOnForm = true;  // the base race's skin is stretched onto the evolved form
+    // Set when a slot's skin changed, so character drawing rebuilds its model set.
+    std::array<bool, game::kRemoteSlotCount> raceModelSetDirty{};
+
+    // Model sets: kept sets by (race row, key bytes), the set of each remote slot, the
+    // released set indices of each race row, fitted skins and recoloured part models.
+    std::map<std::pair<std::int32_t, std::vector<std::uint8_t>>, std::int32_t> modelSetCache;
+    std::array<game::SlotModelSet, game::kRemoteSlotCount> remoteModelSets;
+    std::map<std::int32_t, std::vector<std::int32_t>> releasedModelSets;
+    std::map<std::uint64_t, std::uint16_t> skinFitCache;
+    std::map<std::vector<std::uint32_t>, std::uint16_t> recolourCache;
     // The local character's model set and the race it was built for.
     std::int32_t localModelSet = 0;
     std::int32_t localModelSetRace = -1;
