@@ -1,4 +1,4 @@
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +34,18 @@ TEST(ModelAssets, EveryItemWithAModelOrAPlacedBlockGetsItsIcon)
     LoadModelAssets(assets, "", registry, problems);
     EXPECT_EQ(problems, std::vector<std::string>{"Modelo 'propio/no_existe': no existe mods/models/propio/no_existe.vox "
                                                  "ni un modelo integrado con ese nombre"});
-    ASSERT_GE(assets.icons.icons.size(), static_cast<std::size_t>(stone) + 1);
-    EXPECT_TRUE(assets.icons.icons[head].valid);
-    EXPECT_TRUE(assets.icons.icons[stone].valid);
-    EXPECT_TRUE(plain >= assets.icons.icons.size() || !assets.icons.icons[plain].valid);
-    EXPECT_TRUE(missing >= assets.icons.icons.size() || !assets.icons.icons[missing].valid);
+    ASSERT_GE(assets.itemIcons.icons.size(), static_cast<std::size_t>(stone) + 1);
+    EXPECT_TRUE(assets.itemIcons.icons[head].valid);
+    EXPECT_TRUE(assets.itemIcons.icons[stone].valid);
+    EXPECT_TRUE(plain >= assets.itemIcons.icons.size() || !assets.itemIcons.icons[plain].valid);
+    EXPECT_TRUE(missing >= assets.itemIcons.icons.size() || !assets.itemIcons.icons[missing].valid);
 
     // The stone's icon is its block model's, seen in the three-quarter view.
     std::vector<IconRect> expected;
     RasterizeModelIcon(*assets.library.GetModel(assets.library.BlockModel(3)), kIconViewThreeQuarter, true, 32, expected);
-    ASSERT_EQ(assets.icons.icons[stone].rects32.size(), expected.size());
+    ASSERT_EQ(assets.itemIcons.icons[stone].rects32.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(assets.icons.icons[stone].rects32[i].color, expected[i].color);
+        EXPECT_EQ(assets.itemIcons.icons[stone].rects32[i].color, expected[i].color);
 }
 
 }  // namespace
