@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr BlockId kFenceBlock = 47;
 constexpr std::string_view kFemaleFile = "models/meta/female.json";
 constexpr std::uint64_t kMaterialFileCapBytes = 4194304;
 constexpr std::array<std::string_view, 4> kFenceArmNames = {"blocks/fence_arm_px", "blocks/fence_arm_nx",
@@ -76,7 +77,8 @@ void LoadBlockAndPropModels(ModelAssets& assets, std::vector<std::string>& probl
     assets.blockModels.fill(kNoModel);
     for (const BlockModelName& row : kBlockModelNames)
         assets.blockModels[row.block] = library.GetOrLoad(row.model, 0, problems);
-    assets.fencePostModel = library.GetOrLoad("blocks/fence_post", 0, problems);
+    // The fence's own row; loading the name again would report a missing file twice.
+    assets.fencePostModel = assets.blockModels[kFenceBlock];
     for (std::size_t n = 0; n < 4; ++n)
         assets.fenceArmModels[n] = library.GetOrLoad(kFenceArmNames[n], 0, problems);
     for (std::size_t n = 0; n < 4; ++n)
