@@ -7,7 +7,10 @@
 #include "colossal/colossal_definitions.h"
 #include "content/world_gen_settings.h"
 #include "core/file_read.h"
-#include "models/model_assets.h"
+#include "models/draw/model_device_resources.h"
+#include "models/assets/model_asset_loading.h"
+#include "models/assets/model_assets.h"
+#include "models/assets/prop_model_loading.h"
 #include "world/movement_rules.h"
 
 namespace {
@@ -77,6 +80,6 @@ void LoadModels(ModelAssets& models, const ContentRecords& content, const std::s
         std::count_if(models.library.records.begin(), models.library.records.end(),
                       [](const ModelRecord& record) { return record.sourceId == kNoModel; }));
     progress.BeginStep("Preparando los modelos", kModelStepEnd, kLoadingEnd, std::max(ownMeshes, 1u));
-    CreateModelGpuResources(models, device);
+    CreateModelGpuResources(models, &device);
     progress.BeginStep("Listo", kLoadingEnd, kLoadingEnd, 1);
 }

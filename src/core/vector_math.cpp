@@ -104,6 +104,40 @@ Matrix4 RotationYMatrix4(float radians)
     }};
 }
 
+Matrix4 MakeRotationX(float radians)
+{
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {{
+        1.0f, 0.0f, 0.0f, 0.0f,
+        0.0f, c, s, 0.0f,
+        0.0f, -s, c, 0.0f,
+        0.0f, 0.0f, 0.0f, 1.0f,
+    }};
+}
+
+Matrix4 MakeRotationZ(float radians)
+{
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {{
+        c, s, 0.0f, 0.0f,
+        -s, c, 0.0f, 0.0f,
+        0.0f, 0.0f, 1.0f, 0.0f,
+        0.0f, 0.0f, 0.0f, 1.0f,
+    }};
+}
+
+Matrix4 ScaleMatrix4(const Vector3& s)
+{
+    Matrix4 result;
+    result.m[0] = s.x;
+    result.m[5] = s.y;
+    result.m[10] = s.z;
+    result.m[15] = 1.0f;
+    return result;
+}
+
 Vector3 CameraForward(const Camera& camera)
 {
     const float cosPitch = std::cos(camera.pitch);

@@ -57,6 +57,12 @@ Matrix4 ScaleMatrix4(float s);
 Matrix4 TranslationMatrix4(const Vector3& t);
 // Turns +z toward (sin a, 0, cos a), the facing of yaw a.
 Matrix4 RotationYMatrix4(float radians);
+// Rows (1, 0, 0), (0, cos a, sin a), (0, -sin a, cos a).
+Matrix4 MakeRotationX(float radians);
+// Rows (cos a, sin a, 0), (-sin a, cos a, 0), (0, 0, 1).
+Matrix4 MakeRotationZ(float radians);
+// A scale per axis.
+Matrix4 ScaleMatrix4(const Vector3& s);
 
 // The eye of the world and the menus. The session sets fovY and sensitivity
 // each frame from the settings (degrees times pi/180; the setting times 0.0025).

@@ -50,3 +50,13 @@ std::unique_ptr<IRenderDevice> CreateRenderDeviceWithFallback(std::uint8_t kind,
     }
     return device;
 }
+
+std::unique_ptr<IRenderDevice> CreateSwitchedRenderDevice(std::uint8_t kind, platform::AppWindow* window,
+                                                          std::uint32_t width, std::uint32_t height)
+{
+    for (std::uint8_t tried : {kind, kBackendOpenGL, kBackendNull}) {
+        if (std::unique_ptr<IRenderDevice> device = CreateInitialized(tried, window, width, height))
+            return device;
+    }
+    return nullptr;
+}

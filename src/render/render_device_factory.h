@@ -18,3 +18,9 @@ std::unique_ptr<IRenderDevice> CreateRenderDevice(std::uint8_t kind);
 std::unique_ptr<IRenderDevice> CreateRenderDeviceWithFallback(std::uint8_t kind, platform::AppWindow* window,
                                                               std::uint32_t width, std::uint32_t height,
                                                               std::vector<std::string>& problems);
+
+// The device a backend switch puts in place of the old one: the requested kind initialised
+// for the window, else OpenGL, else the null device (which always starts), so the session
+// never loses its device.
+std::unique_ptr<IRenderDevice> CreateSwitchedRenderDevice(std::uint8_t kind, platform::AppWindow* window,
+                                                          std::uint32_t width, std::uint32_t height);

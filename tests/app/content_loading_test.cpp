@@ -9,7 +9,8 @@
 
 #include "app/loading_progress.h"
 #include "app/program_paths.h"
-#include "models/model_assets.h"
+#include "models/draw/model_device_resources.h"
+#include "models/assets/model_assets.h"
 #include "models/vox_file.h"
 #include "support/mesh_tracking_device.h"
 #include "support/temp_folder.h"
@@ -77,7 +78,7 @@ TEST(LoadModels, NamesResolveToTheModelsFolderFirstAndTheLibraryIsUploadedThenRe
     const std::uint16_t head = models.library.GetOrLoad("human/head", 0, problems);
     ASSERT_NE(head, kNoModel);
     EXPECT_EQ(models.library.GetModel(head)->voxels, own.voxels) << "the file comes before the built-in model";
-    CreateModelGpuResources(models, *device);
+    CreateModelGpuResources(models, device.get());
     EXPECT_EQ(tracking.liveMeshes.size(), liveAfterLoading + 1);
 
     ShutDownServer(ShutdownTargets{nullptr, &device, &models});

@@ -82,6 +82,13 @@ TEST(VectorMath, BasicTransforms)
     ExpectPoint(TransformPoint({0, 0, 1}, RotationYMatrix4(std::numbers::pi_v<float> / 2)), {1, 0, 0});
     ExpectPoint(TransformPoint({1, 2, 3}, TranslationMatrix4({10, 20, 30})), {11, 22, 33});
     ExpectPoint(TransformPoint({1, 2, 3}, ScaleMatrix4(2.0f)), {2, 4, 6});
+    ExpectPoint(TransformPoint({1, 2, 3}, ScaleMatrix4(Vector3{2, 3, -1})), {2, 6, -3});
+    // A quarter turn about x takes +y to +z; about z it takes +x to +y.
+    const float quarter = std::numbers::pi_v<float> / 2;
+    ExpectPoint(TransformPoint({0, 1, 0}, MakeRotationX(quarter)), {0, 0, 1});
+    ExpectPoint(TransformPoint({0, 0, 1}, MakeRotationX(quarter)), {0, -1, 0});
+    ExpectPoint(TransformPoint({1, 0, 0}, MakeRotationZ(quarter)), {0, 1, 0});
+    ExpectPoint(TransformPoint({0, 1, 0}, MakeRotationZ(quarter)), {-1, 0, 0});
 }
 
 TEST(VectorMath, MultiplyAppliesTheLeftMatrixFirst)

@@ -87,6 +87,7 @@ public:
     struct DrawCall {
         std::uint64_t mesh = 0;
         std::uint32_t page = 0;
+        Matrix4 model;
     };
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> pagesSent;
     std::vector<DrawCall> draws;
@@ -96,9 +97,9 @@ public:
         pagesSent.emplace_back(slot, std::vector<std::uint8_t>(page, page + 1024));
         return slot < 4096;
     }
-    void DrawModel(const GpuMesh& mesh, const Matrix4&, std::uint32_t page) override
+    void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t page) override
     {
-        draws.push_back({mesh.vertexBuffer, page});
+        draws.push_back({mesh.vertexBuffer, page, model});
     }
 };
 

@@ -53,6 +53,29 @@ TEST(RenderDeviceFactory, WithoutAnyGraphicsNeitherKindStarts)
     }
 }
 
+TEST(RenderDeviceFactory, ABackendSwitchWithoutGraphicsEndsOnTheNullDevice)
+{
+    platform::AppWindow window;
+    ASSERT_TRUE(window.CreateHiddenWindow());
+    for (std::uint8_t kind : {kBackendD3D11, kBackendOpenGL, kBackendNull, std::uint8_t{7}}) {
+        std::unique_ptr<IRenderDevice> device = CreateSwitchedRenderDevice(kind, &window, 1280, 720);
+        ASSERT_NE(device, nullptr) << int(kind);
+        EXPECT_EQ(device->GetBackendKind(), kBackendNull) << int(kind);
+    }
+}
+
+TEST(RenderDeviceFactory, ABackendSwitchToDirectXGoesToOpenGLOnADisplay)
+{
+    platform::AppWindow* window = render_test::SharedWindow();
+    if (window == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    std::unique_ptr<IRenderDevice> device = CreateSwitchedRenderDevice(kBackendD3D11, window, 1280, 720);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetBackendKind(), kBackendOpenGL);
+    device.reset();
+}
+
 TEST(RenderDeviceFactory, DirectXFallsBackToOpenGLAndSaysSo)
 {
     platform::AppWindow* window = render_test::SharedWindow();

@@ -1,0 +1,222 @@
+#include "models/pose/pose_dispatcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "models/pose/motion_math.h"
+#include "models/pose/plain_poses.h"
+
+namespace {
+
+using game::BodyStyle;
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kMaxPoseDtSeconds = 0.1f;
+constexpr float kMinSwingSeconds = 0.05f;
+// Below this horizontal speed a model does not turn toward where it travels.
+constexpr float kTurnSpeed = 0.6f;
+constexpr float kCastFaceLockSeconds = 0.8f;
+
+float Flag(bool set) { return set ? 1.0f : 0.0f; }
+
+void StartSwing(const PoseParams& params, PoseState& state)
+{
+    state.swinging = 1;
+    state.swingClock = 0.0f;
+    if (params.holdPose == kHoldGun)
+        state.recoil = 1.0f;
+}
+
+void AdvanceSwing(const PoseParams& params, float dt, PoseState& state)
+{
+    const float swingTime = std::max(params.swingTime, kMinSwingSeconds);
+    if (params.attackStart != 0) {
+        StartSwing(params, state);
+    } else if (state.swinging != 0) {
+        state.swingClock += dt;
+        if (state.swingClock >= swingTime) {
+            state.swinging = params.attacking;
+            state.swingClock = 0.0f;
+            if (state.swinging != 0 && params.holdPose == kHoldGun)
+                state.recoil = 1.0f;
+        }
+    } else if (params.attacking != 0) {
+        StartSwing(params, state);
+    }
+    state.recoil = ExpApproach(state.recoil, 0.0f, 14.0f, dt);
+}
+
+// The body's yaw target and rate, first matching case; false keeps the yaw.
+bool BodyYawTarget(const PoseParams& params, const PoseState& state, float speed, bool faceLock, float& target,
+                   float& rate)
+{
+    const float travelYaw = std::atan2(params.velocity.x, params.velocity.z);
+    const bool riding = params.stillLegs != 0 || params.ridden != 0;
+    if (params.seated != 0) {
+        target = params.seatYaw;
+        rate = params.gliding != 0 ? 5.0f : riding ? 7.0f : faceLock ? 16.0f : 9.0f;
+        return true;
+    }
+    if (params.gliding != 0) {
+        target = speed > kTurnSpeed ? travelYaw : params.facingYaw;
+        rate = 5.0f;
+        return true;
+    }
+    if (riding) {
+        target = travelYaw;
+        rate = 7.0f;
+        return speed > kTurnSpeed;
+    }
+    if (params.isPlayer != 0 && state.climbBlend > 0.5f && state.swinging == 0 && params.charge <= 0.0f) {
+        target = params.climbYaw;
+        rate = faceLock ? 16.0f : 9.0f;
+        return true;
+    }
+    if (faceLock) {
+        target = params.facingYaw;
+        rate = 16.0f;
+        return true;
+    }
+    target = travelYaw;
+    rate = 9.0f;
+    return speed > kTurnSpeed;
+}
+
+// One branch per body family. The dedicated animators of a family (bipeds, gaits, flights,
+// crawlers, giants and the dungeon bosses) take over their family's branch as they are
+// built; until then a family moves with its plain motion and a biped stands at rest.
+void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,
+                    ModelPose& pose)
+{
+    switch (species.style) {
+    case BodyStyle::kBiped:
+        break;
+    case BodyStyle::kQuadruped:
+        PosePlainTrot(state, pose);
+        break;
+    case BodyStyle::kHopper:
+        PosePlainHop(state, pose);
+        break;
+    case BodyStyle::kFlyer:
+        PosePlainFlap(species, params, state, pose);
+        break;
+    case BodyStyle::kInsect:
+        PosePlainTripodWalk(state, pose);
+        break;
+    case BodyStyle::kSwim:
+        PosePlainSwim(params, state, pose);
+        break;
+    default:
+        break;  // no body motion
+    }
+}
+
+float PartOffsetY(const game::CreatureSpecies& species, game::BoneId bone)
+{
+    const game::ModelPart* part = species.FindPart(bone);
+    return part != nullptr ? part->offset.y : 0.0f;
+}
+
+}  // namespace
+
+void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+               ModelPose& pose)
+{
+    ResetModelPose(pose);
+    dt = std::min(dt, kMaxPoseDtSeconds);
+    const BodyStyle style = species.style;
+    const bool biped = style == BodyStyle::kBiped;
+    const bool hopper = style == BodyStyle::kHopper;
+
+    if (state.initialized == 0) {
+        state.bodyYaw = params.facingYaw;
+        state.heldItemSeen = params.heldItem;
+        state.initialized = 1;
+    }
+    state.clock += dt;
+
+    state.wingFlapBlend = ExpApproach(state.wingFlapBlend, Flag(params.wingsFlap != 0), 6.0f, dt);
+    state.wingRestBlend = ExpApproach(state.wingRestBlend, Flag(params.wingsRest != 0), 5.0f, dt);
+    state.stillLegsBlend = ExpApproach(state.stillLegsBlend, Flag(params.stillLegs != 0), 8.0f, dt);
+    state.glideBlend = ExpApproach(state.glideBlend, Flag(params.gliding != 0), 6.0f, dt);
+    state.seatBlend = ExpApproach(state.seatBlend, Flag(params.seated != 0), 5.0f, dt);
+
+    // Size and gait references.
+    const float speed = std::hypot(params.velocity.x, params.velocity.z);
+    const float sizeRatio = species.voxelSize / 0.1f;
+    const bool ownPace = style == BodyStyle::kFlyer || style == BodyStyle::kInsect || style == BodyStyle::kSwim;
+    const float referenceSpeed = ownPace ? std::max(0.8f * species.speed, 0.3f) : 5.0f;
+    float stride = 1.25f * sizeRatio;
+    if (hopper)
+        stride = 2.2f * sizeRatio;
+    else if (biped)
+        stride = 1.25f * sizeRatio * (1.0f + 0.3f * std::max(0.0f, speed / sizeRatio - 2.0f));
+
+    state.sneakBlend =
+        ExpApproach(state.sneakBlend, Flag(params.isPlayer != 0 && params.sneaking != 0 && biped), 8.0f, dt);
+    if (biped)
+        stride /= 1.0f - 0.45f * state.sneakBlend;
+
+    const bool airborne = (params.onGround == 0 || params.flying != 0) && style != BodyStyle::kFlyer &&
+                          style != BodyStyle::kSwim;
+    if (!airborne || hopper)
+        state.gaitPhase = std::fmod(state.gaitPhase + dt * speed * kTwoPi / stride, kTwoPi);
+    state.moveBlend = ExpApproach(state.moveBlend, Clamp(speed / referenceSpeed, 0.0f, 1.0f), 10.0f, dt);
+
+    if (style == BodyStyle::kSwim)
+        state.cyclePhase = std::fmod(state.cyclePhase + (1.8f * state.moveBlend + 0.7f) * kTwoPi * dt, kTwoPi);
+    if (style == BodyStyle::kFlyer) {
+        const float beatRate = params.onGround != 0 ? 0.35f : species.flapRate;
+        state.cyclePhase = std::fmod(state.cyclePhase + beatRate * kTwoPi * dt, kTwoPi);
+        state.perchBlend = ExpApproach(state.perchBlend, Flag(params.onGround != 0), 6.0f, dt);
+    }
+    state.airBlend = ExpApproach(state.airBlend, Flag(airborne && !hopper), 8.0f, dt);
+
+    // The player-motion layer of biped player characters joins here.
+
+    AdvanceSwing(params, dt, state);
+
+    const bool faceLock =
+        params.holdPose == kHoldGun || state.swinging != 0 || params.charge > 0.0f ||
+        (params.isPlayer != 0 &&
+         (params.useProgress >= 0.0f || (params.spellTier > 0 && state.castClock < kCastFaceLockSeconds)));
+
+    const float oldYaw = state.bodyYaw;
+    float target = 0.0f;
+    float rate = 0.0f;
+    if (BodyYawTarget(params, state, speed, faceLock, target, rate))
+        state.bodyYaw = ExpApproachAngle(state.bodyYaw, target, rate, dt);
+    const float turnSpeed = dt > 0.0f ? WrapAngle(state.bodyYaw - oldYaw) / dt : 0.0f;
+    const float leanTarget = params.gliding != 0 ? Clamp(-0.45f * turnSpeed, -0.6f, 0.6f) : 0.0f;
+    state.glideLean = ExpApproach(state.glideLean, leanTarget, 4.0f, dt);
+
+    state.holdBlend = ExpApproach(state.holdBlend, Flag(params.holdPose != kHoldNone || state.swinging != 0), 12.0f, dt);
+    const bool ridden = params.ridden != 0;
+    const float headYawTarget = ridden ? 0.0f : Clamp(WrapAngle(params.facingYaw - state.bodyYaw), -1.0f, 1.0f);
+    const float headPitchTarget = ridden ? 0.0f : Clamp(params.lookPitch, -0.8f, 0.8f);
+    state.headYaw = ExpApproach(state.headYaw, headYawTarget, 10.0f, dt);
+    state.headPitch = ExpApproach(state.headPitch, headPitchTarget, 10.0f, dt);
+
+    PoseBodyFamily(species, params, state, pose);
+
+    // The reaction overlays join here.
+
+    if (ridden) {
+        PartTransform& head = pose.slots[kSlotHead];
+        head.rotation.y = 0.0f;
+        head.rotation.x *= 0.3f;
+    }
+
+    // A biped's emote joins here.
+
+    pose.modelYaw = state.yawOffset + state.bodyYaw;
+    pose.clock = state.clock;
+    if (biped && state.glideBlend > 0.001f) {
+        const float g = Clamp(params.glidePitch, -0.9f, 0.6f);
+        pose.bodyPitch = (1.3f - 0.45f * g) * state.glideBlend;
+        pose.pivotHeight = PartOffsetY(species, game::BoneId::kBody) + PartOffsetY(species, game::BoneId::kHandR);
+        pose.glideLean = state.glideLean;
+        pose.gliderPitch = -0.8f * std::asin(g);
+    }
+}

@@ -1,0 +1,6 @@
+#include "models/pose/pose_params.h"
+
+void InitPoseParams(PoseParams& params)
+{
+    params = PoseParams{};
+}
