@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "models/definitions/unique_section.h"
+#include "core/file_read.h"
+#include "models/definitions/creature_folder.h"
+#include "models/definitions/creature_species.h"
+#include "models/model_library.h"
 #include "session/gameplay/uniques/unique_conditions.h"
 #include "shipped_item_registry.h"
 #include "support/english_expectation.h"
@@ -59,6 +62,25 @@ TEST_F(UniqueTextsEnglish, BoardSentences)
             }
         }
     }
+}
+
+// The sentences of the game's own unique monsters, as a board in English shows them.
+TEST_F(UniqueTextsEnglish, ShippedUniques)
+{
+    const std::string data = (testing_support::SourceFolder() / "mods").string();
+    ModelLibrary library;
+    library.modelsFolder = JoinPath(data, "models");
+    std::vector<game::CreatureSpecies> species;
+    std::vector<std::string> problems;
+    game::LoadCreatureFolder(species, JoinPath(data, "mobs"), library, problems, &ShippedItemRegistry());
+    int uniques = 0;
+    for (const game::CreatureSpecies& entry : species) {
+        if (entry.unique.valid) {
+            ++uniques;
+            ExpectEnglish(game::DescribeUniqueConditions(ShippedItemRegistry(), entry.unique));
+        }
+    }
+    EXPECT_GE(uniques, 2);
 }
 
 }  // namespace
