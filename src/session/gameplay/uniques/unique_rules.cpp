@@ -11,18 +11,31 @@ namespace {
 
 constexpr std::string_view kShortName = "world/uniques.json";
 
-struct NumberKey {
+// The number keys in the order the file is checked, with their inclusive ranges; the three
+// whole numbers are stored truncated.
+struct RuleKey {
     const char* key;
     double low;
     double high;
-    float UniqueRules::*field;
+    float UniqueRules::*number;
+    std::int32_t UniqueRules::*whole;
 };
 
-struct WholeKey {
-    const char* key;
-    double low;
-    double high;
-    std::int32_t UniqueRules::*field;
+constexpr RuleKey kRuleKeys[] = {
+    {"checkSeconds", 1.0, 3600.0, &UniqueRules::checkSeconds, nullptr},
+    {"respawnDays", 0.0, 365.0, &UniqueRules::respawnDays, nullptr},
+    {"chanceScale", 0.0, 10.0, &UniqueRules::chanceScale, nullptr},
+    {"regionSize", 64.0, 16384.0, &UniqueRules::regionSize, nullptr},
+    {"crimsonEvery", 2.0, 365.0, nullptr, &UniqueRules::crimsonEvery},
+    {"nightFrom", 0.0, 24.0, &UniqueRules::nightFrom, nullptr},
+    {"nightTo", 0.0, 24.0, &UniqueRules::nightTo, nullptr},
+    {"crimsonLevelBoost", 0.0, 5.0, &UniqueRules::crimsonLevelBoost, nullptr},
+    {"crimsonBoostMaxLevel", 1.0, 500.0, nullptr, &UniqueRules::crimsonBoostMaxLevel},
+    {"graceMinutes", 0.0, 600.0, &UniqueRules::graceMinutes, nullptr},
+    {"cosmicMinDanger", 1.0, 500.0, nullptr, &UniqueRules::cosmicMinDanger},
+    {"cosmicChance", 0.0, 1.0, &UniqueRules::cosmicChance, nullptr},
+    {"cosmicHours", 0.25, 24.0, &UniqueRules::cosmicHours, nullptr},
+    {"triggerRadius", 4.0, 512.0, &UniqueRules::triggerRadius, nullptr},
 };
 
 }  // namespace
@@ -41,28 +54,13 @@ bool LoadUniqueRules(const std::string& path, const ItemRegistry& items, UniqueR
     if (read != RuleFileRead::kRead)
         return false;
 
-    // The keys in the order the file is checked; the three whole numbers are truncated.
     const std::string prefix = std::string(kShortName) + ": ";
-    const auto number = [&](const NumberKey& k) {
-        ReadRulePrintfNumber(root, k.key, k.low, k.high, rules.*k.field, prefix, problems);
-    };
-    const auto whole = [&](const WholeKey& k) {
-        ReadRulePrintfTruncated(root, k.key, k.low, k.high, rules.*k.field, prefix, problems);
-    };
-    number({"checkSeconds", 1.0, 3600.0, &UniqueRules::checkSeconds});
-    number({"respawnDays", 0.0, 365.0, &UniqueRules::respawnDays});
-    number({"chanceScale", 0.0, 10.0, &UniqueRules::chanceScale});
-    number({"regionSize", 64.0, 16384.0, &UniqueRules::regionSize});
-    whole({"crimsonEvery", 2.0, 365.0, &UniqueRules::crimsonEvery});
-    number({"nightFrom", 0.0, 24.0, &UniqueRules::nightFrom});
-    number({"nightTo", 0.0, 24.0, &UniqueRules::nightTo});
-    number({"crimsonLevelBoost", 0.0, 5.0, &UniqueRules::crimsonLevelBoost});
-    whole({"crimsonBoostMaxLevel", 1.0, 500.0, &UniqueRules::crimsonBoostMaxLevel});
-    number({"graceMinutes", 0.0, 600.0, &UniqueRules::graceMinutes});
-    whole({"cosmicMinDanger", 1.0, 500.0, &UniqueRules::cosmicMinDanger});
-    number({"cosmicChance", 0.0, 1.0, &UniqueRules::cosmicChance});
-    number({"cosmicHours", 0.25, 24.0, &UniqueRules::cosmicHours});
-    number({"triggerRadius", 4.0, 512.0, &UniqueRules::triggerRadius});
+    for (const RuleKey& k : kRuleKeys) {
+        if (k.number != nullptr)
+            ReadRulePrintfNumber(root, k.key, k.low, k.high, rules.*k.number, prefix, problems);
+        else
+            ReadRulePrintfTruncated(root, k.key, k.low, k.high, rules.*k.whole, prefix, problems);
+    }
 
     const data::JsonValue* loot = root.Find("crimsonDoubleLoot");
     if (loot != nullptr && loot->kind == data::kJsonArray) {
