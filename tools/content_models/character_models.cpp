@@ -92,7 +92,7 @@ void PaintHair(const VoxelPainter& p, const HeadBox& b, bool longHair)
     const int low = longHair ? b.y0 : b.y0 + 2;
     p.FillBox(b.x0, low, b.z0, x1, top - 1, b.z0 + 1, kHair);
     const int sideLow = longHair ? b.y0 + 1 : b.y0 + b.h / 2;
-    const int sideDepth = longHair ? b.d / 2 + 1 : b.d / 2;
+    const int sideDepth = longHair ? b.d - 2 : b.d / 2;  // long locks frame the face
     p.FillBox(b.x0, sideLow, b.z0 + 1, b.x0, top - 1, b.z0 + sideDepth, kHair);
     p.FillBox(x1, sideLow, b.z0 + 1, x1, top - 1, b.z0 + sideDepth, kHair);
     p.RecolourBox(b.x0, top, b.z0, x1, top, z1, kHairDark);
@@ -482,8 +482,8 @@ void PaintHumanHeadFemale(VoxelModel& model)
     const VoxelPainter p{model};
     const HeadBox b{0, 0, 0, 10, 10, 9};
     p.FillBox(0, 0, 0, 9, 8, 1, kHair);
-    p.FillBox(0, 1, 1, 0, 8, 5, kHair);
-    p.FillBox(9, 1, 1, 9, 8, 5, kHair);
+    p.FillBox(0, 1, 1, 0, 8, 7, kHair);  // long locks frame the face
+    p.FillBox(9, 1, 1, 9, 8, 7, kHair);
     p.RecolourBox(0, 0, 0, 9, 0, 0, kHairDark);
     p.RecolourBox(b.Centre() + 2, 8, 8, b.Centre() + 3, 8, 8, kGold);  // a hair clasp
 }
