@@ -215,3 +215,21 @@ TEST(ModelSets, SlotSetsAreReleasedWhenTheLookChanges)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModelSets, HeldItemModelPastTheTableIsEmpty)
+{
+    ModelAssets assets;
+    assets.heldModels.resize(3);
+    assets.heldModels[2].model = 40;
+    assets.heldModels[2].scale = 0.5f;
+    EXPECT_EQ(game::HeldItemModel(assets, 2).model, 40);
+    EXPECT_FLOAT_EQ(game::HeldItemModel(assets, 2).scale, 0.5f);
+    const HeldModel none = game::HeldItemModel(assets, 0xFFFF);
+    EXPECT_EQ(none.model, kNoModel);
+    EXPECT_FLOAT_EQ(none.scale, 1.0f);
+    EXPECT_EQ(none.hasTip, 0);
+}
+
+}  // namespace

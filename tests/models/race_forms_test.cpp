@@ -9,6 +9,7 @@
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_folder.h"
 #include "models/races/race_forms.h"
+#include "support/english_expectation.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
 
@@ -46,9 +47,9 @@ void Load(const TempFolder& folder, const std::string& femaleRaces, LoadedRaces&
                          out.tables);
 }
 
-TEST(RaceForms, FolderGivesRowsTablesAndLinesInOrder)
+// Two races, a female list that fails for one, and evolution files that give every line.
+void WriteEvolutionFolder(const TempFolder& folder)
 {
-    TempFolder folder;
     Write(folder, "races/human.json", R"({"id": "human", "parts": )" + Parts("body") + "}");
     Write(folder, "races/elf.json", R"({"id": "elf", "parts": )" + Parts("body") + "}");
     Write(folder, "evolutions/a.json", R"({"race": "human", "baseSleep": {"head": "head"}, "branches": [
@@ -63,65 +64,76 @@ TEST(RaceForms, FolderGivesRowsTablesAndLinesInOrder)
     Write(folder, "evolutions/c.json", R"({"race": "orc", "branches": []})");
     Write(folder, "evolutions/d.json", R"({"race": "elf"})");
     Write(folder, "evolutions/e.json", "[1");
+    Write(folder, "races/z_undead.json", R"({"id": "undead", "parts": )" + Parts("body") + "}");
+    Write(folder, "evolutions/f.json", R"({"race": "undead", "branches": []})");
     Write(folder, "evolutions/elf_f.json", R"({"race": "elf", "body": "female", "branches": [{"id": "a"}]})");
     Write(folder, "evolutions/human_f.json", R"({"race": "human", "body": "female", "baseSleep": {"head": "hand"},
         "branches": [{"id": "war", "evolutions": [{"name": "F1", "parts": )" + Parts("foot") +
                                                  R"(}]}, {"id": "nope"}]})");
+}
+
+const std::string kFemaleRaces =
+    R"({"human": {"parts": )" + Parts("six") + R"(}, "elf": {"parts": 5}, "orc": {"parts": []}})";
+
+TEST(RaceForms, FolderGivesRowsTablesAndLinesInOrder)
+{
+    TempFolder folder;
+    WriteEvolutionFolder(folder);
     LoadedRaces loaded;
-    Load(folder, R"({"human": {"parts": )" + Parts("six") + R"(}, "elf": {"parts": 5}, "orc": {"parts": []}})",
-         loaded);
+    Load(folder, kFemaleRaces, loaded);
 
     const std::vector<std::string>& problems = loaded.fixture.problems;
-    ASSERT_EQ(problems.size(), 8u);
+    ASSERT_EQ(problems.size(), 9u);
     EXPECT_EQ(problems[0], "elf (versión femenina): falta la lista 'parts'");
     EXPECT_EQ(problems[1], "evolutions/a.json (mage 100): falta la lista 'parts'");
     EXPECT_EQ(problems[2], "evolutions/b.json: la raza 'human' ya tiene evoluciones en evolutions/a.json; se ignora");
     EXPECT_EQ(problems[3], "evolutions/c.json: raza desconocida 'orc'");
     EXPECT_EQ(problems[4], "evolutions/d.json: falta 'branches'");
     EXPECT_TRUE(problems[5].starts_with("evolutions/e.json: no se pudo leer 1:3: ")) << problems[5];
-    EXPECT_EQ(problems[6], "evolutions/elf_f.json: la versión femenina necesita antes la masculina de elf");
-    EXPECT_EQ(problems[7], "evolutions/human_f.json: la rama 'nope' no está en la masculina; no se carga");
+    EXPECT_EQ(problems[6], "evolutions/f.json: no se pudo leer races/undead.json");
+    EXPECT_EQ(problems[7], "evolutions/elf_f.json: la versión femenina necesita antes la masculina de elf");
+    EXPECT_EQ(problems[8], "evolutions/human_f.json: la rama 'nope' no está en la masculina; no se carga");
 
-    // elf, human, human's female version, then the forms of a.json and human_f.json only.
+    // elf, human, undead, human's female version, then the forms of a.json and human_f.json only.
     const auto& races = loaded.races;
-    ASSERT_EQ(races.size(), 6u);
-    EXPECT_EQ(loaded.femaleIndex, (std::vector<std::int32_t>{-1, 2}));
-    EXPECT_TRUE(races[2].female);
-    EXPECT_EQ(races[2].id, "human");
-    EXPECT_EQ(races[2].evolutionBranch, 0xFF);
+    ASSERT_EQ(races.size(), 7u);
+    EXPECT_EQ(loaded.femaleIndex, (std::vector<std::int32_t>{-1, 3, -1}));
+    EXPECT_TRUE(races[3].female);
+    EXPECT_EQ(races[3].id, "human");
+    EXPECT_EQ(races[3].evolutionBranch, 0xFF);
     EXPECT_EQ(races[1].sleepHeadModel, 3);  // male baseSleep on the base race
-    EXPECT_EQ(races[2].sleepHeadModel, 4);  // female baseSleep on the female version
-    for (std::size_t row = 3; row < 6; ++row) {
+    EXPECT_EQ(races[3].sleepHeadModel, 4);  // female baseSleep on the female version
+    for (std::size_t row = 4; row < 7; ++row) {
         EXPECT_EQ(races[row].id, "human") << row;
         EXPECT_FALSE(races[row].female) << row;
     }
-    EXPECT_EQ(races[3].parts[0].model, 1);
-    EXPECT_FLOAT_EQ(races[3].voxelSize, 0.2f);
-    EXPECT_TRUE(races[3].hasWings);
-    EXPECT_FALSE(races[3].skinFemale);
-    EXPECT_EQ(races[4].evolutionStage, 2);
-    EXPECT_TRUE(races[5].skinFemale);
-    EXPECT_EQ(races[5].evolutionBranch, 2);
+    EXPECT_EQ(races[4].parts[0].model, 1);
+    EXPECT_FLOAT_EQ(races[4].voxelSize, 0.2f);
+    EXPECT_TRUE(races[4].hasWings);
+    EXPECT_FALSE(races[4].skinFemale);
+    EXPECT_EQ(races[5].evolutionStage, 2);
+    EXPECT_TRUE(races[6].skinFemale);
+    EXPECT_EQ(races[6].evolutionBranch, 2);
 
-    ASSERT_EQ(loaded.tables.size(), 3u);
+    ASSERT_EQ(loaded.tables.size(), 4u);
     EXPECT_EQ(loaded.tables[0].branchCount, 0u);
-    EXPECT_EQ(loaded.tables[2].branchCount, 0u);
+    EXPECT_EQ(loaded.tables[3].branchCount, 0u);
     const game::EvolutionTable& human = loaded.tables[1];
     EXPECT_EQ(human.branchCount, 3u);
     EXPECT_EQ(human.branchIds[2], "war");
     EXPECT_EQ(human.branchNames[0], "Guerra");
     EXPECT_EQ(human.branchNames[1], "mage");
     EXPECT_EQ(human.stageNames[EvolutionSlot(0, 0)], "S1");
-    EXPECT_EQ(human.stageRows[EvolutionSlot(0, 0)], 3);
+    EXPECT_EQ(human.stageRows[EvolutionSlot(0, 0)], 4);
     EXPECT_EQ(human.stageNames[EvolutionSlot(0, 1)], "");
     EXPECT_EQ(human.stageRows[EvolutionSlot(0, 1)], -1);
-    EXPECT_EQ(human.stageRows[EvolutionSlot(0, 2)], 4);
+    EXPECT_EQ(human.stageRows[EvolutionSlot(0, 2)], 5);
     EXPECT_EQ(human.stageNames[EvolutionSlot(0, 4)], "S5");
     EXPECT_EQ(human.stageRows[EvolutionSlot(0, 4)], -1);
     EXPECT_EQ(human.stageNames[EvolutionSlot(1, 0)], "M1");
     EXPECT_EQ(human.stageRows[EvolutionSlot(1, 0)], -1);
     EXPECT_EQ(human.femaleStageNames[EvolutionSlot(2, 0)], "F1");
-    EXPECT_EQ(human.femaleStageRows[EvolutionSlot(2, 0)], 5);
+    EXPECT_EQ(human.femaleStageRows[EvolutionSlot(2, 0)], 6);
     EXPECT_EQ(human.femaleStageRows[EvolutionSlot(0, 0)], -1);
 }
 
@@ -153,6 +165,19 @@ TEST(RaceForms, RaceByIndexAndDefaultRace)
     EXPECT_EQ(game::DefaultRaceIndex(assets), 0);
     assets.raceDefinitions[1].id = "human";
     EXPECT_EQ(game::DefaultRaceIndex(assets), 1);
+}
+
+using RaceFormTextsInEnglish = testing_support::ShippedEnglishTest;
+
+TEST_F(RaceFormTextsInEnglish, EveryLoadLine)
+{
+    TempFolder folder;
+    WriteEvolutionFolder(folder);
+    LoadedRaces loaded;
+    Load(folder, kFemaleRaces, loaded);
+    ASSERT_FALSE(loaded.fixture.problems.empty());
+    for (const std::string& line : loaded.fixture.problems)
+        ExpectEnglish(line);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "models/assets/model_assets.h"
 #include "models/races/race_skins.h"
 #include "models/races/skin_package.h"
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -79,6 +80,8 @@ struct SkinFolder {
         for (int i = 0; i < 9; ++i)
             write("skins/nine/p" + std::to_string(i) + ".vox", kSmallVox);
         write("skins/nine/" + std::string(25, 'n') + ".vox", kSmallVox);
+        write("skins/big/a.vox", VoxOfSize(game::kSkinFileMaxBytes));
+        write("skins/big/b.vox", VoxOfSize(game::kSkinFileMaxBytes));
 
         const std::uint16_t body = AddModel(assets, "races/human/body", 8, 12, 4);
         const std::uint16_t head = AddModel(assets, "races/human/head", 8, 8, 8);
@@ -96,6 +99,8 @@ struct SkinFolder {
             nine.push_back(Part(BoneId::kExtra, AddModel(assets, "nine/p" + std::to_string(i), 2, 2, 2)));
         nine.push_back(Part(BoneId::kExtra, AddModel(assets, "nine/" + std::string(25, 'n'), 2, 2, 2)));
         assets.raceDefinitions.push_back(Race("nine", nine));                         // 4
+        assets.raceDefinitions.push_back(Race("big", {Part(BoneId::kBody, AddModel(assets, "big/a", 2, 2, 2)),
+                                                      Part(BoneId::kHead, AddModel(assets, "big/b", 2, 2, 2))}));  // 5
         game::LoadSkins(assets, data, problems);
     }
 };
@@ -120,8 +125,8 @@ TEST(RaceSkins, LoadSkinsGivesEveryRowItsPartsAndShareableFiles)
 {
     SkinFolder f;
     const ModelAssets& a = f.assets;
-    ASSERT_EQ(a.raceSkins.size(), 5u);
-    ASSERT_EQ(a.raceSkinPackages.size(), 5u);
+    ASSERT_EQ(a.raceSkins.size(), 6u);
+    ASSERT_EQ(a.raceSkinPackages.size(), 6u);
     using Names = std::vector<std::string>;
     // The base race matches by the models' last path element; the tail has no folder.
     EXPECT_EQ(PartNames(a.raceSkins[0]), (Names{"body", "hand"}));
@@ -143,6 +148,9 @@ TEST(RaceSkins, LoadSkinsGivesEveryRowItsPartsAndShareableFiles)
     // Nine files and a long name: all used here, eight sent.
     EXPECT_EQ(a.raceSkins[4].parts.size(), 10u);
     EXPECT_EQ(a.raceSkinPackages[4].files.size(), 8u);
+    // Two files of 48 KB each are sendable, but not together.
+    EXPECT_EQ(a.raceSkins[5].parts.size(), 2u);
+    EXPECT_EQ(FileNames(a.raceSkinPackages[5]), (Names{"a"}));
     // Equal contents share one id; different ones do not.
     EXPECT_NE(a.raceSkins[0].id, 0u);
     EXPECT_EQ(a.raceSkins[3].id, a.raceSkins[0].id);
@@ -158,6 +166,7 @@ TEST(RaceSkins, LoadSkinsGivesEveryRowItsPartsAndShareableFiles)
         "mods/skins/nine/" + std::string(25, 'n') +
             ".vox: el nombre no se puede compartir (1 a 24 caracteres a-z, 0-9 y _); tú la ves, pero los demás "
             "jugadores no",
+        "mods/skins/big/b.vox: la piel pasaría de 96 KB; tú la ves, pero los demás jugadores no",
     };
     EXPECT_EQ(f.problems, expected);
 }
@@ -201,7 +210,7 @@ TEST(RaceSkins, LocalPackageFollowsTheRowAndTheFormOption)
     EXPECT_EQ(FileNames(borrowed), (Names{"body"}));
     // Every package sent is one every receiver takes: the folder path's form, with nothing
     // it may send, borrows its race's package.
-    for (std::int32_t row = 0; row < 5; ++row) {
+    for (std::int32_t row = 0; row < 6; ++row) {
         game::SkinPackage package;
         EXPECT_TRUE(game::DecodeSkinPackage(game::LocalSkinPackage(f.assets, row), package)) << row;
     }
@@ -292,6 +301,16 @@ TEST(RaceSkins, FileThatIsNoModelGivesNoPartAndIsNotReadAgain)
     ASSERT_EQ(assets.remoteSkinFiles[1].size(), 1u);
     EXPECT_EQ(assets.remoteSkinFiles[1][0].model, -1);
     EXPECT_TRUE(assets.library.records.empty());
+}
+
+using RaceSkinTextsInEnglish = testing_support::ShippedEnglishTest;
+
+TEST_F(RaceSkinTextsInEnglish, EveryLoadLine)
+{
+    SkinFolder f;
+    ASSERT_FALSE(f.problems.empty());
+    for (const std::string& line : f.problems)
+        ExpectEnglish(line);
 }
 
 }  // namespace

@@ -382,4 +382,9 @@ VoxelModel StretchModel(const VoxelModel& model, int axis, int n)
     return out;
 }
 
+HeldModel HeldItemModel(const ModelAssets& assets, std::uint16_t itemId)
+{
+    return itemId < assets.heldModels.size() ? assets.heldModels[itemId] : HeldModel{};
+}
+
 }  // namespace game

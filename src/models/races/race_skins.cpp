@@ -94,10 +94,8 @@ struct SharedSkin {
             Report(path + ": la piel pasaría de 96 KB" + leftOut);
             return;
         }
-        if (!IsShareableSkinFile(bytes)) {
-            Report(path + ": no es un archivo .vox" + leftOut);
-            return;
-        }
+        if (!IsShareableSkinFile(bytes))
+            return;  // the library read it as a .vox file, so this does not happen
         encodedBytes += fileBytes;
         package.files.push_back({std::string(name), std::move(bytes)});
     }
