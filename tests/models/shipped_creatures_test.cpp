@@ -12,9 +12,11 @@
 #include "content/file_problem.h"
 #include "core/file_read.h"
 #include "core/json_value.h"
-#include "models/definitions/creature_file.h"
+#include "models/assets/model_assets.h"
 #include "models/definitions/creature_folder.h"
 #include "models/model_library.h"
+#include "models/races/race_forms.h"
+#include "models/races/race_skins.h"
 #include "rules/race_traits.h"
 #include "shipped_item_registry.h"
 #include "support/joined_lines.h"
@@ -24,7 +26,8 @@ namespace {
 
 using testing_support::JoinedLines;
 
-std::string DataPath(std::string_view rel) { return JoinPath((testing_support::SourceFolder() / "mods").string(), std::string(rel)); }
+std::string DataFolder() { return (testing_support::SourceFolder() / "mods").string(); }
+std::string DataPath(std::string_view rel) { return JoinPath(DataFolder(), std::string(rel)); }
 
 constexpr std::array<std::string_view, 10> kRaces = {"human", "elf",    "dwarf", "orc",     "goblin",
                                                      "golem", "sylva",  "avian", "frogman", "undead"};
@@ -89,37 +92,77 @@ TEST(ShippedCreatures, EveryRaceIsDrawnAndHasItsRules)
     }
 }
 
-// The female part list of every race parses against the race file, as the female loader reads it.
+// The race rows as start-up builds them: base races, their female versions and their skins.
+struct ShippedRaceRows {
+    ModelAssets assets;
+    std::vector<std::string> problems;
+
+    ShippedRaceRows()
+    {
+        assets.library.modelsFolder = DataPath("models");
+        game::LoadCreatureFolder(assets.raceDefinitions, DataPath("races"), assets.library, problems, nullptr);
+        std::string text;
+        data::JsonValue female;
+        data::JsonError error;
+        if (!ReadTextFile(DataPath("models/meta/female.json"), text, 1048576) || !data::ParseJson(text, female, error))
+            problems.push_back("models/meta/female.json: no se pudo leer");
+        game::LoadFemaleRaces(assets.raceDefinitions, DataPath("races"), female.Find("races"), assets.library,
+                              problems, assets.femaleRaceIndex);
+        game::LoadEvolutions(assets.raceDefinitions, DataPath("races"), DataPath("evolutions"), assets.library,
+                             problems, assets.raceEvolutions);
+        game::LoadSkins(assets, DataFolder(), problems);
+    }
+};
+
+const ShippedRaceRows& RaceRows()
+{
+    static const ShippedRaceRows rows;
+    return rows;
+}
+
+// Every race has a female version that differs from the male one in at least its head.
 TEST(ShippedCreatures, EveryRaceHasAFemaleVersion)
 {
-    std::string text;
-    ASSERT_TRUE(ReadTextFile(DataPath("models/meta/female.json"), text, 1048576));
-    data::JsonValue female;
-    data::JsonError error;
-    ASSERT_TRUE(data::ParseJson(text, female, error)) << error.message;
-    const data::JsonValue* races = female.Find("races");
-    ASSERT_NE(races, nullptr);
-    ModelLibrary library;
-    library.modelsFolder = DataPath("models");
-    for (std::string_view id : kRaces) {
-        const data::JsonValue* entry = races->Find(id);
-        ASSERT_NE(entry, nullptr) << id;
-        std::string raceText;
-        ASSERT_TRUE(ReadTextFile(DataPath("races/" + std::string(id) + ".json"), raceText, 1048576));
-        data::JsonValue raceFile;
-        ASSERT_TRUE(data::ParseJson(raceText, raceFile, error));
-        game::CreatureSpecies record;
-        game::InitCreatureSpecies(record);
-        std::string message;
-        std::vector<std::string> problems;
-        EXPECT_TRUE(game::ParseCreatureSpecies(raceFile, library, record, message, problems, nullptr,
-                                               entry->Find("parts"), 0.0f))
-            << id << ": " << message;
-        EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
-        // A female version differs from the male one in at least its head.
-        const std::uint16_t head = record.FindPart(game::BoneId::kHead)->model;
-        EXPECT_TRUE(library.records[head].name.ends_with("_f")) << id;
+    const ShippedRaceRows& rows = RaceRows();
+    EXPECT_TRUE(rows.problems.empty()) << JoinedLines(rows.problems);
+    ASSERT_EQ(rows.assets.femaleRaceIndex.size(), kRaces.size());
+    ASSERT_EQ(rows.assets.raceDefinitions.size(), 2 * kRaces.size());
+    for (std::size_t race = 0; race < kRaces.size(); ++race) {
+        const std::int32_t row = rows.assets.femaleRaceIndex[race];
+        ASSERT_GE(row, static_cast<std::int32_t>(kRaces.size())) << race;
+        const game::CreatureSpecies& female = rows.assets.raceDefinitions[static_cast<std::size_t>(row)];
+        const game::CreatureSpecies& male = rows.assets.raceDefinitions[race];
+        EXPECT_TRUE(female.female);
+        EXPECT_EQ(female.id, male.id);
+        const std::uint16_t head = female.FindPart(game::BoneId::kHead)->model;
+        EXPECT_TRUE(rows.assets.library.records[head].name.ends_with("_f")) << female.id;
+        EXPECT_NE(head, male.FindPart(game::BoneId::kHead)->model) << female.id;
     }
+}
+
+// The human skin dresses both human rows and is small enough to be sent; no other race has one.
+TEST(ShippedCreatures, TheHumanSkinDressesBothHumanRows)
+{
+    const ShippedRaceRows& rows = RaceRows();
+    ASSERT_EQ(rows.assets.raceSkins.size(), rows.assets.raceDefinitions.size());
+    int dressed = 0;
+    for (std::size_t row = 0; row < rows.assets.raceDefinitions.size(); ++row) {
+        const game::SkinEntry& skin = rows.assets.raceSkins[row];
+        const game::SkinPackage& package = rows.assets.raceSkinPackages[row];
+        if (rows.assets.raceDefinitions[row].id != "human") {
+            EXPECT_TRUE(skin.parts.empty()) << rows.assets.raceDefinitions[row].id;
+            continue;
+        }
+        ++dressed;
+        EXPECT_EQ(skin.key, "human");
+        ASSERT_FALSE(skin.parts.empty());
+        EXPECT_NE(skin.id, 0u);
+        // Every skin file goes into the package the other players receive.
+        EXPECT_EQ(package.files.size(), skin.parts.size());
+        for (const game::SkinFile& file : package.files)
+            EXPECT_LE(file.bytes.size(), 49152u) << file.name;
+    }
+    EXPECT_EQ(dressed, 2);
 }
 
 TEST(ShippedCreatures, MobsTheWorldNames)
@@ -201,33 +244,6 @@ TEST(ShippedCreatures, VillagersOfEveryRaceAndBuilding)
         }
     }
     EXPECT_EQ(guides, 1);
-}
-
-// Every shareable skin file is small enough to send and replaces a part the human race has.
-TEST(ShippedCreatures, HumanSkinReplacesHumanParts)
-{
-    const ShippedCreatures& s = Shipped();
-    const std::vector<std::string> files = ListFiles(DataPath("skins/human"), "*.vox");
-    ASSERT_FALSE(files.empty());
-    const game::CreatureSpecies& human = s.races[static_cast<std::size_t>(game::FindCreatureSpecies(s.races, "human"))];
-    ModelLibrary library;
-    library.modelsFolder = DataPath("models");
-    for (const std::string& path : files) {
-        std::string bytes;
-        EXPECT_TRUE(ReadTextFile(path, bytes, 49152)) << path << " is over 48 KB";
-        std::string name(ProblemFileName(path));
-        name.resize(name.size() - 4);
-        EXPECT_TRUE(IsValidModelName("skins/human/" + name)) << name;
-        std::vector<std::string> problems;
-        EXPECT_NE(library.GetOrLoad("skins/human/" + name, 0, problems), kNoModel) << name;
-        EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
-        bool matches = false;
-        for (const game::ModelPart& part : human.parts) {
-            const std::string& model = s.library.records[part.model].name;
-            matches |= model.substr(model.find_last_of('/') + 1) == name;
-        }
-        EXPECT_TRUE(matches) << name << " matches no human part";
-    }
 }
 
 // Each definition file has its English at the same path, naming the creature.
