@@ -319,9 +319,10 @@ void PaintGolemBody(VoxelModel& model)
     p.ClearBox(0, 7, 0, 0, 7, 7);
     p.ClearBox(11, 7, 0, 11, 7, 7);
     p.RecolourBox(0, 0, 0, 11, 1, 7, kTrousers);
-    for (int y = 3; y <= 5; ++y)
-        p.PaintFront(6 - (y == 4 ? 1 : 0), y, kGlow);
-    p.PaintFront(6, 4, kGlow);
+    // A rune of four glowing cells on the chest.
+    constexpr int kRune[4][2] = {{6, 3}, {5, 4}, {6, 4}, {6, 5}};
+    for (const auto& cell : kRune)
+        p.PaintFront(cell[0], cell[1], kGlow);
     p.PaintTop(2, 2, kHair);
     p.PaintTop(9, 5, kHair);
 }
