@@ -7,7 +7,9 @@
 #include "content/item_registry.h"
 #include "models/builtin_models.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/item_icon_building.h"
+#include "models/assets/model_asset_loading.h"
+#include "models/assets/model_assets.h"
 #include "render/null_render_device.h"
 
 // The model library's load-time costs: building the 79 built-in models by name, uploading
@@ -84,14 +86,13 @@ void BM_RasteriseEveryItemIcon(benchmark::State& state)
     const game::ItemRegistry registry = FirstGameItems();
     ModelAssets assets;
     std::vector<std::string> problems;
-    BuildItemIcons(assets, registry, problems);  // models loaded once, outside the timing
+    LoadModelAssets(assets, "", registry, problems);  // models loaded once, outside the timing
     for (auto _ : state) {
-        assets.icons.icons.clear();
-        BuildItemIcons(assets, registry, problems);
-        benchmark::DoNotOptimize(assets.icons.icons.data());
+        BuildItemIcons(assets, "", registry);
+        benchmark::DoNotOptimize(assets.itemIcons.icons.data());
     }
     std::size_t rects = 0;
-    for (const ItemIcon& icon : assets.icons.icons)
+    for (const ItemIcon& icon : assets.itemIcons.icons)
         rects += icon.rects32.size() + icon.rects16.size();
     state.counters["items"] = static_cast<double>(registry.Count());
     state.counters["rects_per_icon"] = static_cast<double>(rects) / static_cast<double>(registry.Count());

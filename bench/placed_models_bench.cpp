@@ -11,7 +11,7 @@
 #include "content/farming.h"
 #include "models/draw/placed_model_drawing.h"
 #include "models/library_fixtures.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 

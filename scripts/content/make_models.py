@@ -4,6 +4,9 @@
     python3 scripts/content/make_models.py [data folder]      (default: mods/ beside scripts/)
 
 - blocks/: the falling stalactites and icicles (a body and a tip of each kind) and the flare;
+- stations/, blocks/, items/, vehicles/: the crafting stations, the other blocks drawn as
+  models (with the fence's arms and the cactus's joins), the fishing bobber and line, the
+  glider frame and the rail pieces (block_models.py);
 - furniture/: one model per furniture piece of furniture/*.json, named by the piece's
   "model" (default "furniture/" + id), and the extra models the game asks for by name
   (the open fence gate, the travel menhir's active, crystal and ring models, the merchant
@@ -1514,6 +1517,8 @@ def main(argv):
     problems = []
     models = {}
     models.update(cave_models())
+    import block_models  # imports this module's shapes, so only once this module is loaded
+    models.update(block_models.block_models())
     models.update(furniture_models(data_folder, problems))
     models.update(crop_models(data_folder, problems))
     for problem in problems:

@@ -8,7 +8,9 @@
 #include "content/world_gen_settings.h"
 #include "core/file_read.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/model_asset_loading.h"
+#include "models/assets/model_assets.h"
+#include "models/assets/prop_model_loading.h"
 #include "world/movement_rules.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "audio/audio_engine.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "mods/restart_request.h"
 #include "net/discord_presence.h"
 #include "platform/app_window.h"

@@ -17,7 +17,7 @@
 #include "core/file_read.h"
 #include "core/log.h"
 #include "core/translation.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "models/model_export.h"
 #include "mods/startup_reconcile.h"
 #include "net/discord_presence.h"

@@ -44,10 +44,10 @@ constexpr std::array<NamedValue<WeaponKind>, 5> kWeaponKinds = {{
     {"bow", WeaponKind::kBow},
 }};
 
-constexpr std::array<NamedValue<WeaponStyle>, 3> kWeaponStyles = {{
-    {"slash", WeaponStyle::kSlash},
-    {"heavy", WeaponStyle::kHeavy},
-    {"thrust", WeaponStyle::kThrust},
+constexpr std::array<NamedValue<MeleeStyle>, 3> kWeaponStyles = {{
+    {"slash", MeleeStyle::kSlash},
+    {"heavy", MeleeStyle::kHeavy},
+    {"thrust", MeleeStyle::kThrust},
 }};
 
 // Exact match of the whole name; false leaves `value` as it was.

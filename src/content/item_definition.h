@@ -50,8 +50,8 @@ enum class WeaponKind : std::uint8_t {
     kBow = 5,
 };
 
-// How a melee weapon swings.
-enum class WeaponStyle : std::uint8_t {
+// How a melee weapon swings (its "style"); the hold styles of the model side are another enumeration.
+enum class MeleeStyle : std::uint8_t {
     kSlash = 0,
     kHeavy = 1,
     kThrust = 2,
@@ -140,7 +140,7 @@ struct ItemDefinition {
     float secondaryDamage = 0.0f;
     float reach = 2.5f;
     float arc = 90.0f;
-    WeaponStyle style = WeaponStyle::kSlash;
+    MeleeStyle style = MeleeStyle::kSlash;
     std::string styleText;
     float gravity = 15.0f;
     SpellId impactSpell = SpellId::kNone;

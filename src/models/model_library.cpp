@@ -189,7 +189,7 @@ std::uint16_t ModelLibrary::DeriveRecoloured(std::uint16_t id, std::uint8_t requ
 
 std::uint16_t ModelLibrary::AddGenerated(const std::string& name, const VoxelModel& model)
 {
-    if (records.size() >= kMaxModelRecords || !HasFilledVoxel(model))
+    if ((records.size() >= kMaxModelRecords && freeIds.empty()) || !HasFilledVoxel(model))
         return kNoModel;
     const std::string key = "#" + name;
     for (std::size_t id = 0; id < records.size(); ++id) {
@@ -203,8 +203,36 @@ std::uint16_t ModelLibrary::AddGenerated(const std::string& name, const VoxelMod
     record.name = key;
     record.model = model;
     record.palettePage = MergePalette(record.model, nullptr);
+    if (!freeIds.empty()) {
+        const std::uint16_t id = freeIds.back();
+        freeIds.pop_back();
+        records[id] = std::move(record);
+        return id;
+    }
     records.push_back(std::move(record));
     return static_cast<std::uint16_t>(records.size() - 1);
+}
+
+bool ModelLibrary::FreeGenerated(std::uint16_t id, IRenderDevice* device)
+{
+    if (id >= records.size())
+        return false;
+    ModelRecord& record = records[id];
+    if (!record.name.starts_with('#') || record.sourceId != kNoModel)
+        return false;
+    if (record.meshUploaded || record.mirroredUploaded) {
+        if (device == nullptr)
+            return false;
+        device->DestroyMesh(record.mesh);
+        device->DestroyMesh(record.mirroredMesh);
+    }
+    // "#" is no name a model is loaded or generated under; the empty model needs no upload.
+    record = ModelRecord{};
+    record.name = "#";
+    record.meshUploaded = true;
+    record.mirroredUploaded = true;
+    freeIds.push_back(id);
+    return true;
 }
 
 std::uint32_t ModelLibrary::MergePalette(const VoxelModel& model, std::vector<std::string>* problems)

@@ -49,6 +49,7 @@ struct ModelLibrary {
     std::vector<ModelRecord> records;
     std::vector<PalettePage> palettePages;
     std::uint32_t uploadedPages = 0;
+    std::vector<std::uint16_t> freeIds;  // freed generated records, reused by AddGenerated
     std::array<std::uint16_t, 256> blockModelIds{};
     bool blockTableReady = false;
 
@@ -63,6 +64,10 @@ struct ModelLibrary {
                                    const std::vector<PaletteOverride>& overrides);
     // A model made while the game runs, shared with an identical one already registered.
     std::uint16_t AddGenerated(const std::string& name, const VoxelModel& model);
+    // Frees a generated record (its meshes destroyed through the device) so AddGenerated can
+    // reuse its id; false, nothing changed, for another kind of record, or for one already
+    // uploaded when no device is given.
+    bool FreeGenerated(std::uint16_t id, IRenderDevice* device);
     // The page for a model's palette; page 0 (with a problem line when a list is given) when
     // every page slot is taken.
     std::uint32_t MergePalette(const VoxelModel& model, std::vector<std::string>* problems);

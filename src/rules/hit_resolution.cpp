@@ -70,7 +70,7 @@ struct RolledItem {
 
 void RollLootList(HitContext& context, const LootList& loot, std::vector<RolledItem>& out)
 {
-    for (const LootEntry& entry : loot) {
+    for (const CreatureLootEntry& entry : loot) {
         const float r = context.rng != nullptr ? DrawHitRandom(*context.rng) : 0.0f;
         if (!(r < entry.chance)) {
             continue;
@@ -328,7 +328,7 @@ LootList ScaleLootEntries(const HitContext& context, const LootList& loot)
     if (!context.lootFactor) {
         return scaled;
     }
-    for (LootEntry& entry : scaled) {
+    for (CreatureLootEntry& entry : scaled) {
         const float factor = context.lootFactor(entry.item);
         if (factor > 1.0f) {
             const auto scale = [factor](std::uint16_t count) {

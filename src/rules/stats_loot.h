@@ -24,15 +24,16 @@ struct BaseStats {
 // What the player starts from before player/stats.json is read: the defaults.
 inline constexpr BaseStats kPlayerBaseStats{};
 
-// One entry of a "loot" list: an item with a count range and a chance (0..1).
-struct LootEntry {
+// One entry of a creature's "loot" list: an item with a count range and a chance (0..1); named
+// apart from the chest tables' entries, which the content side keeps.
+struct CreatureLootEntry {
     std::uint16_t item = 0xFFFF;
     std::uint16_t min = 1;
     std::uint16_t max = 1;
     float chance = 1.0f;
 };
 
-using LootList = std::vector<LootEntry>;
+using LootList = std::vector<CreatureLootEntry>;
 
 // Loot by how deep in the danger zones a creature dies: one element per zone,
 // in ascending order of the zone's highest level.

@@ -21,7 +21,7 @@
 #include "core/file_read.h"
 #include "core/translation.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "render/null_render_device.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"

@@ -10,7 +10,7 @@
 #include "app/loading_progress.h"
 #include "app/program_paths.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "models/vox_file.h"
 #include "support/mesh_tracking_device.h"
 #include "support/temp_folder.h"

@@ -113,7 +113,7 @@ TEST(ItemDefinitions, GoodItemsFillTheirFields)
          [](const ItemDefinition& i) {
              EXPECT_EQ(i.weaponKind, game::WeaponKind::kMelee);
              EXPECT_FLOAT_EQ(i.secondaryRatio, 2.5f);
-             EXPECT_EQ(i.style, game::WeaponStyle::kThrust);
+             EXPECT_EQ(i.style, game::MeleeStyle::kThrust);
              EXPECT_EQ(i.styleText, "thrust");
          }},
         {R"({"id": "a", "weapon": {"type": "bow", "secondaryDamage": 25, "impactSpell": "meteor", "impactDamage": 9}})",
@@ -121,7 +121,7 @@ TEST(ItemDefinitions, GoodItemsFillTheirFields)
              EXPECT_EQ(i.secondaryRatio, 0.0f);
              EXPECT_EQ(i.impactSpell, game::SpellId::kMeteor);
              EXPECT_FLOAT_EQ(i.impactDamage, 9.0f);
-             EXPECT_EQ(i.style, game::WeaponStyle::kSlash);
+             EXPECT_EQ(i.style, game::MeleeStyle::kSlash);
          }},
         {R"({"id": "a", "weapon": {"type": "staff", "primary": "fireball", "secondary": "ice_nova", "manaCost": 5,
              "secondaryManaCost": 10000}})",

@@ -1,11 +1,15 @@
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
 #include "content/item_registry.h"
+#include "models/assets/block_icon_model.h"
+#include "models/assets/model_asset_loading.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ game::ItemDefinition Item(const std::string& id, const std::string& model, Block
     return item;
 }
 
-TEST(ModelAssets, EveryItemWithAModelOrAPlacedBlockGetsItsIcon)
+TEST(ModelAssets, EveryItemGetsAnIconFromItsBlockItsModelOrWhatItIsHeldAs)
 {
     game::ItemRegistry registry;
     std::string message;
@@ -32,20 +36,25 @@ TEST(ModelAssets, EveryItemWithAModelOrAPlacedBlockGetsItsIcon)
     ModelAssets assets;
     std::vector<std::string> problems;
     LoadModelAssets(assets, "", registry, problems);
-    EXPECT_EQ(problems, std::vector<std::string>{"Modelo 'propio/no_existe': no existe mods/models/propio/no_existe.vox "
-                                                 "ni un modelo integrado con ese nombre"});
-    ASSERT_GE(assets.icons.icons.size(), static_cast<std::size_t>(stone) + 1);
-    EXPECT_TRUE(assets.icons.icons[head].valid);
-    EXPECT_TRUE(assets.icons.icons[stone].valid);
-    EXPECT_TRUE(plain >= assets.icons.icons.size() || !assets.icons.icons[plain].valid);
-    EXPECT_TRUE(missing >= assets.icons.icons.size() || !assets.icons.icons[missing].valid);
+    EXPECT_EQ(std::count(problems.begin(), problems.end(),
+                         "Modelo 'propio/no_existe': no existe mods/models/propio/no_existe.vox "
+                         "ni un modelo integrado con ese nombre"),
+              1);
+    ASSERT_EQ(assets.itemIcons.icons.size(), registry.Count());
+    for (const std::uint16_t id : {head, stone, plain, missing})
+        EXPECT_TRUE(assets.itemIcons.icons[id].valid) << id;
+    // Without a model of their own, both are held as the block model of their colour.
+    EXPECT_EQ(assets.heldModels[plain].model, assets.library.BlockModel(3));
+    EXPECT_EQ(assets.heldModels[missing].model, assets.library.BlockModel(3));
 
-    // The stone's icon is its block model's, seen in the three-quarter view.
+    // The stone's icon is its block icon model's, seen in the three-quarter view.
+    VoxelModel icon;
+    BuildBlockIconModel(3, icon);
     std::vector<IconRect> expected;
-    RasterizeModelIcon(*assets.library.GetModel(assets.library.BlockModel(3)), kIconViewThreeQuarter, true, 32, expected);
-    ASSERT_EQ(assets.icons.icons[stone].rects32.size(), expected.size());
+    RasterizeModelIcon(icon, kIconViewThreeQuarter, true, 32, expected);
+    ASSERT_EQ(assets.itemIcons.icons[stone].rects32.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(assets.icons.icons[stone].rects32[i].color, expected[i].color);
+        EXPECT_EQ(assets.itemIcons.icons[stone].rects32[i].color, expected[i].color);
 }
 
 }  // namespace

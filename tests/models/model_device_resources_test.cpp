@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library_fixtures.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/vector_math.h"
 #include "models/builtin_models.h"
 #include "models/draw/model_device_resources.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "render/opengl_render_device.h"
 #include "render/ui_batch.h"
@@ -326,8 +326,8 @@ TEST_F(ModelDrawingTest, IconsDrawAtEightTwentyFortyAndSixtyFourPixelsOnEveryNew
         auto device = MakeDevice();
         ASSERT_NE(device, nullptr);
         if (round == 0)
-            BuildItemIcon(assets.icons, 7, model, kIconViewAutomatic, true);
-        ASSERT_TRUE(assets.icons.icons[7].valid);
+            BuildItemIcon(assets.itemIcons, 7, model, kIconViewAutomatic, true);
+        ASSERT_TRUE(assets.itemIcons.icons[7].valid);
         const Frame empty = Draw(*device, assets.library, VoxelModel{}, {});
         const Pixel clear = empty.At(5, 5);
 
@@ -342,10 +342,10 @@ TEST_F(ModelDrawingTest, IconsDrawAtEightTwentyFortyAndSixtyFourPixelsOnEveryNew
             const float y = 60.0f;
             UiBatch batch;
             batch.BeginFrame();
-            ASSERT_TRUE(DrawItemIcon(assets.icons, batch, 7, x, y, c.size, 255));
+            ASSERT_TRUE(DrawItemIcon(assets.itemIcons, batch, 7, x, y, c.size, 255));
             const Frame frame = Draw(*device, assets.library, VoxelModel{}, {}, &batch);
 
-            const std::vector<IconRect>& rects = c.base == 32 ? assets.icons.icons[7].rects32 : assets.icons.icons[7].rects16;
+            const std::vector<IconRect>& rects = c.base == 32 ? assets.itemIcons.icons[7].rects32 : assets.itemIcons.icons[7].rects16;
             std::vector<std::uint32_t> grid(static_cast<std::size_t>(c.base * c.base), 0);
             for (const IconRect& r : rects) {
                 for (int gy = r.y; gy < r.y + r.height; ++gy) {

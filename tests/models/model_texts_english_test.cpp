@@ -2,11 +2,16 @@
 // game's own language files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "content/item_registry.h"
+#include "models/assets/model_asset_loading.h"
+#include "models/assets/model_assets.h"
+#include "models/draw/sculpted_weapons.h"
 #include "models/model_export.h"
 #include "models/model_library.h"
 #include "models/vox_file.h"
@@ -95,6 +100,23 @@ TEST_F(ModelTextsInEnglish, LibraryAndExportLines)
     for (const std::string& line : lines)
         ExpectEnglish(line);
     EXPECT_EQ(TranslateString(std::string(kKeptLinePrefix) + "a/b.vox"), "already exists, left alone: a/b.vox");
+}
+
+TEST_F(ModelTextsInEnglish, ModelAssetLinesAndForgeMaterials)
+{
+    game::ItemRegistry none;
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "models/meta/female.json", "[]"));
+    ModelAssets assets;
+    std::vector<std::string> lines;
+    LoadModelAssets(assets, folder.Path().string(), none, lines);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "models/meta/female.json: se esperaba un objeto"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kNoRacesProblem), lines.end());
+    for (const std::string& line : lines)
+        ExpectEnglish(line);
+    for (std::size_t m = 1; m <= kSculptMaterialCount; ++m)
+        ExpectEnglish(std::string(GetSculptMaterial(m).name));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "library_fixtures.h"
 #include "models/draw/matrix_chain.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 

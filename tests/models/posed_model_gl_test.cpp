@@ -14,7 +14,7 @@
 
 #include "models/draw/model_device_resources.h"
 #include "models/draw/posed_model_drawing.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "models/pose/pose_dispatcher.h"
 #include "platform/app_window.h"
 #include "pose_fixtures.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "models/draw/placed_model_drawing.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
 
 namespace {

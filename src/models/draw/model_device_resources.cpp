@@ -1,6 +1,6 @@
 #include "models/draw/model_device_resources.h"
 
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
 #include "scene/voxel_mesher.h"
 

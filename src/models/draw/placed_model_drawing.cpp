@@ -7,7 +7,7 @@
 #include "content/farming.h"
 #include "models/draw/furniture_drawing.h"
 #include "models/draw/rail_piece_shape.h"
-#include "models/model_assets.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"

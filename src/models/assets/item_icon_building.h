@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "models/voxel_model.h"
+
+namespace game {
+struct ItemDefinition;
+struct ItemRegistry;
+}  // namespace game
+struct ModelAssets;
+
+// The model of a material item for its icon: "models/materials/<id>.vox" of the data folder
+// when it reads and holds a voxel, else the built-in "materials/<id>"; false with neither.
+bool LoadMaterialModel(const std::string& dataFolder, const game::ItemDefinition& item, VoxelModel& model);
+
+// Rebuilds the icon of every item id from its block's model, its own model, its material
+// model, its block icon model or its held model, the first that applies.
+void BuildItemIcons(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry);

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "models/assets/held_model.h"
+#include "models/definitions/creature_species.h"
+#include "models/draw/model_light_cache.h"
+#include "models/draw/sculpted_weapons.h"
+#include "models/item_icons.h"
+#include "models/model_library.h"
+#include "models/races/race_records.h"
+#include "render/mesh_data.h"
+#include "render/render_device.h"
+#include "rules/creature_world.h"
+#include "world/block_ids.h"
+
+namespace game {
+struct CropBook;
+}  // namespace game
+struct World;
+
+inline constexpr std::size_t kSparkleTiers = 3;
+inline constexpr std::size_t kBlockModelCount = 250;  // indexed by block id
+inline constexpr std::uint16_t kNoItemId = 0xFFFF;
+
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N> MakeNoModels()
+{
+    std::array<std::uint16_t, N> ids{};
+    ids.fill(kNoModel);
+    return ids;
+}
+
+// A menhir's cell, for the test whether it is active.
+using MenhirActiveTest = std::function<bool(int x, int y, int z)>;
+
+// Everything the drawing of voxel models needs for the whole run, owned by `main` from before
+// the content loads until exit: the model library, the races and creatures as drawn, how each
+// item sits in a hand, the model ids of block props and special items, the furniture models,
+// the item icons, and the character-drawing state the session writes before it draws.
+// Definitions, held models, prop ids and icons are written only at start-up; the library
+// keeps growing with sculpted and generated models. Main thread only.
+struct ModelAssets {
+    // The buckets' models and the bucket animation the session starts.
+    std::uint16_t waterBucketItem = kNoItemId;
+    std::uint16_t bucketItem = kNoItemId;
+    std::array<std::uint16_t, 4> waterBucketSloshModels{kNoModel, kNoModel, kNoModel, kNoModel};
+    float bucketActionTime = -1.0f;  // -1: idle
+    std::uint8_t bucketActionFills = 0;
+
+    ModelLibrary library;
+
+    // Races as drawn: base races first (baseRaceCount of them), then female versions and
+    // evolution forms.
+    std::vector<game::CreatureSpecies> raceDefinitions;
+    std::int32_t baseRaceCount = 0;
+    std::vector<std::int32_t> femaleRaceIndex;         // per base race: its female row, -1 none
+    std::vector<game::EvolutionTable> raceEvolutions;  // per base race and female version
+    // Creatures of mobs, factions and villagers in that order, and their view for the hit code.
+    std::vector<game::CreatureSpecies> creatureDefinitions;
+    game::SpeciesTable creatureHits;
+
+    std::vector<HeldModel> heldModels;  // one per item id
+    std::array<std::uint16_t, kBlockModelCount> blockModels = MakeNoModels<kBlockModelCount>();
+    std::uint16_t arrowModel = kNoModel;
+    std::map<std::uint16_t, std::uint16_t> furnitureModels;  // item id -> model id
+
+    std::uint16_t menhirItem = kNoItemId;
+    std::uint16_t menhirActiveModel = kNoModel;
+    MenhirActiveTest menhirActiveTest;
+
+    const game::CropBook* farmingCrops = nullptr;
+    std::vector<std::vector<std::uint16_t>> cropPhaseModels;  // per crop, per phase
+    std::uint16_t bobberModel = kNoModel;
+    std::uint16_t fishingLineModel = kNoModel;
+    std::array<std::uint16_t, 4> railTrackModels = MakeNoModels<4>();  // straight, curve, slope, switch
+    std::uint16_t railSwitchLeverModel = kNoModel;
+    std::uint16_t fencePostModel = kNoModel;
+    std::array<std::uint16_t, 4> fenceArmModels = MakeNoModels<4>();     // +x, -x, +z, -z
+    std::array<std::uint16_t, 4> cactusJoinModels = MakeNoModels<4>();   // +x, -x, +z, -z
+    std::uint16_t fenceGateItem = kNoItemId;
+    std::uint16_t fenceGateOpenModel = kNoModel;
+    std::uint16_t gliderFrameModel = kNoModel;
+
+    // Sculpted weapons: the local player's held item, each remote slot's, and their models.
+    std::vector<SculptCut> heldSculptCuts;
+    std::array<std::vector<SculptCut>, game::kRemoteSlotCount> remoteSculptCuts;
+    SculptCache sculptCache;
+
+    std::array<std::uint16_t, 4> merchantStallModels = MakeNoModels<4>();
+    std::uint16_t persianCarpetModel = kNoModel;
+    std::uint16_t merchantBagModel = kNoModel;
+
+    // Skins: one entry per race row, and what each network slot last sent.
+    std::vector<game::SkinEntry> raceSkins;
+    std::vector<game::SkinPackage> raceSkinPackages;
+    std::array<game::SkinEntry, game::kRemoteSlotCount> remoteSkins;
+    std::array<std::vector<game::RemoteSkinFile>, game::kRemoteSlotCount> remoteSkinFiles;
+    std::map<std::string, std::int32_t, std::less<>> skinSignatures;
+    bool skinOnForm = true;  // the base race's skin is stretched onto the evolved form
+    // Set when a slot's skin changed, so character drawing rebuilds its model set.
+    std::array<bool, game::kRemoteSlotCount> raceModelSetDirty{};
+
+    // Model sets: kept sets by (race row, key bytes), the set of each remote slot, the
+    // released set indices of each race row, fitted skins and recoloured part models.
+    std::map<std::pair<std::int32_t, std::vector<std::uint8_t>>, std::int32_t> modelSetCache;
+    std::array<game::SlotModelSet, game::kRemoteSlotCount> remoteModelSets;
+    std::map<std::int32_t, std::vector<std::int32_t>> releasedModelSets;
+    std::map<std::uint64_t, std::uint16_t> skinFitCache;
+    std::map<std::vector<std::uint32_t>, std::uint16_t> recolourCache;
+    // The local character's model set and the race it was built for.
+    std::int32_t localModelSet = 0;
+    std::int32_t localModelSetRace = -1;
+
+    World* world = nullptr;  // the session's world for light and block queries
+    ModelLightCache modelLightCache;  // block and sky light of the cells placed models stand in
+    std::uint32_t modelFrame = 1;     // counts placed-model passes, for the light cache's ages
+
+    ItemIconTable itemIcons;
+
+    std::array<GpuMesh, kSparkleTiers> sparkleMeshes{};
+    std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
+};
+
+// The models folder of a data folder; empty without a data folder (built-in models only).
+std::string ModelsFolderOf(const std::string& dataFolder);
+
+// The operations the session and the heroes screen use.
+std::int32_t BaseRaceCount(const ModelAssets& assets);
+// The row of the race's female version when the flag is set and it has one, else the race.
+std::int32_t FemaleVariantOf(const ModelAssets& assets, std::int32_t race, bool female);
+void SetWorld(ModelAssets& assets, World* world);
+void StartBucketAction(ModelAssets& assets, bool fills);
+void SetMenhirHook(ModelAssets& assets, std::uint16_t item, std::uint16_t activeModel, MenhirActiveTest test);

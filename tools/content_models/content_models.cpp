@@ -1,0 +1,40 @@
+#include "content_models.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<ContentModel> JoinTables()
+{
+    std::vector<ContentModel> rows;
+    for (const std::span<const ContentModel> table : {CharacterModelTable(), BeastModelTable(), GearModelTable()})
+        rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
+}  // namespace
+
+std::span<const ContentModel> ContentModelTable()
+{
+    static const std::vector<ContentModel> rows = JoinTables();
+    return rows;
+}
+
+bool PaintContentModel(std::string_view name, VoxelModel& out)
+{
+    for (const ContentModel& row : ContentModelTable()) {
+        if (row.name == name) {
+            out = VoxelModel{};
+            row.paint(out);
+            out.palette[0] = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+VoxelPainter SizeContentModel(VoxelModel& model, int x, int y, int z)
+{
+    model.Allocate(x, y, z, kModelMaxSide);
+    return VoxelPainter{model};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "models/voxel_model.h"
+#include "models/voxel_painter.h"
+
+// The models of the data folder's races, creatures, faction members and skins that have no
+// built-in model: each is painted by one function into a fresh model and written as a .vox
+// file under the name it is loaded by ("elf/head" is mods/models/elf/head.vox; a name that
+// starts with "skins/" lies in mods/skins/).
+
+using ContentModelPainter = void (*)(VoxelModel& model);
+
+struct ContentModel {
+    std::string_view name;
+    ContentModelPainter paint = nullptr;
+};
+
+// Every painted model, in writing order.
+std::span<const ContentModel> ContentModelTable();
+
+// Paints the named model into `out`, palette entry 0 cleared; false when no row has the name.
+bool PaintContentModel(std::string_view name, VoxelModel& out);
+
+// Sizes a fresh model and hands out its painter.
+VoxelPainter SizeContentModel(VoxelModel& model, int x, int y, int z);
+
+// The palette layout every painted character shares, so that one colour variant of a
+// creature file recolours the same thing on each of its parts. The first sixteen are the
+// built-in human models' own.
+namespace paint {
+inline constexpr std::uint8_t kSkin = 1, kSkinShade = 2, kHair = 3, kHairDark = 4, kEyeWhite = 5, kPupil = 6,
+                              kMouth = 7, kShirt = 8, kShirtDark = 9, kLeather = 10, kGold = 11, kTrousers = 12,
+                              kBoot = 13, kBootDark = 14, kBelt = 15, kBuckle = 16, kFeature = 17,
+                              kFeatureDark = 18, kGlow = 19;
+}  // namespace paint
+
+// The beasts' own painters (beast_models.cpp), the characters' (character_models.cpp) and the
+// gear's (gear_models.cpp), each list in its file's order.
+std::span<const ContentModel> CharacterModelTable();
+std::span<const ContentModel> BeastModelTable();
+std::span<const ContentModel> GearModelTable();
