@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::int32_t kServerViewDistance = 4;
-constexpr char kServerPlayerName[] = "Servidor";
 constexpr char kOrdersFileName[] = "servidor_ordenes.txt";
 constexpr int kWorldNotOpenedExitCode = 1;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/vector_math.h"
+#include "rules/combat_stats.h"
+#include "saves/character_record.h"
+#include "world/body_movement.h"
+
+// The local player in the world, and the character it plays.
+
+struct SessionPlayer {
+    PhysicsBody playerBody;  // moved only inside the fixed step
+    Vector3 previousStepPosition;
+    Vector3 renderOffset;  // the drawn position's offset between the last two steps
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    game::CombatStats playerCombat;
+    bool playerDead = false;
+    float hurtFlash = 0.0f;
+};
+
+struct SessionCharacter {
+    Character hero;
+    bool serverKeptCharacter = false;  // the host keeps this player's character
+};
