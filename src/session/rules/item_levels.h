@@ -10,6 +10,7 @@
 #include "rules/price_book.h"
 #include "rules/quests.h"
 #include "rules/stats_loot.h"
+#include "session/rules/loot_species.h"
 
 // The level and zone of every item, worked out once per session from what drops it, and
 // the levels the characters' staffs are drawn with. An item gets the lowest level among
@@ -19,13 +20,6 @@ namespace game {
 
 struct GoalCounters;
 struct ItemRegistry;
-
-// What the levels read of one creature species; the caller fills it from the species table.
-struct LootSpecies {
-    std::int32_t level = 1;                     // the species' `stats` level
-    std::uint64_t spawnBiomes = ~std::uint64_t{0};  // one bit per biome number; all set: anywhere
-    std::span<const LootEntry> loot;
-};
 
 // One incursion definition: its boss species and the first of its two `levels`.
 struct IncursionLevel {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/price_book.h"
 #include "session/rules/rule_records.h"
+#include "session/rules/world_rules.h"
 
 // The rules of one session: the rule records read at set-up and the load problems.
 // The day length goes into the world's clock (SessionWorld::clock).
@@ -14,5 +16,11 @@ struct SessionRuleState {
     game::TravelRules travel;
     game::SleepRules sleep;
     game::SessionChallenge challenge;
+    std::string challengeSource;         // where the challenge came from, for the difficulty line
+    game::DeathDifficultyChoice death;   // the death difficulty in force and the character's own
+    std::uint8_t announcement = 0;       // the byte the network session announces
+    bool fallen = false;                 // the character died at hardcore difficulty
+    game::PriceBook priceBook;           // built once at set-up, read-only afterwards
+    std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
     std::vector<std::string> problems;  // the load problem lines
 };
