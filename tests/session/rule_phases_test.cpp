@@ -7,6 +7,8 @@
 
 #include "content/item_registry.h"
 #include "rules/race_traits.h"
+#include "rules/skill_trees.h"
+#include "rules/xp_rules.h"
 #include "session/app_context.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
@@ -96,6 +98,54 @@ TEST(RulePhases, TheCharacterOfARemovedRacePlaysAsTheDefaultRaceAndIsNotSaved)
     SetUpCharacterState(f.character, f.app, problems);
     EXPECT_EQ(f.character.state.raceIndex, 2);
     EXPECT_TRUE(f.character.saveCharacterAtExit);
+}
+
+TEST(RulePhases, SkillPointsCountFromTheHighestLevelReached)
+{
+    game::SkillTree tree;
+    tree.race = "elf";
+    tree.nodes.resize(1);
+    tree.nodes[0].id = "arco";
+    tree.nodes[0].maxRank = 5;
+    tree.branches.resize(1);
+    tree.branches[0].nodeIndices = {0};
+    std::vector<game::SkillTree> trees{tree};
+    game::XpRules xp;
+    xp.levelsPerPoint = 2;
+    struct Case {
+        std::int32_t level;
+        std::int32_t highest;
+        std::int32_t kept;
+    };
+    for (const Case c : {Case{2, 6, 3}, Case{6, 0, 3}, Case{2, 0, 0}}) {
+        PhaseFixture f;
+        f.app.skillTrees = &trees;
+        f.app.xpRules = &xp;
+        f.character.hero.level = c.level;
+        f.character.hero.highestLevel = c.highest;
+        f.character.hero.skills = {{"elf", {{"arco", 3}}}};
+        RestoreSavedProgress(f.character, f.rules, f.app);
+        EXPECT_EQ(f.character.skills.byTree.at("elf"), std::vector<std::int32_t>{c.kept}) << c.level << " " << c.highest;
+        EXPECT_EQ(f.rules.problems.size(), c.kept == 0 ? 1u : 0u);
+    }
+}
+
+TEST(RulePhases, SetAsideStacksComeBackIntoTheInventory)
+{
+    game::ItemRegistry items;
+    std::string message;
+    game::ItemDefinition stone;
+    stone.id = "piedra";
+    const std::uint16_t id = items.Register(stone, message);
+    PhaseFixture f;
+    f.app.items = &items;
+    game::ItemStack stack;
+    stack.item = id;
+    stack.count = 5;
+    f.character.hero.setAside = {stack, stack};
+    RestoreSavedProgress(f.character, f.rules, f.app);
+    EXPECT_TRUE(f.character.hero.setAside.empty());
+    EXPECT_EQ(f.character.hero.inventory.CountPlain(id), 10u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/item_registry.h"
 #include "saves/character_record.h"
 #include "session/opening/character_state.h"
+#include "session/rules/restored_progress.h"
 #include "session/rules/world_rules.h"
 #include "support/english_expectation.h"
 
@@ -30,7 +31,14 @@ TEST_F(SessionRulesInEnglish, ChallengeAndMissingRaceLines)
     const std::vector<std::string> races{"human"};
     game::BuildCharacterSessionState(hero, game::ItemRegistry{}, races, 0, save, problems);
 
-    ASSERT_EQ(problems.size(), 2u);
+    game::SkillTree tree;
+    tree.race = "elf";
+    tree.nodes.resize(1);
+    tree.nodes[0].id = "arco";
+    const std::vector<CharacterSkillTree> saved{{"elf", {{"arco", 1}, {"sigilo", 1}}}};
+    game::RestoreSkillAllocations(saved, {tree}, 0, problems);
+
+    ASSERT_EQ(problems.size(), 4u);
     for (const std::string& line : problems) {
         ExpectEnglish(line);
     }

@@ -6,6 +6,7 @@
 #include "rules/combat_stats.h"
 #include "saves/character_record.h"
 #include "session/opening/character_state.h"
+#include "session/rules/restored_progress.h"
 #include "world/body_movement.h"
 
 // The local player in the world, and the character it plays.
@@ -26,4 +27,5 @@ struct SessionCharacter {
     bool serverKeptCharacter = false;  // the host keeps this player's character
     bool saveCharacterAtExit = true;   // false when the character must not be written over
     game::CharacterSessionState state;  // contracts, biomes, race and branch weapons in play
+    game::SkillAllocations skills;      // the points spent per skill tree, checked at set-up
 };

@@ -1,5 +1,6 @@
 #include "session/rules/rule_phases.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "rules/combat_rules.h"
 #include "rules/goals.h"
 #include "rules/race_traits.h"
+#include "rules/skill_trees.h"
+#include "rules/xp_rules.h"
 #include "rules/session_price_book.h"
 #include "session/app_context.h"
 #include "session/opening/session_character.h"
@@ -127,4 +130,15 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     const game::ItemRegistry& items = Items(app);
     game::LoadSessionTuning(DataFolder(app), items, rules.tuning, rules.problems);
     game::LoadSessionTravelRules(DataFolder(app), rules.travel);
+}
+
+void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const AppContext& app)
+{
+    static const std::vector<game::SkillTree> kNoTrees;
+    const std::vector<game::SkillTree>& trees = app.skillTrees != nullptr ? *app.skillTrees : kNoTrees;
+    const std::int32_t perPoint = app.xpRules != nullptr ? std::max(app.xpRules->levelsPerPoint, 1) : 1;
+    const std::int32_t level = std::max(character.hero.level, character.hero.highestLevel);
+    const std::uint32_t points = static_cast<std::uint32_t>(std::max(level, 0) / perPoint);
+    character.skills = game::RestoreSkillAllocations(character.hero.skills, trees, points, rules.problems);
+    game::ReturnSetAsideStacks(character.hero, Items(app));
 }

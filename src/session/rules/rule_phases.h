@@ -36,3 +36,8 @@ void BuildSessionItemBook(SessionRuleState& rules, SessionCharacter& character, 
 // The session's own rule files of the rule-file phase: the tuning files (sculpt, combat
 // feel, climate, vehicle fit, fares, incursion group keys, meteors) and the travel values.
 void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app);
+
+// Before the frame loop: the skill points per tree checked against the current trees (one
+// point per `levelsPerPoint` of the higher of the level and the highest level reached), and
+// the stacks that did not fit at the last save given back.
+void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const AppContext& app);

@@ -1,0 +1,67 @@
+#include "session/rules/restored_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+game::SkillTree Tree(const char* race, std::vector<std::pair<const char*, std::int32_t>> nodes)
+{
+    game::SkillTree tree;
+    tree.race = race;
+    game::SkillBranch branch;
+    for (const auto& [id, maxRank] : nodes) {
+        game::SkillNode node;
+        node.id = id;
+        node.maxRank = maxRank;
+        branch.nodeIndices.push_back(static_cast<std::uint32_t>(tree.nodes.size()));
+        tree.nodes.push_back(node);
+    }
+    tree.branches.push_back(branch);
+    return tree;
+}
+
+CharacterSkillTree Saved(const char* tree, std::vector<std::pair<std::string, std::uint32_t>> ranks)
+{
+    return CharacterSkillTree{tree, std::move(ranks)};
+}
+
+TEST(RestoredProgress, ALoweredMaximumKeepsTheMaximumAndAVanishedNodeReturnsItsPoints)
+{
+    const std::vector<game::SkillTree> trees{Tree("elf", {{"arco", 3}, {"vista", 2}})};
+    std::vector<std::string> problems;
+    const game::SkillAllocations restored =
+        game::RestoreSkillAllocations({Saved("elf", {{"arco", 5}, {"sigilo", 2}, {"vista", 1}})}, trees, 20, problems);
+    EXPECT_EQ(restored.byTree.at("elf"), (std::vector<std::int32_t>{3, 1}));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "Habilidades de elf: el nodo 'sigilo' ya no existe; se devuelven sus puntos");
+    EXPECT_TRUE(restored.orphans.empty());
+}
+
+TEST(RestoredProgress, AnAllocationAboveThePointsHeldReturnsTheWholeTree)
+{
+    const std::vector<game::SkillTree> trees{Tree("elf", {{"arco", 5}, {"vista", 5}})};
+    std::vector<std::string> problems;
+    const game::SkillAllocations restored =
+        game::RestoreSkillAllocations({Saved("elf", {{"arco", 4}, {"vista", 3}})}, trees, 6, problems);
+    EXPECT_EQ(restored.byTree.at("elf"), (std::vector<std::int32_t>{0, 0}));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "Habilidades de elf: el reparto guardado ya no cuadra con el árbol; se devuelven los puntos");
+}
+
+TEST(RestoredProgress, ATreeThatNoLongerExistsIsKeptUntouchedAndGrantsNothing)
+{
+    const std::vector<game::SkillTree> trees{Tree("elf", {{"arco", 3}})};
+    const CharacterSkillTree renamed = Saved("elfo_antiguo", {{"arco", 2}});
+    std::vector<std::string> problems;
+    const game::SkillAllocations restored = game::RestoreSkillAllocations({renamed}, trees, 20, problems);
+    EXPECT_TRUE(restored.byTree.empty());
+    ASSERT_EQ(restored.orphans.size(), 1u);
+    EXPECT_EQ(restored.orphans[0].tree, "elfo_antiguo");
+    EXPECT_EQ(restored.orphans[0].ranks, renamed.ranks);
+    EXPECT_TRUE(problems.empty());
+}
+
+}  // namespace
