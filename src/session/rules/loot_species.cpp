@@ -14,4 +14,14 @@ std::vector<LootSpecies> LootSpeciesOf(std::span<const CreatureSpecies> species)
     return view;
 }
 
+std::vector<CodexSpecies> CodexSpeciesOf(std::span<const CreatureSpecies> species)
+{
+    std::vector<CodexSpecies> view;
+    view.reserve(species.size());
+    for (const CreatureSpecies& one : species) {
+        view.push_back({one.id, one.name, one.factionRole == FactionRole::kVillager});
+    }
+    return view;
+}
+
 }  // namespace game

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "rules/stats_loot.h"
+#include "session/rules/codex_catalogue.h"
 
-// What the item levels read of one creature species: its level, where it spawns and what
-// it drops. Kept apart from the species record, whose header cannot share a source file
-// with the item definitions.
+// What the item levels and the codex read of the creature species: level, spawn biomes,
+// loot, id, name and whether it is a villager. Kept apart from the species record, whose
+// header cannot share a source file with the item definitions.
 
 namespace game {
 
@@ -21,5 +22,8 @@ struct LootSpecies {
 };
 
 std::vector<LootSpecies> LootSpeciesOf(std::span<const CreatureSpecies> species);
+
+// The bestiary view of the species table; the texts stay in `species`.
+std::vector<CodexSpecies> CodexSpeciesOf(std::span<const CreatureSpecies> species);
 
 }  // namespace game

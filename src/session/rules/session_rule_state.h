@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/price_book.h"
+#include "session/rules/codex_catalogue.h"
 #include "session/rules/rule_records.h"
 #include "session/rules/world_rules.h"
 
@@ -22,5 +23,6 @@ struct SessionRuleState {
     bool fallen = false;                 // the character died at hardcore difficulty
     game::PriceBook priceBook;           // built once at set-up, read-only afterwards
     std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
+    game::CodexCatalogue codex;              // the six codex categories of this session's content
     std::vector<std::string> problems;  // the load problem lines
 };
