@@ -7,6 +7,7 @@
 #include "saves/region_file.h"
 #include "saves/world_folders.h"
 #include "saves/world_info.h"
+#include "session/opening/world_opening_state.h"
 #include "session/rules/world_clock.h"
 #include "world/world.h"
 
@@ -19,6 +20,7 @@ struct SessionWorld {
     WorldClock clock;
     WorldLock lock;         // held while the world is open; closing it removes sesion.lock
     bool mayBeSaved = false;  // world.json and the regions may be written in this session
+    WorldOpeningState opening;
     RegionSaveState regions;
     double worldPlaySeconds = 0.0;
     // The living things of the session, built after the player is placed.
