@@ -24,8 +24,8 @@ struct SessionPlayer {
 
 struct SessionCharacter {
     Character hero;
-    bool serverKeptCharacter = false;  // the host keeps this player's character
-    bool saveCharacterAtExit = true;   // false when the character must not be written over
+    bool serverKeptCharacter = false;   // the host keeps this player's character
+    bool saveCharacterAtExit = true;    // false when the character must not be written over
     game::CharacterSessionState state;  // contracts, biomes, race and branch weapons in play
     game::SkillAllocations skills;      // the points spent per skill tree, checked at set-up
 };

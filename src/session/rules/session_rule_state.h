@@ -17,12 +17,12 @@ struct SessionRuleState {
     game::TravelRules travel;
     game::SleepRules sleep;
     game::SessionChallenge challenge;
-    std::string challengeSource;         // where the challenge came from, for the difficulty line
-    game::DeathDifficultyChoice death;   // the death difficulty in force and the character's own
-    std::uint8_t announcement = 0;       // the byte the network session announces
-    bool fallen = false;                 // the character died at hardcore difficulty
-    game::PriceBook priceBook;           // built once at set-up, read-only afterwards
+    std::string challengeSource;             // where the challenge came from, for the difficulty line
+    game::DeathDifficultyChoice death;       // the death difficulty in force and the character's own
+    std::uint8_t announcement = 0;           // the byte the network session announces
+    bool fallen = false;                     // the character died at hardcore difficulty
+    game::PriceBook priceBook;               // built once at set-up, read-only afterwards
     std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
     game::CodexCatalogue codex;              // the six codex categories of this session's content
-    std::vector<std::string> problems;  // the load problem lines
+    std::vector<std::string> problems;       // the load problem lines
 };
