@@ -2,12 +2,15 @@
 // it needs, runs the phases as RunGame does and checks what the session then holds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/farming.h"
 #include "content/fishing_set.h"
+#include "content/furniture_catalog.h"
+#include "content/furniture_items.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
 #include "rules/biome_table.h"
@@ -132,6 +135,38 @@ TEST(SessionCoreRules, EachRow)
         SCOPED_TRACE(row.what);
         CoreSession session;
         row.check(session);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SessionCoreRules, TheShippedDataFolderGivesNoProblemLine)
+{
+    const char* source = std::getenv("VELK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "VELK_SOURCE_DIR names the source tree";
+    std::string dataFolder = std::string(source) + "/mods";
+    game::ItemRegistry items;
+    std::vector<std::string> loadProblems;
+    game::LoadItemDefinitions(items, dataFolder + "/items", loadProblems);
+    game::RecipeBook recipes;
+    game::LoadRecipes(recipes, dataFolder + "/recipes", items, loadProblems);
+    game::FurnitureCatalog furniture;
+    game::LoadFurniture(furniture, dataFolder + "/furniture", loadProblems);
+    game::RegisterFurnitureItems(furniture, items, recipes, loadProblems);
+    ASSERT_GT(items.Count(), 0u);
+    AppContext app;
+    app.dataFolder = &dataFolder;
+    app.items = &items;
+    const GameStart start;
+    SessionRuleState rules;
+    SessionWorld world;
+    SessionCharacter character;
+    SetUpWorldRules(rules, world, character, app, start, false, true);
+    LoadSessionRuleFiles(rules, app);
+    for (const std::string& line : rules.problems) {
+        ADD_FAILURE() << line;
     }
 }
 
