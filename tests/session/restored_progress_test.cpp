@@ -48,7 +48,8 @@ TEST(RestoredProgress, AnAllocationAboveThePointsHeldReturnsTheWholeTree)
         game::RestoreSkillAllocations({Saved("elf", {{"arco", 4}, {"vista", 3}})}, trees, 6, problems);
     EXPECT_EQ(restored.byTree.at("elf"), (std::vector<std::int32_t>{0, 0}));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "Habilidades de elf: el reparto guardado ya no cuadra con el árbol; se devuelven los puntos");
+    EXPECT_EQ(problems[0],
+              "Habilidades de elf: el reparto guardado ya no cuadra con el árbol; se devuelven los puntos");
 }
 
 TEST(RestoredProgress, ATreeThatNoLongerExistsIsKeptUntouchedAndGrantsNothing)
@@ -62,6 +63,29 @@ TEST(RestoredProgress, ATreeThatNoLongerExistsIsKeptUntouchedAndGrantsNothing)
     EXPECT_EQ(restored.orphans[0].tree, "elfo_antiguo");
     EXPECT_EQ(restored.orphans[0].ranks, renamed.ranks);
     EXPECT_TRUE(problems.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RestoredProgress, TheProbeNamesEachKeptFoeAndArenaOrSaysNothingWasKept)
+{
+    EXPECT_EQ(game::PersistedStateProbeLines({}, {}, 0.0),
+              std::vector<std::string>{"SONDA persiste: al cargar: nada guardado"});
+
+    KeptFoe unique{"rey_trasgo", 1, 40, 10.0f, 100.0f, -5.0f, 0.5f, 0.0f};
+    KeptFoe boss{"golem", 2, 120, 0.0f, 64.0f, 0.0f, 1.0f, 0.0f};
+    KeptFoe escort{"lobo", 3, 7, 1.0f, 2.0f, 3.0f, 0.25f, 0.0f};
+    KeptArena arena{0xABCDEFull, "hidra", 0.75f, 100.0};
+    const std::vector<std::string> lines = game::PersistedStateProbeLines({unique, boss, escort}, {arena}, 160.0);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "SONDA persiste: al cargar: el único rey_trasgo, nivel 40, en (10, 36, -5), vida 50 %",
+                         "SONDA persiste: al cargar: la incursión de golem, nivel 120, en (0, 0, 0), vida 100 %",
+                         "SONDA persiste: al cargar: la escolta lobo, nivel 7, en (1, -62, 3), vida 25 %",
+                         "SONDA persiste: al cargar: la arena de hidra (mazmorra 0000000000abcdef), vida 75 % "
+                         "hace 60 s de juego",
+                     }));
 }
 
 }  // namespace

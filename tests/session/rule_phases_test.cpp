@@ -124,8 +124,9 @@ TEST(RulePhases, SkillPointsCountFromTheHighestLevelReached)
         f.character.hero.level = c.level;
         f.character.hero.highestLevel = c.highest;
         f.character.hero.skills = {{"elf", {{"arco", 3}}}};
-        RestoreSavedProgress(f.character, f.rules, f.app);
-        EXPECT_EQ(f.character.skills.byTree.at("elf"), std::vector<std::int32_t>{c.kept}) << c.level << " " << c.highest;
+        RestoreSavedProgress(f.character, f.rules, f.world, f.app);
+        EXPECT_EQ(f.character.skills.byTree.at("elf"), std::vector<std::int32_t>{c.kept})
+            << c.level << " " << c.highest;
         EXPECT_EQ(f.rules.problems.size(), c.kept == 0 ? 1u : 0u);
     }
 }
@@ -143,7 +144,7 @@ TEST(RulePhases, SetAsideStacksComeBackIntoTheInventory)
     stack.item = id;
     stack.count = 5;
     f.character.hero.setAside = {stack, stack};
-    RestoreSavedProgress(f.character, f.rules, f.app);
+    RestoreSavedProgress(f.character, f.rules, f.world, f.app);
     EXPECT_TRUE(f.character.hero.setAside.empty());
     EXPECT_EQ(f.character.hero.inventory.CountPlain(id), 10u);
 }

@@ -111,8 +111,8 @@ TEST(WorldRules, TheDifficultyLineNamesTheChallengeItsSourceAndTheDelayInForce)
     row.regenDelay = -1.0f;
     const std::string line =
         game::WorldDifficultyLine("", 0, game::kChallengeFromWorldDefault, row, 6.0f, 1);
-    EXPECT_EQ(line.rfind("Dificultad del mundo: Aventurero (la del mundo; sin el campo, Aventurero): bichos vida x1.00", 0),
-              0u)
+    const std::string head = "Dificultad del mundo: Aventurero (la del mundo; sin el campo, Aventurero): bichos vida x1.00";
+    EXPECT_EQ(line.rfind(head, 0), 0u)
         << line;
     EXPECT_NE(line.find("regeneración x0.50 (a los 6.0 s)"), std::string::npos) << line;
     EXPECT_NE(line.find("minimapa sí; mínima al morir Pacífico (la de esta partida: Normal)"), std::string::npos)

@@ -1,11 +1,27 @@
 #include "session/rules/restored_progress.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "content/item_registry.h"
 #include "core/log.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::size_t kProbeLineBytes = 512;
+constexpr float kShownHeightOffset = 64.0f;
+
+const char* KeptFoeKindText(std::uint8_t kind)
+{
+    if (kind == 1) {
+        return "el único";
+    }
+    return kind == 2 ? "la incursión de" : "la escolta";
+}
+
+}  // namespace
 
 SkillAllocations RestoreSkillAllocations(const std::vector<CharacterSkillTree>& saved,
                                          const std::vector<SkillTree>& trees, std::uint32_t pointsAvailable,
@@ -56,6 +72,31 @@ void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry)
         }
     }
     character.setAside = std::move(stillOut);
+}
+
+std::vector<std::string> PersistedStateProbeLines(const std::vector<KeptFoe>& foes,
+                                                  const std::vector<KeptArena>& arenas, double playSeconds)
+{
+    std::vector<std::string> lines;
+    char line[kProbeLineBytes];
+    for (const KeptFoe& foe : foes) {
+        std::snprintf(line, sizeof line,
+                      "SONDA persiste: al cargar: %s %s, nivel %d, en (%.0f, %.0f, %.0f), vida %.0f %%",
+                      KeptFoeKindText(foe.kind), foe.id.c_str(), foe.level, foe.x, foe.y - kShownHeightOffset, foe.z,
+                      foe.health * 100.0f);
+        lines.emplace_back(line);
+    }
+    for (const KeptArena& arena : arenas) {
+        std::snprintf(line, sizeof line,
+                      "SONDA persiste: al cargar: la arena de %s (mazmorra %016llx), vida %.0f %% hace %.0f s de juego",
+                      arena.boss.c_str(), static_cast<unsigned long long>(arena.key), arena.health * 100.0f,
+                      playSeconds - arena.since);
+        lines.emplace_back(line);
+    }
+    if (lines.empty()) {
+        lines.emplace_back("SONDA persiste: al cargar: nada guardado");
+    }
+    return lines;
 }
 
 }  // namespace game

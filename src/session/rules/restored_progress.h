@@ -7,6 +7,7 @@
 
 #include "rules/skill_trees.h"
 #include "saves/character_record.h"
+#include "saves/world_info.h"
 
 // The parts of a character's progress that hang on rules which may have changed since it
 // was saved: the points spent in each skill tree, and the stacks that did not fit into the
@@ -34,5 +35,11 @@ SkillAllocations RestoreSkillAllocations(const std::vector<CharacterSkillTree>& 
 // Gives the set-aside stacks back to the inventory in saved order and logs how many came
 // back. What still does not fit stays set aside, so nothing is lost.
 void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry);
+
+// The lines of the persisted-state probe: one per kept foe (unique, incursion boss or escort,
+// the height shown as y - 64) and per kept arena (with the play time since it was saved), or
+// one "nada guardado" line when the world kept neither.
+std::vector<std::string> PersistedStateProbeLines(const std::vector<KeptFoe>& foes,
+                                                  const std::vector<KeptArena>& arenas, double playSeconds);
 
 }  // namespace game

@@ -39,6 +39,12 @@ const game::ItemRegistry& Items(const AppContext& app)
     return app.items != nullptr ? *app.items : kNoItems;
 }
 
+bool PersistProbeOn()
+{
+    static const bool on = IsProbeVariableSet("VELK_SONDA_PERSISTE");
+    return on;
+}
+
 bool DifficultyProbeOn()
 {
     static const bool on = IsProbeVariableSet(kDifficultyProbeVariable);
@@ -132,8 +138,15 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     game::LoadSessionTravelRules(DataFolder(app), rules.travel);
 }
 
-void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const AppContext& app)
+void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const SessionWorld& world,
+                          const AppContext& app)
 {
+    if (PersistProbeOn()) {
+        for (const std::string& line :
+             game::PersistedStateProbeLines(world.info.keptFoes, world.info.keptArenas, world.worldPlaySeconds)) {
+            LogPrintf("%s", line.c_str());
+        }
+    }
     static const std::vector<game::SkillTree> kNoTrees;
     const std::vector<game::SkillTree>& trees = app.skillTrees != nullptr ? *app.skillTrees : kNoTrees;
     const std::int32_t perPoint = app.xpRules != nullptr ? std::max(app.xpRules->levelsPerPoint, 1) : 1;

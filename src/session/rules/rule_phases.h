@@ -39,5 +39,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app);
 
 // Before the frame loop: the skill points per tree checked against the current trees (one
 // point per `levelsPerPoint` of the higher of the level and the highest level reached), and
-// the stacks that did not fit at the last save given back.
-void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const AppContext& app);
+// the stacks that did not fit at the last save given back. With VELK_SONDA_PERSISTE the
+// world's kept foes and arenas are logged first.
+void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const SessionWorld& world,
+                          const AppContext& app);
