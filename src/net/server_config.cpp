@@ -137,5 +137,3 @@ bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::
     data::EndJsonContainer(writer, '}');
     return WriteFileAtomic(path, writer.output.data(), writer.output.size(), error);
 }
-
-void StartServerInputThreads(const std::string&) {}

@@ -4,8 +4,7 @@
 #include <string>
 
 // The dedicated server's configuration file servidor.json in the data root.
-// Every key is written and read back; the first-run questions and the input
-// threads come with later work.
+// Every key is written and read back; the first-run questions come with later work.
 
 inline constexpr std::uint16_t kDefaultGamePort = 27015;
 inline constexpr std::int32_t kDefaultMaxPlayers = 7;
@@ -36,6 +35,3 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
 bool RunServerSetup(const std::string& savesFolder, ServerConfig& config);
 // Writes servidor.json at `path`; false with the reason in `error`.
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error);
-// Starts the console reader and the poller of the orders file at `ordersPath`.
-// Least form: the orders are not read yet.
-void StartServerInputThreads(const std::string& ordersPath);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "net/lan_session.h"
+#include "session/app_context.h"
+#include "session/frame/frame_state.h"
+#include "session/opening/session_character.h"
+#include "session/opening/session_world.h"
+#include "session/rules/session_rule_state.h"
+#include "session/run_game.h"
+#include "session/session_panels.h"
+#include "session/session_server.h"
+
+// Everything one session owns, grouped by concern. A section function takes the
+// sub-records it needs; the members are declared in the order they are built, so
+// they are destroyed in the reverse order: the network session first built and last
+// gone, the world's lock released after the world, the lists and texts first.
+struct GameSession {
+    GameSession(AppContext& context, const GameStart& gameStart)
+        : app(context), start(gameStart), window(context.window), device(context.device),
+          settings(context.settings), items(context.items)
+    {
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    AppContext& app;
+    const GameStart& start;
+    platform::AppWindow* window = nullptr;
+    std::unique_ptr<IRenderDevice>* device = nullptr;
+    Settings* settings = nullptr;
+    game::ItemRegistry* items = nullptr;
+
+    LanSession lanSession;
+    SessionServer server;
+    SessionFlow flow;
+    FrameTiming timing;
+    SessionCharacter character;
+    SessionWorld world;
+    SessionPlayer player;
+    SessionRuleState rules;
+    SessionPanels panels;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/vector_math.h"
+#include "rules/combat_stats.h"
+#include "saves/character_record.h"
+#include "session/opening/character_state.h"
+#include "session/rules/restored_progress.h"
+#include "world/body_movement.h"
+
+// The local player in the world, and the character it plays.
+
+struct SessionPlayer {
+    PhysicsBody playerBody;  // moved only inside the fixed step
+    Vector3 previousStepPosition;
+    Vector3 renderOffset;  // the drawn position's offset between the last two steps
+    Camera camera;  // placed at the eye every frame
+    game::CombatStats playerCombat;
+    bool playerDead = false;
+    float hurtFlash = 0.0f;
+};
+
+struct SessionCharacter {
+    std::string playerName;  // the start's name, "Jugador" when it is empty
+    Character hero;
+    bool serverKeptCharacter = false;   // the host keeps this player's character
+    bool saveCharacterAtExit = true;    // false when the character must not be written over
+    game::CharacterSessionState state;  // contracts, biomes, race and branch weapons in play
+    game::SkillAllocations skills;      // the points spent per skill tree, checked at set-up
+};

@@ -1,0 +1,157 @@
+#include "session/rules/rule_phases.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "content/item_registry.h"
+#include "core/diagnostic_probe.h"
+#include "core/log.h"
+#include "net/server_config.h"
+#include "rules/combat_rules.h"
+#include "rules/goals.h"
+#include "rules/race_traits.h"
+#include "rules/skill_trees.h"
+#include "rules/xp_rules.h"
+#include "rules/session_price_book.h"
+#include "session/app_context.h"
+#include "session/opening/session_character.h"
+#include "session/opening/session_world.h"
+#include "session/rules/session_rule_state.h"
+#include "session/run_game.h"
+
+namespace {
+
+constexpr std::string_view kDefaultRaceId = "human";
+constexpr const char* kChallengeOverrideVariable = "VELK_DIFICULTAD";
+constexpr const char* kDifficultyProbeVariable = "VELK_SONDA_DIFICULTAD";
+constexpr std::string_view kDifficultyProbePrefix = "SONDA dificultad: ";
+
+const std::string& DataFolder(const AppContext& app)
+{
+    static const std::string kNone;
+    return app.dataFolder != nullptr ? *app.dataFolder : kNone;
+}
+
+const game::ItemRegistry& Items(const AppContext& app)
+{
+    static const game::ItemRegistry kNoItems;
+    return app.items != nullptr ? *app.items : kNoItems;
+}
+
+bool PersistProbeOn()
+{
+    static const bool on = IsProbeVariableSet("VELK_SONDA_PERSISTE");
+    return on;
+}
+
+bool DifficultyProbeOn()
+{
+    static const bool on = IsProbeVariableSet(kDifficultyProbeVariable);
+    return on;
+}
+
+}  // namespace
+
+void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std::vector<std::string>& problems)
+{
+    std::vector<std::string> raceIds;
+    std::int32_t defaultRace = 0;
+    if (app.races != nullptr) {
+        for (const game::RaceTraits& race : app.races->races) {
+            if (race.id == kDefaultRaceId && defaultRace == 0) {
+                defaultRace = static_cast<std::int32_t>(raceIds.size());
+            }
+            raceIds.push_back(race.id);
+        }
+    }
+    const game::ItemRegistry& items = Items(app);
+    character.state = game::BuildCharacterSessionState(character.hero, items, raceIds, defaultRace,
+                                                       character.saveCharacterAtExit, problems);
+}
+
+void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const SessionCharacter& character,
+                     const AppContext& app, const GameStart& /*start*/, bool joinedAsClient, bool worldWasRead)
+{
+    if (world.creatureWorld == nullptr) {
+        world.creatureWorld = std::make_unique<game::CreatureWorld>();
+    }
+    const game::ItemRegistry& items = Items(app);
+    game::LoadSessionRules(rules.files, DataFolder(app), items, rules.problems);
+
+    const ServerConfig* server = app.serverConfig;
+    game::ChallengeSources sources;
+    sources.joined = joinedAsClient;
+    // The host's record carries no challenge yet (the join fills it): a joined client starts
+    // at challenge 0 and takes the host's when it connects.
+    sources.hostFlags = 0;
+    sources.dedicatedServer = server != nullptr;
+    sources.serverChallenge = server != nullptr ? server->challenge : std::string();
+    if (const char* forced = std::getenv(kChallengeOverrideVariable); forced != nullptr && !joinedAsClient) {
+        sources.envSet = true;
+        sources.envChallenge = forced;
+    }
+    sources.worldWasRead = worldWasRead;
+    const game::ChallengeChoice choice = game::ChooseChallenge(sources, world.info.challenge, rules.problems);
+    rules.challengeSource = choice.source;
+
+    const game::ChallengeRules& table = rules.files.world.challenge;
+    game::ApplyWorldChallenge(rules.challenge, table, choice.challenge, joinedAsClient, world.info.creative,
+                              world.info.cheats);
+    rules.death = game::ChooseDeathDifficulty(character.hero.difficulty, world.info.minDifficulty,
+                                              server != nullptr,
+                                              server != nullptr ? server->difficulty : std::string(),
+                                              rules.challenge.activeRow);
+    rules.announcement =
+        game::ChallengeAnnouncement(rules.death.deathDifficulty, rules.challenge.challenge, rules.death.forced);
+    const float regenDelay = app.combatRules != nullptr ? app.combatRules->regenDelay : 0.0f;
+    const std::string line =
+        game::WorldDifficultyLine(DifficultyProbeOn() ? kDifficultyProbePrefix : std::string_view(),
+                                  rules.challenge.challenge, rules.challengeSource, rules.challenge.activeRow,
+                                  regenDelay, rules.death.deathDifficulty);
+    LogPrintf("%s", line.c_str());
+    rules.fallen = character.hero.fallen;
+}
+
+void BuildSessionItemBook(SessionRuleState& rules, SessionCharacter& character, const AppContext& app,
+                          std::span<const game::LootSpecies> species,
+                          std::span<const game::IncursionLevel> incursions)
+{
+    const game::MerchantRules& merchants = rules.files.economy.merchants;
+    game::GoalCounters goals;
+    goals.journal.insert(character.hero.journal.begin(), character.hero.journal.end());
+    game::FitContractsToZones(character.state.contracts, merchants, goals, character.state.visitedBiomes);
+    if (app.items == nullptr || app.recipes == nullptr || app.fishing == nullptr || app.farming == nullptr) {
+        return;
+    }
+    const std::vector<std::int32_t> lootLevels =
+        game::LootItemLevels(app.items->Count(), species, incursions, rules.tuning.incursionGroups, merchants);
+    game::BuildSessionPriceBook(rules.priceBook, *app.items, *app.recipes, *app.fishing, *app.farming, rules.files,
+                                lootLevels);
+    rules.staffLevels = game::StaffLevels(*app.items, rules.priceBook, merchants);
+}
+
+void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
+{
+    const game::ItemRegistry& items = Items(app);
+    game::LoadSessionTuning(DataFolder(app), items, rules.tuning, rules.problems);
+    game::LoadSessionTravelRules(DataFolder(app), rules.travel);
+}
+
+void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, const SessionWorld& world,
+                          const AppContext& app)
+{
+    if (PersistProbeOn()) {
+        for (const std::string& line :
+             game::PersistedStateProbeLines(world.info.keptFoes, world.info.keptArenas, world.worldPlaySeconds)) {
+            LogPrintf("%s", line.c_str());
+        }
+    }
+    static const std::vector<game::SkillTree> kNoTrees;
+    const std::vector<game::SkillTree>& trees = app.skillTrees != nullptr ? *app.skillTrees : kNoTrees;
+    const std::int32_t perPoint = app.xpRules != nullptr ? std::max(app.xpRules->levelsPerPoint, 1) : 1;
+    const std::int32_t level = std::max(character.hero.level, character.hero.highestLevel);
+    const std::uint32_t points = static_cast<std::uint32_t>(std::max(level, 0) / perPoint);
+    character.skills = game::RestoreSkillAllocations(character.hero.skills, trees, points, rules.problems);
+    game::ReturnSetAsideStacks(character.hero, Items(app));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The session's rule phases as RunGame's set-up calls them, each in its place: the
+// character's session state after the character load, the world's rules after placement,
+// the rule files with the item book, and the restored progress before the frame loop.
+
+struct GameSession;
+
+void RunCharacterStatePhase(GameSession& session);
+void RunWorldRulesPhase(GameSession& session);
+// The species table and the incursion definitions are not in the session yet: the item
+// levels then come from the items' own levels alone.
+void RunRuleFilesPhase(GameSession& session);
+void RunRestoredProgressPhase(GameSession& session);

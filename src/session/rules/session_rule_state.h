@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/price_book.h"
+#include "session/rules/codex_catalogue.h"
+#include "session/rules/rule_records.h"
+#include "session/rules/world_rules.h"
+
+// The rules of one session: the rule records read at set-up and the load problems.
+// The day length goes into the world's clock (SessionWorld::clock).
+
+struct SessionRuleState {
+    game::SessionRules files;  // vitals, stall, the challenge table and the other loaded rules
+    game::SessionTuning tuning;
+    game::TravelRules travel;
+    game::SleepRules sleep;
+    game::SessionChallenge challenge;
+    std::string challengeSource;             // where the challenge came from, for the difficulty line
+    game::DeathDifficultyChoice death;       // the death difficulty in force and the character's own
+    std::uint8_t announcement = 0;           // the byte the network session announces
+    bool fallen = false;                     // the character died at hardcore difficulty
+    game::PriceBook priceBook;               // built once at set-up, read-only afterwards
+    std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
+    game::CodexCatalogue codex;              // the six codex categories of this session's content
+    std::vector<std::string> problems;       // the load problem lines
+};

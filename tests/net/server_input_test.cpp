@@ -1,0 +1,81 @@
+#include "net/server_input.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+
+std::vector<std::string> Drain(ServerInputQueue& queue)
+{
+    std::vector<std::string> lines;
+    for (std::string line; TakeServerInputLine(queue, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ServerInput, TrimmingDropsBlanksAtBothEndsAndLineBreaksAtTheEnd)
+{
+    EXPECT_EQ(TrimInputLine(" \t save \r\n"), "save");
+    EXPECT_EQ(TrimInputLine("say  hola  "), "say  hola");
+    EXPECT_EQ(TrimInputLine(" \t \t"), "");
+    EXPECT_EQ(OrdersDoneName("/datos/servidor_ordenes.txt"), "/datos/servidor_ordenes_hechas.txt");
+    EXPECT_EQ(OrdersDoneName("a.b"), "_hechas.txt");
+}
+
+TEST(ServerInput, TheOrdersFileIsRenamedThenItsLinesQueuedInOrder)
+{
+    TempFolder root;
+    const std::string orders = root.File("servidor_ordenes.txt");
+    ASSERT_TRUE(testing_support::WriteBytes(orders, "save\r\n\r\nlist\r\nstop"));
+    ServerInputQueue queue;
+    EXPECT_TRUE(TakeOrdersFile(orders, queue));
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"save", "list", "stop"}));
+    EXPECT_FALSE(fs::exists(orders));
+    EXPECT_EQ(testing_support::ReadBytes(root.Path() / "servidor_ordenes_hechas.txt"), "save\r\n\r\nlist\r\nstop");
+
+    // A second file replaces the old done file; an empty one is moved and queues nothing.
+    ASSERT_TRUE(testing_support::WriteBytes(orders, "say hola\n"));
+    EXPECT_TRUE(TakeOrdersFile(orders, queue));
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"say hola"}));
+    EXPECT_EQ(testing_support::ReadBytes(root.Path() / "servidor_ordenes_hechas.txt"), "say hola\n");
+    ASSERT_TRUE(testing_support::WriteBytes(orders, ""));
+    EXPECT_TRUE(TakeOrdersFile(orders, queue));
+    EXPECT_TRUE(Drain(queue).empty());
+    EXPECT_FALSE(fs::exists(orders));
+    EXPECT_FALSE(TakeOrdersFile(orders, queue));  // no file: nothing to take
+}
+
+TEST(ServerInput, AFileThatCannotBeRenamedQueuesNothingSoNoOrderRunsTwice)
+{
+    TempFolder root;
+    const std::string orders = root.File("servidor_ordenes.txt");
+    ASSERT_TRUE(testing_support::WriteBytes(orders, "save\nstop\n"));
+    // A folder in the done file's place makes the rename fail.
+    fs::create_directories(root.Path() / "servidor_ordenes_hechas.txt" / "dentro");
+    ServerInputQueue queue;
+    EXPECT_FALSE(TakeOrdersFile(orders, queue));
+    EXPECT_FALSE(TakeOrdersFile(orders, queue));
+    EXPECT_TRUE(Drain(queue).empty());
+    EXPECT_TRUE(fs::exists(orders));
+}
+
+TEST(ServerInput, AFileOverTheCapStaysInPlace)
+{
+    TempFolder root;
+    const std::string orders = root.File("servidor_ordenes.txt");
+    ASSERT_TRUE(testing_support::WriteBytes(orders, std::string(kOrdersFileCapBytes + 1, 'a')));
+    ServerInputQueue queue;
+    EXPECT_FALSE(TakeOrdersFile(orders, queue));
+    EXPECT_TRUE(fs::exists(orders));
+    EXPECT_TRUE(Drain(queue).empty());
+}
+
+}  // namespace
