@@ -58,7 +58,7 @@ struct ShippedContent {
 void BM_SessionRulePhases(benchmark::State& state)
 {
     ShippedContent content;
-    std::vector<std::vector<game::LootEntry>> loot(kSpeciesCount);
+    std::vector<std::vector<game::CreatureLootEntry>> loot(kSpeciesCount);
     std::vector<game::LootSpecies> species;
     for (std::size_t i = 0; i < kSpeciesCount; ++i) {
         for (std::size_t k = 0; k < kLootPerSpecies; ++k) {

@@ -13,7 +13,7 @@
 namespace {
 
 using game::IncursionLevel;
-using game::LootEntry;
+using game::CreatureLootEntry;
 using game::LootSpecies;
 
 std::uint64_t BiomeBit(std::string_view name)
@@ -61,8 +61,8 @@ TEST(ItemLevels, AShortenedZoneTableGivesLevelOneBeyondIt)
 TEST(ItemLevels, AnItemTakesTheLowestLevelOfEverySourceThatDropsIt)
 {
     const game::MerchantRules merchants;
-    const std::vector<LootEntry> shared{{2}, {5}};
-    const std::vector<LootEntry> bogLoot{{2}, {3}, {40}};  // 40 lies beyond the registry
+    const std::vector<CreatureLootEntry> shared{{2}, {5}};
+    const std::vector<CreatureLootEntry> bogLoot{{2}, {3}, {40}};  // 40 lies beyond the registry
     const std::vector<LootSpecies> species{
         {10, ~std::uint64_t{0}, shared},
         {3, BiomeBit("toxic_bog"), bogLoot},

@@ -97,8 +97,8 @@ const Row kRows[] = {
      [](CoreSession& s) {
          const std::uint16_t fang = s.AddItem("colmillo");
          const std::uint16_t hide = s.AddItem("piel");
-         const std::vector<game::LootEntry> bogLoot{{fang}};
-         const std::vector<game::LootEntry> meadowLoot{{hide}};
+         const std::vector<game::CreatureLootEntry> bogLoot{{fang}};
+         const std::vector<game::CreatureLootEntry> meadowLoot{{hide}};
          const std::vector<game::LootSpecies> species{{3, OnlyBiome("toxic_bog"), bogLoot},
                                                       {3, OnlyBiome("toxic_bog") | OnlyBiome("flower_meadow"),
                                                        meadowLoot}};

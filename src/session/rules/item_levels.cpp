@@ -68,7 +68,7 @@ std::vector<std::int32_t> LootItemLevels(std::size_t itemCount, std::span<const 
     std::vector<std::int32_t> levels(itemCount, 0);
     for (const LootSpecies& one : species) {
         const std::int32_t level = SpeciesLootLevel(one, merchants);
-        for (const LootEntry& entry : one.loot) {
+        for (const CreatureLootEntry& entry : one.loot) {
             LowerItemLevel(levels, entry.item, level);
         }
     }

@@ -18,7 +18,7 @@ struct CreatureSpecies;
 struct LootSpecies {
     std::int32_t level = 1;                         // the species' `stats` level
     std::uint64_t spawnBiomes = ~std::uint64_t{0};  // one bit per biome number; all set: anywhere
-    std::span<const LootEntry> loot;                // viewed in the species table
+    std::span<const CreatureLootEntry> loot;                // viewed in the species table
 };
 
 std::vector<LootSpecies> LootSpeciesOf(std::span<const CreatureSpecies> species);
