@@ -178,15 +178,17 @@ TEST(SculptCache, OneModelPerKeyAndTheCacheFreesItsModelsWhenItEmpties)
     HeldModel unknown = sword;
     unknown.model = 40;
     EXPECT_EQ(SculptedModel(cache, library, &device, unknown, cuts).model, 40);
+    EXPECT_EQ(SculptedModel(cache, library, &device, sword, {{-3, 0, 0, 1}}).model, 0) << "a detached cut";
     EXPECT_EQ(cache.entries.size(), 1u);
 
-    // Distinct keys: one cut beside either end face, in each material.
+    // Distinct keys: one cut on either x face of the cube, in each material.
     std::vector<std::vector<SculptCut>> keys;
-    for (std::int8_t y = 0; y < 5; ++y)
+    for (std::int8_t y = 0; y < 4; ++y)
         for (std::int8_t z = 0; z < 4; ++z)
             for (std::uint8_t m = 1; m <= 8; ++m)
                 for (std::int8_t x : {std::int8_t{-1}, std::int8_t{4}})
                     keys.push_back({{x, y, z, m}});
+    keys.push_back({{0, 4, 0, 1}});
     ASSERT_GE(keys.size(), 257u);
     for (std::size_t i = 0; i < 256; ++i)
         SculptedModel(cache, library, &device, sword, keys[i]);

@@ -300,7 +300,8 @@ HeldModel SculptedModel(SculptCache& cache, ModelLibrary& library, IRenderDevice
     auto found = cache.entries.find(key);
     if (found == cache.entries.end()) {
         const VoxelModel* base = library.GetModel(placement.model);
-        if (base == nullptr)
+        // Cuts the forge could not have made (a peer's or a damaged save's) draw the plain weapon.
+        if (base == nullptr || !IsSculptBuildable(*base, cuts))
             return placement;
         if (cache.entries.size() > kSculptCacheLimit)
             FreeCachedModels(cache, library, device);

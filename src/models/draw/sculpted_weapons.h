@@ -84,6 +84,7 @@ bool CanRemoveSculptCut(const VoxelModel& base, const std::vector<SculptCut>& cu
 void ApplySculptCuts(VoxelModel& out, const VoxelModel& base, const std::vector<SculptCut>& cuts, Vector3& offset);
 
 // The placement drawn with the sculpted model (made once per key, uploaded at once when a
-// device is given), grip and tip moved with it; the placement itself without cuts or model.
+// device is given), grip and tip moved with it; the placement itself without cuts or model,
+// or for cuts the forge could not have made on that model.
 HeldModel SculptedModel(SculptCache& cache, ModelLibrary& library, IRenderDevice* device, const HeldModel& placement,
                         const std::vector<SculptCut>& cuts);
