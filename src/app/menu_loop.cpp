@@ -44,7 +44,7 @@ std::string WorldsSummaryLine(bool noSave, const std::vector<WorldListEntry>& wo
 
 std::string HeroLine(const Character& hero)
 {
-    return hero.name + " (Nv. " + std::to_string(hero.level) + (hero.fellInHardcore ? ", caído" : "") + ")";
+    return hero.name + " (Nv. " + std::to_string(hero.level) + (hero.fallen ? ", caído" : "") + ")";
 }
 
 screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataFolder)
@@ -81,7 +81,12 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
         return screens::RunWorldsScreen(kit, savesFolder, title);
     };
     services.runSession = [&context](const GameStart& start) { return RunGame(context, start); };
-    services.listCharacters = [&context, charactersFolder] { return ListCharacters(charactersFolder, *context.items); };
+    services.listCharacters = [&context, charactersFolder] {
+        std::vector<std::string> names;
+        for (const CharacterSummary& summary : ListCharacters(charactersFolder, *context.items))
+            names.push_back(summary.name);
+        return names;
+    };
     services.loadHero = [&context, charactersFolder](const std::string& name, Character& hero) {
         std::vector<std::string> problems;
         std::string error;
@@ -138,7 +143,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
 
         // Playing needs a hero that still exists and did not fall in hardcore.
         const bool heroMissing = !heroLoaded && !services.listCharacters().empty();
-        const bool heroFallen = heroLoaded && hero.fellInHardcore;
+        const bool heroFallen = heroLoaded && hero.fallen;
         if (heroMissing || heroFallen) {
             const std::string notice = "«" + heroName +
                                        (heroMissing ? "» ya no existe: elige o crea otro personaje"

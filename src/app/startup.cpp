@@ -36,6 +36,7 @@
 #include "render/render_device.h"
 #include "render/render_device_factory.h"
 #include "render/ui_batch.h"
+#include "saves/character_signature.h"
 #include "saves/first_start_preset.h"
 #include "saves/gpu_tiers.h"
 #include "saves/save_folders.h"
@@ -409,11 +410,14 @@ int RunProgram(int argc, char** argv)
     FillContext(state, options.noSave);
     LogLoadProblems(state);
     TakeCrashNotice(state.context);
+    if (std::string keyProblem; !CheckSignatureKeySetting(keyProblem))
+        LogPrintf("%s", keyProblem.c_str());
 
     std::string heroName = kDefaultHeroName;
-    const std::vector<std::string> heroes = ListCharacters(CharactersFolder(state.dataRoot), state.content.items);
-    if (!heroes.empty())
-        heroName = heroes.front();
+    // The hero saved last is the one the menu starts with.
+    const std::vector<CharacterSummary> heroes = ListCharacters(CharactersFolder(state.dataRoot), state.content.items);
+    if (!heroes.empty() && heroes.front().loadResult == 1)
+        heroName = heroes.front().name;
 
     const ShutdownTargets targets{&state.window, &state.device, &state.models};
     int exitCode = 0;

@@ -25,10 +25,10 @@ enum class DamageKind : std::uint8_t {
 struct CombatStats {
     std::int32_t level = 1;
     std::uint8_t rank = 0;
-    float maxHealth = 1.0f;
-    float health = 1.0f;  // 0 means dead
+    float maxHealth = 30.0f;
+    float health = 30.0f;  // 0 means dead
     float armor = 0.0f;
-    float damage = 0.0f;
+    float damage = 5.0f;
     float regen = 0.0f;
     float sinceHit = 1000000000.0f;  // seconds since damage was last taken
     float graceTimer = 0.0f;         // no damage is taken while above 0

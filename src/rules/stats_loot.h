@@ -14,15 +14,15 @@ struct ItemRegistry;
 
 // The "stats" section of a creature file, and the player's base stats.
 struct BaseStats {
-    float health = 0.0f;
+    float health = 30.0f;
     float armor = 0.0f;
-    float damage = 0.0f;
+    float damage = 5.0f;
     float regen = 0.0f;  // health per second
     std::int32_t level = 1;
 };
 
-// What the player starts from before player/stats.json is read.
-inline constexpr BaseStats kPlayerBaseStats{30.0f, 0.0f, 5.0f, 0.0f, 1};
+// What the player starts from before player/stats.json is read: the defaults.
+inline constexpr BaseStats kPlayerBaseStats{};
 
 // One entry of a creature's "loot" list: an item with a count range and a chance (0..1); named
 // apart from the chest tables' entries, which the content side keeps.

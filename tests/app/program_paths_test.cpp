@@ -224,8 +224,18 @@ TEST(MenuLines, HeroLine)
     hero.name = "Aria";
     hero.level = 12;
     EXPECT_EQ(HeroLine(hero), "Aria (Nv. 12)");
-    hero.fellInHardcore = true;
+    hero.fallen = true;
     EXPECT_EQ(HeroLine(hero), "Aria (Nv. 12, caído)");
+}
+
+// A hero of that name and level, fallen or not.
+Character MakeHero(const std::string& name, std::int32_t level, bool fallen)
+{
+    Character hero;
+    hero.name = name;
+    hero.level = level;
+    hero.fallen = fallen;
+    return hero;
 }
 
 // Menu services that play a scripted list of main-menu choices and record the rest.
@@ -374,7 +384,7 @@ TEST_F(MenuFixture, AMissingOrFallenHeroOpensTheHeroesScreenInstead)
         std::vector<Character> heroes;
         std::string notice;  // empty: the session runs
     };
-    Character fallen{"Aria", 30, true};
+    Character fallen = MakeHero("Aria", 30, true);
     const Case cases[] = {
         {{"Otro"}, {}, "«Aria» ya no existe: elige o crea otro personaje"},
         {{"Aria"}, {fallen}, "«Aria» cayó en hardcore: elige o crea otro personaje"},
@@ -407,7 +417,7 @@ TEST_F(MenuFixture, TheHeroesScreenChoosesTheHeroForTheNextRounds)
     menu.choices = {heroes, Play(kGameModeAlone)};
     menu.heroesResult.heroChosen = true;
     menu.heroesResult.name = "Brann";
-    menu.heroes = {Character{"Brann", 7, false}};
+    menu.heroes = {MakeHero("Brann", 7, false)};
     Run();
     ASSERT_EQ(menu.sessions.size(), 1u);
     EXPECT_EQ(menu.sessions[0].playerName, "Brann");

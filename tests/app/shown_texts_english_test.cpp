@@ -61,6 +61,8 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
     Character hero;
     hero.name = "Aren";
     hero.level = 7;
+    Character fallenHero = hero;
+    fallenHero.fallen = true;
     WorldListEntry world;
     world.state = kWorldOpenable;
     world.info.name = "Valle";
@@ -70,7 +72,7 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
         WorldsSummaryLine(false, {world}),
         WorldsSummaryLine(false, {world, world, world}),
         HeroLine(hero),
-        HeroLine(Character{hero.name, hero.level, true}),
+        HeroLine(fallenHero),
         MissingDataFolderText(false),
         MissingDataFolderText(true),
         std::string(kNoDataFolderProblem),

@@ -242,6 +242,78 @@ TEST_F(PosedModelDrawing, AVariantBeyondTheListsDrawsTheBaseModels)
     EXPECT_EQ(Draw(rider, rest, empty, empty, 1.0f, riding).size(), biped.parts.size() - 1);
 }
 
+TEST_F(PosedModelDrawing, AnEmptyGearRecordWearsNothing)
+{
+    const GearAppearance gear;
+    for (std::uint16_t model : {gear.helmetModel, gear.chestModel, gear.legsModel, gear.bootsModel, gear.amuletModel,
+                                gear.wingsModel, gear.backpackModel, gear.pouchModel, gear.gliderModel, gear.shield.model})
+        EXPECT_EQ(model, kNoModel);
+    for (std::uint16_t model : gear.stallModels)
+        EXPECT_EQ(model, kNoModel);
+    EXPECT_EQ(gear.shield.scale, 1.0f);
+    EXPECT_EQ(gear.vehicleScale, 1.0f);
+    EXPECT_EQ(gear.showSaddles, 0);
+    EXPECT_EQ(gear.glowStrength, 0.0f);
+}
+
+TEST_F(PosedModelDrawing, BootsPairUpAndABackpackPushesTheWingsBack)
+{
+    GearAppearance gear;
+    gear.bootsModel = shield;
+    std::vector<Drawn> drawn = Draw(biped, rest, empty, empty, 1.0f, gear);
+    ASSERT_EQ(Count(drawn, shield), 2u);
+    EXPECT_FALSE(drawn[drawn.size() - 2].mirrored);
+    EXPECT_TRUE(drawn.back().mirrored) << "the left boot is the mirrored one";
+    // The right boot hangs L = the foot's pivot y (6) below the foot joint.
+    const game::ModelPart& foot = biped.parts[4];
+    EXPECT_NEAR(drawn[drawn.size() - 2].origin.y, position.y + 0.1f * (foot.at.y - foot.pivot.y), 1e-4f);
+
+    GearAppearance winged;
+    winged.wingsModel = pick;
+    drawn = Draw(biped, rest, empty, empty, 1.0f, winged);
+    ASSERT_EQ(Count(drawn, pick), 2u);
+    const float bare = drawn.back().origin.z;
+    winged.backpackModel = helmet;
+    drawn = Draw(biped, rest, empty, empty, 1.0f, winged);
+    ASSERT_EQ(Count(drawn, helmet), 1u);
+    ASSERT_EQ(Count(drawn, pick), 2u);
+    // The pack (10 deep, scaled to fit the body) sits between the back and the wings.
+    EXPECT_LT(drawn.back().origin.z, bare - 0.1f);
+
+    // A cape hangs over the pack instead: the pack moves out behind it and the cape stays
+    // where it hangs without one.
+    winged.isCape = 1;
+    drawn = Draw(biped, rest, empty, empty, 1.0f, winged);
+    const float capeOverPack = drawn.back().origin.z;
+    const float packBehindCape = drawn[drawn.size() - 3].origin.z;
+    winged.backpackModel = kNoModel;
+    drawn = Draw(biped, rest, empty, empty, 1.0f, winged);
+    EXPECT_NEAR(capeOverPack, drawn.back().origin.z, 1e-5f);
+    winged.isCape = 0;
+    winged.backpackModel = helmet;
+    drawn = Draw(biped, rest, empty, empty, 1.0f, winged);
+    EXPECT_LT(packBehindCape, drawn[drawn.size() - 3].origin.z - 0.2f) << "pushed 2.6 voxels further back";
+}
+
+TEST_F(PosedModelDrawing, UnderARoofAPartHidesOrFoldsDown)
+{
+    game::CreatureSpecies tall = biped;
+    const std::uint16_t headModel = biped.parts[1].model;
+    tall.roofPieces.push_back({headModel, 2, 3.0f});
+    GearAppearance gear;
+    gear.underRoof = 1;
+    const std::vector<Drawn> base = Draw(biped, rest, empty, empty, 1.0f, noGear);
+    std::vector<Drawn> drawn = Draw(tall, rest, empty, empty, 1.0f, gear);
+    ASSERT_EQ(drawn.size(), base.size());
+    // Folded: 0.6 of the size about its pivot and 3 voxels lower.
+    const game::ModelPart& head = biped.parts[1];
+    EXPECT_NEAR(drawn[1].origin.y, position.y + 0.1f * (head.at.y - 0.6f * head.pivot.y - 3.0f), 1e-4f);
+    tall.roofPieces.push_back({headModel, 1, 0.0f});
+    drawn = Draw(tall, rest, empty, empty, 1.0f, gear);
+    EXPECT_EQ(Count(drawn, headModel), 0u);
+    EXPECT_EQ(Count(Draw(tall, rest, empty, empty, 1.0f, noGear), headModel), 1u);
+}
+
 TEST_F(PosedModelDrawing, NothingWithoutADeviceOrParts)
 {
     device.draws.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/assets/held_model.h"
 #include "models/races/race_records.h"
 #include "models/voxel_model.h"
 
@@ -35,5 +36,8 @@ std::uint16_t FitSkinModel(ModelAssets& assets, std::uint16_t skinModel, std::ui
 // A copy of the model n voxels longer along the axis (0 x, 1 y, 2 z), its middle slices
 // repeated; n of 0 or less gives a plain copy.
 VoxelModel StretchModel(const VoxelModel& model, int axis, int n);
+
+// A copy of how the item sits in a hand; an id past the table gives the empty entry.
+HeldModel HeldItemModel(const ModelAssets& assets, std::uint16_t itemId);
 
 }  // namespace game
