@@ -12,6 +12,8 @@
 #include "models/assets/model_assets.h"
 #include "models/builtin_models.h"
 #include "models/definitions/creature_folder.h"
+#include "models/races/race_forms.h"
+#include "models/races/race_skins.h"
 #include "scene/mesh_block_classes.h"
 
 namespace {
@@ -64,7 +66,10 @@ void LoadDefinitions(ModelAssets& assets, const std::string& dataFolder, const g
     data::JsonValue femaleRoot;
     const data::JsonValue* femaleRaces = nullptr;
     ReadFemaleList(dataFolder, femaleRoot, femaleRaces, problems);
-    static_cast<void>(femaleRaces);
+    game::LoadFemaleRaces(assets.raceDefinitions, racesFolder, femaleRaces, library, problems, assets.femaleRaceIndex);
+    game::LoadEvolutions(assets.raceDefinitions, racesFolder, JoinPath(dataFolder, "evolutions"), library, problems,
+                         assets.raceEvolutions);
+    game::LoadSkins(assets, dataFolder, problems);
 
     for (const char* folder : {"mobs", "factions", "villagers"})
         game::LoadCreatureFolder(assets.creatureDefinitions, JoinPath(dataFolder, folder), library, problems, &registry);
