@@ -1,7 +1,6 @@
 #include "models/draw/sculpted_weapons.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "models/model_library.h"
@@ -157,13 +156,16 @@ void FreeCachedModels(SculptCache& cache, ModelLibrary& library, IRenderDevice* 
 
 std::string EncodeSculptCuts(const std::vector<SculptCut>& cuts)
 {
-    std::string text;
-    text.reserve(cuts.size() * 8);
-    char group[9];
+    // Drawers encode every sculpted weapon every frame: two table lookups per byte.
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string text(cuts.size() * 8, '0');
+    std::size_t at = 0;
     for (const SculptCut& cut : cuts) {
-        std::snprintf(group, sizeof group, "%02X%02X%02X%02X", static_cast<std::uint8_t>(cut.x),
-                      static_cast<std::uint8_t>(cut.y), static_cast<std::uint8_t>(cut.z), cut.material);
-        text.append(group, 8);
+        for (const std::uint8_t byte : {static_cast<std::uint8_t>(cut.x), static_cast<std::uint8_t>(cut.y),
+                                        static_cast<std::uint8_t>(cut.z), cut.material}) {
+            text[at++] = kHex[byte >> 4];
+            text[at++] = kHex[byte & 15];
+        }
     }
     return text;
 }
