@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/draw/sculpted_weapons.h"
+#include "models/draw/sculpt_cuts.h"
 
 namespace {
 
