@@ -171,6 +171,27 @@ TEST(RaceSkins, LoadSkinsGivesEveryRowItsPartsAndShareableFiles)
     EXPECT_EQ(f.problems, expected);
 }
 
+TEST(RaceSkins, FolderNamesAreCheckedBeforeAnyFileIsLookedFor)
+{
+    TempFolder folder;
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "outside/body.vox", kSmallVox));
+    ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "skins/human/body.vox", kSmallVox));
+    ModelAssets assets;
+    assets.library.modelsFolder = folder.Path().string() + "/models";
+    const std::uint16_t body = AddModel(assets, "races/human/body", 8, 12, 4);
+    const std::uint16_t bare = AddModel(assets, "box", 4, 4, 4);
+    assets.raceDefinitions.push_back(Race("human", {Part(BoneId::kBody, body)}, 0, "../outside"));
+    // A form's part whose model lies in no folder takes no skin, as on a base race.
+    assets.raceDefinitions.push_back(Race("human", {Part(BoneId::kBody, bare)}, 0));
+    std::vector<std::string> problems;
+    game::LoadSkins(assets, folder.Path().string(), problems);
+    EXPECT_TRUE(assets.raceSkins[0].parts.empty());
+    EXPECT_TRUE(assets.raceSkins[1].parts.empty());
+    EXPECT_EQ(problems, (std::vector<std::string>{"mods/skins/../outside: nombre de carpeta no válido (a-z, 0-9, _ "
+                                                  "y /); no se busca la piel"}));
+    EXPECT_EQ(assets.library.records.size(), 2u);
+}
+
 TEST(RaceSkins, KeysSourcesAndSlotNames)
 {
     SkinFolder f;

@@ -146,10 +146,8 @@ std::uint16_t RecolouredModel(ModelAssets& assets, std::uint16_t source, std::ui
         key.push_back(entry.color);
     }
     const auto found = assets.recolourCache.find(key);
-    if (found != assets.recolourCache.end()) {
-        assets.library.records[found->second].requestFlags |= 0;  // the flag is in the key
+    if (found != assets.recolourCache.end())
         return found->second;
-    }
     const std::uint16_t id = assets.library.DeriveRecoloured(source, flags, list);
     if (id != source)
         assets.recolourCache.emplace(std::move(key), id);

@@ -23,8 +23,9 @@ std::int32_t BuildRaceModelSet(ModelAssets& assets, IRenderDevice* device, std::
 std::int32_t BuildModelSet(ModelAssets& assets, IRenderDevice* device, std::int32_t row,
                            const std::vector<std::uint8_t>& choices, const SkinEntry* skin);
 
-// The same for a remote slot: the slot keeps one set, and the set it held before is
-// released (its index reused later) when no other slot and no kept set share it.
+// The same for a remote slot, which character drawing calls when the slot's race row or
+// skin changed: the slot keeps one set, and the set it held before is released (its index
+// reused later) when no other slot and no kept set share it.
 std::int32_t BuildSlotModelSet(ModelAssets& assets, IRenderDevice* device, std::int32_t slot, std::int32_t row,
                                const std::vector<std::uint8_t>& choices, const SkinEntry* skin);
 // Releases the slot's set, as when its player leaves.

@@ -168,8 +168,9 @@ void LoadSkins(ModelAssets& assets, const std::string& dataFolder, std::vector<s
         }
         bool keyReported = false;
         for (const ModelPart& part : species.parts) {
+            // Only parts whose model lies in a folder take skins, forms by their bone's slot name.
             std::string name = LastPathElement(assets.library, part.model);
-            if (IsEvolutionForm(species)) {
+            if (IsEvolutionForm(species) && !name.empty()) {
                 const std::optional<std::string_view> slot = PartSlotName(part.bone);
                 name = slot ? std::string(*slot) : std::string();
             }

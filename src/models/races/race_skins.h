@@ -42,7 +42,8 @@ std::vector<std::uint8_t> LocalSkinPackage(const ModelAssets& assets, std::int32
 
 // Installs a package received from a network slot (32 and above are ignored); a refused
 // or empty package clears the slot's skin. Files already held by any slot (same hash and
-// bytes) are not decoded again; the slot keeps only the files of its latest package.
+// bytes) are not decoded again; the slot keeps only the files of its latest package, so
+// an empty package also drops what a player who left had sent.
 void InstallRemoteSkin(ModelAssets& assets, std::int32_t slot, std::span<const std::uint8_t> bytes,
                        IRenderDevice* device);
 
