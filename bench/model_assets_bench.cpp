@@ -1,5 +1,5 @@
 // Start-up's model assets over the game's own data folder (races, creatures, block and prop
-// models, held models and every item's icon), and the per-frame sculpt lookups of a full
+// models, held models and every item's icon, furniture items included), and the per-frame sculpt lookups of a full
 // game: 32 players each drawing a sculpted weapon. The folder is the source tree's "mods",
 // found through VELK_SOURCE_DIR (run from the source tree when it is not set).
 #include <benchmark/benchmark.h>
@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/content_loading.h"
-#include "app/loading_progress.h"
+#include "content/furniture_catalog.h"
+#include "content/furniture_items.h"
+#include "content/item_registry.h"
+#include "content/recipe_book.h"
+#include "rules/rarity_rules.h"
 #include "core/file_read.h"
 #include "models/assets/model_asset_loading.h"
 #include "models/assets/model_assets.h"
@@ -30,23 +33,31 @@ std::string DataFolder()
 void BM_LoadModelAssetsOnTheAuthoredFolder(benchmark::State& state)
 {
     const std::string data = DataFolder();
-    ContentRecords content;
-    StartupProgress progress;
+    // The items as start-up reads them, with the furniture items.
+    game::ItemRegistry items;
+    game::RarityRules rarity;
+    game::RecipeBook recipes;
+    game::FurnitureCatalog furniture;
     std::vector<std::string> lines;
-    LoadGameData(content, data, progress, lines);
+    game::LoadItemDefinitions(items, JoinPath(data, "items"), lines);
+    game::LoadRarityRules(JoinPath(data, "equipment/rarity.json"), rarity, lines);
+    items.rarity = &rarity;
+    game::LoadRecipes(recipes, JoinPath(data, "recipes"), items, lines);
+    game::LoadFurniture(furniture, JoinPath(data, "furniture"), lines);
+    game::RegisterFurnitureItems(furniture, items, recipes, lines);
     std::size_t records = 0;
     std::size_t problems = 0;
     std::size_t creatures = 0;
     for (auto _ : state) {
         ModelAssets assets;
         std::vector<std::string> found;
-        LoadModelAssets(assets, data, content.items, found);
+        LoadModelAssets(assets, data, items, found);
         records = assets.library.records.size();
         problems = found.size();
         creatures = assets.creatureDefinitions.size() + assets.raceDefinitions.size();
         benchmark::DoNotOptimize(assets.itemIcons.icons.data());
     }
-    state.counters["items"] = static_cast<double>(content.items.Count());
+    state.counters["items"] = static_cast<double>(items.Count());
     state.counters["models"] = static_cast<double>(records);
     state.counters["species"] = static_cast<double>(creatures);
     state.counters["problems"] = static_cast<double>(problems);

@@ -57,6 +57,15 @@ struct Fixture {
         put("races/elf.json", Species("elf"));
         put("races/human.json", Species("human"));
         put("races/zz_broken.json", "{\"id\": ");
+        const std::string parts = R"([{"bone": "body", "model": "test/box", "at": [0, 0, 0]}])";
+        put("models/meta/female.json", R"({"races": {"human": {"parts": )" + parts + R"(}, "elf": 3}})");
+        put("evolutions/human.json", R"({"race": "human", "branches": [{"id": "mago", "name": "Mago",
+            "evolutions": [{"name": "Aprendiz", "parts": )" + parts + R"(}, {"name": "Sabio"}]}]})");
+        put("evolutions/human_f.json", R"({"race": "human", "body": "female", "branches": [{"id": "mago",
+            "evolutions": [{"name": "Aprendiza", "parts": )" + parts + R"(}]}]})");
+        put("evolutions/orc.json", R"({"race": "orc", "branches": []})");
+        // A skin part is named after the last element of the part model it replaces.
+        put("skins/human/box.vox", library_test::VoxBytes(4, 4, 4, {{1, 1, 1, 1}}, 0xFF0000FFu));
         put("mobs/a_wolf.json", Species("wolf"));
         put("mobs/b_wolf.json", Species("wolf"));
         put("factions/bandit.json", Species("bandits_warrior"));
@@ -92,15 +101,49 @@ TEST(ModelAssetsStartup, LoadsRacesAndTheCreatureFoldersInOrderWithOneLinePerBro
     LoadModelAssets(assets, f.data, f.items, problems);
 
     const std::vector<std::string> lines = FileLines(problems);
-    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
     EXPECT_TRUE(lines[0].starts_with("zz_broken.json:1:")) << lines[0];
-    EXPECT_EQ(lines[1], "b_wolf.json: 'wolf' ya estaba definido; se ignora");
-    EXPECT_TRUE(lines[2].starts_with("villager_elf.json: 'movement' fuera de rango")) << lines[2];
+    EXPECT_EQ(lines[1], "evolutions/orc.json: raza desconocida 'orc'");
+    EXPECT_EQ(lines[2], "b_wolf.json: 'wolf' ya estaba definido; se ignora");
+    EXPECT_TRUE(lines[3].starts_with("villager_elf.json: 'movement' fuera de rango")) << lines[3];
 
-    ASSERT_EQ(assets.raceDefinitions.size(), 2u);
-    EXPECT_EQ(assets.raceDefinitions[0].id, "elf");
-    EXPECT_EQ(assets.raceDefinitions[1].id, "human");
+    // Base races, the female version, then the male and the female form.
+    const struct {
+        const char* id;
+        bool female;
+        std::uint8_t branch;
+        std::uint8_t stage;
+        bool skinFemale;
+    } rows[] = {{"elf", false, 0xFF, 0xFF, false}, {"human", false, 0xFF, 0xFF, false}, {"human", true, 0xFF, 0xFF, false},
+                {"human", false, 0, 0, false}, {"human", false, 0, 0, true}};
+    ASSERT_EQ(assets.raceDefinitions.size(), std::size(rows));
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const game::CreatureSpecies& race = assets.raceDefinitions[r];
+        EXPECT_EQ(race.id, rows[r].id) << r;
+        EXPECT_EQ(race.female, rows[r].female) << r;
+        EXPECT_EQ(race.evolutionBranch, rows[r].branch) << r;
+        EXPECT_EQ(race.evolutionStage, rows[r].stage) << r;
+        EXPECT_EQ(race.skinFemale, rows[r].skinFemale) << r;
+    }
     EXPECT_EQ(assets.baseRaceCount, 2);
+    EXPECT_EQ(assets.femaleRaceIndex, (std::vector<std::int32_t>{-1, 2}));
+    EXPECT_EQ(FemaleVariantOf(assets, 1, true), 2);
+    EXPECT_EQ(FemaleVariantOf(assets, 0, true), 0);
+    EXPECT_EQ(FemaleVariantOf(assets, 1, false), 1);
+    ASSERT_EQ(assets.raceEvolutions.size(), 3u) << "one table per base race and female version";
+    EXPECT_EQ(assets.raceEvolutions[0].branchCount, 0u);
+    const game::EvolutionTable& human = assets.raceEvolutions[1];
+    EXPECT_EQ(human.branchCount, 1u);
+    EXPECT_EQ(human.branchNames[0], "Mago");
+    EXPECT_EQ(human.stageNames[0], "Aprendiz");
+    EXPECT_EQ(human.stageNames[1], "Sabio");
+    EXPECT_EQ(human.stageRows[0], 3);
+    EXPECT_EQ(human.stageRows[1], -1) << "a stage without parts has a name and no row";
+    EXPECT_EQ(human.femaleStageNames[0], "Aprendiza");
+    EXPECT_EQ(human.femaleStageRows[0], 4);
+    ASSERT_EQ(assets.raceSkins.size(), assets.raceDefinitions.size()) << "one skin entry per race row";
+    EXPECT_FALSE(assets.raceSkins[1].parts.empty()) << "the human skin";
+    EXPECT_TRUE(assets.raceSkins[0].parts.empty());
     std::vector<std::string> creatures;
     for (const auto& species : assets.creatureDefinitions)
         creatures.push_back(species.id);

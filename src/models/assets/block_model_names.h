@@ -14,3 +14,9 @@ struct BlockModelName {
 
 inline constexpr std::size_t kBlockModelNameCount = 60;
 extern const std::array<BlockModelName, kBlockModelNameCount> kBlockModelNames;
+
+// A block an item can place: 1 to 249.
+constexpr bool IsPlaceableBlock(BlockId block)
+{
+    return block >= 1 && block <= 249;
+}

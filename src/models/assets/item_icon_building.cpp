@@ -5,6 +5,7 @@
 #include "content/item_registry.h"
 #include "core/file_read.h"
 #include "models/assets/block_icon_model.h"
+#include "models/assets/block_model_names.h"
 #include "models/assets/model_assets.h"
 #include "models/builtin_models.h"
 #include "models/vox_file.h"
@@ -12,16 +13,10 @@
 
 namespace {
 
-constexpr std::uint64_t kMaterialFileCapBytes = 4194304;
 
 bool HasFilledVoxel(const VoxelModel& model)
 {
     return std::any_of(model.voxels.begin(), model.voxels.end(), [](std::uint8_t v) { return v != 0; });
-}
-
-bool IsPlacedBlock(BlockId block)
-{
-    return block >= 1 && block <= 249;
 }
 
 // The material file of the item read and holding a voxel; false, silently, otherwise.
@@ -71,7 +66,7 @@ void BuildItemIcons(ModelAssets& assets, const std::string& dataFolder, const ga
         const game::ItemDefinition& item = *registry.Get(itemId);
         const std::uint16_t held = index < assets.heldModels.size() ? assets.heldModels[index].model : kNoModel;
         const BlockId block = item.placesBlock;
-        const bool placed = IsPlacedBlock(block);
+        const bool placed = IsPlaceableBlock(block);
         const bool modelBlock = placed && IsBlockDrawnAsModel(block);
         if (modelBlock && library.GetModel(assets.blockModels[block]) != nullptr) {
             BuildItemIcon(assets.itemIcons, itemId, *library.GetModel(assets.blockModels[block]), kIconViewThreeQuarter,

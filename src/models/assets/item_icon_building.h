@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "models/voxel_model.h"
@@ -9,6 +10,9 @@ struct ItemDefinition;
 struct ItemRegistry;
 }  // namespace game
 struct ModelAssets;
+
+// The largest material file read.
+inline constexpr std::uint64_t kMaterialFileCapBytes = 4194304;
 
 // The model of a material item for its icon: "models/materials/<id>.vox" of the data folder
 // when it reads and holds a voxel, else the built-in "materials/<id>"; false with neither.

@@ -12,13 +12,14 @@
 #include "models/assets/model_assets.h"
 #include "models/builtin_models.h"
 #include "models/definitions/creature_folder.h"
+#include "models/races/race_forms.h"
+#include "models/races/race_skins.h"
 #include "scene/mesh_block_classes.h"
 
 namespace {
 
 constexpr BlockId kFenceBlock = 47;
 constexpr std::string_view kFemaleFile = "models/meta/female.json";
-constexpr std::uint64_t kMaterialFileCapBytes = 4194304;
 constexpr std::array<std::string_view, 4> kFenceArmNames = {"blocks/fence_arm_px", "blocks/fence_arm_nx",
                                                             "blocks/fence_arm_pz", "blocks/fence_arm_nz"};
 constexpr std::array<std::string_view, 4> kCactusJoinNames = {"blocks/cactus_join_px", "blocks/cactus_join_nx",
@@ -26,11 +27,6 @@ constexpr std::array<std::string_view, 4> kCactusJoinNames = {"blocks/cactus_joi
 // A substitute model is drawn about five voxels long in the hand.
 constexpr float kSubstituteLength = 5.0f;
 constexpr float kMinSubstituteScale = 0.12f;
-
-bool IsPlacedBlock(BlockId block)
-{
-    return block >= 1 && block <= 249;
-}
 
 // The "races" member of female.json for the female list loader, or the line for a file that
 // is no JSON object; an unreadable file is passed over.
@@ -64,7 +60,10 @@ void LoadDefinitions(ModelAssets& assets, const std::string& dataFolder, const g
     data::JsonValue femaleRoot;
     const data::JsonValue* femaleRaces = nullptr;
     ReadFemaleList(dataFolder, femaleRoot, femaleRaces, problems);
-    static_cast<void>(femaleRaces);
+    game::LoadFemaleRaces(assets.raceDefinitions, racesFolder, femaleRaces, library, problems, assets.femaleRaceIndex);
+    game::LoadEvolutions(assets.raceDefinitions, racesFolder, JoinPath(dataFolder, "evolutions"), library, problems,
+                         assets.raceEvolutions);
+    game::LoadSkins(assets, dataFolder, problems);
 
     for (const char* folder : {"mobs", "factions", "villagers"})
         game::LoadCreatureFolder(assets.creatureDefinitions, JoinPath(dataFolder, folder), library, problems, &registry);
@@ -92,7 +91,7 @@ std::uint16_t SubstituteModel(ModelAssets& assets, const std::string& dataFolder
 {
     ModelLibrary& library = assets.library;
     const BlockId block = item.placesBlock;
-    const bool placed = IsPlacedBlock(block);
+    const bool placed = IsPlaceableBlock(block);
     if (placed && IsBlockDrawnAsModel(block) && library.GetModel(assets.blockModels[block]) != nullptr)
         return assets.blockModels[block];
     const std::string materialName = "materials/" + item.id;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/item_registry.h"
 #include "models/assets/held_model.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/model_light_cache.h"
@@ -27,7 +28,6 @@ struct World;
 
 inline constexpr std::size_t kSparkleTiers = 3;
 inline constexpr std::size_t kBlockModelCount = 250;  // indexed by block id
-inline constexpr std::uint16_t kNoItemId = 0xFFFF;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> MakeNoModels()
@@ -48,8 +48,8 @@ using MenhirActiveTest = std::function<bool(int x, int y, int z)>;
 // keeps growing with sculpted and generated models. Main thread only.
 struct ModelAssets {
     // The buckets' models and the bucket animation the session starts.
-    std::uint16_t waterBucketItem = kNoItemId;
-    std::uint16_t bucketItem = kNoItemId;
+    std::uint16_t waterBucketItem = game::kNoItem;
+    std::uint16_t bucketItem = game::kNoItem;
     std::array<std::uint16_t, 4> waterBucketSloshModels{kNoModel, kNoModel, kNoModel, kNoModel};
     float bucketActionTime = -1.0f;  // -1: idle
     std::uint8_t bucketActionFills = 0;
@@ -71,7 +71,7 @@ struct ModelAssets {
     std::uint16_t arrowModel = kNoModel;
     std::map<std::uint16_t, std::uint16_t> furnitureModels;  // item id -> model id
 
-    std::uint16_t menhirItem = kNoItemId;
+    std::uint16_t menhirItem = game::kNoItem;
     std::uint16_t menhirActiveModel = kNoModel;
     MenhirActiveTest menhirActiveTest;
 
@@ -84,7 +84,7 @@ struct ModelAssets {
     std::uint16_t fencePostModel = kNoModel;
     std::array<std::uint16_t, 4> fenceArmModels = MakeNoModels<4>();     // +x, -x, +z, -z
     std::array<std::uint16_t, 4> cactusJoinModels = MakeNoModels<4>();   // +x, -x, +z, -z
-    std::uint16_t fenceGateItem = kNoItemId;
+    std::uint16_t fenceGateItem = game::kNoItem;
     std::uint16_t fenceGateOpenModel = kNoModel;
     std::uint16_t gliderFrameModel = kNoModel;
 
