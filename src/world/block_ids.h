@@ -281,6 +281,8 @@ std::optional<BlockId> LookupBlockName(std::string_view name);
 
 // The block a placed or shaped variant is made of; every other id gives itself.
 BlockId BaseBlockOf(BlockId id);
+// The block whose colour the particles of a broken or blasted block take.
+inline BlockId ParticleBlockFor(BlockId id) { return BaseBlockOf(id); }
 
 // Class bits of the 256-entry table behind the class tests.
 namespace block_class {
@@ -335,6 +337,25 @@ inline bool IsSeeThroughBlock(BlockId id) { return (block_class::kTable[id] & bl
 inline bool IsTreeLogBlock(BlockId id) { return (block_class::kTable[id] & block_class::kTreeLog) != 0; }
 // The four reef corals and bubble coral: sea grass takes root on them as on sand.
 inline bool IsCoralBlock(BlockId id) { return (block_class::kTable[id] & block_class::kCoral) != 0; }
+inline bool IsRailBlock(BlockId id) { return id == blocks::kRail || id == blocks::kRailSwitch; }
+// Air and the small land plants a placed or falling block replaces.
+inline bool IsAirOrLandPlant(BlockId id)
+{
+    switch (id) {
+    case blocks::kAir: case blocks::kFlowerRed: case blocks::kFlowerYellow: case blocks::kTallGrass:
+    case blocks::kPebbles: case blocks::kMushroomRed: case blocks::kMushroomBrown: case blocks::kDryTallGrass:
+    case blocks::kDeadBush: case blocks::kFlowerBlue: case blocks::kFlowerWhite: case blocks::kFlowerPink:
+        return true;
+    default:
+        return false;
+    }
+}
+// The cells a falling block passes through: those and water, kelp, sea grass, flares and fire.
+inline bool IsFallThroughBlock(BlockId id)
+{
+    return IsAirOrLandPlant(id) || id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass ||
+           id == blocks::kFlare || id == blocks::kFire;
+}
 
 // The block state byte kept beside oriented blocks: facing in bits 0-1,
 // the second-half bit on the second cell of a two-block piece (the forge).

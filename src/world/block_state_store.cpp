@@ -86,6 +86,16 @@ bool SetDamagedStateFilesAside(const std::string& basePath, const char* reason)
 
 }  // namespace
 
+void World::SetBlockFacing(std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t facing)
+{
+    StoreBlockState(x, y, z, facing & kStateFacingMask);
+}
+
+void World::MarkSecondHalf(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    StoreBlockState(x, y, z, GetBlockState(x, y, z) | kStateSecondHalf);
+}
+
 void World::LoadBlockStates(const std::string& basePath)
 {
     // A new world has no base file; that is not damage.

@@ -89,6 +89,10 @@ struct World {
     std::uint8_t GetBlockState(std::int32_t x, std::int32_t y, std::int32_t z) const;
     // Inserts or overwrites a state and notes the key for the next save.
     void StoreBlockState(std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t state);
+    // The state becomes the facing (0-3), clearing the second-half bit; the key is noted.
+    void SetBlockFacing(std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t facing);
+    // Sets the second-half bit, keeping the facing; the key is noted.
+    void MarkSecondHalf(std::int32_t x, std::int32_t y, std::int32_t z);
     void LoadBlockStates(const std::string& basePath);
     bool SaveBlockStates(const std::string& basePath, std::string& error, bool allowCompact);
 

@@ -137,4 +137,22 @@ TEST(BlockClasses, BaseBlockOfVariants)
     for (const auto& [variant, base] : cases) EXPECT_EQ(BaseBlockOf(static_cast<BlockId>(variant)), base) << variant;
 }
 
+TEST(BlockClasses, RailsPlantsAndWhatAFallingBlockPassesThrough)
+{
+    for (int id : {198, 199}) EXPECT_TRUE(IsRailBlock(static_cast<BlockId>(id))) << id;
+    for (int id : {0, 197, 200}) EXPECT_FALSE(IsRailBlock(static_cast<BlockId>(id))) << id;
+    const int plants[] = {0, 9, 10, 17, 19, 27, 28, 32, 35, 84, 85, 86};
+    for (int id : plants) {
+        EXPECT_TRUE(IsAirOrLandPlant(static_cast<BlockId>(id))) << id;
+        EXPECT_TRUE(IsFallThroughBlock(static_cast<BlockId>(id))) << id;
+    }
+    for (int id : {8, 60, 61, 213, 249}) {
+        EXPECT_TRUE(IsFallThroughBlock(static_cast<BlockId>(id))) << id;
+        EXPECT_FALSE(IsAirOrLandPlant(static_cast<BlockId>(id))) << id;
+    }
+    for (int id : {1, 3, 16, 62, 125, 233}) EXPECT_FALSE(IsFallThroughBlock(static_cast<BlockId>(id))) << id;
+    EXPECT_EQ(ParticleBlockFor(3), 3);
+    EXPECT_EQ(ParticleBlockFor(246), 3);
+}
+
 }  // namespace

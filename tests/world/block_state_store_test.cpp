@@ -338,4 +338,17 @@ TEST(BlockStateStore, FailedAppendKeepsTheChangesForTheNextSave)
     EXPECT_EQ(ReadBytes(files.journal), Record(MakeBlockStateKey(7, 7, 7), 1));
 }
 
+TEST(BlockStateStore, FacingClearsTheSecondHalfAndTheMarkKeepsTheFacing)
+{
+    World world;
+    world.MarkSecondHalf(1, 70, 1);
+    EXPECT_EQ(world.GetBlockState(1, 70, 1), 4);
+    world.SetBlockFacing(1, 70, 1, 6);
+    EXPECT_EQ(world.GetBlockState(1, 70, 1), 2);
+    world.SetBlockFacing(2, 70, 2, 3);
+    world.MarkSecondHalf(2, 70, 2);
+    EXPECT_EQ(world.GetBlockState(2, 70, 2), 7);
+    EXPECT_EQ(world.blocks.changedStateKeys.size(), 4u);
+}
+
 }  // namespace

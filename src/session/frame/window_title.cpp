@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/translation.h"
+
 namespace {
 
 constexpr double kMsPerSecond = 1000.0;
@@ -16,9 +18,9 @@ std::string PlayWindowTitle(double framesPerSecond, double longestFrameMs, std::
     std::snprintf(head, sizeof head, "Velk Orvane | FPS: %.0f (máx %.0f ms) | RED: ", framesPerSecond,
                   longestFrameMs);
     std::string title = head;
-    title += networkStatus;
+    title += TranslateString(networkStatus);
     if (paused)
-        title += " | PAUSA";
+        title += " | " + TranslateString("PAUSA");
     return title;
 }
 

@@ -1,0 +1,34 @@
+// The texts the session's frame and saves show: each one has English in the game's own
+// language files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "net/lan_session.h"
+#include "session/frame/session_end.h"
+#include "session/opening/session_world.h"
+#include "session/saving/save_session.h"
+#include "session/session_panels.h"
+#include "support/english_expectation.h"
+
+namespace {
+
+class SessionTextsInEnglish : public testing_support::ShippedEnglishTest {};
+
+TEST_F(SessionTextsInEnglish, TheSaveLinesTitleWordsAndNetworkStatus)
+{
+    ExpectEnglish(kFinalSaveReason);
+    ExpectEnglish("PAUSA");
+    ExpectEnglish(LanSession().StatusText());
+
+    testing_support::TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "fichero", ""));
+    SessionWorld world;
+    world.folder = root.File("fichero") + "/Mundo";
+    world.mayBeSaved = true;
+    SessionPanels panels;
+    ASSERT_FALSE(SaveSession(world, panels, kFinalSaveReason));
+    ExpectEnglish(panels.statusText);
+}
+
+}  // namespace
