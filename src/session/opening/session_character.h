@@ -5,6 +5,7 @@
 #include "core/vector_math.h"
 #include "rules/combat_stats.h"
 #include "saves/character_record.h"
+#include "session/opening/character_load_state.h"
 #include "world/body_movement.h"
 
 // The local player in the world, and the character it plays.
@@ -23,4 +24,5 @@ struct SessionPlayer {
 struct SessionCharacter {
     Character hero;
     bool serverKeptCharacter = false;  // the host keeps this player's character
+    CharacterLoadState load;
 };
