@@ -1,4 +1,5 @@
 #include "session/opening/loading_wait.h"
+#include "session/opening/player_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ struct WaitRig {
     int pumps = 0;
     std::size_t leaveAfter = 0;
 
-    bool Run(const Vector3& centre)
+    LoadingWaitContext Context()
     {
         LoadingWaitContext context{world, &device, lan, lastPump, {}, {}, {}};
         context.drawFrame = [this](float progress, const std::string& step, const std::string& detail) {
@@ -64,7 +65,20 @@ struct WaitRig {
             return leaveAfter == 0 || frames.size() < leaveAfter;
         };
         context.clientPump = [this](double, const Vector3&) { ++pumps; };
+        return context;
+    }
+    bool Run(const Vector3& centre)
+    {
+        LoadingWaitContext context = Context();
         return WaitForColumnsLoaded(context, centre, 0.03f, 0.95f, "Generando el terreno");
+    }
+    // The step names in the order first shown.
+    std::vector<std::string> Steps() const
+    {
+        std::vector<std::string> steps;
+        for (const Frame& frame : frames)
+            if (steps.empty() || steps.back() != frame.step) steps.push_back(frame.step);
+        return steps;
     }
 };
 
@@ -105,6 +119,48 @@ TEST(LoadingWait, SmallRadiusIsKeptAndTheWaitRunsToTheEnd)
     ASSERT_EQ(rig.frames.size(), 1u);
     EXPECT_EQ(rig.frames[0].detail, "1 de 1 columnas");
     EXPECT_FLOAT_EQ(rig.frames[0].progress, 0.95f);
+}
+
+TEST(PlayerPlacement, NewPlayerSearchesGeneratesThenStandsOnTheSurface)
+{
+    WaitRig rig;
+    LoadingWaitContext context = rig.Context();
+    const Placement placement = PlacePlayer(context, std::nullopt);
+    EXPECT_FALSE(placement.left);
+    EXPECT_TRUE(placement.onSurface);
+    EXPECT_EQ(rig.Steps(),
+              (std::vector<std::string>{"Buscando tierra firme", "Generando el terreno", "Colocando al jugador"}));
+    EXPECT_FLOAT_EQ(rig.frames.back().progress, 0.97f);
+    EXPECT_LT(placement.position.y, 100.0f) << "on the ground, not at the waiting height";
+}
+
+TEST(PlayerPlacement, ReturningPlayerStaysWhereSavedUnlessSavedUnplaced)
+{
+    struct Case {
+        float savedY;
+        bool onSurface;
+        float lastProgress;
+    };
+    const Case cases[] = {{75.0f, false, 0.97f}, {192.0f, true, 0.98f}};
+    for (const Case& c : cases) {
+        WaitRig rig;
+        LoadingWaitContext context = rig.Context();
+        const Placement placement = PlacePlayer(context, Vector3(40.0f, c.savedY, 40.0f));
+        EXPECT_FALSE(placement.left);
+        EXPECT_EQ(placement.onSurface, c.onSurface) << c.savedY;
+        EXPECT_FLOAT_EQ(rig.frames.back().progress, c.lastProgress) << c.savedY;
+        if (!c.onSurface) EXPECT_FLOAT_EQ(placement.position.y, c.savedY);
+        EXPECT_EQ(rig.frames.front().step, "Generando el terreno");
+    }
+}
+
+TEST(PlayerPlacement, LeavingTheScreenAbortsTheStart)
+{
+    WaitRig rig;
+    rig.leaveAfter = 1;
+    LoadingWaitContext context = rig.Context();
+    EXPECT_TRUE(PlacePlayer(context, std::nullopt).left);
+    EXPECT_EQ(rig.frames.size(), 1u);
 }
 
 TEST(LoadingWait, PendingWorkCountsSectionJobsByTwentyFour)
