@@ -6,6 +6,9 @@
 #include "saves/world_folders.h"
 #include "session/opening/character_load.h"
 #include "session/opening/world_opening.h"
+#include "session/opening/world_side_files.h"
+#include "support/world_file_fixture.h"
+#include "world/world.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +72,29 @@ TEST_F(OpeningTextsInEnglish, OlderHostCopyNoticesAndLoadingSteps)
     for (const char* text : {"Buscando tierra firme", "Generando el terreno", "Colocando al jugador", "3 de 41 columnas",
                              "Personaje: falta algo. No se guardará encima; empiezas con el kit inicial",
                              "Servidor: no se pudo dejar la copia de tu personaje (no se pudo crear x); esta sesión no lo guarda"})
+        ExpectEnglish(text);
+}
+
+TEST_F(OpeningTextsInEnglish, DamagedSideFileLines)
+{
+    TempFolder temp;
+    for (const char* file : {"furniture.json", "crops.json", "boats.json"})
+        ASSERT_TRUE(WriteBytes(temp.Path() / file, "{ roto"));
+    const game::ItemRegistry items = testing_support::MakeItemRegistry({{"bread", 16}});
+    const SideFileLookups lookups{items, {}, [](std::string_view) { return -1; }};
+    World world;
+    WorldSideFiles files;
+    RegionSaveState regions;
+    WorldOpeningState opening;
+    std::vector<std::string> problems;
+    LoadRegionsAndFurniture(temp.Path().string(), world, lookups, files, regions, opening, problems);
+    LoadCropsAndBoats(temp.Path().string(), world, lookups, files, opening, problems);
+    ASSERT_GE(problems.size(), 3u);
+    problems.push_back("Mundo: es de una versión más nueva del juego; no se guardará nada en él, para no perder lo "
+                       "que esta versión no conoce");
+    problems.push_back("Aldeas: no se pudo crear x");
+    problems.push_back("Mazmorras: no se pudo crear x");
+    for (const std::string& text : problems)
         ExpectEnglish(text);
 }
 
