@@ -35,6 +35,21 @@ TEST(ServerFolderName, SeedThenTheHostNameMadeSafe)
         EXPECT_EQ(ServerFolderName(c.seed, c.host), c.folder) << c.host;
 }
 
+TEST(OlderCopyRecord, NameAndWarningInTheirFieldsCutAndZeroEnded)
+{
+    const auto record = OlderCopyRecord("Aria", 3, 9);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()) + 9), "Aria");
+    const std::string text(reinterpret_cast<const char*>(record.data()) + 33);
+    EXPECT_EQ(text.rfind("AVISO: este servidor me manda una copia vieja de mi personaje (guardado 3; yo jugué el 9)", 0),
+              0u);
+    EXPECT_EQ(text.size(), 123u) << "the warning is cut to its 124-byte field";
+    EXPECT_EQ(record[156], 0u);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(record[i], 0u);
+
+    const auto longName = OlderCopyRecord(std::string(40, 'n'), 0, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(longName.data()) + 9), std::string(23, 'n'));
+}
+
 struct HostCopyRig {
     TempFolder temp;
     HostCopyRequest request;

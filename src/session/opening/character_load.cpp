@@ -1,5 +1,6 @@
 #include "session/opening/character_load.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/item_registry.h"
@@ -61,6 +62,25 @@ std::string BackUpLocalCopy(const std::string& copyPath)
 }
 
 }  // namespace
+
+std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecord(std::string_view playerName, std::uint64_t hostSaves,
+                                                                 std::uint64_t localSaves)
+{
+    constexpr std::size_t kNameOffset = 9;
+    constexpr std::size_t kNameBytes = 24;
+    constexpr std::size_t kTextOffset = 33;
+    constexpr std::size_t kTextBytes = 124;
+    std::array<std::uint8_t, kOlderCopyRecordBytes> record{};
+    const auto put = [&record](std::string_view text, std::size_t offset, std::size_t field) {
+        const std::size_t length = std::min(text.size(), field - 1);  // the last byte stays zero
+        std::copy_n(text.data(), length, record.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    put(playerName, kNameOffset, kNameBytes);
+    put("AVISO: este servidor me manda una copia vieja de mi personaje (guardado " + std::to_string(hostSaves) +
+            "; yo jugué el " + std::to_string(localSaves) + "). ¿Se abrió desde otra carpeta?",
+        kTextOffset, kTextBytes);
+    return record;
+}
 
 std::string ServerFolderName(std::uint32_t hostWorldSeed, std::string_view hostName)
 {

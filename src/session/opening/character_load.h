@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ inline constexpr std::size_t kServerFolderNameLimit = 60;
 // The seed in decimal, "_", then the host's name with every byte that is not an
 // ASCII letter or digit as "_", appended only while the name is under 60 characters.
 std::string ServerFolderName(std::uint32_t hostWorldSeed, std::string_view hostName);
+
+// The record that tells the host it sent an older copy: 157 bytes, zero but the
+// player name at byte 9 (24 bytes) and the warning at byte 33 (124 bytes), each
+// cut to its field and ended by a zero byte.
+inline constexpr std::size_t kOlderCopyRecordBytes = 157;
+std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecord(std::string_view playerName, std::uint64_t hostSaves,
+                                                                 std::uint64_t localSaves);
 
 // The host's copy and what the per-server folder makes of it.
 struct HostCopyRequest {
