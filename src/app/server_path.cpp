@@ -4,15 +4,17 @@
 #include "core/log.h"
 #include "net/server_config.h"
 #include "net/server_console.h"
+#include "net/server_input.h"
 #include "saves/save_folders.h"
 #include "session/app_context.h"
+#include "session/saving/save_session.h"
 
 namespace {
 
 constexpr std::int32_t kServerViewDistance = 4;
-constexpr char kServerPlayerName[] = "Servidor";
 constexpr char kOrdersFileName[] = "servidor_ordenes.txt";
 constexpr int kWorldNotOpenedExitCode = 1;
+constexpr int kFinalSaveFailedExitCode = 1;
 
 }  // namespace
 
@@ -28,8 +30,13 @@ int RunServerPath(AppContext& context, ServerConfig& config, std::int32_t& viewD
     start.playerName = kServerPlayerName;
 
     StartServerInputThreads(JoinPath(dataRoot, kOrdersFileName));
-    if (runSession(start) == GameExit::Quit)
-        return 0;
+    if (runSession(start) == GameExit::Quit) {
+        // A script must see that the world was not written at the end.
+        if (!IsSaveFailureText(context.notice))
+            return 0;
+        LogPrintf("Servidor: el guardado final falló (%s)", context.notice.c_str());
+        return kFinalSaveFailedExitCode;
+    }
     // The operator reads why before the console closes; a script sees the failure in the exit code.
     LogPrintf("Servidor: no se pudo abrir el mundo «%s» (mira servidor.json)", config.world.c_str());
     ConsoleWrite("Pulsa Intro para cerrar.\n");

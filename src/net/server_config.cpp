@@ -1,5 +1,7 @@
 #include "net/server_config.h"
 
+#include <algorithm>
+
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "core/json_value.h"
@@ -11,11 +13,49 @@ namespace {
 constexpr char kFileLabel[] = "servidor.json";
 constexpr double kMinPort = 1.0;
 constexpr double kMaxPort = 65535.0;
+constexpr double kMinPlayers = 1.0;
+constexpr double kMaxPlayers = 30.0;
+constexpr double kMinSleepPercent = 1.0;
+constexpr double kMaxSleepPercent = 100.0;
+constexpr double kMaxStartCoins = 1000000000000.0;
+// Tells whoever opens the file what each key means.
+constexpr char kFileComment[] =
+    "Servidor de Velk Orvane (servidor). Bórralo para que vuelva a preguntar. world = carpeta en saves/; "
+    "maxPlayers 1-30; password vacío = sin contraseña; difficulty = la mínima del mundo (peaceful, normal, medium, "
+    "hard, hardcore); pvp = combate entre jugadores que lo acepten; sleepPercent = cuántos de los conectados, en %, "
+    "tienen que dormir para pasar la noche (100 = todos); startCoins = el dinero, en cobre (100 de cobre = 1 de "
+    "plata; 10 000 = 1 de oro), con el que empieza un personaje nuevo en este servidor (0 = nada); challenge = la "
+    "dificultad del mundo (novato, aventurero o darkvelk; vacío = la del mundo, la que se eligió al crearlo; "
+    "darkvelk exige como mínimo hard); port = el puerto UDP (27015 si no está; otro para tener varios servidores en "
+    "la misma máquina).";
 
 // The world must name one folder inside saves: no separator, no "." or "..".
 bool IsPlainFolderName(const std::string& name)
 {
     return IsSafeRelativeName(name) && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+std::string StringOr(const data::JsonValue& document, const char* key, const char* fallback)
+{
+    const data::JsonValue* value = document.Find(key);
+    return value != nullptr && value->kind == data::kJsonString ? value->text : std::string(fallback);
+}
+
+// A number clamped to its range before it is cut to a whole value; the fallback when the key
+// is missing or not a number.
+double ClampedNumberOr(const data::JsonValue& document, const char* key, double fallback, double low, double high)
+{
+    const data::JsonValue* value = document.Find(key);
+    if (value == nullptr || value->kind != data::kJsonNumber)
+        return fallback;
+    return std::clamp(value->number, low, high);
+}
+
+// The two switches keep the record's value when the key is missing.
+bool BoolOr(const data::JsonValue& document, const char* key, bool current)
+{
+    const data::JsonValue* value = document.Find(key);
+    return value != nullptr && value->kind == data::kJsonBool ? value->boolean : current;
 }
 
 }  // namespace
@@ -47,8 +87,19 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
         error = std::string(kFileLabel) + ": 'world' debe ser el nombre de una carpeta de saves";
         return false;
     }
-    ServerConfig read;
+    ServerConfig read = config;
     read.world = world->text;
+    read.maxPlayers =
+        static_cast<std::int32_t>(ClampedNumberOr(document, "maxPlayers", kDefaultMaxPlayers, kMinPlayers, kMaxPlayers));
+    read.password = StringOr(document, "password", "");
+    read.difficulty = StringOr(document, "difficulty", kDefaultServerDifficulty);
+    read.challenge = StringOr(document, "challenge", "");
+    read.pvp = BoolOr(document, "pvp", read.pvp);
+    read.bossesBreakBlocks = BoolOr(document, "bossesBreakBlocks", read.bossesBreakBlocks);
+    read.sleepPercent = static_cast<std::int32_t>(
+        ClampedNumberOr(document, "sleepPercent", kDefaultSleepPercent, kMinSleepPercent, kMaxSleepPercent));
+    read.startCoins = static_cast<std::uint64_t>(ClampedNumberOr(document, "startCoins", 0.0, 0.0, kMaxStartCoins));
+    read.port = kDefaultGamePort;
     if (const data::JsonValue* port = document.Find("port")) {
         const double value = port->kind == data::kJsonNumber ? port->number : -1.0;
         if (value < kMinPort || value > kMaxPort || value != static_cast<double>(static_cast<std::int64_t>(value))) {
@@ -72,10 +123,17 @@ bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::
 {
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
+    data::WriteJsonKeyString(writer, "_comment", kFileComment);
     data::WriteJsonKeyString(writer, "world", config.world.c_str());
+    data::WriteJsonKeyInteger(writer, "maxPlayers", config.maxPlayers);
+    data::WriteJsonKeyString(writer, "password", config.password.c_str());
+    data::WriteJsonKeyString(writer, "difficulty", config.difficulty.c_str());
+    data::WriteJsonKeyString(writer, "challenge", config.challenge.c_str());
+    data::WriteJsonKeyBool(writer, "pvp", config.pvp);
+    data::WriteJsonKeyBool(writer, "bossesBreakBlocks", config.bossesBreakBlocks);
+    data::WriteJsonKeyInteger(writer, "sleepPercent", config.sleepPercent);
+    data::WriteJsonKeyInteger(writer, "startCoins", static_cast<std::int64_t>(config.startCoins));
     data::WriteJsonKeyInt(writer, "port", config.port);
     data::EndJsonContainer(writer, '}');
     return WriteFileAtomic(path, writer.output.data(), writer.output.size(), error);
 }
-
-void StartServerInputThreads(const std::string&) {}

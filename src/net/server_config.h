@@ -4,15 +4,25 @@
 #include <string>
 
 // The dedicated server's configuration file servidor.json in the data root.
-// This is the least form start-up needs: the world and the port are read and
-// written; the other keys, the first-run questions and the input threads come
-// with later work.
+// Every key is written and read back; the first-run questions come with later work.
 
 inline constexpr std::uint16_t kDefaultGamePort = 27015;
+inline constexpr std::int32_t kDefaultMaxPlayers = 7;
+inline constexpr std::int32_t kDefaultSleepPercent = 100;
+inline constexpr char kDefaultServerDifficulty[] = "normal";
 
+// In the file's key order.
 struct ServerConfig {
-    std::string world;  // the world's folder name under saves (UTF-8)
+    std::string world;  // `world`: the world's folder name under saves (UTF-8)
+    std::int32_t maxPlayers = kDefaultMaxPlayers;
+    std::string password;  // empty: no password
+    std::string difficulty = kDefaultServerDifficulty;  // the least difficulty players get
+    std::string challenge;
+    bool pvp = false;
+    bool bossesBreakBlocks = true;
+    std::int32_t sleepPercent = kDefaultSleepPercent;  // sleepers needed to pass the night
     std::uint16_t port = kDefaultGamePort;
+    std::uint64_t startCoins = 0;
 };
 
 // Reads and checks servidor.json at `path` into `config`. False with the reason
@@ -25,6 +35,3 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
 bool RunServerSetup(const std::string& savesFolder, ServerConfig& config);
 // Writes servidor.json at `path`; false with the reason in `error`.
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error);
-// Starts the console reader and the poller of the orders file at `ordersPath`.
-// Least form: the orders are not read yet.
-void StartServerInputThreads(const std::string& ordersPath);

@@ -18,7 +18,13 @@ constexpr char kOwnProgramImage[] = "/proc/self/exe";
 
 bool SpawnDetachedProcess(const std::string& program, const std::vector<std::string>& arguments)
 {
-    if (program.empty() || program.find('\0') != std::string::npos)
+    return SpawnDetachedProcessIn(program, arguments, std::string());
+}
+
+bool SpawnDetachedProcessIn(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder)
+{
+    if (program.empty() || program.find('\0') != std::string::npos || folder.find('\0') != std::string::npos)
         return false;
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -31,6 +37,11 @@ bool SpawnDetachedProcess(const std::string& program, const std::vector<std::str
         return false;
     // The new process gets no file of ours: lock files, sockets and logs stay with us.
     posix_spawn_file_actions_addclosefrom_np(&actions, kFirstInheritedFileToClose);
+    // A folder that cannot be entered fails the start, as a missing program does.
+    if (!folder.empty() && posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
     pid_t child = 0;
     const int result = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -12,6 +12,10 @@ namespace platform {
 // open files beyond standard input, output and error. Does not wait for it.
 // False when the program could not be started.
 bool SpawnDetachedProcess(const std::string& program, const std::vector<std::string>& arguments);
+// The same, with `folder` as the new process's working folder (the current one when empty).
+// False also when the folder cannot be entered.
+bool SpawnDetachedProcessIn(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder);
 
 // Starts the running program's own image again with `arguments`; the same
 // guarantees as above. False when the image cannot be had or started.

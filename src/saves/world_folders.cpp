@@ -2,6 +2,7 @@
 
 #include "core/file_read.h"
 #include "core/hash.h"
+#include "platform/file_system.h"
 #include "platform/world_files.h"
 #include "saves/region_file.h"
 #include "saves/save_files.h"
@@ -109,20 +110,37 @@ bool DeleteWorld(const std::string& folder, std::string& error)
 
 WorldLock::~WorldLock()
 {
-    platform::CloseLockFile(descriptor_);
+    Release();
+}
+
+WorldLock::WorldLock(WorldLock&& other) noexcept : descriptor_(other.descriptor_), path_(std::move(other.path_))
+{
+    other.descriptor_ = -1;
 }
 
 WorldLock& WorldLock::operator=(WorldLock&& other) noexcept
 {
     if (this != &other) {
-        platform::CloseLockFile(descriptor_);
+        Release();
         descriptor_ = other.descriptor_;
+        path_ = std::move(other.path_);
         other.descriptor_ = -1;
     }
     return *this;
 }
 
+// The file goes while the lock is still held, so no other process's lock is removed.
+void WorldLock::Release()
+{
+    if (descriptor_ < 0)
+        return;
+    platform::RemoveFile(path_);
+    platform::CloseLockFile(descriptor_);
+    descriptor_ = -1;
+}
+
 WorldLock OpenWorldLock(const std::string& lockPath)
 {
-    return WorldLock(platform::OpenExclusiveLockFile(lockPath));
+    const int descriptor = platform::OpenExclusiveLockFile(lockPath);
+    return descriptor >= 0 ? WorldLock(descriptor, lockPath) : WorldLock();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "saves/world_info.h"
 
@@ -26,13 +27,14 @@ bool CreateWorld(const std::string& worldsFolder, const WorldInfo& info, std::st
 bool DeleteWorld(const std::string& folder, std::string& error);
 
 // The lock that keeps two processes from saving one world: held from
-// OpenWorldLock until it is destroyed (or the process ends). `sesion.lock` stays on disk.
+// OpenWorldLock until it is destroyed (or the process ends). The holder removes
+// `sesion.lock` as it lets go; a file left by a crash has no holder and is no live session.
 class WorldLock {
 public:
     WorldLock() = default;
-    explicit WorldLock(int descriptor) : descriptor_(descriptor) {}
+    WorldLock(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
     ~WorldLock();
-    WorldLock(WorldLock&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
+    WorldLock(WorldLock&& other) noexcept;
     WorldLock& operator=(WorldLock&& other) noexcept;
     WorldLock(const WorldLock&) = delete;
     WorldLock& operator=(const WorldLock&) = delete;
@@ -40,7 +42,10 @@ public:
     bool Held() const { return descriptor_ >= 0; }
 
 private:
+    void Release();
+
     int descriptor_ = -1;
+    std::string path_;
 };
 
 inline constexpr char kSessionLockName[] = "sesion.lock";

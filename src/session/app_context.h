@@ -7,6 +7,7 @@
 
 #include "core/mods_print.h"
 #include "render/sky_backdrop.h"
+#include "session/frame/frame_limiter.h"
 
 namespace platform {
 struct AppWindow;
@@ -62,4 +63,6 @@ struct AppContext {
     std::string notice;
     AutopilotState* autopilot = nullptr;   // only while the test bot's session runs
     ServerConfig* serverConfig = nullptr;  // only on the dedicated server
+    // The frame cap's schedule, kept from one session to the next.
+    FrameLimiter frameLimiter;
 };

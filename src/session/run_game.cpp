@@ -1,9 +1,21 @@
 #include "session/run_game.h"
 
-#include "core/log.h"
+#include "session/frame/frame_loop.h"
+#include "session/frame/session_end.h"
+#include "session/frame/set_up.h"
+#include "session/game_session.h"
 
-GameExit RunGame(AppContext&, const GameStart&)
+GameExit RunGame(AppContext& context, const GameStart& start)
 {
-    LogPrintf("%s", "Partida: la sesión de juego aún no está hecha; se vuelve al menú");
-    return GameExit::BackToMenu;
+    GameSession session(context, start);
+    session.flow.noSave = context.noSave;
+    session.flow.joinedAsClient = start.mode == kGameModeJoin;
+    session.character.playerName = start.playerName.empty() ? std::string(kDefaultPlayerName) : start.playerName;
+    session.server.config = context.serverConfig;
+
+    if (!RunSetUpPhases(session))
+        return GameExit::BackToMenu;
+    PrepareFrameLoop(session);
+    RunFrameLoop(session);
+    return FinishSession(session);
 }

@@ -57,6 +57,7 @@ TEST(AudioStartup, TheServerStartsNoAudio)
 {
     TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor_ordenes.txt", "stop\n"));
     const ProgramRun run = RunGameProgram(testing_support::GameProgramPath(),
                                           {"--server", "--save-dir", root.Path().string()}, AudioProbeEnvironment());
     ASSERT_TRUE(run.exited) << run.standardError;

@@ -1,12 +1,14 @@
 // The built game program run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/json_value.h"
@@ -76,25 +78,87 @@ ProgramRun RunServer(const fs::path& root, std::vector<std::string> more = {})
     return RunGameProgram(testing_support::GameProgramPath(), arguments);
 }
 
-TEST(GameProgram, TheServerRunsStartUpToItsPathAndFailsWhenTheWorldDoesNotOpen)
+// The orders the server takes from its orders file a second after it starts.
+void WriteServerOrders(const fs::path& root, const std::string& orders)
+{
+    ASSERT_TRUE(testing_support::WriteBytes(root / "servidor_ordenes.txt", orders));
+}
+
+// Every file of a folder with its bytes, to compare a folder before and after a run.
+std::vector<std::pair<std::string, std::string>> FolderBytes(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.emplace_back(fs::relative(entry.path(), folder).string(), testing_support::ReadBytes(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(GameProgram, TheServerCreatesItsWorldObeysSaveAndStopAndLeavesNoLock)
 {
     TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    WriteServerOrders(root.Path(), "save\r\n\r\nstop\n");
     const ProgramRun run = RunServer(root.Path(), {"--lang", "es"});
     ASSERT_TRUE(run.exited) << run.standardError;
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
-    // The session does not open any world yet, so the server reports the failure.
-    EXPECT_EQ(run.exitCode, 1) << run.standardError;
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(Contains(run.standardOutput, "Arrancando el servidor con el mundo «Prueba»"));
     EXPECT_TRUE(Contains(run.standardOutput, "(ip -4 addr, «inet») y el puerto 27020."));
-    EXPECT_TRUE(Contains(run.standardOutput, "Pulsa Intro para cerrar."));
+    EXPECT_TRUE(Contains(run.standardOutput, "Guardado.\n"));
     const std::vector<std::string> lines = LogLines(root.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Primer arranque: ", "Gráficos: sin gráficos (servidor o bot)",
-                                        "Idioma: Español", "Mods: ", "Servidor: no se pudo abrir el mundo «Prueba» "
-                                                                      "(mira servidor.json)"}))
+                                        "Idioma: Español", "Mods: ",
+                                        "Partida: personaje «Servidor», mundo propio, mundo «Prueba», semilla 1337",
+                                        "Guardar: orden save del servidor", "Servidor: se cierra (orden stop)",
+                                        "Guardar: Partida guardada"}))
         << JoinedLines(lines);
     EXPECT_FALSE(Contains(JoinedLines(lines), "Arranque: "));  // the server loads without a loading screen
     EXPECT_TRUE(fs::exists(root.Path() / "settings.json"));
+    const fs::path world = root.Path() / "saves" / "Prueba";
+    EXPECT_EQ(testing_support::ReadBytes(world / "world.json").rfind("{\n  \"formatVersion\"", 0), 0u);
+    EXPECT_FALSE(fs::exists(world / "sesion.lock"));
+    EXPECT_FALSE(fs::exists(root.Path() / "servidor_ordenes.txt"));
+    EXPECT_EQ(testing_support::ReadBytes(root.Path() / "servidor_ordenes_hechas.txt"), "save\r\n\r\nstop\n");
+}
+
+TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    WriteServerOrders(root.Path(), "stop\n");
+    ASSERT_EQ(RunServer(root.Path()).exitCode, 0);
+    const fs::path world = root.Path() / "saves" / "Prueba";
+    const auto before = FolderBytes(world);
+
+    // The first server holds the world (its orders wait), the second finds it locked.
+    TempFolder secondRoot;
+    ASSERT_TRUE(testing_support::WriteBytes(secondRoot.Path() / "servidor.json", kServerConfig));
+    fs::create_directories(secondRoot.Path() / "saves");
+    fs::create_directory_symlink(world, secondRoot.Path() / "saves" / "Prueba");
+    testing_support::RunningProgram first(testing_support::GameProgramPath(),
+                                          {"--server", "--save-dir", root.Path().string()});
+    for (int wait = 0; wait < 200 && !fs::exists(world / "sesion.lock"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(world / "sesion.lock"));
+    const auto locked = FolderBytes(world);
+    WriteServerOrders(secondRoot.Path(), "save\nstop\n");
+    const ProgramRun second = RunServer(secondRoot.Path(), {"--lang", "es"});
+    EXPECT_EQ(second.exitCode, 0) << second.standardError;
+    EXPECT_FALSE(second.sanitizerReport) << second.standardError;
+    EXPECT_TRUE(HasLinesInOrder(LogLines(secondRoot.Path()),
+                                {"Mundo: ya está abierto en otra ventana del juego o en el servidor; desde aquí no se "
+                                 "guarda",
+                                 "Guardar: orden save del servidor"}))
+        << JoinedLines(LogLines(secondRoot.Path()));
+    EXPECT_EQ(FolderBytes(world), locked);
+
+    WriteServerOrders(root.Path(), "stop\n");
+    const ProgramRun firstRun = first.Wait(std::chrono::seconds(60));
+    EXPECT_EQ(firstRun.exitCode, 0) << firstRun.standardError;
+    EXPECT_FALSE(fs::exists(world / "sesion.lock"));
+    EXPECT_EQ(FolderBytes(world).size(), before.size());
 }
 
 TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
@@ -130,6 +194,7 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     const std::string damaged = "{\"viewDistance\": 8,,, roto";
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "settings.json", damaged));
+    WriteServerOrders(root.Path(), "stop\n");
     const ProgramRun run = RunServer(root.Path());
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
@@ -151,10 +216,11 @@ TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)
 {
     TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    WriteServerOrders(root.Path(), "stop\n");
     const ProgramRun run = RunServer(root.Path(), {"--frobnicar", "--lang", "en", "--lang", "es", "--bot-name"});
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 0);  // the options are only reported; the server runs and stops
     const std::vector<std::string> lines = LogLines(root.Path());
     EXPECT_TRUE(HasLinesInOrder(lines, {"Opción desconocida, se ignora: «--frobnicar»",
                                         "La opción --lang se repite; vale la última",
@@ -213,6 +279,7 @@ TEST(GameProgram, TheCardNameChoosesTheFirstPresetAndOnceTheBackend)
     testing_support::Environment environment = testing_support::HeadlessEnvironment();
     environment.emplace_back("VELK_GPU_NAME", "AMD Radeon HD 7770");
 
+    WriteServerOrders(folder.Path(), "stop\n");
     const ProgramRun first = RunGameProgram(program, {"--server"}, environment);
     ASSERT_TRUE(first.exited);
     EXPECT_FALSE(first.sanitizerReport) << first.standardError;
@@ -229,6 +296,7 @@ TEST(GameProgram, TheCardNameChoosesTheFirstPresetAndOnceTheBackend)
         settings.replace(at, from.size(), to);
     }
     ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "settings.json", settings));
+    WriteServerOrders(folder.Path(), "stop\n");
     const ProgramRun second = RunGameProgram(program, {"--server"}, environment);
     ASSERT_TRUE(second.exited);
     const std::vector<std::string> lines = LogLines(folder.Path());
@@ -244,6 +312,7 @@ TEST(GameProgram, ARunWithoutSavingNeitherReadsNorWritesTheSettings)
 {
     TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    WriteServerOrders(root.Path(), "stop\n");
     const ProgramRun run = RunServer(root.Path(), {"--no-save"});
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
@@ -258,6 +327,7 @@ TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
     TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "informes/ultimo_fallo.txt", "fallo_20260101_101010.txt"));
+    WriteServerOrders(root.Path(), "stop\n");
     const ProgramRun announced = RunServer(root.Path());
     ASSERT_TRUE(announced.exited);
     EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()),
@@ -266,6 +336,7 @@ TEST(GameProgram, ACrashOfTheLastRunIsAnnouncedOnce)
         << JoinedLines(LogLines(root.Path()));
     EXPECT_FALSE(fs::exists(root.Path() / "informes/ultimo_fallo.txt"));
 
+    WriteServerOrders(root.Path(), "stop\n");
     const ProgramRun after = RunServer(root.Path());
     ASSERT_TRUE(after.exited);
     EXPECT_FALSE(Contains(JoinedLines(LogLines(root.Path())), "Hubo un cierre de golpe"));

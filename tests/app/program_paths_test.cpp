@@ -170,7 +170,7 @@ TEST(BotPath, NoHostMeansExitCodeTwoAndNoSession)
 }
 
 // The server waits for Enter on its console: run it in a child whose input is at its end.
-int RunServerInChild(GameExit sessionEnd, const std::string& root)
+int RunServerInChild(GameExit sessionEnd, const std::string& root, const std::string& sessionNotice = {})
 {
     const testing_support::ChildOutcome outcome = testing_support::RunInChild([&] {
         if (std::freopen("/dev/null", "r", stdin) == nullptr)
@@ -184,6 +184,7 @@ int RunServerInChild(GameExit sessionEnd, const std::string& root)
             const bool right = start.mode == kGameModeHost && start.playerName == "Servidor" &&
                                start.worldFolder == root + "/saves/Prueba" && context.serverConfig == &config &&
                                viewDistance == 4;
+            context.notice = sessionNotice;
             return right ? sessionEnd : GameExit::HostLost;
         });
         return code;
@@ -198,6 +199,15 @@ TEST(ServerPath, AWorldThatDoesNotOpenEndsWithExitCodeOne)
     EXPECT_EQ(RunServerInChild(GameExit::BackToMenu, root.Path().string()), 1);
     const std::string log = testing_support::ReadBytes(root.Path() / "informes/registro.txt");
     EXPECT_NE(log.find("Servidor: no se pudo abrir el mundo «Prueba» (mira servidor.json)"), std::string::npos);
+}
+
+TEST(ServerPath, AFailedFinalSaveEndsWithExitCodeOneAndSaysWhy)
+{
+    testing_support::TempFolder root;
+    EXPECT_EQ(RunServerInChild(GameExit::Quit, root.Path().string(), "Partida guardada"), 0);
+    EXPECT_EQ(RunServerInChild(GameExit::Quit, root.Path().string(), "No se pudo guardar: disco lleno"), 1);
+    const std::string log = testing_support::ReadBytes(root.Path() / "informes/registro.txt");
+    EXPECT_NE(log.find("Servidor: el guardado final falló (No se pudo guardar: disco lleno)"), std::string::npos);
 }
 
 TEST(MenuLines, WorldsSummary)

@@ -71,4 +71,69 @@ TEST(ServerConfig, AWrittenConfigurationReadsBack)
     EXPECT_EQ(read.port, written.port);
 }
 
+TEST(ServerConfig, AFreshRecordWrittenBackKeepsEveryDefault)
+{
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("servidor.json");
+    ServerConfig fresh;
+    fresh.world = "Isla";
+    std::string error;
+    ASSERT_TRUE(SaveServerConfig(path, fresh, error)) << error;
+    const std::string text = testing_support::ReadBytes(path);
+    for (const char* member : {"\"maxPlayers\": 7", "\"password\": \"\"", "\"difficulty\": \"normal\"",
+                               "\"challenge\": \"\"", "\"pvp\": false", "\"bossesBreakBlocks\": true",
+                               "\"sleepPercent\": 100", "\"startCoins\": 0", "\"port\": 27015"})
+        EXPECT_NE(text.find(member), std::string::npos) << member << " in " << text;
+    // The members go in the file's order, the explanation first.
+    EXPECT_LT(text.find("\"_comment\""), text.find("\"world\""));
+    EXPECT_LT(text.find("\"startCoins\""), text.find("\"port\""));
+    ServerConfig read;
+    read.pvp = true;
+    ASSERT_TRUE(ValidateServerConfig(path, read, error)) << error;
+    EXPECT_EQ(read.maxPlayers, 7);
+    EXPECT_EQ(read.difficulty, "normal");
+    EXPECT_FALSE(read.pvp);
+    EXPECT_TRUE(read.bossesBreakBlocks);
+    EXPECT_EQ(read.sleepPercent, 100);
+    EXPECT_EQ(read.startCoins, 0u);
+}
+
+TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
+{
+    struct Case {
+        const char* members;
+        std::int32_t maxPlayers;
+        std::int32_t sleepPercent;
+        std::uint64_t startCoins;
+    };
+    const Case cases[] = {
+        {"", 7, 100, 0},
+        {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5)", 1, 1, 0},
+        {R"(, "maxPlayers": 31, "sleepPercent": 250, "startCoins": 2e12)", 30, 100, 1000000000000ull},
+        {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7)", 7, 50, 500},
+        {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500")", 7, 100, 0},
+    };
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("servidor.json");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testing_support::WriteBytes(path, std::string(R"({"world": "Isla")") + c.members + "}"));
+        ServerConfig config;
+        std::string error;
+        ASSERT_TRUE(ValidateServerConfig(path, config, error)) << error;
+        EXPECT_EQ(config.maxPlayers, c.maxPlayers) << c.members;
+        EXPECT_EQ(config.sleepPercent, c.sleepPercent) << c.members;
+        EXPECT_EQ(config.startCoins, c.startCoins) << c.members;
+    }
+    // The two switches keep what the record held when their keys are missing.
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "difficulty": "hard", "pvp": 1})"));
+    ServerConfig config;
+    config.pvp = true;
+    config.bossesBreakBlocks = false;
+    std::string error;
+    ASSERT_TRUE(ValidateServerConfig(path, config, error)) << error;
+    EXPECT_TRUE(config.pvp);
+    EXPECT_FALSE(config.bossesBreakBlocks);
+    EXPECT_EQ(config.difficulty, "hard");
+}
+
 }  // namespace

@@ -33,6 +33,15 @@ TEST(SpawnDetachedProcess, ArgumentsReachTheProgramUninterpreted)
               1);
 }
 
+TEST(SpawnDetachedProcessIn, TheProgramRunsInTheGivenFolder)
+{
+    testing_support::TempFolder folder;
+    // A relative name lands in the working folder of the new process.
+    ASSERT_TRUE(platform::SpawnDetachedProcessIn("/usr/bin/touch", {"touch", "aqui"}, folder.Path().string() + "/"));
+    EXPECT_TRUE(WaitForFile(folder.Path() / "aqui"));
+    EXPECT_FALSE(platform::SpawnDetachedProcessIn("/usr/bin/touch", {"touch", "x"}, folder.File("no_existe")));
+}
+
 TEST(SpawnDetachedProcess, AProgramThatCannotStartIsReported)
 {
     EXPECT_FALSE(platform::SpawnDetachedProcess("/no/such/program", {"program"}));

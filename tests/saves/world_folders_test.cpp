@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/hash.h"
@@ -172,8 +173,10 @@ TEST_F(SavesFolder, ASecondProcessCannotTakeTheSessionLock)
         EXPECT_TRUE(moved.Held());
         EXPECT_FALSE(lock.Held());
     }
-    // The file stays, and without a holder it is no live session.
-    EXPECT_TRUE(std::filesystem::exists(lockPath));
+    // The holder removes the file as it lets go; one left behind without a holder is no live session.
+    EXPECT_FALSE(std::filesystem::exists(lockPath));
+    std::ofstream(lockPath) << "";
+    ASSERT_TRUE(std::filesystem::exists(lockPath));
     const auto outcome = testing_support::RunInChild([&] { return OpenWorldLock(lockPath).Held() ? 1 : 0; });
     EXPECT_EQ(outcome.exitCode, 1);
 }

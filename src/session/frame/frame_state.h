@@ -53,6 +53,7 @@ struct TitleStats {
 // The averages and maxima of the last title period.
 struct FrameTimeStats {
     double framesPerSecond = 0.0;
+    double averageFrameMs = 0.0;
     double longestFrameMs = 0.0;
     double workMs = 0.0;
     double workMaxMs = 0.0;

@@ -14,14 +14,14 @@ struct SessionPlayer {
     PhysicsBody playerBody;  // moved only inside the fixed step
     Vector3 previousStepPosition;
     Vector3 renderOffset;  // the drawn position's offset between the last two steps
-    float yaw = 0.0f;
-    float pitch = 0.0f;
+    Camera camera;  // placed at the eye every frame
     game::CombatStats playerCombat;
     bool playerDead = false;
     float hurtFlash = 0.0f;
 };
 
 struct SessionCharacter {
+    std::string playerName;  // the start's name, "Jugador" when it is empty
     Character hero;
     bool serverKeptCharacter = false;  // the host keeps this player's character
     CharacterLoadState load;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+// The dedicated server's orders: lines typed on the console and the lines of the orders
+// file come into one queue that the session takes from once per frame.
+
+inline constexpr std::uint64_t kOrdersFileCapBytes = 1u << 20;
+
+// One first-in first-out queue of order lines, filled by the input threads and taken from
+// on the main thread; the mutex is held for one append or one removal.
+struct ServerInputQueue {
+    std::mutex mutex;
+    std::deque<std::string> lines;
+};
+
+// Without trailing blanks, tabs, CR and LF, then without leading blanks and tabs.
+std::string TrimInputLine(std::string_view line);
+// The orders path without its last four characters, followed by "_hechas.txt".
+std::string OrdersDoneName(const std::string& ordersPath);
+// One look at the orders file: read (at most 1 MiB), renamed to its done name, then each
+// non-empty trimmed line queued in order. Nothing is queued unless the rename succeeded,
+// so no order ever runs twice. False when there was nothing to take.
+bool TakeOrdersFile(const std::string& ordersPath, ServerInputQueue& queue);
+// Moves the oldest line out into `line`; false when the queue is empty.
+bool TakeServerInputLine(ServerInputQueue& queue, std::string& line);
+
+// The process's queue, filled once the input threads run.
+ServerInputQueue& ServerOrdersQueue();
+// Starts, once per process, the console reader and (with a path) the orders-file poller;
+// both are detached and run until the process ends.
+void StartServerInputThreads(const std::string& ordersPath);
+// One line of the process's queue; false when none is waiting.
+bool TakeServerConsoleLine(std::string& line);
+// True once the terminal was closed, Ctrl+C pressed or the system shuts down.
+bool ServerConsoleClosed();

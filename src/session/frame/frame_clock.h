@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/vector_math.h"
+#include "session/frame/frame_state.h"
+
+// The frame's clocks: the stopwatch, the frame and simulation time, the fixed steps and
+// the drawn position between the last two steps. Pure over the given times.
+
+// Both the start and the previous lap become `nowNanoseconds`.
+void StopwatchStart(Stopwatch& stopwatch, std::int64_t nowNanoseconds);
+// Seconds since the previous lap; that lap becomes `nowNanoseconds`.
+double StopwatchLapSeconds(Stopwatch& stopwatch, std::int64_t nowNanoseconds);
+
+// The loop's start: accumulator, real time, interpolation and title sums at 0.
+void ResetFrameTiming(FrameTiming& timing);
+
+// frameDt from the lap (capped at 0.25 s), simDt (0 while the simulation is frozen), and
+// the accumulator and real time grown by them.
+void BeginFrameTime(FrameTiming& timing, double lapSeconds, bool simulationFrozen);
+
+// Runs at most four steps of stepLength while the accumulator holds one; a backlog left
+// after four is dropped, never caught up. Returns the steps run.
+std::int32_t RunFixedSteps(FrameTiming& timing, const std::function<void()>& step);
+
+// The drawn position's offset: between the last two step positions, zero after a teleport
+// (a step of 2 blocks or more).
+Vector3 InterpolationOffset(FrameTiming& timing, const Vector3& position, const Vector3& previousStepPosition);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// The frame cap: deadlines 0.995 / limit seconds apart, slightly faster than the nominal
+// rate so the present's own timing does not miss a refresh. One record for the process,
+// touched only by the main thread; it is not part of a session.
+
+inline constexpr std::int32_t kUnfocusedCap = 15;
+inline constexpr std::int32_t kUnfocusedNetworkCap = 30;
+
+struct FrameLimiter {
+    std::int32_t limit = 60;  // frames per second; 0 or less: no cap
+    std::int32_t lastLimit = 0;
+    std::int64_t deadline = 0;  // steady-clock nanoseconds, 0 = none
+};
+
+// The limit that applies: unfocused, the cap is 30 with a network role and 15 without,
+// and a limit of 0 or less or at or above that cap becomes the cap.
+std::int32_t EffectiveFrameLimit(std::int32_t limit, bool focused, bool networked);
+
+// Moves the schedule on for a frame ending at `nowNanoseconds`; returns how long to wait
+// in seconds (0 for a late frame or no cap, whose schedule restarts from now).
+double AdvanceFrameDeadline(FrameLimiter& limiter, bool focused, bool networked, std::int64_t nowNanoseconds);
+
+// Waits until the next frame is due.
+void LimitFrameRate(FrameLimiter& limiter, bool focused, bool networked);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct UiBatch;
+
+// The short list of results shown in the middle of the screen: every piece with
+// something to tell the local player pushes a translated text here; the session
+// ages and draws the list once per frame, by the real frame time.
+
+inline constexpr std::size_t kHudMessageLimit = 3;
+inline constexpr float kHudMessageSeconds = 3.5f;
+inline constexpr float kHudMessageFadeSeconds = 0.8f;
+
+struct HudMessage {
+    std::string text;  // UTF-8, already translated
+    float remainingSeconds = kHudMessageSeconds;
+};
+
+// Oldest first, at most kHudMessageLimit entries.
+struct HudMessageList {
+    std::vector<HudMessage> entries;
+};
+
+// Appends the text with the full time; the oldest entry goes when there are then
+// more than three, so the three newest stay in push order.
+void PushHudMessage(HudMessageList& list, std::string text);
+
+// Takes the frame time off every entry and drops those whose time is used up.
+void AgeHudMessages(HudMessageList& list, float frameSeconds);
+
+// The opacity of an entry with this much time left: fades over its last 0.8 s.
+float HudMessageOpacity(float remainingSeconds);
+
+// Where the messages are drawn on a screen of this height (UI units).
+struct HudMessageLayout {
+    float screenWidth = 0.0f;
+    float screenHeight = 0.0f;
+    bool levelBannerShowing = false;  // the "NIVEL %d" banner moves the list down
+};
+
+// Draws every entry centred, each on its backing panel, in list order.
+void DrawHudMessages(const HudMessageList& list, const HudMessageLayout& layout, UiBatch& batch);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct GameSession;
+struct SessionFlow;
+
+// The dedicated server's console orders, taken once per frame. Built: `save` and `stop`;
+// every other word is answered as unknown until the rest of the orders come.
+
+inline constexpr char kServerSaveReason[] = "orden save del servidor";
+
+// What an order may do to the session, so the table can be tested without one.
+struct ServerOrderActions {
+    std::function<void(std::string_view reason)> save;
+    std::function<void(std::string_view text)> reply;  // to the console
+    std::function<void()> stop;                         // end the session as a quit
+};
+
+// One order line: the word before the first space, the rest its argument.
+void RunServerOrder(std::string_view line, const ServerOrderActions& actions);
+
+// Takes every queued line and runs it; then, when the console closed and no stop is
+// pending, logs the close and ends the session as a quit.
+void RunServerOrders(GameSession& session);
+
+// When the terminal closed, Ctrl+C was pressed or the system shuts down and no stop is
+// pending: logs the close and ends the session as a quit; true then.
+bool CloseOnConsoleFlag(SessionFlow& flow);
+
+// Ends the session as a quit (the exit value 1 after the final save).
+void RequestQuit(SessionFlow& flow);
