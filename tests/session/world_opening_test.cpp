@@ -204,6 +204,7 @@ TEST(WorldOpening, JoinedAndUnsavedSessionsNeitherReadNorLock)
         EXPECT_FALSE(world.mayBeSaved);
         EXPECT_FALSE(world.lock.Held());
         EXPECT_EQ(world.opening.classicSurface, joinNotNoSave) << "a joined world takes the host's surface";
+        EXPECT_TRUE(world.folder.empty()) << "nothing of this session reaches the folder";
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "sesion.lock"));
 }
