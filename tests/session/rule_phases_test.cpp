@@ -86,18 +86,19 @@ TEST(RulePhases, TheCharacterOfARemovedRacePlaysAsTheDefaultRaceAndIsNotSaved)
     f.app.races = &races;
     f.character.hero.race = "orc";
     f.character.hero.biomes = {"toxic_bog", "biome_of_tomorrow"};
+    f.character.load.saveCharacterAtExit = true;  // as the character load leaves a saved hero
     std::vector<std::string> problems;
     SetUpCharacterState(f.character, f.app, problems);
     EXPECT_EQ(f.character.state.raceIndex, 1);
-    EXPECT_FALSE(f.character.saveCharacterAtExit);
+    EXPECT_FALSE(f.character.load.saveCharacterAtExit);
     EXPECT_EQ(problems.size(), 1u);
     EXPECT_EQ(f.character.state.unknownBiomes, std::vector<std::string>{"biome_of_tomorrow"});
 
     f.character.hero.race = "dwarf";
-    f.character.saveCharacterAtExit = true;
+    f.character.load.saveCharacterAtExit = true;
     SetUpCharacterState(f.character, f.app, problems);
     EXPECT_EQ(f.character.state.raceIndex, 2);
-    EXPECT_TRUE(f.character.saveCharacterAtExit);
+    EXPECT_TRUE(f.character.load.saveCharacterAtExit);
 }
 
 TEST(RulePhases, SkillPointsCountFromTheHighestLevelReached)

@@ -22,7 +22,7 @@ TEST(RuleSetUp, ThePhasesFillTheSessionRecordAndANewWorldKeepsAForcedChallenge)
     RunWorldRulesPhase(created);
     RunRuleFilesPhase(created);
     RunRestoredProgressPhase(created);
-    EXPECT_FALSE(created.character.saveCharacterAtExit);
+    EXPECT_FALSE(created.character.load.saveCharacterAtExit);
     EXPECT_NE(created.world.creatureWorld, nullptr);
     EXPECT_EQ(created.world.info.challenge, "novato");
     EXPECT_EQ(created.rules.challengeSource, "VELK_DIFICULTAD, en un mundo nuevo: se guarda");

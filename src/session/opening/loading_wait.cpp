@@ -9,23 +9,12 @@
 
 namespace {
 
-// Puts the view radius back when the wait ends, also when it is left by an exception.
+// Puts the view radius back when the wait ends, also when it is left by an exception;
+// a changed radius restarts streaming around the next centre.
 struct ViewRadiusRestore {
     World& world;
     std::int32_t remembered;
-    ~ViewRadiusRestore()
-    {
-        const std::int32_t restored = std::clamp(remembered, kMinViewRadius, kMaxViewRadius);
-        if (restored != world.streaming.viewRadius) {
-            world.streaming.viewRadius = restored;
-            ResetStreamingCentre(world);
-        }
-    }
-    static void ResetStreamingCentre(World& world)
-    {
-        world.streaming.centreCx = kUnknownCentre;
-        world.streaming.centreCz = kUnknownCentre;
-    }
+    ~ViewRadiusRestore() { world.SetViewRadius(remembered); }
 };
 
 }  // namespace
@@ -44,11 +33,9 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
     const auto now = [&context] {
         return context.steadyNanoseconds ? context.steadyNanoseconds() : platform::SteadyNanoseconds();
     };
-    ViewRadiusRestore restore{world, world.streaming.viewRadius};
-    if (world.streaming.viewRadius > kLoadingWaitMaxRadius) {
-        world.streaming.viewRadius = kLoadingWaitMaxRadius;
-        ViewRadiusRestore::ResetStreamingCentre(world);
-    }
+    ViewRadiusRestore restore{world, world.GetViewRadius()};
+    if (world.GetViewRadius() > kLoadingWaitMaxRadius)
+        world.SetViewRadius(kLoadingWaitMaxRadius);
 
     constexpr std::int32_t kLoadingNearRadius = 0;
     world.UpdateStreaming(centre, context.device, kLoadingNearRadius);

@@ -5,6 +5,7 @@
 #include "core/vector_math.h"
 #include "rules/combat_stats.h"
 #include "saves/character_record.h"
+#include "session/opening/character_load_state.h"
 #include "session/opening/character_state.h"
 #include "session/rules/restored_progress.h"
 #include "world/body_movement.h"
@@ -25,7 +26,7 @@ struct SessionCharacter {
     std::string playerName;  // the start's name, "Jugador" when it is empty
     Character hero;
     bool serverKeptCharacter = false;   // the host keeps this player's character
-    bool saveCharacterAtExit = true;    // false when the character must not be written over
     game::CharacterSessionState state;  // contracts, biomes, race and branch weapons in play
     game::SkillAllocations skills;      // the points spent per skill tree, checked at set-up
+    CharacterLoadState load;            // how the character was found and what to keep
 };

@@ -41,8 +41,9 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
     WorldOpeningState& opening = world.opening;
     opening = WorldOpeningState{};
     world.info = DefaultWorldInfo(request);
-    world.folder = request.worldFolder;
-    world.mayBeSaved = !request.noSave && !joined && !request.worldFolder.empty();
+    // A joined or unsaved session has no folder of its own.
+    world.folder = request.noSave || joined ? std::string() : request.worldFolder;
+    world.mayBeSaved = !world.folder.empty();
 
     std::string loadError;
     if (!request.noSave && !joined && !request.worldFolder.empty())

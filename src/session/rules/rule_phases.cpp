@@ -67,7 +67,7 @@ void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std
     }
     const game::ItemRegistry& items = Items(app);
     character.state = game::BuildCharacterSessionState(character.hero, items, raceIds, defaultRace,
-                                                       character.saveCharacterAtExit, problems);
+                                                       character.load.saveCharacterAtExit, problems);
 }
 
 void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const SessionCharacter& character,

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dungeons/world_generation_content.h"
+#include "net/lan_session.h"
+#include "render/null_render_device.h"
+#include "scene/chunk_meshing.h"
+#include "session/opening/loading_wait.h"
+#include "session/opening/player_placement.h"
+#include "world/world.h"
+
+// A new world of the shipped mods/ content set up as the session does: the player placed at
+// radius 6 through the loading wait on the null device. Reports the whole set-up and the
+// longest gap between two loading frames, which the 12 ms streaming bursts bound.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int32_t kSeed = 1337;
+constexpr std::int32_t kOpeningRadius = 6;
+
+const WorldGenerationContent& Shipped()
+{
+    static const WorldGenerationContent content = [] {
+        const char* source = std::getenv("VELK_SOURCE_DIR");
+        WorldGenerationContent loaded;
+        std::vector<std::string> problems;
+        LoadWorldGenerationContent(loaded, std::string(source != nullptr ? source : ".") + "/mods", problems);
+        return loaded;
+    }();
+    return content;
+}
+
+void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
+{
+    double longestGapMs = 0.0;
+    double frames = 0.0;
+    for (auto _ : state) {
+        WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
+        BindWorldGeneration(Shipped(), bindings);
+        World world(kSeed, 0, std::move(bindings));
+        world.SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
+        world.SetViewRadius(kOpeningRadius);
+        NullRenderDevice device;
+        LanSession lan;
+        std::int64_t lastPump = 0;
+        Clock::time_point lastFrame = Clock::now();
+        LoadingWaitContext context{world, &device, lan, lastPump, {}, {}, {}};
+        context.drawFrame = [&](float, const std::string&, const std::string&) {
+            const Clock::time_point now = Clock::now();
+            longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - lastFrame).count());
+            lastFrame = now;
+            frames += 1.0;
+            return true;
+        };
+        const Placement placement = PlacePlayer(context, std::nullopt);
+        benchmark::DoNotOptimize(placement.position);
+        state.PauseTiming();
+        world.UnloadAllColumns(&device);
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_gap_ms"] = longestGapMs;
+    state.counters["loading_frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NewWorldSetUpAtRadiusSix)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
