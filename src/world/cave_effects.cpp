@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vector_math.h"
 #include "world/world.h"
 
 namespace {
@@ -97,18 +98,6 @@ const EffectModel* FindModel(const EffectModelFinder& findModel, std::uint16_t i
     if (id == kNoModel || !findModel) return nullptr;
     const EffectModel* model = findModel(id);
     return model != nullptr && model->mesh.indexCount != 0 ? model : nullptr;
-}
-
-Matrix4 RotationXMatrix4(float radians)
-{
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {{
-        1.0f, 0.0f, 0.0f, 0.0f,
-        0.0f, c, s, 0.0f,
-        0.0f, -s, c, 0.0f,
-        0.0f, 0.0f, 0.0f, 1.0f,
-    }};
 }
 
 // Centres the model's voxels on x and z (lifted by yVoxels) and scales voxels to blocks.
@@ -307,7 +296,7 @@ void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFi
     if (flare != nullptr && !effects.flares.empty()) {
         for (const ThrownFlare& f : effects.flares) {
             device->SetModelLight(1.0f, static_cast<float>(world.SkyLightAt(f.position)) / 15.0f);
-            Matrix4 transform = MultiplyMatrix4(ModelToBlocks(*flare, -1.5f), RotationXMatrix4(f.spin));
+            Matrix4 transform = MultiplyMatrix4(ModelToBlocks(*flare, -1.5f), MakeRotationX(f.spin));
             transform = MultiplyMatrix4(transform, RotationYMatrix4(0.7f * f.spin));
             transform = MultiplyMatrix4(transform, TranslationMatrix4(f.position));
             device->DrawModel(flare->mesh, transform, flare->paletteSlot);

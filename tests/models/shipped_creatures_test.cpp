@@ -18,7 +18,7 @@
 #include "models/races/race_forms.h"
 #include "models/races/race_skins.h"
 #include "rules/race_traits.h"
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
 

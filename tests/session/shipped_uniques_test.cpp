@@ -12,7 +12,7 @@
 #include "models/model_library.h"
 #include "session/gameplay/uniques/unique_conditions.h"
 #include "session/gameplay/uniques/unique_triggers.h"
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
 

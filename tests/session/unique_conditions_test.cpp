@@ -7,7 +7,7 @@
 
 #include "models/definitions/unique_section.h"
 #include "session/gameplay/uniques/unique_conditions.h"
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 
 namespace {
 

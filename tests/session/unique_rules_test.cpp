@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "session/gameplay/uniques/unique_rules.h"
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
 

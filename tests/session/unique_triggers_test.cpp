@@ -8,7 +8,7 @@
 
 #include "models/definitions/creature_species.h"
 #include "session/gameplay/uniques/unique_triggers.h"
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "world/block_ids.h"
 

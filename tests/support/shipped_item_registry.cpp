@@ -1,4 +1,4 @@
-#include "shipped_item_registry.h"
+#include "support/shipped_item_registry.h"
 
 #include "content/item_registry.h"
 #include "core/file_read.h"
