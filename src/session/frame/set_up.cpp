@@ -4,6 +4,7 @@
 #include "net/server_config.h"
 #include "session/game_session.h"
 #include "session/opening/world_opening.h"
+#include "session/rules/rule_set_up.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ bool RunSetUpPhases(GameSession& session)
     const std::string dataFolder = session.app.dataFolder != nullptr ? *session.app.dataFolder : std::string();
     LoadOpeningClock(dataFolder, session.world, session.rules.sleep, problems);
     session.world.worldPlaySeconds = session.world.info.playSeconds;
+
+    // The rules: the character's session state, the world's rules with the challenge, the
+    // rule files with the item book, then the progress the character brought back. The
+    // character load, the World, the placement and the column wait come with the opening.
+    RunCharacterStatePhase(session);
+    RunWorldRulesPhase(session);
+    RunRuleFilesPhase(session);
+    RunRestoredProgressPhase(session);
 
     for (const std::string& line : problems)
         LogPrintf("%s", line.c_str());
