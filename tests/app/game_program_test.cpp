@@ -139,7 +139,9 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     fs::create_directory_symlink(world, secondRoot.Path() / "saves" / "Prueba");
     testing_support::RunningProgram first(testing_support::GameProgramPath(),
                                           {"--server", "--save-dir", root.Path().string()});
-    for (int wait = 0; wait < 200 && !fs::exists(world / "sesion.lock"); ++wait)
+    // A loaded machine running the sanitizers may take long to load the content.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!fs::exists(world / "sesion.lock") && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(world / "sesion.lock"));
     const auto locked = FolderBytes(world);
@@ -155,7 +157,7 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     EXPECT_EQ(FolderBytes(world), locked);
 
     WriteServerOrders(root.Path(), "stop\n");
-    const ProgramRun firstRun = first.Wait(std::chrono::seconds(60));
+    const ProgramRun firstRun = first.Wait(std::chrono::seconds(180));
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.standardError;
     EXPECT_FALSE(fs::exists(world / "sesion.lock"));
     EXPECT_EQ(FolderBytes(world).size(), before.size());

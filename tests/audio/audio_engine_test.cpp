@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/log.h"
@@ -88,12 +90,16 @@ void UpdateFor(AudioEngine& engine, float seconds, float step)
         engine.Update(step, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
 }
 
-void WaitForMusicTask(AudioEngine& engine)
+// The task's tracks are quick fakes; Update takes them as soon as they are ready. The
+// limit only keeps a broken task from hanging the run: a loaded machine may take long.
+bool WaitForMusicTask(AudioEngine& engine)
 {
-    // The task's tracks are quick fakes; Update takes them as soon as they are ready.
-    for (int i = 0; i < 100000 && engine.MusicTaskRunning(); ++i)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (engine.MusicTaskRunning() && std::chrono::steady_clock::now() < giveUp) {
         engine.Update(0.0f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
-    ASSERT_FALSE(engine.MusicTaskRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !engine.MusicTaskRunning();
 }
 
 int CountLines(const std::string& start)
@@ -385,7 +391,7 @@ TEST(AudioEngine, FullTracksGoWhereNoVoiceReadsThem)
     const int beforeCounts = CountLines("Música: 14 pistas de bioma nuevas listas en otro hilo");
     const int beforeSplit = CountLines("; 13 ya, 1 desde el próximo cambio de bioma");
     auto engine = OfflineEngine();
-    WaitForMusicTask(*engine);
+    ASSERT_TRUE(WaitForMusicTask(*engine));
     // Plains was playing from the start: its full version waits in the pending slot.
     EXPECT_EQ(engine->TrackBuffer(kTrackPlains).samples.front(), kPlaceholderMark + kTrackPlains);
     EXPECT_EQ(engine->PendingTrackBuffer(kTrackPlains).samples.front(), kFullMark + kTrackPlains);
@@ -412,7 +418,7 @@ TEST(AudioEngine, AFailingMusicTaskKeepsThePlaceholders)
     const int before = CountLines("Música de bioma: fallo");
     const int beforeOne = CountLines("Música: 1 pistas de bioma nuevas");
     auto engine = OfflineEngine(SoundMakers{FakeEffect, FakePlaceholder, ThrowingBiomeTrack});
-    WaitForMusicTask(*engine);
+    ASSERT_TRUE(WaitForMusicTask(*engine));
     EXPECT_EQ(CountLines("Música de bioma: fallo"), before + 1);
     EXPECT_EQ(engine->TrackBuffer(kTrackTaiga).samples.front(), kPlaceholderMark + kTrackTaiga);
     EXPECT_EQ(engine->TrackBuffer(kTrackMountains).samples.front(), kPlaceholderMark + kTrackMountains);

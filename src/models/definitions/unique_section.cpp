@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/list_keys.h"
 #include "models/definitions/section_reading.h"
 
 namespace game {
@@ -59,12 +60,6 @@ bool ReadTrigger(const data::JsonValue& trigger, UniqueSpec& spec, std::string& 
 }
 
 }  // namespace
-
-bool IsLowercaseId(std::string_view text)
-{
-    return !text.empty() && text.size() <= 32 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
-}
 
 bool ParseUniqueRange(const data::JsonValue& unique, std::string_view key, float low, float high, float& from,
                       float& to, std::string& error)

@@ -36,7 +36,4 @@ bool ParseUniqueSection(const data::JsonValue& unique, UniqueSpec& spec, std::st
 bool ParseUniqueRange(const data::JsonValue& unique, std::string_view key, float low, float high, float& from,
                       float& to, std::string& error);
 
-// 1 to 32 characters, each a-z or _.
-bool IsLowercaseId(std::string_view text);
-
 }  // namespace game
