@@ -40,6 +40,6 @@ int RunServerPath(AppContext& context, ServerConfig& config, std::int32_t& viewD
     // The operator reads why before the console closes; a script sees the failure in the exit code.
     LogPrintf("Servidor: no se pudo abrir el mundo «%s» (mira servidor.json)", config.world.c_str());
     ConsoleWrite("Pulsa Intro para cerrar.\n");
-    ReadConsoleLine();
+    WaitForServerConsoleLine();
     return kWorldNotOpenedExitCode;
 }

@@ -21,9 +21,11 @@ void ConsoleWrite(std::string_view text)
     platform::WriteStandardOutput(text);
 }
 
-std::string ReadConsoleLine()
+std::optional<std::string> ReadConsoleLine()
 {
     const std::string line = platform::ReadStandardInputLine(kConsoleLineMaxUnits * kMaxUtf8BytesPerUnit);
+    if (line.empty() && platform::StandardInputEnded())
+        return std::nullopt;
     std::u16string units = Utf8ToUtf16(line);
     if (units.size() <= kConsoleLineMaxUnits)
         return line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ inline constexpr std::size_t kConsoleLineMaxUnits = 511;
 void OpenServerConsole();
 // Writes UTF-8 text to the console.
 void ConsoleWrite(std::string_view text);
-// One line of at most 511 UTF-16 units without its CR and LF; empty at the end
-// of the input or on failure.
-std::string ReadConsoleLine();
+// One line of at most 511 UTF-16 units without its CR and LF (Enter alone gives an
+// empty line); none once the input has ended or failed. Only the server's console
+// reader thread calls it, so no two readers share standard input.
+std::optional<std::string> ReadConsoleLine();

@@ -24,11 +24,8 @@ void Queue(ServerInputQueue& queue, std::string line)
 void ReadConsoleForever(ServerInputQueue& queue)
 {
     for (;;) {
-        std::string line = TrimInputLine(ReadConsoleLine());
-        if (line.empty())
+        if (!NoteConsoleRead(queue, ReadConsoleLine()))
             std::this_thread::sleep_for(kConsoleRetryInterval);
-        else
-            Queue(queue, std::move(line));
     }
 }
 
@@ -90,6 +87,34 @@ bool TakeServerInputLine(ServerInputQueue& queue, std::string& line)
     return true;
 }
 
+bool NoteConsoleRead(ServerInputQueue& queue, const std::optional<std::string>& read)
+{
+    std::string line = read ? TrimInputLine(*read) : std::string();
+    const bool queued = !line.empty();
+    {
+        std::lock_guard<std::mutex> guard(queue.mutex);
+        if (read)
+            ++queue.consoleLinesRead;
+        else
+            queue.consoleEnded = true;
+        if (queued)
+            queue.lines.push_back(std::move(line));
+    }
+    queue.consoleRead.notify_all();
+    return queued;
+}
+
+void WaitForConsoleLine(ServerInputQueue& queue, const std::function<bool()>& closed)
+{
+    std::unique_lock<std::mutex> lock(queue.mutex);
+    const std::uint64_t before = queue.consoleLinesRead;
+    while (queue.consoleLinesRead == before && !queue.consoleEnded) {
+        if (closed())
+            return;
+        queue.consoleRead.wait_for(lock, kConsoleRetryInterval);
+    }
+}
+
 ServerInputQueue& ServerOrdersQueue()
 {
     // The one queue the input threads share with the main thread for the whole process.
@@ -110,6 +135,11 @@ void StartServerInputThreads(const std::string& ordersPath)
 bool TakeServerConsoleLine(std::string& line)
 {
     return TakeServerInputLine(ServerOrdersQueue(), line);
+}
+
+void WaitForServerConsoleLine()
+{
+    WaitForConsoleLine(ServerOrdersQueue(), ServerConsoleClosed);
 }
 
 bool ServerConsoleClosed()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +15,15 @@
 inline constexpr std::uint64_t kOrdersFileCapBytes = 1u << 20;
 
 // One first-in first-out queue of order lines, filled by the input threads and taken from
-// on the main thread; the mutex is held for one append or one removal.
+// on the main thread; the mutex is held for one append or one removal. The console reader
+// thread owns standard input: it also counts every line it reads (Enter alone too) and
+// notes when the input ended, so the main thread can wait for a line without reading.
 struct ServerInputQueue {
     std::mutex mutex;
+    std::condition_variable consoleRead;  // notified after every console read
     std::deque<std::string> lines;
+    std::uint64_t consoleLinesRead = 0;
+    bool consoleEnded = false;  // standard input ended or failed; that is no close
 };
 
 // Without trailing blanks, tabs, CR and LF, then without leading blanks and tabs.
@@ -28,6 +36,13 @@ std::string OrdersDoneName(const std::string& ordersPath);
 bool TakeOrdersFile(const std::string& ordersPath, ServerInputQueue& queue);
 // Moves the oldest line out into `line`; false when the queue is empty.
 bool TakeServerInputLine(ServerInputQueue& queue, std::string& line);
+// One read of the console reader: a line is counted and, when not blank once trimmed,
+// queued; none marks the input as ended. False when nothing was queued, so the reader
+// waits a moment before it reads again.
+bool NoteConsoleRead(ServerInputQueue& queue, const std::optional<std::string>& read);
+// Blocks until the console reader has read one more line (Enter alone will do), the
+// console's input has ended or `closed` turns true (checked every 50 ms).
+void WaitForConsoleLine(ServerInputQueue& queue, const std::function<bool()>& closed);
 
 // The process's queue, filled once the input threads run.
 ServerInputQueue& ServerOrdersQueue();
@@ -36,5 +51,8 @@ ServerInputQueue& ServerOrdersQueue();
 void StartServerInputThreads(const std::string& ordersPath);
 // One line of the process's queue; false when none is waiting.
 bool TakeServerConsoleLine(std::string& line);
+// Waits for Enter on the server's console through its reader thread (started before),
+// until the input ends or the console closes.
+void WaitForServerConsoleLine();
 // True once the terminal was closed, Ctrl+C pressed or the system shuts down.
 bool ServerConsoleClosed();

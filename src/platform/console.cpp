@@ -60,6 +60,11 @@ std::string ReadStandardInputLine(std::size_t maxBytes)
     return line;
 }
 
+bool StandardInputEnded()
+{
+    return std::feof(stdin) != 0 || std::ferror(stdin) != 0;
+}
+
 void SetTerminalTitle(std::string_view title)
 {
     if (isatty(STDOUT_FILENO) != 1)

@@ -16,6 +16,8 @@ void WriteStandardOutput(std::string_view text);
 // and a cut never splits a UTF-8 character). Empty at the end of the input or
 // on an error.
 std::string ReadStandardInputLine(std::size_t maxBytes);
+// True once standard input has ended or failed: nothing more can be read from it.
+bool StandardInputEnded();
 // Sets the terminal's title with its escape sequence; nothing unless standard
 // output is a terminal.
 void SetTerminalTitle(std::string_view title);

@@ -2,7 +2,9 @@
 
 #include <string>
 
-// The pause menu and the one-line status notice.
+#include "session/hud/hud_messages.h"
+
+// The pause menu, the one-line status notice and the messages in the middle of the screen.
 
 struct SessionPanels {
     bool pauseMenuOpen = false;
@@ -11,4 +13,5 @@ struct SessionPanels {
     bool optionsOpen = false;
     std::string statusText;
     float statusTimer = 0.0f;
+    HudMessageList hudMessages;  // aged by the real frame time, drawn with the HUD
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -76,6 +78,47 @@ TEST(ServerInput, AFileOverTheCapStaysInPlace)
     EXPECT_FALSE(TakeOrdersFile(orders, queue));
     EXPECT_TRUE(fs::exists(orders));
     EXPECT_TRUE(Drain(queue).empty());
+}
+
+TEST(ServerInput, TheConsoleReaderCountsEveryLineButQueuesOnlyTheNonBlankOnes)
+{
+    ServerInputQueue queue;
+    EXPECT_TRUE(NoteConsoleRead(queue, std::string(" list \r")));
+    EXPECT_FALSE(NoteConsoleRead(queue, std::string(" \t ")));  // a blank line is not an order
+    EXPECT_FALSE(NoteConsoleRead(queue, std::string()));         // Enter alone
+    EXPECT_EQ(queue.consoleLinesRead, 3u);
+    EXPECT_FALSE(queue.consoleEnded);
+    EXPECT_FALSE(NoteConsoleRead(queue, std::nullopt));  // the input ended
+    EXPECT_TRUE(queue.consoleEnded);
+    EXPECT_EQ(queue.consoleLinesRead, 3u);
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"list"}));
+}
+
+TEST(ServerInput, WaitingForEnterEndsOnALineTheReaderReadsOnTheEndOfInputOrOnClose)
+{
+    {
+        // Enter alone, read by the reader thread while the main thread waits.
+        ServerInputQueue queue;
+        std::thread reader([&queue] { NoteConsoleRead(queue, std::string()); });
+        WaitForConsoleLine(queue, [] { return false; });
+        reader.join();
+        EXPECT_EQ(queue.consoleLinesRead, 1u);
+        EXPECT_TRUE(Drain(queue).empty());
+    }
+    {
+        // Input at its end: nothing more can come, so the wait does not hang.
+        ServerInputQueue queue;
+        NoteConsoleRead(queue, std::nullopt);
+        WaitForConsoleLine(queue, [] { return false; });
+    }
+    {
+        // Lines read before the wait do not count as its Enter; the close ends it.
+        ServerInputQueue queue;
+        NoteConsoleRead(queue, std::string("save"));
+        int polls = 0;
+        WaitForConsoleLine(queue, [&polls] { return ++polls > 1; });
+        EXPECT_EQ(polls, 2);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace {
 
 // Reads the lines of `input` with the byte cap in a child whose standard input is that text.
-std::vector<std::string> ReadLines(const std::string& input, std::size_t maxBytes, int count)
+// With `markEnd`, a line read once the input has ended gets a "*" after it.
+std::vector<std::string> ReadLines(const std::string& input, std::size_t maxBytes, int count, bool markEnd = false)
 {
     testing_support::TempFolder folder;
     const std::string inputPath = folder.File("entrada.txt");
@@ -22,7 +23,7 @@ std::vector<std::string> ReadLines(const std::string& input, std::size_t maxByte
         std::FILE* out = std::fopen(outputPath.c_str(), "w");
         for (int i = 0; i < count; ++i) {
             const std::string line = platform::ReadStandardInputLine(maxBytes);
-            std::fprintf(out, "[%s]\n", line.c_str());
+            std::fprintf(out, "[%s]%s\n", line.c_str(), markEnd && platform::StandardInputEnded() ? "*" : "");
         }
         std::fclose(out);
         return 0;
@@ -41,6 +42,13 @@ TEST(ReadStandardInputLine, LinesLoseTheirEndsAndLongOnesAreCutWholeCharacters)
 {
     const std::vector<std::string> lines = ReadLines("orden uno\r\ndos\nabcdeñ\nabcdef\nfin", 6, 6);
     const std::vector<std::string> expected = {"[orden ]", "[dos]", "[abcde]", "[abcdef]", "[fin]", "[]"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ReadStandardInputLine, AnEmptyLineIsNotTheEndOfTheInput)
+{
+    const std::vector<std::string> lines = ReadLines("a\n\nb", 16, 4, true);
+    const std::vector<std::string> expected = {"[a]", "[]", "[b]*", "[]*"};
     EXPECT_EQ(lines, expected);
 }
 

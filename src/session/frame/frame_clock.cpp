@@ -36,12 +36,22 @@ void ResetFrameTiming(FrameTiming& timing)
     timing.profiler.perfTime = 0.0;
 }
 
-void BeginFrameTime(FrameTiming& timing, double lapSeconds, bool simulationFrozen)
+void TakeFrameTime(FrameTiming& timing, double lapSeconds)
 {
     timing.frameDt = std::min(std::max(lapSeconds, 0.0), kLongestFrameSeconds);
+}
+
+void AdvanceSimulationTime(FrameTiming& timing, bool simulationFrozen)
+{
     timing.simDt = simulationFrozen ? 0.0 : timing.frameDt;
     timing.stepAccumulator += timing.simDt;
     timing.realTime += timing.frameDt;
+}
+
+void BeginFrameTime(FrameTiming& timing, double lapSeconds, bool simulationFrozen)
+{
+    TakeFrameTime(timing, lapSeconds);
+    AdvanceSimulationTime(timing, simulationFrozen);
 }
 
 std::int32_t RunFixedSteps(FrameTiming& timing, const std::function<void()>& step)

@@ -17,8 +17,12 @@ double StopwatchLapSeconds(Stopwatch& stopwatch, std::int64_t nowNanoseconds);
 // The loop's start: accumulator, real time, interpolation and title sums at 0.
 void ResetFrameTiming(FrameTiming& timing);
 
-// frameDt from the lap (capped at 0.25 s), simDt (0 while the simulation is frozen), and
-// the accumulator and real time grown by them.
+// frameDt from the lap, capped at 0.25 s: longer frames count as 0.25 s.
+void TakeFrameTime(FrameTiming& timing, double lapSeconds);
+// simDt (0 while the simulation is frozen); the accumulator grows by it and the real time
+// by frameDt.
+void AdvanceSimulationTime(FrameTiming& timing, bool simulationFrozen);
+// Both, in that order.
 void BeginFrameTime(FrameTiming& timing, double lapSeconds, bool simulationFrozen);
 
 // Runs at most four steps of stepLength while the accumulator holds one; a backlog left

@@ -6,23 +6,69 @@
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "render/render_device.h"
+#include "render/ui_batch.h"
 #include "saves/settings.h"
 #include "session/frame/frame_clock.h"
+#include "session/frame/frame_seams.h"
 #include "session/frame/profiler.h"
 #include "session/frame/window_title.h"
 #include "session/game_session.h"
+#include "session/hud/hud_messages.h"
 #include "session/server/server_orders.h"
 
 namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
 constexpr double kPresenceSeconds = 1.0;
+constexpr float kMinimizedGain = 0.0f;
+constexpr float kFocusedGain = 1.0f;
+constexpr float kUnfocusedGain = 0.3f;
 // The least form of the sky: a clear daylight blue.
 constexpr float kDaylightSky[3] = {0.53f, 0.74f, 0.96f};
 
 bool Networked(const GameSession& session)
 {
     return session.lanSession.Role() != kLanRoleNone;
+}
+
+bool DedicatedServer(const GameSession& session)
+{
+    return session.server.config != nullptr;
+}
+
+IRenderDevice* Device(const GameSession& session)
+{
+    return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+void Lap(GameSession& session, ProfilerBucket bucket)
+{
+    ProfilerLap(session.timing.profiler, bucket, platform::SteadyNanoseconds());
+}
+
+// The death hand-off runs once per death; it is armed again once the player lives.
+void HandDeathOff(GameSession& session)
+{
+    if (session.player.playerDead && !session.flow.deathHandled) {
+        session.flow.deathHandled = true;
+        HandlePlayerDeath(session);
+    } else if (!session.player.playerDead) {
+        session.flow.deathHandled = false;
+    }
+}
+
+void TakeFrameStart(GameSession& session)
+{
+    FrameTiming& timing = session.timing;
+    const std::int64_t now = platform::SteadyNanoseconds();
+    TakeFrameTime(timing, StopwatchLapSeconds(timing.frameStopwatch, now));
+    timing.frameStartTime = now;
+}
+
+void RunTestBot(GameSession& session)
+{
+    if (session.app.autopilot != nullptr)
+        RunAutopilotStep(session);
 }
 
 // Focus and the automatic pause of a game without a network role.
@@ -34,7 +80,7 @@ void UpdateFocus(GameSession& session)
     if (focused)
         panels.pausedByFocusLoss = false;
     if (!focused && panels.wasFocused && !Networked(session) && !panels.pauseMenuOpen &&
-        !session.player.playerDead && session.server.config == nullptr) {
+        !session.player.playerDead && !DedicatedServer(session)) {
         panels.pauseMenuOpen = true;
         panels.pausedByFocusLoss = true;
         session.window->ResetInput();
@@ -42,26 +88,92 @@ void UpdateFocus(GameSession& session)
     panels.wasFocused = focused;
 }
 
-// The before section: for now the server's orders and the clock; the player's actions
-// and the world's staged events join here in their order.
-void RunBeforeSection(GameSession& session)
+void UpdateAudioFocus(GameSession& session)
 {
-    if (session.server.config != nullptr) {
-        session.server.eventFocus = session.player.playerBody.position;
-        session.server.eventFocusValid = true;
-        RunServerOrders(session);
-    }
+    const bool minimized = session.window != nullptr && session.window->IsMinimized();
+    const float gain = minimized ? kMinimizedGain : session.timing.focused ? kFocusedGain : kUnfocusedGain;
+    if (gain == session.timing.lastFocusGain)
+        return;
+    session.timing.lastFocusGain = gain;
+    SetAudioFocusGain(session, gain);
+}
+
+// Frozen under the pause menu of a game without a network role: audio then updates here
+// with the real frame time; otherwise it updates inside the fixed steps.
+void AdvanceSimulation(GameSession& session)
+{
+    const bool frozen = session.panels.pauseMenuOpen && !Networked(session);
+    AdvanceSimulationTime(session.timing, frozen);
+    if (frozen)
+        UpdateAudio(session, session.timing.frameDt);
+    AdvanceCloudLayer(session, session.timing.frameDt);
+}
+
+// The world's time of day and the play time grow with the simulation time.
+void AdvanceClock(GameSession& session)
+{
     session.world.clock.Tick(static_cast<float>(session.timing.simDt));
     session.world.worldPlaySeconds += session.timing.simDt;
 }
 
-// One fixed step. The step body comes with the player's motion; the position it starts
-// from is kept for the interpolation.
+// The dedicated server's duties: the event focus, the players, the orders, the world's
+// step, then the stop when its console closed.
+void RunServerDuties(GameSession& session)
+{
+    if (!DedicatedServer(session))
+        return;
+    session.server.eventFocus = session.player.playerBody.position;
+    session.server.eventFocusValid = true;
+    RunServerPlayerDuties(session);
+    RunServerOrders(session);
+    RunWorldDynamicsStep(session);
+    CloseOnConsoleFlag(session.flow);
+}
+
+void RunBeforeSection(GameSession& session)
+{
+    RunGuestCommandsAndOperators(session);
+    AdvanceClock(session);
+    RunPlayRecordAndHostLoss(session);
+    RunServerDuties(session);
+    RunSaveTriggers(session);
+    RunPanelsAndPlayerActions(session);
+    RunStructuresAndWorldEvents(session);
+    RunBlockPlacing(session);
+    RunVehiclesBeforeStep(session);
+}
+
+// One fixed step: the position it starts from is kept for the interpolation.
 void RunOneStep(GameSession& session)
 {
     session.player.previousStepPosition = session.player.playerBody.position;
+    RunFixedStepBody(session);
+    UpdateAudio(session, session.timing.stepLength);
 }
 
+void Interpolate(GameSession& session)
+{
+    session.player.renderOffset =
+        InterpolationOffset(session.timing, session.player.playerBody.position, session.player.previousStepPosition);
+}
+
+void RunAfterSteps(GameSession& session)
+{
+    RunKillRewards(session);
+    RunSessionSurface(session);
+}
+
+void RunNetworkSection(GameSession& session)
+{
+    HandToNetworkSession(session);
+    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position);
+    TakeReceivedQueues(session);
+    ApplyReceivedBlockEvents(session);
+    RunJoiningPlayers(session);
+    RunNetworkCreatures(session);
+}
+
+// Least form of the camera: at the eye, between the last two step positions.
 void PlaceCamera(GameSession& session)
 {
     const PhysicsBody& body = session.player.playerBody;
@@ -71,26 +183,71 @@ void PlaceCamera(GameSession& session)
                        body.position.z + session.player.renderOffset.z};
 }
 
-// Least form of the drawing: the sky in daylight and the world from the eye.
+void StreamWorld(GameSession& session)
+{
+    if (session.world.world != nullptr)
+        session.world.world->UpdateStreaming(session.player.playerBody.position, Device(session), 1);
+}
+
+// Least form of the world's drawing: the sky in daylight and the world from the eye.
+void DrawWorld(GameSession& session, IRenderDevice& device)
+{
+    device.BeginFrame(kDaylightSky[0], kDaylightSky[1], kDaylightSky[2]);
+    if (session.world.world == nullptr || session.window == nullptr || session.window->Height() == 0)
+        return;
+    const float aspect = static_cast<float>(session.window->Width()) / static_cast<float>(session.window->Height());
+    session.world.world->Draw(&device, ComputeCameraViewProjection(session.player.camera, aspect),
+                              session.player.camera.position);
+}
+
+// The interface over the world: the HUD and its messages, then the end-of-frame screens.
+void DrawInterface(GameSession& session, IRenderDevice& device)
+{
+    UiBatch* batch = session.app.uiBatch;
+    if (batch == nullptr || session.window == nullptr)
+        return;
+    batch->BeginFrame();
+    DrawHudPanels(session);
+    const float scale = platform::UiScaleOf(*session.window);
+    HudMessageLayout layout;
+    layout.screenWidth = static_cast<float>(session.window->Width()) / scale;
+    layout.screenHeight = static_cast<float>(session.window->Height()) / scale;
+    DrawHudMessages(session.panels.hudMessages, layout, *batch);
+    DrawEndOfFrameScreens(session);
+    TakeScreenshotKey(session);
+    batch->SetScale(scale);
+    batch->Flush(&device);
+}
+
 void DrawFrame(GameSession& session)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    UpdateWeatherAndSkyEvents(session);
+    // The messages age by the real frame time, so they go on fading under the pause menu.
+    AgeHudMessages(session.panels.hudMessages, static_cast<float>(session.timing.frameDt));
+    IRenderDevice* device = Device(session);
     if (device == nullptr)
         return;
-    device->BeginFrame(kDaylightSky[0], kDaylightSky[1], kDaylightSky[2]);
-    if (session.world.world != nullptr && session.window != nullptr && session.window->Height() > 0) {
-        const float aspect = static_cast<float>(session.window->Width()) / static_cast<float>(session.window->Height());
-        session.world.world->Draw(device, ComputeCameraViewProjection(session.player.camera, aspect),
-                                  session.player.camera.position);
-    }
+    DrawWorld(session, *device);
+    DrawCreaturesModelsAndEffects(session);
+    DrawInterface(session, *device);
 }
 
 void Present(GameSession& session)
 {
+    IRenderDevice* device = Device(session);
+    if (device != nullptr && session.settings != nullptr)
+        device->SetColorFilter(session.settings->colorFilter, session.settings->colorFilterStrength);
     session.timing.presentStartTime = platform::SteadyNanoseconds();
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     if (device != nullptr)
         device->EndFrame();
+}
+
+void CapFrameRate(GameSession& session)
+{
+    FrameLimiter& limiter = session.app.frameLimiter;
+    if (session.settings != nullptr)
+        limiter.limit = session.settings->maxFps;
+    LimitFrameRate(limiter, session.timing.focused, Networked(session));
 }
 
 void LogPerformance(GameSession& session)
@@ -99,6 +256,15 @@ void LogPerformance(GameSession& session)
     counts.remotePlayers = session.lanSession.RemotePlayerCount();
     for (const std::string& line : TakePerfLines(session.timing.profiler, session.timing.frameDt, counts))
         LogPrintf("%s", line.c_str());
+}
+
+void UpdatePresence(GameSession& session)
+{
+    session.timing.presenceCountdown -= session.timing.frameDt;
+    if (session.timing.presenceCountdown > 0.0)
+        return;
+    session.timing.presenceCountdown = kPresenceSeconds;
+    SendPresence(session);
 }
 
 void UpdateTitle(GameSession& session)
@@ -113,52 +279,43 @@ void UpdateTitle(GameSession& session)
         session.window->SetTitle(*title);
 }
 
+}  // namespace
+
 void RunFrame(GameSession& session)
 {
-    FrameTiming& timing = session.timing;
-    ProfilerLap(timing.profiler, kBucketRest, platform::SteadyNanoseconds());
-    const std::int64_t now = platform::SteadyNanoseconds();
-    const double lap = StopwatchLapSeconds(timing.frameStopwatch, now);
-    timing.frameStartTime = now;
-
+    Lap(session, kBucketRest);
+    RunFrameStartProbes(session);
+    HandDeathOff(session);
+    TakeFrameStart(session);
+    RunTestBot(session);
+    RunDialogsAndPauseMenu(session);
     UpdateFocus(session);
-    BeginFrameTime(timing, lap, session.panels.pauseMenuOpen && !Networked(session));
-
+    UpdateAudioFocus(session);
+    AdvanceSimulation(session);
     RunBeforeSection(session);
-    ProfilerLap(timing.profiler, kBucketBefore, platform::SteadyNanoseconds());
+    Lap(session, kBucketBefore);
 
-    RunFixedSteps(timing, [&session] { RunOneStep(session); });
-    ProfilerLap(timing.profiler, kBucketPhysics, platform::SteadyNanoseconds());
-    session.player.renderOffset =
-        InterpolationOffset(timing, session.player.playerBody.position, session.player.previousStepPosition);
-
-    session.lanSession.Pump(timing.frameDt, session.player.playerBody.position);
+    RunFixedSteps(session.timing, [&session] { RunOneStep(session); });
+    Lap(session, kBucketPhysics);
+    Interpolate(session);
+    RunAfterSteps(session);
+    RunNetworkSection(session);
     PlaceCamera(session);
-    ProfilerLap(timing.profiler, kBucketNetwork, platform::SteadyNanoseconds());
-    if (session.world.world != nullptr) {
-        IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-        session.world.world->UpdateStreaming(session.player.playerBody.position, device, 1);
-    }
-    ProfilerLap(timing.profiler, kBucketWorld, platform::SteadyNanoseconds());
+    Lap(session, kBucketNetwork);
+    StreamWorld(session);
+    Lap(session, kBucketWorld);
 
     DrawFrame(session);
     Present(session);
-    ProfilerLap(timing.profiler, kBucketDrawing, platform::SteadyNanoseconds());
-
-    FrameLimiter& limiter = session.app.frameLimiter;
-    if (session.settings != nullptr)
-        limiter.limit = session.settings->maxFps;
-    LimitFrameRate(limiter, timing.focused, Networked(session));
-    ProfilerLap(timing.profiler, kBucketWait, platform::SteadyNanoseconds());
+    Lap(session, kBucketDrawing);
+    CapFrameRate(session);
+    Lap(session, kBucketWait);
 
     LogPerformance(session);
-    timing.presenceCountdown -= timing.frameDt;
-    if (timing.presenceCountdown <= 0.0)
-        timing.presenceCountdown = kPresenceSeconds;
+    RunVillageProbe(session);
+    UpdatePresence(session);
     UpdateTitle(session);
 }
-
-}  // namespace
 
 void PrepareFrameLoop(GameSession& session)
 {
@@ -180,7 +337,7 @@ void RunFrameLoop(GameSession& session)
 {
     while (!session.flow.leaveRequested) {
         // The window pump takes the close signal as a quit message; the server says why first.
-        if (session.server.config != nullptr && CloseOnConsoleFlag(session.flow))
+        if (DedicatedServer(session) && CloseOnConsoleFlag(session.flow))
             break;
         if (session.window != nullptr && !session.window->PumpWindowMessages())
             break;

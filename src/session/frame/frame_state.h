@@ -19,6 +19,7 @@ struct SessionFlow {
     bool closedWhileLoading = false;  // the window was closed during a loading screen
     bool noSave = false;              // the program runs with --no-save
     bool joinedAsClient = false;
+    bool deathHandled = false;        // the death hand-off ran for the current death
 };
 
 // The stopwatch of the frame loop: monotonic nanoseconds of the start and of the last lap.
@@ -74,6 +75,7 @@ struct FrameTiming {
     double interpolationAlpha = 0.0;
     std::int32_t steps = 0;
     bool focused = true;
+    float lastFocusGain = 1.0f;  // the audio gain last handed to the engine
     std::int64_t frameStartTime = 0;    // monotonic nanoseconds
     std::int64_t presentStartTime = 0;  // monotonic nanoseconds
     double presenceCountdown = 0.0;

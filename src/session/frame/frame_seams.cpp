@@ -1,0 +1,37 @@
+#include "session/frame/frame_seams.h"
+
+// Empty until their rooms are built; see the header.
+
+void RunFrameStartProbes(GameSession& /*session*/) {}
+void HandlePlayerDeath(GameSession& /*session*/) {}
+void RunAutopilotStep(GameSession& /*session*/) {}
+void RunDialogsAndPauseMenu(GameSession& /*session*/) {}
+void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
+void UpdateAudio(GameSession& /*session*/, double /*seconds*/) {}
+void ResetMusicState(GameSession& /*session*/) {}
+void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
+void RunGuestCommandsAndOperators(GameSession& /*session*/) {}
+void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
+void RunServerPlayerDuties(GameSession& /*session*/) {}
+void RunWorldDynamicsStep(GameSession& /*session*/) {}
+void RunSaveTriggers(GameSession& /*session*/) {}
+void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
+void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
+void RunBlockPlacing(GameSession& /*session*/) {}
+void RunVehiclesBeforeStep(GameSession& /*session*/) {}
+void RunFixedStepBody(GameSession& /*session*/) {}
+void RunKillRewards(GameSession& /*session*/) {}
+void RunSessionSurface(GameSession& /*session*/) {}
+void HandToNetworkSession(GameSession& /*session*/) {}
+void TakeReceivedQueues(GameSession& /*session*/) {}
+void ApplyReceivedBlockEvents(GameSession& /*session*/) {}
+void RunJoiningPlayers(GameSession& /*session*/) {}
+void RunNetworkCreatures(GameSession& /*session*/) {}
+void UpdateWeatherAndSkyEvents(GameSession& /*session*/) {}
+void DrawCreaturesModelsAndEffects(GameSession& /*session*/) {}
+void DrawHudPanels(GameSession& /*session*/) {}
+void DrawEndOfFrameScreens(GameSession& /*session*/) {}
+void TakeScreenshotKey(GameSession& /*session*/) {}
+void RunVillageProbe(GameSession& /*session*/) {}
+void SendPresence(GameSession& /*session*/) {}
+void ReleaseRoomDeviceResources(GameSession& /*session*/) {}

@@ -1,0 +1,105 @@
+#include "session/frame/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "net/server_config.h"
+#include "net/server_input.h"
+#include "session/app_context.h"
+#include "session/game_session.h"
+#include "session/hud/hud_messages.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A session with no window, no device and no world: only the frame's own sections run.
+struct BareSession {
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+
+    BareSession()
+    {
+        app.frameLimiter.limit = 0;  // no cap while focused
+        PrepareFrameLoop(session);
+    }
+    // A frame that is sure to take some time, so the frame time is above zero.
+    void RunFrameAfterAMoment()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        RunFrame(session);
+    }
+};
+
+TEST(FrameLoop, ThePauseMenuFreezesTheClockButTheMessagesStillAge)
+{
+    BareSession bare;
+    GameSession& session = bare.session;
+    session.panels.pauseMenuOpen = true;
+    PushHudMessage(session.panels.hudMessages, "Partida en LAN cerrada: ahora juegas solo");
+    const float hour = session.world.clock.Hour();
+    bare.RunFrameAfterAMoment();
+    EXPECT_GT(session.timing.frameDt, 0.0);
+    EXPECT_EQ(session.timing.simDt, 0.0);
+    EXPECT_EQ(session.timing.steps, 0);
+    EXPECT_EQ(session.world.clock.Hour(), hour);
+    EXPECT_EQ(session.world.worldPlaySeconds, 0.0);
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_LT(session.panels.hudMessages.entries[0].remainingSeconds, kHudMessageSeconds);
+
+    // Unpaused, the clock and the play time go on with the simulation time.
+    session.panels.pauseMenuOpen = false;
+    bare.RunFrameAfterAMoment();
+    EXPECT_EQ(session.timing.simDt, session.timing.frameDt);
+    EXPECT_GT(session.world.clock.Hour(), hour);
+    EXPECT_DOUBLE_EQ(session.world.worldPlaySeconds, session.timing.simDt);
+}
+
+TEST(FrameLoop, TheDeathHandOffRunsOncePerDeath)
+{
+    BareSession bare;
+    GameSession& session = bare.session;
+    session.player.playerDead = true;
+    RunFrame(session);
+    EXPECT_TRUE(session.flow.deathHandled);
+    RunFrame(session);
+    EXPECT_TRUE(session.flow.deathHandled);
+    session.player.playerDead = false;
+    RunFrame(session);
+    EXPECT_FALSE(session.flow.deathHandled);
+}
+
+// The dedicated server's orders run in the frame: save writes the world, stop ends the
+// loop as a quit.
+TEST(FrameLoop, TheServersSaveAndStopOrdersRunInTheFrame)
+{
+    testing_support::TempFolder folder;
+    BareSession bare;
+    GameSession& session = bare.session;
+    ServerConfig config;
+    session.server.config = &config;
+    session.world.folder = (folder.Path() / "mundo").string();
+    session.world.mayBeSaved = true;
+    for (std::string line; TakeServerConsoleLine(line);) {
+    }
+    ServerInputQueue& queue = ServerOrdersQueue();
+    {
+        std::lock_guard<std::mutex> guard(queue.mutex);
+        queue.lines.push_back("save");
+        queue.lines.push_back("stop");
+    }
+    RunFrame(session);
+    EXPECT_TRUE(fs::exists(folder.Path() / "mundo" / "world.json"));
+    EXPECT_EQ(session.panels.statusText, "orden save del servidor");
+    EXPECT_TRUE(session.flow.quitRequested);
+    EXPECT_TRUE(session.flow.leaveRequested);
+    std::string left;
+    EXPECT_FALSE(TakeServerConsoleLine(left));
+}
+
+}  // namespace
