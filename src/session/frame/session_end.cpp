@@ -13,7 +13,7 @@ GameExit FinishSession(GameSession& session)
     }
     if (!session.flow.loadAborted) {
         session.panels.statusText.clear();
-        SaveSession(session.world, session.panels, kFinalSaveReason);
+        SaveSession(session.world, session.player, session.character.playerName, session.panels, kFinalSaveReason);
         if (IsSaveFailureText(session.panels.statusText))
             session.app.notice = session.panels.statusText;
     }
