@@ -90,6 +90,12 @@ void LoadSideFiles(GameSession& session)
 // yet; its frames keep the window answering, and closing the window leaves the wait.
 void PlaceThePlayer(GameSession& session)
 {
+    // A World streams only through a device: without one the wait would never end.
+    if (DeviceOf(session) == nullptr) {
+        LogPrintf("%s", "Mundo: sin dispositivo de dibujo no se cargan columnas; no se coloca al jugador");
+        session.flow.loadAborted = true;
+        return;
+    }
     std::int64_t lastPump = 0;
     LoadingWaitContext context{*session.world.world, DeviceOf(session), session.lanSession, lastPump, {}, {}, {}};
     platform::AppWindow* window = session.window;
