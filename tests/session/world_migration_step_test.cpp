@@ -9,7 +9,10 @@
 #include "core/log.h"
 #include "saves/region_file.h"
 #include "saves/world_info.h"
+#include "saves/world_map.h"
 #include "session/opening/world_opening.h"
+#include "session/opening/side_file_sequence.h"
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -108,6 +111,29 @@ TEST(WorldMigrationStep, AWorldThatIsNotSavedIsPlayedUnmigrated)
     EXPECT_EQ(migrations, 0);
     EXPECT_EQ(second.info.generatorVersion, 23);
     EXPECT_FALSE(second.mayBeSaved);
+}
+
+using WorldStepTextsInEnglish = testing_support::ShippedEnglishTest;
+
+// The notices of an unfinished migration and the line of a damaged map.
+TEST_F(WorldStepTextsInEnglish, MigrationNoticesAndTheMapLine)
+{
+    TempFolder temp;
+    const std::string folder = MakeWorld(temp, 23);
+    WorldInfo info;
+    std::string error;
+    ASSERT_EQ(LoadWorldJson(folder, info, error), 1) << error;
+    std::string cancelled;
+    ASSERT_FALSE(MigrateOpenedWorld(folder, info, [](unsigned, unsigned) { return false; }, cancelled));
+    ExpectEnglish(cancelled);
+    ExpectEnglish("«Viejo»: no se pudo preparar el mundo, sigue como estaba: no se pudo crear la copia de seguridad");
+
+    ASSERT_TRUE(testing_support::WriteBytes(temp.Path() / "map.bin", "roto"));
+    WorldMap map;
+    std::vector<std::string> problems;
+    LoadOpeningMap(temp.Path().string(), true, map, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    ExpectEnglish(problems[0]);
 }
 
 }  // namespace
