@@ -23,19 +23,22 @@ using testing_support::TempFolder;
 std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
 // What start-up hands a session, for a new world "Llanura" in a temporary saves folder:
-// the terrain generator without structures, a view radius of 2 and no data folder.
+// the terrain generator without structures, a view radius of 2, the temporary folder as
+// the data root and no data folder.
 struct SetUpRig {
     TempFolder temp;
     game::ItemRegistry items = testing_support::MakeItemRegistry({{"bread", 16}});
     Settings settings;
     WorldGenerationContent generation;
     std::unique_ptr<IRenderDevice> device = std::make_unique<InertRenderDevice>();
+    std::string dataRoot = temp.Path().string();
     AppContext app;
     GameStart start;
 
     SetUpRig()
     {
         app.device = &device;
+        app.dataRoot = &dataRoot;
         settings.viewDistance = 2;
         app.items = &items;
         app.settings = &settings;
@@ -86,6 +89,10 @@ TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhere
         editZ = z + 3;
         editY = world.GetSurfaceY(editX, editZ) + 1;
         world.SetBlock(editX, editY, editZ, blocks::kCobblestone, nullptr);
+        // The player walked off the spawn spot before the save.
+        placed = Vector3(placed.x + 5.0f, static_cast<float>(world.GetSurfaceY(x + 5, z - 4)) + 1.0f, placed.z - 4.0f);
+        session.player.playerBody.position = placed;
+        session.player.camera.yaw = 1.25f;
         ASSERT_TRUE(SaveSession(session.world, session.player, "Aria", session.panels, "Partida guardada"));
         EXPECT_EQ(session.panels.statusText, "Partida guardada");
     }
@@ -103,6 +110,7 @@ TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhere
     EXPECT_FLOAT_EQ(again.player.playerBody.position.x, placed.x);
     EXPECT_FLOAT_EQ(again.player.playerBody.position.y, placed.y);
     EXPECT_FLOAT_EQ(again.player.playerBody.position.z, placed.z);
+    EXPECT_FLOAT_EQ(again.player.camera.yaw, 1.25f);
     EXPECT_EQ(again.world.world->GetBlock(editX, editY, editZ), blocks::kCobblestone) << "the region was read back";
 }
 
