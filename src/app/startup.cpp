@@ -240,6 +240,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.xpRules = &state.content.xpRules;
     context.races = &state.content.races;
     context.skillTrees = &state.content.skillTrees;
+    context.worldGeneration = &state.content.worldGeneration;
     context.settings = &state.settings;
     context.models = &state.models;
     context.atlas = &state.atlas;

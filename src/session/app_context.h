@@ -30,6 +30,7 @@ struct ModelAssets;
 struct ServerConfig;
 struct Settings;
 struct UiBatch;
+struct WorldGenerationContent;
 
 // What `main` hands to every game session: references to the objects it owns
 // for the whole run. The session reads them and owns none; it may replace the
@@ -49,6 +50,8 @@ struct AppContext {
     game::XpRules* xpRules = nullptr;
     game::RaceTable* races = nullptr;
     std::vector<game::SkillTree>* skillTrees = nullptr;
+    // What every World's generator reads: structures, dungeons and danger settings.
+    const WorldGenerationContent* worldGeneration = nullptr;
     Settings* settings = nullptr;
     ModelAssets* models = nullptr;
     GlyphAtlas* atlas = nullptr;

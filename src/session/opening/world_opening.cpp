@@ -35,7 +35,8 @@ WorldInfo DefaultWorldInfo(const WorldOpeningRequest& request)
 }
 
 WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld& world,
-                                std::vector<std::string>& problems, std::string& notice)
+                                std::vector<std::string>& problems, std::string& notice,
+                                const OpeningMigration& migrate)
 {
     const bool joined = request.mode == kModeJoin;
     WorldOpeningState& opening = world.opening;
@@ -71,6 +72,12 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
                 problems.push_back(kLockRefusedLine);
             }
         }
+    }
+
+    if (migrate && world.mayBeSaved && opening.worldLoadResult == 1 &&
+        info.generatorVersion == kGeneratorVersionOld && !migrate(world, notice)) {
+        world.mayBeSaved = false;
+        return WorldOpenResult::Refused;
     }
 
     if (opening.worldLoadResult == 2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,19 @@ enum class WorldOpenResult : std::uint8_t {
 // "Mundo de prueba" with noSave, the server's world name, else "Mundo"; seed 1337.
 WorldInfo DefaultWorldInfo(const WorldOpeningRequest& request);
 
+// Migrates a world of the old generator that will be saved; false when it did not
+// finish (the notice is set and the world is not opened).
+using OpeningMigration = std::function<bool(SessionWorld& world, std::string& notice)>;
+
 // Opening the world a session plays. Reads world.json, refuses a generator other than 23, 124 and 125, takes
 // sesion.lock whenever the world will be saved (creating the folder first, so a
 // world the session creates is locked too), turns a damaged world.json into a
-// session that does not save, and logs the session and terrain lines.
-// `world.folder`, `info`, `lock`, `mayBeSaved` and `opening` are set.
+// session that does not save, and logs the session and terrain lines. A world of the
+// old generator that will be saved goes through `migrate` right after the lock; without
+// one it is played as it is. `world.folder`, `info`, `lock`, `mayBeSaved` and `opening` are set.
 WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld& world,
-                                std::vector<std::string>& problems, std::string& notice);
+                                std::vector<std::string>& problems, std::string& notice,
+                                const OpeningMigration& migrate = {});
 
 // The world clock and sleep rules: world/time.json of the data folder, then the
 // hour and day counter of a world that was read.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 struct SessionPanels;
+struct SessionPlayer;
 struct SessionWorld;
 
 // Saves the session. Least form: logs "Guardar: <reason>", writes the changed regions and
@@ -11,6 +12,11 @@ struct SessionWorld;
 // queued on the disk writer come with the saves inside the session. True when nothing
 // failed.
 bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason);
+
+// The same, and then, once the World is built, the hero's record in players.json: where
+// the player stands and looks, with the bed, discoveries and bounties it had.
+bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
+                 std::string_view reason);
 
 // True for the status line of a failed save ("No se pudo guardar..."), which the main
 // menu or the server's log then shows.

@@ -38,7 +38,9 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
 void RunServerOrders(GameSession& session)
 {
     const ServerOrderActions actions{
-        [&session](std::string_view reason) { SaveSession(session.world, session.panels, reason); },
+        [&session](std::string_view reason) {
+            SaveSession(session.world, session.player, session.character.playerName, session.panels, reason);
+        },
         [](std::string_view text) { ConsoleWrite(text); },
         [&session] { RequestQuit(session.flow); },
     };

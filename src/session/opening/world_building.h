@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/world.h"
+
+namespace game {
+struct FurnitureCatalog;
+struct ItemRegistry;
+}  // namespace game
+class IRenderDevice;
+struct SessionSky;
+struct Settings;
+struct WorldGenerationContent;
+
+// Building the session's World and tuning it to the player's graphics settings.
+
+inline constexpr std::int32_t kSessionMinViewRadius = 2;
+inline constexpr std::int32_t kSessionMaxViewRadius = 16;
+inline constexpr char kLightEmittersFile[] = "world/light.json";
+
+// The generator over the start-up's generation content (none when it is null), its danger
+// settings, the section mesher and the machine's chunk workers.
+WorldBindings SessionWorldBindings(const WorldGenerationContent* content);
+
+// The name lookup the World places generated furniture with: a furniture item's id by
+// its item name; kNoFurnitureItem for any name that is no furniture item.
+std::function<std::uint16_t(std::string_view name)> FurnitureNameLookup(const game::ItemRegistry& items,
+                                                                        const game::FurnitureCatalog& furniture);
+
+// The World of the seed and surface, with the furniture lookup when one is given.
+std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface, WorldBindings bindings,
+                                         std::function<std::uint16_t(std::string_view name)> furnitureLookup);
+
+// The distant-terrain builder, the cloud layer and the sky calendar of the World's seed.
+void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky);
+
+// View radius (2..16 columns), block light, cave culling, the distance meshes (each at
+// least 0), the mesher's ambient occlusion and the two plant factors.
+void ApplyWorldGraphics(const Settings& settings, World& world, IRenderDevice* device);
+
+// The built-in emitter table, changed by world/light.json of the data folder when it is there.
+void ApplyWorldLight(const std::string& dataFolder, World& world, std::vector<std::string>& problems);
+
+// The graphics option bytes, minimal shading and render scale on the device, when there is one.
+void ApplyDeviceOptions(const Settings& settings, IRenderDevice* device);

@@ -1,0 +1,134 @@
+#include "session/frame/set_up.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "dungeons/world_generation_content.h"
+#include "render/inert_render_device.h"
+#include "saves/settings.h"
+#include "session/game_session.h"
+#include "session/saving/save_session.h"
+#include "support/temp_folder.h"
+#include "support/world_file_fixture.h"
+#include "world/block_ids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+
+std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
+
+// What start-up hands a session, for a new world "Llanura" in a temporary saves folder:
+// the terrain generator without structures, a view radius of 2, the temporary folder as
+// the data root and no data folder.
+struct SetUpRig {
+    TempFolder temp;
+    game::ItemRegistry items = testing_support::MakeItemRegistry({{"bread", 16}});
+    Settings settings;
+    WorldGenerationContent generation;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<InertRenderDevice>();
+    std::string dataRoot = temp.Path().string();
+    AppContext app;
+    GameStart start;
+
+    SetUpRig()
+    {
+        app.device = &device;
+        app.dataRoot = &dataRoot;
+        settings.viewDistance = 2;
+        app.items = &items;
+        app.settings = &settings;
+        app.worldGeneration = &generation;
+        start.worldFolder = temp.File("Llanura");
+        start.playerName = "Aria";
+    }
+};
+
+void NameThePlayer(GameSession& session) { session.character.playerName = "Aria"; }
+
+std::vector<std::string> RegionFiles(const fs::path& world)
+{
+    return testing_support::FileNamesIn(world / "regions");
+}
+
+TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhereItWas)
+{
+    SetUpRig rig;
+    const fs::path folder = rig.start.worldFolder;
+    Vector3 placed;
+    std::int32_t editX = 0, editY = 0, editZ = 0;
+    {
+        GameSession session(rig.app, rig.start);
+        NameThePlayer(session);
+        ASSERT_TRUE(RunSetUpPhases(session));
+        ASSERT_NE(session.world.world, nullptr);
+        EXPECT_FALSE(session.flow.loadAborted);
+        EXPECT_NE(session.world.creatureWorld, nullptr);
+        EXPECT_FALSE(session.world.savedPlayer.has_value());
+        World& world = *session.world.world;
+        EXPECT_EQ(world.seed, 1337);
+        EXPECT_EQ(world.GetViewRadius(), 2);
+
+        placed = session.player.playerBody.position;
+        const std::int32_t x = Floor(placed.x);
+        const std::int32_t y = Floor(placed.y);
+        const std::int32_t z = Floor(placed.z);
+        ASSERT_TRUE(world.HasColumn(x, z)) << "the column under the player was waited for";
+        const BlockId ground = world.GetBlock(x, y - 1, z);
+        EXPECT_NE(ground, blocks::kAir);
+        EXPECT_FALSE(IsWaterBlock(ground));
+        EXPECT_FALSE(IsPassableBlock(ground));
+        EXPECT_LT(placed.y, 191.5f) << "the player was moved down from the spawn wait";
+
+        // One changed block, so a region file is due.
+        editX = x + 3;
+        editZ = z + 3;
+        editY = world.GetSurfaceY(editX, editZ) + 1;
+        world.SetBlock(editX, editY, editZ, blocks::kCobblestone, nullptr);
+        // The player walked off the spawn spot before the save.
+        placed = Vector3(placed.x + 5.0f, static_cast<float>(world.GetSurfaceY(x + 5, z - 4)) + 1.0f, placed.z - 4.0f);
+        session.player.playerBody.position = placed;
+        session.player.camera.yaw = 1.25f;
+        ASSERT_TRUE(SaveSession(session.world, session.player, "Aria", session.panels, "Partida guardada"));
+        EXPECT_EQ(session.panels.statusText, "Partida guardada");
+    }
+    EXPECT_EQ(testing_support::ReadBytes(folder / "world.json").rfind("{\n  \"formatVersion\"", 0), 0u);
+    EXPECT_EQ(RegionFiles(folder).size(), 1u);
+    EXPECT_TRUE(fs::exists(folder / "players.json"));
+    EXPECT_FALSE(fs::exists(folder / "sesion.lock")) << "the lock goes with the session";
+
+    GameSession again(rig.app, rig.start);
+    NameThePlayer(again);
+    ASSERT_TRUE(RunSetUpPhases(again));
+    EXPECT_EQ(again.world.opening.worldLoadResult, 1);
+    EXPECT_TRUE(again.world.mayBeSaved);
+    ASSERT_TRUE(again.world.savedPlayer.has_value());
+    EXPECT_FLOAT_EQ(again.player.playerBody.position.x, placed.x);
+    EXPECT_FLOAT_EQ(again.player.playerBody.position.y, placed.y);
+    EXPECT_FLOAT_EQ(again.player.playerBody.position.z, placed.z);
+    EXPECT_FLOAT_EQ(again.player.camera.yaw, 1.25f);
+    EXPECT_EQ(again.world.world->GetBlock(editX, editY, editZ), blocks::kCobblestone) << "the region was read back";
+}
+
+TEST(SessionSetUp, ARefusedWorldBuildsNothing)
+{
+    SetUpRig rig;
+    WorldInfo info;
+    info.name = "Futuro";
+    info.seed = 5;
+    info.generatorVersion = 200;
+    std::string folder;
+    std::string error;
+    ASSERT_TRUE(CreateWorld(rig.temp.Path().string(), info, folder, error)) << error;
+    rig.start.worldFolder = folder;
+    GameSession session(rig.app, rig.start);
+    EXPECT_FALSE(RunSetUpPhases(session));
+    EXPECT_EQ(session.world.world, nullptr);
+    EXPECT_EQ(rig.app.notice, "«Futuro»: De otra versión del juego: no se abre en ésta");
+}
+
+}  // namespace
