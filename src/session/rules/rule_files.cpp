@@ -1,5 +1,6 @@
 #include "session/rules/rule_files.h"
 
+#include <array>
 #include <string>
 
 #include "content/content_ids.h"
@@ -28,6 +29,20 @@ IRenderDevice* DeviceOf(const AppContext& app)
     return app.device != nullptr ? app.device->get() : nullptr;
 }
 
+constexpr std::array<const char*, 3> kMenhirModelNames = {
+    "furniture/travel_menhir_active", "furniture/travel_menhir_crystal", "furniture/travel_menhir_ring"};
+
+// The menhir's three models; the travel menhir item draws with the first. Which menhir
+// counts as active is the menhirs' own rule, so none does until they set their test.
+void ResolveMenhirModels(SessionRuleState& rules, ModelAssets& assets, const game::ItemRegistry& items,
+                         std::vector<std::string>& problems)
+{
+    for (std::size_t i = 0; i < kMenhirModelNames.size(); ++i) {
+        rules.menhirModels[i] = assets.library.GetOrLoad(kMenhirModelNames[i], 0, problems);
+    }
+    SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], {});
+}
+
 }  // namespace
 
 void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
@@ -41,6 +56,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     rules.files.equipmentSets.clear();
     rules.files.goals = game::SessionGoalRules{};
     rules.travel = game::TravelRules{};
+    rules.menhirModels = {kNoModel, kNoModel, kNoModel};
     if (app.dataFolder == nullptr || app.dataFolder->empty()) {
         return;
     }
@@ -66,6 +82,9 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     game::LoadVitalsRules(file("player/vitals.json"), rules.files.player.vitals, problems);
     if (app.models != nullptr) {
         LoadVehicles(rules.vehicles, folder, app.models->library, DeviceOf(app), problems);
+        // The device meshes of the trap, debris, ring, falling-block and fire effects come
+        // with those effects.
+        ResolveMenhirModels(rules, *app.models, items, problems);
     }
     game::LoadVehicleFit(folder, rules.tuning.vehicleFit, problems);
     game::LoadTransportFares(folder, rules.tuning.transportFares, problems);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "session/gameplay/uniques/unique_rules.h"
 #include "session/gameplay/uniques/unique_triggers.h"
 #include "session/gameplay/vehicles/vehicle_system.h"
+#include "world/model_lookup.h"
 #include "session/rules/codex_catalogue.h"
 #include "session/rules/rule_records.h"
 #include "session/rules/saved_vehicles.h"
@@ -24,6 +26,8 @@ struct SessionRuleState {
     game::PetRules pets;
     game::PouchItemSet pouchItems;  // the items that go to the pouch first
     VehicleSystem vehicles;         // the vehicle definitions, then the vehicles standing again
+    // The travel menhir's models: active, crystal and ring (kNoModel when missing).
+    std::array<std::uint16_t, 3> menhirModels{kNoModel, kNoModel, kNoModel};
     SavedVehicleLists savedVehicles;  // the saved vehicles the world save writes back as they were
     std::uint8_t sessionNumber = 0;   // 1 to 255, for the session's shared callbacks
     game::TravelRules travel;
