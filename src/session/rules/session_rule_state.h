@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "content/inventory.h"
+#include "content/item_registry.h"
 #include "content/loot_tables.h"
 #include "models/definitions/pet_rules.h"
 #include "rules/price_book.h"
+#include "rules/rarity_rules.h"
 #include "session/gameplay/uniques/unique_rules.h"
 #include "session/gameplay/uniques/unique_triggers.h"
 #include "session/gameplay/vehicles/vehicle_system.h"
@@ -40,8 +42,15 @@ struct SessionRuleState {
     game::UniqueTable uniques;               // the triggers of this content and the world's defeats
     std::uint8_t announcement = 0;           // the byte the network session announces
     bool fallen = false;                     // the character died at hardcore difficulty
+    game::RarityRules defaultRarityRules;    // in force when the item registry brings none
     game::PriceBook priceBook;               // built once at set-up, read-only afterwards
     std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
     game::CodexCatalogue codex;              // the six codex categories of this session's content
     std::vector<std::string> problems;       // the load problem lines
 };
+
+// The rarity rules in force: the item registry's own when it has them, else the defaults.
+inline const game::RarityRules& RarityRulesInForce(const SessionRuleState& rules, const game::ItemRegistry* items)
+{
+    return items != nullptr && items->rarity != nullptr ? *items->rarity : rules.defaultRarityRules;
+}
