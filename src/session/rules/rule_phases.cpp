@@ -89,7 +89,9 @@ void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std
         }
     }
     const game::ItemRegistry& items = Items(app);
-    character.state = game::BuildCharacterSessionState(character.hero, items, raceIds, defaultRace,
+    static const game::XpRules kDefaultXpRules;
+    const game::XpRules& xp = app.xpRules != nullptr ? *app.xpRules : kDefaultXpRules;
+    character.state = game::BuildCharacterSessionState(character.hero, items, xp, raceIds, defaultRace,
                                                        character.load.saveCharacterAtExit, problems);
 }
 
