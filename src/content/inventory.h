@@ -58,6 +58,9 @@ struct Inventory {
     std::uint32_t pouchSize = 0;
     PouchItemSet pouchItems;
 
+    // The stack in a slot; the index must lie below kInventorySlots.
+    const ItemStack& Slot(std::uint32_t index) const { return slots[index]; }
+    std::int32_t SelectedSlot() const { return static_cast<std::int32_t>(selectedSlot); }
     // Sets the coin items and their values from the coin ratio.
     void SetCoinItems(std::uint16_t copper, std::uint16_t silver, std::uint16_t gold, std::uint64_t coinRatio);
     // Turns every coin stack into purse value; true when any was.

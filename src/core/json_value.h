@@ -61,6 +61,17 @@ public:
     double GetNumber(std::string_view key, double fallback) const;
     bool GetBool(std::string_view key, bool fallback) const;
     double NumberOr(double fallback) const;
+    bool IsNumber() const { return kind == kJsonNumber; }
+    bool IsString() const { return kind == kJsonString; }
+    bool IsArray() const { return kind == kJsonArray; }
+    bool IsObject() const { return kind == kJsonObject; }
+    bool BoolOr(bool fallback) const { return kind == kJsonBool ? boolean : fallback; }
+    // The string of a string value; empty for the other kinds.
+    const std::string& Text() const { return text; }
+    // The elements of an array, or the member values of an object.
+    const JsonValueList& Items() const { return values; }
+    // The member names of an object, parallel to Items().
+    const JsonKeyList& Keys() const { return keys; }
     // Appends a null value to `values` and returns it.
     JsonValue& PushBack();
 

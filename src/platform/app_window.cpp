@@ -104,6 +104,15 @@ void AppWindow::SetEndSessionCallback(std::function<void()> callback)
     onEndSession = std::move(callback);
 }
 
+void AppWindow::SetShutdownHandler(std::function<void()>&& handler)
+{
+    // Handing the installed handler back in keeps it.
+    if (&handler == &onEndSession)
+        return;
+    onEndSession = std::move(handler);
+    handler = nullptr;
+}
+
 void AppWindow::SetTitle(std::string_view title)
 {
     if (SDL_Window* sdl = SdlWindowOf(*this)) {

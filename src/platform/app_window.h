@@ -64,6 +64,10 @@ struct AppWindow {
     void Close();
     void SetResizeCallback(std::function<void(std::uint32_t, std::uint32_t)> callback);
     void SetEndSessionCallback(std::function<void()> callback);
+    // The session's handler for the end of the user's session (SIGTERM, SIGHUP): it takes the
+    // place of the one installed, and `handler` is left empty; the installed one handed back
+    // in stays.
+    void SetShutdownHandler(std::function<void()>&& handler);
     // Changes the title bar text (UTF-8); nothing for a windowless window.
     void SetTitle(std::string_view title);
 

@@ -8,6 +8,7 @@
 #include "core/mods_print.h"
 #include "render/sky_backdrop.h"
 #include "session/frame/frame_limiter.h"
+#include "session/rules/session_number.h"
 
 namespace platform {
 struct AppWindow;
@@ -68,4 +69,6 @@ struct AppContext {
     ServerConfig* serverConfig = nullptr;  // only on the dedicated server
     // The frame cap's schedule, kept from one session to the next.
     FrameLimiter frameLimiter;
+    // The numbers of the run's sessions count on from one base.
+    SessionNumbering sessionNumbering;
 };

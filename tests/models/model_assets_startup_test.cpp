@@ -127,9 +127,10 @@ TEST(ModelAssetsStartup, LoadsRacesAndTheCreatureFoldersInOrderWithOneLinePerBro
     }
     EXPECT_EQ(assets.baseRaceCount, 2);
     EXPECT_EQ(assets.femaleRaceIndex, (std::vector<std::int32_t>{-1, 2}));
-    EXPECT_EQ(FemaleVariantOf(assets, 1, true), 2);
-    EXPECT_EQ(FemaleVariantOf(assets, 0, true), 0);
-    EXPECT_EQ(FemaleVariantOf(assets, 1, false), 1);
+    EXPECT_EQ(RaceVariantIndex(assets, 1, true), 2);
+    EXPECT_EQ(RaceVariantIndex(assets, 0, true), 0);
+    EXPECT_EQ(RaceVariantIndex(assets, 1, false), 1);
+    EXPECT_EQ(RaceVariantIndex(assets, 4, true), 4) << "a row past the variant table is itself";
     ASSERT_EQ(assets.raceEvolutions.size(), 3u) << "one table per base race and female version";
     EXPECT_EQ(assets.raceEvolutions[0].branchCount, 0u);
     const game::EvolutionTable& human = assets.raceEvolutions[1];
@@ -141,6 +142,9 @@ TEST(ModelAssetsStartup, LoadsRacesAndTheCreatureFoldersInOrderWithOneLinePerBro
     EXPECT_EQ(human.stageRows[1], -1) << "a stage without parts has a name and no row";
     EXPECT_EQ(human.femaleStageNames[0], "Aprendiza");
     EXPECT_EQ(human.femaleStageRows[0], 4);
+    EXPECT_EQ(RaceEvolution(assets, 1), &human);
+    EXPECT_EQ(RaceEvolution(assets, 0), nullptr) << "a race without evolutions has no record";
+    EXPECT_EQ(RaceEvolution(assets, 3), nullptr) << "past the list";
     ASSERT_EQ(assets.raceSkins.size(), assets.raceDefinitions.size()) << "one skin entry per race row";
     EXPECT_FALSE(assets.raceSkins[1].parts.empty()) << "the human skin";
     EXPECT_TRUE(assets.raceSkins[0].parts.empty());

@@ -1,6 +1,8 @@
 #include "platform/app_window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <signal.h>
 
 #include <string>
@@ -401,6 +403,21 @@ TEST(AppWindow, EndSessionSignalSavesOnThePumpAndQuits)
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(window.running);
     EXPECT_FALSE(platform::IsEndSessionRequested());
+}
+
+TEST(AppWindow, TheSessionsShutdownHandlerRunsOnHangUp)
+{
+    AppWindow window;
+    ASSERT_TRUE(window.CreateHiddenWindow());
+    int saves = 0;
+    std::function<void()> handler = [&] { ++saves; };
+    window.SetShutdownHandler(std::move(handler));
+    EXPECT_FALSE(handler) << "the handler was moved in";
+    window.SetShutdownHandler(std::move(window.onEndSession));
+    EXPECT_TRUE(window.onEndSession) << "the installed handler handed back in stays";
+    ASSERT_EQ(raise(SIGHUP), 0);
+    EXPECT_FALSE(window.PumpWindowMessages());
+    EXPECT_EQ(saves, 1);
 }
 
 TEST(UiScale, FollowsTheWindowSizeAndTheSetting)

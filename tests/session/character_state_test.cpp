@@ -83,7 +83,7 @@ TEST(CharacterState, ACharacterOfAMissingRacePlaysButIsNotSaved)
         bool save = true;
         std::vector<std::string> problems;
         const game::CharacterSessionState state =
-            game::BuildCharacterSessionState(Hero(c.race), registry, c.races, 0, save, problems);
+            game::BuildCharacterSessionState(Hero(c.race), registry, game::XpRules{}, c.races, 0, save, problems);
         EXPECT_EQ(save, c.saves) << c.race;
         EXPECT_EQ(problems.size(), c.saves ? 0u : 1u) << c.race;
         if (!c.saves) {
@@ -95,7 +95,7 @@ TEST(CharacterState, ACharacterOfAMissingRacePlaysButIsNotSaved)
     }
     bool notSaving = false;
     std::vector<std::string> problems;
-    game::BuildCharacterSessionState(Hero("orc"), registry, races, 0, notSaving, problems);
+    game::BuildCharacterSessionState(Hero("orc"), registry, game::XpRules{}, races, 0, notSaving, problems);
     EXPECT_TRUE(problems.empty());
 }
 
@@ -117,12 +117,17 @@ TEST(CharacterState, EvolutionNamesFillFiveSlotsAndBranchWeaponsNeedBothTexts)
 
     Character hero = Hero("human");
     hero.evoTiers = {"a", "b", "c", "d", "e", "f"};
+    hero.level = 3;
+    hero.xp = 1000000000000ull;  // more than the level holds
     bool save = true;
     std::vector<std::string> problems;
-    const game::CharacterSessionState state =
-        game::BuildCharacterSessionState(hero, registry, std::vector<std::string>{"human"}, 0, save, problems);
+    const game::XpRules xp;
+    const game::CharacterSessionState state = game::BuildCharacterSessionState(
+        hero, registry, xp, std::vector<std::string>{"human"}, 0, save, problems);
     EXPECT_EQ(state.evolutionNames[4], "e");
     EXPECT_EQ(state.branchWeapons, std::vector<std::uint16_t>{both});
+    EXPECT_EQ(state.experienceCurve.level, 3);
+    EXPECT_LT(state.experienceCurve.xp, game::XpToNextLevel(3, xp)) << "the curve keeps within its level";
 }
 
 }  // namespace

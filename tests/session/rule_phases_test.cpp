@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/item_registry.h"
+#include "models/assets/model_assets.h"
+#include "rules/combat_stats.h"
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
 #include "rules/xp_rules.h"
@@ -101,6 +103,27 @@ TEST(RulePhases, TheCharacterOfARemovedRacePlaysAsTheDefaultRaceAndIsNotSaved)
     EXPECT_TRUE(f.character.load.saveCharacterAtExit);
 }
 
+TEST(RulePhases, TheRaceIsChosenAmongTheDrawnBaseRacesNotTheirFemaleRows)
+{
+    ModelAssets assets;
+    assets.raceDefinitions.resize(3);
+    assets.raceDefinitions[0].id = "elf";
+    assets.raceDefinitions[1].id = "human";
+    assets.raceDefinitions[2].id = "human";  // the female version comes after the base races
+    assets.baseRaceCount = 2;
+    PhaseFixture f;
+    f.app.models = &assets;
+    f.character.hero.race = "human";
+    f.character.hero.evoSkin = false;
+    f.character.load.saveCharacterAtExit = true;
+    std::vector<std::string> problems;
+    SetUpCharacterState(f.character, f.app, problems);
+    EXPECT_EQ(f.character.state.raceIndex, 1);
+    EXPECT_TRUE(f.character.load.saveCharacterAtExit);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FALSE(assets.skinOnForm) << "the character's skin-in-form choice reaches the drawing";
+}
+
 TEST(RulePhases, SkillPointsCountFromTheHighestLevelReached)
 {
     game::SkillTree tree;
@@ -125,7 +148,8 @@ TEST(RulePhases, SkillPointsCountFromTheHighestLevelReached)
         f.character.hero.level = c.level;
         f.character.hero.highestLevel = c.highest;
         f.character.hero.skills = {{"elf", {{"arco", 3}}}};
-        RestoreSavedProgress(f.character, f.rules, f.world, f.app);
+        game::CombatStats combat;
+        RestoreSavedProgress(f.character, f.rules, f.world, f.app, combat);
         EXPECT_EQ(f.character.skills.byTree.at("elf"), std::vector<std::int32_t>{c.kept})
             << c.level << " " << c.highest;
         EXPECT_EQ(f.rules.problems.size(), c.kept == 0 ? 1u : 0u);
@@ -145,7 +169,8 @@ TEST(RulePhases, SetAsideStacksComeBackIntoTheInventory)
     stack.item = id;
     stack.count = 5;
     f.character.hero.setAside = {stack, stack};
-    RestoreSavedProgress(f.character, f.rules, f.world, f.app);
+    game::CombatStats combat;
+    RestoreSavedProgress(f.character, f.rules, f.world, f.app, combat);
     EXPECT_TRUE(f.character.hero.setAside.empty());
     EXPECT_EQ(f.character.hero.inventory.CountPlain(id), 10u);
 }

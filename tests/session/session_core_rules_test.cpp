@@ -13,6 +13,7 @@
 #include "content/furniture_items.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
+#include "models/assets/model_assets.h"
 #include "rules/biome_table.h"
 #include "session/app_context.h"
 #include "session/opening/session_character.h"
@@ -160,6 +161,9 @@ TEST(SessionCoreRules, TheShippedDataFolderGivesNoProblemLine)
     app.dataFolder = &dataFolder;
     app.items = &items;
     const GameStart start;
+    ModelAssets models;  // the vehicles' and the travel menhir's models, without a device
+    models.library.modelsFolder = dataFolder + "/models";
+    app.models = &models;
     SessionRuleState rules;
     SessionWorld world;
     SessionCharacter character;
@@ -168,6 +172,12 @@ TEST(SessionCoreRules, TheShippedDataFolderGivesNoProblemLine)
     for (const std::string& line : rules.problems) {
         ADD_FAILURE() << line;
     }
+    EXPECT_FALSE(rules.vehicles.definitions.empty());
+    for (std::uint16_t model : rules.menhirModels) {
+        EXPECT_NE(model, kNoModel);
+    }
+    EXPECT_EQ(models.menhirItem, items.FindByName("travel_menhir"));
+    EXPECT_NE(models.menhirItem, game::kNoItem);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(SessionRulesInEnglish, ChallengeAndMissingRaceLines)
     hero.race = "orc";
     bool save = true;
     const std::vector<std::string> races{"human"};
-    game::BuildCharacterSessionState(hero, game::ItemRegistry{}, races, 0, save, problems);
+    game::BuildCharacterSessionState(hero, game::ItemRegistry{}, game::XpRules{}, races, 0, save, problems);
 
     game::SkillTree tree;
     tree.race = "elf";

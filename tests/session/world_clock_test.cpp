@@ -54,6 +54,29 @@ TEST(WorldClock, AdvancingWrapsTheHourAndCountsWholeDays)
     EXPECT_EQ(clock.Day(), 4u);
 }
 
+// 30 hours from 20:00 pass midnight twice (at 24 and at 48 hours from the day's start), so the
+// clock stands at 02:00 two days on, whether the hours come at once or hour by hour.
+TEST(WorldClock, ThirtyHoursFromEightInTheEveningAreTwoDaysOnAtOneStepOrMany)
+{
+    WorldClock once;
+    once.hour = 20.0f;
+    once.Advance(30.0f);
+    WorldClock hourly;
+    hourly.hour = 20.0f;
+    for (int h = 0; h < 30; ++h) {
+        hourly.Advance(1.0f);
+    }
+    for (const WorldClock* clock : {&once, &hourly}) {
+        EXPECT_FLOAT_EQ(clock->Hour(), 2.0f);
+        EXPECT_EQ(clock->Day(), 2u);
+    }
+    WorldClock back;
+    back.hour = 1.0f;
+    back.Advance(-3.0f);
+    EXPECT_FLOAT_EQ(back.Hour(), 22.0f);
+    EXPECT_EQ(back.Day(), 0u);
+}
+
 TEST(WorldClock, TicksFollowTheDayLengthUnlessPaused)
 {
     WorldClock clock;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -153,6 +154,34 @@ TEST(BlockClasses, RailsPlantsAndWhatAFallingBlockPassesThrough)
     for (int id : {1, 3, 16, 62, 125, 233}) EXPECT_FALSE(IsFallThroughBlock(static_cast<BlockId>(id))) << id;
     EXPECT_EQ(ParticleBlockFor(3), 3);
     EXPECT_EQ(ParticleBlockFor(246), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Every id against the sets the shared block tests name, so an id that slips into or out
+// of a set is caught, not only the listed ones.
+TEST(BlockClasses, EveryIdFollowsTheSharedBlockTables)
+{
+    const std::set<int> corals = {62, 63, 64, 65, 197};
+    const std::set<int> rails = {198, 199};
+    const std::set<int> landPlants = {0, 9, 10, 17, 19, 27, 28, 32, 35, 84, 85, 86};
+    const std::set<int> alsoFallThrough = {8, 60, 61, 213, 249};
+    const std::map<int, int> particleOf = {
+        {228, 62},  {229, 63},  {230, 64},  {231, 65},  {232, 197}, {233, 119}, {234, 193},
+        {235, 172}, {236, 173}, {237, 192}, {238, 48},  {239, 40},  {244, 40},  {240, 41},
+        {245, 41},  {241, 3},   {246, 3},   {242, 215}, {247, 215}, {243, 43},  {248, 43},
+    };
+    for (int id = 0; id < 256; ++id) {
+        const BlockId block = static_cast<BlockId>(id);
+        EXPECT_EQ(IsCoralBlock(block), corals.contains(id)) << id;
+        EXPECT_EQ(IsRailBlock(block), rails.contains(id)) << id;
+        EXPECT_EQ(IsAirOrLandPlant(block), landPlants.contains(id)) << id;
+        EXPECT_EQ(IsFallThroughBlock(block), landPlants.contains(id) || alsoFallThrough.contains(id)) << id;
+        const auto particle = particleOf.find(id);
+        EXPECT_EQ(ParticleBlockFor(block), particle != particleOf.end() ? particle->second : id) << id;
+    }
 }
 
 }  // namespace

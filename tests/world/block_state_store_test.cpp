@@ -352,3 +352,39 @@ TEST(BlockStateStore, FacingClearsTheSecondHalfAndTheMarkKeepsTheFacing)
 }
 
 }  // namespace
+
+namespace {
+
+// The key as the layout table gives it: (x - 2^21) mod 2^22 in bits 42-63, (z - 2^21) mod
+// 2^22 in bits 20-41 and (y - 2^19) mod 2^20 in bits 0-19, worked out in wide signed numbers.
+std::uint64_t KeyByLayout(std::int64_t x, std::int64_t y, std::int64_t z)
+{
+    const auto field = [](std::int64_t v, std::int64_t bias, int bits) {
+        const std::int64_t span = std::int64_t{1} << bits;
+        return static_cast<std::uint64_t>((((v - bias) % span) + span) % span);
+    };
+    return field(x, 2097152, 22) << 42 | field(z, 2097152, 22) << 20 | field(y, 524288, 20);
+}
+
+TEST(BlockStateKey, FollowsTheLayoutAtNegativeAndFarCoordinates)
+{
+    const std::int32_t cases[][3] = {
+        {-1, -1, -1},          {-1, -448, 5},      {-2097152, 0, 2097151}, {2097151, 319, -2097152},
+        {-3000000, -524288, 3000000}, {123456, 524287, -654321}, {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakeBlockStateKey(c[0], c[1], c[2]), KeyByLayout(c[0], c[1], c[2]))
+            << c[0] << " " << c[1] << " " << c[2];
+    }
+    // Neighbours across zero keep apart in the world's store.
+    World world;
+    world.SetBlockFacing(-1, -1, -1, 1);
+    world.SetBlockFacing(0, -1, -1, 2);
+    world.SetBlockFacing(-1, 0, -1, 3);
+    EXPECT_EQ(world.GetBlockState(-1, -1, -1), 1);
+    EXPECT_EQ(world.GetBlockState(0, -1, -1), 2);
+    EXPECT_EQ(world.GetBlockState(-1, 0, -1), 3);
+    EXPECT_EQ(world.GetBlockState(-1, -1, 0), 0);
+}
+
+}  // namespace

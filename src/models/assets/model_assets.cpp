@@ -12,12 +12,26 @@ std::int32_t BaseRaceCount(const ModelAssets& assets)
     return assets.baseRaceCount;
 }
 
-std::int32_t FemaleVariantOf(const ModelAssets& assets, std::int32_t race, bool female)
+std::int32_t RaceVariantIndex(const ModelAssets& assets, std::int32_t race, bool useVariants)
 {
-    if (!female || race < 0 || static_cast<std::size_t>(race) >= assets.femaleRaceIndex.size())
+    if (!useVariants || race < 0 || static_cast<std::size_t>(race) >= assets.femaleRaceIndex.size())
         return race;
     const std::int32_t row = assets.femaleRaceIndex[static_cast<std::size_t>(race)];
     return row >= 0 ? row : race;
+}
+
+const game::EvolutionTable* RaceEvolution(const ModelAssets& assets, std::int32_t race)
+{
+    if (race < 0 || static_cast<std::size_t>(race) >= assets.raceEvolutions.size())
+        return nullptr;
+    const game::EvolutionTable& table = assets.raceEvolutions[static_cast<std::size_t>(race)];
+    return table.branchCount == 0 ? nullptr : &table;
+}
+
+void SetStaffLevels(ModelAssets& assets, std::vector<std::uint16_t>& levels)
+{
+    assets.staffLevels = std::move(levels);
+    levels.clear();
 }
 
 void SetWorld(ModelAssets& assets, World* world)

@@ -124,6 +124,10 @@ struct ModelAssets {
 
     ItemIconTable itemIcons;
 
+    // By item id: the level a held staff is drawn at (0 for every other item), set once a
+    // session has built its price book.
+    std::vector<std::uint16_t> staffLevels;
+
     std::array<GpuMesh, kSparkleTiers> sparkleMeshes{};
     std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
 };
@@ -133,8 +137,18 @@ std::string ModelsFolderOf(const std::string& dataFolder);
 
 // The operations the session and the heroes screen use.
 std::int32_t BaseRaceCount(const ModelAssets& assets);
-// The row of the race's female version when the flag is set and it has one, else the race.
-std::int32_t FemaleVariantOf(const ModelAssets& assets, std::int32_t race, bool female);
+// With the flag set, the row of the race's variant (its female version) when the race lies
+// inside the variant table and has one; otherwise the race itself.
+std::int32_t RaceVariantIndex(const ModelAssets& assets, std::int32_t race, bool useVariants);
+// The evolution table of a race row; null past the list or for a race without evolutions.
+const game::EvolutionTable* RaceEvolution(const ModelAssets& assets, std::int32_t race);
+// The creature species as drawn (mobs, factions and villagers).
+inline const std::vector<game::CreatureSpecies>& Species(const ModelAssets& assets)
+{
+    return assets.creatureDefinitions;
+}
+// Takes the list over, replacing the one held; `levels` is left empty.
+void SetStaffLevels(ModelAssets& assets, std::vector<std::uint16_t>& levels);
 void SetWorld(ModelAssets& assets, World* world);
 void StartBucketAction(ModelAssets& assets, bool fills);
 void SetMenhirHook(ModelAssets& assets, std::uint16_t item, std::uint16_t activeModel, MenhirActiveTest test);

@@ -74,7 +74,7 @@ std::vector<std::uint16_t> FindBranchWeapons(const ItemRegistry& registry)
 }
 
 CharacterSessionState BuildCharacterSessionState(const Character& character, const ItemRegistry& registry,
-                                                 std::span<const std::string> raceNames,
+                                                 const XpRules& xp, std::span<const std::string> raceNames,
                                                  std::int32_t defaultRaceIndex, bool& saveCharacterAtExit,
                                                  std::vector<std::string>& problems)
 {
@@ -82,6 +82,8 @@ CharacterSessionState BuildCharacterSessionState(const Character& character, con
     for (const CharacterQuest& saved : character.quests) {
         state.contracts.push_back(ContractFromSaved(saved));
     }
+    state.experienceCurve = LevelProgress{character.level, character.xp};
+    NormalizeLevelProgress(state.experienceCurve, xp);
     ReadVisitedBiomes(character.biomes, state.visitedBiomes, state.unknownBiomes);
     state.raceIndex = ChooseRaceIndex(raceNames, defaultRaceIndex, character.race);
     const std::size_t steps = std::min(character.evoTiers.size(), state.evolutionNames.size());

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/xp_rules.h"
 #include "session/rules/item_levels.h"
 
 // What a session keeps of its character while it plays: the contracts with their zones,
@@ -45,6 +46,7 @@ struct CharacterSessionState {
     std::int32_t raceIndex = 0;
     std::array<std::string, kEvolutionNameSlots> evolutionNames;
     std::vector<std::uint16_t> branchWeapons;  // items with both a `branch` and an `awake` text
+    LevelProgress experienceCurve;             // the character's level and the experience inside it
 };
 
 // A saved quest as a held contract: "gather" 0, "hunt" 1, any other kind 2; zone 0.
@@ -61,8 +63,9 @@ std::vector<std::uint16_t> FindBranchWeapons(const ItemRegistry& registry);
 
 // The character's session state. A character whose race is not among `raceNames` (at the
 // chosen index) is played but not saved: `saveCharacterAtExit` turns false with a problem line.
+// The experience curve is the character's level and experience brought within `xp`.
 CharacterSessionState BuildCharacterSessionState(const Character& character, const ItemRegistry& registry,
-                                                 std::span<const std::string> raceNames,
+                                                 const XpRules& xp, std::span<const std::string> raceNames,
                                                  std::int32_t defaultRaceIndex, bool& saveCharacterAtExit,
                                                  std::vector<std::string>& problems);
 

@@ -1,11 +1,21 @@
 #include "session/rules/rule_set_up.h"
 
+#include <chrono>
+#include <vector>
+
+#include "models/assets/model_assets.h"
 #include "session/game_session.h"
+#include "session/rules/loot_species.h"
 #include "session/rules/rule_phases.h"
 
 namespace {
 
 constexpr int kWorldJsonRead = 1;
+
+std::uint64_t SteadyTicks()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 }  // namespace
 
@@ -23,11 +33,28 @@ void RunWorldRulesPhase(GameSession& session)
 
 void RunRuleFilesPhase(GameSession& session)
 {
-    LoadSessionRuleFiles(session.rules, session.app);
-    BuildSessionItemBook(session.rules, session.character, session.app, {}, {});
+    AppContext& app = session.app;
+    LoadSessionRuleFiles(session.rules, app);
+    session.character.hero.inventory.pouchItems = session.rules.pouchItems;
+
+    SavedWorldRecords records;
+    records.world = session.world.world.get();
+    records.joinedAsClient = session.flow.joinedAsClient;
+    // The world's containers and saved vehicles are read with its side files; the session
+    // record does not keep those yet, so nothing of them is settled here.
+    SettleSavedWorldRecords(session.rules, records, app.sessionNumbering, SteadyTicks());
+
+    BuildSessionCodex(session.rules, app);
+    std::vector<game::LootSpecies> species;
+    if (app.models != nullptr) {
+        species = game::LootSpeciesOf(Species(*app.models));
+    }
+    // The incursion definitions come with the incursions; their rewards then count too.
+    BuildSessionItemBook(session.rules, session.character, app, species, {});
 }
 
 void RunRestoredProgressPhase(GameSession& session)
 {
-    RestoreSavedProgress(session.character, session.rules, session.world, session.app);
+    RestoreSavedProgress(session.character, session.rules, session.world, session.app,
+                         session.player.playerCombat);
 }

@@ -8,7 +8,7 @@ struct GameSession;
 
 void RunCharacterStatePhase(GameSession& session);
 void RunWorldRulesPhase(GameSession& session);
-// The species table and the incursion definitions are not in the session yet: the item
-// levels then come from the items' own levels alone.
+// The rule files in order, the saved world records they decide on, the codex, then the
+// item book from the model assets' species.
 void RunRuleFilesPhase(GameSession& session);
 void RunRestoredProgressPhase(GameSession& session);
