@@ -40,8 +40,8 @@ void RunRuleFilesPhase(GameSession& session)
     SavedWorldRecords records;
     records.world = session.world.world.get();
     records.joinedAsClient = session.flow.joinedAsClient;
-    // The world's containers and saved vehicles are read with its side files; the session
-    // record does not keep those yet, so nothing of them is settled here.
+    records.containers = &session.world.sideFiles.furniture.containers;
+    records.vehicles = &session.world.sideFiles.boats;
     SettleSavedWorldRecords(session.rules, records, app.sessionNumbering, SteadyTicks());
 
     BuildSessionCodex(session.rules, app);
