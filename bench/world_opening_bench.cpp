@@ -19,7 +19,8 @@
 
 // A new world of the shipped mods/ content set up as the session does: the player placed at
 // radius 6 through the loading wait on the null device. Reports the whole set-up and the
-// longest gap between two loading frames, which the 12 ms streaming bursts bound.
+// longest gap between two loading frames of the column wait, which the 12 ms streaming bursts
+// bound, apart from the one spawn search that runs under its own "Buscando tierra firme" frame.
 
 namespace {
 
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::int32_t kSeed = 1337;
 constexpr std::int32_t kOpeningRadius = 6;
+constexpr char kSpawnSearchTitle[] = "Buscando tierra firme";
 
 const WorldGenerationContent& Shipped()
 {
@@ -43,6 +45,7 @@ const WorldGenerationContent& Shipped()
 void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
 {
     double longestGapMs = 0.0;
+    double spawnSearchMs = 0.0;
     double frames = 0.0;
     for (auto _ : state) {
         WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
@@ -55,9 +58,13 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
         std::int64_t lastPump = 0;
         Clock::time_point lastFrame = Clock::now();
         LoadingWaitContext context{world, &device, lan, lastPump, {}, {}, {}};
-        context.drawFrame = [&](float, const std::string&, const std::string&) {
+        std::string previousTitle;
+        context.drawFrame = [&](float, const std::string& title, const std::string&) {
             const Clock::time_point now = Clock::now();
-            longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - lastFrame).count());
+            const double gapMs = std::chrono::duration<double, std::milli>(now - lastFrame).count();
+            double& longest = previousTitle == kSpawnSearchTitle ? spawnSearchMs : longestGapMs;
+            longest = std::max(longest, gapMs);
+            previousTitle = title;
             lastFrame = now;
             frames += 1.0;
             return true;
@@ -69,6 +76,7 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["longest_frame_gap_ms"] = longestGapMs;
+    state.counters["spawn_search_ms"] = spawnSearchMs;
     state.counters["loading_frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NewWorldSetUpAtRadiusSix)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
