@@ -25,7 +25,7 @@ bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
 bool SaveSession(GameSession& session, std::string_view reason, bool deferred);
 
 // Saves of the world alone (and of the hero's players.json entry by its name), written
-// now: what the server and the tests call without a session.
+// now, for callers without a whole session.
 bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason);
 bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
                  std::string_view reason);
