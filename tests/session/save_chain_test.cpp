@@ -12,6 +12,7 @@
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/saving/save_context.h"
+#include "session/saving/save_records.h"
 #include "session/saving/save_session.h"
 #include "session/session_panels.h"
 #include "support/shipped_item_registry.h"
@@ -177,6 +178,49 @@ TEST(SaveChain, TheHeroIsWrittenWithItsLiveInventoryAndOnlyWhenItMayBe)
     EXPECT_TRUE(fs::is_empty(bare.world.folder));
     EXPECT_EQ(bare.panels.statusText, "otro aviso");
     EXPECT_FLOAT_EQ(bare.panels.statusTimer, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+struct EntryCase {
+    const char* what;
+    bool flying;
+    bool onGround;
+    bool dead;
+    float fallSpeed;
+    float expectedY;  // 192: the loader finds the surface
+    bool expectedAirborne;
+};
+
+TEST(SaveRecords, ThePlayersEntryPutsAHeroThatCannotHangInTheAirOnTheGround)
+{
+    const EntryCase cases[] = {
+        {"falling in the open air keeps its place and speed", false, false, false, -12.0f, 140.25f, true},
+        {"standing keeps its place", false, true, false, 0.0f, 140.25f, false},
+        {"flying over a column that is not loaded finds the surface", true, false, false, 0.0f, 192.0f, false},
+        {"dead is stored where the loader finds the surface", false, true, true, 0.0f, 192.0f, false},
+    };
+    for (const EntryCase& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        SaveRig rig;
+        PhysicsBody& body = rig.player.playerBody;
+        body.position = Vector3(40.5f, 140.25f, -7.5f);
+        body.flying = entry.flying ? 1 : 0;
+        body.onGround = entry.onGround ? 1 : 0;
+        body.velocity.y = entry.fallSpeed;
+        rig.player.playerDead = entry.dead;
+        rig.player.camera.yaw = 0.75f;
+        const PlayerWorldRecord record = BuildPlayersEntry(rig.context);
+        EXPECT_FLOAT_EQ(record.y, entry.expectedY);
+        EXPECT_EQ(record.airborne, entry.expectedAirborne);
+        EXPECT_FLOAT_EQ(record.fallSpeed, entry.expectedAirborne ? entry.fallSpeed : 0.0f);
+        EXPECT_FLOAT_EQ(record.yaw, 0.75f);
+        if (!entry.dead) {
+            EXPECT_FLOAT_EQ(record.x, 40.5f);
+        }
+    }
 }
 
 }  // namespace

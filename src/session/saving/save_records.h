@@ -21,7 +21,10 @@ Character BuildSavedCharacter(const SaveContext& context);
 void BuildWorldRecord(SaveContext& context);
 
 // The hero's players.json entry: where the body stands and looks, with the bed,
-// discoveries and bounties of the record it came with.
+// discoveries and bounties of the record it came with. A dead hero is stored at the
+// world's spawn; a riding one, or one off the ground while dead, flying, partly in water
+// or magma or on a ladder, on the first block below that holds it up (or water). The
+// fall is kept only for a hero in the open air.
 PlayerWorldRecord BuildPlayersEntry(const SaveContext& context);
 
 std::vector<BoatRecord> CollectBoatsForSave(const SaveContext& context);
