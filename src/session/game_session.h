@@ -8,6 +8,7 @@
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/rules/session_rule_state.h"
+#include "session/saving/session_saving.h"
 #include "session/run_game.h"
 #include "session/session_panels.h"
 #include "session/session_server.h"
@@ -41,4 +42,5 @@ struct GameSession {
     SessionPlayer player;
     SessionRuleState rules;
     SessionPanels panels;
+    SessionSaving saving;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "core/file_write.h"
 #include "net/server_config.h"
 #include "net/server_input.h"
 #include "session/app_context.h"
@@ -94,6 +95,7 @@ TEST(FrameLoop, TheServersSaveAndStopOrdersRunInTheFrame)
         queue.lines.push_back("stop");
     }
     RunFrame(session);
+    GetDiskWriter().WaitIdle();  // the server's save is queued for the disk writer
     EXPECT_TRUE(fs::exists(folder.Path() / "mundo" / "world.json"));
     EXPECT_EQ(session.panels.statusText, "orden save del servidor");
     EXPECT_TRUE(session.flow.quitRequested);

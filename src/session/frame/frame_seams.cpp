@@ -1,5 +1,7 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/saving/session_saving.h"
+
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
@@ -14,7 +16,7 @@ void RunGuestCommandsAndOperators(GameSession& /*session*/) {}
 void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& /*session*/) {}
-void RunSaveTriggers(GameSession& /*session*/) {}
+void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
 void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& /*session*/) {}

@@ -31,7 +31,7 @@ void SaveAtExit(GameSession& session)
     if (session.flow.loadAborted)
         return;
     session.panels.statusText.clear();
-    SaveSession(session.world, session.player, session.character.playerName, session.panels, kFinalSaveReason);
+    SaveSession(session, kFinalSaveReason, false);
     if (IsSaveFailureText(session.panels.statusText))
         session.app.notice = session.panels.statusText;
 }

@@ -1,85 +1,218 @@
 #include "session/saving/save_session.h"
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/farming.h"
+#include "core/file_read.h"
+#include "core/file_write.h"
 #include "core/log.h"
-#include "saves/players_file.h"
-#include "saves/world_info.h"
-#include "session/opening/player_entry.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/session_panels.h"
+#include "platform/frame_pacing.h"
+#include "saves/character_files.h"
+#include "saves/map_file.h"
+#include "session/game_session.h"
+#include "session/opening/side_file_sequence.h"
+#include "session/saving/save_records.h"
+#include "world/liquid_state_files.h"
 
 namespace {
 
-constexpr float kSavedNoticeSeconds = 2.5f;
-constexpr float kFailedNoticeSeconds = 8.0f;
-constexpr std::string_view kFailedPrefix = "No se pudo guardar: ";
 constexpr std::string_view kFailedStart = "No se pudo guardar";
+constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
 
-void ShowFailure(SessionPanels& panels, const std::string& error)
-{
-    panels.statusText = std::string(kFailedPrefix) + error;
-    panels.statusTimer = kFailedNoticeSeconds;
-}
-
-void ShowSaved(SessionPanels& panels, std::string_view reason)
-{
-    panels.statusText = std::string(reason);
-    panels.statusTimer = kSavedNoticeSeconds;
-}
-
-// world.json after the changed regions; false with the status line set.
-bool SaveWorldRecord(SessionWorld& world, SessionPanels& panels)
-{
-    world.info.day = world.clock.Day();
-    world.info.timeOfDay = world.clock.Hour();
-    world.info.playSeconds = world.worldPlaySeconds;
-    // Before the World is built there are no edits to write.
-    const EditLists noEdits;
-    const EditLists& edits = world.world != nullptr ? world.world->blocks.editLists : noEdits;
-    std::string error;
-    if (!SaveWorldJson(world.folder, world.info, edits, world.regions, error)) {
-        ShowFailure(panels, error);
-        return false;
+// Logs the main thread's share of the save when it goes out of scope, also when an
+// exception leaves the save.
+class SaveTimingLine {
+public:
+    SaveTimingLine() : start_(platform::SteadyNanoseconds()) {}
+    ~SaveTimingLine()
+    {
+        const long long ms = (platform::SteadyNanoseconds() - start_) / kNanosecondsPerMillisecond;
+        LogPrintf("Guardado: %lld ms en el hilo del juego", ms);
     }
-    return true;
+    SaveTimingLine(const SaveTimingLine&) = delete;
+    SaveTimingLine& operator=(const SaveTimingLine&) = delete;
+
+private:
+    std::int64_t start_;
+};
+
+void LogLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        LogPrintf("%s", line.c_str());
+}
+
+bool SaveHero(const SaveContext& context, std::string& error)
+{
+    const Character saved = BuildSavedCharacter(context);
+    return SaveCharacterFile(context.hero->load.characterFolder, saved, *context.items, error);
+}
+
+using ChainStep = std::function<bool(std::string& error)>;
+
+// The world folder's files in their order; a step that does not apply succeeds.
+std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
+{
+    SessionWorld& world = context.world;
+    const std::string& folder = world.folder;
+    const game::ItemRegistry* items = context.items;
+    World* blocks = world.world.get();
+    return {
+        [&world, &folder, blocks](std::string& error) {
+            const EditLists noEdits;  // before the World is built there are no edits
+            return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->blocks.editLists : noEdits,
+                                 world.regions, error);
+        },
+        [&world, &folder, items](std::string& error) {
+            if (!world.opening.saveFurniture || items == nullptr)
+                return true;
+            return SaveFurnitureFile(folder, world.sideFiles.furniture, *items, error,
+                                     &world.sideFiles.dormantFurniture);
+        },
+        [&world, &folder](std::string& error) {
+            return SaveWaterState(world.water, JoinPath(folder, kWaterStateFileName), error);
+        },
+        [&world, &folder](std::string& error) {
+            return SaveLavaState(world.lava, JoinPath(folder, kLavaStateFileName), error);
+        },
+        [&context, &folder](std::string& error) {
+            return !context.writeMenhirs || context.writeMenhirs(JoinPath(folder, kMenhirsFileName), error);
+        },
+        [&folder, blocks, deferred](std::string& error) {
+            return blocks == nullptr || blocks->SaveBlockStates(JoinPath(folder, kBlockFacingsFileName), error, !deferred);
+        },
+        [&world, &folder, blocks, &context](std::string& error) {
+            if (!world.opening.saveCrops || blocks == nullptr)
+                return true;
+            static const game::CropBook kNoCrops;
+            const game::CropBook& book = context.farming != nullptr ? *context.farming : kNoCrops;
+            return SaveCropsFile(folder, blocks->marks.cropRecords, book, error);
+        },
+        [&world, &folder, items, &context](std::string& error) {
+            if (!world.opening.saveBoats || items == nullptr)
+                return true;
+            return SaveBoatsJson(folder, CollectBoatsForSave(context), *items, error);
+        },
+        [&folder, items, &context](std::string& error) {
+            if (items == nullptr)
+                return true;
+            std::vector<std::string> problems;
+            const bool saved = SaveDropsJson(folder, CollectDropsForSave(context), *items, problems, error);
+            LogLines(problems);
+            return saved;
+        },
+        [&world, &folder, blocks, &context](std::string& error) {
+            const std::string_view heroName = context.heroName;
+            if (heroName.empty() || blocks == nullptr)
+                return true;
+            const PlayerWorldRecord record = BuildPlayersEntry(context);
+            std::vector<std::string> problems;
+            const bool stored = StorePlayerRecord(folder, heroName, record, problems, error);
+            LogLines(problems);
+            if (!stored && error.empty())
+                error = kPlayersFileName;
+            if (stored)
+                world.savedPlayer = record;
+            return stored;
+        },
+    };
+}
+
+// The chain, then the map; false with the first failure's text in `error`.
+bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
+{
+    SessionWorld& world = context.world;
+    if (world.opening.newerWorld)
+        return true;
+    BuildWorldRecord(context);
+    bool saved = true;
+    for (const ChainStep& step : WorldFileChain(context, deferred)) {
+        if (!step(error)) {
+            saved = false;
+            break;
+        }
+    }
+    std::string mapError;
+    if (!SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
+        LogPrintf("Guardado: el mapa no se pudo escribir (%s)", mapError.c_str());
+        if (saved) {
+            saved = false;
+            error = mapError;
+        }
+    }
+    return saved;
 }
 
 bool WorldMayBeWritten(const SessionWorld& world) { return world.mayBeSaved && !world.folder.empty(); }
 
-}  // namespace
+void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, const std::string& error)
+{
+    if (saved) {
+        panels.statusText = std::string(reason);
+        panels.statusTimer = kSavedNoticeSeconds;
+    } else {
+        panels.statusText = std::string(kSaveFailedPrefix) + error;
+        panels.statusTimer = kFailedNoticeSeconds;
+    }
+}
 
-bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason)
+bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
 {
     const std::string reasonText(reason);
     LogPrintf("Guardar: %s", reasonText.c_str());
-    if (WorldMayBeWritten(world) && !SaveWorldRecord(world, panels))
-        return false;
-    ShowSaved(panels, reason);
-    return true;
+    const DeferredWritesScope scope(deferred);
+    const SaveTimingLine timing;  // logs before the scope closes
+    std::string error;
+    const bool heroRuns = context.hero != nullptr && context.items != nullptr;
+    const bool heroSaved = !heroRuns || SaveHero(context, error);
+    const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
+    if (!heroRuns && !worldRuns)
+        return true;
+    std::string worldError;
+    const bool worldSaved = !worldRuns || SaveWorldFiles(context, deferred, worldError);
+    const bool saved = heroSaved && worldSaved;
+    ShowOutcome(context.panels, saved, reason, heroSaved ? worldError : error);
+    return saved;
+}
+
+}  // namespace
+
+bool SaveSession(SaveContext& context, std::string_view reason, bool deferred)
+{
+    return RunSave(context, reason, deferred);
+}
+
+bool SaveSession(GameSession& session, std::string_view reason, bool deferred)
+{
+    SaveContext context = MakeSaveContext(session);
+    return RunSave(context, reason, deferred);
+}
+
+bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason)
+{
+    const SessionPlayer noPlayer;
+    SaveContext context(world, panels, noPlayer);
+    return RunSave(context, reason, false);
 }
 
 bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
                  std::string_view reason)
 {
-    if (!SaveSession(world, panels, reason))
-        return false;
-    if (!WorldMayBeWritten(world) || world.world == nullptr)
-        return true;
-    const PlayerWorldRecord record = CurrentPlayerRecord(world.savedPlayer, player.playerBody, player.camera);
-    std::vector<std::string> problems;
-    std::string error;
-    const bool stored = StorePlayerRecord(world.folder, heroName, record, problems, error);
-    for (const std::string& line : problems)
-        LogPrintf("%s", line.c_str());
-    if (!stored) {
-        ShowFailure(panels, error.empty() ? std::string(kPlayersFileName) : error);
-        return false;
-    }
-    world.savedPlayer = record;
-    return true;
+    SaveContext context(world, panels, player);
+    context.heroName = heroName;
+    return RunSave(context, reason, false);
+}
+
+void MarkMapForRewrite(SessionWorld& world) { world.map.needsFullWrite = true; }
+
+void MarkWorldForRewrite(SessionWorld& world)
+{
+    world.regions.fingerprints.clear();
+    if (world.world != nullptr)
+        world.world->blocks.statesNeedFullWrite = 1;
 }
 
 bool IsSaveFailureText(std::string_view text)

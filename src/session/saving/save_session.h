@@ -2,22 +2,44 @@
 
 #include <string_view>
 
-struct SessionPanels;
-struct SessionPlayer;
-struct SessionWorld;
+#include "session/saving/save_context.h"
 
-// Saves the session. Least form: logs "Guardar: <reason>", writes the changed regions and
-// world.json when the world may be saved, and sets the status line to the reason (2.5 s)
-// or to "No se pudo guardar: <error>" (8 s). The character, the side files and the writes
-// queued on the disk writer come with the saves inside the session. True when nothing
-// failed.
+struct GameSession;
+
+// Saving the session: the hero's character file, then world.json with the changed regions
+// and the world's side files in their fixed order, the hero's players.json entry, and the
+// world map.
+//
+// Logs "Guardar: <reason>". With `deferred` every write is queued for the disk writer and
+// succeeds at once (its failure comes later through DiskWriter::TakeError); without it
+// the files are written now. The world files form a chain: the first one that fails
+// stops it, and the files after it keep their bytes until the next save; the map is
+// written after the chain in any case. A world from a newer program gets nothing written.
+// The status line then shows the reason for 2.5 s, or "No se pudo guardar: <error>" for
+// 8 s. When neither the hero nor the world may be written, nothing is written and the
+// status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".
+// True when nothing failed.
+bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
+
+// The same through the session's own context.
+bool SaveSession(GameSession& session, std::string_view reason, bool deferred);
+
+// Saves of the world alone (and of the hero's players.json entry by its name), written
+// now, for callers without a whole session.
 bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason);
-
-// The same, and then, once the World is built, the hero's record in players.json: where
-// the player stands and looks, with the bed, discoveries and bounties it had.
 bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
                  std::string_view reason);
+
+// After a write failed on the disk writer: the next save writes the map, and the regions
+// and block facings of the World, whole.
+void MarkMapForRewrite(SessionWorld& world);
+void MarkWorldForRewrite(SessionWorld& world);
 
 // True for the status line of a failed save ("No se pudo guardar..."), which the main
 // menu or the server's log then shows.
 bool IsSaveFailureText(std::string_view text);
+
+inline constexpr std::string_view kSaveFailedPrefix = "No se pudo guardar: ";
+inline constexpr float kSavedNoticeSeconds = 2.5f;
+inline constexpr float kFailedNoticeSeconds = 8.0f;
+inline constexpr char kMenhirsFileName[] = "menhirs.bin";

@@ -39,7 +39,7 @@ void RunServerOrders(GameSession& session)
 {
     const ServerOrderActions actions{
         [&session](std::string_view reason) {
-            SaveSession(session.world, session.player, session.character.playerName, session.panels, reason);
+            SaveSession(session, reason, true);
         },
         [](std::string_view text) { ConsoleWrite(text); },
         [&session] { RequestQuit(session.flow); },

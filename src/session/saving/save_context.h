@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace game {
+struct CropBook;
+struct ItemRegistry;
+}  // namespace game
+struct GameSession;
+struct SessionCharacter;
+struct SessionPanels;
+struct SessionPlayer;
+struct SessionWorld;
+
+// Writes the world's travel menhirs to `path`; false with the reason in `error`.
+using MenhirsWriter = std::function<bool(const std::string& path, std::string& error)>;
+
+// What a save reads of the running session: references into its state, never copies.
+// The save changes nothing through it but the world record, the chest list and the
+// status notice.
+struct SaveContext {
+    SaveContext(SessionWorld& sessionWorld, SessionPanels& sessionPanels, const SessionPlayer& localPlayer)
+        : world(sessionWorld), panels(sessionPanels), player(localPlayer)
+    {
+    }
+
+    SessionWorld& world;
+    SessionPanels& panels;
+    const SessionPlayer& player;
+    // The hero to write; null when the session may not write it (--no-save, the
+    // dedicated server, an unreadable file or an unknown race).
+    const SessionCharacter* hero = nullptr;
+    std::string_view heroName;  // names the hero's players.json entry; empty: no entry
+    const game::ItemRegistry* items = nullptr;
+    const game::CropBook* farming = nullptr;
+    bool joinedClient = false;  // the world is the host's: only the hero is written
+    // menhirs.bin; while empty the file is left as it is.
+    MenhirsWriter writeMenhirs;
+};
+
+// The session's context: the hero only while its file may be written, the world's
+// menhirs through SaveSessionMenhirs.
+SaveContext MakeSaveContext(GameSession& session);
+
+// The session's menhir list into menhirs.bin. True with nothing written until the
+// menhir list joins the session.
+bool SaveSessionMenhirs(const SessionWorld& world, const std::string& path, std::string& error);

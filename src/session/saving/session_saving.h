@@ -1,0 +1,19 @@
+#pragma once
+
+#include "session/saving/save_timers.h"
+#include "session/saving/shutdown_save.h"
+
+struct GameSession;
+
+// The session's saving state: the save timers and the shutdown save's handler.
+struct SessionSaving {
+    SaveTimers timers;
+    ShutdownSaveHandler shutdown;
+};
+
+// Once per frame before the fixed steps: the save triggers with the frame's times and the
+// save key; the first call also installs the shutdown save.
+void RunSessionSaveTriggers(GameSession& session);
+
+// The save when the system ends the user's session: written now, not in a --no-save run.
+void SaveAtSystemShutdown(GameSession& session);

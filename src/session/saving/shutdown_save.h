@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+struct AppWindow;
+}
+
+// While it lives, the window's end-of-session handler (SIGTERM, SIGHUP) runs `save` on
+// the main thread inside the window pump; when it goes, the handler goes with it.
+class ShutdownSaveHandler {
+public:
+    ShutdownSaveHandler() = default;
+    ~ShutdownSaveHandler();
+    ShutdownSaveHandler(const ShutdownSaveHandler&) = delete;
+    ShutdownSaveHandler& operator=(const ShutdownSaveHandler&) = delete;
+
+    void Install(platform::AppWindow& window, std::function<void()> save);
+    bool Installed() const { return window_ != nullptr; }
+
+private:
+    platform::AppWindow* window_ = nullptr;
+};

@@ -1,0 +1,226 @@
+// The world files of a save, in their order: a failed write stops the chain and leaves
+// the later files' bytes, the map is written after the chain in any case, and the next
+// save writes everything again.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/file_write.h"
+#include "session/opening/session_character.h"
+#include "session/opening/session_world.h"
+#include "session/saving/save_context.h"
+#include "session/saving/save_records.h"
+#include "session/saving/save_session.h"
+#include "session/session_panels.h"
+#include "support/shipped_item_registry.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+constexpr char kOldBytes[] = "bytes de la partida anterior";
+constexpr char kMenhirBytes[] = "MENH";
+
+// The chain's files that an empty world writes, in their order.
+constexpr std::array<const char*, 8> kChainFiles = {"world.json", "agua.bin",          "lava.bin",   "menhirs.bin",
+                                                    "orientaciones.bin", "boats.json", "drops.json", "players.json"};
+
+struct SaveRig {
+    TempFolder root;
+    SessionWorld world;
+    SessionPlayer player;
+    SessionPanels panels;
+    SaveContext context{world, panels, player};
+
+    SaveRig()
+    {
+        world.folder = root.File("Mundo");
+        fs::create_directories(world.folder);
+        world.mayBeSaved = true;
+        world.info.name = "Mundo";
+        world.world = std::make_unique<World>();
+        context.heroName = "Aria";
+        context.items = &ShippedItemRegistry();
+        context.writeMenhirs = [](const std::string& path, std::string& error) {
+            return WriteFileAtomicOrQueue(path, kMenhirBytes, sizeof kMenhirBytes - 1, error);
+        };
+    }
+    fs::path File(const char* name) const { return fs::path(world.folder) / name; }
+};
+
+TEST(SaveChain, AFailedFileStopsTheChainTheLaterFilesKeepTheirBytesAndTheMapIsWritten)
+{
+    for (std::size_t failing = 0; failing < kChainFiles.size(); ++failing) {
+        SCOPED_TRACE(kChainFiles[failing]);
+        SaveRig rig;
+        for (std::size_t later = failing + 1; later < kChainFiles.size(); ++later)
+            ASSERT_TRUE(WriteBytes(rig.File(kChainFiles[later]), kOldBytes));
+        // A folder squatting at the temporary name makes the atomic write fail.
+        const fs::path squat = rig.File(kChainFiles[failing]).string() + ".tmp";
+        fs::create_directories(squat);
+
+        EXPECT_FALSE(SaveSession(rig.context, "Partida guardada", false));
+        for (std::size_t earlier = 0; earlier < failing; ++earlier)
+            EXPECT_TRUE(fs::is_regular_file(rig.File(kChainFiles[earlier]))) << kChainFiles[earlier];
+        EXPECT_FALSE(fs::is_regular_file(rig.File(kChainFiles[failing])));
+        for (std::size_t later = failing + 1; later < kChainFiles.size(); ++later)
+            EXPECT_EQ(ReadBytes(rig.File(kChainFiles[later])), kOldBytes) << kChainFiles[later];
+        EXPECT_TRUE(fs::is_regular_file(rig.File("map.bin"))) << "the map follows the chain in any case";
+        EXPECT_EQ(rig.panels.statusText.rfind("No se pudo guardar: ", 0), 0u) << rig.panels.statusText;
+        EXPECT_NE(rig.panels.statusText.find(kChainFiles[failing]), std::string::npos) << rig.panels.statusText;
+        EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
+    }
+}
+
+TEST(SaveChain, WithTheObstacleGoneTheNextSaveWritesEveryFile)
+{
+    SaveRig rig;
+    for (const char* name : kChainFiles)
+        ASSERT_TRUE(WriteBytes(rig.File(name), kOldBytes));
+    const fs::path squat = rig.File("menhirs.bin").string() + ".tmp";
+    fs::create_directories(squat);
+    ASSERT_FALSE(SaveSession(rig.context, "Partida guardada", false));
+    EXPECT_EQ(ReadBytes(rig.File("orientaciones.bin")), kOldBytes);
+
+    fs::remove(squat);
+    rig.world.worldPlaySeconds = 75.0;
+    EXPECT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+    for (const char* name : kChainFiles)
+        EXPECT_NE(ReadBytes(rig.File(name)), kOldBytes) << name;
+    EXPECT_EQ(ReadBytes(rig.File("menhirs.bin")), kMenhirBytes);
+    EXPECT_NE(ReadBytes(rig.File("world.json")).find("75"), std::string::npos);
+    EXPECT_TRUE(rig.world.savedPlayer.has_value()) << "the stored entry is the one the session now keeps";
+    EXPECT_EQ(rig.panels.statusText, "Partida guardada");
+    EXPECT_FLOAT_EQ(rig.panels.statusTimer, 2.5f);
+}
+
+TEST(SaveChain, AMapFailureAfterEveryOtherFileMakesTheSaveFail)
+{
+    SaveRig rig;
+    fs::create_directories(rig.File("map.bin").string() + ".tmp");
+    EXPECT_FALSE(SaveSession(rig.context, "Partida guardada", false));
+    for (const char* name : kChainFiles)
+        EXPECT_TRUE(fs::is_regular_file(rig.File(name))) << name;
+    EXPECT_NE(rig.panels.statusText.find("map.bin"), std::string::npos) << rig.panels.statusText;
+    EXPECT_FLOAT_EQ(rig.panels.statusTimer, 8.0f);
+}
+
+TEST(SaveChain, AWorldFromANewerProgramGetsNothingWritten)
+{
+    SaveRig rig;
+    rig.world.opening.newerWorld = true;
+    EXPECT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+    EXPECT_TRUE(fs::is_empty(rig.world.folder));
+}
+
+TEST(SaveChain, ASideFileThatFailedToReadIsNotWrittenOver)
+{
+    SaveRig rig;
+    rig.world.opening.saveBoats = false;
+    ASSERT_TRUE(WriteBytes(rig.File("boats.json"), kOldBytes));
+    EXPECT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+    EXPECT_EQ(ReadBytes(rig.File("boats.json")), kOldBytes);
+    EXPECT_TRUE(fs::is_regular_file(rig.File("players.json"))) << "the rest of the chain still runs";
+}
+
+// A queued save succeeds at once; the disk writer's failure then reaches the status line
+// through the frame's triggers (see the save trigger tests).
+TEST(SaveChain, AQueuedSaveHandsItsWritesToTheDiskWriterInOrder)
+{
+    std::string stale;
+    GetDiskWriter().TakeError(stale);
+    SaveRig rig;
+    fs::create_directories(rig.File("menhirs.bin").string() + ".tmp");
+    EXPECT_TRUE(SaveSession(rig.context, "Guardado automático", true));
+    EXPECT_EQ(rig.panels.statusText, "Guardado automático");
+    GetDiskWriter().WaitIdle();
+    std::string error;
+    ASSERT_TRUE(GetDiskWriter().TakeError(error));
+    EXPECT_NE(error.find("menhirs.bin"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_regular_file(rig.File("lava.bin")));
+    EXPECT_TRUE(fs::is_regular_file(rig.File("map.bin")));
+
+    MarkMapForRewrite(rig.world);
+    MarkWorldForRewrite(rig.world);
+    EXPECT_TRUE(rig.world.map.needsFullWrite);
+    EXPECT_TRUE(rig.world.regions.fingerprints.empty());
+    EXPECT_EQ(rig.world.world->blocks.statesNeedFullWrite, 1);
+}
+
+TEST(SaveChain, TheHeroIsWrittenWithItsLiveInventoryAndOnlyWhenItMayBe)
+{
+    SaveRig rig;
+    SessionCharacter hero;
+    hero.playerName = "Aria";
+    hero.load.characterFolder = rig.root.File("characters");
+    hero.load.inventory.purse = 4321;
+    hero.state.experienceCurve = game::LevelProgress{7, 120};
+    rig.context.hero = &hero;
+    EXPECT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+    const std::string text = ReadBytes(fs::path(hero.load.characterFolder) / "Aria.json");
+    EXPECT_NE(text.find("4321"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"level\": 7"), std::string::npos) << text;
+
+    // A world that may not be saved, and no hero: nothing is written, the notice stays.
+    SaveRig bare;
+    bare.world.mayBeSaved = false;
+    bare.panels.statusText = "otro aviso";
+    bare.panels.statusTimer = 1.0f;
+    EXPECT_TRUE(SaveSession(bare.context, "Guardado automático", true));
+    GetDiskWriter().WaitIdle();
+    EXPECT_TRUE(fs::is_empty(bare.world.folder));
+    EXPECT_EQ(bare.panels.statusText, "otro aviso");
+    EXPECT_FLOAT_EQ(bare.panels.statusTimer, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+struct EntryCase {
+    const char* what;
+    bool flying;
+    bool onGround;
+    bool dead;
+    float fallSpeed;
+    float expectedY;  // 192: the loader finds the surface
+    bool expectedAirborne;
+};
+
+TEST(SaveRecords, ThePlayersEntryPutsAHeroThatCannotHangInTheAirOnTheGround)
+{
+    const EntryCase cases[] = {
+        {"falling in the open air keeps its place and speed", false, false, false, -12.0f, 140.25f, true},
+        {"standing keeps its place", false, true, false, 0.0f, 140.25f, false},
+        {"flying over a column that is not loaded finds the surface", true, false, false, 0.0f, 192.0f, false},
+        {"dead is stored where the loader finds the surface", false, true, true, 0.0f, 192.0f, false},
+    };
+    for (const EntryCase& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        SaveRig rig;
+        PhysicsBody& body = rig.player.playerBody;
+        body.position = Vector3(40.5f, 140.25f, -7.5f);
+        body.flying = entry.flying ? 1 : 0;
+        body.onGround = entry.onGround ? 1 : 0;
+        body.velocity.y = entry.fallSpeed;
+        rig.player.playerDead = entry.dead;
+        rig.player.camera.yaw = 0.75f;
+        const PlayerWorldRecord record = BuildPlayersEntry(rig.context);
+        EXPECT_FLOAT_EQ(record.y, entry.expectedY);
+        EXPECT_EQ(record.airborne, entry.expectedAirborne);
+        EXPECT_FLOAT_EQ(record.fallSpeed, entry.expectedAirborne ? entry.fallSpeed : 0.0f);
+        EXPECT_FLOAT_EQ(record.yaw, 0.75f);
+        if (!entry.dead) {
+            EXPECT_FLOAT_EQ(record.x, 40.5f);
+        }
+    }
+}
+
+}  // namespace
