@@ -1,5 +1,7 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/step/fixed_step.h"
+
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
@@ -19,7 +21,7 @@ void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& /*session*/) {}
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-void RunFixedStepBody(GameSession& /*session*/) {}
+void RunFixedStepBody(GameSession& session) { RunPlayerFixedStep(session); }
 void RunKillRewards(GameSession& /*session*/) {}
 void RunSessionSurface(GameSession& /*session*/) {}
 void HandToNetworkSession(GameSession& /*session*/) {}
