@@ -26,7 +26,7 @@ constexpr float kBurnSeconds = 3.0f;
 constexpr float kQuenchingWaterDepth = 0.35f;
 constexpr float kHeavyRain = 0.7f;
 constexpr float kOpenSkyLight = 14.0f;
-constexpr float kWholeSecondSlack = 1e-4f;
+constexpr float kTimerSlack = 1e-4f;  // rounding of summed step lengths
 
 bool InLiquid(const PhysicsBody& body)
 {
@@ -58,8 +58,8 @@ void TakeFallDamage(SessionPlayer& player, const VitalsContext& context)
 // Whole seconds the drowning clock crossed in this step.
 int DrowningSecondsCrossed(float before, float after)
 {
-    return static_cast<int>(std::floor(after + kWholeSecondSlack)) -
-           static_cast<int>(std::floor(before + kWholeSecondSlack));
+    return static_cast<int>(std::floor(after + kTimerSlack)) -
+           static_cast<int>(std::floor(before + kTimerSlack));
 }
 
 void Breathe(SessionPlayer& player, const VitalsContext& context)
@@ -115,7 +115,8 @@ void BurnInLava(SessionPlayer& player, const VitalsContext& context)
         return;
     }
     state.lavaTickTimer -= kStepSeconds;
-    if (state.lavaTickTimer > 0.0f)
+    // The slack keeps the bites 30 steps apart despite the rounding of the step length.
+    if (state.lavaTickTimer > kTimerSlack)
         return;
     state.lavaTickTimer = kLavaBitePeriod;
     game::CombatStats& combat = player.playerCombat;
