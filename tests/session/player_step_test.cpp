@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/app_window.h"
+#include "platform/key_codes.h"
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
+#include "rules/race_traits.h"
 #include "rules/vitals.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
@@ -16,6 +18,7 @@
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/step/player_stats_refresh.h"
 #include "session/step/player_vitals.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -106,6 +109,40 @@ TEST(PlayerStep, TheBackAndSideKeysWalkTheirWays)
         const Vector3 moved = stepped.Body().position;
         EXPECT_GT((moved.x - 16.5f) * c.dx + (moved.z - 16.5f) * c.dz, 1.5f) << c.key;
     }
+}
+
+// Blocks walked along +z in the next `steps` steps.
+float WalkedIn(SteppedSession& stepped, int steps)
+{
+    const float z = stepped.Body().position.z;
+    stepped.Steps(steps);
+    return stepped.Body().position.z - z;
+}
+
+TEST(PlayerStep, SprintingSpendsStaminaAndStopsWhenItIsSpent)
+{
+    SteppedSession walker;
+    Floor(walker.TheWorld());
+    walker.Body().position = {1.5f, kOnFloor, 0.5f};
+    walker.window.keyDown['W'] = true;
+    WalkedIn(walker, kStepsPerSecond / 2);
+    const float walking = WalkedIn(walker, kStepsPerSecond / 4);
+
+    SteppedSession sprinter;
+    for (int cz = 0; cz < 8; ++cz)
+        for (int z = 0; z < 32; ++z) PutBlock(sprinter.TheWorld(), 1, kFloorY, 32 * cz + z, blocks::kStone);
+    sprinter.Body().position = {1.5f, kOnFloor, 0.5f};
+    sprinter.window.keyDown['W'] = true;
+    sprinter.window.keyDown[platform::kVkShift] = true;
+    WalkedIn(sprinter, kStepsPerSecond / 2);
+    EXPECT_GT(WalkedIn(sprinter, kStepsPerSecond / 4), walking * 1.3f);
+    const game::Vitals& stamina = sprinter.session->player.step.stamina;
+    EXPECT_LT(stamina.stamina, stamina.staminaMax);
+
+    // 100 stamina at 15 a second is spent in under 7 s; then the sprint key only walks.
+    sprinter.Steps(7 * kStepsPerSecond);
+    EXPECT_TRUE(stamina.exhausted);
+    EXPECT_NEAR(WalkedIn(sprinter, kStepsPerSecond / 4), walking, 0.05f);
 }
 
 TEST(PlayerStep, GravityPullsThePlayerDownOntoTheGround)
@@ -211,6 +248,24 @@ TEST(PlayerVitals, ALandingInAnyLiquidNeverHurtsHoweverFast)
         bench.Steps(1, /*lavaSpared=*/true);
         EXPECT_NEAR(100.0f - bench.Health(), c.expectedDamage, 1e-3f) << c.name;
         EXPECT_EQ(bench.player.playerDead, c.expectedDamage >= 100.0f) << c.name;
+    }
+}
+
+TEST(PlayerVitals, AFallImmuneRaceTakesLessFromAFall)
+{
+    game::RaceTraits race;
+    race.traits[game::kTraitFallImmune] = 1.0f;
+    struct Case {
+        float speed;
+        float damage;  // (speed / 1.5 - 13) x 5 % of 100, halved
+    };
+    for (const Case& c : std::vector<Case>{{18.0f, 0.0f}, {24.0f, 7.5f}}) {
+        VitalsBench bench;
+        bench.player.playerBody.landingSpeed = c.speed;
+        VitalsContext context = bench.Context();
+        context.race = &race;
+        StepPlayerVitals(bench.player, context);
+        EXPECT_NEAR(100.0f - bench.Health(), c.damage, 1e-3f) << c.speed;
     }
 }
 
@@ -381,6 +436,27 @@ TEST(PlayerVitals, DrowningStartsWhenTheAirIsGoneAndBitesEachSecondAfter)
     EXPECT_NEAR(bench.Health(), 100.0f - 2.0f * perSecond, 1e-3f);
 }
 
+TEST(PlayerVitals, TheRaceAndTheEquipmentLengthenTheBreath)
+{
+    struct Case {
+        float breathHold;
+        float extraAir;
+        float maxAir;  // base 30
+    };
+    for (const Case& c : std::vector<Case>{{0.0f, 0.0f, 30.0f}, {0.5f, 0.0f, 45.0f}, {0.5f, 6.0f, 51.0f},
+                                           {0.0f, -50.0f, 30.0f}}) {
+        VitalsBench bench;
+        game::RaceTraits race;
+        race.traits[game::kTraitBreathHold] = c.breathHold;
+        bench.player.step.extraAirSeconds = c.extraAir;
+        VitalsContext context = bench.Context();
+        context.race = &race;
+        StepPlayerVitals(bench.player, context);
+        EXPECT_FLOAT_EQ(bench.player.step.breath.maxAir, c.maxAir) << c.breathHold << " " << c.extraAir;
+        EXPECT_FLOAT_EQ(bench.player.step.breath.air, c.maxAir);
+    }
+}
+
 TEST(PlayerVitals, AirStartsClampedAndRefillsOutOfTheWater)
 {
     VitalsBench bench;
@@ -414,6 +490,49 @@ TEST(PlayerVitals, QueuedHealsAndHitsAreTakenOnceAndDeathIsKept)
     bench.player.step.pendingHeal = 30.0f;
     bench.Steps(1);
     EXPECT_EQ(bench.Health(), 0.0f);
+}
+
+TEST(PlayerStats, TheRefreshKeepsHealthAndScalesRegenerationAndArmour)
+{
+    game::CombatStats computed;
+    computed.maxHealth = 80.0f;
+    computed.health = 80.0f;
+    computed.armor = 10.0f;
+    computed.regen = 2.0f;
+    computed.resistFire = 0.25f;
+    game::RaceTraits race;
+    race.traits[game::kTraitNightVigor] = 0.5f;
+    race.traits[game::kTraitFloraRegen] = 1.0f;
+    struct Case {
+        const char* name;
+        float hour;
+        bool flora;
+        float armor;
+        float regen;  // with the difficulty's 0.5
+    };
+    const std::vector<Case> cases = {
+        {"by day", 12.0f, false, 10.0f, 1.0f},
+        {"at night", 21.0f, false, 15.0f, 1.5f},
+        {"before dawn in a flora biome", 5.5f, true, 15.0f, 3.0f},
+        {"at six in a flora biome", 6.0f, true, 10.0f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        game::CombatStats live;
+        live.maxHealth = 100.0f;
+        live.health = 90.0f;
+        live.dotSeconds = 2.0f;
+        RefreshPlayerStats(live, computed, &race, IsNightHour(c.hour), c.flora, 0.5f);
+        EXPECT_FLOAT_EQ(live.health, 80.0f) << c.name;  // held within the smaller maximum
+        EXPECT_FLOAT_EQ(live.armor, c.armor) << c.name;
+        EXPECT_FLOAT_EQ(live.regen, c.regen) << c.name;
+        EXPECT_FLOAT_EQ(live.resistFire, 0.25f) << c.name;
+        EXPECT_FLOAT_EQ(live.dotSeconds, 2.0f) << c.name;
+    }
+    game::CombatStats wounded;
+    wounded.health = 40.0f;
+    RefreshPlayerStats(wounded, computed, nullptr, true, true, 1.0f);
+    EXPECT_FLOAT_EQ(wounded.health, 40.0f);
+    EXPECT_FLOAT_EQ(wounded.regen, 2.0f);
 }
 
 TEST(PlayerVitals, ANonFiniteOrNegativeAmountIsNeverApplied)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/combat_stats.h"
+#include "rules/vitals.h"
 #include "session/step/step_length.h"
 #include "session/step/step_state.h"
 #include "world/body_movement.h"
@@ -51,13 +52,14 @@ ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::Co
     shaped.jump = state.input.jumpHeld && !zeroed && !rolling;
     shaped.sneak = state.input.sneakHeld && !body.flying && !dead;
     const bool moving = shaped.sideways != 0.0f || shaped.forward != 0.0f;
-    shaped.sprint = state.input.sprintHeld && !shaped.sneak && moving && !body.flying;
+    shaped.sprint =
+        state.input.sprintHeld && game::CanUseStamina(state.stamina) && !shaped.sneak && moving && !body.flying;
     return shaped;
 }
 
 }  // namespace
 
-void MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatStats& combat, bool dead,
+bool MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatStats& combat, bool dead,
                       const Camera& camera, const World& world, const PlayerMotionRules& rules)
 {
     const float walkSpeed = body.walkSpeed;
@@ -74,6 +76,17 @@ void MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatSta
     body.jumpSpeed = jumpSpeed;
     // The jump sound would play here; the flag is the owner's to clear.
     body.jumped = 0;
+    return input.sprint;
+}
+
+void StepStamina(PlayerStepState& state, const PhysicsBody& body, bool sprinted, const game::VitalsRules& rules)
+{
+    if (!state.staminaSized) {
+        game::UpdateVitalsMaxima(state.stamina, rules, 0.0f, 0.0f, 0.0f, true);
+        state.staminaSized = true;
+    }
+    const bool gliding = body.gliding != 0;
+    game::TickVitals(state.stamina, kStepSeconds, sprinted && !gliding, rules, gliding);
 }
 
 void ParkServerBody(PhysicsBody& body)

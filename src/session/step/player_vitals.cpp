@@ -5,10 +5,12 @@
 
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
+#include "rules/race_traits.h"
 #include "rules/vitals.h"
 #include "session/hud/hud_messages.h"
 #include "session/opening/session_character.h"
 #include "session/step/breath_probe.h"
+#include "session/step/player_stats_refresh.h"
 #include "session/step/step_length.h"
 #include "world/body_movement.h"
 
@@ -26,6 +28,8 @@ constexpr float kBurnSeconds = 3.0f;
 constexpr float kQuenchingWaterDepth = 0.35f;
 constexpr float kHeavyRain = 0.7f;
 constexpr float kOpenSkyLight = 14.0f;
+constexpr float kFallImmuneSpeedDivisor = 1.5f;
+constexpr float kFallImmuneDamageFactor = 0.5f;
 constexpr float kTimerSlack = 1e-4f;  // rounding of summed step lengths
 
 bool InLiquid(const PhysicsBody& body)
@@ -51,8 +55,11 @@ void TakeFallDamage(SessionPlayer& player, const VitalsContext& context)
     const PhysicsBody& body = player.playerBody;
     if (!(body.landingSpeed > 0.0f) || InLiquid(body))
         return;
-    const float base = game::FallDamage(player.playerCombat, body.landingSpeed, context.combatRules);
-    HitFromTheWorld(player, base * context.difficulty.fallDamage, context.combatRules);
+    const bool fallImmune = context.race != nullptr && context.race->traits[game::kTraitFallImmune] > 0.0f;
+    const float speed = fallImmune ? body.landingSpeed / kFallImmuneSpeedDivisor : body.landingSpeed;
+    const float traitFactor = fallImmune ? kFallImmuneDamageFactor : 1.0f;
+    const float base = game::FallDamage(player.playerCombat, speed, context.combatRules);
+    HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules);
 }
 
 // Whole seconds the drowning clock crossed in this step.
@@ -68,7 +75,8 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
     BreathState& breath = state.breath;
     const PhysicsBody& body = player.playerBody;
     const float baseAir = context.breathRules.air;
-    breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, state.extraAirSeconds));
+    const float breathHold = context.race != nullptr ? context.race->traits[game::kTraitBreathHold] : 0.0f;
+    breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, breathHold * baseAir + state.extraAirSeconds));
     breath.headUnderwater = IsHeadUnderwater(context.world, EyePosition(body));
     const bool bubbleAir = breath.headUnderwater && HasBubbleAirBelow(context.world, body);
     CountDown(state.waterBreathingTimer);
@@ -204,6 +212,9 @@ void StepPlayerVitals(SessionPlayer& player, const VitalsContext& context)
     if (player.playerDead)
         return;
     TakeFallDamage(player, context);
+    if (context.computedStats != nullptr)
+        RefreshPlayerStats(player.playerCombat, *context.computedStats, context.race, IsNightHour(context.hour),
+                           context.inFloraBiome, context.difficulty.regen);
     Breathe(player, context);
     BurnInLava(player, context);
     QuenchBurn(player, context);

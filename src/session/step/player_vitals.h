@@ -9,6 +9,7 @@ struct World;
 namespace game {
 struct ChallengeRow;
 struct CombatRules;
+struct RaceTraits;
 struct VitalsRules;
 }  // namespace game
 
@@ -20,8 +21,12 @@ struct VitalsContext {
     const World& world;
     const game::CombatRules& combatRules;
     const game::VitalsRules& breathRules;  // base air, drowning share per second, refill rate
-    const game::ChallengeRow& difficulty;  // fall and status-duration factors
+    const game::ChallengeRow& difficulty;  // fall, regeneration and status-duration factors
     HudMessageList& messages;
+    const game::RaceTraits* race = nullptr;            // none: no racial traits
+    const game::CombatStats* computedStats = nullptr;  // level and equipment now; none: kept as they are
+    float hour = 12.0f;
+    bool inFloraBiome = false;
     bool lavaSpared = false;  // riding, seated or the dedicated server's parked body
     float rain = 0.0f;        // 0..1
     float skyLightAtEye = 0.0f;

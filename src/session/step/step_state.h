@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/vitals.h"
 #include "session/step/step_input.h"
 
 // The local player's breath: seconds of air left and how long it has gone without.
@@ -19,6 +20,9 @@ struct PlayerStepState {
     float rollDirectionX = 0.0f;
     float rollDirectionZ = 0.0f;
     float flaskElapsed = 1e9f;  // seconds since the last sap flask
+
+    game::Vitals stamina;  // sprinting and gliding spend it
+    bool staminaSized = false;  // its maxima were taken from the rules
 
     BreathState breath;
     float waterBreathingTimer = 0.0f;
