@@ -18,6 +18,8 @@
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "saves/players_file.h"
+#include "session/step/player_respawn.h"
 #include "session/step/player_stats_refresh.h"
 #include "session/step/player_vitals.h"
 #include "world/block_ids.h"
@@ -185,6 +187,42 @@ TEST(PlayerStep, FallsHurtOnDryGroundOnlyAndNeverIntoWater)
         EXPECT_EQ(combat.health < combat.maxHealth, c.hurts) << c.name << ": health " << combat.health;
         EXPECT_FALSE(stepped.session->player.playerDead) << c.name;
     }
+}
+
+TEST(PlayerStep, ADeathInLavaRespawnsOnTheBedWithFullHealthAndFreshAir)
+{
+    SteppedSession stepped;
+    Floor(stepped.TheWorld());
+    for (int x = 20; x < 24; ++x)
+        for (int z = 20; z < 24; ++z)
+            for (int y = kFloorY + 1; y <= kFloorY + 3; ++y) PutBlock(stepped.TheWorld(), x, y, z, blocks::kMagma);
+    PlayerWorldRecord saved;
+    saved.hasBed = true;
+    saved.bedX = 4;
+    saved.bedY = kFloorY + 1;
+    saved.bedZ = 5;
+    stepped.session->world.savedPlayer = saved;
+    stepped.Body().position = {22.0f, kOnFloor + 3.0f, 22.0f};
+    stepped.session->player.step.breath.air = 3.0f;
+    int steps = 0;
+    for (; steps < 60 * kStepsPerSecond && !stepped.session->player.playerDead; ++steps) stepped.Steps(1);
+    ASSERT_TRUE(stepped.session->player.playerDead);
+    // Bites of 8 % every 0.5 s with the burn between: about six seconds.
+    EXPECT_GT(steps, 5 * kStepsPerSecond);
+    EXPECT_LT(steps, 7 * kStepsPerSecond);
+
+    HandlePlayerDeath(*stepped.session);
+    const SessionPlayer& player = stepped.session->player;
+    EXPECT_FALSE(player.playerDead);
+    EXPECT_EQ(player.playerCombat.health, player.playerCombat.maxHealth);
+    EXPECT_LE(player.playerCombat.dotSeconds, 0.0f);
+    EXPECT_EQ(player.step.breath.air, 1e9f);
+    EXPECT_FLOAT_EQ(player.playerBody.position.x, 4.5f);
+    EXPECT_FLOAT_EQ(player.playerBody.position.y, kFloorY + 2.0f);
+    EXPECT_FLOAT_EQ(player.playerBody.position.z, 5.5f);
+    EXPECT_GT(player.playerCombat.graceTimer, 0.0f);
+    stepped.Steps(1);
+    EXPECT_EQ(player.step.breath.air, stepped.session->rules.files.player.vitals.air);
 }
 
 // The vitals alone, on a body whose depths are set by hand.

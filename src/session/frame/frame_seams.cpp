@@ -1,11 +1,12 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/step/fixed_step.h"
+#include "session/step/player_respawn.h"
 
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
-void HandlePlayerDeath(GameSession& /*session*/) {}
+void HandlePlayerDeath(GameSession& session) { RespawnAfterDeath(session); }
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& /*session*/) {}
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}

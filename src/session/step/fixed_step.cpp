@@ -7,6 +7,7 @@
 #include "session/game_session.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
+#include "session/step/player_respawn.h"
 #include "session/step/player_vitals.h"
 #include "session/step/step_input.h"
 
@@ -79,4 +80,14 @@ void RunPlayerFixedStep(GameSession& session)
     const game::CombatStats computed = ComputeStatsNow(session, combatRules);
     vitals.computedStats = &computed;
     StepPlayerVitals(player, vitals);
+}
+
+void RespawnAfterDeath(GameSession& session)
+{
+    if (session.world.world == nullptr || !session.player.playerDead)
+        return;
+    const game::CombatRules& combatRules =
+        session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
+    RespawnPlayer(session.player, RespawnPosition(*session.world.world, session.world.savedPlayer),
+                  combatRules.respawnGrace);
 }
