@@ -12,6 +12,7 @@
 #include "session/step/breath_probe.h"
 #include "session/step/player_stats_refresh.h"
 #include "session/step/step_length.h"
+#include "session/step/vitals_probes.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr float kHeavyRain = 0.7f;
 constexpr float kOpenSkyLight = 14.0f;
 constexpr float kFallImmuneSpeedDivisor = 1.5f;
 constexpr float kFallImmuneDamageFactor = 0.5f;
+constexpr float kDifficultyProbePeriod = 30.0f;
 constexpr float kTimerSlack = 1e-4f;  // rounding of summed step lengths
 
 bool InLiquid(const PhysicsBody& body)
@@ -59,7 +61,10 @@ void TakeFallDamage(SessionPlayer& player, const VitalsContext& context)
     const float speed = fallImmune ? body.landingSpeed / kFallImmuneSpeedDivisor : body.landingSpeed;
     const float traitFactor = fallImmune ? kFallImmuneDamageFactor : 1.0f;
     const float base = game::FallDamage(player.playerCombat, speed, context.combatRules);
-    HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules);
+    const float dealt = HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules);
+    if (base > 0.0f)
+        LogFallProbe(body.landingSpeed, dealt, context.difficulty.fallDamage, player.playerCombat.health,
+                     player.playerCombat.maxHealth);
 }
 
 // Whole seconds the drowning clock crossed in this step.
@@ -132,6 +137,7 @@ void BurnInLava(SessionPlayer& player, const VitalsContext& context)
                                                               : 0.0f;
     const float bite = LavaBiteShare(body.magmaFraction) * combat.maxHealth * (1.0f - resistance);
     HitFromTheWorld(player, bite, context.combatRules);
+    LogLavaProbe(body.magmaFraction, bite, combat.maxHealth, resistance, combat.health);
     game::ApplyDamageOverTime(combat, kBurnShareOfHealth * combat.maxHealth, kBurnSeconds, combat.level,
                               game::DamageKind::kFire);
     if (state.lavaMessageTimer <= 0.0f) {
@@ -153,6 +159,18 @@ void QuenchBurn(SessionPlayer& player, const VitalsContext& context)
     combat.dotDps = 0.0f;
     combat.dotSeconds = 0.0f;
     PushHudMessage(context.messages, kWaterQuenchesText);
+    LogQuenchProbe(inWater);
+}
+
+void ReportToTheDifficultyProbe(SessionPlayer& player, const VitalsContext& context)
+{
+    float& timer = player.step.difficultyProbeTimer;
+    timer += kStepSeconds;
+    if (timer + kTimerSlack < kDifficultyProbePeriod)
+        return;
+    timer = 0.0f;
+    const game::CombatStats& combat = player.playerCombat;
+    LogPlayerDifficultyProbe(combat.health, combat.maxHealth, combat.regen, context.difficulty.regen, combat.sinceHit);
 }
 
 void TickStatuses(SessionPlayer& player, const VitalsContext& context)
@@ -222,6 +240,7 @@ void StepPlayerVitals(SessionPlayer& player, const VitalsContext& context)
         game::Heal(player.playerCombat, player.step.pendingHeal);
     player.step.pendingHeal = 0.0f;
     TickStatuses(player, context);
+    ReportToTheDifficultyProbe(player, context);
     TakeDamageOverTime(player, context);
     TakePendingHit(player, context);
     if (player.playerCombat.health <= 0.0f) {

@@ -30,6 +30,7 @@ struct PlayerStepState {
 
     float lavaTickTimer = 0.0f;     // to the next lava bite
     float lavaMessageTimer = 0.0f;  // the lava warning is shown once per 30 s
+    float difficultyProbeTimer = 0.0f;
 
     float pendingHeal = 0.0f;  // queued earlier in the frame, taken at the next step
     float pendingHit = 0.0f;
