@@ -84,7 +84,6 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
     breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, breathHold * baseAir + state.extraAirSeconds));
     breath.headUnderwater = IsHeadUnderwater(context.world, EyePosition(body));
     const bool bubbleAir = breath.headUnderwater && HasBubbleAirBelow(context.world, body);
-    CountDown(state.waterBreathingTimer);
     const bool waterBreathing = state.waterBreathingTimer > 0.0f;
     breath.bubbleBreathing = bubbleAir;
     float drowning = 0.0f;

@@ -25,7 +25,7 @@ struct PlayerStepState {
     bool staminaSized = false;  // its maxima were taken from the rules
 
     BreathState breath;
-    float waterBreathingTimer = 0.0f;
+    float waterBreathingTimer = 0.0f;  // a water-breathing effect; its owner counts it down
     float extraAirSeconds = 0.0f;  // from the equipment
 
     float lavaTickTimer = 0.0f;     // to the next lava bite
