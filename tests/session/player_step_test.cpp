@@ -40,7 +40,7 @@ void Floor(World& world, BlockId id = blocks::kStone, int y = kFloorY)
         for (int x = 0; x < 32; ++x) PutBlock(world, x, y, z, id);
 }
 
-// A session with a hidden-free window record, the default key bindings and a small world.
+// A session with a window record that is never opened, the default key bindings and a bare world.
 struct SteppedSession {
     platform::AppWindow window;
     Settings settings;
