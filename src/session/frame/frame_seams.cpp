@@ -1,11 +1,13 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/saving/session_saving.h"
+#include "session/step/fixed_step.h"
+#include "session/step/player_respawn.h"
 
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
-void HandlePlayerDeath(GameSession& /*session*/) {}
+void HandlePlayerDeath(GameSession& session) { RespawnAfterDeath(session); }
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& /*session*/) {}
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
@@ -21,7 +23,7 @@ void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& /*session*/) {}
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-void RunFixedStepBody(GameSession& /*session*/) {}
+void RunFixedStepBody(GameSession& session) { RunPlayerFixedStep(session); }
 void RunKillRewards(GameSession& /*session*/) {}
 void RunSessionSurface(GameSession& /*session*/) {}
 void HandToNetworkSession(GameSession& /*session*/) {}

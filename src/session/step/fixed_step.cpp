@@ -1,0 +1,93 @@
+#include "session/step/fixed_step.h"
+
+#include "content/item_registry.h"
+#include "rules/combat_rules.h"
+#include "rules/equipment_stats.h"
+#include "rules/race_traits.h"
+#include "session/game_session.h"
+#include "session/rules/player_combat_stats.h"
+#include "session/step/player_motion.h"
+#include "session/step/player_respawn.h"
+#include "session/step/player_vitals.h"
+#include "session/step/step_input.h"
+
+namespace {
+
+const game::CombatRules kDefaultCombatRules{};
+
+bool DedicatedServer(const GameSession& session)
+{
+    return session.server.config != nullptr;
+}
+
+void TakeInput(GameSession& session)
+{
+    StepInput& input = session.player.step.input;
+    if (session.window == nullptr || session.settings == nullptr || DedicatedServer(session)) {
+        input = {};
+        return;
+    }
+    input = ReadStepInput(*session.window, *session.settings);
+}
+
+const game::RaceTraits* PlayerRace(const GameSession& session)
+{
+    return session.app.races != nullptr ? game::FindRace(*session.app.races, session.character.hero.race) : nullptr;
+}
+
+// The stats the character's level and worn equipment give now; the air bonus of the
+// equipment goes to the breath.
+game::CombatStats ComputeStatsNow(GameSession& session, const game::CombatRules& combatRules)
+{
+    static const game::ItemRegistry kNoItems;
+    const game::ItemRegistry& items = session.items != nullptr ? *session.items : kNoItems;
+    const game::EquipmentTotals worn = game::ApplyEquipmentStats(session.character.hero.inventory, items,
+                                                                 &session.rules.files.equipmentSets, nullptr);
+    session.player.step.extraAirSeconds = worn.stats[game::StatId::kAirTime];
+    return game::ComputePlayerCombatStats(session.rules.files.player.stats, session.character.hero.level, worn.stats,
+                                          combatRules);
+}
+
+}  // namespace
+
+void RunPlayerFixedStep(GameSession& session)
+{
+    if (session.world.world == nullptr)
+        return;
+    const World& world = *session.world.world;
+    SessionPlayer& player = session.player;
+    TakeInput(session);
+    bool sprinted = false;
+    if (DedicatedServer(session)) {
+        ParkServerBody(player.playerBody);
+    } else {
+        PlayerMotionRules motion;
+        motion.sneakSpeed = session.rules.pets.sneakSpeed;
+        sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,
+                                    player.camera, world, motion);
+    }
+    StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
+    const game::CombatRules& combatRules =
+        session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
+    VitalsContext vitals{world,
+                         combatRules,
+                         session.rules.files.player.vitals,
+                         session.rules.challenge.activeRow,
+                         session.panels.hudMessages};
+    vitals.lavaSpared = DedicatedServer(session);
+    vitals.race = PlayerRace(session);
+    vitals.hour = session.world.clock.Hour();
+    const game::CombatStats computed = ComputeStatsNow(session, combatRules);
+    vitals.computedStats = &computed;
+    StepPlayerVitals(player, vitals);
+}
+
+void RespawnAfterDeath(GameSession& session)
+{
+    if (session.world.world == nullptr || !session.player.playerDead)
+        return;
+    const game::CombatRules& combatRules =
+        session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
+    RespawnPlayer(session.player, RespawnPosition(*session.world.world, session.world.savedPlayer),
+                  combatRules.respawnGrace);
+}
