@@ -4,12 +4,11 @@
 
 #include "core/translation.h"
 #include "platform/app_window.h"
-#include "platform/frame_pacing.h"
 #include "render/menu_input.h"
-#include "render/screen_loop.h"
 #include "render/screenshot_toast.h"
 #include "render/ui_batch.h"
 #include "saves/world_folders.h"
+#include "screens/screen_frame.h"
 #include "screens/world_rows.h"
 #include "screens/worlds_layout.h"
 
@@ -23,7 +22,6 @@ constexpr float kSidePanelHalf = 206.0f;
 constexpr float kSidePanelWidth = 412.0f;
 constexpr float kConfirmListOffset = 110.0f;
 constexpr float kConfirmPanelOffset = 94.0f;
-constexpr double kNanosecondsPerSecond = 1e9;
 constexpr std::uint32_t kMessageColor = 0xff28c8f0u;
 constexpr std::uint32_t kEmptyNoteColor = 0xffc8c8c8u;
 constexpr std::uint32_t kQuestionColor = 0xffffffffu;
@@ -333,22 +331,18 @@ WorldsResult RunWorldsScreen(const ScreenKit& kit, const std::string& savesFolde
     platform::AppWindow& window = *kit.window;
     WorldsScreenState state = BeginWorldsScreen(savesFolder, title);
     std::uint8_t titledView = state.view;
-    std::int64_t previous = platform::SteadyNanoseconds();
     ScreenshotToast toast;
 
-    ScreenHooks hooks;
-    hooks.update = [&](float width, float height) {
-        const std::int64_t now = platform::SteadyNanoseconds();
-        const double dt = std::min(kMaxScreenFrameSeconds, static_cast<double>(now - previous) / kNanosecondsPerSecond);
-        previous = now;
+    ScreenFrameHooks hooks;
+    hooks.update = [&](float dtSeconds, float width, float height) {
         const float lineHeight = kit.foregroundBatch != nullptr ? kit.foregroundBatch->LineAdvance(1.0f) : 0.0f;
         const MenuInput input = ReadMenuInput(window, WorldsScreenTyping(state));
         const std::u16string typed = window.TakeTypedText();
-        const bool going = UpdateWorldsScreen(state, input, typed, ComputeWorldsLayout(width, height, lineHeight),
-                                              static_cast<float>(dt));
+        const bool going =
+            UpdateWorldsScreen(state, input, typed, ComputeWorldsLayout(width, height, lineHeight), dtSeconds);
         if (going && state.view != titledView) {
             titledView = state.view;
-            window.SetTitle(std::string(kScreenTitlePrefix) + std::string(WorldsViewTitle(state.view)));
+            window.SetTitle(std::string(kScreenWindowTitlePrefix) + std::string(WorldsViewTitle(state.view)));
         }
         return going;
     };
@@ -356,7 +350,7 @@ WorldsResult RunWorldsScreen(const ScreenKit& kit, const std::string& savesFolde
         if (kit.atlas != nullptr)
             DrawWorldsScreen(state, batch, *kit.atlas, width, height);
     };
-    if (RunScreenLoop(kit, WorldsViewTitle(kWorldsViewList), toast, hooks) == ScreenLoopEnd::Quit)
+    if (RunScreenFrame(kit, WorldsViewTitle(kWorldsViewList), toast, hooks) == ScreenFrameEnd::WindowClosed)
         return WorldsResult{kScreenQuit, std::string()};
     return state.result;
 }
