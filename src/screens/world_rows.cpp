@@ -42,8 +42,8 @@ std::string DescribeWorldSeed(const WorldInfo& info)
 {
     const std::string decimal = std::to_string(info.seed);
     if (!info.seedText.empty() && info.seedText != decimal)
-        return TranslateString("semilla") + " «" + info.seedText + "»";
-    return TranslateString("semilla") + " " + decimal;
+        return TranslateString("semilla «" + info.seedText + "»");
+    return TranslateString("semilla " + decimal);
 }
 
 std::string DescribePlayTime(double playSeconds)

@@ -79,8 +79,9 @@ void RebuildDeleteText(WorldsScreenState& state)
     if (state.actions.entries.size() <= static_cast<std::size_t>(kActionDelete))
         return;
     const WorldListEntry* entry = SelectedWorld(state);
+    // Kept in Spanish: the list translates its rows as it draws them.
     state.actions.entries[kActionDelete].text =
-        entry == nullptr ? TranslateString("Borrar") : TranslateString("Borrar") + " «" + WorldDisplayName(*entry) + "»";
+        entry == nullptr ? std::string("Borrar") : "Borrar «" + WorldDisplayName(*entry) + "»";
 }
 
 void OpenConfirmation(WorldsScreenState& state)
@@ -158,7 +159,7 @@ void UpdateConfirmView(WorldsScreenState& state, const MenuInput& input, const W
     if (const WorldListEntry* entry = SelectedWorld(state)) {
         std::string error;
         if (DeleteWorld(entry->folder, error))
-            ShowMessage(state, "«" + WorldDisplayName(*entry) + "» " + TranslateString("se ha borrado"),
+            ShowMessage(state, TranslateString("«" + WorldDisplayName(*entry) + "» se ha borrado"),
                         kDeleteMessageSeconds);
         else
             ShowMessage(state, TranslateString("No se pudo borrar: ") + error, kDeleteMessageSeconds);
@@ -220,8 +221,7 @@ void DrawListView(const WorldsScreenState& state, UiBatch& batch, const WorldsLa
 void DrawConfirmView(const WorldsScreenState& state, UiBatch& batch, const WorldsLayout& layout, float lineHeight)
 {
     const float top = layout.contentTop;
-    const std::string question =
-        TranslateString("¿Borrar «") + SelectedName(state) + TranslateString("» para siempre?");
+    const std::string question = TranslateString("¿Borrar «" + SelectedName(state) + "» para siempre?");
     const std::string note = TranslateString("No hay papelera: no se puede recuperar.");
     const float boxWidth =
         std::max(batch.MeasureText(question.c_str(), 1.0f), batch.MeasureText(note.c_str(), 1.0f)) + 48.0f;
