@@ -214,7 +214,11 @@ void DrawListView(const WorldsScreenState& state, UiBatch& batch, const WorldsLa
                             top + (kMenuRowHeight - (lineHeight + 2.0f)) * 0.5f,
                             TranslateString("Aún no hay mundos: crea el primero"), kEmptyNoteColor);
     }
-    DrawMenuList(state.worldsList, batch, state.activeColumn == kWorldsColumn);
+    {
+        // World names are the player's own and the descriptions are translated already.
+        const NoTranslationScope asTyped;
+        DrawMenuList(state.worldsList, batch, state.activeColumn == kWorldsColumn);
+    }
     DrawMenuList(state.actions, batch, state.activeColumn == kActionsColumn);
 }
 
