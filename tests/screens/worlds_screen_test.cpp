@@ -213,6 +213,28 @@ TEST_F(WorldsScreenTest, DeleteInTheActionsColumnDoesNothing)
     EXPECT_EQ(state.view, screens::kWorldsViewList);
 }
 
+TEST_F(WorldsScreenTest, TheMouseMovingOntoARowMakesItsColumnActive)
+{
+    fixture.AddWorld("uno", "Uno", "2026-01-02 10:00:00");
+    screens::WorldsScreenState state = screens::BeginWorldsScreen(fixture.saves, "Elige un mundo");
+    MenuInput still;
+    EXPECT_TRUE(Step(state, still));  // lays both lists out
+    MenuInput onActions;
+    onActions.mouseX = layout.actionsCentre;
+    onActions.mouseY = layout.contentTop + 25.0f;
+    EXPECT_TRUE(Step(state, onActions));
+    EXPECT_EQ(state.activeColumn, screens::kActionsColumn);
+    MenuInput inTheGap = onActions;
+    inTheGap.mouseX = layout.left + layout.columnWidth * 0.5f;
+    inTheGap.mouseY = layout.contentTop + 55.0f;  // below the row's 50-unit box
+    EXPECT_TRUE(Step(state, inTheGap));
+    EXPECT_EQ(state.activeColumn, screens::kActionsColumn);
+    MenuInput onWorld = inTheGap;
+    onWorld.mouseY = layout.contentTop + 25.0f;
+    EXPECT_TRUE(Step(state, onWorld));
+    EXPECT_EQ(state.activeColumn, screens::kWorldsColumn);
+}
+
 TEST_F(WorldsScreenTest, RunsOnTheHeadlessKitAndAClosedWindowQuits)
 {
     fixture.AddWorld("uno", "Uno", "2026-01-02 10:00:00");
