@@ -382,7 +382,7 @@ int RunProgram(int argc, char** argv)
         const std::vector<std::string> tips = screens::LoadTips(state.dataFolder, state.problems);
         const auto seed = static_cast<std::uint32_t>(platform::SteadyNanoseconds());
         state.loadingScreen = screens::BeginLoadingScreen(state.kit, std::string(), tips, seed);
-        state.loadingScreen->SetNote(firstStart ? kFirstStartNote : "");
+        screens::SetLoadingHint(*state.loadingScreen, firstStart ? kFirstStartNote : "");
         state.progress.loadingScreen = &*state.loadingScreen;
         SetLoadingProgressHook(state.progress);
     }

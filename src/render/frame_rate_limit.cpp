@@ -6,6 +6,7 @@ constexpr double kNanosecondsPerSecond = 1e9;
 constexpr int kLowestKeptLimit = 14;  // limits from 1 to this are kept while unfocused
 
 int frameRateLimit = 0;
+FrameCapSchedule processFrameCapSchedule;
 
 }  // namespace
 
@@ -45,4 +46,9 @@ std::int64_t NextFrameWaitNanoseconds(FrameCapSchedule& schedule, int limit, std
         return 0;
     }
     return schedule.deadlineNanoseconds - nowNanoseconds;
+}
+
+FrameCapSchedule& ProcessFrameCapSchedule()
+{
+    return processFrameCapSchedule;
 }

@@ -29,3 +29,7 @@ int ScreenFrameRateLimit(int limit, bool focused);
 // until it, in nanoseconds: 0 without a limit, or when the deadline is not in
 // the future (both restart the schedule from now).
 std::int64_t NextFrameWaitNanoseconds(FrameCapSchedule& schedule, int limit, std::int64_t nowNanoseconds);
+
+// The process-wide schedule that the front-end screens and the game session's
+// frame cap share, so a new screen keeps the last deadline. Main thread only.
+FrameCapSchedule& ProcessFrameCapSchedule();

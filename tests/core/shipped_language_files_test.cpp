@@ -36,7 +36,7 @@ TEST(ShippedLanguageFiles, ParserMessagesAreTranslatedWithTheirPosition)
 // drawing and loading calls that hand their text to them.
 const std::set<std::string> kTranslatingCalls = {
     "TranslateText", "TranslateString", "TranslateKeyed", "DrawText",       "DrawTextShadowed", "DrawFooterBar",
-    "FitTextToWidth", "DrawCentred",    "DrawCentredText", "BeginStep",      "SetNote",
+    "FitTextToWidth", "DrawCentred",    "DrawCentredText", "BeginStep",      "SetNote",       "SetLoadingHint",
 };
 
 bool IsNameCharacter(char c)
