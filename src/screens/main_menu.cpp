@@ -183,6 +183,14 @@ MainMenuScreen BeginMainMenu(const MainMenuArgs& args)
     }
     screen.list.width = kMainMenuListWidth;
     SetMenuEntries(screen.list, std::move(entries));
+    // A mouse resting where the last screen left it has not moved: it neither
+    // selects the row under it nor takes a button's focus in the first frame.
+    if (args.kit.window != nullptr) {
+        screen.lastMouseX = platform::UiMouseX(*args.kit.window);
+        screen.lastMouseY = platform::UiMouseY(*args.kit.window);
+        screen.list.lastMouseX = screen.lastMouseX;
+        screen.list.lastMouseY = screen.lastMouseY;
+    }
     screen.notice = &ProcessUpdateNotice();
     screen.openUrl = [](const std::string& url) { return platform::OpenUrlInBrowser(url); };
     return screen;

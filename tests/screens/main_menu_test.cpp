@@ -246,6 +246,19 @@ TEST_F(MainMenuTest, TheMouseMovesTheFocusBetweenButtonsAndRows)
     EXPECT_EQ(opened_.size(), 1u);
 }
 
+TEST_F(MainMenuTest, AMouseRestingOverARowAtEntrySelectsNothingUntilItMoves)
+{
+    const float rowTwo = Layout().listTop + 60.0f * 2.0f + 10.0f;
+    MoveMouse(Width() / 2.0f, rowTwo);
+    screen_ = screens::BeginMainMenu(args_);
+    screen_.notice = &notice_;
+    Frame();
+    EXPECT_EQ(screen_.list.selection, 0) << "a fresh menu starts on \"Jugar\"";
+    MoveMouse(Width() / 2.0f, rowTwo + 60.0f);
+    Frame();
+    EXPECT_EQ(screen_.list.selection, 3);
+}
+
 TEST_F(MainMenuTest, AScreenshotGoesToTheMenusOwnToast)
 {
     struct CaptureDevice final : InertRenderDevice {
