@@ -107,9 +107,9 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
 
         screens::MainMenuArgs args;
         args.kit = FreshScreenKit(kit, dataFolder);
-        args.worldsLine = WorldsSummaryLine(context.noSave, services.listWorlds());
+        args.playDescription = WorldsSummaryLine(context.noSave, services.listWorlds());
         args.heroLine = heroLoaded ? HeroLine(hero) : heroName;
-        args.problemCount = context.problems != nullptr ? static_cast<std::int64_t>(context.problems->size()) : 0;
+        args.problemCount = context.problems != nullptr ? static_cast<std::uint64_t>(context.problems->size()) : 0;
         args.noSave = context.noSave;
         args.saveScreenshot = args.kit.saveScreenshot;
         args.notice = std::move(context.notice);
@@ -120,18 +120,18 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         SetDiscordActivity(TranslateString("En el menú"), "", "", "", 0);
 
         const screens::MainMenuChoice choice = services.runMainMenu(args);
-        if (choice.quit != 0)
+        if (choice.quit)
             return;
-        if (choice.heroes != 0) {
+        if (choice.openHeroes) {
             TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataFolder), heroName, ""), heroName);
             continue;
         }
-        if (choice.options != 0) {
+        if (choice.openOptions) {
             if (!services.runOptions(FreshScreenKit(kit, dataFolder)))
                 return;
             continue;
         }
-        if (choice.mods != 0) {
+        if (choice.openMods) {
             bool changed = false;
             bool restart = false;
             if (!services.runMods(FreshScreenKit(kit, dataFolder), changed, restart) || restart)

@@ -275,7 +275,7 @@ struct ScriptedMenu {
             menuNotices.push_back(args.notice);
             menuHeroLines.push_back(args.heroLine);
             screens::MainMenuChoice choice;
-            choice.quit = 1;
+            choice.quit = true;
             if (!choices.empty()) {
                 choice = choices.front();
                 choices.erase(choices.begin());
@@ -326,6 +326,7 @@ struct ScriptedMenu {
 screens::MainMenuChoice Play(std::uint8_t mode)
 {
     screens::MainMenuChoice choice;
+    choice.quit = false;
     choice.playMode = mode;
     return choice;
 }
@@ -422,7 +423,8 @@ TEST_F(MenuFixture, AMissingOrFallenHeroOpensTheHeroesScreenInstead)
 TEST_F(MenuFixture, TheHeroesScreenChoosesTheHeroForTheNextRounds)
 {
     screens::MainMenuChoice heroes;
-    heroes.heroes = 1;
+    heroes.quit = false;
+    heroes.openHeroes = true;
     context.noSave = true;
     menu.choices = {heroes, Play(kGameModeAlone)};
     menu.heroesResult.heroChosen = true;
@@ -440,7 +442,8 @@ TEST_F(MenuFixture, TheHeroesScreenChoosesTheHeroForTheNextRounds)
 TEST_F(MenuFixture, ChangedPacksLeaveANoticeForTheNextMenuAndARestartQuits)
 {
     screens::MainMenuChoice mods;
-    mods.mods = 1;
+    mods.quit = false;
+    mods.openMods = true;
     menu.choices = {mods, mods};
     menu.modsChanged = true;
     context.notice = "La última vez el juego se cerró de golpe";
@@ -460,7 +463,8 @@ TEST_F(MenuFixture, ChangedPacksLeaveANoticeForTheNextMenuAndARestartQuits)
 TEST_F(MenuFixture, ClosingTheOptionsOrQuittingAScreenEndsTheLoop)
 {
     screens::MainMenuChoice options;
-    options.options = 1;
+    options.quit = false;
+    options.openOptions = true;
     menu.choices = {options, Play(kGameModeAlone)};
     menu.optionsResult = false;
     Run();

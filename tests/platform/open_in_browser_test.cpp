@@ -1,0 +1,71 @@
+#include "platform/open_in_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/environment_value.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+bool WaitForFile(const std::filesystem::path& file)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST(OpenUrlInBrowser, TheOpenerGetsTheAddressAsItsOneUninterpretedArgument)
+{
+    testing_support::TempFolder folder;
+    const std::filesystem::path record = folder.Path() / "record";
+    // A stand-in opener that writes how many arguments it got and the first one.
+    const std::string script = "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record.string() + ".tmp'\nmv '" +
+                               record.string() + ".tmp' '" + record.string() + "'\n";
+    const std::filesystem::path opener = folder.Path() / "xdg-open";
+    ASSERT_TRUE(testing_support::WriteBytes(opener, script));
+    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    testing_support::EnvironmentValue path("PATH", ("relative:" + folder.Path().string() + ":/usr/bin:/bin").c_str());
+
+    // Through a shell the ";" and "$(...)" would run a command and make a file.
+    const std::string url = "https://velkorvane.net/wiki/?a=1&b=2;touch${IFS}" + (folder.Path() / "x").string() +
+                            "$(touch)";
+    ASSERT_TRUE(platform::OpenUrlInBrowser(url));
+    ASSERT_TRUE(WaitForFile(record));
+    EXPECT_EQ(testing_support::ReadBytes(record), "1\n" + url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
+}
+
+TEST(OpenUrlInBrowser, WithoutAnOpenerOrWithAnUnsafeAddressNothingStarts)
+{
+    testing_support::TempFolder folder;
+    testing_support::EnvironmentValue path("PATH", folder.Path().c_str());
+    EXPECT_FALSE(platform::OpenUrlInBrowser("https://velkorvane.net/wiki/"));
+
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://velkorvane.net/wiki/", true},
+        {"https://velkorvane.net/a?b=c#d", true},
+        {"", false},
+        {"--help", false},  // the opener would read it as an option
+        {"https://velkorvane.net/a b", false},
+        {"https://velkorvane.net/a\nb", false},
+        {"https://velkorvane.net/\xC3\xB1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::IsOpenableUrl(c.url), c.openable) << c.url;
+}
+
+}  // namespace
