@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
+#include "render/daylight.h"
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
@@ -24,7 +25,8 @@ constexpr float kMinimizedGain = 0.0f;
 constexpr float kFocusedGain = 1.0f;
 constexpr float kUnfocusedGain = 0.3f;
 // The least form of the sky: a clear daylight blue.
-constexpr float kDaylightSky[3] = {0.53f, 0.74f, 0.96f};
+constexpr float kDaylightHour = 12.0f;   // the least form's sky: always noon
+constexpr float kFogStartShare = 0.6f;  // of the view distance
 
 bool Networked(const GameSession& session)
 {
@@ -189,15 +191,27 @@ void StreamWorld(GameSession& session)
         session.world.world->UpdateStreaming(session.player.playerBody.position, Device(session), 1);
 }
 
-// Least form of the world's drawing: the sky in daylight and the world from the eye.
+// Least form of the world's drawing: the world from the eye under a noon sky, fogged out
+// towards the edge of the view.
 void DrawWorld(GameSession& session, IRenderDevice& device)
 {
-    device.BeginFrame(kDaylightSky[0], kDaylightSky[1], kDaylightSky[2]);
-    if (session.world.world == nullptr || session.window == nullptr || session.window->Height() == 0)
+    const DaylightState sky = ComputeDaylight(kDaylightHour);
+    device.BeginFrame(sky.horizonColor.x, sky.horizonColor.y, sky.horizonColor.z);
+    World* world = session.world.world.get();
+    if (world == nullptr || session.window == nullptr || session.window->Height() == 0)
         return;
     const float aspect = static_cast<float>(session.window->Width()) / static_cast<float>(session.window->Height());
-    session.world.world->Draw(&device, ComputeCameraViewProjection(session.player.camera, aspect),
-                              session.player.camera.position);
+    const Matrix4 viewProjection = ComputeCameraViewProjection(session.player.camera, aspect);
+    device.SetCamera(viewProjection, session.player.camera.position);
+    device.SetTime(static_cast<float>(session.world.worldPlaySeconds));
+    SceneLighting lighting;
+    lighting.lightDirection = sky.sunDirection;
+    lighting.fogColor = sky.horizonColor;
+    lighting.skyColor = sky.skyColor;
+    lighting.fogStart = world->GetViewDistance() * kFogStartShare;
+    lighting.fogEnd = world->GetViewDistance();
+    device.SetSceneLighting(lighting);
+    world->Draw(&device, viewProjection, session.player.camera.position);
 }
 
 // The interface over the world: the HUD and its messages, then the end-of-frame screens.
