@@ -255,6 +255,17 @@ void FillContext(ProgramState& state, bool noSave)
             owner->modsPrint = data::ComputeModsPrint(owner->dataFolder);
         return *owner->modsPrint;
     };
+    // The program with a loading screen gives the sessions theirs.
+    if (state.loadingScreen) {
+        context.beginLoadingScreen = [owner](const std::string& title, std::uint32_t seed) {
+            std::vector<std::string> unused;  // the tips' problems were listed at start-up
+            const std::vector<std::string> tips = screens::LoadTips(owner->dataFolder, unused);
+            auto screen = std::make_shared<screens::LoadingScreen>(screens::BeginLoadingScreen(owner->kit, title, tips, seed));
+            return [screen](float progress, const std::string& step, const std::string& detail) {
+                return screens::DrawLoadingScreen(*screen, progress, step, detail);
+            };
+        };
+    }
 }
 
 void LogLoadProblems(const ProgramState& state)

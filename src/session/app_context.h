@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,12 @@ struct AppContext {
     std::string notice;
     AutopilotState* autopilot = nullptr;   // only while the test bot's session runs
     ServerConfig* serverConfig = nullptr;  // only on the dedicated server
+    // Starts a loading screen titled with a world's name, its tips from the world's seed, and
+    // returns its frame: progress 0..1, the step and the count line; false when the player left.
+    // Empty (no screen, the window is only pumped) on the server and in tests.
+    std::function<std::function<bool(float, const std::string&, const std::string&)>(const std::string& title,
+                                                                                    std::uint32_t seed)>
+        beginLoadingScreen;
     // The frame cap's schedule, kept from one session to the next.
     FrameLimiter frameLimiter;
     // The numbers of the run's sessions count on from one base.

@@ -100,7 +100,17 @@ void PlaceThePlayer(GameSession& session)
     LoadingWaitContext context{*session.world.world, DeviceOf(session), session.lanSession, lastPump, {}, {}, {}};
     platform::AppWindow* window = session.window;
     SessionFlow& flow = session.flow;
-    if (window != nullptr) {
+    if (window != nullptr && session.app.beginLoadingScreen) {
+        auto drawScreen = session.app.beginLoadingScreen(session.world.info.name, session.world.info.seed);
+        context.drawFrame = [window, &flow, drawScreen](float progress, const std::string& step,
+                                                        const std::string& detail) {
+            if (drawScreen(progress, step, detail))
+                return true;
+            // Esc leaves the load; only a closed window also ends the program.
+            flow.closedWhileLoading = !window->running;
+            return false;
+        };
+    } else if (window != nullptr) {
         context.drawFrame = [window, &flow](float, const std::string&, const std::string&) {
             if (window->PumpWindowMessages())
                 return true;
