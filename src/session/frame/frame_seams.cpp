@@ -1,5 +1,7 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/input/hand_frame.h"
+
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
@@ -15,9 +17,9 @@ void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& /*session*/) {}
 void RunSaveTriggers(GameSession& /*session*/) {}
-void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
+void RunPanelsAndPlayerActions(GameSession& session) { RunHandActions(session); }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
-void RunBlockPlacing(GameSession& /*session*/) {}
+void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 void RunFixedStepBody(GameSession& /*session*/) {}
 void RunKillRewards(GameSession& /*session*/) {}
