@@ -66,10 +66,12 @@ HandAim AimOf(const GameSession& session)
 
 }  // namespace
 
-void RunHandActions(GameSession& session)
+void RunHandActions(GameSession& session) { RunHandWithInput(session, ReadHandInput(session)); }
+
+void RunHandWithInput(GameSession& session, const HandInput& input)
 {
     SessionHand& hand = session.hand;
-    hand.input = ReadHandInput(session);
+    hand.input = input;
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
     if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
 

@@ -6,3 +6,7 @@ struct GameSession;
 // with the attack binding and, at the end of the item handling, placing.
 void RunHandActions(GameSession& session);
 void RunHandPlacing(GameSession& session);
+
+// The mining part with the controls given: the frame reads them from the window.
+struct HandInput;
+void RunHandWithInput(GameSession& session, const HandInput& input);
