@@ -169,6 +169,28 @@ TEST(MineAimedBlock, AnotherCellOrAPauseRestartsTheCount)
     EXPECT_EQ(hit(10), MiningResult::kBroken);
 }
 
+TEST(MineAimedBlock, ABrokenPieceDropsItsOwnItem)
+{
+    HandFixture fixture;
+    fixture.Put(10, kY, 10, blocks::kFurniture);
+    PlacedFurniture piece;
+    piece.x = 10;
+    piece.y = kY;
+    piece.z = 10;
+    piece.item = fixture.stoneItem;
+    ASSERT_TRUE(fixture.world.marks.pieceStore.Place(piece));
+    fixture.containers[MakeBlockPosKey(10, kY, 10)] = {game::ItemStack{}};
+    HandWorld world = fixture.Hand();
+    HeldTool tool;
+    tool.creative = true;
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool), MiningResult::kBroken);
+    ASSERT_EQ(fixture.drops.size(), 1u);
+    EXPECT_EQ(fixture.drops[0].stack.item, fixture.stoneItem);
+    EXPECT_EQ(FindPieceAt(fixture.world.marks.pieceStore, 10, kY, 10), nullptr);
+    EXPECT_TRUE(fixture.containers.empty());
+    EXPECT_TRUE(fixture.world.marks.removedEntities.empty());
+}
+
 TEST(MineAimedBlock, MagmaHeldByTheLavaFlowDropsNothing)
 {
     for (const bool flowing : {false, true}) {

@@ -88,7 +88,9 @@ void SpillRemovedEntities(HandWorld& world)
                             static_cast<float>(entity.position.z) + 0.5f},
                            stack);
         }
-        SpillContainerAt(world, entity.position);
+        // A piece keeps its container at its origin.
+        SpillContainerAt(world, entity.hasPiece ? Vector3i{entity.piece.x, entity.piece.y, entity.piece.z}
+                                                : entity.position);
     }
 }
 
@@ -180,9 +182,12 @@ float MiningInterval(const HeldTool& tool, std::uint8_t block)
 void BreakBlock(HandWorld& world, const Vector3i& cell)
 {
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
+    const Vector3i containerCell = ContainerCell(world.world, cell);
     world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
     DropCellItem(world, cell, block);
     SpillRemovedEntities(world);
+    // A chest's stacks go with it, so none wait for the next chest placed there.
+    if (block == blocks::kChest) SpillContainerAt(world, containerCell);
 }
 
 void CollectExtraCells(const World& world, const game::MiningRules& mining, const game::ItemDefinition& tool,
