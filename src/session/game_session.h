@@ -5,6 +5,7 @@
 #include "net/lan_session.h"
 #include "session/app_context.h"
 #include "session/frame/frame_state.h"
+#include "session/input/hand_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/rules/session_rule_state.h"
@@ -40,6 +41,7 @@ struct GameSession {
     SessionCharacter character;
     SessionWorld world;
     SessionPlayer player;
+    SessionHand hand;
     SessionRuleState rules;
     SessionPanels panels;
     SessionSaving saving;

@@ -1,5 +1,6 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/input/hand_frame.h"
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
@@ -19,9 +20,9 @@ void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& /*session*/) {}
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
+void RunPanelsAndPlayerActions(GameSession& session) { RunHandActions(session); }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
-void RunBlockPlacing(GameSession& /*session*/) {}
+void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 void RunFixedStepBody(GameSession& session) { RunPlayerFixedStep(session); }
 void RunKillRewards(GameSession& /*session*/) {}

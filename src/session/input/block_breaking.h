@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vector_math.h"
+#include "session/input/hand_state.h"
+#include "session/input/hand_world.h"
+
+// Mining with the hand: the aimed block goes through the refusals, then takes hits
+// until it breaks (at once in creative mode); its item drops, and area and chain
+// tools break the cells around it.
+
+// The item in the hand and what speeds the hand up.
+struct HeldTool {
+    const game::ItemDefinition* item = nullptr;  // null for an empty hand
+    std::uint8_t level = 0;                      // the held stack's upgrade level
+    float mineSpeed = 0.0f;                      // the player's mining speed stat
+    bool creative = false;
+    // The shown names of the use and place bindings, for the locked gate's hint.
+    std::string useKeyName = "clic derecho";
+    std::string placeKeyName = "E";
+};
+
+enum class MiningResult : std::uint8_t {
+    kNone,     // not mining this frame: cooling down, nothing in reach
+    kRefused,  // a refusal held the block
+    kHit,      // a hit landed and the block holds
+    kBroken,
+};
+
+// One frame of the attack binding held with no weapon in the hand.
+MiningResult MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim& aim, const HeldTool& tool);
+
+// The hits a block of hardness h needs with a tool of this grade (0 for the bare hand).
+std::uint32_t HitsToBreak(float hardness, std::uint8_t grade);
+
+// The seconds until the next hit on this block.
+float MiningInterval(const HeldTool& tool, std::uint8_t block);
+
+// Breaks the block at a cell: air written, its item dropped, the pieces and
+// containers it removed spilled. No refusal is asked.
+void BreakBlock(HandWorld& world, const Vector3i& cell);
+
+// The other cells an area or chain tool breaks after `cell` broke, in order, before
+// any refusal is asked.
+void CollectExtraCells(const World& world, const game::MiningRules& mining, const game::ItemDefinition& tool,
+                       const Vector3i& cell, std::uint8_t brokenBlock, const Vector3i& faceNormal,
+                       std::vector<Vector3i>& cells);
+
+// Breaks the extra cells of an area or chain tool. A cell is skipped on the bottom
+// layer, in a protected dungeon wall, when it holds a chest or furniture or a
+// container with stacks, or when the tool may not break it.
+void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const Vector3i& cell,
+                     std::uint8_t brokenBlock, const Vector3i& faceNormal);

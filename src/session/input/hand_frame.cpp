@@ -1,0 +1,96 @@
+#include "session/input/hand_frame.h"
+
+#include "content/item_definition.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "session/game_session.h"
+#include "session/input/block_breaking.h"
+#include "session/input/block_placing.h"
+
+namespace {
+
+std::uint8_t BoundKey(const GameSession& session, std::string_view action)
+{
+    const std::uint8_t index = FindKeyAction(action);
+    if (index >= kKeyActionCount) return 0;
+    return session.settings != nullptr ? session.settings->keys[index] : KeyActionAt(index).defaultKey;
+}
+
+bool IsBindingDown(const platform::AppWindow& window, std::uint8_t code)
+{
+    if (code == platform::kVkLeftButton) return window.IsLeftButtonDown();
+    if (code == platform::kVkRightButton) return window.IsRightButtonDown();
+    return window.IsKeyDown(code);
+}
+
+HandInput ReadHandInput(GameSession& session)
+{
+    HandInput input;
+    if (session.window == nullptr) return input;
+    input.attackHeld = IsBindingDown(*session.window, BoundKey(session, "attack"));
+    input.placePressed = session.window->TakeKeyPress(BoundKey(session, "place_block"));
+    return input;
+}
+
+HandWorld WorldOfHand(GameSession& session)
+{
+    return HandWorld{*session.world.world,
+                     session.rules.files.world.mining,
+                     session.items,
+                     &session.world.sideFiles.furniture.containers,
+                     &session.world.lava,
+                     session.world.drops,
+                     session.panels.hudMessages,
+                     session.device != nullptr ? session.device->get() : nullptr};
+}
+
+const game::ItemStack& SelectedStack(const GameSession& session)
+{
+    const game::Inventory& inventory = session.character.hero.inventory;
+    return inventory.slots[inventory.selectedSlot % inventory.slots.size()];
+}
+
+const game::ItemDefinition* HeldItem(const GameSession& session)
+{
+    const game::ItemStack& stack = SelectedStack(session);
+    if (session.items == nullptr || stack.count == 0) return nullptr;
+    return session.items->Get(stack.item);
+}
+
+HandAim AimOf(const GameSession& session)
+{
+    return AimFromCamera(session.player.camera, EyePosition(session.player.playerBody));
+}
+
+}  // namespace
+
+void RunHandActions(GameSession& session) { RunHandWithInput(session, ReadHandInput(session)); }
+
+void RunHandWithInput(GameSession& session, const HandInput& input)
+{
+    SessionHand& hand = session.hand;
+    hand.input = input;
+    AgeHand(hand, static_cast<float>(session.timing.frameDt));
+    if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
+
+    // Weapons are not swung yet: every held item mines like a tool or a bare hand.
+    HeldTool tool;
+    tool.item = HeldItem(session);
+    tool.level = SelectedStack(session).level;
+    HandWorld world = WorldOfHand(session);
+    MineAimedBlock(world, hand, AimOf(session), tool);
+}
+
+void RunHandPlacing(GameSession& session)
+{
+    if (!session.world.world) return;
+    // The forge halves the world removed go to the peers; without a network role the
+    // list only empties.
+    session.world.world->marks.removedForgeHalves.clear();
+    if (session.player.playerDead) return;
+    HandWorld world = WorldOfHand(session);
+    PlaceHeldBlock(world, session.hand, AimOf(session), HeldItem(session), session.player.playerBody,
+                   session.character.hero.inventory);
+}

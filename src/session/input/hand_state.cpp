@@ -1,0 +1,14 @@
+#include "session/input/hand_state.h"
+
+void AgeHand(SessionHand& hand, float frameSeconds)
+{
+    hand.struckThisFrame = false;
+    if (hand.mineCooldown > 0.0f) hand.mineCooldown -= frameSeconds;
+    if (hand.attackCooldown > 0.0f) hand.attackCooldown -= frameSeconds;
+    hand.hintCooldown -= frameSeconds;
+    if (hand.mineHits > 0) {
+        hand.mineIdle += frameSeconds;
+        if (hand.mineIdle > hand.mineIdleLimit) hand.mineHits = 0;
+    }
+    if (!hand.input.attackHeld) hand.harvestLatch = false;
+}

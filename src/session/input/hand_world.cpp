@@ -1,0 +1,27 @@
+#include "session/input/hand_world.h"
+
+#include "core/translation.h"
+#include "session/hud/hud_messages.h"
+#include "session/input/hand_state.h"
+#include "session/shared_records.h"
+
+HandAim AimFromCamera(const Camera& camera, const Vector3& eye)
+{
+    HandAim aim;
+    aim.direction = ForwardFromYawPitch(camera);
+    aim.eye = eye;
+    aim.origin = camera.position;
+    // A camera behind the player starts its ray level with the eye, so blocks behind
+    // the player are never picked.
+    const float ahead = Dot(eye - camera.position, aim.direction);
+    if (ahead > 0.0f) aim.origin = camera.position + aim.direction * ahead;
+    aim.rayLength = (eye - camera.position).Length() + kBlockReach;
+    return aim;
+}
+
+void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text)
+{
+    if (hand.hintCooldown > 0.0f) return;
+    PushHudMessage(world.messages, TranslateString(text));
+    hand.hintCooldown = kHintSeconds;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/item_stack.h"
+#include "core/vector_math.h"
+#include "saves/drops_file.h"
+#include "world/container_slots.h"
+
+struct World;
+struct LavaSimulation;
+struct HudMessageList;
+struct IRenderDevice;
+
+namespace game {
+struct ItemDefinition;
+struct ItemRegistry;
+struct MiningRules;
+}  // namespace game
+
+// What the hand reads and changes in the session, gathered so a test can hand in a
+// small world of its own.
+struct HandWorld {
+    World& world;
+    const game::MiningRules& mining;
+    const game::ItemRegistry* items = nullptr;
+    ContainerMap<game::ItemStack>* containers = nullptr;  // the placed containers' stacks; may be null
+    const LavaSimulation* lava = nullptr;                 // the lava cells; may be null
+    std::vector<DropRecord>& drops;
+    HudMessageList& messages;
+    IRenderDevice* device = nullptr;
+};
+
+// The view ray of this frame: it starts at the camera (moved up to the eye's point on
+// the view line when the eye lies ahead) and every reach is measured from the eye.
+struct HandAim {
+    Vector3 origin;
+    Vector3 direction;  // unit length
+    Vector3 eye;
+    float rayLength = 5.5f;  // camera-to-eye distance plus the reach
+};
+
+inline constexpr float kBlockReach = 5.5f;
+
+// The ray of a camera for a player whose eye is at `eye`.
+HandAim AimFromCamera(const Camera& camera, const Vector3& eye);
+
+// Pushes a hint when none showed in the last 3 s.
+struct SessionHand;
+void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text);
