@@ -1,5 +1,8 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/game_session.h"
+#include "session/world_objects/session_ground_objects.h"
+
 // Empty until their rooms are built; see the header.
 
 void RunFrameStartProbes(GameSession& /*session*/) {}
@@ -19,19 +22,31 @@ void RunPanelsAndPlayerActions(GameSession& /*session*/) {}
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& /*session*/) {}
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-void RunFixedStepBody(GameSession& /*session*/) {}
+void RunFixedStepBody(GameSession& session)
+{
+    StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
+}
 void RunKillRewards(GameSession& /*session*/) {}
 void RunSessionSurface(GameSession& /*session*/) {}
 void HandToNetworkSession(GameSession& /*session*/) {}
-void TakeReceivedQueues(GameSession& /*session*/) {}
+void TakeReceivedQueues(GameSession& session)
+{
+    RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
+}
 void ApplyReceivedBlockEvents(GameSession& /*session*/) {}
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
 void UpdateWeatherAndSkyEvents(GameSession& /*session*/) {}
-void DrawCreaturesModelsAndEffects(GameSession& /*session*/) {}
+void DrawCreaturesModelsAndEffects(GameSession& session)
+{
+    DrawSessionGroundDrops(session);
+}
 void DrawHudPanels(GameSession& /*session*/) {}
 void DrawEndOfFrameScreens(GameSession& /*session*/) {}
 void TakeScreenshotKey(GameSession& /*session*/) {}
 void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
-void ReleaseRoomDeviceResources(GameSession& /*session*/) {}
+void ReleaseRoomDeviceResources(GameSession& session)
+{
+    ReleaseSessionGroundDropMeshes(session);
+}
