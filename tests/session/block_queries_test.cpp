@@ -214,6 +214,24 @@ TEST(PieceQueries, TheNearestAimedPlayerWins)
     EXPECT_EQ(AimedPlayer({0.0f, 3.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, players).slot, -1);  // over their heads
 }
 
+TEST(PieceQueries, AContainerWithAnyStackHoldsItems)
+{
+    World world = EmptyWorld();
+    PlacedFurniture chest;
+    chest.x = 3;
+    chest.y = kY;
+    chest.z = 3;
+    chest.width = 2;
+    chest.item = 9;
+    ASSERT_TRUE(world.marks.pieceStore.Place(chest));
+    ContainerMap<game::ItemStack> containers;
+    containers[MakeBlockPosKey(3, kY, 3)].resize(4);
+    EXPECT_FALSE(ContainerHasItems(world, containers, {4, kY, 3}));
+    containers[MakeBlockPosKey(3, kY, 3)][2] = {5, 1};
+    EXPECT_TRUE(ContainerHasItems(world, containers, {4, kY, 3}));  // the second cell finds the origin
+    EXPECT_FALSE(ContainerHasItems(world, containers, {8, kY, 8}));
+}
+
 TEST(ConsumeOneItem, TheFirstSlotHoldingItLosesOne)
 {
     game::Inventory inventory;

@@ -107,6 +107,18 @@ AimedPlayerHit AimedPlayer(const Vector3& eye, const Vector3& direction, float m
     return best;
 }
 
+bool ContainerHasItems(const World& world, const ContainerMap<game::ItemStack>& containers, const Vector3i& block)
+{
+    Vector3i origin = block;
+    if (const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, block.x, block.y, block.z))
+        origin = {piece->x, piece->y, piece->z};
+    const auto found = containers.find(MakeBlockPosKey(origin.x, origin.y, origin.z));
+    if (found == containers.end())
+        return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [](const game::ItemStack& stack) { return !stack.IsEmpty(); });
+}
+
 bool ConsumeOneItem(game::Inventory& inventory, std::uint16_t item)
 {
     for (game::ItemStack& slot : inventory.slots) {

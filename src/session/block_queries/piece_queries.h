@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "content/item_stack.h"
 #include "core/vector_math.h"
+#include "world/container_slots.h"
 
 namespace game {
 struct Inventory;
@@ -37,6 +39,10 @@ struct AimedPlayerHit {
 // The nearest player box (0.7 wide, 1.85 high) the ray meets at a distance of 0 or more.
 AimedPlayerHit AimedPlayer(const Vector3& eye, const Vector3& direction, float maxDistance,
                            std::span<const Vector3> playerFeet);
+
+// The container of the piece covering the block (or at the block when no piece covers
+// it) holds a non-empty stack; the session then shows "Vacíalo antes de romperlo".
+bool ContainerHasItems(const World& world, const ContainerMap<game::ItemStack>& containers, const Vector3i& block);
 
 // The first slot holding the item loses one; false when none holds it.
 bool ConsumeOneItem(game::Inventory& inventory, std::uint16_t item);
