@@ -1,9 +1,11 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/game_session.h"
 #include "session/input/hand_frame.h"
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
+#include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
 
@@ -24,19 +26,33 @@ void RunPanelsAndPlayerActions(GameSession& session) { RunHandActions(session); 
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-void RunFixedStepBody(GameSession& session) { RunPlayerFixedStep(session); }
+// The player moves first, then the drops around where he now stands.
+void RunFixedStepBody(GameSession& session)
+{
+    RunPlayerFixedStep(session);
+    StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
+}
 void RunKillRewards(GameSession& /*session*/) {}
 void RunSessionSurface(GameSession& /*session*/) {}
 void HandToNetworkSession(GameSession& /*session*/) {}
-void TakeReceivedQueues(GameSession& /*session*/) {}
+void TakeReceivedQueues(GameSession& session)
+{
+    RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
+}
 void ApplyReceivedBlockEvents(GameSession& /*session*/) {}
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
 void UpdateWeatherAndSkyEvents(GameSession& /*session*/) {}
-void DrawCreaturesModelsAndEffects(GameSession& /*session*/) {}
+void DrawCreaturesModelsAndEffects(GameSession& session)
+{
+    DrawSessionGroundDrops(session);
+}
 void DrawHudPanels(GameSession& /*session*/) {}
 void DrawEndOfFrameScreens(GameSession& /*session*/) {}
 void TakeScreenshotKey(GameSession& /*session*/) {}
 void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
-void ReleaseRoomDeviceResources(GameSession& /*session*/) {}
+void ReleaseRoomDeviceResources(GameSession& session)
+{
+    ReleaseSessionGroundDropMeshes(session);
+}

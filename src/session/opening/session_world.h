@@ -19,6 +19,8 @@
 #include "session/opening/world_opening_state.h"
 #include "session/opening/world_side_files.h"
 #include "session/rules/world_clock.h"
+#include "session/world_objects/menhir_list.h"
+#include "session/world_objects/session_ground_objects.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"
 
@@ -48,7 +50,10 @@ struct SessionWorld {
     std::vector<std::uint64_t> oldCellKeys;  // aldeas_viejas.bin: kept cells and pass markers
     WaterSimulation water;
     LavaSimulation lava;
-    std::vector<DropRecord> drops;
+    std::vector<DropRecord> drops;  // read from drops.json, waiting for their sections
+    SessionGroundObjects groundObjects;
+    MenhirList menhirs;
+    bool menhirsMayBeWritten = true;  // false when a damaged menhirs.bin could not be moved aside
     WorldMap map;
     // The local player's record in players.json, when this world had one for the hero.
     std::optional<PlayerWorldRecord> savedPlayer;

@@ -10,6 +10,7 @@
 #include "saves/map_file.h"
 #include "session/opening/old_cells_pass.h"
 #include "session/opening/session_world.h"
+#include "session/world_objects/menhir_list.h"
 #include "world/liquid_state_files.h"
 
 namespace {
@@ -42,7 +43,7 @@ void LoadLiquidsAndFacings(const std::string& folder, SessionWorld& world, std::
     message.clear();
     if (!LoadLavaState(world.lava, JoinPath(folder, kLavaStateFileName), message))
         problems.push_back(message);
-    // Menhirs come with travel between them: the list starts empty and menhirs.bin stays as it is.
+    world.menhirsMayBeWritten = LoadWorldMenhirs(folder, world.menhirs, problems);
     world.world->LoadBlockStates(JoinPath(folder, kBlockFacingsFileName));
 }
 

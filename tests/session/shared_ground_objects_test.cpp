@@ -1,0 +1,341 @@
+#include "session/world_objects/shared_ground_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "content/inventory.h"
+#include "content/item_registry.h"
+#include "net/lan_session.h"
+#include "rules/rarity_rules.h"
+
+namespace {
+
+struct SentRecord {
+    std::vector<std::uint8_t> bytes;
+    bool reliable = false;
+};
+
+struct SharedFixture : ::testing::Test {
+    game::ItemRegistry items;
+    game::RarityRules rarity;
+    std::uint16_t stone = game::kNoItem;
+    std::uint16_t sword = game::kNoItem;
+    GroundDrops drops;
+    game::Inventory inventory;
+    std::vector<PickupNotice> notices;
+    SharedObjectState state;
+    std::vector<SentRecord> sent;
+
+    SharedFixture()
+    {
+        stone = Add("stone", 99);
+        sword = Add("sword", 1);
+        rarity.rarities.resize(3);
+        rarity.affixes.resize(4);
+    }
+
+    std::uint16_t Add(const char* id, std::uint16_t maxStack)
+    {
+        game::ItemDefinition item;
+        item.id = id;
+        item.maxStack = maxStack;
+        std::string message;
+        return items.Register(std::move(item), message);
+    }
+
+    SharedObjectLink Link(std::uint8_t role, std::uint8_t slot = 0)
+    {
+        SharedObjectLink link;
+        link.role = role;
+        link.ownSlot = slot;
+        link.connected = true;
+        link.send = [this](const std::uint8_t* bytes, std::size_t size, bool reliable) {
+            sent.push_back({std::vector<std::uint8_t>(bytes, bytes + size), reliable});
+        };
+        return link;
+    }
+
+    SharedObjectPlayer Player(const Vector3& position = {})
+    {
+        return SharedObjectPlayer{drops, inventory, items, rarity, notices, position, nullptr};
+    }
+
+    std::vector<GroundObjectRecord> SentGroundObjects() const
+    {
+        std::vector<GroundObjectRecord> records;
+        for (const SentRecord& record : sent) {
+            if (auto decoded = DecodeGroundObjectRecord(record.bytes.data(), record.bytes.size()))
+                records.push_back(*decoded);
+        }
+        return records;
+    }
+};
+
+TEST_F(SharedFixture, CompactStacksKeepEveryFieldAndCheckItOnTheWayBack)
+{
+    game::ItemStack stack{stone, 40, 25, 2, {1, 4, 5, 0, 0}, {200, 100, 50, 0, 0}, "", 9};
+    const CompactStack packed = PackStackBytes(stack);
+    EXPECT_EQ(packed[0], stone & 0xFF);
+    EXPECT_EQ(packed[2], 40);
+    EXPECT_EQ(packed[4], (7 << 5) | 25);  // wear 9 packs as 7
+    const game::ItemStack back = UnpackCompactStack(packed, items, rarity, state.sculptTexts);
+    EXPECT_EQ(back.item, stone);
+    EXPECT_EQ(back.count, 40u);
+    EXPECT_EQ(back.level, 20u);  // level 25 unpacks to 20
+    EXPECT_EQ(back.wear, 7u);
+    EXPECT_EQ(back.rarity, 2u);
+    EXPECT_EQ(back.affixes, (std::array<std::uint8_t, 5>{1, 4, 0, 0, 0}));  // affix 5 is unknown
+    EXPECT_EQ(back.affixRolls, (std::array<std::uint8_t, 5>{200, 100, 0, 0, 0}));
+
+    struct Case {
+        const char* name;
+        game::ItemStack stack;
+        std::uint16_t item;
+        std::uint16_t count;
+        std::uint8_t rarity;
+    };
+    const Case cases[] = {
+        {"unknown item", {600, 3}, game::kNoItem, 0, 0},
+        {"count 0", {stone, 0}, game::kNoItem, 0, 0},
+        {"count over the item's stack", {sword, 5}, sword, 1, 0},
+        {"unknown rarity", {stone, 1, 0, 3}, stone, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const game::ItemStack out = UnpackCompactStack(PackStackBytes(c.stack), items, rarity, state.sculptTexts);
+        EXPECT_EQ(out.item, c.item) << c.name;
+        EXPECT_EQ(out.count, c.count) << c.name;
+        EXPECT_EQ(out.rarity, c.rarity) << c.name;
+    }
+}
+
+TEST_F(SharedFixture, SculptTextsTravelOnceKeyedByThePackedStack)
+{
+    game::ItemStack sculpted{sword, 1};
+    sculpted.sculpt = "a1b2";
+    const SharedObjectLink host = Link(kLanRoleHost);
+    const CompactStack key = PackCompactStack(state, host, sculpted);
+    PackCompactStack(state, host, sculpted);  // the same text again: not sent again
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].bytes.size(), kSculptTextRecordBytes);
+    EXPECT_EQ(sent[0].bytes[4], kGameplaySculptText);
+    EXPECT_TRUE(sent[0].reliable);
+    EXPECT_EQ(UnpackCompactStack(key, items, rarity, state.sculptTexts).sculpt, "a1b2");
+
+    sculpted.sculpt.assign(513, 'f');  // too long to share: kept here only
+    PackCompactStack(state, host, sculpted);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(UnpackCompactStack(key, items, rarity, state.sculptTexts).sculpt.size(), 513u);
+}
+
+TEST_F(SharedFixture, WithoutANetworkRoleNothingIsSentAndDropsStayLocal)
+{
+    const SharedObjectLink alone = Link(kLanRoleNone);
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
+    ShareNewestDrop(state, alone, drops);
+    EXPECT_EQ(drops.drops[0].networkId, 0u);
+    game::ItemStack sculpted{sword, 1};
+    sculpted.sculpt = "00";
+    PackCompactStack(state, alone, sculpted);
+    drops.pickupRequests.push_back(5);
+    SharedObjectPlayer player = Player();
+    FlushPickupRequests(state, alone, player);
+    TickSharedObjects(state, alone, player, 5.0f);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(drops.pickupRequests.empty());
+}
+
+TEST_F(SharedFixture, TheNewestDropGetsAnIdOnceAndIsAnnounced)
+{
+    state.epoch = 7;
+    const SharedObjectLink client = Link(kLanRoleClient, 2);
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
+    ShareNewestDrop(state, client, drops);
+    ShareNewestDrop(state, client, drops);
+    EXPECT_EQ(drops.drops[0].networkId, 0x03070001u);  // slot 2 + 1, epoch 7, counter 1
+    EXPECT_TRUE(state.idsInUse);
+    EXPECT_FLOAT_EQ(state.itemSaveTimer, 2.0f);
+    const auto records = SentGroundObjects();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].action, kGroundObjectLies);
+    EXPECT_EQ(records[0].slot, 2u);
+    EXPECT_FLOAT_EQ(records[0].position.z, 3.0f);
+    EXPECT_FLOAT_EQ(records[0].secondsLeft, 300.0f);
+
+    drops.drops[0].age = 0.5f;  // made in an earlier step: not shared late
+    drops.drops[0].networkId = 0;
+    ShareNewestDrop(state, client, drops);
+    EXPECT_EQ(drops.drops[0].networkId, 0u);
+}
+
+TEST_F(SharedFixture, TheHostGivesADropToTheFirstAskerAndTellsTheSecondTheSame)
+{
+    const SharedObjectLink host = Link(kLanRoleHost);
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
+    ShareNewestDrop(state, host, drops);
+    const std::uint32_t id = drops.drops[0].networkId;
+    sent.clear();
+    SharedObjectPlayer player = Player();
+    GroundObjectRecord ask;
+    ask.action = kGroundObjectAsk;
+    ask.id = id;
+    OnGroundObjectRecord(state, host, player, 3, ask);
+    OnGroundObjectRecord(state, host, player, 4, ask);
+    EXPECT_TRUE(drops.drops.empty());
+    const auto records = SentGroundObjects();
+    ASSERT_EQ(records.size(), 2u);
+    for (const GroundObjectRecord& record : records) {
+        EXPECT_EQ(record.action, kGroundObjectTaken);
+        EXPECT_EQ(record.slot, 3u);
+        EXPECT_EQ(record.id, id);
+    }
+    EXPECT_EQ(inventory.CountPlain(stone), 0u);  // another player took it
+
+    // The host's own touch goes through the same arbitration and fills its inventory.
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 6);
+    ShareNewestDrop(state, host, drops);
+    drops.pickupRequests.push_back(drops.drops[0].networkId);
+    FlushPickupRequests(state, host, player);
+    EXPECT_EQ(inventory.CountPlain(stone), 6u);
+    ASSERT_EQ(notices.size(), 1u);
+}
+
+TEST_F(SharedFixture, AnObjectTheHostLetVanishIsGoneForEveryAsker)
+{
+    state.epoch = 9;
+    const SharedObjectLink host = Link(kLanRoleHost);
+    SharedObjectPlayer player = Player();
+    HandlePickupRequest(state, host, player, (1u << 24) | (9u << 16) | 44u, 2);
+    HandlePickupRequest(state, host, player, (3u << 24) | 5u, 2);  // unknown and of another creator
+    const auto records = SentGroundObjects();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].slot, kNobodySlot);
+}
+
+TEST_F(SharedFixture, AClientTakesWhatTheHostAwardsItAndIgnoresItAfterwards)
+{
+    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    SharedObjectPlayer player = Player();
+    GroundObjectRecord lies;
+    lies.action = kGroundObjectLies;
+    lies.id = 0x01050002u;
+    lies.position = {5.0f, 6.0f, 7.0f};
+    lies.velocity = {100.0f, 0.0f, 0.0f};
+    lies.secondsLeft = 99999.0f;
+    lies.delayLeft = 9.0f;
+    lies.stack = PackStackBytes({stone, 8});
+    OnGroundObjectRecord(state, client, player, 0, lies);
+    OnGroundObjectRecord(state, client, player, 0, lies);  // already lying here
+    ASSERT_EQ(drops.drops.size(), 1u);
+    EXPECT_EQ(drops.drops[0].networkId, lies.id);
+    EXPECT_FLOAT_EQ(drops.drops[0].velocity.x, 40.0f);
+    EXPECT_FLOAT_EQ(drops.drops[0].lifetime, 7200.0f);
+    EXPECT_FLOAT_EQ(drops.drops[0].pickupDelay, 5.0f);
+
+    GroundObjectRecord taken;
+    taken.action = kGroundObjectTaken;
+    taken.slot = 1;
+    taken.id = lies.id;
+    taken.stack = lies.stack;
+    OnGroundObjectRecord(state, client, player, 0, taken);
+    OnGroundObjectRecord(state, client, player, 0, taken);
+    EXPECT_TRUE(drops.drops.empty());
+    EXPECT_EQ(inventory.CountPlain(stone), 8u);
+    OnGroundObjectRecord(state, client, player, 0, lies);  // a late announcement of a taken object
+    EXPECT_TRUE(drops.drops.empty());
+}
+
+TEST_F(SharedFixture, SuspiciousAnnouncementsAreDropped)
+{
+    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    SharedObjectPlayer player = Player();
+    GroundObjectRecord good;
+    good.id = 0x01050003u;
+    good.stack = PackStackBytes({stone, 1});
+    std::vector<GroundObjectRecord> bad(4, good);
+    bad[0].id = 0;
+    bad[1].stack = PackStackBytes({});
+    bad[2].position.x = std::numeric_limits<float>::quiet_NaN();
+    bad[3].secondsLeft = 2e7f;
+    for (const GroundObjectRecord& record : bad)
+        OnGroundObjectRecord(state, client, player, 0, record);
+    EXPECT_TRUE(drops.drops.empty());
+}
+
+TEST_F(SharedFixture, FarObjectsWaitOnTheHostAndAreAnnouncedAgain)
+{
+    const SharedObjectLink host = Link(kLanRoleHost);
+    SharedObjectPlayer player = Player({0.0f, 60.0f, 0.0f});
+    GroundObjectRecord lies;
+    lies.id = 0x02050001u;
+    lies.slot = 1;
+    lies.position = {130.0f, 60.0f, 0.0f};
+    lies.secondsLeft = 50.0f;
+    lies.stack = PackStackBytes({stone, 2});
+    OnGroundObjectRecord(state, host, player, 1, lies);
+    EXPECT_TRUE(drops.drops.empty());
+    ASSERT_EQ(state.far.size(), 1u);
+    TickSharedObjects(state, host, player, 3.0f);
+    const auto records = SentGroundObjects();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].id, lies.id);
+    EXPECT_EQ(records[0].slot, 1u);
+
+    const SharedObjectLink client = Link(kLanRoleClient, 1);
+    TickSharedObjects(state, client, player, 0.1f);
+    EXPECT_TRUE(state.far.empty());  // only the host keeps far objects
+}
+
+TEST_F(SharedFixture, AfterTheGameClosesEveryDropIsLocalAgain)
+{
+    const SharedObjectLink host = Link(kLanRoleHost);
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
+    ShareNewestDrop(state, host, drops);
+    ASSERT_NE(drops.drops[0].networkId, 0u);
+    SharedObjectPlayer player = Player();
+    TickSharedObjects(state, Link(kLanRoleNone), player, 0.1f);
+    EXPECT_EQ(drops.drops[0].networkId, 0u);
+    EXPECT_FALSE(state.idsInUse);
+}
+
+TEST(NetworkIds, EachSessionOfARunTakesAnotherEpochAndCountersWrap)
+{
+    const std::uint8_t first = NextSessionEpoch();
+    const std::uint8_t second = NextSessionEpoch();
+    EXPECT_NE(first, second);
+    EXPECT_GE(first, 1u);
+    EXPECT_GE(second, 1u);
+    SharedObjectState state;
+    state.epoch = 4;
+    state.counter = 65535;
+    EXPECT_EQ(NextNetworkId(state, 0), 0x01040001u);
+}
+
+TEST(GroundObjectRecords, RoundTripThroughTheirFiftyNineBytes)
+{
+    GroundObjectRecord record;
+    record.action = kGroundObjectTaken;
+    record.slot = 6;
+    record.id = 0xA1B2C3D4u;
+    record.position = {1.5f, -2.25f, 3.0f};
+    record.velocity = {0.5f, 4.0f, -1.0f};
+    record.secondsLeft = 12.0f;
+    record.delayLeft = 0.25f;
+    record.stack = PackStackBytes({12, 3});
+    const auto bytes = EncodeGroundObjectRecord(record);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "VELK");
+    EXPECT_EQ(bytes[4], kGameplayGroundObject);
+    EXPECT_EQ(bytes[7], 0xD4);
+    const auto back = DecodeGroundObjectRecord(bytes.data(), bytes.size());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->id, record.id);
+    EXPECT_FLOAT_EQ(back->position.y, -2.25f);
+    EXPECT_FLOAT_EQ(back->delayLeft, 0.25f);
+    EXPECT_EQ(back->stack, record.stack);
+    EXPECT_FALSE(DecodeGroundObjectRecord(bytes.data(), 58).has_value());
+}
+
+}  // namespace
