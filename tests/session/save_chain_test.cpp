@@ -9,12 +9,14 @@
 #include <string>
 
 #include "core/file_write.h"
+#include "saves/drops_file.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_records.h"
 #include "session/saving/save_session.h"
 #include "session/session_panels.h"
+#include "session/world_objects/ground_drops.h"
 #include "support/shipped_item_registry.h"
 #include "support/temp_folder.h"
 
@@ -99,6 +101,29 @@ TEST(SaveChain, WithTheObstacleGoneTheNextSaveWritesEveryFile)
     EXPECT_TRUE(rig.world.savedPlayer.has_value()) << "the stored entry is the one the session now keeps";
     EXPECT_EQ(rig.panels.statusText, "Partida guardada");
     EXPECT_FLOAT_EQ(rig.panels.statusTimer, 2.5f);
+}
+
+TEST(SaveChain, LiveDropsAndThoseStillWaitingForTheirSectionAreBothSaved)
+{
+    SaveRig rig;
+    const std::uint16_t stone = ShippedItemId("stone");
+    DropItem(rig.world.groundObjects.drops, {4.5f, 70.0f, 4.5f}, stone, 3);
+    DropRecord waiting;
+    waiting.x = 900.5f;
+    waiting.y = 70.0f;
+    waiting.z = 900.5f;
+    waiting.stack.item = stone;
+    waiting.stack.count = 2;
+    rig.world.drops.push_back(waiting);
+    ASSERT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+
+    std::vector<DropRecord> read;
+    std::vector<std::string> problems;
+    ASSERT_EQ(LoadDropsJson(rig.world.folder, ShippedItemRegistry(), read, problems), 1);
+    ASSERT_EQ(read.size(), 2u);
+    std::uint32_t counts = 0;
+    for (const DropRecord& drop : read) counts += drop.stack.count;
+    EXPECT_EQ(counts, 5u);
 }
 
 TEST(SaveChain, AMapFailureAfterEveryOtherFileMakesTheSaveFail)

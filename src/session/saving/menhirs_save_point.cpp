@@ -1,7 +1,12 @@
 #include "session/saving/save_context.h"
 
-// The menhir list is not part of the session yet; menhirs.bin stays as it was read.
-bool SaveSessionMenhirs(const SessionWorld& /*world*/, const std::string& /*path*/, std::string& /*error*/)
+#include "session/opening/session_world.h"
+#include "session/world_objects/menhir_list.h"
+
+// A menhirs.bin that could not be set aside at load is never written over.
+bool SaveSessionMenhirs(const SessionWorld& world, const std::string& path, std::string& error)
 {
-    return true;
+    if (!world.menhirsMayBeWritten)
+        return true;
+    return SaveMenhirs(world.menhirs, path, error);
 }

@@ -8,6 +8,7 @@
 #include "session/opening/player_entry.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/world_objects/session_ground_objects.h"
 #include "session/saving/save_context.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -155,5 +156,6 @@ std::vector<BoatRecord> CollectBoatsForSave(const SaveContext& context)
 
 std::vector<DropRecord> CollectDropsForSave(const SaveContext& context)
 {
-    return context.world.drops;
+    // The live drops with their seconds left, and those still waiting for their section.
+    return SavedDropRecords(context.world.groundObjects.drops, context.world.drops);
 }

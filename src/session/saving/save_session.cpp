@@ -10,6 +10,7 @@
 #include "core/file_write.h"
 #include "core/log.h"
 #include "platform/frame_pacing.h"
+#include "session/world_objects/menhir_list.h"
 #include "saves/character_files.h"
 #include "saves/map_file.h"
 #include "session/game_session.h"

@@ -42,4 +42,3 @@ bool IsSaveFailureText(std::string_view text);
 inline constexpr std::string_view kSaveFailedPrefix = "No se pudo guardar: ";
 inline constexpr float kSavedNoticeSeconds = 2.5f;
 inline constexpr float kFailedNoticeSeconds = 8.0f;
-inline constexpr char kMenhirsFileName[] = "menhirs.bin";
