@@ -2,6 +2,7 @@
 
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
+#include "session/input/hotbar_keys.h"
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
@@ -22,7 +23,12 @@ void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& /*session*/) {}
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-void RunPanelsAndPlayerActions(GameSession& session) { RunHandActions(session); }
+// Least form of the panel keys: the slot keys and the wheel choose the hotbar slot.
+void RunPanelsAndPlayerActions(GameSession& session)
+{
+    ChooseHotbarSlot(session);
+    RunHandActions(session);
+}
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}

@@ -1,0 +1,51 @@
+#include "session/input/hotbar_keys.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/inventory.h"
+#include "platform/app_window.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "session/game_session.h"
+
+namespace {
+
+constexpr std::int32_t kSlots = static_cast<std::int32_t>(game::kHotbarSlots);
+
+// The first slot key pressed this frame, or -1.
+std::int32_t PressedSlotKey(GameSession& session)
+{
+    std::int32_t pressed = -1;
+    for (std::int32_t slot = 0; slot < kSlots; ++slot) {
+        const std::uint8_t action = FindKeyAction("hotbar_" + std::to_string(slot + 1));
+        if (action >= kKeyActionCount)
+            continue;
+        const std::uint8_t key =
+            session.settings != nullptr ? session.settings->keys[action] : KeyActionAt(action).defaultKey;
+        // Every press is taken, so none waits for a later frame.
+        if (session.window->TakeKeyPress(key) && pressed < 0)
+            pressed = slot;
+    }
+    return pressed;
+}
+
+}  // namespace
+
+std::uint32_t NextHotbarSlot(std::uint32_t current, std::int32_t pressedSlot, float wheelNotches)
+{
+    if (pressedSlot >= 0 && pressedSlot < kSlots)
+        return static_cast<std::uint32_t>(pressedSlot);
+    const std::int32_t steps = std::isfinite(wheelNotches) ? static_cast<std::int32_t>(std::lround(wheelNotches)) : 0;
+    const std::int32_t from = static_cast<std::int32_t>(current % game::kHotbarSlots);
+    return static_cast<std::uint32_t>(((from - steps) % kSlots + kSlots) % kSlots);
+}
+
+void ChooseHotbarSlot(GameSession& session)
+{
+    if (session.window == nullptr)
+        return;
+    game::Inventory& inventory = session.character.hero.inventory;
+    const std::int32_t pressed = PressedSlotKey(session);
+    inventory.selectedSlot = NextHotbarSlot(inventory.selectedSlot, pressed, session.window->TakeWheel());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+
+// The hotbar slot after one frame's input: a pressed slot key (0 to 8; -1 for none) takes
+// its slot, else each notch of the wheel steps one slot, up towards the first, wrapping
+// round the nine slots.
+std::uint32_t NextHotbarSlot(std::uint32_t current, std::int32_t pressedSlot, float wheelNotches);
+
+// The slot keys and the wheel choose the selected hotbar slot.
+void ChooseHotbarSlot(GameSession& session);
