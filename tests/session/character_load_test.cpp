@@ -121,7 +121,7 @@ TEST(CharacterLoad, DamagedFileStartsFromTheKitAndIsNeverSaved)
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0].rfind("Personaje: ", 0), 0u) << problems[0];
     EXPECT_NE(problems[0].find(". No se guardará encima; empiezas con el kit inicial"), std::string::npos);
-    EXPECT_EQ(character.load.inventory.slots[0].count, 6u);
+    EXPECT_EQ(character.hero.inventory.slots[0].count, 6u);
     EXPECT_EQ(ReadBytes(std::filesystem::path(charactersFolder) / "Aria.json"), "{ roto");
 }
 
@@ -151,8 +151,8 @@ TEST(CharacterLoad, SavedHeroIsLoadedAndSaved)
         EXPECT_EQ(character.load.saveCharacterAtExit, !noSave);
         EXPECT_EQ(character.load.level, noSave ? 1 : 12);
         EXPECT_EQ(character.load.experience, noSave ? 0u : 345u);
-        EXPECT_EQ(character.load.inventory.purse, noSave ? 0u : 77u);
-        EXPECT_EQ(character.load.inventory.selectedSlot, noSave ? 0u : 4u);
+        EXPECT_EQ(character.hero.inventory.purse, noSave ? 0u : 77u);
+        EXPECT_EQ(character.hero.inventory.selectedSlot, noSave ? 0u : 4u);
     }
 }
 
@@ -183,7 +183,7 @@ TEST(CharacterLoad, NewHeroOfAKeepingHostHasTheLocalLooksAndTheGrantedCoins)
     EXPECT_EQ(character.hero.race, "elf");
     EXPECT_TRUE(character.hero.female);
     EXPECT_EQ(character.load.level, 1) << "progress starts fresh";
-    EXPECT_EQ(character.load.inventory.purse, 500u);
+    EXPECT_EQ(character.hero.inventory.purse, 500u);
     EXPECT_EQ(character.hero.name, "Aria");
     EXPECT_TRUE(character.load.saveCharacterAtExit);
 }

@@ -185,7 +185,7 @@ TEST(SaveChain, TheHeroIsWrittenWithItsLiveInventoryAndOnlyWhenItMayBe)
     SessionCharacter hero;
     hero.playerName = "Aria";
     hero.load.characterFolder = rig.root.File("characters");
-    hero.load.inventory.purse = 4321;
+    hero.hero.inventory.purse = 4321;
     hero.state.experienceCurve = game::LevelProgress{7, 120};
     rig.context.hero = &hero;
     EXPECT_TRUE(SaveSession(rig.context, "Partida guardada", false));

@@ -162,18 +162,20 @@ void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemR
     if (!skipLoad)
         result = LoadCharacterFile(load.characterFolder, request.playerName, items, character.hero, loaderProblems,
                                    error);
+    // The hero's own inventory is the one the session plays with and saves.
+    game::Inventory& inventory = character.hero.inventory;
     if (result == 1) {
-        load.inventory = character.hero.inventory;
-        load.inventory.UpdateBagCapacity(items);
-        if (character.hero.inventory.selectedSlot >= kHotbarSlots)
-            load.inventory.selectedSlot = 0;
+        inventory.UpdateBagCapacity(items);
+        if (inventory.selectedSlot >= kHotbarSlots)
+            inventory.selectedSlot = 0;
     } else {
         if (result == 2) {
             load.saveCharacterAtExit = false;
             problems.push_back("Personaje: " + error + ". No se guardará encima; empiezas con el kit inicial");
         }
+        inventory = game::Inventory{};
         if (!request.dataFolder.empty())
-            game::LoadStartingKit(request.dataFolder + "/player/starting_kit.json", items, load.inventory, problems);
+            game::LoadStartingKit(request.dataFolder + "/player/starting_kit.json", items, inventory, problems);
     }
     problems.insert(problems.end(), loaderProblems.begin(), loaderProblems.end());
 
@@ -192,8 +194,7 @@ void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemR
         }
         character.hero.name = request.playerName;
         if (request.startingCoins != 0) {
-            load.inventory.purse = request.startingCoins;
-            character.hero.inventory.purse = request.startingCoins;
+            inventory.purse = request.startingCoins;
             LogPrintf("Servidor: empiezas con %llu de cobre", static_cast<unsigned long long>(request.startingCoins));
         }
     }

@@ -96,7 +96,6 @@ Character BuildSavedCharacter(const SaveContext& context)
     const game::CharacterSessionState& state = hero.state;
     Character saved = hero.hero;
     saved.name = hero.playerName;
-    saved.inventory = hero.load.inventory;
     saved.level = state.experienceCurve.level;
     saved.xp = state.experienceCurve.xp;
     saved.highestLevel = std::max(saved.highestLevel, saved.level);
