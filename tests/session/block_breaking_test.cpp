@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hand_fixture.h"
+#include "session/world_objects/ground_drops.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST(MineAimedBlock, HardnessSixTakesThreeHitsWithAGradeTwoToolAndSixBareHanded)
         EXPECT_EQ(fixture.drops[0].stack.count, 1u);
         EXPECT_FLOAT_EQ(fixture.drops[0].x, 10.5f);
         EXPECT_FLOAT_EQ(fixture.drops[0].y, kY + 0.1f);
+        EXPECT_FLOAT_EQ(fixture.drops[0].seconds, kDropLifetimeSeconds);
         EXPECT_EQ(fixture.hand.mineHits, 0u);
     }
 }

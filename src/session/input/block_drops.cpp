@@ -1,6 +1,7 @@
 #include "session/input/block_drops.h"
 
 #include "content/item_registry.h"
+#include "session/world_objects/ground_drops.h"
 
 void SpawnBlockDrop(std::vector<DropRecord>& drops, const Vector3& point, const game::ItemStack& stack)
 {
@@ -10,6 +11,9 @@ void SpawnBlockDrop(std::vector<DropRecord>& drops, const Vector3& point, const 
     drop.y = point.y;
     drop.z = point.z;
     drop.stack = stack;
+    // It waits in the saved list until the next step makes it a live drop: with the
+    // lifetime of any new drop, not the shortest a saved one may keep.
+    drop.seconds = kDropLifetimeSeconds;
     drops.push_back(drop);
 }
 
