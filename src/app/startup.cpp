@@ -67,6 +67,7 @@ struct ProgramState {
     UiBatch backdropBatch;
     UiBatch spareBatch;
     std::vector<Star> starfield;
+    std::vector<std::string> tips;  // the loading tips, read once at start-up
     std::optional<screens::LoadingScreen> loadingScreen;
     StartupProgress progress;
     ContentRecords content;
@@ -258,9 +259,8 @@ void FillContext(ProgramState& state, bool noSave)
     // The program with a loading screen gives the sessions theirs.
     if (state.loadingScreen) {
         context.beginLoadingScreen = [owner](const std::string& title, std::uint32_t seed) {
-            std::vector<std::string> unused;  // the tips' problems were listed at start-up
-            const std::vector<std::string> tips = screens::LoadTips(owner->dataFolder, unused);
-            auto screen = std::make_shared<screens::LoadingScreen>(screens::BeginLoadingScreen(owner->kit, title, tips, seed));
+            auto screen =
+                std::make_shared<screens::LoadingScreen>(screens::BeginLoadingScreen(owner->kit, title, owner->tips, seed));
             return [screen](float progress, const std::string& step, const std::string& detail) {
                 return screens::DrawLoadingScreen(*screen, progress, step, detail);
             };
@@ -390,9 +390,9 @@ int RunProgram(int argc, char** argv)
 
     BuildDrawingKit(state);
     if (!options.server) {
-        const std::vector<std::string> tips = screens::LoadTips(state.dataFolder, state.problems);
+        state.tips = screens::LoadTips(state.dataFolder, state.problems);
         const auto seed = static_cast<std::uint32_t>(platform::SteadyNanoseconds());
-        state.loadingScreen = screens::BeginLoadingScreen(state.kit, std::string(), tips, seed);
+        state.loadingScreen = screens::BeginLoadingScreen(state.kit, std::string(), state.tips, seed);
         screens::SetLoadingHint(*state.loadingScreen, firstStart ? kFirstStartNote : "");
         state.progress.loadingScreen = &*state.loadingScreen;
         SetLoadingProgressHook(state.progress);

@@ -350,6 +350,14 @@ std::uint8_t FindKeyAction(std::string_view name)
     return static_cast<std::uint8_t>(kKeyActionCount);
 }
 
+std::uint8_t BoundKey(const Settings* settings, std::string_view action)
+{
+    const std::uint8_t index = FindKeyAction(action);
+    if (index >= kKeyActionCount)
+        return 0;
+    return settings != nullptr ? settings->keys[index] : kKeyActions[index].defaultKey;
+}
+
 void ResetKeyBindings(Settings& settings)
 {
     for (std::size_t i = 0; i < kKeyActionCount; ++i) {

@@ -32,6 +32,10 @@ std::uint8_t KeyCodeFromName(std::string_view name);
 std::string KeyDisplayName(std::uint8_t code);
 // Whether the player may bind the key on the options screen (Enter and Esc may not).
 bool IsBindableKey(std::uint8_t code);
+// The key bound to the action with this file name: the settings' own, or the action's
+// default without settings; 0 when no action has the name.
+std::uint8_t BoundKey(const Settings* settings, std::string_view action);
+
 // The index of the action with this file name, or kKeyActionCount when none has it.
 std::uint8_t FindKeyAction(std::string_view name);
 // Every binding back to its default key.

@@ -4,11 +4,22 @@
 
 #include <filesystem>
 
+#include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/saving/save_context.h"
 #include "session/session_panels.h"
 #include "support/temp_folder.h"
 
 namespace {
+
+// The world alone, written now, as a session without a hero saves it.
+bool SaveWorldNow(SessionWorld& world, SessionPanels& panels, std::string_view reason)
+{
+    const SessionPlayer noPlayer;
+    SaveContext context(world, panels, noPlayer);
+    return SaveSession(context, reason, false);
+}
+
 
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
@@ -25,7 +36,7 @@ TEST(SaveSession, AWorldThatMayBeSavedGetsItsRecordWithTheClockAndTheReasonShows
     world.clock.Advance(30.0f);  // from 7.5 h: day 1, 13.5 h
     world.worldPlaySeconds = 42.0;
     SessionPanels panels;
-    EXPECT_TRUE(SaveSession(world, panels, "orden save del servidor"));
+    EXPECT_TRUE(SaveWorldNow(world, panels, "orden save del servidor"));
     EXPECT_EQ(panels.statusText, "orden save del servidor");
     EXPECT_FLOAT_EQ(panels.statusTimer, 2.5f);
     const std::string text = testing_support::ReadBytes(fs::path(world.folder) / "world.json");
@@ -43,7 +54,7 @@ TEST(SaveSession, AWorldThatMayNotBeSavedIsLeftAlone)
     world.folder = root.File("Mundo");
     fs::create_directories(world.folder);
     SessionPanels panels;
-    EXPECT_TRUE(SaveSession(world, panels, "Partida guardada"));
+    EXPECT_TRUE(SaveWorldNow(world, panels, "Partida guardada"));
     EXPECT_TRUE(fs::is_empty(world.folder));
     EXPECT_FALSE(IsSaveFailureText(panels.statusText));
 }
@@ -56,7 +67,7 @@ TEST(SaveSession, AFailedWriteShowsWhyForEightSeconds)
     world.folder = root.File("fichero") + "/Mundo";
     world.mayBeSaved = true;
     SessionPanels panels;
-    EXPECT_FALSE(SaveSession(world, panels, "Partida guardada"));
+    EXPECT_FALSE(SaveWorldNow(world, panels, "Partida guardada"));
     EXPECT_TRUE(IsSaveFailureText(panels.statusText)) << panels.statusText;
     EXPECT_EQ(panels.statusText.rfind("No se pudo guardar: ", 0), 0u);
     EXPECT_GT(panels.statusText.size(), std::string("No se pudo guardar: ").size());

@@ -7,11 +7,22 @@
 #include "net/lan_session.h"
 #include "session/frame/session_end.h"
 #include "session/opening/session_world.h"
+#include "session/opening/session_character.h"
+#include "session/saving/save_context.h"
 #include "session/saving/save_session.h"
 #include "session/session_panels.h"
 #include "support/english_expectation.h"
 
 namespace {
+
+// The world alone, written now, as a session without a hero saves it.
+bool SaveWorldNow(SessionWorld& world, SessionPanels& panels, std::string_view reason)
+{
+    const SessionPlayer noPlayer;
+    SaveContext context(world, panels, noPlayer);
+    return SaveSession(context, reason, false);
+}
+
 
 class SessionTextsInEnglish : public testing_support::ShippedEnglishTest {};
 
@@ -27,7 +38,7 @@ TEST_F(SessionTextsInEnglish, TheSaveLinesTitleWordsAndNetworkStatus)
     world.folder = root.File("fichero") + "/Mundo";
     world.mayBeSaved = true;
     SessionPanels panels;
-    ASSERT_FALSE(SaveSession(world, panels, kFinalSaveReason));
+    ASSERT_FALSE(SaveWorldNow(world, panels, kFinalSaveReason));
     ExpectEnglish(panels.statusText);
 }
 

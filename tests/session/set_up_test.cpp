@@ -10,6 +10,7 @@
 #include "render/inert_render_device.h"
 #include "saves/settings.h"
 #include "session/game_session.h"
+#include "session/saving/save_context.h"
 #include "session/saving/save_session.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
@@ -93,7 +94,9 @@ TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhere
         placed = Vector3(placed.x + 5.0f, static_cast<float>(world.GetSurfaceY(x + 5, z - 4)) + 1.0f, placed.z - 4.0f);
         session.player.playerBody.position = placed;
         session.player.camera.yaw = 1.25f;
-        ASSERT_TRUE(SaveSession(session.world, session.player, "Aria", session.panels, "Partida guardada"));
+        SaveContext context(session.world, session.panels, session.player);
+        context.heroName = "Aria";
+        ASSERT_TRUE(SaveSession(context, "Partida guardada", false));
         EXPECT_EQ(session.panels.statusText, "Partida guardada");
     }
     EXPECT_EQ(testing_support::ReadBytes(folder / "world.json").rfind("{\n  \"formatVersion\"", 0), 0u);

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::uint8_t BoundKey(const GameSession& session, std::string_view action)
-{
-    const std::uint8_t index = FindKeyAction(action);
-    if (index >= kKeyActionCount) return 0;
-    return session.settings != nullptr ? session.settings->keys[index] : KeyActionAt(index).defaultKey;
-}
-
 bool IsBindingDown(const platform::AppWindow& window, std::uint8_t code)
 {
     if (code == platform::kVkLeftButton) return window.IsLeftButtonDown();
@@ -29,8 +22,8 @@ HandInput ReadHandInput(GameSession& session)
 {
     HandInput input;
     if (session.window == nullptr) return input;
-    input.attackHeld = IsBindingDown(*session.window, BoundKey(session, "attack"));
-    input.placePressed = session.window->TakeKeyPress(BoundKey(session, "place_block"));
+    input.attackHeld = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
+    input.placePressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
     return input;
 }
 

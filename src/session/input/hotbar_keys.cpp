@@ -1,7 +1,6 @@
 #include "session/input/hotbar_keys.h"
 
 #include <cmath>
-#include <string>
 
 #include "content/inventory.h"
 #include "platform/app_window.h"
@@ -13,18 +12,16 @@ namespace {
 
 constexpr std::int32_t kSlots = static_cast<std::int32_t>(game::kHotbarSlots);
 
+constexpr const char* kSlotActions[kSlots] = {"hotbar_1", "hotbar_2", "hotbar_3", "hotbar_4", "hotbar_5",
+                                               "hotbar_6", "hotbar_7", "hotbar_8", "hotbar_9"};
+
 // The first slot key pressed this frame, or -1.
 std::int32_t PressedSlotKey(GameSession& session)
 {
     std::int32_t pressed = -1;
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
-        const std::uint8_t action = FindKeyAction("hotbar_" + std::to_string(slot + 1));
-        if (action >= kKeyActionCount)
-            continue;
-        const std::uint8_t key =
-            session.settings != nullptr ? session.settings->keys[action] : KeyActionAt(action).defaultKey;
         // Every press is taken, so none waits for a later frame.
-        if (session.window->TakeKeyPress(key) && pressed < 0)
+        if (session.window->TakeKeyPress(BoundKey(session.settings, kSlotActions[slot])) && pressed < 0)
             pressed = slot;
     }
     return pressed;

@@ -192,21 +192,6 @@ bool SaveSession(GameSession& session, std::string_view reason, bool deferred)
     return RunSave(context, reason, deferred);
 }
 
-bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason)
-{
-    const SessionPlayer noPlayer;
-    SaveContext context(world, panels, noPlayer);
-    return RunSave(context, reason, false);
-}
-
-bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
-                 std::string_view reason)
-{
-    SaveContext context(world, panels, player);
-    context.heroName = heroName;
-    return RunSave(context, reason, false);
-}
-
 void MarkMapForRewrite(SessionWorld& world) { world.map.needsFullWrite = true; }
 
 void MarkWorldForRewrite(SessionWorld& world)

@@ -24,12 +24,6 @@ bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
 // The same through the session's own context.
 bool SaveSession(GameSession& session, std::string_view reason, bool deferred);
 
-// Saves of the world alone (and of the hero's players.json entry by its name), written
-// now, for callers without a whole session.
-bool SaveSession(SessionWorld& world, SessionPanels& panels, std::string_view reason);
-bool SaveSession(SessionWorld& world, const SessionPlayer& player, std::string_view heroName, SessionPanels& panels,
-                 std::string_view reason);
-
 // After a write failed on the disk writer: the next save writes the map, and the regions
 // and block facings of the World, whole.
 void MarkMapForRewrite(SessionWorld& world);

@@ -13,10 +13,7 @@ bool SaveKeyPressed(const GameSession& session)
 {
     if (session.window == nullptr || session.settings == nullptr)
         return false;
-    const std::uint8_t action = FindKeyAction("save");
-    if (action >= kKeyActionCount)
-        return false;
-    const std::uint8_t code = session.settings->keys[action];
+    const std::uint8_t code = BoundKey(session.settings, "save");
     return code != 0 && session.window->keyPressed[code];
 }
 

@@ -10,10 +10,7 @@ namespace {
 
 bool Held(const platform::AppWindow& window, const Settings& settings, const char* action)
 {
-    const std::uint8_t index = FindKeyAction(action);
-    if (index >= settings.keys.size())
-        return false;
-    const std::uint8_t code = settings.keys[index];
+    const std::uint8_t code = BoundKey(&settings, action);
     return code != 0 && window.IsKeyDown(code);
 }
 
