@@ -7,7 +7,7 @@
 #include "saves/save_folders.h"
 #include "screens/options_screen.h"
 #include "session/app_context.h"
-#include "session/screenshot.h"
+#include "session/capture/screenshot_bitmap.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ std::string HeroLine(const Character& hero)
     return hero.name + " (Nv. " + std::to_string(hero.level) + (hero.fallen ? ", caído" : "") + ")";
 }
 
-screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataFolder)
+screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataRoot)
 {
     screens::ScreenKit fresh = kit;
-    fresh.saveScreenshot = [dataFolder](const std::vector<std::uint8_t>& pixels, std::uint32_t width,
-                                        std::uint32_t height) {
-        return SaveScreenshot(dataFolder, pixels, width, height);
+    fresh.saveScreenshot = [dataRoot](const std::vector<std::uint8_t>& pixels, std::uint32_t width,
+                                      std::uint32_t height) {
+        return TakeScreenshotText(dataRoot, pixels, width, height);
     };
     return fresh;
 }
@@ -100,13 +100,14 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
 void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string& heroName,
                  const std::string& readyMessage, const MenuServices& services)
 {
-    const std::string dataFolder = context.dataFolder != nullptr ? *context.dataFolder : std::string();
+    // Screenshots go to the data root's screenshots folder.
+    const std::string dataRoot = context.dataRoot != nullptr ? *context.dataRoot : std::string();
     for (;;) {
         Character hero;
         const bool heroLoaded = services.loadHero(heroName, hero);
 
         screens::MainMenuArgs args;
-        args.kit = FreshScreenKit(kit, dataFolder);
+        args.kit = FreshScreenKit(kit, dataRoot);
         args.playDescription = WorldsSummaryLine(context.noSave, services.listWorlds());
         args.heroLine = heroLoaded ? HeroLine(hero) : heroName;
         args.problemCount = context.problems != nullptr ? static_cast<std::uint64_t>(context.problems->size()) : 0;
@@ -123,18 +124,18 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         if (choice.quit)
             return;
         if (choice.openHeroes) {
-            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataFolder), heroName, ""), heroName);
+            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataRoot), heroName, ""), heroName);
             continue;
         }
         if (choice.openOptions) {
-            if (!services.runOptions(FreshScreenKit(kit, dataFolder)))
+            if (!services.runOptions(FreshScreenKit(kit, dataRoot)))
                 return;
             continue;
         }
         if (choice.openMods) {
             bool changed = false;
             bool restart = false;
-            if (!services.runMods(FreshScreenKit(kit, dataFolder), changed, restart) || restart)
+            if (!services.runMods(FreshScreenKit(kit, dataRoot), changed, restart) || restart)
                 return;
             if (changed)
                 context.notice = kModsChangedNotice;
@@ -148,7 +149,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
             const std::string notice = "«" + heroName +
                                        (heroMissing ? "» ya no existe: elige o crea otro personaje"
                                                     : "» cayó en hardcore: elige o crea otro personaje");
-            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataFolder), heroName, notice), heroName);
+            TakeHeroName(services.runHeroes(FreshScreenKit(kit, dataRoot), heroName, notice), heroName);
             continue;
         }
 
@@ -156,7 +157,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         start.mode = choice.playMode;
         start.playerName = heroName;
         if (choice.playMode == kGameModeJoin) {
-            const screens::JoinResult joined = services.runJoin(FreshScreenKit(kit, dataFolder));
+            const screens::JoinResult joined = services.runJoin(FreshScreenKit(kit, dataRoot));
             if (joined.result == screens::kScreenQuit)
                 return;
             if (joined.result == screens::kScreenBack)
@@ -165,7 +166,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
             start.password = joined.password;
         } else if (!context.noSave) {
             const char* title = choice.playMode == kGameModeHost ? kLanWorldTitle : kAloneWorldTitle;
-            const screens::WorldsResult world = services.runWorlds(FreshScreenKit(kit, dataFolder), title);
+            const screens::WorldsResult world = services.runWorlds(FreshScreenKit(kit, dataRoot), title);
             if (world.result == screens::kScreenQuit)
                 return;
             if (world.result == screens::kScreenBack)

@@ -95,8 +95,8 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
 std::string WorldsSummaryLine(bool noSave, const std::vector<WorldListEntry>& worlds);
 // "Name (Nv. 12, caído)".
 std::string HeroLine(const Character& hero);
-// The kit with a fresh screenshot function that stores under the data folder.
-screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataFolder);
+// The kit with a fresh screenshot function that stores under the data root.
+screens::ScreenKit FreshScreenKit(const screens::ScreenKit& kit, const std::string& dataRoot);
 
 // Main menu, heroes, options, mods, join and worlds screens and the sessions,
 // until the player quits. `heroName` is kept across rounds.

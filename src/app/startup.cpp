@@ -221,7 +221,7 @@ void BuildDrawingKit(ProgramState& state)
     state.kit.foregroundBatch = &state.foregroundBatch;
     state.kit.starfield = &state.starfield;
     state.kit.atlas = &state.atlas;
-    state.kit = FreshScreenKit(state.kit, state.dataFolder);
+    state.kit = FreshScreenKit(state.kit, state.dataRoot);
 }
 
 void FillContext(ProgramState& state, bool noSave)

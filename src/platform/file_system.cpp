@@ -219,7 +219,9 @@ bool RemoveFile(const std::string& path)
 
 LocalDateTime LocalDateTimeNow()
 {
-    const std::time_t now = std::time(nullptr);
+    timespec clock {};
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const std::time_t now = clock.tv_sec;
     std::tm parts {};
     localtime_r(&now, &parts);
     LocalDateTime result;
@@ -229,6 +231,7 @@ LocalDateTime LocalDateTimeNow()
     result.hour = parts.tm_hour;
     result.minute = parts.tm_min;
     result.second = parts.tm_sec;
+    result.millisecond = static_cast<int>(clock.tv_nsec / 1000000);
     return result;
 }
 

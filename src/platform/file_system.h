@@ -52,6 +52,7 @@ struct LocalDateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int millisecond = 0;  // 0..999
 };
 LocalDateTime LocalDateTimeNow();
 

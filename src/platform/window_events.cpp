@@ -298,11 +298,19 @@ WindowEventOutcome ApplyWindowEvent(AppWindow& window, const SDL_Event& event)
     case SDL_KEYUP:
         ApplyKeyUp(window, event.key);
         break;
-    case SDL_TEXTINPUT:
-        for (char16_t unit : Utf16FromUtf8(event.text.text)) {
-            AppendTypedUnit(window, unit);
+    case SDL_TEXTINPUT: {
+        // A character beyond the basic plane is a surrogate pair: both units go in, or neither.
+        const std::u16string units = Utf16FromUtf8(event.text.text);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool pair = units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < units.size();
+            if (pair && window.typedText.size() + 2 > kTypedTextMaxUnits) {
+                ++i;
+                continue;
+            }
+            AppendTypedUnit(window, units[i]);
         }
         break;
+    }
     case SDL_MOUSEMOTION:
         ApplyMouseMotion(window, event.motion);
         break;

@@ -8,6 +8,7 @@
 #include "session/input/hand_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/panels/session_menus.h"
 #include "session/rules/session_rule_state.h"
 #include "session/saving/session_saving.h"
 #include "session/run_game.h"
@@ -45,4 +46,5 @@ struct GameSession {
     SessionRuleState rules;
     SessionPanels panels;
     SessionSaving saving;
+    SessionMenus menus;
 };

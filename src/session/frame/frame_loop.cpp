@@ -9,6 +9,7 @@
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
+#include "session/capture/capture_step.h"
 #include "session/frame/frame_clock.h"
 #include "session/frame/frame_seams.h"
 #include "session/frame/profiler.h"
@@ -231,6 +232,7 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     TakeScreenshotKey(session);
     batch->SetScale(scale);
     batch->Flush(&device);
+    RunCaptureAfterInterface(session);
 }
 
 void DrawFrame(GameSession& session)

@@ -1,8 +1,11 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/capture/capture_step.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
 #include "session/input/hotbar_keys.h"
+#include "session/panels/end_of_frame_screens.h"
+#include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
@@ -13,7 +16,7 @@
 void RunFrameStartProbes(GameSession& /*session*/) {}
 void HandlePlayerDeath(GameSession& session) { RespawnAfterDeath(session); }
 void RunAutopilotStep(GameSession& /*session*/) {}
-void RunDialogsAndPauseMenu(GameSession& /*session*/) {}
+void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
 void UpdateAudio(GameSession& /*session*/, double /*seconds*/) {}
 void ResetMusicState(GameSession& /*session*/) {}
@@ -26,6 +29,7 @@ void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
 // Least form of the panel keys: the slot keys and the wheel choose the hotbar slot.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
+    RunTypingAndEscChain(session);
     ChooseHotbarSlot(session);
     RunHandActions(session);
 }
@@ -54,8 +58,8 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
     DrawSessionGroundDrops(session);
 }
 void DrawHudPanels(GameSession& /*session*/) {}
-void DrawEndOfFrameScreens(GameSession& /*session*/) {}
-void TakeScreenshotKey(GameSession& /*session*/) {}
+void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
+void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }
 void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)

@@ -14,6 +14,7 @@
 #include "session/opening/world_building.h"
 #include "session/opening/world_migration_step.h"
 #include "session/opening/world_opening.h"
+#include "session/panels/pause_menu.h"
 #include "session/rules/rule_set_up.h"
 
 namespace {
@@ -171,6 +172,7 @@ bool RunSetUpPhases(GameSession& session)
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
     RunRestoredProgressPhase(session);
+    BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)
         LogPrintf("%s", line.c_str());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// VELK_CAPTURA_EN: seconds of a session's real time at which a capture with the interface
+// is taken, for tests. "30,10,abc,5" gives 10 and 30: reading stops where no number can be
+// read, numbers not above 0 are ignored, the rest is sorted.
+
+std::vector<double> ParseCaptureTimes(std::string_view text);
+
+// The run's list, read from the environment on the first call and consumed by
+// TakeDueCaptureTime for the rest of the run (one list for every session of the run).
+std::vector<double>& RunCaptureTimes();
+
+// True when the list's first entry is at or below `realSeconds`; that entry is removed.
+bool TakeDueCaptureTime(std::vector<double>& times, double realSeconds);

@@ -1,0 +1,66 @@
+#include "session/panels/chat_line.h"
+
+#include <string>
+
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/game_session.h"
+#include "session/panels/session_dialogs.h"
+#include "session/panels/text_entry.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+void CloseChat(ChatLine& chat)
+{
+    chat.text.clear();
+    chat.open = false;
+}
+
+}  // namespace
+
+bool IsSlashCommand(std::string_view text, std::string_view& command)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    if (at >= text.size() || text[at] != '/')
+        return false;
+    command = text.substr(at);
+    return true;
+}
+
+void SubmitChatLine(GameSession& session)
+{
+    SessionMenus& menus = session.menus;
+    ChatLine& chat = menus.chat;
+    std::string_view command;
+    const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
+    if (IsSlashCommand(chat.text, command)) {
+        if (menus.seams.runChatCommand)
+            menus.seams.runChatCommand(std::string(command));
+    } else if (!blank && !chat.rulesAccepted && session.lanSession.Role() != kLanRoleNone && !menus.dialog.open) {
+        OpenChatRulesDialog(menus, chat.text);
+        if (session.window != nullptr)
+            session.window->ResetInput();
+    } else if (!blank && menus.seams.sendChatLine) {
+        menus.seams.sendChatLine(chat.text);
+    }
+    CloseChat(chat);
+}
+
+void RunChatLine(GameSession& session)
+{
+    ChatLine& chat = session.menus.chat;
+    if (!chat.open || session.window == nullptr)
+        return;
+    platform::AppWindow& window = *session.window;
+    if (window.TakeCopyRequest())
+        platform::CopyTextToClipboard(chat.text);
+    EditTypedText(chat.text, window.TakeTypedText(), kChatTextMaxBytes, false);
+    if (window.TakeKeyPress(platform::kVkEnter))
+        SubmitChatLine(session);
+    else if (window.TakeKeyPress(platform::kVkEscape))
+        CloseChat(chat);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+struct GameSession;
+struct GlyphAtlas;
+struct MenuList;
+struct UiBatch;
+struct WorldInfo;
+
+// The full-screen layers over the game at the end of the drawing, in this order so a
+// later one covers an earlier one: the hurt flash, the death screen, then the dialog or
+// the pause screen (none while the window is away after a pause by focus loss), and the
+// screenshot notice on top. In UI units.
+
+inline constexpr char kDeathTitle[] = "HAS MUERTO";
+inline constexpr char kFallenTitle[] = "HAS CAÍDO";
+inline constexpr char kDefaultDeathNote[] = "No pierdes nada: reapareces en el punto de aparición del mundo";
+inline constexpr char kDeathTip[] = "Los jugadores de Dark Velk aman el color morado. Att: Pirel";
+inline constexpr char kRespawnHint[] = "Intro o clic: reaparecer   ·   Esc: pausa";
+inline constexpr char kFallenHint[] = "Intro o clic: volver al menú";
+inline constexpr char kNetworkPauseText[] = "En red: la partida sigue en marcha";
+
+// "<world> · semilla <seed>", or with the seed text when it is not the seed in decimal:
+// "<world> · semilla «<text>» (<seed>)"; then " · " and the challenge's name.
+std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeName);
+
+// The death screen's clock: grows by the frame time while the player is dead and the pause
+// menu is closed, back to 0 once alive.
+void AgeDeathScreen(GameSession& session);
+
+void DrawSessionEndOfFrameScreens(GameSession& session);

@@ -1,0 +1,28 @@
+#include "session/panels/esc_chain.h"
+
+#include <functional>
+
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/game_session.h"
+#include "session/panels/naming_entry.h"
+#include "session/panels/pause_menu.h"
+
+namespace {
+
+bool Close(const std::function<bool()>& closer) { return closer && closer(); }
+
+}  // namespace
+
+void RunEscChain(GameSession& session)
+{
+    if (session.window == nullptr || session.panels.pauseMenuOpen || session.menus.dialog.open ||
+        !session.window->TakeKeyPress(platform::kVkEscape))
+        return;
+    const EscClosers& closers = session.menus.seams.escClosers;
+    const bool closed = Close(closers.guideConversation) || Close(closers.sculptForge) || Close(closers.codex) ||
+                        Close(closers.worldMap) || Close(closers.menhirList) || CloseNamingEntry(session) ||
+                        Close(closers.skillTree) || Close(closers.inventory);
+    if (!closed)
+        OpenPauseMenu(session);
+}

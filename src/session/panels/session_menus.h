@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "render/menu_list.h"
+#include "session/capture/capture_step.h"
+
+// The pause menu's list, the session's two-choice dialog, the text entries, the death
+// screen's state and the screenshots of one session, with the seams to the rooms that
+// other parts of the session build (each empty until its room exists).
+
+// Which question the open dialog asks.
+enum class DialogPurpose : std::uint8_t {
+    kLanConfirm,    // closing a hosted LAN game or leaving a joined one
+    kDarkVelkLink,  // linking the character to a Dark Velk world
+    kFine,          // paying a guards' fine
+    kHealer,        // undoing evolution steps
+    kChatRules,     // accepting the chat rules
+};
+
+struct SessionDialog {
+    bool open = false;
+    DialogPurpose purpose = DialogPurpose::kLanConfirm;
+    std::string title;
+    MenuList menu;
+    std::uint64_t fineCityKey = 0;
+    bool healerTwoOptions = false;
+    std::uint64_t healerPriceLast = 0;  // copper
+    std::uint64_t healerPriceAll = 0;   // copper
+};
+
+inline constexpr std::size_t kChatTextMaxBytes = 120;
+inline constexpr std::size_t kNamingTextMaxBytes = 40;
+
+struct ChatLine {
+    bool open = false;
+    std::string text;  // UTF-8
+    bool rulesAccepted = false;
+    std::string pendingText;  // the message that waits for the rules dialog
+};
+
+struct NamingEntry {
+    bool open = false;
+    bool menhir = false;  // else the pet
+    std::string text;     // UTF-8
+    float delaySeconds = 0.0f;  // typed text is dropped until it runs out
+};
+
+struct DeathScreenState {
+    float deathScreenTime = 0.0f;  // seconds since the death, while the pause menu is closed
+    // Infinite before the first death, so every session's first death draws its tip.
+    float lastDeathScreenTime = std::numeric_limits<float>::infinity();
+    bool deathScreenTip = false;
+    std::uint32_t tipRandom = 0;  // the draw of the tip, once per death
+    std::string deathNote;  // set by the death handling; empty: the default note
+};
+
+// The first open panel of the Esc chain closes: each answers whether it was open.
+struct EscClosers {
+    std::function<bool()> guideConversation;
+    std::function<bool()> sculptForge;  // CloseSculptForge
+    std::function<bool()> codex;
+    std::function<bool()> worldMap;
+    std::function<bool()> menhirList;
+    std::function<bool()> skillTree;
+    std::function<bool()> inventory;  // puts the stack on the cursor back first
+};
+
+// The operations of other rooms that the menus and dialogs call.
+struct MenuSeams {
+    std::function<void()> toggleStall;                    // open or close the player's stall
+    std::function<void(const std::string&)> sendChatLine;  // with the player's name
+    std::function<void(const std::string&)> runChatCommand;
+    std::function<void(std::uint64_t, bool)> setCityAlarm;  // CreatureWorld::SetCityAlarm
+    // The healer's work once paid: the last step (false) or all steps, the form rebuilt.
+    std::function<void(bool)> undoEvolutionSteps;
+    std::function<void()> linkToDarkVelk;  // the character's link, its state settled
+    std::function<void()> refuseDarkVelkLink;  // the link state becomes refused
+    std::function<bool()> darkVelkTestCheatsAllowed;  // VELK_PRUEBAS_TRUCOS
+    std::function<bool()> operatorCreative;  // the host granted this operator creative
+    std::function<void(const std::string&)> nameMenhir;
+    std::function<void(const std::string&)> renamePet;
+    EscClosers escClosers;
+};
+
+struct SessionMenus {
+    MenuList pauseMenu;
+    SessionDialog dialog;
+    ChatLine chat;
+    NamingEntry naming;
+    DeathScreenState death;
+    SessionCapture capture;
+    MenuSeams seams;
+};

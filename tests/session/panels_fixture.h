@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+#include "platform/app_window.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "session/app_context.h"
+#include "session/game_session.h"
+#include "support/temp_folder.h"
+
+namespace testing_support {
+
+// A solo session on a hidden window with a saved world folder, as the pause menu, the
+// dialogs and the text entries see it; no frame runs.
+struct PanelsRig {
+    TempFolder root;
+    platform::AppWindow window;
+    Settings settings;
+    std::string dataRoot;
+    AppContext app;
+    GameStart start;
+    std::unique_ptr<GameSession> session;
+
+    PanelsRig()
+    {
+        EXPECT_TRUE(window.CreateHiddenWindow());
+        ResetKeyBindings(settings);
+        dataRoot = root.File("datos");
+        app.window = &window;
+        app.settings = &settings;
+        app.dataRoot = &dataRoot;
+        session = std::make_unique<GameSession>(app, start);
+        session->world.folder = root.File("datos/saves/Mundo");
+        std::filesystem::create_directories(session->world.folder);
+        session->world.mayBeSaved = true;
+        session->world.world = std::make_unique<World>();
+        session->character.playerName = "Aria";
+    }
+
+    void Press(std::uint8_t code) { window.keyPressed[code] = true; }
+};
+
+// Lines logged since `mark` that contain `text`.
+inline int CountLoggedSince(std::size_t mark, const std::string& text)
+{
+    const std::vector<std::string> lines = GetRecentLogLines();
+    int count = 0;
+    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
+        count += lines[i].find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+}  // namespace testing_support

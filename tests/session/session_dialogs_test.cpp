@@ -1,0 +1,77 @@
+// The session's dialogs and the chat line: Esc answers "no", the fine paid with exactly
+// the purse, and the chat rules holding back the first message of a networked game.
+#include "session/panels/session_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/key_codes.h"
+#include "session/panels/chat_line.h"
+#include "panels_fixture.h"
+
+namespace {
+
+using testing_support::PanelsRig;
+
+TEST(SessionDialogs, EscAnswersNoAndTheHealersOneOptionTakesNoCoins)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    bool undone = false;
+    session.menus.seams.undoEvolutionSteps = [&undone](bool) { undone = true; };
+    session.character.hero.inventory.purse = 500;
+    session.menus.dialog.healerTwoOptions = false;
+    session.menus.dialog.healerPriceAll = 100;
+    OpenSessionDialog(session.menus.dialog, DialogPurpose::kHealer, "Curandero", {{"Sí", "", true}, {"No", "", true}});
+    EXPECT_EQ(EscAnswer(session.menus.dialog), 1);
+    rig.Press(platform::kVkEscape);
+    RunSessionDialog(session);
+    EXPECT_FALSE(session.menus.dialog.open);
+    EXPECT_FALSE(undone);
+    EXPECT_EQ(session.character.hero.inventory.purse, 500u);
+
+    session.menus.dialog.healerTwoOptions = true;
+    session.menus.dialog.purpose = DialogPurpose::kHealer;
+    EXPECT_EQ(EscAnswer(session.menus.dialog), 2);
+}
+
+TEST(SessionDialogs, AFineLooksTheSettlementUpAndWithoutItsRecordNothingIsPaid)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    session.menus.dialog.fineCityKey = 77;
+    AnswerSessionDialog(session, DialogPurpose::kFine, 0);
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_EQ(session.panels.hudMessages.entries[0].text, "No te llega para la multa");
+}
+
+TEST(ChatLine, ASlashCommandAfterSpacesRunsAndTheFirstNetworkMessageWaitsForTheRules)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    std::vector<std::string> commands;
+    std::vector<std::string> sent;
+    session.menus.seams.runChatCommand = [&commands](const std::string& text) { commands.push_back(text); };
+    session.menus.seams.sendChatLine = [&sent](const std::string& text) { sent.push_back(text); };
+
+    session.menus.chat.open = true;
+    session.menus.chat.text = "   /tiempo dia";
+    SubmitChatLine(session);
+    EXPECT_EQ(commands, (std::vector<std::string>{"/tiempo dia"}));
+    EXPECT_FALSE(session.menus.chat.open);
+    EXPECT_TRUE(session.menus.chat.text.empty());
+
+    session.menus.chat.text = "hola";
+    SubmitChatLine(session);
+    EXPECT_EQ(sent, (std::vector<std::string>{"hola"})) << "without a network role no rules are asked";
+
+    OpenChatRulesDialog(session.menus, "primero");
+    AnswerSessionDialog(session, DialogPurpose::kChatRules, 1);
+    EXPECT_EQ(sent.size(), 1u) << "«Ahora no» drops the message";
+    EXPECT_TRUE(session.menus.chat.pendingText.empty());
+    OpenChatRulesDialog(session.menus, "segundo");
+    AnswerSessionDialog(session, DialogPurpose::kChatRules, 0);
+    EXPECT_EQ(sent.back(), "segundo");
+    EXPECT_TRUE(session.menus.chat.rulesAccepted);
+}
+
+}  // namespace
