@@ -13,6 +13,7 @@
 #include "session/run_game.h"
 #include "session/session_panels.h"
 #include "session/session_server.h"
+#include "session/upkeep/upkeep_state.h"
 
 // Everything one session owns, grouped by concern. A section function takes the
 // sub-records it needs; the members are declared in the order they are built, so
@@ -45,4 +46,5 @@ struct GameSession {
     SessionRuleState rules;
     SessionPanels panels;
     SessionSaving saving;
+    SessionUpkeep upkeep;
 };
