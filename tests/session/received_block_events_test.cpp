@@ -26,6 +26,18 @@ int CountAirAround(EventRig& rig, const Vector3i& centre, int reach)
     return count;
 }
 
+// A furniture piece of the test's width, one cell deep and high.
+void PlacePiece(EventRig& rig, const Vector3i& origin, std::uint8_t width)
+{
+    PlacedFurniture piece;
+    piece.x = origin.x;
+    piece.y = origin.y;
+    piece.z = origin.z;
+    piece.item = 300;
+    piece.width = width;
+    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(piece, false, nullptr));
+}
+
 BlockEvent BlastAt(const Vector3i& cell, std::uint8_t tenths)
 {
     BlockEvent event = BlockChangeAt(cell.x, cell.y, cell.z, blocks::kStone);
@@ -126,13 +138,7 @@ TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)
 TEST(ReceivedBlockEvents, ADoorEventOnlyMovesThePieceAtItsOrigin)
 {
     EventRig rig(kLanRoleClient);
-    PlacedFurniture door;
-    door.x = 5;
-    door.y = 40;
-    door.z = 5;
-    door.item = 300;
-    door.width = 2;
-    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(door, false, nullptr));
+    PlacePiece(rig, {5, 40, 5}, 2);
     BlockEvent event = BlockChangeAt(6, 40, 5, blocks::kAir);
     event.door = 1;
     event.doorOpen = 1;
@@ -229,12 +235,7 @@ TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
 TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
 {
     EventRig rig(kLanRoleHost);
-    PlacedFurniture cupboard;
-    cupboard.x = 8;
-    cupboard.y = 40;
-    cupboard.z = 8;
-    cupboard.item = 300;
-    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(cupboard, false, nullptr));
+    PlacePiece(rig, {8, 40, 8}, 1);
     ASSERT_TRUE(rig.TheWorld().SetPieceState({8, 40, 8}, 1, nullptr));  // swung open: its cell is air
     game::ItemStack coins;
     coins.item = 7;
