@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/vector_math.h"
+#include "net/block_event.h"
 
 // The network session of one game. Least form: role 0 (no network), nothing is
 // sent, every queue stays empty; hosting and joining fill it in later.
@@ -12,6 +15,22 @@ inline constexpr std::uint8_t kLanRoleNone = 0;
 inline constexpr std::uint8_t kLanRoleHost = 1;
 inline constexpr std::uint8_t kLanRoleClient = 2;
 inline constexpr std::uint8_t kLanClientConnected = 3;
+inline constexpr std::size_t kLanPlayerSlots = 32;
+
+// One other player as the network session last heard of him.
+struct RemotePlayerSlot {
+    bool active = false;
+    Vector3 position;  // feet
+};
+
+// A block change this instance sends: to the host from a guest, to every guest from the host.
+struct SentBlockEvent {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    std::uint8_t block = 0;
+    std::uint8_t blast = 0;
+};
 
 class LanSession {
 public:
@@ -21,11 +40,40 @@ public:
     const std::string& StatusText() const { return statusText_; }
     std::uint32_t RemotePlayerCount() const { return 0; }
     bool HasUnackedReliable() const { return false; }
-    void Pump(double /*seconds*/, const Vector3& /*playerPosition*/) {}
+    // One network step; the least form has no socket, so what was sent goes nowhere.
+    void Pump(double /*seconds*/, const Vector3& /*playerPosition*/) { sentBlockEvents_.clear(); }
     void Close() { role_ = kLanRoleNone; }
+    // Takes a role without opening anything: the least form of hosting and joining.
+    void TakeRole(std::uint8_t role, std::uint8_t clientState)
+    {
+        role_ = role;
+        clientState_ = clientState;
+    }
+
+    // The block events received since the last drain, in arrival order.
+    const std::vector<BlockEvent>& BlockEvents() const { return blockEvents_; }
+    void QueueReceivedBlockEvent(const BlockEvent& event) { blockEvents_.push_back(event); }
+    void ClearBlockEvents() { blockEvents_.clear(); }
+    // What LanSendBlockEvent handed over since the last pump.
+    const std::vector<SentBlockEvent>& SentBlockEvents() const { return sentBlockEvents_; }
+    void QueueSentBlockEvent(const SentBlockEvent& event) { sentBlockEvents_.push_back(event); }
+
+    std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() { return remotePlayers_; }
+    const std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() const { return remotePlayers_; }
 
 private:
+    std::vector<BlockEvent> blockEvents_;
+    std::vector<SentBlockEvent> sentBlockEvents_;
+    std::array<RemotePlayerSlot, kLanPlayerSlots> remotePlayers_{};
     std::uint8_t role_ = kLanRoleNone;
     std::uint8_t clientState_ = 0;
     std::string statusText_ = "sin red";
 };
+
+// Sends one block change reliably; nothing without a network role.
+inline void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
+                              std::uint8_t blast)
+{
+    if (lan.Role() == kLanRoleNone) return;
+    lan.QueueSentBlockEvent({x, y, z, block, blast});
+}

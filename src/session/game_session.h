@@ -14,6 +14,7 @@
 #include "session/run_game.h"
 #include "session/session_panels.h"
 #include "session/session_server.h"
+#include "session/upkeep/upkeep_state.h"
 
 // Everything one session owns, grouped by concern. A section function takes the
 // sub-records it needs; the members are declared in the order they are built, so
@@ -47,4 +48,5 @@ struct GameSession {
     SessionPanels panels;
     SessionSaving saving;
     SessionMenus menus;
+    SessionUpkeep upkeep;
 };

@@ -12,7 +12,7 @@ void Append(std::vector<BlockChange>& to, std::vector<BlockChange>& from)
     from.clear();
 }
 
-void StepLiquids(BlockSimulations& sims, World& world, IRenderDevice* device, const BlockSimulationFrame& frame,
+void StepLiquids(const BlockSimulationParts& sims, World& world, IRenderDevice* device, const BlockSimulationFrame& frame,
                  const std::vector<Vector3i>& edits, BlockSimulationResults& results,
                  std::vector<Vector3i>& lavaWritten)
 {
@@ -46,6 +46,13 @@ void StepLiquids(BlockSimulations& sims, World& world, IRenderDevice* device, co
 }  // namespace
 
 void StepBlockSimulations(BlockSimulations& sims, World& world, IRenderDevice* device,
+                          const BlockSimulationFrame& frame, BlockSimulationResults& results)
+{
+    StepBlockSimulations(BlockSimulationParts{sims.water, sims.lava, sims.fire, sims.falling, sims.gapsWokenAtLoad},
+                         world, device, frame, results);
+}
+
+void StepBlockSimulations(const BlockSimulationParts& sims, World& world, IRenderDevice* device,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results)
 {
     results.changes.clear();

@@ -22,6 +22,16 @@ struct BlockSimulations {
     std::uint64_t gapsWokenAtLoad = 0;  // openings beside water woken when sections loaded, for the probe
 };
 
+// The same simulations where their owner keeps them apart (the liquids with the world's
+// saved state, fire and falling blocks with the frame's upkeep).
+struct BlockSimulationParts {
+    WaterSimulation& water;
+    LavaSimulation& lava;
+    FireSimulation& fire;
+    FallingBlockSimulation& falling;
+    std::uint64_t& gapsWokenAtLoad;
+};
+
 // What the session gives one frame of the simulations.
 struct BlockSimulationFrame {
     float dt = 0.0f;
@@ -49,5 +59,7 @@ inline constexpr std::size_t kLiquidCandidatePositions = 512;
 // is offered to the fire, the fire updates, its writes reach the falling blocks, which update;
 // what fire and falling blocks wrote wakes the water. A guest runs only the fire's and the
 // falling blocks' own views. results is emptied first.
+void StepBlockSimulations(const BlockSimulationParts& sims, World& world, IRenderDevice* device,
+                          const BlockSimulationFrame& frame, BlockSimulationResults& results);
 void StepBlockSimulations(BlockSimulations& sims, World& world, IRenderDevice* device,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results);

@@ -19,6 +19,7 @@
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "saves/players_file.h"
+#include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/step/player_stats_refresh.h"
 #include "session/step/player_vitals.h"
@@ -211,7 +212,7 @@ TEST(PlayerStep, ADeathInLavaRespawnsOnTheBedWithFullHealthAndFreshAir)
     EXPECT_GT(steps, 5 * kStepsPerSecond);
     EXPECT_LT(steps, 7 * kStepsPerSecond);
 
-    HandlePlayerDeath(*stepped.session);
+    RespawnAfterDeath(*stepped.session);  // the death screen's respawn
     const SessionPlayer& player = stepped.session->player;
     EXPECT_FALSE(player.playerDead);
     EXPECT_EQ(player.playerCombat.health, player.playerCombat.maxHealth);

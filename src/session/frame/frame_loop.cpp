@@ -17,6 +17,7 @@
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/server/server_orders.h"
+#include "session/upkeep/death_screen_input.h"
 
 namespace {
 
@@ -120,17 +121,19 @@ void AdvanceClock(GameSession& session)
 }
 
 // The dedicated server's duties: the event focus, the players, the orders, the world's
-// step, then the stop when its console closed.
+// step (which every instance runs), then the stop when its console closed.
 void RunServerDuties(GameSession& session)
 {
-    if (!DedicatedServer(session))
-        return;
-    session.server.eventFocus = session.player.playerBody.position;
-    session.server.eventFocusValid = true;
-    RunServerPlayerDuties(session);
-    RunServerOrders(session);
+    const bool server = DedicatedServer(session);
+    if (server) {
+        session.server.eventFocus = session.player.playerBody.position;
+        session.server.eventFocusValid = true;
+        RunServerPlayerDuties(session);
+        RunServerOrders(session);
+    }
     RunWorldDynamicsStep(session);
-    CloseOnConsoleFlag(session.flow);
+    if (server)
+        CloseOnConsoleFlag(session.flow);
 }
 
 void RunBeforeSection(GameSession& session)
@@ -303,6 +306,7 @@ void RunFrame(GameSession& session)
     RunFrameStartProbes(session);
     HandDeathOff(session);
     TakeFrameStart(session);
+    RunDeathScreenInput(session);
     RunTestBot(session);
     RunDialogsAndPauseMenu(session);
     UpdateFocus(session);

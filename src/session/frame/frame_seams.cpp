@@ -1,6 +1,7 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
+#include "session/events/received_block_events.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
 #include "session/input/hotbar_keys.h"
@@ -9,12 +10,21 @@
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
+#include "session/upkeep/applied_settings.h"
+#include "session/upkeep/test_probes.h"
+#include "session/upkeep/world_step.h"
 #include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
 
-void RunFrameStartProbes(GameSession& /*session*/) {}
-void HandlePlayerDeath(GameSession& session) { RespawnAfterDeath(session); }
+// The probes, then the changed settings, which the frame's every section sees.
+void RunFrameStartProbes(GameSession& session)
+{
+    RunTestProbes(session, ReadProbeSwitches());
+    ApplySessionSettings(session);
+}
+// The grave and the items on the ground are not built yet; the death screen respawns.
+void HandlePlayerDeath(GameSession& /*session*/) {}
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
@@ -24,7 +34,7 @@ void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
 void RunGuestCommandsAndOperators(GameSession& /*session*/) {}
 void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
-void RunWorldDynamicsStep(GameSession& /*session*/) {}
+void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
 // Least form of the panel keys: the slot keys and the wheel choose the hotbar slot.
 void RunPanelsAndPlayerActions(GameSession& session)
@@ -49,7 +59,7 @@ void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
 }
-void ApplyReceivedBlockEvents(GameSession& /*session*/) {}
+void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
 void UpdateWeatherAndSkyEvents(GameSession& /*session*/) {}

@@ -74,12 +74,15 @@ void SpillContainerAt(HandWorld& world, const Vector3i& at)
     for (const game::ItemStack& stack : stacks) SpawnBlockDrop(world.drops, point, stack);
 }
 
-void SpillRemovedEntities(HandWorld& world)
+// Whether the pieces a write removed drop as items too, or only what they held.
+enum class PieceItems : std::uint8_t { kDrop, kKeep };
+
+void SpillRemovedEntities(HandWorld& world, PieceItems pieceItems)
 {
     std::vector<RemovedEntity> removed;
     removed.swap(world.world.marks.removedEntities);
     for (const RemovedEntity& entity : removed) {
-        if (entity.hasPiece && entity.piece.item != kNoFurnitureItem) {
+        if (pieceItems == PieceItems::kDrop && entity.hasPiece && entity.piece.item != kNoFurnitureItem) {
             game::ItemStack stack;
             stack.item = entity.piece.item;
             stack.count = 1;
@@ -92,6 +95,15 @@ void SpillRemovedEntities(HandWorld& world)
         SpillContainerAt(world, entity.hasPiece ? Vector3i{entity.piece.x, entity.piece.y, entity.piece.z}
                                                 : entity.position);
     }
+}
+
+// The pieces and containers a write took away, and a chest's stacks: a chest keeps them
+// under its cell, so none wait for the next chest placed there.
+void SpillWhatTheWriteRemoved(HandWorld& world, BlockId old, BlockId id, const Vector3i& containerCell,
+                              PieceItems pieceItems)
+{
+    SpillRemovedEntities(world, pieceItems);
+    if (old == blocks::kChest && id != blocks::kChest) SpillContainerAt(world, containerCell);
 }
 
 std::string PieceName(const HandWorld& world, const Vector3i& cell)
@@ -112,7 +124,8 @@ bool IsVillagePiece(const HandWorld& world, const Vector3i& cell, BlockId block)
 // The refusals in their order; true when one held the block this frame.
 bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const Vector3i& cell, BlockId block)
 {
-    if (IsChestOrFurniture(block) && HoldsStacks(world, cell)) {
+    const BreakGuard guard = GuardOfBreak(world, cell, block);
+    if (guard == BreakGuard::kContainerHoldsStacks) {
         PushHandHint(world, hand, "Vacíalo antes de romperlo");
         return true;
     }
@@ -133,11 +146,11 @@ bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const 
                          tool.placeKeyName + " con ella en la mano)");
         return true;
     }
-    if (cell.y == kBottomY) {
+    if (guard == BreakGuard::kWorldBottom) {
         PushHandHint(world, hand, "El fondo del mundo no se puede romper");
         return true;
     }
-    if (IsProtectedWall(world.world, cell)) {
+    if (guard == BreakGuard::kDungeonWall) {
         PushHandHint(world, hand, "Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe");
         return true;
     }
@@ -179,15 +192,29 @@ float MiningInterval(const HeldTool& tool, std::uint8_t block)
     return std::max(kShortestInterval, interval);
 }
 
+BreakGuard GuardOfBreak(const HandWorld& world, const Vector3i& cell, BlockId block)
+{
+    if (IsChestOrFurniture(block) && HoldsStacks(world, cell)) return BreakGuard::kContainerHoldsStacks;
+    if (cell.y == kBottomY) return BreakGuard::kWorldBottom;
+    if (IsProtectedWall(world.world, cell)) return BreakGuard::kDungeonWall;
+    return BreakGuard::kNone;
+}
+
 void BreakBlock(HandWorld& world, const Vector3i& cell)
 {
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     const Vector3i containerCell = ContainerCell(world.world, cell);
     world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
     DropCellItem(world, cell, block);
-    SpillRemovedEntities(world);
-    // A chest's stacks go with it, so none wait for the next chest placed there.
-    if (block == blocks::kChest) SpillContainerAt(world, containerCell);
+    SpillWhatTheWriteRemoved(world, block, blocks::kAir, containerCell, PieceItems::kDrop);
+}
+
+void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, BlockId id)
+{
+    const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
+    const Vector3i containerCell = ContainerCell(world.world, cell);
+    world.world.SetBlock(cell.x, cell.y, cell.z, id, world.device);
+    SpillWhatTheWriteRemoved(world, block, id, containerCell, PieceItems::kKeep);
 }
 
 void CollectExtraCells(const World& world, const game::MiningRules& mining, const game::ItemDefinition& tool,

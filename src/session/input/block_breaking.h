@@ -39,9 +39,25 @@ std::uint32_t HitsToBreak(float hardness, std::uint8_t grade);
 // The seconds until the next hit on this block.
 float MiningInterval(const HeldTool& tool, std::uint8_t block);
 
+// The refusals that guard a cell whoever breaks it, in the order the hand asks them: a
+// chest or furniture whose container holds stacks, the world's bottom layer, a wall of a
+// dungeon whose boss still lives.
+enum class BreakGuard : std::uint8_t {
+    kNone,
+    kContainerHoldsStacks,
+    kWorldBottom,
+    kDungeonWall,
+};
+BreakGuard GuardOfBreak(const HandWorld& world, const Vector3i& cell, std::uint8_t block);
+
 // Breaks the block at a cell: air written, its item dropped, the pieces and
 // containers it removed spilled. No refusal is asked.
 void BreakBlock(HandWorld& world, const Vector3i& cell);
+
+// Writes a block at a cell for someone who took what was there himself: the stacks of the
+// containers the write removed go to the ground, but neither the old block nor a removed
+// piece drops as an item. No refusal is asked.
+void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, std::uint8_t id);
 
 // The other cells an area or chain tool breaks after `cell` broke, in order, before
 // any refusal is asked.

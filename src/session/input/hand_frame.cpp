@@ -27,18 +27,6 @@ HandInput ReadHandInput(GameSession& session)
     return input;
 }
 
-HandWorld WorldOfHand(GameSession& session)
-{
-    return HandWorld{*session.world.world,
-                     session.rules.files.world.mining,
-                     session.items,
-                     &session.world.sideFiles.furniture.containers,
-                     &session.world.lava,
-                     session.world.drops,
-                     session.panels.hudMessages,
-                     session.device != nullptr ? session.device->get() : nullptr};
-}
-
 const game::ItemStack& SelectedStack(const GameSession& session)
 {
     const game::Inventory& inventory = session.character.hero.inventory;
@@ -58,6 +46,18 @@ HandAim AimOf(const GameSession& session)
 }
 
 }  // namespace
+
+HandWorld WorldOfHand(GameSession& session)
+{
+    return HandWorld{*session.world.world,
+                     session.rules.files.world.mining,
+                     session.items,
+                     &session.world.sideFiles.furniture.containers,
+                     &session.world.lava,
+                     session.world.drops,
+                     session.panels.hudMessages,
+                     session.device != nullptr ? session.device->get() : nullptr};
+}
 
 void RunHandActions(GameSession& session) { RunHandWithInput(session, ReadHandInput(session)); }
 

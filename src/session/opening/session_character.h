@@ -8,6 +8,7 @@
 #include "session/opening/character_load_state.h"
 #include "session/opening/character_state.h"
 #include "session/rules/restored_progress.h"
+#include "session/step/camera_shake.h"
 #include "session/step/step_state.h"
 #include "world/body_movement.h"
 
@@ -18,6 +19,7 @@ struct SessionPlayer {
     Vector3 previousStepPosition;
     Vector3 renderOffset;  // the drawn position's offset between the last two steps
     Camera camera;  // placed at the eye every frame
+    CameraShake shake;
     game::CombatStats playerCombat;
     bool playerDead = false;
     float hurtFlash = 0.0f;

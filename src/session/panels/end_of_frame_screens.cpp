@@ -64,8 +64,9 @@ void DrawDeathScreen(GameSession& session, const Canvas& canvas)
     if (!session.player.playerDead || session.panels.pauseMenuOpen)
         return;
     DeathScreenState& death = session.menus.death;
+    const float deathScreenTime = session.upkeep.deathScreenTime;
     const bool fallen = session.character.hero.fallen;
-    const float fade = std::min(1.0f, death.deathScreenTime / kDeathFadeSeconds);
+    const float fade = std::min(1.0f, deathScreenTime / kDeathFadeSeconds);
     canvas.Fill(PackRgba(40, 4, 6, AlphaOf(fade * 190.0f / 255.0f)));
     const float titleY = canvas.height * kDeathTitleShare;
     canvas.CentredLargeText(titleY, fallen ? kFallenTitle : kDeathTitle, kDeathTitleScale,
@@ -73,15 +74,15 @@ void DrawDeathScreen(GameSession& session, const Canvas& canvas)
     const float noteY = titleY + kDeathNoteBelowTitle;
     canvas.CentredText(noteY, death.deathNote.empty() ? kDefaultDeathNote : death.deathNote.c_str(),
                        PackRgba(240, 220, 215, 255));
-    if (death.deathScreenTime < death.lastDeathScreenTime) {
+    if (deathScreenTime < death.lastDeathScreenTime) {
         const bool darkVelk = session.rules.challenge.challenge == game::kHardChallenge;
         death.deathScreenTip = darkVelk && DrawSessionRandom(death.tipRandom) < kDeathTipChance;
     }
-    death.lastDeathScreenTime = death.deathScreenTime;
+    death.lastDeathScreenTime = deathScreenTime;
     const float line = canvas.batch.LineAdvance(1.0f);
     if (death.deathScreenTip)
         canvas.CentredText(noteY + 4.0f * line, kDeathTip, PackRgba(190, 120, 255, 255));
-    if (death.deathScreenTime >= kDeathHintSeconds)
+    if (deathScreenTime >= kDeathHintSeconds)
         canvas.CentredText(noteY + 2.0f * line, fallen ? kFallenHint : kRespawnHint, kWhite);
 }
 
@@ -138,15 +139,6 @@ std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeNa
     return line + " · " + challengeName;
 }
 
-void AgeDeathScreen(GameSession& session)
-{
-    float& time = session.menus.death.deathScreenTime;
-    if (!session.player.playerDead)
-        time = 0.0f;
-    else if (!session.panels.pauseMenuOpen)
-        time += static_cast<float>(session.timing.frameDt);
-}
-
 void DrawSessionEndOfFrameScreens(GameSession& session)
 {
     UiBatch* batch = session.app.uiBatch;
@@ -154,7 +146,6 @@ void DrawSessionEndOfFrameScreens(GameSession& session)
         return;
     const Canvas canvas{*batch, session.app.atlas, platform::UiWidthOf(*session.window),
                         platform::UiHeightOf(*session.window)};
-    AgeDeathScreen(session);
     DrawHurtFlash(session, canvas);
     DrawDeathScreen(session, canvas);
     DrawDialogOrPause(session, canvas);

@@ -25,8 +25,4 @@ inline constexpr char kNetworkPauseText[] = "En red: la partida sigue en marcha"
 // "<world> · semilla «<text>» (<seed>)"; then " · " and the challenge's name.
 std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeName);
 
-// The death screen's clock: grows by the frame time while the player is dead and the pause
-// menu is closed, back to 0 once alive.
-void AgeDeathScreen(GameSession& session);
-
 void DrawSessionEndOfFrameScreens(GameSession& session);

@@ -49,8 +49,8 @@ struct NamingEntry {
     float delaySeconds = 0.0f;  // typed text is dropped until it runs out
 };
 
+// What the death screen draws; its clock is the upkeep's `deathScreenTime`.
 struct DeathScreenState {
-    float deathScreenTime = 0.0f;  // seconds since the death, while the pause menu is closed
     // Infinite before the first death, so every session's first death draws its tip.
     float lastDeathScreenTime = std::numeric_limits<float>::infinity();
     bool deathScreenTip = false;

@@ -1,0 +1,50 @@
+// The main thread's cost of draining 10,000 received block events into a loaded world of
+// 3 x 3 columns on the host: each event breaks or puts back a stone block, with the host's
+// refusals, the writes and the re-meshing on the null device (no chunk workers, so the
+// sections are meshed on this thread). Nearly all of it is the world's own re-meshing of the
+// written section and its neighbours, event by event.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "net/lan_session.h"
+#include "render/null_render_device.h"
+#include "session/app_context.h"
+#include "session/events/received_block_events.h"
+#include "session/event_rig.h"
+#include "session/game_session.h"
+
+namespace {
+
+constexpr int kEvents = 10000;
+
+void QueueEvents(LanSession& lan, BlockId block)
+{
+    for (int i = 0; i < kEvents; ++i) {
+        const std::int32_t x = -32 + (i * 7) % 96;
+        const std::int32_t z = -32 + (i * 13) % 96;
+        const std::int32_t y = event_testing::kGroundY - (i / 9216);
+        lan.QueueReceivedBlockEvent(event_testing::BlockChangeAt(x, y, z, block));
+    }
+}
+
+void BM_DrainBlockEvents(benchmark::State& state)
+{
+    event_testing::EventRig rig(kLanRoleHost);
+    for (std::int32_t cx = -1; cx <= 1; ++cx)
+        for (std::int32_t cz = -1; cz <= 1; ++cz)
+            if (cx != 0 || cz != 0) world_testing::AddColumn(rig.TheWorld(), cx, cz, event_testing::StoneGround);
+    bool breaking = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
+        state.ResumeTiming();
+        DrainReceivedBlockEvents(rig.session);
+        breaking = !breaking;
+    }
+    state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(BM_DrainBlockEvents)->Unit(benchmark::kMillisecond);
+
+}  // namespace

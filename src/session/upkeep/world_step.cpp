@@ -1,0 +1,50 @@
+#include "session/upkeep/world_step.h"
+
+#include "session/game_session.h"
+#include "session/upkeep/world_harm.h"
+
+namespace {
+
+bool DedicatedServer(const GameSession& session) { return session.server.config != nullptr; }
+
+// The local player's feet, except on a dedicated server, and every other player's.
+void GatherActivePoints(const GameSession& session, std::vector<Vector3>& points)
+{
+    points.clear();
+    if (!DedicatedServer(session)) points.push_back(session.player.playerBody.position);
+    for (const RemotePlayerSlot& slot : session.lanSession.RemotePlayers()) {
+        if (slot.active) points.push_back(slot.position);
+    }
+}
+
+}  // namespace
+
+void RunWorldStep(GameSession& session)
+{
+    if (session.world.world == nullptr) return;
+    World& world = *session.world.world;
+    SessionUpkeep& upkeep = session.upkeep;
+    // Solo games and hosts run the world; a joined client only shows what the host sends.
+    const bool host = session.lanSession.Role() != kLanRoleClient;
+
+    BlockSimulationFrame frame;
+    frame.dt = static_cast<float>(session.timing.simDt);
+    frame.isHost = host;
+    frame.localPlayer = session.player.playerBody.position;
+    GatherActivePoints(session, upkeep.activePoints);
+    frame.bodies = upkeep.activePoints;
+    const BlockSimulationParts parts{session.world.water, session.world.lava, upkeep.fire, upkeep.falling,
+                                     upkeep.gapsWokenAtLoad};
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    StepBlockSimulations(parts, world, device, frame, upkeep.changes);
+
+    if (host) {
+        for (const BlockChange& change : upkeep.changes.changes)
+            LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
+    }
+    if (upkeep.seams.liquidContact) {
+        for (const BlockChange& contact : upkeep.changes.contacts)
+            upkeep.seams.liquidContact({contact.x, contact.y, contact.z}, contact.id);
+    }
+    if (!DedicatedServer(session) && !session.player.playerDead) HarmPlayerByWorld(session, world);
+}

@@ -1,0 +1,146 @@
+#include "session/upkeep/world_step.h"
+
+#include <gtest/gtest.h>
+
+#include "saves/settings.h"
+#include "session/event_rig.h"
+#include "session/upkeep/applied_settings.h"
+#include "session/upkeep/death_screen_input.h"
+#include "world/particle_system.h"
+
+using event_testing::EventRig;
+using event_testing::kGroundY;
+
+namespace {
+
+constexpr std::int32_t kFeetY = kGroundY + 1;
+
+void StandAt(EventRig& rig, float maxHealth)
+{
+    SessionPlayer& player = rig.session.player;
+    player.playerBody.position = {10.5f, static_cast<float>(kFeetY), 10.5f};
+    player.playerCombat.maxHealth = maxHealth;
+    player.playerCombat.health = maxHealth;
+}
+
+void RunWorldSteps(EventRig& rig, int frames, double seconds)
+{
+    for (int i = 0; i < frames; ++i) {
+        rig.session.timing.simDt = seconds;
+        RunWorldStep(rig.session);
+    }
+}
+
+TEST(FrameUpkeep, FireHurtsEveryHalfSecondOfSimulationTimeAndNotWhilePaused)
+{
+    EventRig rig(kLanRoleNone);
+    StandAt(rig, 100.0f);
+    rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kFire, nullptr);
+    RunWorldSteps(rig, 8, 0.25);  // 2 s: hurt at 0, 0.5, 1 and 1.5 s
+    const game::CombatStats& combat = rig.session.player.playerCombat;
+    EXPECT_FLOAT_EQ(combat.health, 88.0f);
+    EXPECT_GT(combat.dotSeconds, 0.0f) << "the burn is noted";
+    EXPECT_FLOAT_EQ(rig.session.player.shake.shakeStrength, 0.4f);
+
+    RunWorldSteps(rig, 8, 0.0);  // the pause menu of a solo game
+    EXPECT_FLOAT_EQ(combat.health, 88.0f);
+}
+
+TEST(FrameUpkeep, FallingBlocksHurtByHowManyLandOnThePlayer)
+{
+    struct Case {
+        int blocks;
+        float damage;
+    };
+    for (const Case c : {Case{3, 1.8f}, Case{1, 1.0f}}) {
+        EventRig rig(kLanRoleNone);
+        StandAt(rig, 20.0f);
+        for (int i = 0; i < c.blocks; ++i) rig.TheWorld().SetBlock(10, kFeetY + 5 + i, 10, blocks::kGravel, nullptr);
+        RunWorldSteps(rig, 120, 1.0 / 60.0);
+        EXPECT_NEAR(rig.session.player.playerCombat.health, 20.0f - c.damage, 1e-5f) << c.blocks;
+        EXPECT_FLOAT_EQ(rig.session.player.shake.shakeStrength, 0.5f);
+    }
+}
+
+// Only solo games and hosts run the liquids; what the host's simulations wrote is sent.
+TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
+{
+    struct Case {
+        std::uint8_t role;
+        bool flows;
+        bool sends;
+    };
+    for (const Case c : {Case{kLanRoleClient, false, false}, Case{kLanRoleHost, true, true},
+                         Case{kLanRoleNone, true, false}}) {
+        EventRig rig(c.role);
+        rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kWater, nullptr);
+        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kMagma, nullptr);
+        RunWorldSteps(rig, 20, 0.25);
+        EXPECT_EQ(rig.At(11, kFeetY, 10) == blocks::kWater, c.flows) << int(c.role);
+        EXPECT_EQ(rig.At(21, kFeetY, 20) == blocks::kMagma, c.flows) << int(c.role);
+        EXPECT_EQ(!rig.session.lanSession.SentBlockEvents().empty(), c.sends) << int(c.role);
+    }
+}
+
+TEST(FrameUpkeep, AChangedSettingReachesItsReceiverTheNextFrame)
+{
+    Settings settings;
+    settings.mouseSensitivity = 2.0f;
+    settings.fov = 90;
+    settings.viewDistance = 8;
+    World world;
+    Camera camera;
+    ParticleSystem particles;
+    AppliedSettings applied;
+    SettingsReceivers receivers;
+    receivers.camera = &camera;
+    receivers.world = &world;
+    receivers.particles = &particles;
+
+    ApplyChangedSettings(applied, settings, receivers);
+    EXPECT_FLOAT_EQ(camera.sensitivity, 0.005f);
+    EXPECT_NEAR(camera.fovY, 1.5707963f, 1e-6f);
+    EXPECT_EQ(world.GetViewRadius(), 8);
+    EXPECT_FLOAT_EQ(particles.density, 1.0f);
+
+    settings.particles = 0;
+    settings.viewDistance = 40;
+    ApplyChangedSettings(applied, settings, receivers);
+    EXPECT_FLOAT_EQ(particles.density, 0.33f);
+    EXPECT_EQ(world.GetViewRadius(), 16) << "clamped to 2..16";
+
+    // Only a change is pushed: a value set elsewhere meanwhile stays.
+    particles.SetDensity(0.5f);
+    ApplyChangedSettings(applied, settings, receivers);
+    EXPECT_FLOAT_EQ(particles.density, 0.5f);
+}
+
+TEST(FrameUpkeep, TheDeathScreenAnswersAfterOneAndAHalfSeconds)
+{
+    struct Case {
+        const char* name;
+        float timeBefore;
+        bool dead;
+        bool pauseMenuOpen;
+        bool permanent;
+        DeathScreenKeys keys;
+        DeathScreenAnswer answer;
+        float timeAfter;
+    };
+    const Case cases[] = {
+        {"grows while dead", 0.5f, true, false, false, {}, DeathScreenAnswer::kNone, 0.6f},
+        {"stands under the pause menu", 0.5f, true, true, false, {false, true}, DeathScreenAnswer::kNone, 0.5f},
+        {"Esc opens the pause menu", 0.5f, true, false, false, {true, false}, DeathScreenAnswer::kOpenPauseMenu, 0.6f},
+        {"too early to answer", 1.3f, true, false, false, {false, true}, DeathScreenAnswer::kNone, 1.4f},
+        {"respawn", 1.45f, true, false, false, {false, true}, DeathScreenAnswer::kRespawn, 1.55f},
+        {"permanent death leaves", 2.0f, true, false, true, {false, true}, DeathScreenAnswer::kLeave, 2.1f},
+        {"alive again", 2.0f, false, false, false, {false, true}, DeathScreenAnswer::kNone, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float time = c.timeBefore;
+        EXPECT_EQ(StepDeathScreen(time, c.dead, c.pauseMenuOpen, c.permanent, c.keys, 0.1f), c.answer) << c.name;
+        EXPECT_NEAR(time, c.timeAfter, 1e-6f) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "session/events/received_block_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "content/farming.h"
+#include "session/events/forge_pairing.h"
+#include "session/events/simulated_changes.h"
+#include "session/event_rig.h"
+
+using event_testing::BlockChangeAt;
+using event_testing::EventRig;
+using event_testing::kGroundY;
+
+namespace {
+
+int CountAirAround(EventRig& rig, const Vector3i& centre, int reach)
+{
+    int count = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dz = -reach; dz <= reach; ++dz)
+            for (int dx = -reach; dx <= reach; ++dx)
+                count += rig.At(centre.x + dx, centre.y + dy, centre.z + dz) == blocks::kAir ? 1 : 0;
+    return count;
+}
+
+// A furniture piece of the test's width, one cell deep and high.
+void PlacePiece(EventRig& rig, const Vector3i& origin, std::uint8_t width)
+{
+    PlacedFurniture piece;
+    piece.x = origin.x;
+    piece.y = origin.y;
+    piece.z = origin.z;
+    piece.item = 300;
+    piece.width = width;
+    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(piece, false, nullptr));
+}
+
+BlockEvent BlastAt(const Vector3i& cell, std::uint8_t tenths)
+{
+    BlockEvent event = BlockChangeAt(cell.x, cell.y, cell.z, blocks::kStone);
+    event.blast = tenths;
+    return event;
+}
+
+TEST(ReceivedBlockEvents, ABlastBreaksItsSphereAndShakesTheCameraByDistance)
+{
+    const float shake = game::CombatJuice{}.shakeExplosion;
+    struct Case {
+        float distance;
+        float strength;
+    };
+    for (const Case c : {Case{3.0f, shake * (1.0f - 3.0f / 32.0f)}, Case{40.0f, 0.0f}}) {
+        EventRig rig(kLanRoleClient);
+        const Vector3i cell{16, 20, 16};
+        rig.session.player.playerBody.position = {16.5f + c.distance, 20.5f, 16.5f};
+        rig.Receive(BlastAt(cell, 35));
+        DrainReceivedBlockEvents(rig.session);
+
+        // Lattice points within 3.5 of the centre: every offset with dx² + dy² + dz² <= 12.
+        int expected = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dz = -3; dz <= 3; ++dz)
+                for (int dx = -3; dx <= 3; ++dx) expected += dx * dx + dy * dy + dz * dz <= 12 ? 1 : 0;
+        EXPECT_EQ(CountAirAround(rig, cell, 4), expected) << c.distance;
+        EXPECT_EQ(rig.At(16, 20, 16), blocks::kAir) << "the block field of a blast is not written";
+        const CameraShake& camera = rig.session.player.shake;
+        EXPECT_NEAR(camera.shakeStrength, c.strength, 1e-6f) << c.distance;
+        if (c.strength > 0.0f) {
+            EXPECT_NEAR(camera.direction.x, 1.0f, 1e-6f);
+            EXPECT_NEAR(camera.direction.y, 0.0f, 1e-6f);
+        } else {
+            EXPECT_EQ(camera.shakeTime, 0.0f);
+        }
+        EXPECT_TRUE(rig.session.lanSession.BlockEvents().empty());
+    }
+}
+
+TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
+{
+    struct Case {
+        double secondsApart;
+        Vector3i second;
+        bool pairs;
+    };
+    const Case cases[] = {
+        {0.5, {11, 40, 10}, true},   // facing 0: the second half stands on +x
+        {1.5, {11, 40, 10}, false},  // too late
+        {0.5, {10, 40, 11}, false},  // beside it, but not on the facing's side
+    };
+    for (const Case& c : cases) {
+        RunForgePairing() = ForgePairing{};
+        EventRig rig(kLanRoleClient);
+        rig.session.timing.realTime = 100.0;
+        rig.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
+        DrainReceivedBlockEvents(rig.session);
+        rig.session.timing.realTime += c.secondsApart;
+        rig.Receive(BlockChangeAt(c.second.x, c.second.y, c.second.z, blocks::kForge));
+        DrainReceivedBlockEvents(rig.session);
+
+        ASSERT_EQ(rig.At(c.second.x, c.second.y, c.second.z), blocks::kForge);
+        const std::uint8_t state = rig.TheWorld().GetBlockState(c.second.x, c.second.y, c.second.z);
+        EXPECT_EQ((state & kStateSecondHalf) != 0, c.pairs) << c.secondsApart;
+        // A pair is spent: a third forge starts a new one.
+        EXPECT_EQ(RunForgePairing().lastTime == -1e9, c.pairs);
+    }
+}
+
+TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)
+{
+    game::CropDefinition wheat;
+    wheat.phases = 4;
+    wheat.minutes = 9.0f;
+    game::CropBook farming;
+    farming.crops = {wheat, wheat};
+    struct Case {
+        std::uint16_t crop;
+        float growth;
+    };
+    for (const Case c : {Case{0, 6.0f}, Case{1, 0.5f}}) {
+        EventRig rig(kLanRoleClient);
+        rig.app.farming = &farming;
+        rig.TheWorld().marks.cropRecords[MakeBlockPosKey(5, 40, 5)] = CropRecord{0, 0.5f, 7};
+        BlockEvent event = BlockChangeAt(5, 40, 5, blocks::kCrop);
+        event.crop = c.crop;
+        event.cropGrowth = 1;
+        event.phase = 2;
+        rig.Receive(event);
+        DrainReceivedBlockEvents(rig.session);
+        const CropRecord& record = rig.TheWorld().marks.cropRecords.at(MakeBlockPosKey(5, 40, 5));
+        EXPECT_FLOAT_EQ(record.growth, c.growth) << c.crop;
+        EXPECT_EQ(record.lastUpdate != 7, c.crop == 0) << c.crop;
+    }
+}
+
+TEST(ReceivedBlockEvents, ADoorEventOnlyMovesThePieceAtItsOrigin)
+{
+    EventRig rig(kLanRoleClient);
+    PlacePiece(rig, {5, 40, 5}, 2);
+    BlockEvent event = BlockChangeAt(6, 40, 5, blocks::kAir);
+    event.door = 1;
+    event.doorOpen = 1;
+    rig.Receive(event);
+    DrainReceivedBlockEvents(rig.session);
+    EXPECT_EQ(rig.At(6, 40, 5), blocks::kFurniture);
+    EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 5, 40, 5)->open, 0);
+
+    event.x = 5;
+    rig.Receive(event);
+    DrainReceivedBlockEvents(rig.session);
+    EXPECT_EQ(rig.At(6, 40, 5), blocks::kAir);
+    EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 5, 40, 5)->open, 1);
+}
+
+TEST(ReceivedBlockEvents, APlacedChestFacesTheNearestOtherPlayerWithinTwelveBlocks)
+{
+    struct Case {
+        Vector3 offset;  // from the chest's centre
+        bool present;
+        std::uint8_t facing;
+    };
+    const Case cases[] = {
+        {{5.0f, 0.0f, 0.0f}, true, 1},
+        {{-5.0f, 0.0f, 1.0f}, true, 3},
+        {{1.0f, 0.0f, -5.0f}, true, 2},
+        {{12.5f, 0.0f, 0.0f}, true, 0},  // too far: the default facing
+        {{5.0f, 0.0f, 0.0f}, false, 0},
+    };
+    for (const Case& c : cases) {
+        EventRig rig(kLanRoleHost);
+        RemotePlayerSlot& other = rig.session.lanSession.RemotePlayers()[3];
+        other.active = c.present;
+        other.position = Vector3{10.5f, 40.5f, 10.5f} + c.offset;
+        rig.Receive(BlockChangeAt(10, 40, 10, blocks::kChest));
+        DrainReceivedBlockEvents(rig.session);
+        EXPECT_EQ(rig.At(10, 40, 10), blocks::kChest);
+        EXPECT_EQ(rig.TheWorld().GetBlockState(10, 40, 10) & kStateFacingMask, c.facing) << c.offset.x;
+    }
+}
+
+// On a guest, sand the host's falling blocks took away goes quietly, starts the falling
+// animation and is re-meshed once, after the last event.
+TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
+{
+    EventRig rig(kLanRoleClient);
+    int meshings = 0;
+    rig.TheWorld().streaming.jobPool.mesher = [&meshings](const SectionMeshInput&, MeshData&) { ++meshings; };
+    rig.Put(10, 50, 10, blocks::kSand);
+    rig.Put(12, 50, 10, blocks::kSand);
+    rig.Receive(BlockChangeAt(10, 50, 10, blocks::kAir));
+    rig.Receive(BlockChangeAt(12, 50, 10, blocks::kAir));
+    DrainReceivedBlockEvents(rig.session);
+    EXPECT_EQ(rig.At(10, 50, 10), blocks::kAir);
+    EXPECT_EQ(rig.At(12, 50, 10), blocks::kAir);
+    EXPECT_TRUE(rig.TheWorld().marks.changedBlocks.empty()) << "written quietly";
+    EXPECT_EQ(meshings, 1);
+    EXPECT_EQ(rig.session.upkeep.falling.columns.size(), 2u);
+    EXPECT_TRUE(rig.session.upkeep.remeshList.empty());
+}
+
+TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
+{
+    struct Case {
+        const char* name;
+        Vector3i cell;
+        BlockId block;
+        bool protect;
+        bool stacks;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"bottom layer", {4, kMinBlockY, 4}, blocks::kStone, false, false, true},
+        {"dungeon wall", {4, 30, 4}, blocks::kStone, true, false, true},
+        {"chest with items", {4, 40, 4}, blocks::kChest, false, true, true},
+        {"empty chest", {4, 40, 4}, blocks::kChest, false, false, false},
+        {"plain stone", {4, 30, 4}, blocks::kStone, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EventRig rig(kLanRoleHost);
+        rig.Put(c.cell.x, c.cell.y, c.cell.z, c.block);
+        if (c.protect) rig.TheWorld().marks.protectedBoxes.push_back({0, 8, 20, 35, 0, 8});
+        game::ItemStack coins;
+        coins.item = 7;
+        coins.count = 3;
+        if (c.stacks) rig.session.world.sideFiles.furniture.containers[MakeBlockPosKey(4, 40, 4)] = {coins};
+        rig.Receive(BlockChangeAt(c.cell.x, c.cell.y, c.cell.z, blocks::kAir));
+        DrainReceivedBlockEvents(rig.session);
+        EXPECT_EQ(rig.At(c.cell.x, c.cell.y, c.cell.z), c.kept ? c.block : blocks::kAir) << c.name;
+        EXPECT_TRUE(rig.session.world.drops.empty()) << c.name;
+    }
+}
+
+TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
+{
+    EventRig rig(kLanRoleHost);
+    PlacePiece(rig, {8, 40, 8}, 1);
+    ASSERT_TRUE(rig.TheWorld().SetPieceState({8, 40, 8}, 1, nullptr));  // swung open: its cell is air
+    game::ItemStack coins;
+    coins.item = 7;
+    coins.count = 3;
+    rig.session.world.sideFiles.furniture.containers[MakeBlockPosKey(8, 40, 8)] = {game::ItemStack{}, coins};
+
+    rig.Receive(BlockChangeAt(8, 40, 8, blocks::kStone));
+    DrainReceivedBlockEvents(rig.session);
+    EXPECT_EQ(rig.At(8, 40, 8), blocks::kStone);
+    EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 8, 40, 8), nullptr);
+    ASSERT_EQ(rig.session.world.drops.size(), 1u) << "the stacks only: the piece went with its breaker";
+    const DropRecord& drop = rig.session.world.drops[0];
+    EXPECT_EQ(drop.stack.item, 7);
+    EXPECT_EQ(drop.stack.count, 3);
+    EXPECT_FLOAT_EQ(drop.x, 8.5f);
+    EXPECT_FLOAT_EQ(drop.z, 8.5f);
+    EXPECT_TRUE(rig.session.world.sideFiles.furniture.containers.empty());
+}
+
+TEST(ReceivedBlockEvents, TheHostWakesTheUniquesWhenABlockBreaks)
+{
+    EventRig rig(kLanRoleHost);
+    std::vector<BlockId> broken;
+    rig.session.upkeep.seams.wakeUnique = [&](std::uint8_t cause, BlockId block, const Vector3& point) {
+        EXPECT_EQ(cause, 1);
+        EXPECT_FLOAT_EQ(point.y, 30.5f);
+        broken.push_back(block);
+    };
+    rig.Receive(BlockChangeAt(4, 30, 4, blocks::kAir));
+    rig.Receive(BlockChangeAt(4, 45, 4, blocks::kAir));  // air already: nothing broke
+    DrainReceivedBlockEvents(rig.session);
+    EXPECT_EQ(broken, std::vector<BlockId>{blocks::kStone});
+}
+
+TEST(SimulatedBlockChange, IsWhatAGuestsOwnSimulationsMake)
+{
+    struct Case {
+        BlockId old;
+        BlockId now;
+        bool simulated;
+    };
+    const Case cases[] = {
+        {blocks::kWater, blocks::kFire, false},   // water first, even with fire
+        {blocks::kFire, blocks::kSeaGrass, false},
+        {blocks::kWood, blocks::kFire, true},
+        {blocks::kFire, blocks::kAir, true},
+        {blocks::kSand, blocks::kAir, true},
+        {blocks::kGravel, blocks::kAir, true},
+        {blocks::kSand, blocks::kStone, false},
+        {blocks::kAir, blocks::kGravel, true},
+        {blocks::kTallGrass, blocks::kSand, true},
+        {blocks::kFlare, blocks::kSand, true},
+        {blocks::kStone, blocks::kSand, false},
+        {blocks::kFlowerRed, blocks::kAir, true},
+        {blocks::kAir, blocks::kAir, false},
+        {blocks::kStone, blocks::kAir, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSimulatedBlockChange(c.old, c.now), c.simulated) << int(c.old) << " -> " << int(c.now);
+}
+
+}  // namespace
