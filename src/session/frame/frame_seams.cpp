@@ -6,6 +6,7 @@
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
+#include "session/use/use_chain.h"
 #include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
@@ -28,6 +29,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
 {
     ChooseHotbarSlot(session);
     RunHandActions(session);
+    RunUseChain(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }

@@ -9,6 +9,7 @@
 #include "content/item_registry.h"
 #include "core/hash.h"
 #include "rules/mining_rules.h"
+#include "session/block_queries/site_probes.h"
 #include "session/input/block_drops.h"
 #include "world/liquid_simulation.h"
 #include "world/ray_pick.h"
@@ -25,12 +26,6 @@ bool IsTool(const game::ItemDefinition* item) { return item != nullptr && item->
 bool IsChestOrFurniture(BlockId block)
 {
     return block == blocks::kChest || block == blocks::kFurniture || block == blocks::kFurnitureLight;
-}
-
-bool IsProtectedWall(const World& world, const Vector3i& cell)
-{
-    return std::any_of(world.marks.protectedBoxes.begin(), world.marks.protectedBoxes.end(),
-                       [&](const BlockBox& box) { return box.Contains(cell.x, cell.y, cell.z); });
 }
 
 // The cell whose container a block keeps: a piece's origin, else the cell itself.
@@ -137,7 +132,7 @@ bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const 
         PushHandHint(world, hand, "El fondo del mundo no se puede romper");
         return true;
     }
-    if (IsProtectedWall(world.world, cell)) {
+    if (IsInProtectedWall(world.world, cell)) {
         PushHandHint(world, hand, "Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe");
         return true;
     }
@@ -153,7 +148,7 @@ bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const 
 
 bool MayExtraCellBreak(HandWorld& world, const game::ItemDefinition& tool, const Vector3i& cell, BlockId broken)
 {
-    if (cell.y == kBottomY || IsProtectedWall(world.world, cell)) return false;
+    if (cell.y == kBottomY || IsInProtectedWall(world.world, cell)) return false;
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     if (IsChestOrFurniture(block) || HoldsStacks(world, cell)) return false;
     if (tool.chain > 0 && game::CanChainMineBlock(&tool, broken, block, world.mining)) return true;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/lan_session.h"
+
+// The world changes the local player makes, sent to the peers: to the host from a
+// client, to every client from the host. The least session has no network role, so
+// each does nothing yet.
+
+// A block change (message type 32); `blast` marks a change made by an explosion.
+inline void LanSendBlockEvent(LanSession& /*session*/, std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t /*z*/,
+                              std::uint16_t /*block*/, bool /*blast*/)
+{
+}
+
+// A door or piece event (type 33): a placed piece's origin, its item id and facing,
+// or a door's origin, piece and open flags.
+inline void LanSendDoorEvent(LanSession& /*session*/, std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/,
+                             std::int32_t /*d*/, std::int32_t /*e*/)
+{
+}
+
+// A typed event with a cell and one value: 34 a crop planted (the crop index), 38 a
+// crop regrown.
+inline constexpr std::uint8_t kLanEventCropPlanted = 34;
+inline void LanSendIntEvent(LanSession& /*session*/, std::uint8_t /*type*/, std::int32_t /*x*/, std::int32_t /*y*/,
+                            std::int32_t /*z*/, std::int32_t /*value*/)
+{
+}
