@@ -371,11 +371,18 @@ const FurnitureItem* FurnitureCatalog::FindByItem(std::uint16_t item) const
     return &items[found->second];
 }
 
-bool CopyFurnitureFootprint(const FurnitureCatalog& catalog, std::uint16_t item, PlacedFurniture& out)
+const FurniturePiece* FindPieceByItem(const FurnitureCatalog& catalog, std::uint16_t item)
 {
     const FurnitureItem* found = catalog.FindByItem(item);
-    if (found == nullptr || found->piece >= catalog.pieces.size()) return false;
-    const FurniturePiece& piece = catalog.pieces[found->piece];
+    if (found == nullptr || found->piece >= catalog.pieces.size()) return nullptr;
+    return &catalog.pieces[found->piece];
+}
+
+bool CopyFurnitureFootprint(const FurnitureCatalog& catalog, std::uint16_t item, PlacedFurniture& out)
+{
+    const FurniturePiece* found = FindPieceByItem(catalog, item);
+    if (found == nullptr) return false;
+    const FurniturePiece& piece = *found;
     out.width = piece.width;
     out.depth = piece.depth;
     out.height = piece.height;

@@ -116,6 +116,9 @@ struct FurnitureCatalog {
     const FurnitureItem* FindByItem(std::uint16_t item) const;
 };
 
+// The piece an item makes, or null when the item is no furniture.
+const FurniturePiece* FindPieceByItem(const FurnitureCatalog& catalog, std::uint16_t item);
+
 // Copies the width, depth and height of the piece an item makes into `out`; false (and
 // `out` untouched) when the item is no furniture. Saved pieces are placed only then.
 bool CopyFurnitureFootprint(const FurnitureCatalog& catalog, std::uint16_t item, PlacedFurniture& out);

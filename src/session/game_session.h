@@ -5,6 +5,7 @@
 #include "net/lan_session.h"
 #include "session/app_context.h"
 #include "session/frame/frame_state.h"
+#include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
@@ -15,6 +16,7 @@
 #include "session/session_panels.h"
 #include "session/session_server.h"
 #include "session/upkeep/upkeep_state.h"
+#include "session/use/session_use.h"
 
 // Everything one session owns, grouped by concern. A section function takes the
 // sub-records it needs; the members are declared in the order they are built, so
@@ -44,6 +46,8 @@ struct GameSession {
     SessionWorld world;
     SessionPlayer player;
     SessionHand hand;
+    SessionUse use;
+    SessionFarming farming;
     SessionRuleState rules;
     SessionPanels panels;
     SessionSaving saving;

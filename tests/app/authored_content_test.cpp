@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -291,6 +292,35 @@ TEST(AuthoredContent, HoldsEveryFurniturePieceThePlansName)
     for (const char* material : kMaterials) {
         for (const char* piece : kPieces)
             EXPECT_NE(content.Item(std::string(material) + "_" + piece), kNone) << material << "_" << piece;
+    }
+}
+
+// Every link of the use key has an item to play it with: a bed, a seat, a chest, flint,
+// a hoe that tills and seeds whose crop has a model for every phase.
+TEST(AuthoredContent, EveryUseLinkHasAnItemToPlayItWith)
+{
+    const AuthoredContent& content = Content();
+    const auto useOf = [&](std::string_view id) {
+        const game::FurniturePiece* piece = game::FindPieceByItem(content.records.furniture, content.Item(id));
+        return piece != nullptr ? piece->use : game::FurnitureUse::kNone;
+    };
+    EXPECT_EQ(useOf("oak_bed"), game::FurnitureUse::kBed);
+    EXPECT_EQ(useOf("oak_chair"), game::FurnitureUse::kSeat);
+    EXPECT_EQ(useOf("oak_wardrobe"), game::FurnitureUse::kStorage);
+    ASSERT_NE(content.Definition("chest"), nullptr);
+    EXPECT_EQ(content.Definition("chest")->placesBlock, blocks::kChest);
+    EXPECT_NE(content.Item("flint"), kNone);
+    ASSERT_NE(content.Definition("wooden_hoe"), nullptr);
+    EXPECT_GT(content.Definition("wooden_hoe")->till, 0);
+    const game::ItemDefinition* seeds = content.Definition("wheat_seeds");
+    ASSERT_NE(seeds, nullptr);
+    const std::int32_t crop = game::FindCrop(content.records.farming, seeds->plants);
+    ASSERT_GE(crop, 0);
+    const game::CropDefinition& wheat = content.records.farming.crops[static_cast<std::size_t>(crop)];
+    for (std::uint8_t phase = 0; phase < wheat.phases; ++phase) {
+        const std::string model = game::CropPhaseModel(wheat, phase);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(DataFolder()) / "models" / (model + ".vox")))
+            << model;
     }
 }
 

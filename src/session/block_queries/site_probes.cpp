@@ -1,5 +1,6 @@
 #include "session/block_queries/site_probes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,6 +23,23 @@ bool HasOpenSky(const World& world, const Vector3i& block, std::int32_t height)
             return false;
     }
     return true;
+}
+
+bool HasCropSky(const World& world, const Vector3i& block, std::int32_t height)
+{
+    for (std::int32_t dy = 1; dy <= height; ++dy) {
+        const BlockId id = world.GetBlock(block.x, block.y + dy, block.z);
+        const bool clear = IsAirOrLandPlant(id) || id == blocks::kWater || id == blocks::kGlass ||
+                           id == blocks::kLadder || id == blocks::kKelp || id == blocks::kSeaGrass;
+        if (!clear) return false;
+    }
+    return true;
+}
+
+bool IsInProtectedWall(const World& world, const Vector3i& cell)
+{
+    return std::any_of(world.marks.protectedBoxes.begin(), world.marks.protectedBoxes.end(),
+                       [&](const BlockBox& box) { return box.Contains(cell.x, cell.y, cell.z); });
 }
 
 bool HasWaterNear(const World& world, const Vector3i& block, std::int32_t radius)

@@ -12,7 +12,7 @@
 #include "session/game_session.h"
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
-#include "session/input/hand_frame.h"
+#include "session/input/held_item.h"
 #include "world/world.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
+#include "session/use/use_chain.h"
 #include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
@@ -42,6 +43,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunTypingAndEscChain(session);
     ChooseHotbarSlot(session);
     RunHandActions(session);
+    RunUseChain(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }

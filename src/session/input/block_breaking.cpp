@@ -9,6 +9,7 @@
 #include "content/item_registry.h"
 #include "core/hash.h"
 #include "rules/mining_rules.h"
+#include "session/block_queries/site_probes.h"
 #include "session/input/block_drops.h"
 #include "world/liquid_simulation.h"
 #include "world/ray_pick.h"
@@ -25,12 +26,6 @@ bool IsTool(const game::ItemDefinition* item) { return item != nullptr && item->
 bool IsChestOrFurniture(BlockId block)
 {
     return block == blocks::kChest || block == blocks::kFurniture || block == blocks::kFurnitureLight;
-}
-
-bool IsProtectedWall(const World& world, const Vector3i& cell)
-{
-    return std::any_of(world.marks.protectedBoxes.begin(), world.marks.protectedBoxes.end(),
-                       [&](const BlockBox& box) { return box.Contains(cell.x, cell.y, cell.z); });
 }
 
 // The cell whose container a block keeps: a piece's origin, else the cell itself.
@@ -166,7 +161,7 @@ bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const 
 
 bool MayExtraCellBreak(HandWorld& world, const game::ItemDefinition& tool, const Vector3i& cell, BlockId broken)
 {
-    if (cell.y == kBottomY || IsProtectedWall(world.world, cell)) return false;
+    if (cell.y == kBottomY || IsInProtectedWall(world.world, cell)) return false;
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     if (IsChestOrFurniture(block) || HoldsStacks(world, cell)) return false;
     if (tool.chain > 0 && game::CanChainMineBlock(&tool, broken, block, world.mining)) return true;
@@ -196,7 +191,7 @@ BreakGuard GuardOfBreak(const HandWorld& world, const Vector3i& cell, BlockId bl
 {
     if (IsChestOrFurniture(block) && HoldsStacks(world, cell)) return BreakGuard::kContainerHoldsStacks;
     if (cell.y == kBottomY) return BreakGuard::kWorldBottom;
-    if (IsProtectedWall(world.world, cell)) return BreakGuard::kDungeonWall;
+    if (IsInProtectedWall(world.world, cell)) return BreakGuard::kDungeonWall;
     return BreakGuard::kNone;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "session/input/hand_world.h"
-
 struct GameSession;
 
 // The hand in the session's frame: the controls read from the window, then mining
@@ -12,6 +10,3 @@ void RunHandPlacing(GameSession& session);
 // The mining part with the controls given: the frame reads them from the window.
 struct HandInput;
 void RunHandWithInput(GameSession& session, const HandInput& input);
-
-// What the hand reads and changes of the session's world; the session needs an open world.
-HandWorld WorldOfHand(GameSession& session);

@@ -21,7 +21,12 @@ HandAim AimFromCamera(const Camera& camera, const Vector3& eye)
 
 void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text)
 {
+    PushHandHint(world.messages, hand, text);
+}
+
+void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text)
+{
     if (hand.hintCooldown > 0.0f) return;
-    PushHudMessage(world.messages, TranslateString(text));
+    PushHudMessage(messages, TranslateString(text));
     hand.hintCooldown = kHintSeconds;
 }

@@ -50,3 +50,4 @@ HandAim AimFromCamera(const Camera& camera, const Vector3& eye);
 // Pushes a hint when none showed in the last 3 s.
 struct SessionHand;
 void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text);
+void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text);

@@ -10,6 +10,7 @@
 #include "session/step/player_respawn.h"
 #include "session/step/player_vitals.h"
 #include "session/step/step_input.h"
+#include "session/use/seats_and_beds.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void RunPlayerFixedStep(GameSession& session)
     bool sprinted = false;
     if (DedicatedServer(session)) {
         ParkServerBody(player.playerBody);
+    } else if (session.use.seatedOnFurniture) {
+        HoldSeatedBody(player.playerBody, session.use);
     } else {
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
@@ -88,6 +91,8 @@ void RespawnAfterDeath(GameSession& session)
         return;
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
-    RespawnPlayer(session.player, RespawnPosition(*session.world.world, session.world.savedPlayer),
+    const std::optional<Vector3i> point =
+        session.use.hasRespawnPoint ? std::optional<Vector3i>(session.use.respawnPoint) : std::nullopt;
+    RespawnPlayer(session.player, RespawnPosition(*session.world.world, point, session.world.savedPlayer),
                   combatRules.respawnGrace);
 }

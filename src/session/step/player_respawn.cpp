@@ -11,8 +11,12 @@ constexpr float kCellCentre = 0.5f;
 
 }  // namespace
 
-Vector3 RespawnPosition(const World& world, const std::optional<PlayerWorldRecord>& saved)
+Vector3 RespawnPosition(const World& world, const std::optional<Vector3i>& respawnPoint,
+                        const std::optional<PlayerWorldRecord>& saved)
 {
+    if (respawnPoint)
+        return {static_cast<float>(respawnPoint->x) + kCellCentre, static_cast<float>(respawnPoint->y) + 1.0f,
+                static_cast<float>(respawnPoint->z) + kCellCentre};
     if (saved && saved->hasBed)
         return {static_cast<float>(saved->bedX) + kCellCentre, static_cast<float>(saved->bedY) + 1.0f,
                 static_cast<float>(saved->bedZ) + kCellCentre};

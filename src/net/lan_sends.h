@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/lan_session.h"
+
+// The world changes the local player makes, sent to the peers: to the host from a
+// client, to every client from the host. Block changes go through LanSendBlockEvent of
+// the network session; these do nothing yet, as the least session sends no pieces.
+
+// A door or piece event (type 33): a placed piece's origin, its item id and facing,
+// or a door's origin, piece and open flags.
+inline void LanSendDoorEvent(LanSession& /*session*/, std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/,
+                             std::int32_t /*d*/, std::int32_t /*e*/)
+{
+}
+
+// A typed event with a cell and one value: 34 a crop planted (the crop index), 38 a
+// crop regrown.
+inline constexpr std::uint8_t kLanEventCropPlanted = 34;
+inline void LanSendIntEvent(LanSession& /*session*/, std::uint8_t /*type*/, std::int32_t /*x*/, std::int32_t /*y*/,
+                            std::int32_t /*z*/, std::int32_t /*value*/)
+{
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/vector_math.h"
+
+struct GameSession;
+struct PhysicsBody;
+struct PlacedFurniture;
+struct SessionUse;
+struct LookTarget;
+
+namespace game {
+struct SleepRules;
+}
+
+// Sitting on a seat, lying in a bed and getting up again.
+
+// The hour lies in [sleepFrom, wakeAt), wrapping past midnight when sleepFrom is the
+// later hour; a negative bound puts every hour inside.
+bool IsSleepHourInWindow(const game::SleepRules& rules, float hour);
+// Sleeping is allowed in the window, or in a storm when the rules allow it.
+bool IsSleepAllowed(const game::SleepRules& rules, float hour, bool stormy);
+
+// The use of a seat or a bed the crosshair rests on.
+void SitDown(GameSession& session, const LookTarget& target);
+void UseBed(GameSession& session, const LookTarget& target);
+
+// What may make a seated player get up this frame besides the use key.
+struct GetUpInput {
+    bool moveHeld = false;  // a movement key or jump is held
+};
+
+// Every frame while seated; true when the use key made the player get up, which takes
+// its press.
+bool RunGettingUp(GameSession& session, const GetUpInput& input);
+
+// Out of the seat or bed onto the first free spot beside the piece, at rest.
+void StandBesidePiece(GameSession& session, const PlacedFurniture& piece);
+
+// Inside the fixed step: the seated body rests on the seat, at rest and on the ground.
+void HoldSeatedBody(PhysicsBody& body, const SessionUse& use);

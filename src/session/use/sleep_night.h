@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+
+// Sleeping through the night: the screen's fade, the count of players in bed, the
+// clock's jump to the waking hour once everyone has slept a while in full darkness,
+// and waking up when sleeping is no longer allowed.
+
+struct SleepCount {
+    std::uint32_t players = 1;  // the local player and every connected remote one
+    std::uint32_t inBed = 1;    // of those, how many lie in bed
+};
+
+// The session's count: the network session's remote players and their bed flags.
+SleepCount CountSleepers(const GameSession& session);
+
+// Once per frame with the frame time.
+void RunSleepThroughNight(GameSession& session, const SleepCount& count, float frameSeconds);

@@ -1,0 +1,116 @@
+#include "session/use/use_chain.h"
+
+#include <ctime>
+
+#include "content/furniture_catalog.h"
+#include "content/item_definition.h"
+#include "platform/app_window.h"
+#include "saves/key_bindings.h"
+#include "session/farming/crop_growth.h"
+#include "session/farming/flint_lighting.h"
+#include "session/farming/food_effect.h"
+#include "session/farming/hoe_tilling.h"
+#include "session/farming/seed_planting.h"
+#include "session/game_session.h"
+#include "session/input/furniture_placing.h"
+#include "session/input/held_item.h"
+#include "session/step/step_input.h"
+#include "session/use/look_target.h"
+#include "session/use/sleep_night.h"
+#include "session/use/use_seams.h"
+#include "session/use/use_target.h"
+
+namespace {
+
+bool PressOpen(const GameSession& session)
+{
+    return session.hand.input.placePressed && !session.hand.input.useTaken;
+}
+
+void TakePress(GameSession& session) { session.hand.input.useTaken = true; }
+
+// Play input is active while no menu holds the keys.
+bool PlayInputActive(const GameSession& session) { return !session.panels.pauseMenuOpen; }
+
+const game::FurniturePiece* HeldFurniture(const GameSession& session)
+{
+    const game::ItemStack& stack = SelectedStack(session);
+    if (session.app.furniture == nullptr || stack.count == 0) return nullptr;
+    return game::FindPieceByItem(*session.app.furniture, stack.item);
+}
+
+// The held item's links: the hoe, seeds, flint, then furniture.
+void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now)
+{
+    const game::ItemDefinition* item = HeldItem(session);
+    if (item == nullptr) return;
+    if (item->till != 0 && look.inReach) {
+        TakePress(session);
+        TillWithHoe(session, *item, look.hit);
+    } else if (!item->plants.empty() && look.inReach) {
+        TakePress(session);
+        PlantSeeds(session, *item, look.hit, now);
+    } else if (item->id == "flint" && look.inReach) {
+        TakePress(session);
+        LightWithFlint(session, look.hit);
+    } else if (session.farming.preview.heldFurniture != nullptr) {
+        TakePress(session);
+        PlaceHeldFurniture(session);
+    }
+}
+
+void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget& look)
+{
+    if (PressOpen(session) && TalkToVillagers(session)) TakePress(session);
+    RunGettingUp(session, input.getUp);
+    if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown(session)) TakePress(session);
+    if (session.player.playerDead) return;
+    if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(session, look)) TakePress(session);
+    if (PressOpen(session)) RunItemLinks(session, look, input.now);
+}
+
+}  // namespace
+
+void RunUseChain(GameSession& session)
+{
+    UseChainInput input;
+    input.now = static_cast<std::int64_t>(std::time(nullptr));
+    if (session.window != nullptr && session.settings != nullptr) {
+        const StepInput moves = ReadStepInput(*session.window, *session.settings);
+        input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
+        input.rotatePressed = session.window->TakeKeyPress(BoundKey(session.settings, "rotate"));
+    }
+    RunUseChainWithInput(session, input);
+}
+
+void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
+{
+    if (!session.world.world) return;
+    const bool playInput = PlayInputActive(session);
+    const bool alive = !session.player.playerDead;
+    FurniturePreview& preview = session.farming.preview;
+    preview.heldFurniture = HeldFurniture(session);
+    if (input.rotatePressed && playInput && preview.heldFurniture != nullptr) {
+        preview.furnitureRotation = static_cast<std::uint8_t>((preview.furnitureRotation + 1) % 4);
+    }
+    const HandAim aim = AimOf(session);
+    preview.placementValid = false;
+    if (preview.heldFurniture != nullptr && playInput && alive && !session.use.seatedOnFurniture) {
+        UpdateFurniturePreview(preview, *session.world.world, aim, SelectedStack(session).item,
+                               session.player.playerBody);
+    }
+
+    const LookTarget look = FindLookTarget(*session.world.world, session.app.furniture, aim);
+    session.use.useVerb.clear();
+    if (playInput && alive && !session.use.seatedOnFurniture && preview.heldFurniture == nullptr) {
+        session.use.useVerb = UseVerbOf(look);
+    }
+    RunLinks(session, input, look);
+
+    const auto frameSeconds = static_cast<float>(session.timing.frameDt);
+    const auto simSeconds = static_cast<float>(session.timing.simDt);
+    RunSleepThroughNight(session, CountSleepers(session), frameSeconds);
+    RunFoodEffectEnd(session, simSeconds);
+    RunCropGrowth(session, simSeconds, input.now);
+}

@@ -1,0 +1,39 @@
+#include "session/use/use_seams.h"
+
+#include "session/game_session.h"
+
+bool TalkToVillagers(GameSession& /*session*/) { return false; }
+bool BrowseOtherPlayersStall(GameSession& /*session*/) { return false; }
+bool SetVehicleDown(GameSession& /*session*/) { return false; }
+
+std::string RiddenPetName(const GameSession& /*session*/) { return {}; }
+bool IsRidingVehicle(const GameSession& /*session*/) { return false; }
+
+void UseTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
+void AddPlacedTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
+void RecoverGrave(GameSession& /*session*/, const Vector3i& /*cell*/, std::uint8_t /*graveKind*/) {}
+
+std::uint8_t TryWakeUniqueAtAltar(GameSession& /*session*/, std::uint16_t /*item*/, const Vector3& /*point*/,
+                                  std::string& /*uniqueName*/)
+{
+    return kAltarRefused;
+}
+
+std::optional<WantedFine> FindWantedFine(const GameSession& /*session*/, std::int32_t /*x*/, std::int32_t /*z*/)
+{
+    return std::nullopt;
+}
+void OpenFineNotice(GameSession& /*session*/, const WantedFine& /*fine*/) {}
+
+bool IsSettlementFireProtected(const GameSession& /*session*/, const Vector3i& /*cell*/) { return false; }
+
+void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/) {}
+
+bool IsWeatherStormy(const GameSession& /*session*/) { return false; }
+float WeatherPrecipitation(const GameSession& /*session*/) { return 0.0f; }
+void ClearWeather(GameSession& /*session*/) {}
+
+std::uint32_t RemotePlayersInBed(const GameSession& /*session*/) { return 0; }
+
+// The fixed step computes the stats from the equipment in every step already.
+void RefreshEquipment(GameSession& /*session*/) {}

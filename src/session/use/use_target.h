@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/vector_math.h"
+
+struct GameSession;
+struct LookTarget;
+
+// The use of what the crosshair rests on: doors, chests, containers, seats, menhirs,
+// beds, graves, altars, merchant counters and the bounty board. True when the target
+// had a use, which takes the press (also when the use was refused).
+bool UseLookTarget(GameSession& session, const LookTarget& target);
+
+// Opens a shared container: the container panel beside the inventory.
+void OpenSharedContainer(GameSession& session, const Vector3i& cell, std::uint8_t kind, const std::string& name);
+
+// The goods kind of a merchant counter's item id: the id without "merchant_counter_",
+// "food" for the tavern bar, empty for any other id.
+std::string ShopKindOfCounter(const std::string& itemId);
