@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/input/hand_state.h"
 #include "session/opening/session_character.h"
@@ -45,4 +46,5 @@ struct GameSession {
     SessionRuleState rules;
     SessionPanels panels;
     SessionSaving saving;
+    SessionView view;
 };

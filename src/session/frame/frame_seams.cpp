@@ -1,8 +1,10 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/drawing/hud_least_form.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
 #include "session/input/hotbar_keys.h"
+#include "session/input/mouse_look.h"
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
@@ -23,9 +25,11 @@ void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& /*session*/) {}
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-// Least form of the panel keys: the slot keys and the wheel choose the hotbar slot.
+// Least form of the panel keys: the mouse looks around, the slot keys and the wheel choose
+// the hotbar slot.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
+    RunMouseLook(session);
     ChooseHotbarSlot(session);
     RunHandActions(session);
 }
@@ -53,7 +57,8 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
 {
     DrawSessionGroundDrops(session);
 }
-void DrawHudPanels(GameSession& /*session*/) {}
+// Least form of the HUD: the crosshair, the breaking bar and the status line.
+void DrawHudPanels(GameSession& session) { DrawSessionHudLeastForm(session); }
 void DrawEndOfFrameScreens(GameSession& /*session*/) {}
 void TakeScreenshotKey(GameSession& /*session*/) {}
 void RunVillageProbe(GameSession& /*session*/) {}

@@ -45,13 +45,6 @@ const game::ItemStack& SelectedStack(const GameSession& session)
     return inventory.slots[inventory.selectedSlot % inventory.slots.size()];
 }
 
-const game::ItemDefinition* HeldItem(const GameSession& session)
-{
-    const game::ItemStack& stack = SelectedStack(session);
-    if (session.items == nullptr || stack.count == 0) return nullptr;
-    return session.items->Get(stack.item);
-}
-
 HandAim AimOf(const GameSession& session)
 {
     return AimFromCamera(session.player.camera, EyePosition(session.player.playerBody));
@@ -86,4 +79,11 @@ void RunHandPlacing(GameSession& session)
     HandWorld world = WorldOfHand(session);
     PlaceHeldBlock(world, session.hand, AimOf(session), HeldItem(session), session.player.playerBody,
                    session.character.hero.inventory);
+}
+
+const game::ItemDefinition* HeldItem(const GameSession& session)
+{
+    const game::ItemStack& stack = SelectedStack(session);
+    if (session.items == nullptr || stack.count == 0) return nullptr;
+    return session.items->Get(stack.item);
 }

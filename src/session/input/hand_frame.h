@@ -1,6 +1,9 @@
 #pragma once
 
 struct GameSession;
+namespace game {
+struct ItemDefinition;
+}
 
 // The hand in the session's frame: the controls read from the window, then mining
 // with the attack binding and, at the end of the item handling, placing.
@@ -10,3 +13,6 @@ void RunHandPlacing(GameSession& session);
 // The mining part with the controls given: the frame reads them from the window.
 struct HandInput;
 void RunHandWithInput(GameSession& session, const HandInput& input);
+
+// The definition of the item in the selected hotbar slot; null for an empty slot.
+const game::ItemDefinition* HeldItem(const GameSession& session);

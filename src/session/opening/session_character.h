@@ -8,6 +8,7 @@
 #include "session/opening/character_load_state.h"
 #include "session/opening/character_state.h"
 #include "session/rules/restored_progress.h"
+#include "session/step/camera_shake.h"
 #include "session/step/step_state.h"
 #include "world/body_movement.h"
 
@@ -22,6 +23,7 @@ struct SessionPlayer {
     bool playerDead = false;
     float hurtFlash = 0.0f;
     PlayerStepState step;  // input, breath, lava and queued hits of the fixed step
+    CameraShake shake;
 };
 
 struct SessionCharacter {
