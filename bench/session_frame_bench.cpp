@@ -173,9 +173,12 @@ void BM_GroundDropsSteppedAndDrawn(benchmark::State& state)
         return;
     GameSession& session = *opened;
     const Vector3 feet = session.player.playerBody.position;
+    game::ItemStack stone;
+    stone.item = rig.stone;
+    stone.count = 1;
     for (int i = 0; i < kDropCount; ++i) {
         const Vector3 at{feet.x + 4.0f + static_cast<float>(i % 32), feet.y + 3.0f, feet.z + static_cast<float>(i / 32) - 8.0f};
-        DropItemStack(session.world.groundObjects.drops, at, game::ItemStack{rig.stone, 1});
+        DropItemStack(session.world.groundObjects.drops, at, stone);
     }
     IRenderDevice& device = *rig.device;
     for (auto _ : state) {
