@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dungeons/world_generation_content.h"
+#include "shipped_generation.h"
 #include "net/lan_session.h"
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
@@ -30,18 +31,6 @@ constexpr std::int32_t kSeed = 1337;
 constexpr std::int32_t kOpeningRadius = 6;
 constexpr char kSpawnSearchTitle[] = "Buscando tierra firme";
 
-const WorldGenerationContent& Shipped()
-{
-    static const WorldGenerationContent content = [] {
-        const char* source = std::getenv("VELK_SOURCE_DIR");
-        WorldGenerationContent loaded;
-        std::vector<std::string> problems;
-        LoadWorldGenerationContent(loaded, std::string(source != nullptr ? source : ".") + "/mods", problems);
-        return loaded;
-    }();
-    return content;
-}
-
 void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
 {
     double longestGapMs = 0.0;
@@ -49,7 +38,7 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
     double frames = 0.0;
     for (auto _ : state) {
         WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
-        BindWorldGeneration(Shipped(), bindings);
+        BindWorldGeneration(ShippedGeneration(), bindings);
         World world(kSeed, 0, std::move(bindings));
         world.SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
         world.SetViewRadius(kOpeningRadius);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dungeons/world_generation_content.h"
+#include "shipped_generation.h"
 #include "platform/system_info.h"
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
@@ -40,22 +41,10 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-const WorldGenerationContent& Shipped()
-{
-    static const WorldGenerationContent content = [] {
-        const char* source = std::getenv("VELK_SOURCE_DIR");
-        WorldGenerationContent loaded;
-        std::vector<std::string> problems;
-        LoadWorldGenerationContent(loaded, std::string(source != nullptr ? source : ".") + "/mods", problems);
-        return loaded;
-    }();
-    return content;
-}
-
 std::unique_ptr<World> NewWorld(std::int32_t radius)
 {
     WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
-    BindWorldGeneration(Shipped(), bindings);
+    BindWorldGeneration(ShippedGeneration(), bindings);
     auto world = std::make_unique<World>(kSeed, 0, std::move(bindings));
     // Every furniture name resolves, as with the session's lookup.
     world->SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });

@@ -8,6 +8,7 @@
 
 #include "core/mods_print.h"
 #include "render/sky_backdrop.h"
+#include "session/drawing/drawing_run_state.h"
 #include "session/frame/frame_limiter.h"
 #include "session/rules/session_number.h"
 
@@ -78,4 +79,6 @@ struct AppContext {
     FrameLimiter frameLimiter;
     // The numbers of the run's sessions count on from one base.
     SessionNumbering sessionNumbering;
+    // The drawing origin and the darkening inside structures, kept from one session to the next.
+    DrawingRunState drawing;
 };

@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
@@ -53,4 +54,5 @@ struct GameSession {
     SessionSaving saving;
     SessionMenus menus;
     SessionUpkeep upkeep;
+    SessionView view;
 };

@@ -107,7 +107,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     PanelsRig rig;
     GameSession& session = *rig.session;
     BuildPauseMenu(session);
-    std::vector<std::string> open = {"guide", "codex", "inventory"};
+    std::vector<std::string> open = {"guide", "codex"};
     std::vector<std::string> closed;
     const auto closer = [&](const char* name) {
         return [&open, &closed, name] {
@@ -123,7 +123,8 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     closers.guideConversation = closer("guide");
     closers.codex = closer("codex");
     closers.skillTree = closer("skills");
-    closers.inventory = closer("inventory");
+    session.use.panels.inventoryOpen = true;
+    session.use.panels.containerOpen = true;
     session.menus.naming.open = true;
 
     const auto esc = [&] {
@@ -136,8 +137,9 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     esc();
     EXPECT_FALSE(session.menus.naming.open) << "the naming comes after the codex, before the inventory";
     EXPECT_EQ(closed.size(), 2u);
+    EXPECT_TRUE(session.use.panels.inventoryOpen);
     esc();
-    EXPECT_EQ(closed.back(), "inventory");
+    EXPECT_FALSE(session.use.panels.inventoryOpen || session.use.panels.containerOpen);
     EXPECT_FALSE(session.panels.pauseMenuOpen);
     esc();
     EXPECT_TRUE(session.panels.pauseMenuOpen);

@@ -5,11 +5,13 @@
 #include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
-#include "render/daylight.h"
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
 #include "session/capture/capture_step.h"
+#include "session/drawing/camera_placement.h"
+#include "session/drawing/drawing_seams.h"
+#include "session/drawing/frame_drawing.h"
 #include "session/frame/frame_clock.h"
 #include "session/frame/frame_seams.h"
 #include "session/frame/profiler.h"
@@ -26,9 +28,6 @@ constexpr double kPresenceSeconds = 1.0;
 constexpr float kMinimizedGain = 0.0f;
 constexpr float kFocusedGain = 1.0f;
 constexpr float kUnfocusedGain = 0.3f;
-// The least form of the sky: a clear daylight blue.
-constexpr float kDaylightHour = 12.0f;   // the least form's sky: always noon
-constexpr float kFogStartShare = 0.6f;  // of the view distance
 
 bool Networked(const GameSession& session)
 {
@@ -179,45 +178,6 @@ void RunNetworkSection(GameSession& session)
     RunNetworkCreatures(session);
 }
 
-// Least form of the camera: at the eye, between the last two step positions.
-void PlaceCamera(GameSession& session)
-{
-    const PhysicsBody& body = session.player.playerBody;
-    Camera& camera = session.player.camera;
-    camera.position = {body.position.x + session.player.renderOffset.x,
-                       body.position.y + body.eyeHeight + session.player.renderOffset.y,
-                       body.position.z + session.player.renderOffset.z};
-}
-
-void StreamWorld(GameSession& session)
-{
-    if (session.world.world != nullptr)
-        session.world.world->UpdateStreaming(session.player.playerBody.position, Device(session), 1);
-}
-
-// Least form of the world's drawing: the world from the eye under a noon sky, fogged out
-// towards the edge of the view.
-void DrawWorld(GameSession& session, IRenderDevice& device)
-{
-    const DaylightState sky = ComputeDaylight(kDaylightHour);
-    device.BeginFrame(sky.horizonColor.x, sky.horizonColor.y, sky.horizonColor.z);
-    World* world = session.world.world.get();
-    if (world == nullptr || session.window == nullptr || session.window->Height() == 0)
-        return;
-    const float aspect = static_cast<float>(session.window->Width()) / static_cast<float>(session.window->Height());
-    const Matrix4 viewProjection = ComputeCameraViewProjection(session.player.camera, aspect);
-    device.SetCamera(viewProjection, session.player.camera.position);
-    device.SetTime(static_cast<float>(session.world.worldPlaySeconds));
-    SceneLighting lighting;
-    lighting.lightDirection = sky.sunDirection;
-    lighting.fogColor = sky.horizonColor;
-    lighting.skyColor = sky.skyColor;
-    lighting.fogStart = world->GetViewDistance() * kFogStartShare;
-    lighting.fogEnd = world->GetViewDistance();
-    device.SetSceneLighting(lighting);
-    world->Draw(&device, viewProjection, session.player.camera.position);
-}
-
 // The interface over the world: the HUD and its messages, then the end-of-frame screens.
 void DrawInterface(GameSession& session, IRenderDevice& device)
 {
@@ -225,6 +185,7 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     if (batch == nullptr || session.window == nullptr)
         return;
     batch->BeginFrame();
+    CollectSceneLights(session);
     DrawHudPanels(session);
     const float scale = platform::UiScaleOf(*session.window);
     HudMessageLayout layout;
@@ -246,8 +207,7 @@ void DrawFrame(GameSession& session)
     IRenderDevice* device = Device(session);
     if (device == nullptr)
         return;
-    DrawWorld(session, *device);
-    DrawCreaturesModelsAndEffects(session);
+    DrawSessionScene(session, *device);
     DrawInterface(session, *device);
 }
 
@@ -320,9 +280,9 @@ void RunFrame(GameSession& session)
     Interpolate(session);
     RunAfterSteps(session);
     RunNetworkSection(session);
-    PlaceCamera(session);
+    PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
-    StreamWorld(session);
+    StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
 
     DrawFrame(session);

@@ -7,6 +7,7 @@
 #include "session/game_session.h"
 #include "session/panels/naming_entry.h"
 #include "session/panels/pause_menu.h"
+#include "session/use/use_target.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void RunEscChain(GameSession& session)
     const EscClosers& closers = session.menus.seams.escClosers;
     const bool closed = Close(closers.guideConversation) || Close(closers.sculptForge) || Close(closers.codex) ||
                         Close(closers.worldMap) || Close(closers.menhirList) || CloseNamingEntry(session) ||
-                        Close(closers.skillTree) || Close(closers.inventory);
+                        Close(closers.skillTree) || CloseInventoryPanels(session.use.panels);
     if (!closed)
         OpenPauseMenu(session);
 }

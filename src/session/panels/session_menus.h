@@ -66,7 +66,6 @@ struct EscClosers {
     std::function<bool()> worldMap;
     std::function<bool()> menhirList;
     std::function<bool()> skillTree;
-    std::function<bool()> inventory;  // puts the stack on the cursor back first
 };
 
 // The operations of other rooms that the menus and dialogs call.

@@ -111,6 +111,17 @@ std::string ShopKindOfCounter(const std::string& itemId)
     return {};
 }
 
+bool CloseInventoryPanels(UsePanels& panels)
+{
+    if (!panels.inventoryOpen) return false;
+    panels.inventoryOpen = false;
+    panels.containerOpen = false;
+    panels.shopOpen = false;
+    panels.boardOpen = false;
+    panels.browsedStall = -1;
+    return true;
+}
+
 void OpenSharedContainer(GameSession& session, const Vector3i& cell, std::uint8_t kind, const std::string& name)
 {
     UsePanels& panels = session.use.panels;

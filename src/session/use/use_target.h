@@ -13,6 +13,11 @@ struct LookTarget;
 // had a use, which takes the press (also when the use was refused).
 bool UseLookTarget(GameSession& session, const LookTarget& target);
 
+// Closes the inventory with the container, shop or board beside it; false when it was not
+// open. (Nothing is held on a cursor yet that would go back into the inventory.)
+struct UsePanels;
+bool CloseInventoryPanels(UsePanels& panels);
+
 // Opens a shared container: the container panel beside the inventory.
 void OpenSharedContainer(GameSession& session, const Vector3i& cell, std::uint8_t kind, const std::string& name);
 

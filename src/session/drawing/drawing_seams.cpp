@@ -1,0 +1,36 @@
+#include "session/drawing/drawing_seams.h"
+
+#include "session/game_session.h"
+
+// Empty, or what is built of them, until their rooms are built; see the header.
+
+bool IsPanelOpen(const GameSession& session) { return session.use.panels.inventoryOpen; }
+bool IsDialogOpen(const GameSession& session)
+{
+    const SessionMenus& menus = session.menus;
+    return menus.dialog.open || menus.chat.open || menus.naming.open;
+}
+bool PlaceCameraAtForgeView(GameSession& /*session*/, Camera& /*camera*/) { return false; }
+void HandPlayersToWorldAndCreatures(GameSession& /*session*/) {}
+float CosmicStormSkyStrength(const GameSession& /*session*/) { return 0.0f; }
+bool IsCrimsonMoonUp(const GameSession& /*session*/) { return false; }
+void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
+float PlayerWaterVision(const GameSession& /*session*/) { return 0.0f; }
+float PlayerEquipmentLight(const GameSession& /*session*/) { return 0.0f; }
+bool HeldFurnitureGivesLight(const GameSession& /*session*/) { return false; }
+float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /*point*/) { return 0.0f; }
+bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
+bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
+void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
+void DrawSunShadowPass(GameSession& /*session*/) {}
+void DrawFishingLine(GameSession& /*session*/) {}
+void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
+void CollectFishAndCritters(GameSession& /*session*/) {}
+void DrawPlayersAndCreatures(GameSession& /*session*/) {}
+void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
+void DrawWorldEffects(GameSession& /*session*/) {}
+void DrawCompanionAndAura(GameSession& /*session*/) {}
+void DrawParticlesAndTrails(GameSession& /*session*/) {}
+void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
+void DrawHeldModel(GameSession& /*session*/) {}
+void CollectSceneLights(GameSession& /*session*/) {}

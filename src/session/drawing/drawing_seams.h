@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/vector_math.h"
+
+struct Camera;
+struct DaylightState;
+struct GameSession;
+struct SceneLighting;
+
+// The drawing's calls into rooms that are not built yet, in the order the frame makes them.
+// Each does nothing here (or answers "none"); when its room is built, the body moves there.
+
+// The panels and dialogs the mouse look waits for.
+bool IsPanelOpen(const GameSession& session);   // inventory, skills, map, codex, forge, chat...
+bool IsDialogOpen(const GameSession& session);  // a session dialog asks a question
+
+// The camera.
+bool PlaceCameraAtForgeView(GameSession& session, Camera& camera);  // true while the forge's view holds it
+void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players for pushing, loading, creatures
+
+// The sky and the scene's light.
+float CosmicStormSkyStrength(const GameSession& session);  // 0 without a storm
+bool IsCrimsonMoonUp(const GameSession& session);
+void ApplyWeatherToScene(GameSession& session, DaylightState& daylight, SceneLighting& lighting);
+float PlayerWaterVision(const GameSession& session);     // the equipment's water-vision stat
+float PlayerEquipmentLight(const GameSession& session);  // the equipment's carried-light radius
+bool HeldFurnitureGivesLight(const GameSession& session);
+
+// Structures around the camera.
+float StructureInteriorFactorAt(const GameSession& session, const Vector3& point);  // 0 outside
+bool IsUnderStructureRoof(const GameSession& session, const Vector3& point);
+bool IsInFloodedStructure(const GameSession& session, const Vector3& point);
+void EmitCaveDust(GameSession& session, int motes, const Vector3& boxCorner, const Vector3& boxSize);
+
+// Passes and models around the world's drawing.
+void DrawSunShadowPass(GameSession& session);
+void DrawFishingLine(GameSession& session);
+void DrawTargetedPieceHighlight(GameSession& session, float strength);
+void CollectFishAndCritters(GameSession& session);
+void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
+void DrawPetsVehiclesAndDungeonModels(GameSession& session);
+void DrawWorldEffects(GameSession& session);  // ambient and storm effects, falling blocks, fire, sculpt view
+void DrawCompanionAndAura(GameSession& session);  // model-instance lists, companion, aura sparks
+void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
+void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir effects and crystals, held glow, rain
+void DrawHeldModel(GameSession& session);  // first person only
+void CollectSceneLights(GameSession& session);  // creature, horde and spell lights for the foreground
