@@ -5,6 +5,7 @@
 #include "hand_fixture.h"
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
+#include "session/input/drop_key.h"
 #include "support/english_expectation.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST_F(HandTextsInEnglish, EveryRefusalOfTheHand)
     for (const char* text : {"Vacíalo antes de romperlo",
                              "Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe",
                              "La fragua ocupa dos bloques: deja libre el de su derecha",
-                             "Kelp: sólo se planta dentro del agua", "Este mueble es del pueblo: no te lo puedes llevar"}) {
+                             "Kelp: sólo se planta dentro del agua", "Este mueble es del pueblo: no te lo puedes llevar",
+                             kBoundWeaponHint}) {
         ExpectEnglish(text);
     }
 }

@@ -33,7 +33,7 @@ TEST_F(PauseTextsInEnglish, TheMenuEntriesHintsScreensAndNotices)
     ExpectEnglish(CreativeModeEntry(other).description);
     for (const char* text : {kDarkVelkNoCreativeText, kCreativeNeedsCheatsText, kOptionsNotReachableText,
                              kBugReportSaveReason, kDeathTitle, kFallenTitle, kDefaultDeathNote, kDeathTip,
-                             kRespawnHint, kFallenHint, kNetworkPauseText, kBackendStaysText, kScreenshotFailedText,
+                             kRespawnHint, kFallenHint, kNetworkPauseText, kWakeHint, kBackendStaysText, kScreenshotFailedText,
                              "Personaje enlazado a Dark Velk", "No te llega para la multa",
                              "No te llega para lo que pide el curandero", "Partida en LAN cerrada: ahora juegas solo",
                              "Normas del chat de Velk Orvane", "Acepto las normas", "Ahora no", "Tu mensaje no se manda"})

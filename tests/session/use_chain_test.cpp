@@ -74,6 +74,18 @@ TEST(Beds, EveryoneInBedPassesTheNightAfterTheFadeAndHalfASecondMore)
     EXPECT_TRUE(fixture.Said("Te despiertas descansado. Reaparecerás en esta cama"));
 }
 
+TEST(Beds, WakingFadesTheBlackOutOverEightTenthsWhateverTheSleepFade)
+{
+    BedSession fixture;
+    GameSession& session = fixture.session;
+    session.rules.sleep.sleepFadeSeconds = 10.0f;
+    session.use.sleepFade = 1.0f;
+    RunSleepThroughNight(session, SleepCount{1, 0}, 0.4f);
+    EXPECT_NEAR(session.use.sleepFade, 0.5f, 1e-5f);
+    RunSleepThroughNight(session, SleepCount{1, 0}, 0.4f);
+    EXPECT_FLOAT_EQ(session.use.sleepFade, 0.0f);
+}
+
 TEST(Beds, OneOfTwoInBedDoesNotPassTheNight)
 {
     BedSession fixture;
@@ -166,6 +178,9 @@ TEST(UseTarget, AVillageCounterOpensItsShopAndASeatSeatsThePlayer)
     ASSERT_TRUE(fixture.PlacePiece(chair, 9, kGroundY + 1, 10));
     fixture.LookAtCell(9, kGroundY + 1, 10);
     EXPECT_EQ(fixture.session.use.useVerb, "comerciar");
+    fixture.Frame(false);
+    EXPECT_EQ(fixture.session.use.useVerb, "") << "the open shop holds the input";
+    fixture.session.use.panels = UsePanels{};
     fixture.Frame(false);
     EXPECT_EQ(fixture.session.use.useVerb, "sentarse");
     fixture.Frame(true);

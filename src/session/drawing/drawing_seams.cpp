@@ -4,12 +4,6 @@
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
-bool IsPanelOpen(const GameSession& session) { return session.use.panels.inventoryOpen; }
-bool IsDialogOpen(const GameSession& session)
-{
-    const SessionMenus& menus = session.menus;
-    return menus.dialog.open || menus.chat.open || menus.naming.open;
-}
 bool PlaceCameraAtForgeView(GameSession& /*session*/, Camera& /*camera*/) { return false; }
 void HandPlayersToWorldAndCreatures(GameSession& /*session*/) {}
 float CosmicStormSkyStrength(const GameSession& /*session*/) { return 0.0f; }

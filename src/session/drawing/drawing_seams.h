@@ -10,10 +10,6 @@ struct SceneLighting;
 // The drawing's calls into rooms that are not built yet, in the order the frame makes them.
 // Each does nothing here (or answers "none"); when its room is built, the body moves there.
 
-// The panels and dialogs the mouse look waits for.
-bool IsPanelOpen(const GameSession& session);   // inventory, skills, map, codex, forge, chat...
-bool IsDialogOpen(const GameSession& session);  // a session dialog asks a question
-
 // The camera.
 bool PlaceCameraAtForgeView(GameSession& session, Camera& camera);  // true while the forge's view holds it
 void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players for pushing, loading, creatures

@@ -9,6 +9,7 @@
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
 #include "session/input/held_item.h"
+#include "session/input/play_input.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ HandInput ReadHandInput(GameSession& session)
     HandInput input;
     if (session.window == nullptr) return input;
     input.attackHeld = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
-    input.placePressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    // The press is taken either way, so a press in a menu does not act once it closes.
+    const bool pressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    input.placePressed = pressed && PlayInputActive(session) && !session.player.playerDead;
     return input;
 }
 

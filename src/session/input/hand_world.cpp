@@ -26,7 +26,12 @@ void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text)
 
 void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text)
 {
+    PushHandHint(messages, hand, text, kHintSeconds);
+}
+
+void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text, float cooldownSeconds)
+{
     if (hand.hintCooldown > 0.0f) return;
     PushHudMessage(messages, TranslateString(text));
-    hand.hintCooldown = kHintSeconds;
+    hand.hintCooldown = cooldownSeconds;
 }

@@ -47,7 +47,8 @@ inline constexpr float kBlockReach = 5.5f;
 // The ray of a camera for a player whose eye is at `eye`.
 HandAim AimFromCamera(const Camera& camera, const Vector3& eye);
 
-// Pushes a hint when none showed in the last 3 s.
+// Pushes a hint when none showed in the last 3 s (or the given seconds).
 struct SessionHand;
 void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text);
 void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text);
+void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text, float cooldownSeconds);

@@ -6,7 +6,7 @@
 
 #include "platform/app_window.h"
 #include "saves/settings.h"
-#include "session/drawing/drawing_seams.h"
+#include "session/input/play_input.h"
 #include "session/game_session.h"
 
 Vector3 CameraRight(float yaw) { return {std::cos(yaw), 0.0f, -std::sin(yaw)}; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/random.h"
+#include "core/translation.h"
 #include "core/vector_math.h"
 #include "platform/app_window.h"
 #include "render/glyph_atlas.h"
@@ -24,11 +25,16 @@ constexpr float kDeathTitleShare = 0.36f;  // of the UI height
 constexpr float kDeathNoteBelowTitle = 88.0f;
 constexpr float kPauseLineAboveMenu = 50.0f;
 constexpr float kNetworkLineAboveMenu = 28.0f;
+constexpr float kSleepTitleScale = 3.0f;
+constexpr float kSleepTextShare = 0.42f;  // of the UI height
+constexpr float kSleepCountBelow = 46.0f;
+constexpr float kWakeHintBelow = 68.0f;
 
 constexpr std::uint32_t kTitleShadow = PackRgba(0, 0, 0, 170);
 constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 
 // The one frame's drawing surface: the batch, the atlas of the large font, the UI size.
+// Texts are drawn in the player's language.
 struct Canvas {
     UiBatch& batch;
     const GlyphAtlas* atlas;
@@ -36,20 +42,39 @@ struct Canvas {
     float height;
 
     void Fill(std::uint32_t color) const { batch.FillRect(0.0f, 0.0f, width, height, color); }
-    void CentredText(float y, const char* text, std::uint32_t color) const
+    void CentredText(float y, const char* spanish, std::uint32_t color) const
     {
+        const char* text = TranslateText(spanish);
         batch.DrawTextShadowed((width - batch.MeasureText(text, 1.0f)) / 2.0f, y, text, color, 1.0f);
     }
-    void CentredLargeText(float y, const char* text, float scale, std::uint32_t top, std::uint32_t bottom) const
+    void CentredLargeText(float y, const char* spanish, float scale, std::uint32_t top, std::uint32_t bottom) const
     {
         if (atlas == nullptr)
             return;
+        const char* text = TranslateText(spanish);
         const float x = (width - batch.MeasureBitmapText(*atlas, text, scale)) / 2.0f;
         batch.DrawBitmapText(*atlas, x, y, text, scale, top, bottom, kTitleShadow);
     }
 };
 
 int AlphaOf(float share) { return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * 255.0f); }
+
+// The black of falling asleep (its fade is grown by the night's sleep), with the bed's lines.
+void DrawSleepFade(const GameSession& session, const Canvas& canvas)
+{
+    const SessionUse& use = session.use;
+    if (use.sleepFade <= 0.0f)
+        return;
+    canvas.Fill(SleepFadeFill(use.sleepFade));
+    if (!use.inBed)
+        return;
+    const float y = canvas.height * kSleepTextShare;
+    canvas.CentredLargeText(y, kSleepTitle, kSleepTitleScale, PackRgba(230, 230, 255, AlphaOf(use.sleepFade)),
+                            PackRgba(150, 160, 220, 255));
+    if (session.lanSession.Role() != kLanRoleNone && !use.sleepCountText.empty())
+        canvas.CentredText(y + kSleepCountBelow, use.sleepCountText.c_str(), PackRgba(210, 214, 236, 255));
+    canvas.CentredText(y + kWakeHintBelow, kWakeHint, PackRgba(160, 166, 190, 255));
+}
 
 void DrawHurtFlash(GameSession& session, const Canvas& canvas)
 {
@@ -128,6 +153,11 @@ void DrawDialogOrPause(GameSession& session, const Canvas& canvas)
 
 }  // namespace
 
+std::uint32_t SleepFadeFill(float sleepFade)
+{
+    return PackRgba(0, 0, 0, static_cast<int>(std::clamp(sleepFade, 0.0f, 1.0f) * kSleepFadeAlpha));
+}
+
 std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeName)
 {
     const std::string seed = std::to_string(info.seed);
@@ -146,6 +176,7 @@ void DrawSessionEndOfFrameScreens(GameSession& session)
         return;
     const Canvas canvas{*batch, session.app.atlas, platform::UiWidthOf(*session.window),
                         platform::UiHeightOf(*session.window)};
+    DrawSleepFade(session, canvas);
     DrawHurtFlash(session, canvas);
     DrawDeathScreen(session, canvas);
     DrawDialogOrPause(session, canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct GameSession;
@@ -9,7 +10,7 @@ struct UiBatch;
 struct WorldInfo;
 
 // The full-screen layers over the game at the end of the drawing, in this order so a
-// later one covers an earlier one: the hurt flash, the death screen, then the dialog or
+// later one covers an earlier one: the sleep fade, the hurt flash, the death screen, then the dialog or
 // the pause screen (none while the window is away after a pause by focus loss), and the
 // screenshot notice on top. In UI units.
 
@@ -20,6 +21,12 @@ inline constexpr char kDeathTip[] = "Los jugadores de Dark Velk aman el color mo
 inline constexpr char kRespawnHint[] = "Intro o clic: reaparecer   ·   Esc: pausa";
 inline constexpr char kFallenHint[] = "Intro o clic: volver al menú";
 inline constexpr char kNetworkPauseText[] = "En red: la partida sigue en marcha";
+inline constexpr char kSleepTitle[] = "Zzz...";
+inline constexpr char kWakeHint[] = "Muévete para levantarte";
+inline constexpr float kSleepFadeAlpha = 235.0f;  // at a full fade
+
+// The black over the game at this point of the sleep fade (0..1).
+std::uint32_t SleepFadeFill(float sleepFade);
 
 // "<world> · semilla <seed>", or with the seed text when it is not the seed in decimal:
 // "<world> · semilla «<text>» (<seed>)"; then " · " and the challenge's name.

@@ -12,8 +12,10 @@
 #include "session/farming/hoe_tilling.h"
 #include "session/farming/seed_planting.h"
 #include "session/game_session.h"
+#include "session/input/drop_key.h"
 #include "session/input/furniture_placing.h"
 #include "session/input/held_item.h"
+#include "session/input/play_input.h"
 #include "session/step/step_input.h"
 #include "session/use/look_target.h"
 #include "session/use/sleep_night.h"
@@ -28,9 +30,6 @@ bool PressOpen(const GameSession& session)
 }
 
 void TakePress(GameSession& session) { session.hand.input.useTaken = true; }
-
-// Play input is active while no menu holds the keys.
-bool PlayInputActive(const GameSession& session) { return !session.panels.pauseMenuOpen; }
 
 const game::FurniturePiece* HeldFurniture(const GameSession& session)
 {
@@ -80,6 +79,7 @@ void RunUseChain(GameSession& session)
         const StepInput moves = ReadStepInput(*session.window, *session.settings);
         input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
         input.rotatePressed = session.window->TakeKeyPress(BoundKey(session.settings, "rotate"));
+        input.dropPressed = session.window->TakeKeyPress(BoundKey(session.settings, "drop_item"));
     }
     RunUseChainWithInput(session, input);
 }
@@ -89,6 +89,8 @@ void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
     if (!session.world.world) return;
     const bool playInput = PlayInputActive(session);
     const bool alive = !session.player.playerDead;
+    // A drop first, so the hand's furniture is looked up from what stays in it.
+    if (input.dropPressed) DropHeldItem(session);
     FurniturePreview& preview = session.farming.preview;
     preview.heldFurniture = HeldFurniture(session);
     if (input.rotatePressed && playInput && preview.heldFurniture != nullptr) {

@@ -6,7 +6,7 @@
 
 struct GameSession;
 
-// The use key's chain, once per frame in the before section: talking to villagers,
+// The item keys (rotate, drop), then the use key's chain, once per frame in the before section: talking to villagers,
 // getting up, another player's stall, setting a vehicle down, using what the crosshair
 // rests on, then the held item's links (hoe, seeds, flint, furniture). The first link
 // that acts takes the press; block placing runs later and only when none did. Around
@@ -15,6 +15,7 @@ struct GameSession;
 struct UseChainInput {
     GetUpInput getUp;
     bool rotatePressed = false;  // the rotate binding was pressed this frame
+    bool dropPressed = false;    // the drop_item binding was pressed this frame
     std::int64_t now = 0;        // the wall clock in whole seconds
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+struct GameSession;
+
+// Whether the keys and the mouse reach the game or something in front of it.
+
+// A panel holds the mouse: the inventory and what a use opened with it (chest, shop, board).
+bool IsPanelOpen(const GameSession& session);
+// A session dialog asks a question, or the chat or a naming line takes the typing.
+bool IsDialogOpen(const GameSession& session);
+// Play input: no pause menu, panel or dialog stands in front of the game.
+bool PlayInputActive(const GameSession& session);
