@@ -455,6 +455,14 @@ void CreateFallingBlockMeshes(FallingBlockSimulation& sim, IRenderDevice* device
     sim.gravelMesh = device->CreateMesh(mesher(blocks::kGravel));
 }
 
+void DestroyFallingBlockMeshes(FallingBlockSimulation& sim, IRenderDevice* device)
+{
+    for (GpuMesh* mesh : {&sim.sandMesh, &sim.gravelMesh}) {
+        if (device != nullptr && mesh->vertexBuffer != 0) device->DestroyMesh(*mesh);
+        *mesh = GpuMesh{};
+    }
+}
+
 void DrawFallingBlocks(FallingBlockSimulation& sim, IRenderDevice* device, const Vector3& camera,
                        const SingleBlockMesher& mesher)
 {

@@ -132,6 +132,8 @@ std::uint32_t CountHitsOnPlayer(FallingBlockSimulation& sim, const Vector3& feet
 
 // The sand and gravel meshes; made again after a backend switch.
 void CreateFallingBlockMeshes(FallingBlockSimulation& sim, IRenderDevice* device, const SingleBlockMesher& mesher);
+// Frees both meshes on the device that made them; the next draw makes them again.
+void DestroyFallingBlockMeshes(FallingBlockSimulation& sim, IRenderDevice* device);
 void DrawFallingBlocks(FallingBlockSimulation& sim, IRenderDevice* device, const Vector3& camera,
                        const SingleBlockMesher& mesher);
 

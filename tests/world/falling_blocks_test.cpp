@@ -395,4 +395,33 @@ TEST(FallingBlocks, DrawsTheNearColumnsInOneDrawPerMaterial)
     EXPECT_EQ(device.draws[1].instances.size(), 1u);
 }
 
+// After a backend switch the old device's meshes are gone: freeing them leaves nothing
+// behind, and the next draw makes both again on the new device.
+TEST(FallingBlocks, FreedMeshesAreMadeAgainByTheNextDraw)
+{
+    FallingBlockSimulation sim;
+    const SingleBlockMesher mesher = [](BlockId id) {
+        MeshData data;
+        data.vertices.resize(id);
+        data.indices = {0, 1, 2};
+        return data;
+    };
+    FallingColumn column;
+    column.y = 20.0f;
+    column.blocks = {blocks::kSand};
+    sim.columns.push_back(column);
+    InstancedDrawRecorder oldDevice;
+    DrawFallingBlocks(sim, &oldDevice, {}, mesher);
+    DestroyFallingBlockMeshes(sim, &oldDevice);
+    EXPECT_EQ(oldDevice.meshesDestroyed, 2);
+    EXPECT_EQ(sim.sandMesh.indexCount, 0u);
+    EXPECT_EQ(sim.gravelMesh.indexCount, 0u);
+
+    InstancedDrawRecorder newDevice;
+    DrawFallingBlocks(sim, &newDevice, {}, mesher);
+    EXPECT_EQ(newDevice.meshesCreated, 2);
+    ASSERT_EQ(newDevice.draws.size(), 1u);
+    EXPECT_EQ(newDevice.draws[0].mesh, blocks::kSand);
+}
+
 }  // namespace

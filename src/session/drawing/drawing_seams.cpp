@@ -22,7 +22,8 @@ void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& /*session*/) {}
 void DrawPlayersAndCreatures(GameSession& /*session*/) {}
 void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
-void DrawWorldEffects(GameSession& /*session*/) {}
+void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
+void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
 void DrawParticlesAndTrails(GameSession& /*session*/) {}
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}

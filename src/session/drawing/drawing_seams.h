@@ -35,7 +35,8 @@ void DrawTargetedPieceHighlight(GameSession& session, float strength);
 void CollectFishAndCritters(GameSession& session);
 void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
-void DrawWorldEffects(GameSession& session);  // ambient and storm effects, falling blocks, fire, sculpt view
+void DrawAmbientAndStormEffects(GameSession& session);  // the ambient effects and the Cosmic Storm's
+void DrawSculptView(GameSession& session);  // while the forge is open
 void DrawCompanionAndAura(GameSession& session);  // model-instance lists, companion, aura sparks
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
 void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir effects and crystals, held glow, rain

@@ -12,6 +12,7 @@
 #include "session/drawing/drawing_origin.h"
 #include "session/drawing/drawing_seams.h"
 #include "session/drawing/scene_lighting.h"
+#include "session/drawing/world_effects_drawing.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "world/danger_bands.h"

@@ -2,6 +2,7 @@
 
 #include "session/capture/capture_step.h"
 #include "session/drawing/hud_least_form.h"
+#include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
@@ -81,5 +82,6 @@ void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
+    ReleaseWorldEffectMeshes(session);
     ReleaseSessionGroundDropMeshes(session);
 }

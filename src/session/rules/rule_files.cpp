@@ -82,8 +82,8 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     game::LoadVitalsRules(file("player/vitals.json"), rules.files.player.vitals, problems);
     if (app.models != nullptr) {
         LoadVehicles(rules.vehicles, folder, app.models->library, DeviceOf(app), problems);
-        // The device meshes of the trap, debris, ring, falling-block and fire effects come
-        // with those effects.
+        // The falling-block and fire meshes are made by the rule phase beside this; those of
+        // the trap, debris and ring effects come with those effects.
         ResolveMenhirModels(rules, *app.models, items, problems);
     }
     game::LoadVehicleFit(folder, rules.tuning.vehicleFit, problems);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/assets/model_assets.h"
+#include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 #include "session/rules/loot_species.h"
 #include "session/rules/rule_phases.h"
@@ -35,6 +36,8 @@ void RunRuleFilesPhase(GameSession& session)
 {
     AppContext& app = session.app;
     LoadSessionRuleFiles(session.rules, app);
+    // The fire and falling-block meshes come with the vehicles' models.
+    CreateWorldEffectMeshes(session);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;
