@@ -243,19 +243,19 @@ bool InRegistry(const game::ItemRegistry& registry, std::uint16_t item)
     return item != game::kNoItem && item < registry.Count();
 }
 
-void WritePieces(data::JsonTextWriter& writer, const FurnitureStore& store, const game::ItemRegistry& registry,
+void WritePieces(data::JsonTextWriter& writer, const PieceStore& pieces, const game::ItemRegistry& registry,
                  const std::vector<DormantEntry>* dormant)
 {
     WriteMemberKey(writer, "furniture");
     data::BeginJsonArray(writer, false);
-    for (BlockPosKey key : SortedKeys(store.pieces.pieces)) {
-        const PlacedFurniture& piece = store.pieces.pieces.at(key);
+    for (BlockPosKey key : SortedKeys(pieces.pieces)) {
+        const PlacedFurniture& piece = pieces.pieces.at(key);
         if (!InRegistry(registry, piece.item)) continue;
         data::BeginJsonObject(writer, true);
         WriteMemberText(writer, "item", registry.Get(piece.item)->id);
         WritePosition(writer, {piece.x, piece.y, piece.z});
         data::WriteJsonKeyInteger(writer, "facing", piece.facing & 3);
-        if (piece.open != 0 || store.pieces.openPieces.count(key) != 0) data::WriteJsonKeyBool(writer, "open", true);
+        if (piece.open != 0 || pieces.openPieces.count(key) != 0) data::WriteJsonKeyBool(writer, "open", true);
         data::EndJsonContainer(writer, '}');
     }
     if (dormant != nullptr) {
@@ -358,10 +358,16 @@ std::uint8_t LoadFurnitureFile(const std::string& worldFolder, const game::ItemR
 std::string SaveFurnitureJson(const FurnitureStore& store, const game::ItemRegistry& registry,
                               const std::vector<DormantEntry>* dormant)
 {
+    return SaveFurnitureJson(store.pieces, store, registry, dormant);
+}
+
+std::string SaveFurnitureJson(const PieceStore& pieces, const FurnitureStore& store,
+                              const game::ItemRegistry& registry, const std::vector<DormantEntry>* dormant)
+{
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyInteger(writer, "formatVersion", kFurnitureFormatVersion);
-    WritePieces(writer, store, registry, dormant);
+    WritePieces(writer, pieces, registry, dormant);
     WriteContents(writer, store, registry);
     if (dormant != nullptr && !dormant->empty()) WriteDormantStacks(writer, *dormant);
     WriteLooted(writer, store);
@@ -373,11 +379,18 @@ bool SaveFurnitureFile(const std::string& worldFolder, const FurnitureStore& sto
                        const game::ItemRegistry& registry, std::string& error,
                        const std::vector<DormantEntry>* dormant)
 {
+    return SaveFurnitureFile(worldFolder, store.pieces, store, registry, error, dormant);
+}
+
+bool SaveFurnitureFile(const std::string& worldFolder, const PieceStore& pieces, const FurnitureStore& store,
+                       const game::ItemRegistry& registry, std::string& error,
+                       const std::vector<DormantEntry>* dormant)
+{
     const std::string path = WorldFilePath(worldFolder, kFurnitureFileName);
-    const bool nothingToKeep = store.pieces.pieces.empty() && store.containers.empty() && store.looted.empty() &&
+    const bool nothingToKeep = pieces.pieces.empty() && store.containers.empty() && store.looted.empty() &&
                                (dormant == nullptr || dormant->empty());
     if (nothingToKeep && !FileExists(path)) return true;
     if (!CreateWorldFolder(worldFolder, error)) return false;
-    const std::string text = SaveFurnitureJson(store, registry, dormant);
+    const std::string text = SaveFurnitureJson(pieces, store, registry, dormant);
     return WriteFileAtomicOrQueue(path, text.data(), text.size(), error);
 }

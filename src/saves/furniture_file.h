@@ -73,3 +73,11 @@ bool SaveFurnitureFile(const std::string& worldFolder, const FurnitureStore& sto
 // The whole file's text.
 std::string SaveFurnitureJson(const FurnitureStore& store, const game::ItemRegistry& registry,
                               const std::vector<DormantEntry>* dormant);
+
+// The same with the pieces of another store: the World's, which holds them while a session
+// runs; the containers and looted positions still come from `store`.
+bool SaveFurnitureFile(const std::string& worldFolder, const PieceStore& pieces, const FurnitureStore& store,
+                       const game::ItemRegistry& registry, std::string& error,
+                       const std::vector<DormantEntry>* dormant);
+std::string SaveFurnitureJson(const PieceStore& pieces, const FurnitureStore& store,
+                              const game::ItemRegistry& registry, const std::vector<DormantEntry>* dormant);

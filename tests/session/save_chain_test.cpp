@@ -12,6 +12,7 @@
 #include "saves/drops_file.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/opening/world_side_files.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_records.h"
 #include "session/saving/save_session.h"
@@ -124,6 +125,35 @@ TEST(SaveChain, LiveDropsAndThoseStillWaitingForTheirSectionAreBothSaved)
     std::uint32_t counts = 0;
     for (const DropRecord& drop : read) counts += drop.stack.count;
     EXPECT_EQ(counts, 5u);
+}
+
+TEST(SaveChain, FurniturePlacedInTheWorldComesBackInTheWorldAfterASave)
+{
+    SaveRig rig;
+    PlacedFurniture chair;
+    chair.x = 5;
+    chair.y = 71;
+    chair.z = -3;
+    chair.facing = 2;
+    chair.item = ShippedItemId("planks");  // the footprint below makes any item a piece
+    ASSERT_NE(chair.item, game::kNoItem);
+    ASSERT_TRUE(rig.world.world->marks.pieceStore.Place(chair));
+    ASSERT_TRUE(SaveSession(rig.context, "Partida guardada", false));
+
+    World reopened;
+    WorldSideFiles files;
+    RegionSaveState regions;
+    WorldOpeningState opening;
+    std::vector<std::string> problems;
+    const SideFileLookups lookups{ShippedItemRegistry(), [](std::uint16_t, PlacedFurniture&) { return true; },
+                                  [](std::string_view) { return -1; }};
+    LoadRegionsAndFurniture(rig.world.folder, reopened, lookups, files, regions, opening, problems);
+    EXPECT_TRUE(problems.empty());
+    const PlacedFurniture* back = FindPieceAt(reopened.marks.pieceStore, 5, 71, -3);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->item, chair.item);
+    EXPECT_EQ(back->facing, 2);
+    EXPECT_TRUE(files.furniture.pieces.pieces.empty()) << "the World is the one store of the pieces";
 }
 
 TEST(SaveChain, AMapFailureAfterEveryOtherFileMakesTheSaveFail)

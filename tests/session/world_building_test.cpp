@@ -92,3 +92,15 @@ TEST(TerrainFingerprint, NoLoadedColumnGivesTheStartingValuesAndTheGeneratedPrin
 }
 
 }  // namespace
+
+namespace {
+
+// Without the model builder the small plants stay invisible while the aim still stops on them.
+TEST(WorldBuilding, TheSessionWorldDrawsTheSmallPlants)
+{
+    const std::unique_ptr<World> world = BuildSessionWorld(7, false, WorldBindings{}, {});
+    ASSERT_TRUE(world->drawing.buildPropModel);
+    EXPECT_FALSE(world->drawing.buildPropModel(0).vertices.empty());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "content/light_emitters_file.h"
 #include "core/file_read.h"
 #include "dungeons/world_generation_content.h"
+#include "models/prop_models.h"
 #include "platform/thread_priority.h"
 #include "render/render_device.h"
 #include "saves/settings.h"
@@ -49,6 +50,8 @@ std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface
                                          std::move(bindings));
     if (furnitureLookup)
         world->SetFurnitureNameLookup(std::move(furnitureLookup));
+    // The small plants (tall grass, flowers, pebbles...) are drawn as instanced models.
+    world->drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
     return world;
 }
 

@@ -33,7 +33,8 @@ WorldBindings SessionWorldBindings(const WorldGenerationContent* content);
 std::function<std::uint16_t(std::string_view name)> FurnitureNameLookup(const game::ItemRegistry& items,
                                                                         const game::FurnitureCatalog& furniture);
 
-// The World of the seed and surface, with the furniture lookup when one is given.
+// The World of the seed and surface, with the furniture lookup when one is given and the
+// small plants' models.
 std::unique_ptr<World> BuildSessionWorld(std::uint32_t seed, bool classicSurface, WorldBindings bindings,
                                          std::function<std::uint16_t(std::string_view name)> furnitureLookup);
 

@@ -24,6 +24,14 @@ void LoadRegionsAndFurniture(const std::string& worldFolder, World& world, const
         opening.saveFurniture = false;
         problems.push_back("Muebles: " + error + ". No se guardarán encima");
     }
+    // The World holds the pieces from here on: it places, opens and removes them, and the
+    // save writes them from it.
+    for (const auto& [origin, piece] : files.furniture.pieces.pieces) {
+        PlacedFurniture placed = piece;
+        placed.open = files.furniture.pieces.openPieces.count(origin) != 0 ? 1 : piece.open;
+        world.marks.pieceStore.Place(placed);
+    }
+    files.furniture.pieces = PieceStore{};
 }
 
 void LoadCropsAndBoats(const std::string& worldFolder, World& world, const SideFileLookups& lookups,

@@ -34,7 +34,8 @@ struct SideFileLookups {
 // A region problem line with this text means the world comes from a newer program.
 inline constexpr char kNewerVersionMark[] = "de una versión más nueva";
 
-// Regions (a newer one marks the whole world as newer), then furniture.json.
+// Regions (a newer one marks the whole world as newer), then furniture.json, whose pieces go
+// to the World.
 void LoadRegionsAndFurniture(const std::string& worldFolder, World& world, const SideFileLookups& lookups,
                              WorldSideFiles& files, RegionSaveState& regions, WorldOpeningState& opening,
                              std::vector<std::string>& problems);

@@ -67,10 +67,12 @@ std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
             return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->blocks.editLists : noEdits,
                                  world.regions, error);
         },
-        [&world, &folder, items](std::string& error) {
+        [&world, &folder, items, blocks](std::string& error) {
             if (!world.opening.saveFurniture || items == nullptr)
                 return true;
-            return SaveFurnitureFile(folder, world.sideFiles.furniture, *items, error,
+            // The World holds the placed pieces; the session keeps their contents.
+            const PieceStore& pieces = blocks != nullptr ? blocks->marks.pieceStore : world.sideFiles.furniture.pieces;
+            return SaveFurnitureFile(folder, pieces, world.sideFiles.furniture, *items, error,
                                      &world.sideFiles.dormantFurniture);
         },
         [&world, &folder](std::string& error) {
