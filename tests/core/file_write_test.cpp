@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <grp.h>
 #include <unistd.h>
@@ -170,19 +173,21 @@ TEST(MoveDamagedFileAside, KeepsAnExistingFileOfTheNewName)
 {
     TempFolder temp;
     const std::string damaged = temp.File("map.bin");
-    // Two damaged copies within one second get the same name: the second move must fail.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        ASSERT_TRUE(WriteBytes(damaged, "first copy"));
-        const std::string first = MoveDamagedFileAside(damaged);
-        ASSERT_NE(first, "");
-        ASSERT_TRUE(WriteBytes(damaged, "second copy"));
-        const std::string second = MoveDamagedFileAside(damaged);
-        if (second.empty()) {
-            EXPECT_EQ(ReadBytes(first), "first copy");
-            EXPECT_EQ(ReadBytes(damaged), "second copy");
+    // Damaged copies moved within one second get the same name: the later move must fail
+    // and leave both files as they were. Under load the clock may tick between two moves,
+    // so copies are moved until two of them meet in one second.
+    std::vector<std::pair<std::string, std::string>> movedAside;  // name, bytes
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const std::string bytes = "copy " + std::to_string(attempt);
+        ASSERT_TRUE(WriteBytes(damaged, bytes));
+        const std::string aside = MoveDamagedFileAside(damaged);
+        if (aside.empty()) {
+            ASSERT_FALSE(movedAside.empty()) << "the first move of all must succeed";
+            EXPECT_EQ(ReadBytes(damaged), bytes);
+            for (const auto& [name, kept] : movedAside) EXPECT_EQ(ReadBytes(name), kept) << name;
             return;
         }
-        // The clock ticked between the two moves; try again.
+        movedAside.emplace_back(aside, bytes);
     }
     FAIL() << "the clock kept ticking between moves";
 }
