@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "content/crafting.h"
 #include "content/inventory.h"
@@ -45,28 +47,44 @@ constexpr std::array<char, 64> kLatinFolds = MakeLatinFolds();
 // Folds into `out`, reusing its storage.
 void FoldInto(std::string_view text, std::string& out)
 {
-    out.clear();
+    out.resize(text.size());
+    std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
+        auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 'A' && byte <= 'Z') {
-            out += static_cast<char>(byte - 'A' + 'a');
-            continue;
-        }
-        if (byte == kLatinLead && i + 1 < text.size()) {
+            byte = static_cast<unsigned char>(byte - 'A' + 'a');
+        } else if (byte == kLatinLead && i + 1 < text.size()) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
             if (next >= 0x80 && next <= 0xBF && kLatinFolds[next - 0x80] != 0) {
-                out += kLatinFolds[next - 0x80];
+                byte = static_cast<unsigned char>(kLatinFolds[next - 0x80]);
                 ++i;
-                continue;
             }
         }
-        out += static_cast<char>(byte);
+        out[length++] = static_cast<char>(byte);
     }
+    out.resize(length);
 }
 
+// A byte substring test that compares the rest only where the first two bytes match (the
+// first letter alone is common in names).
 bool HoldsTerm(std::string_view folded, std::string_view term)
 {
-    return term.size() <= folded.size() && folded.find(term) != std::string_view::npos;
+    if (term.empty())
+        return true;
+    if (term.size() > folded.size())
+        return false;
+    const char first = term[0];
+    const std::size_t lastStart = folded.size() - term.size();
+    for (std::size_t at = 0; at <= lastStart; ++at) {
+        if (folded[at] != first)
+            continue;
+        std::size_t k = 1;
+        while (k < term.size() && folded[at + k] == term[k])
+            ++k;
+        if (k == term.size())
+            return true;
+    }
+    return false;
 }
 
 // Only the first coin slot holding the item decides.
@@ -88,19 +106,86 @@ bool PassesHiddenRule(const CraftingPanel& panel, const game::Recipe& recipe)
     return panel.inventory->CountPlain(recipe.ingredients.front().item) >= 1;
 }
 
-std::uint8_t CraftabilityClass(const game::RecipeBook& recipes, const game::Inventory& inventory, std::uint32_t index)
+// The plain counts of the carried slots, taken once per sort rather than once per ingredient.
+class PlainCounts {
+public:
+    explicit PlainCounts(const game::Inventory& inventory)
+    {
+        for (const game::ItemStack& slot : inventory.slots) {
+            if (slot.item != kNoItem && slot.IsPlain())
+                counts_.emplace_back(slot.item, slot.count);
+        }
+        std::sort(counts_.begin(), counts_.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < counts_.size(); ++i) {
+            if (kept > 0 && counts_[kept - 1].first == counts_[i].first)
+                counts_[kept - 1].second += counts_[i].second;
+            else
+                counts_[kept++] = counts_[i];
+        }
+        counts_.resize(kept);
+    }
+
+    std::uint32_t Of(std::uint16_t item) const
+    {
+        const auto found = std::lower_bound(counts_.begin(), counts_.end(), std::pair<std::uint16_t, std::uint32_t>{item, 0});
+        return found != counts_.end() && found->first == item ? found->second : 0;
+    }
+
+private:
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> counts_;
+};
+
+// game::TimesCraftable over the counted slots: the fewest times any ingredient pays for itself.
+std::uint32_t TimesCraftable(const game::Recipe& recipe, const PlainCounts& counts)
+{
+    if (recipe.ingredients.empty())
+        return 0;
+    std::uint32_t times = 0xFFFFFFFFu;
+    for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
+        if (ingredient.count != 0)
+            times = std::min(times, counts.Of(ingredient.item) / ingredient.count);
+    }
+    return times;
+}
+
+std::uint8_t CraftabilityClass(const game::RecipeBook& recipes, const PlainCounts& counts, std::uint32_t index)
 {
     if (index >= recipes.Count())
         return 2;
     const game::Recipe& recipe = recipes.recipes[index];
-    if (game::TimesCraftable(recipe, inventory) > 0)
+    if (TimesCraftable(recipe, counts) > 0)
         return 0;
     for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
-        if (inventory.CountPlain(ingredient.item) > 0)
+        if (counts.Of(ingredient.item) > 0)
             return 1;
     }
     return 2;
 }
+
+// Folded item names, each folded at most once per list.
+class FoldedNames {
+public:
+    explicit FoldedNames(const game::ItemRegistry& items) : items_(items), slots_(items.Count(), -1) {}
+
+    // Empty for an id outside the registry.
+    std::string_view Of(std::uint16_t item)
+    {
+        if (item >= slots_.size())
+            return {};
+        if (slots_[item] < 0) {
+            slots_[item] = static_cast<std::int32_t>(names_.size());
+            names_.emplace_back();
+            FoldInto(items_.Get(item)->name, names_.back());
+        }
+        return names_[static_cast<std::size_t>(slots_[item])];
+    }
+
+private:
+    const game::ItemRegistry& items_;
+    std::vector<std::int32_t> slots_;
+    std::vector<std::string> names_;
+};
 
 bool IsInList(const RecipeList& list, std::int32_t index)
 {
@@ -170,9 +255,10 @@ void SortByCraftability(const game::RecipeBook& recipes, const game::Inventory* 
     if (inventory == nullptr || creative || list.size() < 2)
         return;
     // Class in the top bits, the old position below: a plain sort is then stable.
+    const PlainCounts counts(*inventory);
     std::vector<std::uint64_t> keys(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
-        keys[i] = (std::uint64_t{CraftabilityClass(recipes, *inventory, list[i])} << 32) | i;
+        keys[i] = (std::uint64_t{CraftabilityClass(recipes, counts, list[i])} << 32) | i;
     std::sort(keys.begin(), keys.end());
     const RecipeList old = list;
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -201,8 +287,10 @@ void SearchRecipes(const CraftingPanel& panel, const game::RecipeBook& recipes, 
         return;
     RecipeList second;
     std::string name;
-    std::string material;
     std::vector<bool> found(terms.size());
+    std::optional<FoldedNames> materials;
+    if (panel.items != nullptr)
+        materials.emplace(*panel.items);
     for (std::uint32_t i = 0; i < recipes.Count(); ++i) {
         const game::Recipe& recipe = recipes.recipes[i];
         if (RecipeInvolvesCoins(panel, recipe))
@@ -217,13 +305,10 @@ void SearchRecipes(const CraftingPanel& panel, const game::RecipeBook& recipes, 
             out.push_back(i);
             continue;
         }
-        if (panel.items == nullptr)
+        if (!materials)
             continue;
         for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
-            const game::ItemDefinition* definition = panel.items->Get(ingredient.item);
-            if (definition == nullptr)
-                continue;
-            FoldInto(definition->name, material);
+            const std::string_view material = materials->Of(ingredient.item);
             for (std::size_t t = 0; t < terms.size(); ++t)
                 found[t] = found[t] || HoldsTerm(material, terms[t]);
         }
