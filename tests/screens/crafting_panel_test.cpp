@@ -248,6 +248,26 @@ TEST(CraftingPanel, TypingKeepsWholeCharactersWithinFortyBytes)
     EXPECT_TRUE(world.panel.search.empty());
 }
 
+TEST(CraftingPanel, DeletingTheLastCharacterReturnsToTheTabAndKeepsItsRecipe)
+{
+    PanelWorld world;
+    const std::uint32_t pick = world.Recipe("Pico de piedra", world.stick, CraftStation::kHand, {{world.stone, 3}});
+    world.panel.selected = static_cast<std::int32_t>(pick);
+    screens::TypeIntoCraftingSearch(world.panel, u"pi", world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(pick));  // first by name, the sticks by their stone
+    screens::TypeIntoCraftingSearch(world.panel, u"e", world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(pick));
+    screens::TypeIntoCraftingSearch(world.panel, u"\b\b\b", world.recipes);
+    EXPECT_TRUE(world.panel.search.empty());
+    EXPECT_EQ(world.panel.stationTab, 0);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(pick));
+    // A selection from another station gives way to the tab's first recipe.
+    screens::TypeIntoCraftingSearch(world.panel, u"espada", world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.swordRecipe));
+    screens::TypeIntoCraftingSearch(world.panel, u"\b\b\b\b\b\b", world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.stickRecipe));
+}
+
 TEST(CraftingPanel, ButtonLabelsYieldAndStatusLines)
 {
     EXPECT_EQ(screens::CraftYieldText(0), "Da 1");
