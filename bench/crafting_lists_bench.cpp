@@ -1,5 +1,6 @@
-// The crafting panel's lists as one frame asks for them: the selection refresh, the drawing, the
-// hover question, the wheel and the click each build the list afresh over 2,000 recipes.
+// The crafting panel over 2,000 recipes: its lists as one frame asks for them (the selection
+// refresh, the drawing, the hover question, the wheel and the click each build the list afresh),
+// and the drawing of the whole panel.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,8 @@
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
+#include "render/ui_batch.h"
+#include "screens/crafting_panel.h"
 #include "screens/recipe_lists.h"
 
 namespace {
@@ -89,5 +92,29 @@ void BM_FiveListBuildsOfOneFrame(benchmark::State& state, const char* search)
 BENCHMARK_CAPTURE(BM_FiveListBuildsOfOneFrame, TwoTermSearch, "ESPADA hierro")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FiveListBuildsOfOneFrame, BroadSearch, "de o")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FiveListBuildsOfOneFrame, StationList, "")->Unit(benchmark::kMicrosecond);
+
+// One frame of the open panel as the session draws it, with the search on show.
+void BM_DrawCraftingPanel(benchmark::State& state, const char* search)
+{
+    CraftingData data;
+    FillCraftingData(data);
+    data.panel.search = search;
+    data.panel.stationTab = 1;
+    data.panel.x = 660.0f;
+    data.panel.y = 150.0f;
+    data.panel.width = 560.0f;
+    data.panel.height = 380.0f;
+    screens::RefreshCraftingSelection(data.panel, data.recipes);
+    UiBatch batch;
+    batch.atlasReady = true;
+    for (auto _ : state) {
+        batch.BeginFrame();
+        screens::DrawCraftingPanel(data.panel, batch, 700.0f, 320.0f, data.recipes, data.inventory, data.items, 3u);
+        benchmark::DoNotOptimize(batch.vertices.data());
+    }
+    state.counters["quads"] = static_cast<double>(batch.vertices.size() / 4);
+}
+BENCHMARK_CAPTURE(BM_DrawCraftingPanel, TwoTermSearch, "ESPADA hierro")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawCraftingPanel, StationList, "")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

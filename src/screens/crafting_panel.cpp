@@ -229,8 +229,11 @@ CraftResult ClickCraftingPanel(CraftingPanel& panel, float mouseX, float mouseY,
         made = game::CraftWithoutMaterials(*recipe, crafts, inventory, items, panel.decorate);
     else if (HasStation(stationMask, static_cast<std::uint32_t>(recipe->station)))
         made = game::Craft(*recipe, crafts, inventory, items, panel.decorate);
+    // Coins go to the purse, so a batch of them may pass the 32-bit count.
     if (made)
-        result = {recipe->result, crafts * recipe->count, crafts};
+        result = {recipe->result,
+                  static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{crafts} * recipe->count, 0xFFFFFFFFu)),
+                  crafts};
     return result;
 }
 

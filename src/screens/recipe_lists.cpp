@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::uint16_t kNoItem = 0xFFFF;
 constexpr unsigned char kLatinLead = 0xC3;
+constexpr std::size_t kMaxSearchTerms = 32;
 
 // The bare letter of each second byte 0x80..0xBF after 0xC3, 0 where the letter stays.
 constexpr std::array<char, 64> MakeLatinFolds()
@@ -44,47 +46,68 @@ constexpr std::array<char, 64> MakeLatinFolds()
 }
 constexpr std::array<char, 64> kLatinFolds = MakeLatinFolds();
 
-// Folds into `out`, reusing its storage.
+// Every byte to itself but the ASCII capitals, to their small letters.
+constexpr std::array<unsigned char, 256> MakeAsciiLower()
+{
+    std::array<unsigned char, 256> lower{};
+    for (int b = 0; b < 256; ++b)
+        lower[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+    return lower;
+}
+constexpr std::array<unsigned char, 256> kAsciiLower = MakeAsciiLower();
+
+// Folds into `out`, reusing its storage: copied first, then folded in place (a folded letter
+// is one byte shorter, so the write position never passes the read position).
 void FoldInto(std::string_view text, std::string& out)
 {
-    out.resize(text.size());
+    out.assign(text);
+    const std::size_t size = out.size();
+    char* const bytes = out.data();
     std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            byte = static_cast<unsigned char>(byte - 'A' + 'a');
-        } else if (byte == kLatinLead && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == kLatinLead && i + 1 < size) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
             if (next >= 0x80 && next <= 0xBF && kLatinFolds[next - 0x80] != 0) {
-                byte = static_cast<unsigned char>(kLatinFolds[next - 0x80]);
+                bytes[length++] = kLatinFolds[next - 0x80];
                 ++i;
+                continue;
             }
         }
-        out[length++] = static_cast<char>(byte);
+        bytes[length++] = static_cast<char>(kAsciiLower[byte]);
     }
     out.resize(length);
 }
 
-// A byte substring test that compares the rest only where the first two bytes match (the
-// first letter alone is common in names).
+// A byte substring test: the first byte found by memchr, then the rest compared.
 bool HoldsTerm(std::string_view folded, std::string_view term)
 {
     if (term.empty())
         return true;
     if (term.size() > folded.size())
         return false;
-    const char first = term[0];
-    const std::size_t lastStart = folded.size() - term.size();
-    for (std::size_t at = 0; at <= lastStart; ++at) {
-        if (folded[at] != first)
-            continue;
-        std::size_t k = 1;
-        while (k < term.size() && folded[at + k] == term[k])
-            ++k;
-        if (k == term.size())
+    const char* at = folded.data();
+    const char* const last = folded.data() + (folded.size() - term.size());
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, term[0], static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr)
+            return false;
+        if (std::memcmp(at + 1, term.data() + 1, term.size() - 1) == 0)
             return true;
+        ++at;
     }
     return false;
+}
+
+// One bit per search term: the terms a folded text holds.
+std::uint32_t TermsHeld(std::string_view folded, const std::vector<std::string>& terms)
+{
+    std::uint32_t held = 0;
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        if (HoldsTerm(folded, terms[t]))
+            held |= 1u << t;
+    }
+    return held;
 }
 
 // Only the first coin slot holding the item decides.
@@ -163,28 +186,33 @@ std::uint8_t CraftabilityClass(const game::RecipeBook& recipes, const PlainCount
     return 2;
 }
 
-// Folded item names, each folded at most once per list.
-class FoldedNames {
+// The terms each item's folded name holds, worked out at most once per list: materials repeat
+// across many recipes.
+class MaterialTerms {
 public:
-    explicit FoldedNames(const game::ItemRegistry& items) : items_(items), slots_(items.Count(), -1) {}
-
-    // Empty for an id outside the registry.
-    std::string_view Of(std::uint16_t item)
+    MaterialTerms(const game::ItemRegistry& items, const std::vector<std::string>& terms)
+        : items_(items), terms_(terms), held_(items.Count(), kUnknown)
     {
-        if (item >= slots_.size())
-            return {};
-        if (slots_[item] < 0) {
-            slots_[item] = static_cast<std::int32_t>(names_.size());
-            names_.emplace_back();
-            FoldInto(items_.Get(item)->name, names_.back());
+    }
+
+    // No terms for an id outside the registry.
+    std::uint32_t Of(std::uint16_t item)
+    {
+        if (item >= held_.size())
+            return 0;
+        if (held_[item] == kUnknown) {
+            FoldInto(items_.Get(item)->name, folded_);
+            held_[item] = TermsHeld(folded_, terms_);
         }
-        return names_[static_cast<std::size_t>(slots_[item])];
+        return static_cast<std::uint32_t>(held_[item]);
     }
 
 private:
+    static constexpr std::int64_t kUnknown = -1;
     const game::ItemRegistry& items_;
-    std::vector<std::int32_t> slots_;
-    std::vector<std::string> names_;
+    const std::vector<std::string>& terms_;
+    std::vector<std::int64_t> held_;
+    std::string folded_;
 };
 
 bool IsInList(const RecipeList& list, std::int32_t index)
@@ -282,37 +310,34 @@ void ListStationRecipes(const CraftingPanel& panel, const game::RecipeBook& reci
 void SearchRecipes(const CraftingPanel& panel, const game::RecipeBook& recipes, RecipeList& out)
 {
     out.clear();
-    const std::vector<std::string> terms = SplitSearchTerms(panel.search);
+    std::vector<std::string> terms = SplitSearchTerms(panel.search);
     if (terms.empty())
         return;
+    // Typing stops at 40 bytes, so at most 20 terms; a longer text set from outside keeps 32.
+    if (terms.size() > kMaxSearchTerms)
+        terms.resize(kMaxSearchTerms);
     RecipeList second;
     std::string name;
-    std::vector<bool> found(terms.size());
-    std::optional<FoldedNames> materials;
+    const std::uint32_t allTerms =
+        terms.size() == kMaxSearchTerms ? 0xFFFFFFFFu : (1u << terms.size()) - 1u;
+    std::optional<MaterialTerms> materials;
     if (panel.items != nullptr)
-        materials.emplace(*panel.items);
+        materials.emplace(*panel.items, terms);
     for (std::uint32_t i = 0; i < recipes.Count(); ++i) {
         const game::Recipe& recipe = recipes.recipes[i];
         if (RecipeInvolvesCoins(panel, recipe))
             continue;
         FoldInto(RecipeDisplayName(recipe, panel.items), name);
-        bool allInName = true;
-        for (std::size_t t = 0; t < terms.size(); ++t) {
-            found[t] = HoldsTerm(name, terms[t]);
-            allInName = allInName && found[t];
-        }
-        if (allInName) {
+        std::uint32_t held = TermsHeld(name, terms);
+        if (held == allTerms) {
             out.push_back(i);
             continue;
         }
         if (!materials)
             continue;
-        for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
-            const std::string_view material = materials->Of(ingredient.item);
-            for (std::size_t t = 0; t < terms.size(); ++t)
-                found[t] = found[t] || HoldsTerm(material, terms[t]);
-        }
-        if (std::all_of(found.begin(), found.end(), [](bool held) { return held; }))
+        for (const game::RecipeIngredient& ingredient : recipe.ingredients)
+            held |= materials->Of(ingredient.item);
+        if (held == allTerms)
             second.push_back(i);
     }
     SortByCraftability(recipes, panel.inventory, panel.creative, out);

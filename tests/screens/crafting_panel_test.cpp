@@ -353,6 +353,26 @@ TEST(CraftingPanel, TheDetailShowsYieldMaterialsStatusAndButtons)
     EXPECT_EQ(none->color, screens::kDimGrey);
 }
 
+TEST(CraftingPanel, AnUnknownIngredientShowsAQuestionMarkAndNoIcon)
+{
+    PanelWorld world;
+    const std::uint32_t odd = world.Recipe("Extraño", world.stick, CraftStation::kHand, {{999, 2}});
+    world.panel.selected = static_cast<std::int32_t>(odd);
+    const UiBatch batch = world.Draw(kHandOnly);
+    const auto name = FindDrawnText(batch, "?");
+    ASSERT_TRUE(name.has_value());
+    const screens::CraftingLayout layout = world.Layout();
+    EXPECT_FLOAT_EQ(name->x, layout.detail.x + 26.0f + 32.0f);
+    const float rowY = layout.detail.y + 54.0f + 18.0f + 4.0f;  // no station line for a hand recipe
+    EXPECT_FLOAT_EQ(name->y, rowY);
+    for (const auto& quad : testing_support::DrawnQuads(batch)) {
+        const bool inIconBox = quad.glyph == 0 && quad.x >= layout.detail.x && quad.x < layout.detail.x + 20.0f &&
+                               quad.y >= rowY - 2.0f && quad.y < rowY + 18.0f;
+        EXPECT_FALSE(inIconBox) << quad.x << " " << quad.y;
+    }
+    EXPECT_TRUE(FindDrawnText(batch, "tienes 0").has_value());
+}
+
 TEST(CraftingPanel, EmptyListsSayWhy)
 {
     PanelWorld world;
