@@ -72,6 +72,61 @@ struct PanelWorld : CraftingWorld {
     }
 };
 
+TEST(CraftingPanel, ItStandsBesideTheInventoryWhenThereIsRoom)
+{
+    struct Case {
+        float uiWidth;
+        float inventoryY;
+        float inventoryHeight;
+        bool placed;
+        float width;
+        float y;
+    };
+    const Case cases[] = {
+        {1033.0f, 100.0f, 500.0f, false, 0.0f, 0.0f},  // 578 + 36 + 420 = 1034 is the least
+        {1034.0f, 100.0f, 500.0f, true, 420.0f, 160.0f},
+        {1174.0f, 100.0f, 500.0f, true, 560.0f, 160.0f},  // from 1174 on the panel is 560 wide
+        {1920.0f, 20.0f, 376.0f, true, 560.0f, 18.0f},
+        {1920.0f, 10.0f, 300.0f, true, 560.0f, 12.0f},  // never above 12
+    };
+    for (const Case& c : cases) {
+        screens::CraftingPanel panel;
+        panel.x = -1.0f;
+        EXPECT_EQ(screens::PlaceCraftingPanel(panel, c.uiWidth, 40.0f, c.inventoryY, c.inventoryHeight), c.placed)
+            << c.uiWidth;
+        if (!c.placed) {
+            EXPECT_FLOAT_EQ(panel.x, -1.0f);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(panel.x, 40.0f + 578.0f + 12.0f);
+        EXPECT_FLOAT_EQ(panel.y, c.y);
+        EXPECT_FLOAT_EQ(panel.width, c.width);
+        EXPECT_FLOAT_EQ(panel.height, 380.0f);
+    }
+}
+
+TEST(CraftingPanel, TheSessionsRecordDrawsAndAnswersThroughThePanel)
+{
+    PanelWorld world;
+    InGamePanels empty;
+    UiBatch batch = TextBatch();
+    empty.drawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
+    EXPECT_TRUE(batch.vertices.empty());
+    const screens::CraftingLayout layout = world.Layout();
+    EXPECT_EQ(empty.recipeAtPoint(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes), -1);
+
+    InGamePanels calls;
+    screens::FillCraftingPanelCalls(calls);
+    calls.refreshCraftingSelection(world.panel, world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.stickRecipe));
+    calls.drawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
+    EXPECT_TRUE(FindDrawnText(batch, "Palo").has_value());
+    EXPECT_EQ(calls.recipeAtPoint(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes),
+              static_cast<std::int32_t>(world.stickRecipe));
+    calls.typeIntoCraftingSearch(world.panel, u"espada", world.recipes);
+    EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.swordRecipe));
+}
+
 TEST(CraftingPanel, LayoutFollowsThePanelRectangle)
 {
     PanelWorld world;
