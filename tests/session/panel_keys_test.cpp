@@ -6,6 +6,7 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
+#include "session/input/panel_keys_ceremony.h"
 #include "session/input/panel_keys_dance.h"
 #include "session/input/panel_keys_developer.h"
 #include "session/input/panel_keys_view.h"
@@ -413,6 +414,65 @@ TEST(PanelKeys, ADanceStopsWhenThePlayerMovesOrLeavesTheGround)
         RunDanceEnd(session);
         EXPECT_EQ(session.panelKeys.dance.time < 0.0f, c.stops) << (&c - cases);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
+{
+    struct Frame {
+        double seconds;
+        std::vector<std::uint8_t> moments;  // handed to the effects this frame
+        bool running;
+        int refreshes;  // model refreshes so far
+    };
+    const auto start = static_cast<std::uint8_t>(CeremonyMoment::kStart);
+    const auto rise = static_cast<std::uint8_t>(CeremonyMoment::kRise);
+    const auto burst = static_cast<std::uint8_t>(CeremonyMoment::kBurst);
+    const Frame frames[] = {
+        {0.5, {start, rise}, true, 0},
+        {0.5, {rise}, true, 0},
+        {0.7, {burst}, true, 1},  // crosses 1.6 s
+        {1.0, {}, true, 1},
+        {0.6, {}, false, 1},  // 3.3 s: over
+        {0.5, {}, false, 1},
+    };
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    std::vector<std::uint8_t> moments;
+    std::vector<float> strengths;
+    int refreshes = 0;
+    session.panelKeys.seams.ceremonyEffects = [&](std::uint8_t moment, float strength, float) {
+        moments.push_back(moment);
+        strengths.push_back(strength);
+    };
+    session.panelKeys.seams.refreshPlayerModel = [&] { ++refreshes; };
+    session.panelKeys.ceremonyRefreshPending = true;
+    StartEvolutionCeremony(session, 2);
+    for (const Frame& frame : frames) {
+        moments.clear();
+        session.timing.frameDt = frame.seconds;
+        session.player.playerBody.velocity.y = 0.0f;
+        RunEvolutionCeremony(session);
+        EXPECT_EQ(moments, frame.moments) << (&frame - frames);
+        EXPECT_EQ(session.panelKeys.evolutionTimer >= 0.0f, frame.running) << (&frame - frames);
+        EXPECT_EQ(refreshes, frame.refreshes) << (&frame - frames);
+        const bool rising = std::find(moments.begin(), moments.end(), rise) != moments.end();
+        EXPECT_EQ(session.player.playerBody.velocity.y, rising ? kCeremonyRiseSpeed : 0.0f);
+    }
+    EXPECT_FLOAT_EQ(strengths.front(), 1.0f) << "0.6 + 0.2 per stage";
+
+    // A death ends it at once, with the waiting model change applied.
+    session.panelKeys.ceremonyRefreshPending = true;
+    StartEvolutionCeremony(session, 0);
+    session.timing.frameDt = 0.1;
+    RunEvolutionCeremony(session);
+    session.player.playerDead = true;
+    RunEvolutionCeremony(session);
+    EXPECT_LT(session.panelKeys.evolutionTimer, 0.0f);
+    EXPECT_EQ(refreshes, 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/input/held_item.h"
+#include "session/input/panel_keys_ceremony.h"
 #include "session/input/panel_keys_dance.h"
 #include "session/input/panel_keys_developer.h"
 #include "session/input/panel_keys_view.h"
@@ -173,6 +174,7 @@ void RunViewWheelAndDeveloperKeys(GameSession& session)
     RunWheel(session);
     RunViewKeys(session);
     RunViewDistanceKeys(session);
+    RunEvolutionCeremony(session);
     RunBranchWeaponCheck(session);
     RunLanKeys(session);
     RunDeveloperKeys(session);

@@ -52,6 +52,9 @@ struct PanelKeySeams {
     std::function<void()> refreshEquipment;
     std::function<void()> refreshPlayerModel;
     std::function<void()> applyEvolutionBranch;
+    // The evolution ceremony's sounds, particles, immunity and knock-back: the moment (start,
+    // rise, burst as CeremonyMoment), its strength and the rise's progress 0..1.
+    std::function<void(std::uint8_t moment, float strength, float progress)> ceremonyEffects;
     // Opens the game to the local network (the network session's start, its announcement).
     std::function<void()> startLanHost;
     std::function<void()> confirmLeaveDialog;  // closing or leaving the network game
