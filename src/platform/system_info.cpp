@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace platform {
@@ -27,6 +28,22 @@ std::uint64_t PhysicalMemoryBytes()
     if (pages <= 0 || pageSize <= 0)
         return 0;
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+std::uint64_t ResidentMemoryBytes()
+{
+    // statm: total program size, then the resident set, both in pages.
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0;
+    unsigned long long total = 0;
+    unsigned long long resident = 0;
+    const int read = std::fscanf(file, "%llu %llu", &total, &resident);
+    std::fclose(file);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (read != 2 || pageSize <= 0)
+        return 0;
+    return static_cast<std::uint64_t>(resident) * static_cast<std::uint64_t>(pageSize);
 }
 
 }  // namespace platform

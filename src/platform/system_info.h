@@ -9,5 +9,7 @@ namespace platform {
 unsigned LogicalProcessorCount();
 // Total physical memory in bytes; 0 when it cannot be had.
 std::uint64_t PhysicalMemoryBytes();
+// The resident memory of this process in bytes (its working set); 0 when it cannot be read.
+std::uint64_t ResidentMemoryBytes();
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 #include "session/frame/frame_state.h"
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
+#include "session/input/panel_keys_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/panels/end_of_frame_state.h"
 #include "session/panels/session_menus.h"
 #include "session/rules/session_rule_state.h"
 #include "session/saving/session_saving.h"
@@ -55,4 +57,6 @@ struct GameSession {
     SessionMenus menus;
     SessionUpkeep upkeep;
     SessionView view;
+    SessionPanelKeys panelKeys;
+    SessionScreenLayers screenLayers;
 };

@@ -107,22 +107,16 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     PanelsRig rig;
     GameSession& session = *rig.session;
     BuildPauseMenu(session);
-    std::vector<std::string> open = {"guide", "codex"};
-    std::vector<std::string> closed;
-    const auto closer = [&](const char* name) {
-        return [&open, &closed, name] {
-            const auto at = std::find(open.begin(), open.end(), name);
-            if (at == open.end())
-                return false;
-            open.erase(at);
-            closed.push_back(name);
-            return true;
-        };
+    bool guideOpen = true;
+    session.menus.seams.escClosers.guideConversation = [&guideOpen] {
+        const bool wasOpen = guideOpen;
+        guideOpen = false;
+        return wasOpen;
     };
-    EscClosers& closers = session.menus.seams.escClosers;
-    closers.guideConversation = closer("guide");
-    closers.codex = closer("codex");
-    closers.skillTree = closer("skills");
+    SessionPanelKeys& keys = session.panelKeys;
+    keys.codexOpen = true;
+    keys.worldMapOpen = true;
+    keys.skillTreeOpen = true;
     session.use.panels.inventoryOpen = true;
     session.use.panels.containerOpen = true;
     session.menus.naming.open = true;
@@ -131,16 +125,29 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
         rig.Press(platform::kVkEscape);
         RunEscChain(session);
     };
-    esc();
-    esc();
-    EXPECT_EQ(closed, (std::vector<std::string>{"guide", "codex"}));
-    esc();
-    EXPECT_FALSE(session.menus.naming.open) << "the naming comes after the codex, before the inventory";
-    EXPECT_EQ(closed.size(), 2u);
-    EXPECT_TRUE(session.use.panels.inventoryOpen);
-    esc();
-    EXPECT_FALSE(session.use.panels.inventoryOpen || session.use.panels.containerOpen);
-    EXPECT_FALSE(session.panels.pauseMenuOpen);
+    // What each press leaves open, in the chain's order.
+    struct Open {
+        bool guide, codex, map, naming, skills, inventory;
+    };
+    const Open after[] = {
+        {false, true, true, true, true, true},
+        {false, false, true, true, true, true},
+        {false, false, false, true, true, true},
+        {false, false, false, false, true, true},
+        {false, false, false, false, false, true},
+        {false, false, false, false, false, false},
+    };
+    for (const Open& expected : after) {
+        esc();
+        EXPECT_EQ(guideOpen, expected.guide);
+        EXPECT_EQ(keys.codexOpen, expected.codex);
+        EXPECT_EQ(keys.worldMapOpen, expected.map);
+        EXPECT_EQ(session.menus.naming.open, expected.naming);
+        EXPECT_EQ(keys.skillTreeOpen, expected.skills);
+        EXPECT_EQ(session.use.panels.inventoryOpen, expected.inventory);
+        EXPECT_FALSE(session.panels.pauseMenuOpen);
+    }
+    EXPECT_FALSE(session.use.panels.containerOpen);
     esc();
     EXPECT_TRUE(session.panels.pauseMenuOpen);
     EXPECT_EQ(session.menus.pauseMenu.selection, kPauseContinue);

@@ -1,13 +1,13 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
+#include "session/drawing/debug_overlay.h"
 #include "session/drawing/hud_least_form.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
-#include "session/input/hotbar_keys.h"
-#include "session/input/mouse_look.h"
+#include "session/input/panel_keys.h"
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
@@ -40,13 +40,13 @@ void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-// Least form of the panel keys: the mouse looks around, the slot keys and the wheel choose
-// the hotbar slot.
+// The panel keys, then (once built) guards, menhirs, the stall and station ranges, then
+// the view, the wheel and the developer keys, then the hand and the use chain.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunTypingAndEscChain(session);
-    RunMouseLook(session);
-    ChooseHotbarSlot(session);
+    RunPanelKeys(session);
+    RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
 }
@@ -74,8 +74,13 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
 {
     DrawSessionGroundDrops(session);
 }
-// Least form of the HUD: the crosshair, the breaking bar and the status line.
-void DrawHudPanels(GameSession& session) { DrawSessionHudLeastForm(session); }
+// The developer's overlay first, then the least form of the HUD: the crosshair, the
+// breaking bar and the status line.
+void DrawHudPanels(GameSession& session)
+{
+    DrawDebugOverlay(session);
+    DrawSessionHudLeastForm(session);
+}
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
 void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }
 void RunVillageProbe(GameSession& /*session*/) {}

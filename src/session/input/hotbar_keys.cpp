@@ -15,8 +15,9 @@ constexpr std::int32_t kSlots = static_cast<std::int32_t>(game::kHotbarSlots);
 constexpr const char* kSlotActions[kSlots] = {"hotbar_1", "hotbar_2", "hotbar_3", "hotbar_4", "hotbar_5",
                                                "hotbar_6", "hotbar_7", "hotbar_8", "hotbar_9"};
 
-// The first slot key pressed this frame, or -1.
-std::int32_t PressedSlotKey(GameSession& session)
+}  // namespace
+
+std::int32_t TakeHotbarKey(GameSession& session)
 {
     std::int32_t pressed = -1;
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
@@ -27,8 +28,6 @@ std::int32_t PressedSlotKey(GameSession& session)
     return pressed;
 }
 
-}  // namespace
-
 std::uint32_t NextHotbarSlot(std::uint32_t current, std::int32_t pressedSlot, float wheelNotches)
 {
     if (pressedSlot >= 0 && pressedSlot < kSlots)
@@ -36,13 +35,4 @@ std::uint32_t NextHotbarSlot(std::uint32_t current, std::int32_t pressedSlot, fl
     const std::int32_t steps = std::isfinite(wheelNotches) ? static_cast<std::int32_t>(std::lround(wheelNotches)) : 0;
     const std::int32_t from = static_cast<std::int32_t>(current % game::kHotbarSlots);
     return static_cast<std::uint32_t>(((from - steps) % kSlots + kSlots) % kSlots);
-}
-
-void ChooseHotbarSlot(GameSession& session)
-{
-    if (session.window == nullptr)
-        return;
-    game::Inventory& inventory = session.character.hero.inventory;
-    const std::int32_t pressed = PressedSlotKey(session);
-    inventory.selectedSlot = NextHotbarSlot(inventory.selectedSlot, pressed, session.window->TakeWheel());
 }

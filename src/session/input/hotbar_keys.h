@@ -9,5 +9,5 @@ struct GameSession;
 // round the nine slots.
 std::uint32_t NextHotbarSlot(std::uint32_t current, std::int32_t pressedSlot, float wheelNotches);
 
-// The slot keys and the wheel choose the selected hotbar slot.
-void ChooseHotbarSlot(GameSession& session);
+// The first slot key pressed this frame (0 to 8), or -1; every slot key's press is taken.
+std::int32_t TakeHotbarKey(GameSession& session);

@@ -42,6 +42,12 @@ void RunMouseLook(GameSession& session)
     std::int32_t dx = 0;
     std::int32_t dy = 0;
     window->TakeMouseDelta(dx, dy);
+    DanceWheel& wheel = session.panelKeys.danceWheel;
+    if (wheel.open) {
+        wheel.aim.x += static_cast<float>(dx);
+        wheel.aim.y += static_cast<float>(dy);
+        return;
+    }
     if (panelOpen || !(window->IsCaptured() || window->IsRightButtonDown()))
         return;
     Camera& camera = session.player.camera;

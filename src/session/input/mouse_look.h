@@ -23,6 +23,7 @@ float LookSensitivity(const Camera& camera, const Settings* settings);
 // pause menu, panel or dialog in the way.
 bool WantsMouseCapture(bool captureSetting, bool pauseMenuOpen, bool panelOpen, bool alive, bool dialogOpen);
 
-// Once per frame in the panel keys: the capture request, then the motion to the camera while
-// the mouse is captured or the right button held, with no panel open.
+// Once per frame in the panel keys: the capture request, then the motion to the open dance
+// wheel's aim, or else to the camera while the mouse is captured or the right button held,
+// with no panel open.
 void RunMouseLook(GameSession& session);

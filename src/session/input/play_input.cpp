@@ -1,8 +1,23 @@
 #include "session/input/play_input.h"
 
+#include <functional>
+
 #include "session/game_session.h"
 
-bool IsPanelOpen(const GameSession& session) { return session.use.panels.inventoryOpen; }
+namespace {
+
+bool Open(const std::function<bool()>& flag) { return flag && flag(); }
+
+}  // namespace
+
+bool IsPanelOpen(const GameSession& session)
+{
+    const SessionPanelKeys& keys = session.panelKeys;
+    const SessionMenus& menus = session.menus;
+    return session.use.panels.inventoryOpen || keys.skillTreeOpen || menus.naming.open ||
+           Open(keys.seams.travelMenuOpen) || keys.worldMapOpen || keys.codexOpen || Open(keys.seams.forgeOpen) ||
+           menus.chat.open || Open(keys.seams.conversationOpen);
+}
 
 bool IsDialogOpen(const GameSession& session)
 {

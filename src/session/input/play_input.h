@@ -4,7 +4,9 @@ struct GameSession;
 
 // Whether the keys and the mouse reach the game or something in front of it.
 
-// A panel holds the mouse: the inventory and what a use opened with it (chest, shop, board).
+// A panel holds the mouse: the inventory with what a use opened with it (chest, shop, board),
+// the skill tree, the world map, the codex, the forge, the travel menu, the conversation, or
+// the chat or a naming line.
 bool IsPanelOpen(const GameSession& session);
 // A session dialog asks a question, or the chat or a naming line takes the typing.
 bool IsDialogOpen(const GameSession& session);

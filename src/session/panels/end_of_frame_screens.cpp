@@ -13,6 +13,7 @@
 #include "session/game_session.h"
 #include "session/panels/pause_menu.h"
 #include "session/panels/session_dialogs.h"
+#include "session/panels/world_map_screen.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ struct Canvas {
 };
 
 int AlphaOf(float share) { return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * 255.0f); }
+// An alpha byte from a value on the 0..255 scale.
+int AlphaByte(float value) { return static_cast<int>(std::clamp(value, 0.0f, 255.0f)); }
 
 // The black of falling asleep (its fade is grown by the night's sleep), with the bed's lines.
 void DrawSleepFade(const GameSession& session, const Canvas& canvas)
@@ -76,11 +79,33 @@ void DrawSleepFade(const GameSession& session, const Canvas& canvas)
     canvas.CentredText(y + kWakeHintBelow, kWakeHint, PackRgba(160, 166, 190, 255));
 }
 
+// A veil fades as its time runs out and stays while the pause menu is open.
+void DrawVeil(float& seconds, std::uint32_t (*fill)(float), bool paused, float frameSeconds, const Canvas& canvas)
+{
+    if (seconds > 0.0f)
+        canvas.Fill(fill(seconds));
+    if (!paused)
+        seconds = std::max(0.0f, seconds - frameSeconds);
+}
+
+void DrawVeils(GameSession& session, const Canvas& canvas)
+{
+    SessionScreenLayers& layers = session.screenLayers;
+    const bool paused = session.panels.pauseMenuOpen;
+    const auto frameSeconds = static_cast<float>(session.timing.frameDt);
+    DrawVeil(layers.greyVeil, GreyVeilFill, paused, frameSeconds, canvas);
+    const auto& sandstorm = layers.seams.sandstormIntensityAt;
+    const float intensity = sandstorm ? sandstorm(session.player.playerBody.position) : 0.0f;
+    if (intensity > 0.0f)
+        canvas.Fill(SandstormFill(intensity));
+    DrawVeil(layers.darkVeil, DarkVeilFill, paused, frameSeconds, canvas);
+}
+
 void DrawHurtFlash(GameSession& session, const Canvas& canvas)
 {
     float& flash = session.player.hurtFlash;
     if (flash > 0.0f)
-        canvas.Fill(PackRgba(200, 20, 20, AlphaOf(flash * 180.0f / 255.0f)));
+        canvas.Fill(PackRgba(200, 20, 20, AlphaByte(flash * 180.0f)));
     flash -= static_cast<float>(session.timing.frameDt);  // also while paused
 }
 
@@ -92,9 +117,9 @@ void DrawDeathScreen(GameSession& session, const Canvas& canvas)
     const float deathScreenTime = session.upkeep.deathScreenTime;
     const bool fallen = session.character.hero.fallen;
     const float fade = std::min(1.0f, deathScreenTime / kDeathFadeSeconds);
-    canvas.Fill(PackRgba(40, 4, 6, AlphaOf(fade * 190.0f / 255.0f)));
+    canvas.Fill(PackRgba(40, 4, 6, AlphaByte(fade * 190.0f)));
     const float titleY = canvas.height * kDeathTitleShare;
-    canvas.CentredLargeText(titleY, fallen ? kFallenTitle : kDeathTitle, kDeathTitleScale,
+    canvas.CentredLargeText(titleY, DeathScreenTitle(fallen), kDeathTitleScale,
                             PackRgba(255, 220, 210, 255), PackRgba(220, 70, 60, 255));
     const float noteY = titleY + kDeathNoteBelowTitle;
     canvas.CentredText(noteY, death.deathNote.empty() ? kDefaultDeathNote : death.deathNote.c_str(),
@@ -142,13 +167,31 @@ void DrawPauseScreen(GameSession& session, const Canvas& canvas)
     PlaceAndDrawMenu(menu, canvas, top);
 }
 
+void DrawCodexScreen(GameSession& session, const Canvas& canvas)
+{
+    canvas.Fill(PackRgba(5, 8, 12, 170));
+    const auto& drawCodex = session.screenLayers.seams.drawCodex;
+    if (drawCodex && session.window != nullptr)
+        drawCodex(canvas.batch, canvas.width, canvas.height, platform::UiMouseX(*session.window),
+                  platform::UiMouseY(*session.window));
+}
+
+void DrawOptionsScreen(GameSession& session, const Canvas& canvas)
+{
+    canvas.Fill(PackRgba(6, 8, 12, 170));
+    const auto& runOptions = session.screenLayers.seams.runOptionsPanel;
+    if (runOptions)
+        runOptions(canvas.batch, canvas.width, canvas.height);
+}
+
 void DrawDialogOrPause(GameSession& session, const Canvas& canvas)
 {
-    const SessionPanels& panels = session.panels;
-    if (session.menus.dialog.open)
-        DrawDialog(session, canvas);
-    else if (panels.pauseMenuOpen && !panels.optionsOpen && !panels.pausedByFocusLoss)
-        DrawPauseScreen(session, canvas);
+    switch (ChooseLastScreen(session.menus.dialog.open, session.panels)) {
+    case LastScreen::kDialog: DrawDialog(session, canvas); break;
+    case LastScreen::kOptions: DrawOptionsScreen(session, canvas); break;
+    case LastScreen::kPause: DrawPauseScreen(session, canvas); break;
+    case LastScreen::kNone: break;
+    }
 }
 
 }  // namespace
@@ -157,6 +200,34 @@ std::uint32_t SleepFadeFill(float sleepFade)
 {
     return PackRgba(0, 0, 0, static_cast<int>(std::clamp(sleepFade, 0.0f, 1.0f) * kSleepFadeAlpha));
 }
+
+std::uint32_t GreyVeilFill(float seconds)
+{
+    return PackRgba(128, 126, 122, AlphaByte(std::min(1.0f, 2.0f * seconds) * 150.0f));
+}
+
+std::uint32_t SandstormFill(float intensity)
+{
+    return PackRgba(196, 160, 96, AlphaByte(std::min(1.0f, intensity) * 170.0f));
+}
+
+std::uint32_t DarkVeilFill(float seconds)
+{
+    return PackRgba(6, 5, 14, AlphaByte(std::min(1.0f, 2.0f * seconds) * 242.0f));
+}
+
+LastScreen ChooseLastScreen(bool dialogOpen, const SessionPanels& panels)
+{
+    if (dialogOpen)
+        return LastScreen::kDialog;
+    if (!panels.pauseMenuOpen)
+        return LastScreen::kNone;
+    if (panels.optionsOpen)
+        return LastScreen::kOptions;
+    return panels.pausedByFocusLoss ? LastScreen::kNone : LastScreen::kPause;
+}
+
+const char* DeathScreenTitle(bool fallen) { return fallen ? kFallenTitle : kDeathTitle; }
 
 std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeName)
 {
@@ -177,8 +248,13 @@ void DrawSessionEndOfFrameScreens(GameSession& session)
     const Canvas canvas{*batch, session.app.atlas, platform::UiWidthOf(*session.window),
                         platform::UiHeightOf(*session.window)};
     DrawSleepFade(session, canvas);
+    DrawVeils(session, canvas);
     DrawHurtFlash(session, canvas);
     DrawDeathScreen(session, canvas);
+    if (session.panelKeys.codexOpen)
+        DrawCodexScreen(session, canvas);
+    if (session.panelKeys.worldMapOpen)
+        DrawWorldMapScreen(session, *batch, canvas.width, canvas.height);
     DrawDialogOrPause(session, canvas);
     DrawScreenshotToast(session.menus.capture.toast, *batch, canvas.width);
 }

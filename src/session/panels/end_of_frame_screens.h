@@ -5,19 +5,22 @@
 
 struct GameSession;
 struct GlyphAtlas;
+struct SessionPanels;
 struct MenuList;
 struct UiBatch;
 struct WorldInfo;
 
 // The full-screen layers over the game at the end of the drawing, in this order so a
-// later one covers an earlier one: the sleep fade, the hurt flash, the death screen, then the dialog or
-// the pause screen (none while the window is away after a pause by focus loss), and the
-// screenshot notice on top. In UI units.
+// later one covers an earlier one: the sleep fade, the grey veil, the sandstorm, the dark
+// veil, the hurt flash, the death screen, the codex, the world map, then the dialog, the
+// options or the pause screen (none while the window is away after a pause by focus
+// loss), and the screenshot notice on top. In UI units.
 
 inline constexpr char kDeathTitle[] = "HAS MUERTO";
 inline constexpr char kFallenTitle[] = "HAS CAÍDO";
 inline constexpr char kDefaultDeathNote[] = "No pierdes nada: reapareces en el punto de aparición del mundo";
-inline constexpr char kDeathTip[] = "Los jugadores de Dark Velk aman el color morado. Att: Pirel";
+// The sentence alone: its signature is not drawn.
+inline constexpr char kDeathTip[] = "Los jugadores de Dark Velk aman el color morado.";
 inline constexpr char kRespawnHint[] = "Intro o clic: reaparecer   ·   Esc: pausa";
 inline constexpr char kFallenHint[] = "Intro o clic: volver al menú";
 inline constexpr char kNetworkPauseText[] = "En red: la partida sigue en marcha";
@@ -27,6 +30,17 @@ inline constexpr float kSleepFadeAlpha = 235.0f;  // at a full fade
 
 // The black over the game at this point of the sleep fade (0..1).
 std::uint32_t SleepFadeFill(float sleepFade);
+// The veils' fills for their seconds left, and the sandstorm's for its intensity.
+std::uint32_t GreyVeilFill(float seconds);
+std::uint32_t SandstormFill(float intensity);
+std::uint32_t DarkVeilFill(float seconds);
+
+// The last layer: at most one of the dialog, the options and the pause screen.
+enum class LastScreen : std::uint8_t { kNone, kDialog, kOptions, kPause };
+LastScreen ChooseLastScreen(bool dialogOpen, const SessionPanels& panels);
+
+// "HAS CAÍDO" for a character whose death is final, else "HAS MUERTO".
+const char* DeathScreenTitle(bool fallen);
 
 // "<world> · semilla <seed>", or with the seed text when it is not the seed in decimal:
 // "<world> · semilla «<text>» (<seed>)"; then " · " and the challenge's name.

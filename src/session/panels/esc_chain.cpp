@@ -13,6 +13,13 @@ namespace {
 
 bool Close(const std::function<bool()>& closer) { return closer && closer(); }
 
+bool Close(bool& open)
+{
+    const bool wasOpen = open;
+    open = false;
+    return wasOpen;
+}
+
 }  // namespace
 
 void RunEscChain(GameSession& session)
@@ -21,9 +28,10 @@ void RunEscChain(GameSession& session)
         !session.window->TakeKeyPress(platform::kVkEscape))
         return;
     const EscClosers& closers = session.menus.seams.escClosers;
-    const bool closed = Close(closers.guideConversation) || Close(closers.sculptForge) || Close(closers.codex) ||
-                        Close(closers.worldMap) || Close(closers.menhirList) || CloseNamingEntry(session) ||
-                        Close(closers.skillTree) || CloseInventoryPanels(session.use.panels);
+    SessionPanelKeys& keys = session.panelKeys;
+    const bool closed = Close(closers.guideConversation) || Close(closers.sculptForge) || Close(keys.codexOpen) ||
+                        Close(keys.worldMapOpen) || Close(closers.menhirList) || CloseNamingEntry(session) ||
+                        Close(keys.skillTreeOpen) || CloseInventoryPanels(session.use.panels);
     if (!closed)
         OpenPauseMenu(session);
 }

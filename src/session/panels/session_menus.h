@@ -58,14 +58,12 @@ struct DeathScreenState {
     std::string deathNote;  // set by the death handling; empty: the default note
 };
 
-// The first open panel of the Esc chain closes: each answers whether it was open.
+// The first open panel of the Esc chain closes: each answers whether it was open. The
+// codex, the world map and the skill tree are the panel keys' own flags.
 struct EscClosers {
     std::function<bool()> guideConversation;
     std::function<bool()> sculptForge;  // CloseSculptForge
-    std::function<bool()> codex;
-    std::function<bool()> worldMap;
     std::function<bool()> menhirList;
-    std::function<bool()> skillTree;
 };
 
 // The operations of other rooms that the menus and dialogs call.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+
+// The keys of the gameplay section that belong to no item or station, in two runs around
+// the rooms that sit between them (guards, menhirs, the stall customers, station ranges):
+// first the panels and the frame's chores, then the chat, the dances, the look, the wheel,
+// the view, the local network and the developer keys. No key counts while the chat or a
+// naming line takes the typing; every press is taken once.
+
+inline constexpr char kDarkVelkMapRefusal[] = "En Dark Velk, el mapa sólo se ve con el mapa de viaje en la mano";
+inline constexpr char kTravelMapItem[] = "dv_map";
+
+// The world map may be open: always, except in a Dark Velk world without the travel map
+// in the hand.
+bool MayOpenMap(const GameSession& session);
+
+// The chat or a naming line takes the typing, so no key counts.
+bool TextEntryOpen(const GameSession& session);
+
+// Closes the inventory and what a use opened with it; the stack on the cursor goes back.
+void CloseInventoryPanel(GameSession& session);
+
+// The codex, the world map, the inventory and the skill tree keys with the closings that
+// follow from them, the price zone, the queued HUD text.
+void RunPanelKeys(GameSession& session);
+
+// The chat key, the dance wheel, the mouse look, the wheel, the view keys, the view
+// distance, the branch-weapon check, the local network and the developer keys.
+void RunViewWheelAndDeveloperKeys(GameSession& session);

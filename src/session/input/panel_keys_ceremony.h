@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+
+// The evolution ceremony after a branch is applied: 1.6 s of rising with a growing shake,
+// the burst that changes the player's model, and the end at 3.2 s (or at death). The
+// particles, sounds, damage immunity and knock-back go to the rooms that own them.
+
+inline constexpr float kCeremonyRiseSeconds = 1.6f;
+inline constexpr float kCeremonyEndSeconds = 3.2f;
+inline constexpr float kCeremonyRiseSpeed = 0.7f;  // blocks per second upward, at least
+
+// The moments the ceremony hands to other rooms.
+enum class CeremonyMoment : std::uint8_t {
+    kStart,  // the charge sound
+    kRise,   // one frame of the rise: immunity, the gold particle
+    kBurst,  // sounds, bursts of particles, knock-back of the creatures around
+};
+
+// 0.6 + 0.2 per evolution stage.
+float CeremonyStrength(std::int32_t evolutionStage);
+
+// Starts the ceremony for the step just taken.
+void StartEvolutionCeremony(GameSession& session, std::int32_t stage);
+
+void RunEvolutionCeremony(GameSession& session);

@@ -1,0 +1,234 @@
+#include "session/input/panel_keys_developer.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/inventory.h"
+#include "content/item_registry.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "rules/race_traits.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "session/game_session.h"
+#include "session/hud/hud_messages.h"
+#include "session/input/held_item.h"
+#include "session/input/panel_keys.h"
+
+namespace {
+
+constexpr std::uint8_t kVkF3 = 114;
+constexpr std::uint8_t kVkF6 = 117;
+constexpr std::uint8_t kVkF7 = 118;
+constexpr std::uint8_t kVkF8 = 119;
+constexpr std::uint8_t kVkF9 = 120;
+
+constexpr float kWeatherNoticeSeconds = 2.5f;
+constexpr float kRaceNoticeSeconds = 3.5f;
+constexpr float kCompanionStatusSeconds = 4.0f;
+constexpr float kDragonStatusSeconds = 4.0f;
+constexpr float kDeveloperStatusSeconds = 3.5f;
+constexpr std::uint8_t kDragonLevel = 15;
+
+struct DeveloperPiece {
+    const char* item;
+    std::uint32_t position;
+};
+constexpr std::array<DeveloperPiece, 5> kDragonSet = {{
+    {"dragon_helmet", 0},
+    {"dragon_chest", 1},
+    {"dragon_boots", 3},
+    {"archangel_wings", 7},
+    {"dragon_shield", 8},
+}};
+
+void ShowStatus(GameSession& session, std::string text, float seconds)
+{
+    session.panels.statusText = std::move(text);
+    session.panels.statusTimer = seconds;
+}
+
+void Call(const std::function<void()>& seam)
+{
+    if (seam)
+        seam();
+}
+
+void ChangeRace(GameSession& session)
+{
+    const game::RaceTable* races = session.app.races;
+    if (races == nullptr || races->races.empty())
+        return;
+    std::string& race = session.character.hero.race;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < races->races.size(); ++i) {
+        if (races->races[i].id == race)
+            next = (i + 1) % races->races.size();
+    }
+    race = races->races[next].id;
+    Call(session.panelKeys.seams.refreshPlayerModel);
+    session.panelKeys.raceNoticeTimer = kRaceNoticeSeconds;
+}
+
+void WakeCompanion(GameSession& session)
+{
+    const auto& wake = session.panelKeys.seams.wakeCompanion;
+    const float yaw = session.player.camera.yaw;
+    Vector3 point = session.player.playerBody.position;
+    point.x += std::sin(yaw) * kCompanionAheadBlocks;
+    point.z += std::cos(yaw) * kCompanionAheadBlocks;
+    if (wake && wake(point))
+        ShowStatus(session, kCompanionAwakeText, kCompanionStatusSeconds);
+}
+
+// The hand and every worn piece move one step along the cycle.
+void CycleUpgrades(GameSession& session)
+{
+    game::Inventory& inventory = session.character.hero.inventory;
+    std::int32_t reached = -1;
+    game::ItemStack& hand = SelectedStack(session);
+    if (!hand.IsEmpty()) {
+        hand.level = NextDeveloperUpgradeLevel(hand.level);
+        reached = hand.level;
+    }
+    for (game::ItemStack& piece : inventory.equipment) {
+        if (piece.IsEmpty())
+            continue;
+        piece.level = NextDeveloperUpgradeLevel(piece.level);
+        reached = reached < 0 ? piece.level : reached;
+    }
+    if (reached < 0)
+        return;
+    Call(session.panelKeys.seams.refreshEquipment);
+    ShowStatus(session, kUpgradeReachedText + std::to_string(reached), kDeveloperStatusSeconds);
+}
+
+void EquipDragonSet(GameSession& session)
+{
+    for (const DeveloperPiece& piece : kDragonSet)
+        EquipDeveloperItem(session, piece.item, piece.position, kDragonLevel);
+    Call(session.panelKeys.seams.refreshEquipment);
+    ShowStatus(session, kDragonSetText, kDragonStatusSeconds);
+}
+
+void RunBossKey(GameSession& session, bool shift)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    const PanelKeySeams& seams = keys.seams;
+    if (shift) {
+        Call(seams.clearHordes);
+        PushHudMessage(session.panels.hudMessages, kBossesClearedText);
+        return;
+    }
+    const std::int32_t bosses = seams.bossEntryCount ? seams.bossEntryCount() : 0;
+    if (bosses <= 0 || !seams.spawnBoss) {
+        PushHudMessage(session.panels.hudMessages, kNoBossesText);
+        return;
+    }
+    keys.nextBoss %= bosses;
+    PushHudMessage(session.panels.hudMessages, seams.spawnBoss(keys.nextBoss));
+    keys.nextBoss = (keys.nextBoss + 1) % bosses;
+}
+
+void RunHordeKey(GameSession& session, bool shift, bool ctrl)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    const PanelKeySeams& seams = keys.seams;
+    if (shift) {
+        Call(seams.clearHordes);
+        ShowStatus(session, kHordeClearedText, kDeveloperStatusSeconds);
+        return;
+    }
+    const std::int32_t hordes = seams.hordeEntryCount ? seams.hordeEntryCount() : 0;
+    if (hordes <= 0 || !seams.spawnHorde) {
+        ShowStatus(session, kNoHordesText, kDeveloperStatusSeconds);
+        return;
+    }
+    keys.nextHorde %= hordes;
+    ShowStatus(session, seams.spawnHorde(keys.nextHorde, ctrl), kDeveloperStatusSeconds);
+    keys.nextHorde = (keys.nextHorde + 1) % hordes;
+}
+
+}  // namespace
+
+bool DeveloperKeysAllowed(bool devMode, bool worldCheats, bool joinedClient)
+{
+    return devMode && worldCheats && !joinedClient;
+}
+
+std::uint8_t NextDeveloperUpgradeLevel(std::uint8_t level)
+{
+    switch (level) {
+    case 7: return 9;
+    case 9: return 11;
+    case 11: return 13;
+    case 13: return 15;
+    case 15: return 20;
+    case 20: return 0;
+    default: return 7;
+    }
+}
+
+bool EquipDeveloperItem(GameSession& session, std::string_view itemId, std::uint32_t position, std::uint8_t level)
+{
+    if (session.items == nullptr || position >= game::kEquipmentPositions)
+        return false;
+    const std::uint16_t item = session.items->FindByName(itemId);
+    if (item == 0xFFFF)
+        return false;
+    game::ItemStack stack;
+    stack.item = item;
+    stack.count = 1;
+    stack.level = level;
+    session.character.hero.inventory.equipment[position] = stack;
+    return true;
+}
+
+void RunBranchWeaponCheck(GameSession& session)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    if (session.server.config != nullptr)
+        return;
+    keys.evolutionCheckTimer -= static_cast<float>(session.timing.frameDt);
+    if (keys.evolutionCheckTimer > 0.0f)
+        return;
+    keys.evolutionCheckTimer = kBranchCheckSeconds;
+    Call(keys.seams.applyEvolutionBranch);
+}
+
+void RunDeveloperKeys(GameSession& session)
+{
+    const bool devMode = session.settings != nullptr && session.settings->devMode;
+    if (TextEntryOpen(session) ||
+        !DeveloperKeysAllowed(devMode, session.world.info.cheats, session.flow.joinedAsClient))
+        return;
+    platform::AppWindow& window = *session.window;
+    SessionPanelKeys& keys = session.panelKeys;
+    const auto pressed = [&](const char* action) { return window.TakeKeyPress(BoundKey(session.settings, action)); };
+    if (pressed("toggle_fly"))
+        Call(keys.seams.toggleFlying);
+    if (pressed("advance_time"))
+        session.world.clock.Advance(kAdvanceTimeHours);
+    if (pressed("pause_time"))
+        session.world.clock.TogglePause();
+    if (pressed("weather")) {
+        Call(keys.seams.nextWeatherMode);
+        keys.weatherNoticeTimer = kWeatherNoticeSeconds;
+    }
+    if (pressed("bestiary"))
+        Call(keys.seams.bringBestiary);
+    if (pressed("change_race"))
+        ChangeRace(session);
+    if (window.TakeKeyPress(kVkF6))
+        WakeCompanion(session);
+    if (window.TakeKeyPress(kVkF7))
+        CycleUpgrades(session);
+    if (window.TakeKeyPress(kVkF8))
+        EquipDragonSet(session);
+    const bool shift = window.IsKeyDown(platform::kVkShift);
+    if (window.TakeKeyPress(kVkF3))
+        RunBossKey(session, shift);
+    if (window.TakeKeyPress(kVkF9))
+        RunHordeKey(session, shift, window.IsKeyDown(platform::kVkControl));
+}

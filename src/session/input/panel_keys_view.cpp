@@ -1,0 +1,99 @@
+#include "session/input/panel_keys_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/log.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "saves/settings_file.h"
+#include "session/game_session.h"
+#include "session/input/hotbar_keys.h"
+#include "session/input/panel_keys.h"
+#include "session/input/play_input.h"
+
+namespace {
+
+bool Pressed(GameSession& session, const char* action)
+{
+    return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
+}
+
+bool ForgeOpen(const GameSession& session)
+{
+    const auto& forgeOpen = session.panelKeys.seams.forgeOpen;
+    return forgeOpen && forgeOpen();
+}
+
+}  // namespace
+
+std::int32_t NextViewRadius(std::int32_t radius, bool farther)
+{
+    return std::clamp(radius + (farther ? 1 : -1), kViewRadiusMin, kViewRadiusMax);
+}
+
+void RunChatKey(GameSession& session)
+{
+    ChatLine& chat = session.menus.chat;
+    if (chat.open || IsPanelOpen(session) || session.panels.pauseMenuOpen || session.player.playerDead ||
+        session.server.config != nullptr || !session.window->TakeKeyPress(platform::kVkEnter))
+        return;
+    chat.open = true;
+    chat.text.clear();
+    session.window->TakeTypedText();
+    session.panelKeys.danceWheel.open = false;
+}
+
+void RunViewKeys(GameSession& session)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    if (Pressed(session, "guide") && !IsPanelOpen(session))
+        keys.guideHidden = !keys.guideHidden;
+    if (Pressed(session, "fold_errors"))
+        keys.problemsFolded = !keys.problemsFolded;
+    if (Pressed(session, "toggle_view")) {
+        SessionView& view = session.view;
+        view.thirdPerson = !view.thirdPerson;
+        view.cameraDistance = view.thirdPerson ? kThirdPersonDistance : 0.0f;
+    }
+    if (TextEntryOpen(session))
+        return;
+    const std::int32_t slot = TakeHotbarKey(session);
+    if (slot >= 0 && !ForgeOpen(session))
+        session.character.hero.inventory.selectedSlot = static_cast<std::uint32_t>(slot);
+}
+
+void RunViewDistanceKeys(GameSession& session)
+{
+    const bool farther = Pressed(session, "view_farther");
+    const bool nearer = Pressed(session, "view_nearer");
+    World* world = session.world.world.get();
+    if ((!farther && !nearer) || world == nullptr)
+        return;
+    const std::int32_t radius = NextViewRadius(world->GetViewRadius(), farther);
+    world->SetViewRadius(radius);
+    if (session.settings != nullptr) {
+        session.settings->viewDistance = radius;
+        std::string error;
+        if (!SaveSettings(*session.settings, error)) {
+            session.panels.statusText = kSettingsNotSavedText + error;
+            session.panels.statusTimer = kSettingsFailureSeconds;
+        }
+    }
+    session.panelKeys.viewNoticeTimer = kViewNoticeSeconds;
+}
+
+void RunLanKeys(GameSession& session)
+{
+    const PanelKeySeams& seams = session.panelKeys.seams;
+    const bool networked = session.lanSession.Role() != kLanRoleNone;
+    if (Pressed(session, "host_lan") && !networked) {
+        LogPrintf("%s", kLanOpenLogLine);
+        if (seams.startLanHost)
+            seams.startLanHost();
+    }
+    if (Pressed(session, "disconnect") && networked && !session.menus.dialog.open && seams.confirmLeaveDialog)
+        seams.confirmLeaveDialog();
+}

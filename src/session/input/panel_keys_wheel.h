@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct GameSession;
+
+// The wheel's notches of one frame (positive away from the user), passed on until one
+// taker uses them: the open dance wheel, the forge, the codex, the map, the panel lists
+// under the mouse, then the hotbar (unless the setting is off or Ctrl is held) or else
+// the third-person camera's distance.
+
+enum class WheelTaker : std::uint8_t {
+    kNone,
+    kDanceWheel,
+    kForge,
+    kCodex,
+    kMap,
+    kPanelList,
+    kHotbar,
+    kCamera,
+};
+
+struct WheelContext {
+    bool danceWheelOpen = false;
+    std::int32_t danceWheelEntries = 0;  // dances and stickers
+    bool forgeOpen = false;
+    bool codexOpen = false;
+    bool mapOpen = false;
+    bool wheelHotbar = true;  // the setting
+    bool ctrlHeld = false;
+    bool hotbarMayMove = true;  // no panel or forge, and alive
+};
+
+// What the wheel changes in this room.
+struct WheelState {
+    float hotbarWheel = 0.0f;  // the leftover fraction
+    std::uint32_t selectedSlot = 0;
+    float cameraDistance = 0.0f;
+    bool thirdPerson = false;
+    float mapZoom = 3.0f;
+    float codexScroll = 0.0f;
+    std::int32_t danceSelection = -1;
+};
+
+inline constexpr float kCameraDistancePerNotch = 1.5f;
+inline constexpr float kCameraDistanceMax = 25.0f;
+inline constexpr float kThirdPersonFrom = 0.2f;  // blocks
+inline constexpr float kMapZoomPerNotch = 1.25f;
+
+// Hands the notches to the first taker; the panel lists answer through `panelLists`
+// (empty: they take nothing). Returns who took them; kNone for no notches.
+WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state,
+                      const std::function<bool(float)>& panelLists);
+
+// Takes the window's wheel once and routes it.
+void RunWheel(GameSession& session);

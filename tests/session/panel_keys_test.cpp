@@ -1,0 +1,478 @@
+#include "session/input/panel_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "content/item_registry.h"
+#include "panels_fixture.h"
+#include "platform/key_codes.h"
+#include "rules/difficulty.h"
+#include "session/input/panel_keys_ceremony.h"
+#include "session/input/panel_keys_dance.h"
+#include "session/input/panel_keys_developer.h"
+#include "session/input/panel_keys_view.h"
+#include "session/input/play_input.h"
+#include "support/shipped_item_registry.h"
+
+namespace {
+
+using testing_support::PanelsRig;
+
+// A session with the shipped items, one frame of panel keys at a time.
+struct KeysRig : PanelsRig {
+    game::ItemRegistry items = ShippedItemRegistry();
+    KeysRig()
+    {
+        session->items = &items;
+        session->timing.frameDt = 0.1;
+    }
+    void PressAction(const char* action) { Press(BoundKey(&settings, action)); }
+    void Frame()
+    {
+        RunPanelKeys(*session);
+        RunViewWheelAndDeveloperKeys(*session);
+    }
+    void Hold(std::uint8_t code, bool down) { window.keyDown[code] = down; }
+    void PutInHand(const char* item)
+    {
+        game::ItemStack stack;
+        stack.item = items.FindByName(item);
+        stack.count = 1;
+        session->character.hero.inventory.slots[session->character.hero.inventory.selectedSlot] = stack;
+    }
+};
+
+TEST(PanelKeys, EachPanelKeyFlipsItsPanelUnlessAnotherStandsInTheWay)
+{
+    struct Case {
+        const char* action;
+        bool inventory, skills, codex, map, pause, chat;
+        bool codexAfter, mapAfter, inventoryAfter, skillsAfter;
+    };
+    const Case cases[] = {
+        {"codex", false, false, false, false, false, false, true, false, false, false},
+        {"codex", true, false, false, false, false, false, false, false, true, false},
+        {"codex", false, false, false, true, false, false, false, true, false, false},
+        {"codex", false, false, false, false, true, false, false, false, false, false},
+        {"map", false, false, false, false, false, false, false, true, false, false},
+        {"map", false, false, true, false, false, false, true, false, false, false},
+        {"map", false, false, false, true, false, false, false, false, false, false},
+        {"inventory", false, false, false, false, false, false, false, false, true, false},
+        {"inventory", true, false, false, false, false, false, false, false, false, false},
+        {"inventory", false, false, false, true, false, false, false, true, false, false},
+        {"skills", false, false, false, false, false, false, false, false, false, true},
+        {"skills", true, false, false, false, false, false, false, false, false, true},  // closes the inventory
+        {"skills", false, false, true, false, false, false, true, false, false, false},
+        {"map", false, false, false, false, false, true, false, false, false, false},  // typing in the chat
+    };
+    for (const Case& c : cases) {
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        session.use.panels.inventoryOpen = c.inventory;
+        session.panelKeys.skillTreeOpen = c.skills;
+        session.panelKeys.codexOpen = c.codex;
+        session.panelKeys.worldMapOpen = c.map;
+        session.panels.pauseMenuOpen = c.pause;
+        session.menus.chat.open = c.chat;
+        rig.PressAction(c.action);
+        RunPanelKeys(session);
+        const SessionPanelKeys& keys = session.panelKeys;
+        EXPECT_EQ(keys.codexOpen, c.codexAfter) << c.action << " case " << (&c - cases);
+        EXPECT_EQ(keys.worldMapOpen, c.mapAfter) << c.action << " case " << (&c - cases);
+        EXPECT_EQ(session.use.panels.inventoryOpen, c.inventoryAfter) << c.action << " case " << (&c - cases);
+        EXPECT_EQ(keys.skillTreeOpen, c.skillsAfter) << c.action << " case " << (&c - cases);
+    }
+}
+
+TEST(PanelKeys, DeathClosesTheMapTheCodexAndTheSkillTree)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    session.panelKeys.codexOpen = true;
+    session.panelKeys.worldMapOpen = true;
+    session.panelKeys.skillTreeOpen = true;
+    session.player.playerDead = true;
+    rig.PressAction("skills");
+    RunPanelKeys(session);
+    EXPECT_FALSE(session.panelKeys.codexOpen || session.panelKeys.worldMapOpen || session.panelKeys.skillTreeOpen);
+}
+
+TEST(PanelKeys, InDarkVelkTheMapNeedsTheTravelMapInTheHandAndClosesWhenItIsPutAway)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    session.rules.challenge.challenge = game::kHardChallenge;
+    session.player.playerBody.position = {40.0f, 70.0f, -12.0f};
+    rig.PressAction("map");
+    RunPanelKeys(session);
+    EXPECT_FALSE(session.panelKeys.worldMapOpen);
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_EQ(session.panels.hudMessages.entries[0].text, kDarkVelkMapRefusal);
+
+    rig.PutInHand(kTravelMapItem);
+    rig.PressAction("map");
+    RunPanelKeys(session);
+    EXPECT_TRUE(session.panelKeys.worldMapOpen);
+    EXPECT_EQ(session.panelKeys.mapCentreX, 40.0f);
+    EXPECT_EQ(session.panelKeys.mapCentreZ, -12.0f);
+
+    session.character.hero.inventory.selectedSlot = 4;  // an empty slot
+    RunPanelKeys(session);
+    EXPECT_FALSE(session.panelKeys.worldMapOpen);
+
+    session.rules.challenge.challenge = 0;
+    EXPECT_TRUE(MayOpenMap(session)) << "outside Dark Velk the map is always allowed";
+}
+
+TEST(PanelKeys, TheMapDragsFromTheSecondFrameAndSpaceRecentres)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    rig.window.uiScale = 1.0f;
+    session.panelKeys.worldMapOpen = true;
+    session.panelKeys.mapZoom = 4.0f;
+    session.player.playerBody.position = {7.0f, 70.0f, 9.0f};
+    rig.window.leftButtonDown = true;
+    rig.window.mouseX = 600;
+    rig.window.mouseY = 300;
+    RunPanelKeys(session);
+    EXPECT_EQ(session.panelKeys.mapCentreX, 0.0f) << "the first frame only takes hold";
+    rig.window.mouseX = 620;
+    rig.window.mouseY = 310;
+    RunPanelKeys(session);
+    EXPECT_FLOAT_EQ(session.panelKeys.mapCentreX, -10.0f);
+    EXPECT_FLOAT_EQ(session.panelKeys.mapCentreZ, 5.0f);
+    rig.window.leftButtonDown = false;
+    rig.Press(platform::kVkSpace);
+    RunPanelKeys(session);
+    EXPECT_FALSE(session.panelKeys.mapDragging);
+    EXPECT_EQ(session.panelKeys.mapCentreX, 7.0f);
+    EXPECT_EQ(session.panelKeys.mapCentreZ, 9.0f);
+}
+
+TEST(PanelKeys, TheOpenPanelsHoldTheMouseAndEnterOpensTheChatOnlyInPlay)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    EXPECT_FALSE(IsPanelOpen(session));
+    session.panelKeys.codexOpen = true;
+    EXPECT_TRUE(IsPanelOpen(session));
+    rig.Press(platform::kVkEnter);
+    RunViewWheelAndDeveloperKeys(session);
+    EXPECT_FALSE(session.menus.chat.open) << "not while a panel is open";
+
+    session.panelKeys.codexOpen = false;
+    session.panelKeys.danceWheel.open = true;
+    session.menus.chat.text = "old";
+    rig.window.typedText = u"x";
+    rig.Press(platform::kVkEnter);
+    RunViewWheelAndDeveloperKeys(session);
+    EXPECT_TRUE(session.menus.chat.open);
+    EXPECT_TRUE(session.menus.chat.text.empty());
+    EXPECT_TRUE(rig.window.typedText.empty());
+    EXPECT_FALSE(session.panelKeys.danceWheel.open);
+    EXPECT_TRUE(IsPanelOpen(session)) << "the chat line holds the mouse too";
+}
+
+TEST(PanelKeys, ToggleViewGoesStraightBehindAndScrollingInReturnsToFirstPerson)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    rig.PressAction("toggle_view");
+    rig.Frame();
+    EXPECT_TRUE(session.view.thirdPerson);
+    EXPECT_EQ(session.view.cameraDistance, kThirdPersonDistance);
+    rig.settings.wheelHotbar = false;
+    rig.window.wheel = 4.0f;  // 6.5 − 6 = 0.5: still behind
+    rig.Frame();
+    EXPECT_FLOAT_EQ(session.view.cameraDistance, 0.5f);
+    EXPECT_TRUE(session.view.thirdPerson);
+    rig.window.wheel = 1.0f;
+    rig.Frame();
+    EXPECT_EQ(session.view.cameraDistance, 0.0f);
+    EXPECT_FALSE(session.view.thirdPerson);
+    rig.PressAction("toggle_view");
+    rig.Frame();
+    rig.PressAction("toggle_view");
+    rig.Frame();
+    EXPECT_FALSE(session.view.thirdPerson);
+    EXPECT_EQ(session.view.cameraDistance, 0.0f);
+}
+
+TEST(PanelKeys, SlotKeysGuideAndProblemKeys)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    rig.PressAction("hotbar_7");
+    rig.PressAction("guide");
+    rig.PressAction("fold_errors");
+    rig.Frame();
+    EXPECT_EQ(session.character.hero.inventory.selectedSlot, 6u);
+    EXPECT_TRUE(session.panelKeys.guideHidden);
+    EXPECT_TRUE(session.panelKeys.problemsFolded);
+
+    session.use.panels.inventoryOpen = true;
+    rig.PressAction("guide");
+    rig.Frame();
+    EXPECT_TRUE(session.panelKeys.guideHidden) << "the guide key waits while a panel is open";
+
+    session.panelKeys.seams.forgeOpen = [] { return true; };
+    rig.PressAction("hotbar_2");
+    rig.Frame();
+    EXPECT_EQ(session.character.hero.inventory.selectedSlot, 6u) << "not while the forge is open";
+}
+
+TEST(PanelKeys, ViewDistanceStepsWithinTwoToSixteenAndIsSaved)
+{
+    struct Case {
+        std::int32_t radius;
+        bool farther;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{12, true, 13}, {12, false, 11}, {16, true, 16}, {2, false, 2}, {1, true, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NextViewRadius(c.radius, c.farther), c.expected);
+
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    rig.settings.path = rig.root.File("datos/settings.json");
+    std::filesystem::create_directories(rig.root.File("datos"));
+    session.world.world->SetViewRadius(8);
+    rig.PressAction("view_farther");
+    rig.Frame();
+    EXPECT_EQ(session.world.world->GetViewRadius(), 9);
+    EXPECT_EQ(rig.settings.viewDistance, 9);
+    EXPECT_EQ(session.panelKeys.viewNoticeTimer, kViewNoticeSeconds);
+    EXPECT_TRUE(std::filesystem::exists(rig.settings.path));
+
+    rig.settings.path = rig.root.File("no_such_folder/settings.json");
+    rig.PressAction("view_nearer");
+    rig.Frame();
+    EXPECT_EQ(session.world.world->GetViewRadius(), 8) << "the new radius stays when the save fails";
+    EXPECT_EQ(session.panels.statusText.rfind(kSettingsNotSavedText, 0), 0u) << session.panels.statusText;
+    EXPECT_EQ(session.panels.statusTimer, kSettingsFailureSeconds);
+}
+
+TEST(PanelKeys, DeveloperKeysNeedDevModeCheatsAndAWorldOfOurOwn)
+{
+    struct Case {
+        bool devMode, cheats, joined, acts;
+    };
+    const Case cases[] = {
+        {true, true, false, true},
+        {false, true, false, false},
+        {true, false, false, false},
+        {true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeveloperKeysAllowed(c.devMode, c.cheats, c.joined), c.acts);
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        rig.settings.devMode = c.devMode;
+        session.world.info.cheats = c.cheats;
+        session.flow.joinedAsClient = c.joined;
+        session.world.clock.hour = 10.0f;
+        rig.PressAction("advance_time");
+        rig.PressAction("pause_time");
+        rig.Press(119);  // F8
+        rig.Frame();
+        EXPECT_EQ(session.world.clock.Hour(), c.acts ? 12.0f : 10.0f);
+        EXPECT_EQ(session.world.clock.IsPaused(), c.acts);
+        const game::ItemStack& helmet = session.character.hero.inventory.equipment[0];
+        EXPECT_EQ(!helmet.IsEmpty(), c.acts);
+        if (!c.acts)
+            continue;
+        EXPECT_EQ(helmet.item, rig.items.FindByName("dragon_helmet"));
+        EXPECT_EQ(helmet.level, 15);
+        EXPECT_EQ(session.character.hero.inventory.equipment[7].item, rig.items.FindByName("archangel_wings"));
+        EXPECT_EQ(session.panels.statusText, kDragonSetText);
+    }
+}
+
+TEST(PanelKeys, TheUpgradeKeyWalksTheCycleOnTheHandAndTheWornPieces)
+{
+    struct Case {
+        std::uint8_t level, next;
+    };
+    const Case cases[] = {{7, 9}, {9, 11}, {11, 13}, {13, 15}, {15, 20}, {20, 0}, {0, 7}, {3, 7}, {16, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NextDeveloperUpgradeLevel(c.level), c.next) << int(c.level);
+
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    rig.settings.devMode = true;
+    session.world.info.cheats = true;
+    rig.PutInHand("dragon_helmet");
+    ASSERT_TRUE(EquipDeveloperItem(session, "dragon_boots", 3, 13));
+    EXPECT_FALSE(EquipDeveloperItem(session, "no_such_item", 2, 7));
+    EXPECT_FALSE(EquipDeveloperItem(session, "dragon_boots", 11, 7));
+    rig.Press(118);  // F7
+    rig.Frame();
+    game::Inventory& inventory = session.character.hero.inventory;
+    EXPECT_EQ(inventory.slots[inventory.selectedSlot].level, 7);
+    EXPECT_EQ(inventory.equipment[3].level, 15);
+    EXPECT_TRUE(inventory.equipment[2].IsEmpty());
+    EXPECT_EQ(session.panels.statusText, std::string(kUpgradeReachedText) + "7");
+}
+
+TEST(PanelKeys, BossAndHordeKeysFindNoDefinitions)
+{
+    struct Case {
+        std::uint8_t key;
+        bool shift;
+        const char* message;  // a HUD message, else the status line
+        const char* status;
+    };
+    const Case cases[] = {
+        {114, false, kNoBossesText, ""},
+        {114, true, kBossesClearedText, ""},
+        {120, false, nullptr, kNoHordesText},
+        {120, true, nullptr, kHordeClearedText},
+    };
+    for (const Case& c : cases) {
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        rig.settings.devMode = true;
+        session.world.info.cheats = true;
+        rig.Hold(platform::kVkShift, c.shift);
+        rig.Press(c.key);
+        rig.Frame();
+        if (c.message != nullptr) {
+            ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+            EXPECT_EQ(session.panels.hudMessages.entries[0].text, c.message);
+        } else {
+            EXPECT_TRUE(session.panels.hudMessages.entries.empty());
+            EXPECT_EQ(session.panels.statusText, c.status);
+            EXPECT_EQ(session.panels.statusTimer, 3.5f);
+        }
+    }
+}
+
+TEST(PanelKeys, AShortTapReplaysTheLastDanceAndTheNextStopsIt)
+{
+    struct Case {
+        std::int32_t selection, dances;
+        float seconds;
+        bool dancing;
+        DanceWheelUse use;
+    };
+    const Case cases[] = {
+        {1, 3, 1.0f, false, DanceWheelUse::kStartDance},
+        {3, 3, 1.0f, false, DanceWheelUse::kSendSticker},
+        {-1, 3, 0.2f, false, DanceWheelUse::kReplayLast},
+        {-1, 3, 0.2f, true, DanceWheelUse::kStopDance},
+        {-1, 3, 0.5f, false, DanceWheelUse::kNothing},
+        {-1, 0, 0.2f, false, DanceWheelUse::kNothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DanceWheelRelease(c.selection, c.dances, c.seconds, c.dancing), c.use) << (&c - cases);
+
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    std::vector<std::int32_t> started;
+    session.panelKeys.seams.danceCount = [] { return 2; };
+    session.panelKeys.seams.startDance = [&](std::int32_t dance) { started.push_back(dance); };
+    session.panelKeys.dance.last = 1;
+    session.player.playerBody.onGround = 1;
+    const std::uint8_t key = BoundKey(&rig.settings, "stickers");
+    const auto tap = [&] {
+        rig.Hold(key, true);
+        rig.Frame();
+        rig.Hold(key, false);
+        rig.Frame();
+    };
+    tap();
+    EXPECT_EQ(started, std::vector<std::int32_t>{1});
+    EXPECT_GE(session.panelKeys.dance.time, 0.0f);
+    tap();
+    EXPECT_LT(session.panelKeys.dance.time, 0.0f) << "the second tap stops it";
+
+    KeysRig empty;
+    empty.Hold(BoundKey(&empty.settings, "stickers"), true);
+    empty.Frame();
+    EXPECT_FALSE(empty.session->panelKeys.danceWheel.open) << "no dances and no stickers: the wheel never opens";
+}
+
+TEST(PanelKeys, ADanceStopsWhenThePlayerMovesOrLeavesTheGround)
+{
+    struct Case {
+        Vector3 velocity;
+        bool onGround;
+        bool stops;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f}, true, false},
+        {{0.4f, 0.0f, 0.3f}, true, false},
+        {{0.4f, 0.0f, 0.4f}, true, true},
+        {{0.0f, 0.0f, 0.0f}, false, true},
+    };
+    for (const Case& c : cases) {
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        session.panelKeys.dance.time = 0.0f;
+        session.player.playerBody.velocity = c.velocity;
+        session.player.playerBody.onGround = c.onGround ? 1 : 0;
+        RunDanceEnd(session);
+        EXPECT_EQ(session.panelKeys.dance.time < 0.0f, c.stops) << (&c - cases);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
+{
+    struct Frame {
+        double seconds;
+        std::vector<std::uint8_t> moments;  // handed to the effects this frame
+        bool running;
+        int refreshes;  // model refreshes so far
+    };
+    const auto start = static_cast<std::uint8_t>(CeremonyMoment::kStart);
+    const auto rise = static_cast<std::uint8_t>(CeremonyMoment::kRise);
+    const auto burst = static_cast<std::uint8_t>(CeremonyMoment::kBurst);
+    const Frame frames[] = {
+        {0.5, {start, rise}, true, 0},
+        {0.5, {rise}, true, 0},
+        {0.7, {burst}, true, 1},  // crosses 1.6 s
+        {1.0, {}, true, 1},
+        {0.6, {}, false, 1},  // 3.3 s: over
+        {0.5, {}, false, 1},
+    };
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    std::vector<std::uint8_t> moments;
+    std::vector<float> strengths;
+    int refreshes = 0;
+    session.panelKeys.seams.ceremonyEffects = [&](std::uint8_t moment, float strength, float) {
+        moments.push_back(moment);
+        strengths.push_back(strength);
+    };
+    session.panelKeys.seams.refreshPlayerModel = [&] { ++refreshes; };
+    session.panelKeys.ceremonyRefreshPending = true;
+    StartEvolutionCeremony(session, 2);
+    for (const Frame& frame : frames) {
+        moments.clear();
+        session.timing.frameDt = frame.seconds;
+        session.player.playerBody.velocity.y = 0.0f;
+        RunEvolutionCeremony(session);
+        EXPECT_EQ(moments, frame.moments) << (&frame - frames);
+        EXPECT_EQ(session.panelKeys.evolutionTimer >= 0.0f, frame.running) << (&frame - frames);
+        EXPECT_EQ(refreshes, frame.refreshes) << (&frame - frames);
+        const bool rising = std::find(moments.begin(), moments.end(), rise) != moments.end();
+        EXPECT_EQ(session.player.playerBody.velocity.y, rising ? kCeremonyRiseSpeed : 0.0f);
+    }
+    EXPECT_FLOAT_EQ(strengths.front(), 1.0f) << "0.6 + 0.2 per stage";
+
+    // A death ends it at once, with the waiting model change applied.
+    session.panelKeys.ceremonyRefreshPending = true;
+    StartEvolutionCeremony(session, 0);
+    session.timing.frameDt = 0.1;
+    RunEvolutionCeremony(session);
+    session.player.playerDead = true;
+    RunEvolutionCeremony(session);
+    EXPECT_LT(session.panelKeys.evolutionTimer, 0.0f);
+    EXPECT_EQ(refreshes, 2);
+}
+
+}  // namespace
