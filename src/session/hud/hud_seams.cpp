@@ -4,6 +4,10 @@
 
 // The overlay, the maps, the codex, the skill tree, the forge, the goal counters, the
 // structures and the weather of the session come with their own rooms.
+void DrawMinimapContents(const GameSession& /*session*/, UiBatch& /*batch*/, float /*x*/, float /*y*/,
+                         float /*size*/)
+{
+}
 float DebugOverlayBottom(const GameSession& /*session*/) { return -1.0f; }
 bool FullScreenPanelOpen(const GameSession& /*session*/) { return false; }
 float WalkedMetres(const GameSession& /*session*/) { return 0.0f; }

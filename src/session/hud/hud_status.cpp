@@ -73,6 +73,12 @@ void DrawCentredNotice(UiBatch& batch, float screenWidth, float y, const std::st
 
 }  // namespace
 
+void AgeHudNotices(SessionHud& hud, float frameSeconds)
+{
+    for (float* timer : {&hud.viewNoticeTimer, &hud.weatherNoticeTimer, &hud.raceNoticeTimer, &hud.guideFlashTimer})
+        *timer = std::max(0.0f, *timer - frameSeconds);
+}
+
 void DrawStatusBoxRight(UiBatch& batch, float screenWidth, float y, const StatusBox& box)
 {
     const float width = batch.MeasureText(box.text.c_str(), 1.0f) + 24.0f;
@@ -81,7 +87,8 @@ void DrawStatusBoxRight(UiBatch& batch, float screenWidth, float y, const Status
     batch.DrawTextShadowed(x + 12.0f, y + 5.0f, box.text.c_str(), box.textColour, 1.0f);
 }
 
-float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool english, const std::string& mapKey)
+float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool english, const std::string& mapKey,
+                       MinimapContents contents, const void* owner)
 {
     if (!shown)
         return 0.0f;
@@ -89,6 +96,8 @@ float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool engli
     const float y = kMinimapTop;
     batch.FillRect(x - 2.0f, y - 2.0f, kMinimapSize + 4.0f, kMinimapSize + 4.0f, PackRgba(0, 0, 0, 170));
     batch.FillRect(x, y, kMinimapSize, kMinimapSize, PackRgba(14, 18, 24, 220));
+    if (contents != nullptr)
+        contents(owner, batch, x, y, kMinimapSize);
     batch.DrawRectOutline(x, y, kMinimapSize, kMinimapSize, 1.0f, kOutline);
     DrawCompassLetters(batch, x + kMinimapRadius, y + kMinimapRadius, kMinimapRadius, kMinimapRadius, -8.0f, 0.75f,
                        english);

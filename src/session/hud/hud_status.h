@@ -27,8 +27,14 @@ inline constexpr float kStatusRightMargin = 12.0f;
 void DrawStatusBoxRight(UiBatch& batch, float screenWidth, float y, const StatusBox& box);
 
 // The minimap frame at the top right; returns the top of the status column (180 when it was
-// drawn, else 0). The tiles, markers and arrow belong to the map overlay.
-float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool english, const std::string& mapKey);
+// drawn, else 0). The tiles, markers and arrow belong to the map overlay, drawn by `contents`
+// into the 168-unit square at (x, y) before the outline.
+using MinimapContents = void (*)(const void* owner, UiBatch& batch, float x, float y, float size);
+float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool english, const std::string& mapKey,
+                       MinimapContents contents = nullptr, const void* owner = nullptr);
+
+// The notice timers run down by the frame time.
+void AgeHudNotices(SessionHud& hud, float frameSeconds);
 
 struct StatusColumnView {
     std::string networkText;

@@ -13,6 +13,7 @@
 #include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
 #include "scene/sky_events.h"
+#include "scene/weather_state.h"
 #include "session/game_session.h"
 #include "session/hud/hud_pieces.h"
 #include "session/hud/hud_seams.h"
@@ -123,6 +124,9 @@ ChangeNoticeView ChangeNoticesOf(const GameSession& session)
                       KeyName(session, "view_farther").c_str(), KeyName(session, "view_nearer").c_str());
         view.viewText = TranslateString(text);
     }
+    std::snprintf(text, sizeof(text), "Clima: %s   [%s] cambiar",
+                  std::string(GetWeatherModeName(WeatherMode::kAutomatic)).c_str(), KeyName(session, "weather").c_str());
+    view.weatherText = TranslateString(text);  // no weather runs in the session yet
     if (session.app.races != nullptr) {
         const game::RaceTraits* race = game::FindRace(*session.app.races, session.character.hero.race);
         std::snprintf(text, sizeof(text), "Raza: %s   [%s] cambiar", TranslateString(race->name).c_str(),
@@ -223,7 +227,11 @@ void DrawSessionHud(GameSession& session)
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
 
     if (!covered) {
-        const float top = DrawMinimapFrame(*batch, screen.width, MinimapShown(session), English(), KeyName(session, "map"));
+        const auto contents = [](const void* owner, UiBatch& into, float x, float y, float size) {
+            DrawMinimapContents(*static_cast<const GameSession*>(owner), into, x, y, size);
+        };
+        const float top = DrawMinimapFrame(*batch, screen.width, MinimapShown(session), English(),
+                                           KeyName(session, "map"), contents, &session);
         session.hud.statusColumnBottom = DrawStatusColumn(*batch, screen.width, top, StatusColumnOf(session));
         DrawChangeNotices(*batch, screen.width, screen.height, session.hud, ChangeNoticesOf(session));
         DrawProblems(session, *batch, screen);
@@ -233,6 +241,7 @@ void DrawSessionHud(GameSession& session)
             DrawGuidePanel(*batch, screen.width, session.hud, GuideGoals(session));
     }
     AgePickupList(session.hud.pickupNotices, frameSeconds);
+    AgeHudNotices(session.hud, frameSeconds);
 
     if (!covered && !session.panels.pauseMenuOpen && !session.player.playerDead) {
         const float overlay = DebugOverlayBottom(session);
