@@ -79,7 +79,7 @@ TEST_F(HudTextsInEnglish, TheTextsAsTheyAreBuilt)
         ExpectEnglish(text);
     }
     const float factors[5] = {1.2f, 0.8f, 1.1f, 1.5f, 0.9f};
-    const std::string line = RaceModifierLine(factors, {});
+    const std::string line = RaceModifierLine(factors, {"Anfibio", "Vigor Nocturno"});
     EXPECT_FALSE(LooksSpanish(line)) << line;
 }
 

@@ -114,6 +114,18 @@ StatusColumnView StatusColumnOf(const GameSession& session)
     return view;
 }
 
+// The hero's race when the race table names it; the neutral fallback gets no notice.
+const game::RaceTraits* KnownRace(const GameSession& session)
+{
+    if (session.app.races == nullptr)
+        return nullptr;
+    for (const game::RaceTraits& race : session.app.races->races) {
+        if (race.id == session.character.hero.race)
+            return &race;
+    }
+    return nullptr;
+}
+
 ChangeNoticeView ChangeNoticesOf(const GameSession& session)
 {
     ChangeNoticeView view;
@@ -127,13 +139,17 @@ ChangeNoticeView ChangeNoticesOf(const GameSession& session)
     std::snprintf(text, sizeof(text), "Clima: %s   [%s] cambiar",
                   std::string(GetWeatherModeName(WeatherMode::kAutomatic)).c_str(), KeyName(session, "weather").c_str());
     view.weatherText = TranslateString(text);  // no weather runs in the session yet
-    if (session.app.races != nullptr) {
-        const game::RaceTraits* race = game::FindRace(*session.app.races, session.character.hero.race);
+    if (const game::RaceTraits* race = KnownRace(session)) {
         std::snprintf(text, sizeof(text), "Raza: %s   [%s] cambiar", TranslateString(race->name).c_str(),
                       KeyName(session, "change_race").c_str());
         view.raceText = TranslateString(text);
         const float factors[5] = {race->health, race->damage, race->armor, race->regen, race->speed};
-        view.raceModifiers = RaceModifierLine(factors, {});
+        std::vector<std::string> traits;
+        for (std::uint8_t slot = 0; slot < game::kRaceTraitCount; ++slot) {
+            if (race->traits[slot] != 0.0f)
+                traits.emplace_back(game::TraitDisplayName(slot));
+        }
+        view.raceModifiers = RaceModifierLine(factors, traits);
     }
     return view;
 }
