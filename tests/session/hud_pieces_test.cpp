@@ -77,6 +77,11 @@ TEST(HudPieces, CompassLettersAroundTheCentre)
         const float half = batch.LineAdvance(1.0f) * 0.5f;
         EXPECT_FLOAT_EQ(north->y, 100.0f - 76.0f - half);
         EXPECT_FLOAT_EQ(west->x, 100.0f - 76.0f - batch.MeasureText("O", 1.0f) * 0.5f);
+        // Each letter on a box 3 units wider on each side and (line height + 2) x scale high.
+        const float w = batch.MeasureText("N", 1.0f);
+        const float box = batch.LineAdvance(1.0f) + 2.0f;
+        EXPECT_EQ(testing_support::CountRects(batch, 100 - w / 2 - 3, 24 - box / 2, w + 6, box, PackRgba(0, 0, 0, 170)),
+                  1);
     }
 }
 

@@ -43,7 +43,8 @@ void DrawLetter(UiBatch& batch, float centreX, float centreY, const char* letter
     const float height = batch.LineAdvance(scale);
     const float x = centreX - width * 0.5f;
     const float y = centreY - height * 0.5f;
-    batch.FillRect(x - 3.0f * scale, y - 1.0f * scale, width + 6.0f * scale, height + 2.0f * scale, kCompassBox);
+    const float box = (batch.LineAdvance(1.0f) + 2.0f) * scale;
+    batch.FillRect(x - 3.0f, centreY - box * 0.5f, width + 6.0f, box, kCompassBox);
     batch.DrawText(x + 1.0f, y + 1.0f, letter, kCompassShadow, scale);
     batch.DrawText(x, y, letter, colour, scale);
 }

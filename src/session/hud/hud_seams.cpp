@@ -8,6 +8,7 @@ void DrawMinimapContents(const GameSession& /*session*/, UiBatch& /*batch*/, flo
                          float /*size*/)
 {
 }
+void DrawSessionSurfacePanels(GameSession& /*session*/) {}
 float DebugOverlayBottom(const GameSession& /*session*/) { return -1.0f; }
 bool FullScreenPanelOpen(const GameSession& /*session*/) { return false; }
 float WalkedMetres(const GameSession& /*session*/) { return 0.0f; }

@@ -12,6 +12,9 @@ struct UiBatch;
 
 // The minimap's tiles, markers and the player's arrow inside its frame (the map overlay's).
 void DrawMinimapContents(const GameSession& session, UiBatch& batch, float x, float y, float size);
+// The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
+// companion's overlay, drawn over the HUD and under the level banner.
+void DrawSessionSurfacePanels(GameSession& session);
 // The debug overlay's bottom when it shows (the info panel goes below it); negative when hidden.
 float DebugOverlayBottom(const GameSession& session);
 // The world map, the codex, the skill tree or the forge covers the HUD.

@@ -280,6 +280,7 @@ void DrawHudBannerAndMessages(GameSession& session)
     UiBatch* batch = session.app.uiBatch;
     if (batch == nullptr || session.window == nullptr)
         return;
+    DrawSessionSurfacePanels(session);
     const Screen screen = ScreenOf(session);
     HudMessageLayout layout;
     layout.screenWidth = screen.width;
