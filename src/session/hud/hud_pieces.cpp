@@ -22,6 +22,7 @@ constexpr std::uint32_t kRowFillHighlighted = PackRgba(60, 78, 104, 235);
 constexpr std::uint32_t kRowText = PackRgba(200, 205, 215, 170);
 constexpr std::uint32_t kRowTextHighlighted = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kLabelText = PackRgba(235, 235, 235, 255);
+constexpr std::uint32_t kLabelShadow = PackRgba(0, 0, 0, 255);
 constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 
 constexpr float kFactorTolerance = 0.001f;
@@ -157,7 +158,7 @@ void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& poi
     const float width = batch.MeasureText(text, 1.0f);
     const float x = sx - width * 0.5f;
     const float y = sy - batch.LineAdvance(1.0f) * (raised ? 2.0f : 1.0f);
-    batch.DrawText(x + 1.0f, y + 1.0f, text, WithAlpha(kTextShadowColor, 0.7f * alpha), 1.0f);
+    batch.DrawText(x + 1.0f, y + 1.0f, text, WithAlpha(kLabelShadow, 0.7f * alpha), 1.0f);
     batch.DrawText(x, y, text, WithAlpha(kLabelText, alpha), 1.0f);
 }
 
