@@ -6,6 +6,7 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
+#include "session/hud/map_markers.h"
 #include "session/input/panel_keys_ceremony.h"
 #include "session/input/panel_keys_dance.h"
 #include "session/input/panel_keys_developer.h"
@@ -207,13 +208,13 @@ TEST(PanelKeys, SlotKeysGuideAndProblemKeys)
     rig.PressAction("fold_errors");
     rig.Frame();
     EXPECT_EQ(session.character.hero.inventory.selectedSlot, 6u);
-    EXPECT_TRUE(session.panelKeys.guideHidden);
-    EXPECT_TRUE(session.panelKeys.problemsFolded);
+    EXPECT_TRUE(session.hud.guideHidden);
+    EXPECT_TRUE(session.hud.problemsFolded);
 
     session.use.panels.inventoryOpen = true;
     rig.PressAction("guide");
     rig.Frame();
-    EXPECT_TRUE(session.panelKeys.guideHidden) << "the guide key waits while a panel is open";
+    EXPECT_TRUE(session.hud.guideHidden) << "the guide key waits while a panel is open";
 
     session.panelKeys.seams.forgeOpen = [] { return true; };
     rig.PressAction("hotbar_2");
@@ -241,7 +242,7 @@ TEST(PanelKeys, ViewDistanceStepsWithinTwoToSixteenAndIsSaved)
     rig.Frame();
     EXPECT_EQ(session.world.world->GetViewRadius(), 9);
     EXPECT_EQ(rig.settings.viewDistance, 9);
-    EXPECT_EQ(session.panelKeys.viewNoticeTimer, kViewNoticeSeconds);
+    EXPECT_EQ(session.hud.viewNoticeTimer, kViewNoticeSeconds);
     EXPECT_TRUE(std::filesystem::exists(rig.settings.path));
 
     rig.settings.path = rig.root.File("no_such_folder/settings.json");

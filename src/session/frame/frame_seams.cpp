@@ -2,10 +2,10 @@
 
 #include "session/capture/capture_step.h"
 #include "session/drawing/debug_overlay.h"
-#include "session/drawing/hud_least_form.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
 #include "session/game_session.h"
+#include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/panel_keys.h"
 #include "session/panels/end_of_frame_screens.h"
@@ -74,12 +74,13 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
 {
     DrawSessionGroundDrops(session);
 }
-// The developer's overlay first, then the least form of the HUD: the crosshair, the
-// breaking bar and the status line.
+// The developer's overlay, the HUD, the panels over it, then the level banner and the
+// messages over everything.
 void DrawHudPanels(GameSession& session)
 {
     DrawDebugOverlay(session);
-    DrawSessionHudLeastForm(session);
+    DrawSessionHud(session);
+    DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
 void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }

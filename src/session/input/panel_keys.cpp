@@ -11,6 +11,7 @@
 #include "saves/key_bindings.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/hud/map_markers.h"
 #include "session/input/held_item.h"
 #include "session/input/panel_keys_ceremony.h"
 #include "session/input/panel_keys_dance.h"
@@ -128,10 +129,6 @@ void RunFrameChores(GameSession& session)
         if (keys.seams.refreshEquipment)
             keys.seams.refreshEquipment();
     }
-    const auto frameSeconds = static_cast<float>(session.timing.frameDt);
-    keys.viewNoticeTimer = std::max(0.0f, keys.viewNoticeTimer - frameSeconds);
-    keys.weatherNoticeTimer = std::max(0.0f, keys.weatherNoticeTimer - frameSeconds);
-    keys.raceNoticeTimer = std::max(0.0f, keys.raceNoticeTimer - frameSeconds);
     if (!keys.queuedHudText.empty()) {
         PushHudMessage(session.panels.hudMessages, std::move(keys.queuedHudText));
         keys.queuedHudText.clear();
@@ -139,14 +136,6 @@ void RunFrameChores(GameSession& session)
 }
 
 }  // namespace
-
-bool MayOpenMap(const GameSession& session)
-{
-    if (session.rules.challenge.challenge != game::kHardChallenge)
-        return true;
-    const game::ItemDefinition* held = HeldItem(session);
-    return held != nullptr && held->id == kTravelMapItem;
-}
 
 bool TextEntryOpen(const GameSession& session) { return session.menus.chat.open || session.menus.naming.open; }
 

@@ -11,11 +11,6 @@ struct GameSession;
 // naming line takes the typing; every press is taken once.
 
 inline constexpr char kDarkVelkMapRefusal[] = "En Dark Velk, el mapa sólo se ve con el mapa de viaje en la mano";
-inline constexpr char kTravelMapItem[] = "dv_map";
-
-// The world map may be open: always, except in a Dark Velk world without the travel map
-// in the hand.
-bool MayOpenMap(const GameSession& session);
 
 // The chat or a naming line takes the typing, so no key counts.
 bool TextEntryOpen(const GameSession& session);

@@ -68,7 +68,7 @@ void ChangeRace(GameSession& session)
     }
     race = races->races[next].id;
     Call(session.panelKeys.seams.refreshPlayerModel);
-    session.panelKeys.raceNoticeTimer = kRaceNoticeSeconds;
+    session.hud.raceNoticeTimer = kRaceNoticeSeconds;
 }
 
 void WakeCompanion(GameSession& session)
@@ -214,7 +214,7 @@ void RunDeveloperKeys(GameSession& session)
         session.world.clock.TogglePause();
     if (pressed("weather")) {
         Call(keys.seams.nextWeatherMode);
-        keys.weatherNoticeTimer = kWeatherNoticeSeconds;
+        session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
     if (pressed("bestiary"))
         Call(keys.seams.bringBestiary);

@@ -82,11 +82,7 @@ struct SessionPanelKeys {
     bool skillTreeOpen = false;
 
     float hotbarWheel = 0.0f;  // the wheel's leftover fraction for the hotbar
-    bool guideHidden = false;
-    bool problemsFolded = false;
-    float viewNoticeTimer = 0.0f;
-    float weatherNoticeTimer = 0.0f;
-    float raceNoticeTimer = 5.0f;  // the race banner shows at the start of a session
+    // The guide and problem folds and the short banners' timers are the HUD's (session.hud).
 
     DanceWheel danceWheel;
     float danceWheelTime = 0.0f;

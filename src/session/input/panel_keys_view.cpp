@@ -49,10 +49,11 @@ void RunChatKey(GameSession& session)
 void RunViewKeys(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
+    SessionHud& hud = session.hud;
     if (Pressed(session, "guide") && !IsPanelOpen(session))
-        keys.guideHidden = !keys.guideHidden;
+        hud.guideHidden = !hud.guideHidden;
     if (Pressed(session, "fold_errors"))
-        keys.problemsFolded = !keys.problemsFolded;
+        hud.problemsFolded = !hud.problemsFolded;
     if (Pressed(session, "toggle_view")) {
         SessionView& view = session.view;
         view.thirdPerson = !view.thirdPerson;
@@ -82,7 +83,7 @@ void RunViewDistanceKeys(GameSession& session)
             session.panels.statusTimer = kSettingsFailureSeconds;
         }
     }
-    session.panelKeys.viewNoticeTimer = kViewNoticeSeconds;
+    session.hud.viewNoticeTimer = kViewNoticeSeconds;
 }
 
 void RunLanKeys(GameSession& session)
