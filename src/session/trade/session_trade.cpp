@@ -1,0 +1,169 @@
+#include "session/trade/session_trade.h"
+
+#include "content/recipe_book.h"
+#include "platform/app_window.h"
+#include "rules/coins.h"
+#include "saves/key_bindings.h"
+#include "session/game_session.h"
+#include "session/input/play_input.h"
+#include "session/step/step_input.h"
+#include "session/trade/player_stall.h"
+#include "session/trade/stall_exchange.h"
+#include "session/trade/trade_panel_steps.h"
+#include "session/use/use_seams.h"
+#include "session/world_objects/ground_drops.h"
+#include "session/world_objects/session_ground_objects.h"
+#include "session/world_objects/shared_ground_objects.h"
+
+namespace {
+
+TradePanelFlags FlagsOf(const GameSession& session, const SessionTrade& trade)
+{
+    const UsePanels& panels = session.use.panels;
+    return {panels.shopOpen, panels.browsedStall, trade.stall.open, panels.inventoryOpen, panels.containerOpen,
+            panels.boardOpen};
+}
+
+std::int32_t MerchantZoneLevel(const GameSession& session)
+{
+    if (!session.world.world) return 1;
+    const Vector3i& counter = session.use.panels.shopCounter;
+    const Vector3 centre{static_cast<float>(counter.x) + 0.5f, static_cast<float>(counter.y),
+                         static_cast<float>(counter.z) + 0.5f};
+    return session.world.world->ZoneLevelAtPosition(centre, false);
+}
+
+void DropAtFeet(GameSession& session, const game::ItemStack& stack)
+{
+    SessionGroundObjects& objects = session.world.groundObjects;
+    DropItemStack(objects.drops, session.player.playerBody.position, stack);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+}
+
+TradeNetwork NetworkOf(GameSession& session)
+{
+    LanSession& lan = session.lanSession;
+    TradeNetwork network;
+    network.connectedClient = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
+    network.slotPresent = [&lan](std::uint8_t slot) { return slot < kLanPlayerSlots && lan.RemotePlayers()[slot].active; };
+    network.sendPurchase = [&lan](const StallMessage& message) { LanSendStallPurchase(lan, EncodeStallMessage(message)); };
+    network.sendStallList = [&lan](const std::vector<StallListLine>& lines) { LanSendStallList(lan, lines); };
+    network.sculpts = &session.world.groundObjects.shared.sculptTexts;
+    return network;
+}
+
+bool Swimming(const PhysicsBody& body) { return body.waterFraction >= body.swimDepth; }
+
+}  // namespace
+
+TradeMode SessionTradeMode(const GameSession& session)
+{
+    return GetTradePanelMode(FlagsOf(session, session.trade));
+}
+
+void WithTradeContext(GameSession& session, const std::function<void(TradeContext&)>& step)
+{
+    if (session.items == nullptr) return;
+    static const game::RecipeBook kNoRecipes;
+    const game::SessionEconomyRules& economy = session.rules.files.economy;
+    const game::ItemRegistry& items = *session.items;
+    TradeTables tables{items,
+                       economy.prices,
+                       session.rules.priceBook,
+                       RarityRulesInForce(session.rules, session.items),
+                       economy.stall,
+                       economy.merchants,
+                       session.app.recipes != nullptr ? *session.app.recipes : kNoRecipes};
+    MerchantSite merchant{session.use.panels.shopCounter, session.use.panels.shopKind, MerchantZoneLevel(session),
+                          session.world.clock.Day()};
+    const game::PriceRules& prices = economy.prices;
+    TradePlayer player{session.character.hero.inventory, session.panels.hudMessages,
+                       [&session](std::string_view event, std::string_view target, std::uint64_t) {
+                           CountSessionGoal(session, event, target);
+                       },
+                       {},  // the game is silent yet
+                       [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); },
+                       [&session, &prices, &items](std::uint64_t copper) {
+                           for (const game::ItemStack& coins : game::MakeCoinStacks(copper, prices, items)) {
+                               DropAtFeet(session, coins);
+                           }
+                       }};
+    TradeContext context{tables, merchant, player, NetworkOf(session), session.trade,
+                         session.use.panels.browsedStall};
+    step(context);
+}
+
+void RunSessionStall(GameSession& session)
+{
+    MarketStall& stall = session.trade.stall;
+    if (!session.menus.seams.toggleStall) {
+        session.menus.seams.toggleStall = [&session] { session.trade.stall.toggleRequest = true; };
+    }
+    if (!stall.markupFromRules) {
+        stall.markup = session.rules.files.economy.stall.markupStart;
+        stall.markupFromRules = true;
+    }
+    StallFrameInput input;
+    input.frameSeconds = static_cast<float>(session.timing.frameDt);
+    const PhysicsBody& body = session.player.playerBody;
+    if (session.window != nullptr && session.settings != nullptr) {
+        const StepInput moves = ReadStepInput(*session.window, *session.settings);
+        input.moving = moves.forward != 0.0f || moves.sideways != 0.0f;
+        input.jumpHeld = moves.jumpHeld;
+        const std::uint8_t key = BoundKey(session.settings, "merchant");
+        input.merchantPressed = !IsPanelOpen(session) && session.window->TakeKeyPress(key);
+        input.merchantKeyName = KeyDisplayName(key);
+    }
+    input.dead = session.player.playerDead;
+    input.onGround = body.onGround != 0;
+    input.riding = IsRidingVehicle(session) || !RiddenPetName(session).empty();
+    input.swimming = Swimming(body);
+    input.flying = body.flying != 0;
+    input.gliding = body.gliding != 0;
+    input.inventoryOpen = session.use.panels.inventoryOpen;
+    input.cameraYaw = session.player.camera.yaw;
+    input.position = body.position;
+
+    // The creature world has no villagers to send yet, so no customer walks up; the
+    // remote players' table does not say whose stall is open, so none stays browsed.
+    const StallCustomers customers;
+    WithTradeContext(session, [&](TradeContext& context) {
+        RunPlayerStall(context, input, customers, session.use.panels.browsedStall);
+    });
+}
+
+void RunSessionStallExchange(GameSession& session)
+{
+    const float frameSeconds = static_cast<float>(session.timing.frameDt);
+    WithTradeContext(session, [&](TradeContext& context) {
+        // The network session keeps no received stall purchases yet: nothing to handle.
+        HandleStallMessages(context, {});
+        WaitForStallSellers(context, frameSeconds);
+        SendStallListWhenDue(context, frameSeconds);
+    });
+}
+
+TradeMode RefreshSessionTradePanel(GameSession& session)
+{
+    SessionTrade& trade = session.trade;
+    const TradeMode mode = SessionTradeMode(session);
+    UsePanels& panels = session.use.panels;
+    if (mode != trade.shownMode || panels.shopListReset) {
+        trade.panel.selectedTab = 0;
+        trade.panel.listPosition = 0;
+        trade.status.clear();
+        panels.shopListReset = false;
+        trade.shownMode = mode;
+    }
+    if (mode != TradeMode::kNone) {
+        WithTradeContext(session, [&](TradeContext& context) { ConfigureTradePanel(context, mode); });
+    }
+    return mode;
+}
+
+void ApplySessionTradeAction(GameSession& session, const TradeAction& action)
+{
+    const TradeMode mode = RefreshSessionTradePanel(session);
+    if (mode == TradeMode::kNone) return;
+    WithTradeContext(session, [&](TradeContext& context) { ApplyTradeAction(context, mode, action); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "session/trade/trade_context.h"
+
+struct GameSession;
+
+// The trade room inside the running session: its context built from the session's
+// records, the stall's frame steps, and the panel's refresh and action.
+
+// The kind of trade the session's flags show now.
+TradeMode SessionTradeMode(const GameSession& session);
+
+// Runs `step` with the trade context of this frame; nothing without an item registry.
+void WithTradeContext(GameSession& session, const std::function<void(TradeContext&)>& step);
+
+// The gameplay section: the browsed stall, customers, opening, closing and packing up.
+void RunSessionStall(GameSession& session);
+
+// The network section: received stall purchases, the wait for sellers, the stall list.
+void RunSessionStallExchange(GameSession& session);
+
+// The refresh before a draw or a click: a new kind of trade starts on its first tab.
+// Returns the mode refreshed for (kNone: no trade panel).
+TradeMode RefreshSessionTradePanel(GameSession& session);
+
+// Refreshes, then carries out one action of the panel.
+void ApplySessionTradeAction(GameSession& session, const TradeAction& action);

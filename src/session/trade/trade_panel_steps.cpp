@@ -1,0 +1,69 @@
+#include "session/trade/trade_panel_steps.h"
+
+#include <cmath>
+
+#include "session/trade/merchant_trade.h"
+#include "session/trade/stall_trade.h"
+
+namespace {
+
+void SetLabels(TradePanel& panel, const char* firstTab, const char* secondTab, const char* firstButton,
+               const char* secondButton)
+{
+    panel.labels = {firstTab, secondTab, firstButton, secondButton};
+}
+
+// The markup as a whole percentage, halves away from zero.
+std::string MarkupText(float markup)
+{
+    return std::to_string(static_cast<long long>(std::llround(static_cast<double>(markup) * 100.0))) + " % del valor";
+}
+
+}  // namespace
+
+TradeMode GetTradePanelMode(const TradePanelFlags& flags)
+{
+    if (flags.merchantOpen) return TradeMode::kMerchant;
+    if (flags.viewedSlot >= 0) return TradeMode::kOtherStall;
+    if (flags.ownStallOpen && flags.inventoryOpen && !flags.chestOpen && !flags.boardOpen) return TradeMode::kOwnStall;
+    return TradeMode::kNone;
+}
+
+void ConfigureTradePanel(TradeContext& context, TradeMode mode)
+{
+    TradePanel& panel = context.trade.panel;
+    switch (mode) {
+    case TradeMode::kMerchant:
+        SetLabels(panel, "Comprar", "Vender", "Comprar", "Vender");
+        panel.sliderShown = false;
+        panel.sliderText.clear();
+        BuildMerchantRows(context);
+        break;
+    case TradeMode::kOwnStall:
+        SetLabels(panel, "En venta", "Poner", "Quitar", "Poner");
+        panel.sliderShown = true;
+        panel.sliderText = MarkupText(context.trade.stall.markup);
+        BuildStallRows(context, mode);
+        break;
+    case TradeMode::kOtherStall:
+        SetLabels(panel, "Comprar", "-", "Comprar", "-");
+        panel.sliderShown = false;
+        panel.sliderText.clear();
+        if (panel.selectedTab != 0) {
+            panel.selectedTab = 0;
+            panel.listPosition = 0;
+        }
+        BuildStallRows(context, mode);
+        break;
+    case TradeMode::kNone: break;
+    }
+}
+
+void ApplyTradeAction(TradeContext& context, TradeMode mode, const TradeAction& action)
+{
+    if (mode == TradeMode::kMerchant) {
+        DoMerchantTrade(context, action);
+    } else if (mode == TradeMode::kOwnStall || mode == TradeMode::kOtherStall) {
+        DoStallTrade(context, mode, action);
+    }
+}
