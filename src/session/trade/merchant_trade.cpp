@@ -73,7 +73,7 @@ void Buy(TradeContext& context, const TradeAction& action)
     const std::uint32_t source = trade.sources[action.rowIndex];
     if (source >= stock.size()) return;
     game::StockEntry& entry = stock[source];
-    const std::uint32_t wanted = action.whole ? entry.stock : 1u;
+    const std::uint32_t wanted = action.wholeRow ? entry.stock : 1u;
     if (wanted == 0) return;
 
     const TradeTables& tables = context.tables;
@@ -121,7 +121,7 @@ void Sell(TradeContext& context, const TradeAction& action)
     const std::int64_t unitPrice = game::SellPrice(tables.book, stack);
     if (unitPrice <= 0) return;
 
-    const std::uint32_t sold = action.whole ? stack.count : 1u;
+    const std::uint32_t sold = action.wholeRow ? stack.count : 1u;
     const std::uint64_t earned = static_cast<std::uint64_t>(unitPrice) * sold;
     game::Inventory copy = inventory;
     game::ItemStack& left = copy.slots[slot];
@@ -174,8 +174,8 @@ void BuildMerchantRows(TradeContext& context)
     trade.rows.clear();
     trade.sources.clear();
     const std::uint64_t held = game::CoinsHeld(context.player.inventory, context.tables.prices);
-    trade.panel.title = "Mercader · peligro " + std::to_string(context.merchant.zoneLevel);
-    if (trade.panel.selectedTab != 0) {
+    trade.title = "Mercader · peligro " + std::to_string(context.merchant.zoneLevel);
+    if (trade.panel.tab != 0) {
         BuildSellRows(context, trade);
     } else {
         BuildBuyRows(context, trade, held);
@@ -184,8 +184,8 @@ void BuildMerchantRows(TradeContext& context)
 
 void DoMerchantTrade(TradeContext& context, const TradeAction& action)
 {
-    if (!action.act) return;
-    if (action.secondTab) {
+    if (!action.rowButton) return;
+    if (action.tab != 0) {
         Sell(context, action);
     } else {
         Buy(context, action);

@@ -7,6 +7,7 @@
 #include "session/game_session.h"
 #include "session/input/play_input.h"
 #include "session/step/step_input.h"
+#include "session/trade/merchant_trade.h"
 #include "session/trade/player_stall.h"
 #include "session/trade/stall_exchange.h"
 #include "session/trade/trade_panel_steps.h"
@@ -149,8 +150,8 @@ TradeMode RefreshSessionTradePanel(GameSession& session)
     const TradeMode mode = SessionTradeMode(session);
     UsePanels& panels = session.use.panels;
     if (mode != trade.shownMode || panels.shopListReset) {
-        trade.panel.selectedTab = 0;
-        trade.panel.listPosition = 0;
+        trade.panel.tab = 0;
+        trade.panel.firstRow = 0;
         trade.status.clear();
         panels.shopListReset = false;
         trade.shownMode = mode;
@@ -161,9 +162,36 @@ TradeMode RefreshSessionTradePanel(GameSession& session)
     return mode;
 }
 
-void ApplySessionTradeAction(GameSession& session, const TradeAction& action)
+void ApplySessionTradeAction(GameSession& session, TradeMode mode, const TradeAction& action)
 {
-    const TradeMode mode = RefreshSessionTradePanel(session);
     if (mode == TradeMode::kNone) return;
     WithTradeContext(session, [&](TradeContext& context) { ApplyTradeAction(context, mode, action); });
+}
+
+std::optional<game::ItemStack> TradeRowStack(const GameSession& session, std::uint32_t row)
+{
+    const SessionTrade& trade = session.trade;
+    if (row >= trade.sources.size()) return std::nullopt;
+    const std::uint32_t source = trade.sources[row];
+    const bool fromInventory = trade.panel.tab != 0 && trade.shownMode != TradeMode::kOtherStall;
+    if (fromInventory) {
+        if (source >= game::kInventorySlots) return std::nullopt;
+        return session.character.hero.inventory.slots[source];
+    }
+    const std::vector<StallEntry>* entries = nullptr;
+    if (trade.shownMode == TradeMode::kMerchant) {
+        const auto found = trade.stocks.entries.find(MerchantStockKey(session.use.panels.shopCounter));
+        if (found == trade.stocks.entries.end() || source >= found->second.stock.size()) return std::nullopt;
+        game::ItemStack stack = found->second.stock[source].stack;
+        stack.count = found->second.stock[source].stock;
+        return stack;
+    }
+    if (trade.shownMode == TradeMode::kOwnStall) {
+        entries = &trade.stall.entries;
+    } else if (trade.shownMode == TradeMode::kOtherStall && session.use.panels.browsedStall >= 0) {
+        const auto found = trade.stall.remote.find(static_cast<std::uint8_t>(session.use.panels.browsedStall));
+        if (found != trade.stall.remote.end()) entries = &found->second;
+    }
+    if (entries == nullptr || source >= entries->size()) return std::nullopt;
+    return (*entries)[source].stack;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "session/trade/trade_context.h"
 
@@ -25,5 +27,8 @@ void RunSessionStallExchange(GameSession& session);
 // Returns the mode refreshed for (kNone: no trade panel).
 TradeMode RefreshSessionTradePanel(GameSession& session);
 
-// Refreshes, then carries out one action of the panel.
-void ApplySessionTradeAction(GameSession& session, const TradeAction& action);
+// Carries out one action on the rows the refresh for `mode` built.
+void ApplySessionTradeAction(GameSession& session, TradeMode mode, const TradeAction& action);
+
+// The stack a row of the last refresh shows (count as offered or held); none out of range.
+std::optional<game::ItemStack> TradeRowStack(const GameSession& session, std::uint32_t row);

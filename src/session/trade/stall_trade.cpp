@@ -16,7 +16,7 @@ TradeRow RowForEntry(const TradeTables& tables, const game::ItemStack& stack)
         return RowForStack(tables, *definition, stack);
     }
     TradeRow row;
-    row.itemId = stack.item;
+    row.item = stack.item;
     row.name = "?";
     return row;
 }
@@ -26,8 +26,8 @@ void BuildOwnStallRows(TradeContext& context, SessionTrade& trade)
     const TradeTables& tables = context.tables;
     const MarketStall& stall = trade.stall;
     const std::size_t slots = static_cast<std::size_t>(std::max(tables.stall.slots, 0));
-    trade.panel.title = "Tu puesto (" + std::to_string(stall.entries.size()) + " de " + std::to_string(slots) + ")";
-    if (trade.panel.selectedTab != 0) {
+    trade.title = "Tu puesto (" + std::to_string(stall.entries.size()) + " de " + std::to_string(slots) + ")";
+    if (trade.panel.tab != 0) {
         const game::Inventory& inventory = context.player.inventory;
         for (std::uint32_t slot = 0; slot < game::kInventorySlots; ++slot) {
             const game::ItemStack& stack = inventory.slots[slot];
@@ -58,7 +58,7 @@ void BuildOwnStallRows(TradeContext& context, SessionTrade& trade)
 void BuildOtherStallRows(TradeContext& context, SessionTrade& trade)
 {
     const TradeTables& tables = context.tables;
-    trade.panel.title = "Puesto del jugador " + std::to_string(context.viewedSlot + 1);
+    trade.title = "Puesto del jugador " + std::to_string(context.viewedSlot + 1);
     if (context.viewedSlot < 0) return;
     const auto found = trade.stall.remote.find(static_cast<std::uint8_t>(context.viewedSlot));
     if (found == trade.stall.remote.end()) return;
@@ -182,19 +182,19 @@ void BuildStallRows(TradeContext& context, TradeMode mode)
 void DoStallTrade(TradeContext& context, TradeMode mode, const TradeAction& action)
 {
     const SessionTrade& trade = context.trade;
-    if (mode == TradeMode::kOwnStall && action.sliderSteps != 0) {
-        MoveMarkup(context, action.sliderSteps);
+    if (mode == TradeMode::kOwnStall && action.priceStep != 0) {
+        MoveMarkup(context, action.priceStep);
         return;
     }
-    if (!action.act || action.rowIndex >= trade.sources.size()) return;
+    if (!action.rowButton || action.rowIndex >= trade.sources.size()) return;
     const std::uint32_t source = trade.sources[action.rowIndex];
     if (mode == TradeMode::kOwnStall) {
-        if (action.secondTab) {
+        if (action.tab != 0) {
             PutOnStall(context, source);
         } else {
             TakeBack(context, source);
         }
-    } else if (mode == TradeMode::kOtherStall && !action.secondTab) {
+    } else if (mode == TradeMode::kOtherStall && action.tab == 0) {
         BuyFromOtherStall(context, source);
     }
 }

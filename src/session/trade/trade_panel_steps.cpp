@@ -10,7 +10,8 @@ namespace {
 void SetLabels(TradePanel& panel, const char* firstTab, const char* secondTab, const char* firstButton,
                const char* secondButton)
 {
-    panel.labels = {firstTab, secondTab, firstButton, secondButton};
+    panel.tabLabels = {firstTab, secondTab};
+    panel.buttonLabels = {firstButton, secondButton};
 }
 
 // The markup as a whole percentage, halves away from zero.
@@ -35,23 +36,23 @@ void ConfigureTradePanel(TradeContext& context, TradeMode mode)
     switch (mode) {
     case TradeMode::kMerchant:
         SetLabels(panel, "Comprar", "Vender", "Comprar", "Vender");
-        panel.sliderShown = false;
-        panel.sliderText.clear();
+        panel.stepperShown = false;
+        panel.stepperLabel.clear();
         BuildMerchantRows(context);
         break;
     case TradeMode::kOwnStall:
         SetLabels(panel, "En venta", "Poner", "Quitar", "Poner");
-        panel.sliderShown = true;
-        panel.sliderText = MarkupText(context.trade.stall.markup);
+        panel.stepperShown = true;
+        panel.stepperLabel = MarkupText(context.trade.stall.markup);
         BuildStallRows(context, mode);
         break;
     case TradeMode::kOtherStall:
         SetLabels(panel, "Comprar", "-", "Comprar", "-");
-        panel.sliderShown = false;
-        panel.sliderText.clear();
-        if (panel.selectedTab != 0) {
-            panel.selectedTab = 0;
-            panel.listPosition = 0;
+        panel.stepperShown = false;
+        panel.stepperLabel.clear();
+        if (panel.tab != 0) {
+            panel.tab = 0;
+            panel.firstRow = 0;
         }
         BuildStallRows(context, mode);
         break;

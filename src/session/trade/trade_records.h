@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 #include "content/item_stack.h"
 #include "rules/market_stall.h"
 #include "rules/merchant_stock.h"
+#include "session/trade/trade_panel_records.h"
 
 // What the session keeps of trade: the one trade panel with its rows, each merchant's
 // stock for the day, and the local player's market stall with the purchases it waits on.
@@ -21,38 +21,9 @@ enum class TradeMode : std::uint8_t {
     kOtherStall = 3,
 };
 
-// The panel's labels, slider and list state. The screens keep their click geometry here
-// too (minusLeft), since the panel is drawn from this record every frame.
-struct TradePanel {
-    // First tab title, second tab title, first tab button, second tab button.
-    std::array<std::string, 4> labels{"Comprar", "Vender", "Comprar", "Vender"};
-    bool sliderShown = false;
-    std::string sliderText;
-    std::uint8_t selectedTab = 0;
-    std::uint32_t listPosition = 0;  // the first row shown
-    std::string title;
-    float minusLeft = 0.0f;  // the slider's minus button, as the last draw placed it
-};
-
-// One line of the panel's list, rebuilt on every refresh.
-struct TradeRow {
-    std::uint16_t itemId = 0xFFFF;
-    std::string name;
-    std::uint32_t colour = 0;  // 0: the panel's own colour
-    std::string rarityText;
-    std::string priceText;
-    std::uint32_t count = 0;
-    bool enabled = false;
-};
-
-// What a click in the panel asks for.
-struct TradeAction {
-    bool act = false;
-    bool secondTab = false;
-    std::uint32_t rowIndex = 0;
-    bool whole = false;
-    std::int32_t sliderSteps = 0;
-};
+using TradePanel = screens::TradePanel;
+using TradeRow = screens::TradeRow;
+using TradeAction = screens::TradeAction;
 
 // Each merchant's stock by its position key, kept for the day it was made on.
 struct MerchantStockCache {
@@ -101,10 +72,12 @@ struct MarketStall {
 
 struct SessionTrade {
     TradePanel panel;
+    std::string title;
     std::vector<TradeRow> rows;
     std::vector<std::uint32_t> sources;  // per row: the slot, stock entry or stall entry it shows
     std::string status;                  // under the list; Spanish, translated when drawn
     MerchantStockCache stocks;
     MarketStall stall;
-    TradeMode shownMode = TradeMode::kNone;  // a new kind of trade starts on the first tab, top row
+    TradeMode shownMode = TradeMode::kNone;
+    bool panelPlaced = false;  // the panel fits beside the inventory this frame  // a new kind of trade starts on the first tab, top row
 };

@@ -5,9 +5,9 @@
 TradeRow RowForStack(const TradeTables& tables, const game::ItemDefinition& definition, const game::ItemStack& stack)
 {
     TradeRow row;
-    row.itemId = stack.item;
+    row.item = stack.item;
     row.name = ItemNameWithLevel(definition, stack);
-    row.colour = stack.rarity != 0 ? RarityColour(tables.rarity, stack.rarity, 255) : 0u;
-    row.rarityText = ItemRarityText(tables.rarity, definition, stack);
+    row.nameColour = stack.rarity != 0 ? RarityColour(tables.rarity, stack.rarity, 255) : 0u;
+    row.secondLine = ItemRarityText(tables.rarity, definition, stack);
     return row;
 }
