@@ -127,3 +127,36 @@ TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SessionStall, ThePauseMenusEntryOpensTheStallWhereThePlayerStands)
+{
+    ShopSession shop;
+    GameSession& session = shop.session;
+    session.use.panels.shopOpen = false;
+    session.rules.files.economy.stall.markupStart = 1.4f;
+    session.player.playerBody.onGround = 1;
+    session.player.camera.yaw = 0.5f;
+    RunSessionStall(session);
+    EXPECT_FLOAT_EQ(session.trade.stall.markup, 1.4f);  // the rules' start, once
+    ASSERT_TRUE(session.menus.seams.toggleStall);
+    session.menus.seams.toggleStall();
+    RunSessionStall(session);
+    EXPECT_TRUE(session.trade.stall.open);
+    EXPECT_FLOAT_EQ(session.trade.stall.yaw, 0.5f);
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_TRUE(session.panels.hudMessages.entries[0].text.starts_with("Tienda abierta"));
+    EXPECT_EQ(SessionTradeMode(session), TradeMode::kOwnStall);
+
+    session.trade.stall.markup = 2.0f;
+    session.trade.stall.entries.push_back({Unit(kBread, 3), 12});
+    session.player.playerBody.onGround = 0;  // a fall closes it and the goods come back
+    RunSessionStall(session);
+    EXPECT_FALSE(session.trade.stall.open);
+    EXPECT_TRUE(session.trade.stall.entries.empty());
+    EXPECT_EQ(session.character.hero.inventory.slots[0].count, 3u);
+    EXPECT_FLOAT_EQ(session.trade.stall.markup, 2.0f);
+}
+
+}  // namespace

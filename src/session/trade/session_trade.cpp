@@ -9,6 +9,7 @@
 #include "session/step/step_input.h"
 #include "session/trade/merchant_trade.h"
 #include "session/trade/player_stall.h"
+#include "session/trade/stall_customer_seams.h"
 #include "session/trade/stall_exchange.h"
 #include "session/trade/trade_panel_steps.h"
 #include "session/use/use_seams.h"
@@ -54,6 +55,37 @@ TradeNetwork NetworkOf(GameSession& session)
 }
 
 bool Swimming(const PhysicsBody& body) { return body.waterFraction >= body.swimDepth; }
+
+StallCustomers CustomersOf(GameSession& session)
+{
+    StallCustomers customers;
+    customers.villagerNear = [&session](const Vector3& centre, float radius) {
+        const game::CreatureWorld* creatures = session.world.creatureWorld.get();
+        if (creatures == nullptr) return false;
+        std::vector<std::int32_t> ids;
+        creatures->CollectEntitiesInRadius(centre, radius, ids);
+        for (const std::int32_t id : ids) {
+            if (IsVillagerSpecies(session, creatures->GetSpeciesIndex(id))) return true;
+        }
+        return false;
+    };
+    customers.callCustomer = [&session](const Vector3& point, float radius) {
+        return CallStallCustomer(session, point, radius);
+    };
+    customers.onErrand = [&session](std::int32_t entity) { return IsOnErrand(session, entity); };
+    customers.reachedErrand = [&session](std::int32_t entity) { return HasReachedErrand(session, entity); };
+    customers.mirrorsHost = session.lanSession.Role() == kLanRoleClient;
+    customers.random = [&session] { return DrawSessionRandom(session.farming.sessionRandom); };
+    // A seller in a used slot within reach whose stall list has arrived.
+    customers.remoteStallNear = [&session](std::int32_t slot) {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= kLanPlayerSlots) return false;
+        const RemotePlayerSlot& remote = session.lanSession.RemotePlayers()[static_cast<std::size_t>(slot)];
+        const Vector3 offset = remote.position - session.player.playerBody.position;
+        return remote.active && offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <=
+                                    kBrowseReach * kBrowseReach;
+    };
+    return customers;
+}
 
 }  // namespace
 
@@ -125,9 +157,7 @@ void RunSessionStall(GameSession& session)
     input.cameraYaw = session.player.camera.yaw;
     input.position = body.position;
 
-    // The creature world has no villagers to send yet, so no customer walks up; the
-    // remote players' table does not say whose stall is open, so none stays browsed.
-    const StallCustomers customers;
+    const StallCustomers customers = CustomersOf(session);
     WithTradeContext(session, [&](TradeContext& context) {
         RunPlayerStall(context, input, customers, session.use.panels.browsedStall);
     });

@@ -62,7 +62,7 @@ void TakeAnswer(TradeContext& context, const StallMessage& message)
     std::vector<PendingStallPurchase>& pending = context.trade.stall.pending;
     const auto found = std::find_if(pending.begin(), pending.end(), [&](const PendingStallPurchase& purchase) {
         return purchase.seller == message.seller && purchase.entryIndex == message.entryIndex &&
-               purchase.price == message.price;
+               static_cast<std::uint32_t>(purchase.price) == message.price;
     });
     if (found == pending.end()) return;
     const PendingStallPurchase purchase = *found;
