@@ -341,3 +341,30 @@ TEST(StallMessageBytes, TwentyNineBytesRoundTripAndOthersAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StallList, AReceivedListReplacesThatPlayersStallAndAnEmptyOneRemovesIt)
+{
+    TradeRig buyer;
+    buyer.trade.stall.remote[6] = {{Unit(kSword), 1}};
+    TradeContext context = buyer.Context();
+    CompactStack strange = PackStackBytes(Unit(kBread, 5));
+    strange[0] = 0x70;  // an item this game does not know
+    ApplyStallList(context, 6, {{PackStackBytes(Unit(kBread, 500)), 11}, {strange, 3}});
+    ASSERT_EQ(buyer.trade.stall.remote[6].size(), 2u);
+    EXPECT_EQ(buyer.trade.stall.remote[6][0].stack.item, kBread);
+    EXPECT_EQ(buyer.trade.stall.remote[6][0].stack.count, 99u);  // no more than a stack
+    EXPECT_EQ(buyer.trade.stall.remote[6][0].price, 11u);
+    EXPECT_TRUE(buyer.trade.stall.remote[6][1].stack.IsEmpty());
+
+    buyer.viewedSlot = 6;
+    TradeContext browsing = buyer.Context();
+    ConfigureTradePanel(browsing, TradeMode::kOtherStall);
+    EXPECT_EQ(buyer.trade.rows.size(), 1u);  // the unknown line is not offered
+
+    ApplyStallList(context, 6, {});
+    EXPECT_FALSE(buyer.trade.stall.remote.contains(6));
+}
+
+}  // namespace

@@ -139,6 +139,20 @@ void HandleStallMessages(TradeContext& context, std::span<const StallMessage> re
     }
 }
 
+void ApplyStallList(TradeContext& context, std::uint8_t slot, const std::vector<StallListLine>& lines)
+{
+    auto& remote = context.trade.stall.remote;
+    if (lines.empty()) {
+        remote.erase(slot);
+        return;
+    }
+    std::vector<StallEntry>& entries = remote[slot];
+    entries.clear();
+    for (const StallListLine& line : lines) {
+        entries.push_back({UnpackUnit(context, line.unit), line.price});
+    }
+}
+
 void WaitForStallSellers(TradeContext& context, float frameSeconds)
 {
     std::vector<PendingStallPurchase>& pending = context.trade.stall.pending;

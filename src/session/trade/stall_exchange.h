@@ -18,7 +18,11 @@ void SendStallPurchase(TradeContext& context, const StallMessage& message);
 // an answer to a pending purchase, a request to the own stall (always answered).
 void HandleStallMessages(TradeContext& context, std::span<const StallMessage> received);
 
-// Pending purchases whose seller stays away kStallAbsentSeconds get their money back.
+// Another player's stall list: an empty one removes that player's stall, any other
+// replaces it, each line a unit (checked as it is unpacked) and its unit price.
+void ApplyStallList(TradeContext& context, std::uint8_t slot, const std::vector<StallListLine>& lines);
+
+// Pending purchases whose seller stays away kSellerAbsentSeconds get their money back.
 void WaitForStallSellers(TradeContext& context, float frameSeconds);
 
 // While the stall is open: the first eight entries go out when they changed or the
