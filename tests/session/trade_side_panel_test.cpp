@@ -160,3 +160,45 @@ TEST(SessionStall, ThePauseMenusEntryOpensTheStallWhereThePlayerStands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SessionStall, TheUseKeyBrowsesTheStallOfASellerAheadAndWithinReach)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t role;
+        Vector3 seller;
+        bool listArrived;
+        bool browses;
+    };
+    const Case cases[] = {
+        {"ahead", kLanRoleHost, {0.0f, 70.7f, 3.0f}, true, true},
+        {"too far", kLanRoleHost, {0.0f, 70.7f, 4.6f}, true, false},
+        {"behind", kLanRoleHost, {0.0f, 70.7f, -3.0f}, true, false},
+        {"aside", kLanRoleHost, {3.0f, 70.7f, 2.0f}, true, false},
+        {"no list yet", kLanRoleHost, {0.0f, 70.7f, 3.0f}, false, false},
+        {"no network", kLanRoleNone, {0.0f, 70.7f, 3.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        ShopSession shop;
+        GameSession& session = shop.session;
+        session.use.panels = UsePanels{};
+        session.use.panels.containerOpen = true;
+        session.lanSession.TakeRole(c.role, 0);
+        session.player.playerBody.position = {0.0f, 70.0f, 0.0f};
+        session.player.camera.yaw = 0.0f;
+        session.player.camera.pitch = 0.0f;
+        session.lanSession.RemotePlayers()[2] = {true, c.seller};
+        if (c.listArrived) session.trade.stall.remote[2] = {{Unit(kBread), 4}};
+        EXPECT_EQ(BrowseNearbyStall(session), c.browses) << c.name;
+        EXPECT_EQ(session.use.panels.browsedStall, c.browses ? 2 : -1) << c.name;
+        EXPECT_EQ(session.use.panels.inventoryOpen, c.browses) << c.name;
+        EXPECT_EQ(session.use.panels.containerOpen, !c.browses) << c.name;
+        if (c.browses) {
+            EXPECT_EQ(SessionTradeMode(session), TradeMode::kOtherStall) << c.name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,10 +1,13 @@
 #include "session/trade/session_trade.h"
 
+#include <cmath>
+
 #include "content/recipe_book.h"
 #include "platform/app_window.h"
 #include "rules/coins.h"
 #include "saves/key_bindings.h"
 #include "session/game_session.h"
+#include "session/input/held_item.h"
 #include "session/input/play_input.h"
 #include "session/step/step_input.h"
 #include "session/trade/merchant_trade.h"
@@ -18,6 +21,11 @@
 #include "session/world_objects/shared_ground_objects.h"
 
 namespace {
+
+constexpr float kStallBrowseHeight = 0.9f;
+constexpr float kStallBrowseReach = 4.5f;
+constexpr float kStallBrowseNearest = 0.01f;
+constexpr float kStallBrowseFacing = 0.8f;
 
 TradePanelFlags FlagsOf(const GameSession& session, const SessionTrade& trade)
 {
@@ -88,6 +96,32 @@ StallCustomers CustomersOf(GameSession& session)
 }
 
 }  // namespace
+
+bool BrowseNearbyStall(GameSession& session)
+{
+    if (session.lanSession.Role() == kLanRoleNone) return false;
+    const HandAim aim = AimOf(session);
+    const auto& players = session.lanSession.RemotePlayers();
+    for (std::size_t slot = 0; slot < players.size(); ++slot) {
+        // A seller whose stall list has arrived; the table keeps no stall flag of its own.
+        if (!players[slot].active || !session.trade.stall.remote.contains(static_cast<std::uint8_t>(slot))) continue;
+        const Vector3 offset = players[slot].position + Vector3{0.0f, kStallBrowseHeight, 0.0f} - aim.eye;
+        const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        if (distance > kStallBrowseReach || distance < kStallBrowseNearest) continue;
+        const float facing =
+            (aim.direction.x * offset.x + aim.direction.y * offset.y + aim.direction.z * offset.z) / distance;
+        if (facing < kStallBrowseFacing) continue;
+        UsePanels& panels = session.use.panels;
+        panels.browsedStall = static_cast<std::int32_t>(slot);
+        panels.containerOpen = false;
+        panels.boardOpen = false;
+        panels.shopOpen = false;
+        panels.inventoryOpen = true;
+        panels.shopListReset = true;
+        return true;
+    }
+    return false;
+}
 
 TradeMode SessionTradeMode(const GameSession& session)
 {

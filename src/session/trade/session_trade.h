@@ -17,6 +17,11 @@ TradeMode SessionTradeMode(const GameSession& session);
 // Runs `step` with the trade context of this frame; nothing without an item registry.
 void WithTradeContext(GameSession& session, const std::function<void(TradeContext&)>& step);
 
+// The use key's link to another player's open stall: the first seller whose chest point
+// lies within reach and ahead of the view opens in the inventory's trade panel. True when
+// it took the press; never without a network role.
+bool BrowseNearbyStall(GameSession& session);
+
 // The gameplay section: the browsed stall, customers, opening, closing and packing up.
 void RunSessionStall(GameSession& session);
 
