@@ -115,12 +115,23 @@ TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
     session.use.panels.shopOpen = false;
     session.trade.stall.open = true;
     session.trade.stall.markup = 1.2f;
+    session.trade.stall.markupFromRules = true;  // set earlier in the session
     ASSERT_TRUE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
     UiBatch batch;
     ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
     EXPECT_EQ(shop.drawnTitle, "Tu puesto (0 de 8)");
     EXPECT_EQ(shop.drawnPurse, "");
     EXPECT_TRUE(session.trade.panel.stepperShown);
+
+    // The inventory closes and opens again on the stall's second tab: back to the first.
+    session.trade.panel.tab = 1;
+    session.use.panels.inventoryOpen = false;
+    session.player.playerBody.onGround = 1;
+    RunSessionStall(session);
+    ASSERT_TRUE(session.trade.stall.open);
+    session.use.panels.inventoryOpen = true;
+    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    EXPECT_EQ(session.trade.panel.tab, 0u);
     EXPECT_EQ(session.trade.panel.stepperLabel, "120 % del valor");
     EXPECT_EQ(session.trade.panel.tabLabels[0], "En venta");
     EXPECT_EQ(session.trade.panel.buttonLabels[0], "Quitar");

@@ -195,6 +195,8 @@ void RunSessionStall(GameSession& session)
     WithTradeContext(session, [&](TradeContext& context) {
         RunPlayerStall(context, input, customers, session.use.panels.browsedStall);
     });
+    // A trade shown again after the panel was away starts on its first tab.
+    if (SessionTradeMode(session) == TradeMode::kNone) session.trade.shownMode = TradeMode::kNone;
 }
 
 void RunSessionStallExchange(GameSession& session)
