@@ -111,8 +111,8 @@ void DrawRow(const TradePanel& panel, UiBatch& batch, const TradeRow& row, float
     char count[24];
     std::snprintf(count, sizeof count, " x%u", row.count);
     const std::string name = FitPanelText(batch, row.name + count, w - kNameRoom, 1.0f);
-    batch.DrawTextShadowed(x + kNameLeft, rowTop + 4.0f, name.c_str(), row.nameColour != 0 ? row.nameColour : kPanelWhite,
-                           1.0f);
+    const std::uint32_t nameColour = row.nameColour != 0 ? row.nameColour : kPanelWhite;
+    batch.DrawTextShadowed(x + kNameLeft, rowTop + 4.0f, name.c_str(), nameColour, 1.0f);
     if (!row.secondLine.empty()) {
         const std::string second = FitPanelText(batch, row.secondLine, w - kNameRoom, kSecondLineScale);
         batch.DrawTextShadowed(x + kNameLeft, rowTop + 4.0f + line, second.c_str(), kTextGrey, kSecondLineScale);
@@ -172,7 +172,8 @@ void DrawMerchantPanel(TradePanel& panel, UiBatch& batch, float mouseX, float mo
     const PageSpan span = SpanOf(panel, rowCount);
     panel.firstRow = span.first;
     if (rows.empty()) {
-        const char* notice = panel.tab == 0 ? "No queda nada a la venta hoy" : "No llevas nada que se pueda vender aquí";
+        const char* notice =
+            panel.tab == 0 ? "No queda nada a la venta hoy" : "No llevas nada que se pueda vender aquí";
         batch.DrawTextShadowed(x + kInset, y + kNoticeTop, notice, kTextGrey, 1.0f);
     }
     for (std::uint32_t i = 0; i < span.perPage && span.first + i < rowCount; ++i) {

@@ -241,7 +241,8 @@ TEST(OwnStall, PuttingMovesTheWholeStackUntilTheStallIsFull)
     ConfigureTradePanel(context, TradeMode::kOwnStall);
     EXPECT_EQ(rig.trade.title, "Tu puesto (0 de 8)");
     ASSERT_EQ(rig.trade.rows.size(), 9u);  // the bound ring cannot go on a stall
-    EXPECT_EQ(rig.trade.rows[0].priceText, game::CoinText(game::StallSalePrice(rig.book, Unit(kBread), 1.0f), rig.prices) + " c/u");
+    const std::uint64_t unitPrice = game::StallSalePrice(rig.book, Unit(kBread), 1.0f);
+    EXPECT_EQ(rig.trade.rows[0].priceText, game::CoinText(unitPrice, rig.prices) + " c/u");
     for (int put = 0; put < 8; ++put) {
         ConfigureTradePanel(context, TradeMode::kOwnStall);
         ApplyTradeAction(context, TradeMode::kOwnStall, RowButton(0, 1, false));

@@ -55,8 +55,12 @@ TradeNetwork NetworkOf(GameSession& session)
     LanSession& lan = session.lanSession;
     TradeNetwork network;
     network.connectedClient = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
-    network.slotPresent = [&lan](std::uint8_t slot) { return slot < kLanPlayerSlots && lan.RemotePlayers()[slot].active; };
-    network.sendPurchase = [&lan](const StallMessage& message) { LanSendStallPurchase(lan, EncodeStallMessage(message)); };
+    network.slotPresent = [&lan](std::uint8_t slot) {
+        return slot < kLanPlayerSlots && lan.RemotePlayers()[slot].active;
+    };
+    network.sendPurchase = [&lan](const StallMessage& message) {
+        LanSendStallPurchase(lan, EncodeStallMessage(message));
+    };
     network.sendStallList = [&lan](const std::vector<StallListLine>& lines) { LanSendStallList(lan, lines); };
     network.sculpts = &session.world.groundObjects.shared.sculptTexts;
     return network;

@@ -132,8 +132,9 @@ void BuyFromOtherStall(TradeContext& context, std::uint32_t index)
     game::Inventory& inventory = context.player.inventory;
     const std::uint64_t held = game::CoinsHeld(inventory, tables.prices);
     if (!game::SpendCoins(inventory, entry.price, tables.prices, tables.items)) {
-        trade.status = held < entry.price ? "No te llega el dinero: cuesta " + game::CoinText(entry.price, tables.prices) +
-                                                " y llevas " + game::CoinText(held, tables.prices)
+        trade.status = held < entry.price ? "No te llega el dinero: cuesta " +
+                                                game::CoinText(entry.price, tables.prices) + " y llevas " +
+                                                game::CoinText(held, tables.prices)
                                           : std::string("Haz sitio para el cambio");
         return;
     }

@@ -78,6 +78,6 @@ struct SessionTrade {
     std::string status;                  // under the list; Spanish, translated when drawn
     MerchantStockCache stocks;
     MarketStall stall;
-    TradeMode shownMode = TradeMode::kNone;
-    bool panelPlaced = false;  // the panel fits beside the inventory this frame  // a new kind of trade starts on the first tab, top row
+    TradeMode shownMode = TradeMode::kNone;  // a new kind of trade starts on the first tab, top row
+    bool panelPlaced = false;                // the panel fits beside the inventory this frame
 };

@@ -16,7 +16,8 @@ bool Inside(const TradePanel& panel, float x, float y)
 
 bool Clickable(const GameSession& session, float x, float y)
 {
-    return session.trade.panelPlaced && SessionTradeMode(session) != TradeMode::kNone && Inside(session.trade.panel, x, y);
+    return session.trade.panelPlaced && SessionTradeMode(session) != TradeMode::kNone &&
+           Inside(session.trade.panel, x, y);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const Si
 {
     SessionTrade& trade = session.trade;
     SidePanelRect rect;
-    trade.panelPlaced = SessionTradeMode(session) != TradeMode::kNone && PlaceSidePanel(interfaceWidth, inventory, rect);
+    trade.panelPlaced =
+        SessionTradeMode(session) != TradeMode::kNone && PlaceSidePanel(interfaceWidth, inventory, rect);
     if (!trade.panelPlaced) return false;
     TradePanel& panel = trade.panel;
     panel.left = rect.x;
@@ -84,8 +86,8 @@ std::optional<game::ItemStack> TradeOfferUnderMouse(const GameSession& session, 
 {
     if (!Clickable(session, mouseX, mouseY)) return std::nullopt;
     const SessionTrade& trade = session.trade;
-    const std::int32_t row =
-        session.app.inGamePanels.offerAtPoint(trade.panel, mouseX, mouseY, static_cast<std::uint32_t>(trade.rows.size()));
+    const std::uint32_t rowCount = static_cast<std::uint32_t>(trade.rows.size());
+    const std::int32_t row = session.app.inGamePanels.offerAtPoint(trade.panel, mouseX, mouseY, rowCount);
     if (row < 0 || static_cast<std::size_t>(row) >= trade.sources.size()) return std::nullopt;
     return TradeRowStack(session, static_cast<std::uint32_t>(row));
 }
