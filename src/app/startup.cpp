@@ -45,6 +45,7 @@
 #include "screens/crafting_panel_calls.h"
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
+#include "screens/trade_panel.h"
 #include "session/app_context.h"
 
 namespace {
@@ -252,6 +253,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.starfield = &state.starfield;
     context.noSave = noSave;
     screens::FillCraftingPanelCalls(context.inGamePanels);
+    screens::FillTradePanelCalls(context.inGamePanels);
     ProgramState* owner = &state;
     context.modsPrint = [owner]() -> const data::ModsPrint& {
         if (!owner->modsPrint)

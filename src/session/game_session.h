@@ -19,6 +19,7 @@
 #include "session/run_game.h"
 #include "session/session_panels.h"
 #include "session/session_server.h"
+#include "session/trade/trade_records.h"
 #include "session/upkeep/upkeep_state.h"
 #include "session/use/session_use.h"
 
@@ -51,6 +52,7 @@ struct GameSession {
     SessionPlayer player;
     SessionHand hand;
     SessionUse use;
+    SessionTrade trade;
     SessionFarming farming;
     SessionRuleState rules;
     SessionPanels panels;

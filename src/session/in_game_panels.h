@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/crafting.h"
+#include "session/trade/trade_panel_records.h"
 
 // The in-game panels that the screens draw and the session feeds. The session keeps each
 // panel's small state record for the whole session, places it every frame and calls the
@@ -113,4 +115,23 @@ struct InGamePanels {
     // The frame's typed UTF-16 code units while the search box has the keyboard.
     std::function<void(screens::CraftingPanel& panel, std::u16string_view typed, const game::RecipeBook& recipes)>
         typeIntoCraftingSearch = [](screens::CraftingPanel&, std::u16string_view, const game::RecipeBook&) {};
+    // The trade panel beside the inventory: one frame with the title, the purse text (shown
+    // while the stepper is off), the rows and the status line; it clamps the first row.
+    std::function<void(screens::TradePanel& panel, UiBatch& batch, float mouseX, float mouseY, const std::string& title,
+                       const std::string& purse, const std::vector<screens::TradeRow>& rows,
+                       const std::string& status)>
+        drawMerchantPanel = [](screens::TradePanel&, UiBatch&, float, float, const std::string&, const std::string&,
+                               const std::vector<screens::TradeRow>&, const std::string&) {};
+    // A left click inside the trade panel; `wholeRow` (Shift) takes the whole stack or stock.
+    std::function<screens::TradeAction(screens::TradePanel& panel, float mouseX, float mouseY, bool wholeRow,
+                                       const std::vector<screens::TradeRow>& rows)>
+        tradePanelActionAt = [](screens::TradePanel&, float, float, bool, const std::vector<screens::TradeRow>&) {
+            return screens::TradeAction{};
+        };
+    // The wheel over the trade panel (positive upwards): the list moves by one row.
+    std::function<void(screens::TradePanel& panel, float wheel, std::uint32_t rowCount)> scrollTradePanel =
+        [](screens::TradePanel&, float, std::uint32_t) {};
+    // The trade row under the mouse, -1 for none (the session shows its tooltip).
+    std::function<std::int32_t(const screens::TradePanel& panel, float mouseX, float mouseY, std::uint32_t rowCount)>
+        offerAtPoint = [](const screens::TradePanel&, float, float, std::uint32_t) { return -1; };
 };

@@ -13,6 +13,7 @@
 #include "session/saving/session_saving.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
+#include "session/trade/session_trade.h"
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
@@ -49,6 +50,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
+    RunSessionStall(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
@@ -65,6 +67,7 @@ void HandToNetworkSession(GameSession& /*session*/) {}
 void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
+    RunSessionStallExchange(session);
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
 void RunJoiningPlayers(GameSession& /*session*/) {}

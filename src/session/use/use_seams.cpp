@@ -1,9 +1,10 @@
 #include "session/use/use_seams.h"
 
 #include "session/game_session.h"
+#include "session/trade/session_trade.h"
 
 bool TalkToVillagers(GameSession& /*session*/) { return false; }
-bool BrowseOtherPlayersStall(GameSession& /*session*/) { return false; }
+bool BrowseOtherPlayersStall(GameSession& session) { return BrowseNearbyStall(session); }
 bool SetVehicleDown(GameSession& /*session*/) { return false; }
 
 std::string RiddenPetName(const GameSession& /*session*/) { return {}; }

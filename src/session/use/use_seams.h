@@ -16,8 +16,7 @@ struct PlacedFurniture;
 
 // Talking to villagers and guides; true when it took the press.
 bool TalkToVillagers(GameSession& session);
-// Browsing another player's open stall; true when it took the press. Needs the remote
-// players' state, which the network session does not keep yet.
+// Browsing another player's open stall (the trade room's); true when it took the press.
 bool BrowseOtherPlayersStall(GameSession& session);
 // Setting a held vehicle down; true when it took the press.
 bool SetVehicleDown(GameSession& session);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "net/lan_session.h"
+
+// The market stall's messages to the other players: a purchase request or its answer
+// (type 40, 29 bytes) and the list of the own stall's entries (type 39). The least
+// network session has no peers, so both send nothing yet.
+
+inline constexpr std::size_t kStallPurchaseBytes = 29;
+inline constexpr std::size_t kStallListLimit = 8;
+
+// One entry of a stall list: the unit's 16 packed bytes and its unit price in copper.
+struct StallListLine {
+    std::array<std::uint8_t, 16> unit{};
+    std::uint32_t price = 0;
+};
+
+inline void LanSendStallPurchase(LanSession& /*lan*/, const std::array<std::uint8_t, kStallPurchaseBytes>& /*bytes*/)
+{
+}
+
+inline void LanSendStallList(LanSession& /*lan*/, const std::vector<StallListLine>& /*lines*/) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/vector_math.h"
+
+struct GameSession;
+
+// What the stall asks of the creature world about villagers. The creature world has no
+// villagers and sends nobody on errands yet, so each answers as an empty world does.
+
+// Whether the creature species' faction role is villager.
+bool IsVillagerSpecies(const GameSession& session, std::int32_t species);
+// Sends a villager from within the radius to the point (only between 6:00 and 20:00);
+// its entity id, 0 when nobody comes.
+std::int32_t CallStallCustomer(GameSession& session, const Vector3& point, float radius);
+bool IsOnErrand(const GameSession& session, std::int32_t entity);
+bool HasReachedErrand(const GameSession& session, std::int32_t entity);

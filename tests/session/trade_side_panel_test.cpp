@@ -1,0 +1,215 @@
+#include "session/trade/trade_side_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "render/ui_batch.h"
+#include "session/game_session.h"
+#include "session/trade/merchant_trade.h"
+#include "session/trade/session_trade.h"
+#include "trade_fixture.h"
+
+namespace {
+
+using namespace trade_testing;
+
+TEST(SidePanel, BesideTheInventoryCentredOnItAndRefusedWhenTooNarrow)
+{
+    struct Case {
+        float interfaceWidth;
+        SidePanelRect inventory;
+        bool fits;
+        SidePanelRect placed;
+    };
+    const Case cases[] = {
+        {1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}, true, {690.0f, 130.0f, 560.0f, 460.0f}},
+        {1034.0f, {100.0f, 0.0f, 578.0f, 300.0f}, true, {690.0f, 12.0f, 420.0f, 460.0f}},
+        {1033.0f, {100.0f, 0.0f, 578.0f, 300.0f}, false, {690.0f, 12.0f, 419.0f, 460.0f}},
+    };
+    for (const Case& c : cases) {
+        SidePanelRect placed;
+        EXPECT_EQ(PlaceSidePanel(c.interfaceWidth, c.inventory, placed), c.fits) << c.interfaceWidth;
+        EXPECT_FLOAT_EQ(placed.x, c.placed.x);
+        EXPECT_FLOAT_EQ(placed.y, c.placed.y);
+        EXPECT_FLOAT_EQ(placed.width, c.placed.width);
+        EXPECT_FLOAT_EQ(placed.height, c.placed.height);
+    }
+}
+
+// A session with the merchant panel open at a counter, the screens' calls recorded.
+struct ShopSession {
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    TradeRig rig;
+    std::string drawnPurse;
+    std::string drawnTitle;
+    std::size_t drawnRows = 0;
+    screens::TradeAction nextAction;
+
+    ShopSession()
+    {
+        session.items = &rig.items;
+        session.rules.priceBook = rig.book;
+        session.rules.files.economy.prices = rig.prices;
+        session.character.hero.inventory = rig.inventory;
+        session.character.hero.inventory.purse = 25;
+        session.world.clock.day = 3;
+        UsePanels& panels = session.use.panels;
+        panels.inventoryOpen = true;
+        panels.shopOpen = true;
+        panels.shopCounter = kCounter;
+        panels.shopListReset = true;
+        session.trade.stocks.entries[MerchantStockKey(kCounter)] = {3, {Offer(kBread, kBreadPrice, 5)}};
+        app.inGamePanels.drawMerchantPanel = [this](screens::TradePanel&, UiBatch&, float, float,
+                                                    const std::string& title, const std::string& purse,
+                                                    const std::vector<screens::TradeRow>& rows, const std::string&) {
+            drawnTitle = title;
+            drawnPurse = purse;
+            drawnRows = rows.size();
+        };
+        app.inGamePanels.tradePanelActionAt = [this](screens::TradePanel&, float, float, bool whole,
+                                                     const std::vector<screens::TradeRow>&) {
+            screens::TradeAction action = nextAction;
+            action.wholeRow = whole;
+            return action;
+        };
+    }
+};
+
+TEST(SessionTradePanel, DrawsTheMerchantsRowsWithThePurseAndBuysOnAClick)
+{
+    ShopSession shop;
+    GameSession& session = shop.session;
+    UiBatch batch;
+    EXPECT_FALSE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));  // not placed yet
+    ASSERT_TRUE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    session.trade.panel.tab = 1;
+    session.trade.status = "viejo";
+    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    EXPECT_EQ(session.trade.panel.tab, 0u);  // a counter just opened starts on its first tab
+    EXPECT_EQ(session.trade.status, "");
+    EXPECT_EQ(shop.drawnTitle, "Mercader · peligro 1");
+    EXPECT_EQ(shop.drawnPurse, "Llevas 25 de cobre");
+    EXPECT_EQ(shop.drawnRows, 1u);
+
+    shop.nextAction = RowButton(0, 0);
+    EXPECT_FALSE(ClickSessionTradePanel(session, 10.0f, 10.0f, true));  // outside the panel
+    EXPECT_TRUE(ClickSessionTradePanel(session, 700.0f, 200.0f, true));
+    EXPECT_EQ(session.character.hero.inventory.purse, 5u);  // two of five: all the money allows
+    EXPECT_EQ(session.trade.stocks.entries[MerchantStockKey(kCounter)].stock[0].stock, 3u);
+    const std::optional<game::ItemStack> offer = TradeRowStack(session, 0);
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_EQ(offer->item, kBread);
+    EXPECT_EQ(offer->count, 3u);
+
+    // Closing the shop with the inventory leaves no panel to place.
+    session.use.panels.shopOpen = false;
+    EXPECT_FALSE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    EXPECT_FALSE(ClickSessionTradePanel(session, 700.0f, 200.0f, false));
+}
+
+TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
+{
+    ShopSession shop;
+    GameSession& session = shop.session;
+    session.use.panels.shopOpen = false;
+    session.trade.stall.open = true;
+    session.trade.stall.markup = 1.2f;
+    session.trade.stall.markupFromRules = true;  // set earlier in the session
+    ASSERT_TRUE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    UiBatch batch;
+    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    EXPECT_EQ(shop.drawnTitle, "Tu puesto (0 de 8)");
+    EXPECT_EQ(shop.drawnPurse, "");
+    EXPECT_TRUE(session.trade.panel.stepperShown);
+
+    // The inventory closes and opens again on the stall's second tab: back to the first.
+    session.trade.panel.tab = 1;
+    session.use.panels.inventoryOpen = false;
+    session.player.playerBody.onGround = 1;
+    RunSessionStall(session);
+    ASSERT_TRUE(session.trade.stall.open);
+    session.use.panels.inventoryOpen = true;
+    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    EXPECT_EQ(session.trade.panel.tab, 0u);
+    EXPECT_EQ(session.trade.panel.stepperLabel, "120 % del valor");
+    EXPECT_EQ(session.trade.panel.tabLabels[0], "En venta");
+    EXPECT_EQ(session.trade.panel.buttonLabels[0], "Quitar");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SessionStall, ThePauseMenusEntryOpensTheStallWhereThePlayerStands)
+{
+    ShopSession shop;
+    GameSession& session = shop.session;
+    session.use.panels.shopOpen = false;
+    session.rules.files.economy.stall.markupStart = 1.4f;
+    session.player.playerBody.onGround = 1;
+    session.player.camera.yaw = 0.5f;
+    RunSessionStall(session);
+    EXPECT_FLOAT_EQ(session.trade.stall.markup, 1.4f);  // the rules' start, once
+    ASSERT_TRUE(session.menus.seams.toggleStall);
+    session.menus.seams.toggleStall();
+    RunSessionStall(session);
+    EXPECT_TRUE(session.trade.stall.open);
+    EXPECT_FLOAT_EQ(session.trade.stall.yaw, 0.5f);
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_TRUE(session.panels.hudMessages.entries[0].text.starts_with("Tienda abierta"));
+    EXPECT_EQ(SessionTradeMode(session), TradeMode::kOwnStall);
+
+    session.trade.stall.markup = 2.0f;
+    session.trade.stall.entries.push_back({Unit(kBread, 3), 12});
+    session.player.playerBody.onGround = 0;  // a fall closes it and the goods come back
+    RunSessionStall(session);
+    EXPECT_FALSE(session.trade.stall.open);
+    EXPECT_TRUE(session.trade.stall.entries.empty());
+    EXPECT_EQ(session.character.hero.inventory.slots[0].count, 3u);
+    EXPECT_FLOAT_EQ(session.trade.stall.markup, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SessionStall, TheUseKeyBrowsesTheStallOfASellerAheadAndWithinReach)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t role;
+        Vector3 seller;
+        bool listArrived;
+        bool browses;
+    };
+    const Case cases[] = {
+        {"ahead", kLanRoleHost, {0.0f, 70.7f, 3.0f}, true, true},
+        {"too far", kLanRoleHost, {0.0f, 70.7f, 4.6f}, true, false},
+        {"behind", kLanRoleHost, {0.0f, 70.7f, -3.0f}, true, false},
+        {"aside", kLanRoleHost, {3.0f, 70.7f, 2.0f}, true, false},
+        {"no list yet", kLanRoleHost, {0.0f, 70.7f, 3.0f}, false, false},
+        {"no network", kLanRoleNone, {0.0f, 70.7f, 3.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        ShopSession shop;
+        GameSession& session = shop.session;
+        session.use.panels = UsePanels{};
+        session.use.panels.containerOpen = true;
+        session.lanSession.TakeRole(c.role, 0);
+        session.player.playerBody.position = {0.0f, 70.0f, 0.0f};
+        session.player.camera.yaw = 0.0f;
+        session.player.camera.pitch = 0.0f;
+        session.lanSession.RemotePlayers()[2] = {true, c.seller};
+        if (c.listArrived) session.trade.stall.remote[2] = {{Unit(kBread), 4}};
+        EXPECT_EQ(BrowseNearbyStall(session), c.browses) << c.name;
+        EXPECT_EQ(session.use.panels.browsedStall, c.browses ? 2 : -1) << c.name;
+        EXPECT_EQ(session.use.panels.inventoryOpen, c.browses) << c.name;
+        EXPECT_EQ(session.use.panels.containerOpen, !c.browses) << c.name;
+        if (c.browses) {
+            EXPECT_EQ(SessionTradeMode(session), TradeMode::kOtherStall) << c.name;
+        }
+    }
+}
+
+}  // namespace
