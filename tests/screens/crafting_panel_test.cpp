@@ -8,13 +8,13 @@
 #include "screens/crafting_panel_calls.h"
 #include "screens/panel_look.h"
 #include "screens/recipe_lists.h"
-#include "support/drawn_texts.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
 using crafting_test::CraftingWorld;
 using game::CraftStation;
-using testing_support::FindDrawnText;
+using testing_support::FindText;
 
 constexpr std::uint32_t kHandOnly = 1u;
 constexpr std::uint32_t kForgeNear = 1u | (1u << 2);
@@ -120,7 +120,7 @@ TEST(CraftingPanel, TheSessionsRecordDrawsAndAnswersThroughThePanel)
     calls.refreshCraftingSelection(world.panel, world.recipes);
     EXPECT_EQ(world.panel.selected, static_cast<std::int32_t>(world.stickRecipe));
     calls.drawCraftingPanel(world.panel, batch, 0.0f, 0.0f, world.recipes, world.inventory, world.items, kHandOnly);
-    EXPECT_TRUE(FindDrawnText(batch, "Palo").has_value());
+    EXPECT_TRUE(FindText(batch, "Palo").has_value());
     EXPECT_EQ(calls.recipeAtPoint(world.panel, layout.list.x + 1.0f, layout.list.y + 1.0f, world.recipes),
               static_cast<std::int32_t>(world.stickRecipe));
     calls.typeIntoCraftingSearch(world.panel, u"espada", world.recipes);
@@ -203,8 +203,8 @@ TEST(CraftingPanel, CreativeModeFillsOneStackWithoutMaterialsOrStation)
     world.panel.selected = static_cast<std::int32_t>(world.swordRecipe);
     EXPECT_EQ(world.ClickOn(world.Layout().allButton, false, 0u).crafts, 1u);  // a stack of one: at least one
     const UiBatch batch = world.Draw(0u);
-    EXPECT_TRUE(FindDrawnText(batch, "Modo creativo: sin estación ni materiales").has_value());
-    for (const auto& text : testing_support::DrawnTexts(batch))
+    EXPECT_TRUE(FindText(batch, "Modo creativo: sin estación ni materiales").has_value());
+    for (const auto& text : testing_support::RecordedTexts(batch))
         EXPECT_EQ(text.text.find("tienes"), std::string::npos) << text.text;
 }
 
@@ -356,56 +356,56 @@ TEST(CraftingPanel, TheDetailShowsYieldMaterialsStatusAndButtons)
     const float step = 18.0f;
 
     UiBatch batch = world.Draw(kForgeNear);
-    const auto yield = FindDrawnText(batch, "Da 4");
+    const auto yield = FindText(batch, "Da 4");
     ASSERT_TRUE(yield.has_value());
     EXPECT_FLOAT_EQ(yield->x, layout.detail.x + 54.0f);
     EXPECT_FLOAT_EQ(yield->y, layout.detail.y + 5.0f + step);
-    EXPECT_EQ(yield->color, screens::kTextGrey);
-    const auto station = FindDrawnText(batch, "Fragua: cerca");
+    EXPECT_EQ(yield->colour, screens::kTextGrey);
+    const auto station = FindText(batch, "Fragua: cerca");
     ASSERT_TRUE(station.has_value());
     EXPECT_FLOAT_EQ(station->y, layout.detail.y + 54.0f);
-    EXPECT_EQ(station->color, screens::kAccentGreen);
-    const auto heading = FindDrawnText(batch, "Materiales");
+    EXPECT_EQ(station->colour, screens::kAccentGreen);
+    const auto heading = FindText(batch, "Materiales");
     ASSERT_TRUE(heading.has_value());
     EXPECT_FLOAT_EQ(heading->y, layout.detail.y + 54.0f + step + 6.0f);
-    const auto have = FindDrawnText(batch, "tienes 14");
+    const auto have = FindText(batch, "tienes 14");
     ASSERT_TRUE(have.has_value());
     EXPECT_FLOAT_EQ(have->x + 9.0f * 8.0f, layout.detail.x + layout.detail.width);  // right-aligned
-    EXPECT_EQ(have->color, screens::kAccentGreen);
-    const auto needed = FindDrawnText(batch, "2 ×");
+    EXPECT_EQ(have->colour, screens::kAccentGreen);
+    const auto needed = FindText(batch, "2 ×");
     ASSERT_TRUE(needed.has_value());
     EXPECT_FLOAT_EQ(needed->x, layout.detail.x + 26.0f);
     // The name takes what the count and "tienes 14" leave: 270.96 - 26 - 32 - 72 - 8.
-    const auto material = FindDrawnText(batch, "Lingote de hie..");
+    const auto material = FindText(batch, "Lingote de hie..");
     ASSERT_TRUE(material.has_value());
     EXPECT_FLOAT_EQ(material->x, layout.detail.x + 26.0f + 32.0f);
-    const auto status = FindDrawnText(batch, "Mayús + clic: todas de una vez");
+    const auto status = FindText(batch, "Mayús + clic: todas de una vez");
     ASSERT_TRUE(status.has_value());
     EXPECT_FLOAT_EQ(status->y, layout.craftButton.y - step - 8.0f);
-    const auto all = FindDrawnText(batch, "Todas (7)");
+    const auto all = FindText(batch, "Todas (7)");
     ASSERT_TRUE(all.has_value());
-    EXPECT_EQ(all->color, screens::kPanelWhite);
-    EXPECT_TRUE(FindDrawnText(batch, "x7").has_value());  // the row's count of crafts
+    EXPECT_EQ(all->colour, screens::kPanelWhite);
+    EXPECT_TRUE(FindText(batch, "x7").has_value());  // the row's count of crafts
 
     // Away from the forge: the station line in warning red, "Fabricar" disabled, one "Todas".
     batch = world.Draw(kHandOnly);
-    const auto away = FindDrawnText(batch, "Fragua: no hay ninguno cerca");
+    const auto away = FindText(batch, "Fragua: no hay ninguno cerca");
     ASSERT_TRUE(away.has_value());
-    EXPECT_EQ(away->color, screens::kWarningRed);
-    const auto hint = FindDrawnText(batch, "Ponte a menos de 3,5 bloques de una fragua");
+    EXPECT_EQ(away->colour, screens::kWarningRed);
+    const auto hint = FindText(batch, "Ponte a menos de 3,5 bloques de una fragua");
     ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(hint->color, screens::kWarningRed);
+    EXPECT_EQ(hint->colour, screens::kWarningRed);
     int craftLabels = 0;
-    for (const auto& text : testing_support::DrawnTexts(batch)) {
-        if (text.text == "Fabricar" && text.y > layout.craftButton.y && text.color != kTextShadowColor) {
-            EXPECT_EQ(text.color, screens::kDimGrey);  // the button's label, not the title
+    for (const auto& text : testing_support::RecordedTexts(batch)) {
+        if (text.text == "Fabricar" && text.y > layout.craftButton.y && text.colour != kTextShadowColor) {
+            EXPECT_EQ(text.colour, screens::kDimGrey);  // the button's label, not the title
             ++craftLabels;
         }
     }
     EXPECT_EQ(craftLabels, 1);
-    const auto none = FindDrawnText(batch, "Todas");
+    const auto none = FindText(batch, "Todas");
     ASSERT_TRUE(none.has_value());
-    EXPECT_EQ(none->color, screens::kDimGrey);
+    EXPECT_EQ(none->colour, screens::kDimGrey);
 }
 
 TEST(CraftingPanel, AnUnknownIngredientShowsAQuestionMarkAndNoIcon)
@@ -414,31 +414,31 @@ TEST(CraftingPanel, AnUnknownIngredientShowsAQuestionMarkAndNoIcon)
     const std::uint32_t odd = world.Recipe("Extraño", world.stick, CraftStation::kHand, {{999, 2}});
     world.panel.selected = static_cast<std::int32_t>(odd);
     const UiBatch batch = world.Draw(kHandOnly);
-    const auto name = FindDrawnText(batch, "?");
+    const auto name = FindText(batch, "?");
     ASSERT_TRUE(name.has_value());
     const screens::CraftingLayout layout = world.Layout();
     EXPECT_FLOAT_EQ(name->x, layout.detail.x + 26.0f + 32.0f);
     const float rowY = layout.detail.y + 54.0f + 18.0f + 4.0f;  // no station line for a hand recipe
     EXPECT_FLOAT_EQ(name->y, rowY);
-    for (const auto& quad : testing_support::DrawnQuads(batch)) {
-        const bool inIconBox = quad.glyph == 0 && quad.x >= layout.detail.x && quad.x < layout.detail.x + 20.0f &&
+    for (const auto& quad : testing_support::RecordedQuads(batch)) {
+        const bool inIconBox = quad.solid && quad.x >= layout.detail.x && quad.x < layout.detail.x + 20.0f &&
                                quad.y >= rowY - 2.0f && quad.y < rowY + 18.0f;
         EXPECT_FALSE(inIconBox) << quad.x << " " << quad.y;
     }
-    EXPECT_TRUE(FindDrawnText(batch, "tienes 0").has_value());
+    EXPECT_TRUE(FindText(batch, "tienes 0").has_value());
 }
 
 TEST(CraftingPanel, EmptyListsSayWhy)
 {
     PanelWorld world;
     world.panel.stationTab = 5;
-    EXPECT_TRUE(FindDrawnText(world.Draw(kHandOnly), "No hay recetas").has_value());
+    EXPECT_TRUE(FindText(world.Draw(kHandOnly), "No hay recetas").has_value());
     world.panel.search = "zzz";
     const UiBatch batch = world.Draw(kHandOnly);
-    const auto nothing = FindDrawnText(batch, "Nada coincide");
+    const auto nothing = FindText(batch, "Nada coincide");
     ASSERT_TRUE(nothing.has_value());
     EXPECT_FLOAT_EQ(nothing->x, world.Layout().list.x + 4.0f);
-    EXPECT_TRUE(FindDrawnText(batch, "Prueba con otra palabra").has_value());
+    EXPECT_TRUE(FindText(batch, "Prueba con otra palabra").has_value());
 }
 
 TEST(CraftingPanel, ALongSearchScrollsLeftSoItsEndAndTheCaretStayInView)
@@ -449,13 +449,13 @@ TEST(CraftingPanel, ALongSearchScrollsLeftSoItsEndAndTheCaretStayInView)
     const screens::CraftingLayout layout = world.Layout();
     const UiBatch batch = world.Draw(kHandOnly);
     // The box is 250.8 wide and the text may take 46 less: its last 25 characters show.
-    const auto shown = FindDrawnText(batch, "pqrstuvwxyz0123456789ABCD");
+    const auto shown = FindText(batch, "pqrstuvwxyz0123456789ABCD");
     ASSERT_TRUE(shown.has_value());
     EXPECT_FLOAT_EQ(shown->x, layout.search.x + 6.0f);
-    EXPECT_EQ(shown->color, screens::kPanelWhite);
+    EXPECT_EQ(shown->colour, screens::kPanelWhite);
     bool caret = false;
-    for (const auto& quad : testing_support::DrawnQuads(batch)) {
-        if (quad.color == screens::kAccentGreen && quad.width == 2.0f && quad.height == 16.0f) {
+    for (const auto& quad : testing_support::RecordedQuads(batch)) {
+        if (quad.colour == screens::kAccentGreen && quad.w == 2.0f && quad.h == 16.0f) {
             EXPECT_FLOAT_EQ(quad.x, layout.search.x + 7.0f + 25.0f * 8.0f);
             caret = true;
         }
@@ -468,20 +468,20 @@ TEST(CraftingPanel, ASwatchStandsInForAMissingIcon)
     PanelWorld world;
     UiBatch batch;
     screens::DrawItemIconOrSwatch(batch, nullptr, world.sword, 10.0f, 20.0f, 20.0f, world.items.Get(world.sword), 120);
-    auto quads = testing_support::DrawnQuads(batch);
+    auto quads = testing_support::RecordedQuads(batch);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_FLOAT_EQ(quads[0].x, 10.0f + 0.43f * 20.0f);  // the handle
-    EXPECT_FLOAT_EQ(quads[0].height, 12.0f);
-    EXPECT_EQ(quads[0].color, PackRgba(94, 99, 104, 120));
+    EXPECT_FLOAT_EQ(quads[0].h, 12.0f);
+    EXPECT_EQ(quads[0].colour, PackRgba(94, 99, 104, 120));
     EXPECT_FLOAT_EQ(quads[1].y, 20.0f + 0.12f * 20.0f);  // the head, in the stone colour
-    EXPECT_EQ(quads[1].color, PackRgba(150, 156, 161, 120));
+    EXPECT_EQ(quads[1].colour, PackRgba(150, 156, 161, 120));
 
     batch = UiBatch{};
     screens::DrawItemIconOrSwatch(batch, nullptr, world.stone, 0.0f, 0.0f, 40.0f, world.items.Get(world.stone), 255);
-    quads = testing_support::DrawnQuads(batch);
+    quads = testing_support::RecordedQuads(batch);
     ASSERT_EQ(quads.size(), 5u);  // a square with its outline
-    EXPECT_FLOAT_EQ(quads[0].width, 28.0f);
-    EXPECT_EQ(quads[1].color, PackRgba(0, 0, 0, 90));
+    EXPECT_FLOAT_EQ(quads[0].w, 28.0f);
+    EXPECT_EQ(quads[1].colour, PackRgba(0, 0, 0, 90));
 
     batch = UiBatch{};
     screens::DrawItemIconOrSwatch(batch, nullptr, 999, 0.0f, 0.0f, 40.0f, nullptr, 255);

@@ -9,7 +9,7 @@
 
 #include "core/translation.h"
 #include "render/ui_batch.h"
-#include "support/drawn_texts.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -139,15 +139,15 @@ TEST(PanelLook, ButtonsAndTabsTakeTheirFillOutlineAndLabelColours)
             screens::DrawPanelTab(batch, 100.0f, 50.0f, 80.0f, 28.0f, "Ok", c.enabledOrSelected, c.hovered);
         else
             screens::DrawPanelButton(batch, 100.0f, 50.0f, 80.0f, 34.0f, "Ok", c.enabledOrSelected, c.hovered);
-        const auto quads = testing_support::DrawnQuads(batch);
+        const auto quads = testing_support::RecordedQuads(batch);
         ASSERT_GE(quads.size(), 5u);
-        EXPECT_EQ(quads[0].color, c.fill);
-        EXPECT_FLOAT_EQ(quads[0].width, 80.0f);
-        EXPECT_EQ(quads[1].color, c.outline);
-        EXPECT_FLOAT_EQ(quads[1].height, c.outlineWidth);  // the top band
-        const auto label = testing_support::FindDrawnText(batch, "Ok");
+        EXPECT_EQ(quads[0].colour, c.fill);
+        EXPECT_FLOAT_EQ(quads[0].w, 80.0f);
+        EXPECT_EQ(quads[1].colour, c.outline);
+        EXPECT_FLOAT_EQ(quads[1].h, c.outlineWidth);  // the top band
+        const auto label = testing_support::FindText(batch, "Ok");
         ASSERT_TRUE(label.has_value());
-        EXPECT_EQ(label->color, c.label);
+        EXPECT_EQ(label->colour, c.label);
         EXPECT_FLOAT_EQ(label->x, 100.0f + (80.0f - 16.0f) / 2.0f);  // centred
     }
 }

@@ -7,11 +7,11 @@
 
 #include "render/ui_batch.h"
 #include "screens/panel_look.h"
-#include "support/drawn_texts.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
-using testing_support::FindDrawnText;
+using testing_support::FindText;
 
 constexpr float kLeft = 100.0f;
 constexpr float kTop = 50.0f;
@@ -76,10 +76,10 @@ TEST(TradePanel, SixRowsAPageAndTheWheelWalksThemOneByOne)
         screens::ScrollTradePanel(panel, step.wheel, 7);
         UiBatch batch = TextBatch();
         screens::DrawMerchantPanel(panel, batch, 0.0f, 0.0f, "Mercader · peligro 3", "Llevas 9 de cobre", rows, "");
-        const auto counter = FindDrawnText(batch, step.counter);
+        const auto counter = FindText(batch, step.counter);
         ASSERT_TRUE(counter.has_value()) << step.counter;
         EXPECT_FLOAT_EQ(counter->x + batch.MeasureText(step.counter, 0.85f), kLeft + kWidth - 18.0f);
-        const auto first = FindDrawnText(batch, step.firstShown);
+        const auto first = FindText(batch, step.firstShown);
         ASSERT_TRUE(first.has_value()) << step.firstShown;
         EXPECT_FLOAT_EQ(first->x, kLeft + 64.0f);
         EXPECT_FLOAT_EQ(first->y, kTop + 86.0f + 4.0f);
@@ -90,7 +90,7 @@ TEST(TradePanel, SixRowsAPageAndTheWheelWalksThemOneByOne)
     EXPECT_EQ(panel.firstRow, 0u);
     UiBatch batch = TextBatch();
     screens::DrawMerchantPanel(panel, batch, 0.0f, 0.0f, "T", "", Rows(6), "");
-    EXPECT_FALSE(FindDrawnText(batch, "1-6 de 6 (rueda)").has_value());
+    EXPECT_FALSE(FindText(batch, "1-6 de 6 (rueda)").has_value());
 }
 
 TEST(TradePanel, TabsSwitchOnlyWhenAnotherIsClickedAndStartAtTheTop)
@@ -147,17 +147,17 @@ TEST(TradePanel, PricesShowInGoldOrDimAndNamesInTheirColourOrWhite)
     rows[1].secondLine = "Raro";
     UiBatch batch = TextBatch();
     screens::DrawMerchantPanel(panel, batch, 0.0f, 0.0f, "T", "P", rows, "");
-    const auto enabledPrice = FindDrawnText(batch, "5 de cobre");
-    const auto disabledPrice = FindDrawnText(batch, "9 de cobre");
+    const auto enabledPrice = FindText(batch, "5 de cobre");
+    const auto disabledPrice = FindText(batch, "9 de cobre");
     ASSERT_TRUE(enabledPrice && disabledPrice);
-    EXPECT_EQ(enabledPrice->color, screens::kGold);
-    EXPECT_EQ(disabledPrice->color, screens::kDimGrey);
+    EXPECT_EQ(enabledPrice->colour, screens::kGold);
+    EXPECT_EQ(disabledPrice->colour, screens::kDimGrey);
     EXPECT_FLOAT_EQ(enabledPrice->x + batch.MeasureText("5 de cobre", 0.9f), kLeft + kWidth - 126.0f);
-    EXPECT_EQ(FindDrawnText(batch, "Pan0 x2")->color, screens::kPanelWhite);
-    EXPECT_EQ(FindDrawnText(batch, "Pan1 x2")->color, PackRgba(200, 100, 50, 255));
-    const auto second = FindDrawnText(batch, "Raro");
+    EXPECT_EQ(FindText(batch, "Pan0 x2")->colour, screens::kPanelWhite);
+    EXPECT_EQ(FindText(batch, "Pan1 x2")->colour, PackRgba(200, 100, 50, 255));
+    const auto second = FindText(batch, "Raro");
     ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->color, screens::kTextGrey);
+    EXPECT_EQ(second->colour, screens::kTextGrey);
     EXPECT_FLOAT_EQ(second->y, kTop + 86.0f + 48.0f + 4.0f + screens::PanelLineStep(batch));
 }
 
@@ -170,15 +170,15 @@ TEST(TradePanel, TheStepperTakesThePursesPlaceAndNarrowsTheTitle)
         panel.stepperLabel = label;
         UiBatch batch = TextBatch();
         screens::DrawMerchantPanel(panel, batch, 0.0f, 0.0f, title, "Llevas 3 de cobre", {}, "");
-        EXPECT_FALSE(FindDrawnText(batch, "Llevas 3 de cobre").has_value());
-        const auto stepperLabel = FindDrawnText(batch, label);
+        EXPECT_FALSE(FindText(batch, "Llevas 3 de cobre").has_value());
+        const auto stepperLabel = FindText(batch, label);
         EXPECT_TRUE(stepperLabel.has_value());
         if (stepperLabel) {
-            EXPECT_EQ(stepperLabel->color, screens::kGold);
+            EXPECT_EQ(stepperLabel->colour, screens::kGold);
         }
         minusLeft = panel.minusLeft;
-        for (const auto& text : testing_support::DrawnTexts(batch)) {
-            if (text.color == screens::kAccentGreen && text.text.starts_with("T")) return text.text.size();
+        for (const auto& text : testing_support::RecordedTexts(batch)) {
+            if (text.colour == screens::kAccentGreen && text.text.starts_with("T")) return text.text.size();
         }
         return std::size_t{0};
     };
@@ -205,21 +205,21 @@ TEST(TradePanel, TheStatusLineOrItsHintAndTheEmptyListNotice)
     screens::TradePanel panel = Panel();
     UiBatch batch = TextBatch();
     screens::DrawMerchantPanel(panel, batch, 0.0f, 0.0f, "T", "P", {}, "");
-    const auto hint = FindDrawnText(batch, "Mayús+clic: toda la fila");
+    const auto hint = FindText(batch, "Mayús+clic: toda la fila");
     ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(hint->color, screens::kDimGrey);
+    EXPECT_EQ(hint->colour, screens::kDimGrey);
     EXPECT_FLOAT_EQ(hint->x, kLeft + 18.0f);
     EXPECT_FLOAT_EQ(hint->y, kTop + kHeight - 18.0f - 0.85f * screens::PanelLineStep(batch));
-    const auto notice = FindDrawnText(batch, "No queda nada a la venta hoy");
+    const auto notice = FindText(batch, "No queda nada a la venta hoy");
     ASSERT_TRUE(notice.has_value());
     EXPECT_FLOAT_EQ(notice->y, kTop + 90.0f);
 
     panel.tab = 1;
     UiBatch second = TextBatch();
     screens::DrawMerchantPanel(panel, second, 0.0f, 0.0f, "T", "P", {}, "El puesto está lleno");
-    EXPECT_EQ(FindDrawnText(second, "El puesto está lleno")->color, screens::kGold);
-    EXPECT_FALSE(FindDrawnText(second, "Mayús+clic: toda la fila").has_value());
-    EXPECT_TRUE(FindDrawnText(second, "No llevas nada que se pueda vender aquí").has_value());
+    EXPECT_EQ(FindText(second, "El puesto está lleno")->colour, screens::kGold);
+    EXPECT_FALSE(FindText(second, "Mayús+clic: toda la fila").has_value());
+    EXPECT_TRUE(FindText(second, "No llevas nada que se pueda vender aquí").has_value());
 }
 
 }  // namespace

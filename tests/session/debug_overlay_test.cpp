@@ -6,7 +6,7 @@
 #include "platform/key_codes.h"
 #include "render/null_render_device.h"
 #include "render/ui_batch.h"
-#include "ui_quads.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -95,9 +95,9 @@ TEST(DebugOverlay, ThePanelShowsOnlyInDevModeAndTheInfoPanelMovesBelowIt)
     const float line = batch.LineAdvance(1.0f);
     EXPECT_EQ(panel[0].x, 12.0f);
     EXPECT_EQ(panel[0].y, 12.0f);
-    EXPECT_EQ(panel[0].width, 440.0f);
-    EXPECT_EQ(panel[0].height, line * 8.0f + 16.0f);
-    EXPECT_EQ(InfoPanelTopOf(session), 12.0f + panel[0].height + 10.0f + 2.0f * line + 8.0f);
+    EXPECT_EQ(panel[0].w, 440.0f);
+    EXPECT_EQ(panel[0].h, line * 8.0f + 16.0f);
+    EXPECT_EQ(InfoPanelTopOf(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
     EXPECT_GT(GatherDebugOverlayFacts(session).residentBytes, 0u) << "the resident size is read";
     EXPECT_EQ(GatherDebugOverlayFacts(session).backend, kBackendNull);
 }

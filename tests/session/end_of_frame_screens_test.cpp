@@ -6,7 +6,7 @@
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
 #include "session/panels/world_map_screen.h"
-#include "ui_quads.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -183,8 +183,8 @@ TEST(WorldMapScreen, PanelFrameLettersAndLegendSitWhereTheScreenPutsThem)
     ASSERT_EQ(panel.size(), 1u);
     EXPECT_EQ(panel[0].x, 24.0f);
     EXPECT_EQ(panel[0].y, 52.0f);
-    EXPECT_EQ(panel[0].width, 1280.0f - 48.0f);
-    EXPECT_EQ(panel[0].height, 720.0f - 100.0f);
+    EXPECT_EQ(panel[0].w, 1280.0f - 48.0f);
+    EXPECT_EQ(panel[0].h, 720.0f - 100.0f);
     EXPECT_EQ(QuadsColoured(batch, PackRgba(120, 136, 152, 230)).size(), 4u) << "a one-unit outline";
 
     // Four letter boxes (one glyph of 8 units + 3 a side, the line height + 2), then the legend's box.
@@ -196,22 +196,22 @@ TEST(WorldMapScreen, PanelFrameLettersAndLegendSitWhereTheScreenPutsThem)
     const Letter letters[] = {{640.0f, 52.0f + 12.0f}, {640.0f, 672.0f - 12.0f}, {1256.0f - 12.0f, 362.0f},
                               {24.0f + 12.0f, 362.0f}};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(boxes[i].width, 14.0f);
-        EXPECT_EQ(boxes[i].height, batch.LineAdvance(1.0f) + 2.0f);
-        EXPECT_EQ(boxes[i].x + boxes[i].width / 2.0f, letters[i].centreX) << i;
-        EXPECT_EQ(boxes[i].y + boxes[i].height / 2.0f, letters[i].centreY) << i;
+        EXPECT_EQ(boxes[i].w, 14.0f);
+        EXPECT_EQ(boxes[i].h, batch.LineAdvance(1.0f) + 2.0f);
+        EXPECT_EQ(boxes[i].x + boxes[i].w / 2.0f, letters[i].centreX) << i;
+        EXPECT_EQ(boxes[i].y + boxes[i].h / 2.0f, letters[i].centreY) << i;
     }
     const float rowHeight = batch.LineAdvance(0.8f) + 2.0f;
     const float widest = batch.MeasureText("Campamento enemigo", 0.8f);
     const auto& legend = boxes[4];
     EXPECT_EQ(legend.x, 34.0f);
-    EXPECT_EQ(legend.width, widest + 26.0f);
-    EXPECT_FLOAT_EQ(legend.height, 6.0f * rowHeight + 8.0f);
-    EXPECT_FLOAT_EQ(legend.y + legend.height, 672.0f - 10.0f);
+    EXPECT_EQ(legend.w, widest + 26.0f);
+    EXPECT_FLOAT_EQ(legend.h, 6.0f * rowHeight + 8.0f);
+    EXPECT_FLOAT_EQ(legend.y + legend.h, 672.0f - 10.0f);
     for (const MapLegendRow& row : kMapLegend) {
         const auto square = QuadsColoured(batch, PackRgba(row.r, row.g, row.b, 255));
         ASSERT_FALSE(square.empty()) << row.label;
-        EXPECT_EQ(square.back().width, 8.0f);
+        EXPECT_EQ(square.back().w, 8.0f);
         EXPECT_EQ(square.back().x, 40.0f);
     }
 }

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +56,28 @@ inline std::vector<RecordedQuad> RecordedQuads(const UiBatch& batch)
         quads.push_back(quad);
     }
     return quads;
+}
+
+// The quads of one colour, solid or glyph, in drawing order.
+inline std::vector<RecordedQuad> QuadsColoured(const UiBatch& batch, std::uint32_t colour)
+{
+    std::vector<RecordedQuad> found;
+    for (const RecordedQuad& q : RecordedQuads(batch)) {
+        if (q.colour == colour)
+            found.push_back(q);
+    }
+    return found;
+}
+
+// The drawing position of the first quad of that colour; -1 when none.
+inline int FirstQuadColoured(const UiBatch& batch, std::uint32_t colour)
+{
+    const std::vector<RecordedQuad> quads = RecordedQuads(batch);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].colour == colour)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 // The solid quads of exactly this rectangle and colour.
@@ -129,6 +153,16 @@ inline const RecordedText* FindText(const std::vector<RecordedText>& texts, cons
             return &t;
     }
     return nullptr;
+}
+
+// The first text of the batch equal to `text`; none when there is none.
+inline std::optional<RecordedText> FindText(const UiBatch& batch, std::string_view text)
+{
+    for (const RecordedText& t : RecordedTexts(batch)) {
+        if (t.text == text)
+            return t;
+    }
+    return std::nullopt;
 }
 
 }  // namespace testing_support
