@@ -34,6 +34,22 @@ struct StallRig : TradeRig {
     std::uint64_t PriceOf(std::size_t entry) const { return trade.stall.entries[entry].price; }
 };
 
+// The seller in slot 1 and, in slot 2 with 1000 copper, a buyer looking at that stall.
+struct StallAndBuyer {
+    StallRig seller;
+    TradeRig buyer;
+    StallAndBuyer()
+    {
+        seller.ownSlot = 1;
+        seller.present = {2};
+        buyer.ownSlot = 2;
+        buyer.present = {1};
+        buyer.inventory.purse = 1000;
+        buyer.viewedSlot = 1;
+        buyer.trade.stall.remote[1] = seller.trade.stall.entries;
+    }
+};
+
 TEST(StallMarkup, EveryStepRepricesEveryEntryWithinTheLimits)
 {
     struct Case {
@@ -62,15 +78,9 @@ TEST(StallMarkup, EveryStepRepricesEveryEntryWithinTheLimits)
 
 TEST(StallMarkup, ARequestAtThePriceBeforeAChangeIsRefusedAndTheBuyerRepaid)
 {
-    StallRig seller;
-    seller.ownSlot = 1;
-    seller.present = {2};
-    TradeRig buyer;
-    buyer.ownSlot = 2;
-    buyer.present = {1};
-    buyer.inventory.purse = 1000;
-    buyer.viewedSlot = 1;
-    buyer.trade.stall.remote[1] = seller.trade.stall.entries;
+    StallAndBuyer pair;
+    StallRig& seller = pair.seller;
+    TradeRig& buyer = pair.buyer;
 
     TradeContext buying = buyer.Context();
     ConfigureTradePanel(buying, TradeMode::kOtherStall);
@@ -102,15 +112,9 @@ TEST(StallMarkup, ARequestAtThePriceBeforeAChangeIsRefusedAndTheBuyerRepaid)
 
 TEST(StallPurchase, AMatchingRequestSellsOneUnitAtItsUnitPrice)
 {
-    StallRig seller;
-    seller.ownSlot = 1;
-    seller.present = {2};
-    TradeRig buyer;
-    buyer.ownSlot = 2;
-    buyer.present = {1};
-    buyer.inventory.purse = 1000;
-    buyer.viewedSlot = 1;
-    buyer.trade.stall.remote[1] = seller.trade.stall.entries;
+    StallAndBuyer pair;
+    StallRig& seller = pair.seller;
+    TradeRig& buyer = pair.buyer;
     const std::uint64_t price = seller.PriceOf(0);
 
     TradeContext buying = buyer.Context();

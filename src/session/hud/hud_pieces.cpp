@@ -32,12 +32,6 @@ constexpr float kLabelRaise = 2.15f;
 constexpr float kTimerBand = 10.0f;
 constexpr float kListRowHeight = 20.0f;
 
-std::uint32_t WithAlpha(std::uint32_t colour, float alpha)
-{
-    const auto a = static_cast<std::uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * static_cast<float>(colour >> 24));
-    return (colour & 0x00FFFFFFu) | a << 24;
-}
-
 void DrawLetter(UiBatch& batch, float centreX, float centreY, const char* letter, std::uint32_t colour, float scale)
 {
     const float width = batch.MeasureText(letter, scale);
@@ -51,6 +45,22 @@ void DrawLetter(UiBatch& batch, float centreX, float centreY, const char* letter
 }
 
 }  // namespace
+
+std::uint32_t FadedColour(std::uint32_t colour, float share)
+{
+    const auto a = static_cast<std::uint32_t>(std::clamp(share, 0.0f, 1.0f) * static_cast<float>(colour >> 24));
+    return (colour & 0x00FFFFFFu) | a << 24;
+}
+
+void DrawCentredText(UiBatch& batch, float width, float y, const char* text, std::uint32_t colour, float scale)
+{
+    batch.DrawTextShadowed((width - batch.MeasureText(text, scale)) / 2.0f, y, text, colour, scale);
+}
+
+void DrawRightAlignedText(UiBatch& batch, float right, float y, const char* text, std::uint32_t colour, float scale)
+{
+    batch.DrawTextShadowed(right - batch.MeasureText(text, scale), y, text, colour, scale);
+}
 
 void DrawCompassLetters(UiBatch& batch, float centreX, float centreY, float halfWidth, float halfHeight, float margin,
                         float scale, bool english)
@@ -158,8 +168,8 @@ void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& poi
     const float width = batch.MeasureText(text, 1.0f);
     const float x = sx - width * 0.5f;
     const float y = sy - batch.LineAdvance(1.0f) * (raised ? 2.0f : 1.0f);
-    batch.DrawText(x + 1.0f, y + 1.0f, text, WithAlpha(kLabelShadow, 0.7f * alpha), 1.0f);
-    batch.DrawText(x, y, text, WithAlpha(kLabelText, alpha), 1.0f);
+    batch.DrawText(x + 1.0f, y + 1.0f, text, FadedColour(kLabelShadow, 0.7f * alpha), 1.0f);
+    batch.DrawText(x, y, text, FadedColour(kLabelText, alpha), 1.0f);
 }
 
 float CentredRowLeft(float screenWidth, std::uint32_t count, std::uint32_t limit)

@@ -12,9 +12,16 @@ struct XpRules;
 struct ItemIconTable;
 struct UiBatch;
 
-// Small drawing pieces the HUD and the panels share: the compass letters, the coloured
-// level of a zone or creature, modifier texts, timer texts, status rows, bars, list rows,
-// floating name labels and the left edge of a centred row of boxes. Sizes in UI units.
+// Small drawing pieces the HUD and the panels share: faded colours, centred and right-aligned
+// texts, the compass letters, the coloured level of a zone or creature, modifier texts, timer texts, status rows, bars, list
+// rows, floating name labels and the left edge of a centred row of boxes. Sizes in UI units.
+
+// The colour with its alpha times `share`, the share clamped to 0..1.
+std::uint32_t FadedColour(std::uint32_t colour, float share);
+
+// A shadowed text centred on 0..width, and one that ends at `right`.
+void DrawCentredText(UiBatch& batch, float width, float y, const char* text, std::uint32_t colour, float scale);
+void DrawRightAlignedText(UiBatch& batch, float right, float y, const char* text, std::uint32_t colour, float scale);
 
 // The four letters around a centre: N above, S below, E to the right, O (W in English) to
 // the left, each `margin` beyond the half size, on a dark box with a shadow; never translated.

@@ -53,12 +53,6 @@ constexpr std::array<SkyEventLook, 4> kDayEvents = {{
     {"Polvo Dorado Solar", PackRgba(45, 38, 12, 225), PackRgba(255, 225, 120, 255)},
 }};
 
-std::uint32_t Faded(std::uint32_t colour, float share)
-{
-    const float alpha = static_cast<float>(colour >> 24) * std::clamp(share, 0.0f, 1.0f);
-    return (colour & 0x00FFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
-}
-
 StatusBox Box(const char* text, std::uint32_t fill, std::uint32_t colour) { return {text, fill, colour}; }
 
 // A centred notice box with its text 14 in and 7 down, faded over its last half second.
@@ -67,8 +61,8 @@ void DrawCentredNotice(UiBatch& batch, float screenWidth, float y, const std::st
     const float fade = std::min(1.0f, 2.0f * timer);
     const float width = batch.MeasureText(text.c_str(), 1.0f) + 28.0f;
     const float x = (screenWidth - width) * 0.5f;
-    batch.FillRect(x, y, width, batch.LineAdvance(1.0f) + 14.0f, Faded(kDarkBox, fade));
-    batch.DrawTextShadowed(x + 14.0f, y + 7.0f, text.c_str(), Faded(kWhite, fade), 1.0f);
+    batch.FillRect(x, y, width, batch.LineAdvance(1.0f) + 14.0f, FadedColour(kDarkBox, fade));
+    batch.DrawTextShadowed(x + 14.0f, y + 7.0f, text.c_str(), FadedColour(kWhite, fade), 1.0f);
 }
 
 }  // namespace
@@ -203,10 +197,10 @@ void DrawChangeNotices(UiBatch& batch, float screenWidth, float screenHeight, co
                             28.0f;
         const float x = (screenWidth - width) * 0.5f;
         const float y = 0.27f * screenHeight;
-        batch.FillRect(x, y, width, 2.0f * line + 18.0f, Faded(kDarkBox, fade));
-        batch.DrawTextShadowed(x + 14.0f, y + 7.0f, view.raceText.c_str(), Faded(kWhite, fade), 1.0f);
+        batch.FillRect(x, y, width, 2.0f * line + 18.0f, FadedColour(kDarkBox, fade));
+        batch.DrawTextShadowed(x + 14.0f, y + 7.0f, view.raceText.c_str(), FadedColour(kWhite, fade), 1.0f);
         batch.DrawTextShadowed(x + 14.0f, y + 11.0f + line, view.raceModifiers.c_str(),
-                               Faded(PackRgba(190, 215, 255, 255), fade), 1.0f);
+                               FadedColour(PackRgba(190, 215, 255, 255), fade), 1.0f);
     }
 }
 

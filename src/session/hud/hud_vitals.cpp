@@ -51,11 +51,6 @@ struct StatusChip {
     std::uint32_t colour;
 };
 
-void DrawRightAligned(UiBatch& batch, float right, float y, const char* text, std::uint32_t colour, float scale)
-{
-    batch.DrawTextShadowed(right - batch.MeasureText(text, scale), y, text, colour, scale);
-}
-
 float DrawHealth(UiBatch& batch, const HudVitalsView& view, float left, float barY)
 {
     batch.FillRect(left, barY, kHotbarWidth, kHealthHeight, kDarkBox);
@@ -113,7 +108,7 @@ void DrawBreath(UiBatch& batch, const HudVitalsView& view, float left, float bar
         batch.DrawRectOutline(x + inset, y + inset, side, side, 1.0f, kBubbleEdge);
     }
     if (view.air <= 0.0f && std::fmod(view.realTime, 0.5) < 0.25)
-        DrawRightAligned(batch, left + kHotbarWidth, y - batch.LineAdvance(1.0f) - 2.0f, "¡Sin aire!", kNoAir, 1.0f);
+        DrawRightAlignedText(batch, left + kHotbarWidth, y - batch.LineAdvance(1.0f) - 2.0f, "¡Sin aire!", kNoAir, 1.0f);
 }
 
 void DrawExperience(UiBatch& batch, const HudVitalsView& view, SessionHud& hud, float frameSeconds, float left,
@@ -130,23 +125,23 @@ void DrawExperience(UiBatch& batch, const HudVitalsView& view, SessionHud& hud, 
     const float line = batch.LineAdvance(1.0f);
     char text[96];
     std::snprintf(text, sizeof(text), "Nv %d", view.level);
-    DrawRightAligned(batch, right, barY - 1.0f, text, kLevelText, 1.3f);
+    DrawRightAlignedText(batch, right, barY - 1.0f, text, kLevelText, 1.3f);
     if (view.experienceToNext == 0)
-        DrawRightAligned(batch, right, barY + line + 4.0f, "nivel máximo", kExperienceText, 1.0f);
+        DrawRightAlignedText(batch, right, barY + line + 4.0f, "nivel máximo", kExperienceText, 1.0f);
     else {
         std::snprintf(text, sizeof(text), "%llu / %llu EXP", static_cast<unsigned long long>(view.experience),
                       static_cast<unsigned long long>(view.experienceToNext));
-        DrawRightAligned(batch, right, barY + line + 4.0f, text, kExperienceText, 1.0f);
+        DrawRightAlignedText(batch, right, barY + line + 4.0f, text, kExperienceText, 1.0f);
     }
     if (!view.title.empty()) {
         const std::string title = "«" + view.title + "»";
-        DrawRightAligned(batch, right, barY + 2.1f * line + 6.0f, title.c_str(), kTitleText, 0.85f);
+        DrawRightAlignedText(batch, right, barY + 2.1f * line + 6.0f, title.c_str(), kTitleText, 0.85f);
     }
     if (hud.xpGainTimer > 0.0f) {
         hud.xpGainTimer -= frameSeconds;
         const int alpha = static_cast<int>(std::min(1.0f, std::max(0.0f, hud.xpGainTimer) / kXpNoticeFadeSeconds) * 255.0f);
         std::snprintf(text, sizeof(text), "+%llu EXP", static_cast<unsigned long long>(hud.xpGainShown));
-        DrawRightAligned(batch, right, barY - line - 6.0f, text, PackRgba(160, 210, 255, alpha), 1.0f);
+        DrawRightAlignedText(batch, right, barY - line - 6.0f, text, PackRgba(160, 210, 255, alpha), 1.0f);
         if (hud.xpGainTimer <= 0.0f)
             hud.xpGainShown = 0;
     }
@@ -166,9 +161,7 @@ void DrawHeldName(UiBatch& batch, const HudVitalsView& view, float top)
         RarityColour(*view.slotLook.rarity, view.heldStack->rarity, 255, rarity))
         colour = rarity;
     const NoTranslationScope untranslated;  // the name is translated already
-    const float width = batch.MeasureText(name.c_str(), 1.0f);
-    batch.DrawTextShadowed((view.screenWidth - width) * 0.5f, top - batch.LineAdvance(1.0f) - 32.0f, name.c_str(),
-                           colour, 1.0f);
+    DrawCentredText(batch, view.screenWidth, top - batch.LineAdvance(1.0f) - 32.0f, name.c_str(), colour, 1.0f);
 }
 
 }  // namespace

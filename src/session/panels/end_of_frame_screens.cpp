@@ -11,6 +11,7 @@
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
 #include "session/game_session.h"
+#include "session/hud/hud_pieces.h"
 #include "session/panels/pause_menu.h"
 #include "session/panels/session_dialogs.h"
 #include "session/panels/world_map_screen.h"
@@ -45,8 +46,7 @@ struct Canvas {
     void Fill(std::uint32_t color) const { batch.FillRect(0.0f, 0.0f, width, height, color); }
     void CentredText(float y, const char* spanish, std::uint32_t color) const
     {
-        const char* text = TranslateText(spanish);
-        batch.DrawTextShadowed((width - batch.MeasureText(text, 1.0f)) / 2.0f, y, text, color, 1.0f);
+        DrawCentredText(batch, width, y, TranslateText(spanish), color, 1.0f);
     }
     void CentredLargeText(float y, const char* spanish, float scale, std::uint32_t top, std::uint32_t bottom) const
     {

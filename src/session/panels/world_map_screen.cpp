@@ -9,15 +9,14 @@
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "session/game_session.h"
+#include "session/hud/hud_pieces.h"
 
 namespace {
 
 constexpr std::uint32_t kScreenFill = PackRgba(5, 8, 12, 238);
 constexpr std::uint32_t kPanelFill = PackRgba(14, 18, 24, 255);
 constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kLetterBox = PackRgba(0, 0, 0, 170);
-constexpr std::uint32_t kNorthColour = PackRgba(255, 120, 100, 255);
-constexpr std::uint32_t kLetterColour = PackRgba(235, 235, 235, 255);
+constexpr std::uint32_t kLegendBox = PackRgba(0, 0, 0, 170);
 constexpr std::uint32_t kLegendLabel = PackRgba(225, 228, 232, 255);
 constexpr std::uint32_t kTitleColour = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kPositionColour = PackRgba(200, 210, 220, 255);
@@ -33,14 +32,6 @@ constexpr float kLegendSquareLeft = 6.0f;     // from the box's left edge
 constexpr float kHelpScale = 0.9f;
 constexpr float kHelpBelowPanel = 14.0f;
 
-void DrawLetter(UiBatch& batch, float centreX, float centreY, const char* letter, std::uint32_t colour, float scale)
-{
-    const float width = batch.MeasureText(letter, scale);
-    const float line = batch.LineAdvance(scale);
-    batch.FillRect(centreX - width / 2.0f - 3.0f, centreY - (line + 2.0f) / 2.0f, width + 6.0f, line + 2.0f, kLetterBox);
-    batch.DrawTextShadowed(centreX - width / 2.0f, centreY - line / 2.0f, letter, colour, scale);
-}
-
 void DrawLegend(UiBatch& batch, const MapPanel& panel)
 {
     const float rowHeight = batch.LineAdvance(kLegendScale) + 2.0f;
@@ -51,7 +42,7 @@ void DrawLegend(UiBatch& batch, const MapPanel& panel)
     const float boxHeight = rows * rowHeight + 8.0f;
     const float boxX = panel.x + kLegendInset;
     const float boxY = panel.y + panel.height - kLegendInset - boxHeight;
-    batch.FillRect(boxX, boxY, widest + kLegendExtraWidth, boxHeight, kLetterBox);
+    batch.FillRect(boxX, boxY, widest + kLegendExtraWidth, boxHeight, kLegendBox);
     float y = boxY + 4.0f;
     for (const MapLegendRow& row : kMapLegend) {
         const float squareX = boxX + kLegendSquareLeft;
@@ -60,11 +51,6 @@ void DrawLegend(UiBatch& batch, const MapPanel& panel)
         batch.DrawTextShadowed(squareX + kLegendLabelOffset, y, row.label, kLegendLabel, kLegendScale);
         y += rowHeight;
     }
-}
-
-void DrawCentred(UiBatch& batch, float width, float y, const char* text, std::uint32_t colour, float scale)
-{
-    batch.DrawTextShadowed((width - batch.MeasureText(text, scale)) / 2.0f, y, text, colour, scale);
 }
 
 }  // namespace
@@ -100,16 +86,6 @@ void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, floa
     worldZ = view.centreZ - (mapY - view.y - view.height / 2.0f) * 2.0f / zoom;
 }
 
-void DrawCompassLetters(UiBatch& batch, float centreX, float centreY, float halfWidth, float halfHeight, float inset,
-                        float scale)
-{
-    const bool english = GetLanguage() == 1;
-    DrawLetter(batch, centreX, centreY - halfHeight + inset, "N", kNorthColour, scale);
-    DrawLetter(batch, centreX, centreY + halfHeight - inset, "S", kLetterColour, scale);
-    DrawLetter(batch, centreX + halfWidth - inset, centreY, "E", kLetterColour, scale);
-    DrawLetter(batch, centreX - halfWidth + inset, centreY, english ? "W" : "O", kLetterColour, scale);
-}
-
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ)
 {
     char text[160];
@@ -143,7 +119,7 @@ void DrawWorldMapScreen(GameSession& session, UiBatch& batch, float uiWidth, flo
     }
     batch.DrawRectOutline(panel.x, panel.y, panel.width, panel.height, 1.0f, kOutline);
     DrawCompassLetters(batch, panel.x + panel.width / 2.0f, panel.y + panel.height / 2.0f, panel.width / 2.0f,
-                       panel.height / 2.0f, kCompassInset, 1.0f);
+                       panel.height / 2.0f, -kCompassInset, 1.0f, GetLanguage() == 1);
     DrawLegend(batch, panel);
     batch.DrawTextShadowed(kMapPanelLeft, kTextTop, kMapTitle, kTitleColour, 1.0f);
 
@@ -157,7 +133,6 @@ void DrawWorldMapScreen(GameSession& session, UiBatch& batch, float uiWidth, flo
     float cursorZ = 0.0f;
     MapToWorld(view, mouseX, mouseY, cursorX, cursorZ);
     const std::string line = MapPositionLine(feet.x, feet.z, panel.Contains(mouseX, mouseY), cursorX, cursorZ);
-    batch.DrawTextShadowed(panel.x + panel.width - batch.MeasureText(line.c_str(), 1.0f), kTextTop, line.c_str(),
-                           kPositionColour, 1.0f);
-    DrawCentred(batch, uiWidth, panel.y + panel.height + kHelpBelowPanel, kMapHelp, kHelpColour, kHelpScale);
+    DrawRightAlignedText(batch, panel.x + panel.width, kTextTop, line.c_str(), kPositionColour, 1.0f);
+    DrawCentredText(batch, uiWidth, panel.y + panel.height + kHelpBelowPanel, kMapHelp, kHelpColour, kHelpScale);
 }

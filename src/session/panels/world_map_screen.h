@@ -55,11 +55,6 @@ void DragMapCentre(SessionPanelKeys& keys, float dx, float dy);
 void WorldToMap(const MapView& view, float worldX, float worldZ, float& mapX, float& mapY);
 void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, float& worldZ);
 
-// N, S, E and O (W in English) on boxes around a centre, `inset` units inside the
-// half-sizes: N at the top in a red tint, the others light grey, each with a shadow.
-void DrawCompassLetters(UiBatch& batch, float centreX, float centreY, float halfWidth, float halfHeight, float inset,
-                        float scale);
-
 // "Tú: x, z   ·   N arriba", with the world point under the mouse when it is over the panel.
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ);
 
