@@ -86,6 +86,14 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+void DropLastUtf8Character(std::string& text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0u) == 0x80u)
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
+}
+
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;

@@ -8,5 +8,8 @@
 // Appends one code point (at most U+10FFFF) as one to four UTF-8 bytes.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// Drops the last character of a UTF-8 text: its continuation bytes, then the byte before them.
+void DropLastUtf8Character(std::string& text);
+
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);

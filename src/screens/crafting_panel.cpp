@@ -7,6 +7,7 @@
 
 #include "content/inventory.h"
 #include "content/recipe_book.h"
+#include "core/text_encoding.h"
 #include "screens/panel_look.h"
 #include "screens/recipe_lists.h"
 
@@ -59,36 +60,6 @@ const game::Recipe* SelectedRecipe(const CraftingPanel& panel, const game::Recip
     if (panel.selected < 0 || static_cast<std::size_t>(panel.selected) >= recipes.Count())
         return nullptr;
     return &recipes.recipes[static_cast<std::size_t>(panel.selected)];
-}
-
-bool IsContinuationByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
-}
-
-void DropLastCharacter(std::string& text)
-{
-    while (!text.empty() && IsContinuationByte(text.back()))
-        text.pop_back();
-    if (!text.empty())
-        text.pop_back();
-}
-
-// One code unit below the surrogates as UTF-8.
-std::string EncodeUnit(char16_t unit)
-{
-    std::string bytes;
-    if (unit < 0x80) {
-        bytes += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        bytes += static_cast<char>(0xC0 | (unit >> 6));
-        bytes += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xE0 | (unit >> 12));
-        bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-    return bytes;
 }
 
 void ClearSearch(CraftingPanel& panel, const game::RecipeBook& recipes)
@@ -272,12 +243,13 @@ void TypeIntoCraftingSearch(CraftingPanel& panel, std::u16string_view typed, con
     const std::string before = panel.search;
     for (const char16_t unit : typed) {
         if (unit == 8) {
-            DropLastCharacter(panel.search);
+            DropLastUtf8Character(panel.search);
             continue;
         }
         if (unit < 32 || unit == 127 || (unit >= 0xD800 && unit <= 0xDFFF))
             continue;
-        const std::string bytes = EncodeUnit(unit);
+        std::string bytes;
+        AppendUtf8(bytes, unit);
         if (panel.search.size() + bytes.size() <= kCraftingSearchMaxBytes)
             panel.search += bytes;
     }

@@ -1,5 +1,6 @@
 #include "screens/panel_look.h"
 
+#include "core/text_encoding.h"
 #include "core/translation.h"
 #include "render/ui_batch.h"
 
@@ -7,25 +8,11 @@ namespace screens {
 
 namespace {
 
-bool IsContinuationByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
-}
-
 // The width of a text that is already translated, measured as it stands.
 float MeasureAsItStands(const UiBatch& batch, const std::string& text, float scale)
 {
     const NoTranslationScope asItStands;
     return batch.MeasureText(text.c_str(), scale);
-}
-
-// Drops the last UTF-8 character: its continuation bytes, then the byte before them.
-void DropLastCharacter(std::string& text)
-{
-    while (!text.empty() && IsContinuationByte(text.back()))
-        text.pop_back();
-    if (!text.empty())
-        text.pop_back();
 }
 
 void DrawCentredLabel(UiBatch& batch, float x, float y, float width, float height, std::string_view label,
@@ -51,7 +38,7 @@ std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxW
         return translated;
     std::string head = translated;
     while (!head.empty()) {
-        DropLastCharacter(head);
+        DropLastUtf8Character(head);
         std::string candidate = head;
         candidate += kFitEllipsis;
         if (MeasureAsItStands(batch, candidate, scale) <= maxWidth)

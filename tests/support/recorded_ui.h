@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text_encoding.h"
 #include "render/glyph_atlas.h"
 #include "render/ui_batch.h"
 
@@ -90,20 +91,6 @@ inline int CountRects(const UiBatch& batch, float x, float y, float w, float h, 
             ++count;
     }
     return count;
-}
-
-inline void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The drawn texts, shadows left out: glyphs of one colour and height on one line, each a
