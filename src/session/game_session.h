@@ -8,6 +8,7 @@
 #include "session/frame/frame_state.h"
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
+#include "session/inventory/inventory_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/panels/session_menus.h"
@@ -48,6 +49,7 @@ struct GameSession {
     SessionPlayer player;
     SessionHand hand;
     SessionUse use;
+    SessionInventory inventory;
     SessionFarming farming;
     SessionRuleState rules;
     SessionPanels panels;

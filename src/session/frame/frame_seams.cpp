@@ -7,6 +7,7 @@
 #include "session/input/hand_frame.h"
 #include "session/input/hotbar_keys.h"
 #include "session/input/mouse_look.h"
+#include "session/inventory/inventory_frame.h"
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
@@ -45,6 +46,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunTypingAndEscChain(session);
     RunMouseLook(session);
+    RunInventoryPanel(session);
     ChooseHotbarSlot(session);
     RunHandActions(session);
     RunUseChain(session);
