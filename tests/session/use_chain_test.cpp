@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/rules/sleep_window.h"
 #include "session/use/seats_and_beds.h"
 #include "session/use/sleep_night.h"
 #include "use_fixture.h"
@@ -32,22 +33,29 @@ struct BedSession : UseSession {
 
 TEST(SleepWindow, WrapsPastMidnightAndOpensForStormsAndNegativeBounds)
 {
+    constexpr SleepWeather kDry{};
+    constexpr SleepWeather kThunder{4, false, false};
     struct Case {
         float from, wake, hour;
-        bool stormy, sleepInStorm, allowed;
+        SleepWeather weather;
+        bool sleepInStorm, allowed;
     };
     const Case cases[] = {
-        {20, 4, 23, false, true, true},  {20, 4, 2, false, true, true},   {20, 4, 5, false, true, false},
-        {18, 6, 12, true, true, true},   {18, 6, 12, true, false, false}, {-1, 6, 12, false, true, true},
-        {8, 12, 8, false, true, true},   {8, 12, 12, false, true, false},
+        {20, 4, 23, kDry, true, true},     {20, 4, 2, kDry, true, true},        {20, 4, 5, kDry, true, false},
+        {18, 6, 12, kThunder, true, true}, {18, 6, 12, kThunder, false, false}, {-1, 6, 12, kDry, true, true},
+        {8, 12, 8, kDry, true, true},      {8, 12, 12, kDry, true, false},
+        // Every storm mode and an automatic storm count as bad weather; snow and a wet spell do not.
+        {18, 6, 12, {7, false, false}, true, true}, {18, 6, 12, {3, true, true}, true, false},
+        {18, 6, 12, {0, true, true}, true, true},   {18, 6, 12, {0, true, false}, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << ".." << c.wake << " at " << c.hour);
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.wake << " at " << c.hour << " mode "
+                                        << int(c.weather.mode));
         game::SleepRules rules;
         rules.sleepFrom = c.from;
         rules.wakeAt = c.wake;
         rules.sleepInStorm = c.sleepInStorm;
-        EXPECT_EQ(IsSleepAllowed(rules, c.hour, c.stormy), c.allowed);
+        EXPECT_EQ(CanSleepNow(rules, c.hour, c.weather), c.allowed);
     }
 }
 

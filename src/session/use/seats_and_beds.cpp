@@ -4,6 +4,7 @@
 #include "content/furniture_catalog.h"
 #include "session/game_session.h"
 #include "session/opening/stand_spots.h"
+#include "session/rules/sleep_window.h"
 #include "session/use/look_target.h"
 #include "session/use/use_messages.h"
 #include "session/use/use_seams.h"
@@ -46,18 +47,6 @@ bool RefusedWhileRiding(GameSession& session, const char* petText, const char* v
 
 }  // namespace
 
-bool IsSleepHourInWindow(const game::SleepRules& rules, float hour)
-{
-    if (rules.sleepFrom < 0.0f || rules.wakeAt < 0.0f) return true;
-    if (rules.sleepFrom <= rules.wakeAt) return hour >= rules.sleepFrom && hour < rules.wakeAt;
-    return hour >= rules.sleepFrom || hour < rules.wakeAt;
-}
-
-bool IsSleepAllowed(const game::SleepRules& rules, float hour, bool stormy)
-{
-    return IsSleepHourInWindow(rules, hour) || (rules.sleepInStorm && stormy);
-}
-
 void SitDown(GameSession& session, const LookTarget& target)
 {
     if (RefusedWhileRiding(session, " para sentarte", "Bájate primero para sentarte")) return;
@@ -71,7 +60,7 @@ void UseBed(GameSession& session, const LookTarget& target)
     use.respawnPoint = OriginOf(*target.piece);
     CountSessionGoal(session, "use", "bed");
     if (RefusedWhileRiding(session, " para acostarte", "Bájate primero para acostarte")) return;
-    if (!IsSleepAllowed(session.rules.sleep, session.world.clock.Hour(), IsWeatherStormy(session))) {
+    if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session))) {
         PushUseHint(session, "Sólo se duerme al oscurecer (o con un temporal); reaparecerás en esta cama");
         return;
     }

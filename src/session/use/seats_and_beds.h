@@ -8,17 +8,8 @@ struct PlacedFurniture;
 struct SessionUse;
 struct LookTarget;
 
-namespace game {
-struct SleepRules;
-}
 
 // Sitting on a seat, lying in a bed and getting up again.
-
-// The hour lies in [sleepFrom, wakeAt), wrapping past midnight when sleepFrom is the
-// later hour; a negative bound puts every hour inside.
-bool IsSleepHourInWindow(const game::SleepRules& rules, float hour);
-// Sleeping is allowed in the window, or in a storm when the rules allow it.
-bool IsSleepAllowed(const game::SleepRules& rules, float hour, bool stormy);
 
 // The use of a seat or a bed the crosshair rests on.
 void SitDown(GameSession& session, const LookTarget& target);

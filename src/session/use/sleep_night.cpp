@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "session/game_session.h"
+#include "session/rules/sleep_window.h"
 #include "session/use/seats_and_beds.h"
 #include "session/use/use_messages.h"
 #include "session/use/use_seams.h"
@@ -67,7 +68,7 @@ void RunSleepThroughNight(GameSession& session, const SleepCount& count, float f
         use.sleepCountText =
             std::to_string(count.inBed) + " de " + std::to_string(count.players) + " en la cama";
         PassTheNight(session, count, frameSeconds);
-        if (!IsSleepAllowed(session.rules.sleep, session.world.clock.Hour(), IsWeatherStormy(session))) {
+        if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session))) {
             ClearWeather(session);
             PushUseNotice(session, "Te despiertas descansado. Reaparecerás en esta cama");
             if (const PlacedFurniture* bed = FindPieceAt(session.world.world->marks.pieceStore, use.seatPiece.x,

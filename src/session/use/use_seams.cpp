@@ -29,7 +29,8 @@ bool IsSettlementFireProtected(const GameSession& /*session*/, const Vector3i& /
 
 void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/) {}
 
-bool IsWeatherStormy(const GameSession& /*session*/) { return false; }
+// No weather runs in the session yet: automatic and dry.
+SleepWeather CurrentSleepWeather(const GameSession& /*session*/) { return {}; }
 float WeatherPrecipitation(const GameSession& /*session*/) { return 0.0f; }
 void ClearWeather(GameSession& /*session*/) {}
 

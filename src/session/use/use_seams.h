@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/vector_math.h"
+#include "session/rules/sleep_window.h"
 
 struct GameSession;
 struct PlacedFurniture;
@@ -58,8 +59,8 @@ bool IsSettlementFireProtected(const GameSession& session, const Vector3i& cell)
 // One goal event ("use" "bed", "place" an item id ...).
 void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target);
 
-// The weather: whether it storms, its precipitation 0..1, and clearing it at once.
-bool IsWeatherStormy(const GameSession& session);
+// The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
+SleepWeather CurrentSleepWeather(const GameSession& session);
 float WeatherPrecipitation(const GameSession& session);
 void ClearWeather(GameSession& session);
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/vector_math.h"
+
+namespace game {
+struct XpRules;
+}  // namespace game
+struct ItemIconTable;
+struct UiBatch;
+
+// Small drawing pieces the HUD and the panels share: the compass letters, the coloured
+// level of a zone or creature, modifier texts, timer texts, status rows, bars, list rows,
+// floating name labels and the left edge of a centred row of boxes. Sizes in UI units.
+
+// The four letters around a centre: N above, S below, E to the right, O (W in English) to
+// the left, each `margin` beyond the half size, on a dark box with a shadow; never translated.
+void DrawCompassLetters(UiBatch& batch, float centreX, float centreY, float halfWidth, float halfHeight, float margin,
+                        float scale, bool english);
+
+// The colour of a level seen by a player of `playerLevel`: grey far below, green, yellow, orange,
+// and a red that pulses with the clock from the deadly difference on.
+std::uint32_t DangerColour(std::int32_t level, std::int32_t playerLevel, const game::XpRules& rules,
+                           float clockSeconds);
+
+// Appends "  name xF" (F by "%g" with a decimal comma) unless the factor is 1 within 0.001.
+void AppendModifierText(std::string& line, std::string_view name, float factor);
+
+// "name N s" with the seconds rounded up, shadowed, centred in a 10-unit band at y; returns the x
+// of the next text (its width + 10 further).
+float DrawTimerText(UiBatch& batch, float x, float y, const char* name, float seconds, std::uint32_t colour);
+
+// A framed bar of `width` x `height`: (12, 15, 20, 200), then the share of value to maximum
+// filled inside a 1-unit margin; nothing filled for a maximum of 0.
+void DrawFillBar(UiBatch& batch, float x, float y, float width, float height, float value, float maximum,
+                 std::uint32_t colour);
+
+// A 20-unit list row, highlighted or not, with its text at +8, +3.
+void DrawListRow(UiBatch& batch, float x, float y, float width, const char* text, bool highlighted);
+
+// One row of a column of status rows: icon, name and value, a separator above every row but the
+// first. Drawn only when its bit is in the mask; the cursor moves down by the row height then.
+struct StatusRowColumn {
+    float x = 0.0f;
+    float y = 0.0f;  // the next row's top
+    float width = 0.0f;
+    float rowHeight = 0.0f;
+    float iconSize = 0.0f;
+    std::uint32_t shownMask = 0;
+    bool first = true;
+};
+void DrawStatusRow(UiBatch& batch, StatusRowColumn& column, std::uint32_t bit, const ItemIconTable* icons,
+                   std::uint16_t iconItem, const char* name, const char* value, std::uint32_t colour);
+
+// A name over a point in the world, faded out towards 48 blocks; nothing behind the camera.
+struct NameLabelView {
+    Matrix4 viewProjection;
+    Vector3 camera;
+    Vector3 forward;
+    float screenWidth = 0.0f;
+    float screenHeight = 0.0f;
+};
+void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& point, const char* text, bool raised);
+
+// The left edge of a centred row of 50-unit boxes 60 apart, at most `limit` of them.
+float CentredRowLeft(float screenWidth, std::uint32_t count, std::uint32_t limit);
