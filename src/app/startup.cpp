@@ -42,6 +42,7 @@
 #include "saves/save_folders.h"
 #include "saves/settings.h"
 #include "saves/settings_file.h"
+#include "screens/crafting_panel_calls.h"
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
 #include "session/app_context.h"
@@ -250,6 +251,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.spareBatch = &state.spareBatch;
     context.starfield = &state.starfield;
     context.noSave = noSave;
+    screens::FillCraftingPanelCalls(context.inGamePanels);
     ProgramState* owner = &state;
     context.modsPrint = [owner]() -> const data::ModsPrint& {
         if (!owner->modsPrint)

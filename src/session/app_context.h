@@ -10,6 +10,7 @@
 #include "render/sky_backdrop.h"
 #include "session/drawing/drawing_run_state.h"
 #include "session/frame/frame_limiter.h"
+#include "session/in_game_panels.h"
 #include "session/rules/session_number.h"
 
 namespace platform {
@@ -75,6 +76,8 @@ struct AppContext {
     std::function<std::function<bool(float, const std::string&, const std::string&)>(const std::string& title,
                                                                                     std::uint32_t seed)>
         beginLoadingScreen;
+    // The calls into the in-game panels (crafting, trade); empty ones draw nothing.
+    InGamePanels inGamePanels;
     // The frame cap's schedule, kept from one session to the next.
     FrameLimiter frameLimiter;
     // The numbers of the run's sessions count on from one base.
