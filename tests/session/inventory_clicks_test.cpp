@@ -13,7 +13,7 @@ struct ClickRig {
     game::Inventory inventory;
     SessionInventory state;
     std::vector<game::ItemStack> chest = std::vector<game::ItemStack>(27);
-    ContainerPanelRect rect;
+    ContainerFrame rect;
     std::uint16_t stone = 0;
     std::uint16_t sword = 0;
     std::uint16_t smallBag = 0;
@@ -62,7 +62,7 @@ struct ClickRig {
     InventoryClickOutcome Click(float x, float y, bool shift = false, bool withChest = true, bool right = false)
     {
         InventoryClickContext context{inventory, items, state, Layout(), nullptr, nullptr, false, false, false, false, {}};
-        rect = ComputeContainerPanelRect(context.layout, 1280.0f, 27);
+        rect = PlaceContainerFrame(context.layout, 27);
         if (withChest) {
             context.container = &rect;
             context.containerSlots = &chest;
@@ -106,14 +106,14 @@ struct ClickRig {
     InventoryClickOutcome ClickStoreAll()
     {
         ComputeContainerPanelRectNow();
-        return Click(StoreAllButtonX(rect) + 2, ContainerButtonsY(rect) + 2);
+        return Click(StoreAllButton(rect).x + 2, StoreAllButton(rect).y + 2);
     }
     InventoryClickOutcome ClickTakeAll()
     {
         ComputeContainerPanelRectNow();
-        return Click(TakeAllButtonX(rect) + 2, ContainerButtonsY(rect) + 2);
+        return Click(TakeAllButton(rect).x + 2, TakeAllButton(rect).y + 2);
     }
-    void ComputeContainerPanelRectNow() { rect = ComputeContainerPanelRect(Layout(), 1280.0f, 27); }
+    void ComputeContainerPanelRectNow() { rect = PlaceContainerFrame(Layout(), 27); }
 };
 
 TEST(InventoryClicks, StoreAllNeverMovesTheHotbarNorABranchWeapon)

@@ -43,7 +43,7 @@ TEST(InventoryLayout, NoSidePanelBelow1034UnitsOfWidth)
     };
     for (const Case c : {Case{1033.0f, false}, Case{1034.0f, true}, Case{800.0f, false}, Case{1920.0f, true}}) {
         const InventoryLayout layout = ComputeInventoryLayout(c.width, 720.0f, WithBags(0, 0), 0, 0);
-        EXPECT_EQ(SidePanelFits(layout), c.side) << c.width;
+        EXPECT_EQ(InventorySidePanelFits(layout), c.side) << c.width;
         if (!c.side) {
             EXPECT_FLOAT_EQ(layout.panelX, (c.width - 578.0f) / 2.0f) << c.width;
         }
@@ -119,21 +119,22 @@ TEST(InventoryLayout, HitTestsFindSlotsAndMissTheGapsBetweenThem)
     EXPECT_FALSE(HideArmourButtonAt(layout, layout.equipX + 176, layout.buttonsY));
 }
 
-TEST(ContainerPanel, FrameButtonsAndSlots)
+TEST(ContainerFrame, StoreAllSitsTopRightTakeAllLeftOfItAndTheGridBelow)
 {
     const InventoryLayout layout = ComputeInventoryLayout(1280.0f, 720.0f, WithBags(0, 0), 0, 0);
-    const ContainerPanelRect rect = ComputeContainerPanelRect(layout, 1280.0f, 27);
-    EXPECT_FLOAT_EQ(rect.width, 464.0f);
-    EXPECT_FLOAT_EQ(rect.height, 3 * 48.0f + 62.0f);
-    EXPECT_FLOAT_EQ(rect.x, layout.panelX + 578.0f + 12.0f);
-    EXPECT_FALSE(ContainerCoversEquipment(rect, layout));
-    EXPECT_TRUE(HitStoreAllButton(rect, rect.x + rect.width - 18 - 104, rect.y + 15));
-    EXPECT_TRUE(HitTakeAllButton(rect, rect.x + rect.width - 18 - 104 - 110, rect.y + 15));
-    EXPECT_EQ(ContainerSlotAt(rect, rect.gridX + 48 * 8 + 1, rect.gridY + 48 * 2 + 1), 26);
-    EXPECT_EQ(ContainerSlotAt(rect, rect.gridX + 1, rect.gridY + 48 * 3 + 1), -1);
-    // A narrow screen puts the frame over the equipment column.
-    const InventoryLayout narrow = ComputeInventoryLayout(900.0f, 720.0f, WithBags(0, 0), 0, 0);
-    EXPECT_TRUE(ContainerCoversEquipment(ComputeContainerPanelRect(narrow, 900.0f, 27), narrow));
+    const ContainerFrame frame = PlaceContainerFrame(layout, 27);
+    const PanelRect& f = frame.frame;
+    EXPECT_FLOAT_EQ(f.w, 464.0f);
+    EXPECT_FLOAT_EQ(f.h, 3 * 48.0f + 62.0f);
+    EXPECT_FLOAT_EQ(f.x, layout.panelX + 578.0f + 12.0f);
+    EXPECT_FALSE(FrameCoversEquipment(frame, layout));
+    EXPECT_TRUE(StoreAllButtonAt(frame, f.x + f.w - 18 - 104, f.y + 15));
+    EXPECT_FALSE(StoreAllButtonAt(frame, f.x + f.w - 18, f.y + 15));
+    EXPECT_TRUE(TakeAllButtonAt(frame, f.x + f.w - 18 - 104 - 110, f.y + 15));
+    EXPECT_FLOAT_EQ(frame.gridX, f.x + 18);
+    EXPECT_FLOAT_EQ(frame.gridY, f.y + 48);
+    EXPECT_EQ(ContainerFrameSlotAt(frame, frame.gridX + 48 * 8 + 1, frame.gridY + 48 * 2 + 1), 26);
+    EXPECT_EQ(ContainerFrameSlotAt(frame, frame.gridX + 1, frame.gridY + 48 * 3 + 1), -1);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ void ClickInventorySlot(Click& click, std::uint32_t slot)
 
 bool OverContainerFrame(const InventoryClickContext& context, float x, float y)
 {
-    return context.container != nullptr && InsideContainerPanel(*context.container, x, y);
+    return context.container != nullptr && InsideContainerFrame(*context.container, x, y);
 }
 
 void RunLeftClick(Click& click)
@@ -201,14 +201,14 @@ void RunLeftClick(Click& click)
     const float x = click.pointer.x;
     const float y = click.pointer.y;
     const bool containerOpen = context.container != nullptr && context.containerSlots != nullptr;
-    const std::int32_t containerSlot = containerOpen ? ContainerSlotAt(*context.container, x, y) : -1;
+    const std::int32_t containerSlot = containerOpen ? ContainerFrameSlotAt(*context.container, x, y) : -1;
     const std::int32_t slot = containerSlot < 0 ? InventorySlotAt(layout, x, y) : -1;
     const std::int32_t position = containerSlot < 0 ? EquipmentSlotAt(layout, x, y) : -1;
     if (context.hooks.releaseSearchFocus) context.hooks.releaseSearchFocus(x, y, context.craftingShown);
     click.outcome.taken = true;
 
-    if (containerOpen && HitTakeAllButton(*context.container, x, y)) return TakeAll(click);
-    if (containerOpen && HitStoreAllButton(*context.container, x, y)) return StoreAll(click);
+    if (containerOpen && TakeAllButtonAt(*context.container, x, y)) return TakeAll(click);
+    if (containerOpen && StoreAllButtonAt(*context.container, x, y)) return StoreAll(click);
     if (const std::int32_t tab = BagTabAt(layout, x, y); tab >= 0) {
         if (state.bagTab != tab) state.bagScroll = 0;
         state.bagTab = static_cast<std::uint8_t>(tab);
@@ -269,7 +269,7 @@ void RunRightClick(Click& click)
     const float x = click.pointer.x;
     const float y = click.pointer.y;
     if (context.container != nullptr && context.containerSlots != nullptr) {
-        const std::int32_t index = ContainerSlotAt(*context.container, x, y);
+        const std::int32_t index = ContainerFrameSlotAt(*context.container, x, y);
         if (index >= 0 && static_cast<std::size_t>(index) < context.containerSlots->size()) {
             click.outcome.taken = true;
             if (click.RefuseBranchCursor()) return;

@@ -62,7 +62,7 @@ struct InventoryClickContext {
     SessionInventory& state;
     InventoryLayout layout;
     // The open container's frame and its stacks (sized to its slot count); null when none is open.
-    const ContainerPanelRect* container = nullptr;
+    const ContainerFrame* container = nullptr;
     std::vector<game::ItemStack>* containerSlots = nullptr;
     bool tradeShown = false;
     bool boardShown = false;

@@ -174,17 +174,17 @@ void RunInventoryPanel(GameSession& session)
     game::Inventory& inventory = session.character.hero.inventory;
     InventoryClickContext context{inventory, *session.items, state, layout, nullptr, nullptr, false, false, false,
                                   HasEvolvedForm(session), {}};
-    ContainerPanelRect rect;
+    ContainerFrame rect;
     if (panels.containerOpen) {
         const Vector3i& cell = panels.containerCell;
-        rect = ComputeContainerPanelRect(layout, platform::UiWidthOf(*window), panels.containerKind);
+        rect = PlaceContainerFrame(layout, panels.containerKind);
         context.container = &rect;
         context.containerSlots = &GetContainerSlots(session.world.sideFiles.furniture.containers,
                                                     MakeBlockPosKey(cell.x, cell.y, cell.z), panels.containerKind);
     }
     context.tradeShown = panels.shopOpen || panels.browsedStall >= 0;
     context.boardShown = panels.boardOpen;
-    context.craftingShown = !panels.containerOpen && !panels.shopOpen && !panels.boardOpen && CraftingPanelFits(layout);
+    context.craftingShown = !panels.containerOpen && !panels.shopOpen && !panels.boardOpen && InventorySidePanelFits(layout);
     context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session, stack); };
     context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
         return TryUpgradeItem(session, target, cursor, session.inventory.nearStations);

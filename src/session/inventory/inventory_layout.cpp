@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "content/inventory.h"
+#include "session/hud/side_panels.h"
 
 namespace {
 
 constexpr float kHotbarBottomMargin = 16.0f;
+constexpr float kSideGap = 12.0f;
 constexpr float kGridOffsetX = 132.0f;
 constexpr float kSlotsOffsetY = 48.0f;
 constexpr float kEquipOffsetX = 18.0f;
@@ -60,9 +62,10 @@ InventoryLayout ComputeInventoryLayout(float screenWidth, float screenHeight, co
     layout.hotbarX = (W - kInventoryGridWidth) / 2.0f;
     layout.hotbarY = H - kInventorySlotSize - kHotbarBottomMargin;
 
-    float side = std::min(kSidePanelMaxWidth, W - kInventoryPanelWidth - kSidePanelMargin);
-    side = side >= kSidePanelMinWidth ? side + kSidePanelGap : 0.0f;
+    const float side = SidePanelFits(W, kInventoryPanelWidth) ? SidePanelWidth(W, kInventoryPanelWidth) + kSideGap : 0.0f;
     layout.sideWidth = side;
+    layout.screenWidth = W;
+    layout.screenHeight = H;
 
     const std::uint32_t backpack = std::min(inventory.backpackSize, game::kBackpackMaxSlots);
     const std::uint32_t pouch = std::min(inventory.pouchSize, game::kPouchMaxSlots);

@@ -14,10 +14,6 @@ inline constexpr float kInventorySlotSize = 44.0f;
 inline constexpr float kInventorySlotPitch = 48.0f;
 inline constexpr float kInventoryGridWidth = 428.0f;
 inline constexpr float kInventoryPanelWidth = 578.0f;
-inline constexpr float kSidePanelMaxWidth = 560.0f;
-inline constexpr float kSidePanelMinWidth = 420.0f;
-inline constexpr float kSidePanelGap = 12.0f;
-inline constexpr float kSidePanelMargin = 36.0f;
 inline constexpr float kInventoryButtonWidth = 176.0f;
 inline constexpr float kInventoryButtonHeight = 17.0f;
 inline constexpr float kArmourEyeSize = 15.0f;
@@ -51,6 +47,8 @@ struct InventoryLayout {
     float sortWidth = 78.0f;
     float buttonsY = 0.0f;
     float sideWidth = 0.0f;  // the room beside the panel, gap included; 0: no side panel
+    float screenWidth = 0.0f;
+    float screenHeight = 0.0f;
 };
 
 // The bag rows a screen of this height has room for, before the bags' own rows bound it.
