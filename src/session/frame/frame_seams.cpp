@@ -8,6 +8,7 @@
 #include "session/input/hotbar_keys.h"
 #include "session/input/mouse_look.h"
 #include "session/inventory/inventory_frame.h"
+#include "session/inventory/inventory_view.h"
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
@@ -76,7 +77,11 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
     DrawSessionGroundDrops(session);
 }
 // Least form of the HUD: the crosshair, the breaking bar and the status line.
-void DrawHudPanels(GameSession& session) { DrawSessionHudLeastForm(session); }
+void DrawHudPanels(GameSession& session)
+{
+    DrawSessionHudLeastForm(session);
+    DrawSessionInventory(session);
+}
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
 void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }
 void RunVillageProbe(GameSession& /*session*/) {}

@@ -11,8 +11,9 @@
 #include "session/hud/hud_messages.h"
 #include "session/inventory/inventory_clicks.h"
 #include "session/inventory/progression_seams.h"
-#include "session/inventory/side_panel_seams.h"
+#include "session/inventory/side_panel_calls.h"
 #include "session/use/use_seams.h"
+#include "models/assets/model_assets.h"
 #include "world/container_slots.h"
 #include "world/world.h"
 
@@ -192,12 +193,14 @@ void RunInventoryPanel(GameSession& session)
     context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
     context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };
     context.hooks.craftingClick = [&session](float x, float y, bool shift) {
-        return CraftingPanelClick(session, x, y, shift);
+        return ClickCraftingPanel(session, x, y, shift);
     };
     context.hooks.releaseSearchFocus = [&session](float x, float y, bool shown) {
         ReleaseCraftingSearchFocus(session, x, y, shown);
     };
+    if (context.craftingShown) PlaceCraftingPanel(session, layout);
     ApplyOutcome(session, RunInventoryClick(context, pointer));
+    if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);
 
     if (OverBagArea(layout, pointer.x, pointer.y) && layout.bagRows > layout.bagVisibleRows)
         ScrollBagRows(layout, state, pointer.x, pointer.y, window->TakeWheel());

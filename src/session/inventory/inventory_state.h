@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/item_stack.h"
+#include "session/in_game_panels.h"
 
 // What the inventory panel keeps from frame to frame: the bag shown and its scroll, the
 // hidden armour pieces, the stack on the mouse, the trash, the stations in reach and the
@@ -25,4 +26,5 @@ struct SessionInventory {
     // The side panels drawn this frame, for the tooltip's search; cleared after it.
     bool craftingDrawn = false;
     bool tradeDrawn = false;
+    screens::CraftingPanel crafting;  // the crafting window beside the panel, placed every frame
 };
