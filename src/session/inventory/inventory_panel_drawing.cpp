@@ -256,7 +256,7 @@ void DrawStatLines(UiBatch& batch, const InventoryPanelView& view)
     const InventoryPanelStats& s = view.stats;
     char first[128];
     std::snprintf(first, sizeof first, "Armadura %.0f   Vida %.0f   Daño %+.0f %%", s.armour,
-                  std::ceil(s.maxHealth - 0.01f), s.damageBonus * 100.0f);
+                  std::max(0.0f, std::ceil(s.maxHealth - 0.01f)), s.damageBonus * 100.0f);
     char second[160];
     std::snprintf(second, sizeof second, "Maná %.0f   Estamina %.0f   Crítico %.0f %%   Esquiva %.0f %%", s.maxMana,
                   s.maxStamina, s.critChance * 100.0f, s.dodge * 100.0f);
@@ -268,6 +268,12 @@ void DrawStatLines(UiBatch& batch, const InventoryPanelView& view)
 }
 
 }  // namespace
+
+const char* ShowArmourButtonLabel(bool allHidden, bool evolvedForm)
+{
+    if (allHidden) return "Mostrar la armadura";
+    return evolvedForm ? "Mostrar mi evolución" : "Ocultar la armadura";
+}
 
 PurseCoins SplitPurse(std::uint64_t purse, std::uint64_t coinRatio)
 {
@@ -306,10 +312,7 @@ void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view)
     const char* tip = DrawArmourToggles(batch, view);
 
     const bool allHidden = (view.state->hiddenArmour & kAllArmourHidden) == kAllArmourHidden;
-    ToggleButton(batch, view, layout.equipX, layout.buttonsY,
-                 allHidden           ? "Mostrar la armadura"
-                 : view.evolvedForm ? "Mostrar mi evolución"
-                                    : "Ocultar la armadura",
+    ToggleButton(batch, view, layout.equipX, layout.buttonsY, ShowArmourButtonLabel(allHidden, view.evolvedForm),
                  kButtonText);
     if (view.evolvedForm)
         ToggleButton(batch, view, layout.equipX + 182.0f, layout.buttonsY,

@@ -54,6 +54,10 @@ struct PurseCoins {
 };
 PurseCoins SplitPurse(std::uint64_t purse, std::uint64_t coinRatio);
 
+// The show-armour button's text: with all four pieces hidden it offers to show them,
+// whatever the evolution.
+const char* ShowArmourButtonLabel(bool allHidden, bool evolvedForm);
+
 // Everything but the tooltips and the cursor stack, which come after.
 void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view);
 // The stack on the mouse, marked, centred on the pointer.
