@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "content/crafting.h"
 #include "content/inventory.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr std::uint16_t kNoItem = 0xFFFF;
 constexpr unsigned char kLatinLead = 0xC3;
+constexpr std::size_t kMaxSearchTerms = 32;
 
 // The bare letter of each second byte 0x80..0xBF after 0xC3, 0 where the letter stays.
 constexpr std::array<char, 64> MakeLatinFolds()
@@ -42,31 +46,68 @@ constexpr std::array<char, 64> MakeLatinFolds()
 }
 constexpr std::array<char, 64> kLatinFolds = MakeLatinFolds();
 
-// Folds into `out`, reusing its storage.
+// Every byte to itself but the ASCII capitals, to their small letters.
+constexpr std::array<unsigned char, 256> MakeAsciiLower()
+{
+    std::array<unsigned char, 256> lower{};
+    for (int b = 0; b < 256; ++b)
+        lower[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+    return lower;
+}
+constexpr std::array<unsigned char, 256> kAsciiLower = MakeAsciiLower();
+
+// Folds into `out`, reusing its storage: copied first, then folded in place (a folded letter
+// is one byte shorter, so the write position never passes the read position).
 void FoldInto(std::string_view text, std::string& out)
 {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            out += static_cast<char>(byte - 'A' + 'a');
-            continue;
-        }
-        if (byte == kLatinLead && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
+    out.assign(text);
+    const std::size_t size = out.size();
+    char* const bytes = out.data();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == kLatinLead && i + 1 < size) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
             if (next >= 0x80 && next <= 0xBF && kLatinFolds[next - 0x80] != 0) {
-                out += kLatinFolds[next - 0x80];
+                bytes[length++] = kLatinFolds[next - 0x80];
                 ++i;
                 continue;
             }
         }
-        out += static_cast<char>(byte);
+        bytes[length++] = static_cast<char>(kAsciiLower[byte]);
     }
+    out.resize(length);
 }
 
+// A byte substring test: the first byte found by memchr, then the rest compared.
 bool HoldsTerm(std::string_view folded, std::string_view term)
 {
-    return term.size() <= folded.size() && folded.find(term) != std::string_view::npos;
+    if (term.empty())
+        return true;
+    if (term.size() > folded.size())
+        return false;
+    const char* at = folded.data();
+    const char* const last = folded.data() + (folded.size() - term.size());
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, term[0], static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr)
+            return false;
+        if (std::memcmp(at + 1, term.data() + 1, term.size() - 1) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+// One bit per search term: the terms a folded text holds.
+std::uint32_t TermsHeld(std::string_view folded, const std::vector<std::string>& terms)
+{
+    std::uint32_t held = 0;
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        if (HoldsTerm(folded, terms[t]))
+            held |= 1u << t;
+    }
+    return held;
 }
 
 // Only the first coin slot holding the item decides.
@@ -88,19 +129,91 @@ bool PassesHiddenRule(const CraftingPanel& panel, const game::Recipe& recipe)
     return panel.inventory->CountPlain(recipe.ingredients.front().item) >= 1;
 }
 
-std::uint8_t CraftabilityClass(const game::RecipeBook& recipes, const game::Inventory& inventory, std::uint32_t index)
+// The plain counts of the carried slots, taken once per sort rather than once per ingredient.
+class PlainCounts {
+public:
+    explicit PlainCounts(const game::Inventory& inventory)
+    {
+        for (const game::ItemStack& slot : inventory.slots) {
+            if (slot.item != kNoItem && slot.IsPlain())
+                counts_.emplace_back(slot.item, slot.count);
+        }
+        std::sort(counts_.begin(), counts_.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < counts_.size(); ++i) {
+            if (kept > 0 && counts_[kept - 1].first == counts_[i].first)
+                counts_[kept - 1].second += counts_[i].second;
+            else
+                counts_[kept++] = counts_[i];
+        }
+        counts_.resize(kept);
+    }
+
+    std::uint32_t Of(std::uint16_t item) const
+    {
+        const auto found = std::lower_bound(counts_.begin(), counts_.end(), std::pair<std::uint16_t, std::uint32_t>{item, 0});
+        return found != counts_.end() && found->first == item ? found->second : 0;
+    }
+
+private:
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> counts_;
+};
+
+// game::TimesCraftable over the counted slots: the fewest times any ingredient pays for itself.
+std::uint32_t TimesCraftable(const game::Recipe& recipe, const PlainCounts& counts)
+{
+    if (recipe.ingredients.empty())
+        return 0;
+    std::uint32_t times = 0xFFFFFFFFu;
+    for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
+        if (ingredient.count != 0)
+            times = std::min(times, counts.Of(ingredient.item) / ingredient.count);
+    }
+    return times;
+}
+
+std::uint8_t CraftabilityClass(const game::RecipeBook& recipes, const PlainCounts& counts, std::uint32_t index)
 {
     if (index >= recipes.Count())
         return 2;
     const game::Recipe& recipe = recipes.recipes[index];
-    if (game::TimesCraftable(recipe, inventory) > 0)
+    if (TimesCraftable(recipe, counts) > 0)
         return 0;
     for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
-        if (inventory.CountPlain(ingredient.item) > 0)
+        if (counts.Of(ingredient.item) > 0)
             return 1;
     }
     return 2;
 }
+
+// The terms each item's folded name holds, worked out at most once per list: materials repeat
+// across many recipes.
+class MaterialTerms {
+public:
+    MaterialTerms(const game::ItemRegistry& items, const std::vector<std::string>& terms)
+        : items_(items), terms_(terms), held_(items.Count(), kUnknown)
+    {
+    }
+
+    // No terms for an id outside the registry.
+    std::uint32_t Of(std::uint16_t item)
+    {
+        if (item >= held_.size())
+            return 0;
+        if (held_[item] == kUnknown) {
+            FoldInto(items_.Get(item)->name, folded_);
+            held_[item] = TermsHeld(folded_, terms_);
+        }
+        return static_cast<std::uint32_t>(held_[item]);
+    }
+
+private:
+    static constexpr std::int64_t kUnknown = -1;
+    const game::ItemRegistry& items_;
+    const std::vector<std::string>& terms_;
+    std::vector<std::int64_t> held_;
+    std::string folded_;
+};
 
 bool IsInList(const RecipeList& list, std::int32_t index)
 {
@@ -170,9 +283,10 @@ void SortByCraftability(const game::RecipeBook& recipes, const game::Inventory* 
     if (inventory == nullptr || creative || list.size() < 2)
         return;
     // Class in the top bits, the old position below: a plain sort is then stable.
+    const PlainCounts counts(*inventory);
     std::vector<std::uint64_t> keys(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
-        keys[i] = (std::uint64_t{CraftabilityClass(recipes, *inventory, list[i])} << 32) | i;
+        keys[i] = (std::uint64_t{CraftabilityClass(recipes, counts, list[i])} << 32) | i;
     std::sort(keys.begin(), keys.end());
     const RecipeList old = list;
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -196,38 +310,34 @@ void ListStationRecipes(const CraftingPanel& panel, const game::RecipeBook& reci
 void SearchRecipes(const CraftingPanel& panel, const game::RecipeBook& recipes, RecipeList& out)
 {
     out.clear();
-    const std::vector<std::string> terms = SplitSearchTerms(panel.search);
+    std::vector<std::string> terms = SplitSearchTerms(panel.search);
     if (terms.empty())
         return;
+    // Typing stops at 40 bytes, so at most 20 terms; a longer text set from outside keeps 32.
+    if (terms.size() > kMaxSearchTerms)
+        terms.resize(kMaxSearchTerms);
     RecipeList second;
     std::string name;
-    std::string material;
-    std::vector<bool> found(terms.size());
+    const std::uint32_t allTerms =
+        terms.size() == kMaxSearchTerms ? 0xFFFFFFFFu : (1u << terms.size()) - 1u;
+    std::optional<MaterialTerms> materials;
+    if (panel.items != nullptr)
+        materials.emplace(*panel.items, terms);
     for (std::uint32_t i = 0; i < recipes.Count(); ++i) {
         const game::Recipe& recipe = recipes.recipes[i];
         if (RecipeInvolvesCoins(panel, recipe))
             continue;
         FoldInto(RecipeDisplayName(recipe, panel.items), name);
-        bool allInName = true;
-        for (std::size_t t = 0; t < terms.size(); ++t) {
-            found[t] = HoldsTerm(name, terms[t]);
-            allInName = allInName && found[t];
-        }
-        if (allInName) {
+        std::uint32_t held = TermsHeld(name, terms);
+        if (held == allTerms) {
             out.push_back(i);
             continue;
         }
-        if (panel.items == nullptr)
+        if (!materials)
             continue;
-        for (const game::RecipeIngredient& ingredient : recipe.ingredients) {
-            const game::ItemDefinition* definition = panel.items->Get(ingredient.item);
-            if (definition == nullptr)
-                continue;
-            FoldInto(definition->name, material);
-            for (std::size_t t = 0; t < terms.size(); ++t)
-                found[t] = found[t] || HoldsTerm(material, terms[t]);
-        }
-        if (std::all_of(found.begin(), found.end(), [](bool held) { return held; }))
+        for (const game::RecipeIngredient& ingredient : recipe.ingredients)
+            held |= materials->Of(ingredient.item);
+        if (held == allTerms)
             second.push_back(i);
     }
     SortByCraftability(recipes, panel.inventory, panel.creative, out);

@@ -39,6 +39,32 @@ struct CraftingPanel {
     void SetFreeCrafting(bool on) { creative = on; }
 };
 
+inline constexpr float kCraftingPanelHeight = 380.0f;
+inline constexpr float kCraftingPanelMaxWidth = 560.0f;
+inline constexpr float kCraftingPanelMinWidth = 420.0f;
+inline constexpr float kInventoryPanelWidth = 578.0f;
+
+// Places the crafting panel beside the inventory window (its left edge, top and height in
+// interface pixels) for an interface `uiWidth` wide: 380 high, as wide as the room left of 36
+// allows up to 560, 12 right of the inventory and centred on it in height, at least 12 from the
+// top. False, with the panel untouched, when less than 420 is left: it is then neither drawn nor
+// clickable this frame.
+inline bool PlaceCraftingPanel(CraftingPanel& panel, float uiWidth, float inventoryX, float inventoryY,
+                               float inventoryHeight)
+{
+    float width = uiWidth - kInventoryPanelWidth - 36.0f;
+    if (width > kCraftingPanelMaxWidth)
+        width = kCraftingPanelMaxWidth;
+    if (!(width >= kCraftingPanelMinWidth))
+        return false;
+    const float top = inventoryY + (inventoryHeight - kCraftingPanelHeight) / 2.0f;
+    panel.x = inventoryX + kInventoryPanelWidth + 12.0f;
+    panel.y = top < 12.0f ? 12.0f : top;
+    panel.width = width;
+    panel.height = kCraftingPanelHeight;
+    return true;
+}
+
 // What one click made: the item (0xFFFF for nothing), how many, and the crafts behind them.
 struct CraftResult {
     std::uint16_t item = 0xFFFF;
@@ -56,7 +82,11 @@ struct CraftingPanelClick {
 };
 
 // The calls into the in-game panels. Mouse positions are interface pixels; the station mask
-// has bit 0 (by hand) and the bit of each station within reach.
+// has bit 0 (by hand) and the bit of each station within reach (bit 0 alone while the inventory
+// is closed). Each frame with the inventory open the session places the crafting panel, then
+// refreshes its selection, and only then draws it or passes it the frame's click, wheel and
+// typed text. The search box loses the keyboard on Esc or Enter, on a click outside it, and in a
+// frame without the panel.
 struct InGamePanels {
     // Keeps the selection valid for the current tab or search; after placing, every frame.
     std::function<void(screens::CraftingPanel& panel, const game::RecipeBook& recipes)> refreshCraftingSelection =
