@@ -6,6 +6,7 @@
 #include "session/app_context.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
+#include "session/hud/hud_state.h"
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
 #include "session/inventory/inventory_state.h"
@@ -53,6 +54,7 @@ struct GameSession {
     SessionFarming farming;
     SessionRuleState rules;
     SessionPanels panels;
+    SessionHud hud;
     SessionSaving saving;
     SessionMenus menus;
     SessionUpkeep upkeep;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "saves/settings.h"
-#include "session/drawing/hud_least_form.h"
 #include "session/input/mouse_look.h"
 
 namespace {
@@ -57,14 +56,6 @@ TEST(MouseLook, CaptureOnlyWhilePlaying)
     EXPECT_FALSE(WantsMouseCapture(true, false, true, true, false));    // a panel
     EXPECT_FALSE(WantsMouseCapture(true, false, false, false, false));  // dead
     EXPECT_FALSE(WantsMouseCapture(true, false, false, true, true));    // a dialog
-}
-
-TEST(HudLeastForm, BreakingBarShowsOnlyForAHalfMinedBlock)
-{
-    EXPECT_EQ(MiningProgress(0, 6), 0.0f);
-    EXPECT_FLOAT_EQ(MiningProgress(3, 6), 0.5f);
-    EXPECT_EQ(MiningProgress(6, 6), 0.0f);
-    EXPECT_EQ(MiningProgress(2, 0), 0.0f);
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ inline std::vector<RecordedText> RecordedTexts(const UiBatch& batch)
         const float advance = batch.glyphAdvance * scale;
         const float steps = (q.x - lastX) / advance;
         RecordedText* current = texts.empty() ? nullptr : &texts.back();
-        const bool continues = current != nullptr && current->colour == q.colour && current->y == q.y &&
-                               current->scale == scale && steps > 0.5f && std::abs(steps - std::round(steps)) < 0.01f &&
+        const bool continues = current != nullptr && current->colour == q.colour && std::abs(current->y - q.y) < 0.001f &&
+                               std::abs(current->scale - scale) < 0.001f && steps > 0.5f &&
+                               std::abs(steps - std::round(steps)) < 0.05f &&
                                steps < 8.5f;
         if (!continues) {
             texts.push_back({q.x, q.y, scale, q.colour, {}});

@@ -187,14 +187,9 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     batch->BeginFrame();
     CollectSceneLights(session);
     DrawHudPanels(session);
-    const float scale = platform::UiScaleOf(*session.window);
-    HudMessageLayout layout;
-    layout.screenWidth = static_cast<float>(session.window->Width()) / scale;
-    layout.screenHeight = static_cast<float>(session.window->Height()) / scale;
-    DrawHudMessages(session.panels.hudMessages, layout, *batch);
     DrawEndOfFrameScreens(session);
     TakeScreenshotKey(session);
-    batch->SetScale(scale);
+    batch->SetScale(platform::UiScaleOf(*session.window));
     batch->Flush(&device);
     RunCaptureAfterInterface(session);
 }

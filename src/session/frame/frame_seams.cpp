@@ -1,9 +1,9 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
-#include "session/drawing/hud_least_form.h"
 #include "session/events/received_block_events.h"
 #include "session/game_session.h"
+#include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/hotbar_keys.h"
 #include "session/input/mouse_look.h"
@@ -76,11 +76,12 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
 {
     DrawSessionGroundDrops(session);
 }
-// Least form of the HUD: the crosshair, the breaking bar and the status line.
+// The HUD first, the panels over it, the level banner and the messages over everything.
 void DrawHudPanels(GameSession& session)
 {
-    DrawSessionHudLeastForm(session);
+    DrawSessionHud(session);
     DrawSessionInventory(session);
+    DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
 void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }

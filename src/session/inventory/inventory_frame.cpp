@@ -103,8 +103,7 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
         CountSessionGoal(session, "craft", id);
         CountSessionGoal(session, "obtain", id);
     }
-    session.world.groundObjects.notices.push_back(
-        PickupNotice{craft.item, static_cast<std::uint16_t>(std::min<std::uint32_t>(craft.count, 0xFFFF)), 0});
+    session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
     if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session, craft.item) &&
         session.app.xpRules != nullptr) {
         GrantPlayerXp(session,

@@ -100,8 +100,10 @@ void RunSessionSharedObjects(GameSession& session, float dt)
     SharedObjectPlayer player = PlayerOf(session);
     FlushPickupRequests(session.world.groundObjects.shared, link, player);
     TickSharedObjects(session.world.groundObjects.shared, link, player, dt);
-    // Burned drops and pickups are this frame's; nothing later in the frame reads them yet.
+    // Burned drops are this frame's; the pickups go on to the HUD's list.
     session.world.groundObjects.drops.burned.clear();
+    for (const PickupNotice& notice : session.world.groundObjects.notices)
+        session.hud.pickupNotices.push_back({notice.itemId, notice.count, kPickupNoticeSeconds, notice.rarity});
     session.world.groundObjects.notices.clear();
 }
 
