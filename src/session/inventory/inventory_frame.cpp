@@ -159,6 +159,8 @@ void RunInventoryPanel(GameSession& session)
     state.rightWasHeld = rightHeld;
     if (!panels.inventoryOpen) {
         state.bagScroll = 0;
+        state.crafting.searchFocused = false;
+        state.craftingPlaced = false;
         return;
     }
     if (window == nullptr || session.items == nullptr) return;
@@ -184,7 +186,10 @@ void RunInventoryPanel(GameSession& session)
     }
     context.tradeShown = panels.shopOpen || panels.browsedStall >= 0;
     context.boardShown = panels.boardOpen;
-    context.craftingShown = !panels.containerOpen && !panels.shopOpen && !panels.boardOpen && InventorySidePanelFits(layout);
+    context.craftingShown =
+        !panels.containerOpen && !panels.shopOpen && !panels.boardOpen && PlaceCraftingPanel(session, layout);
+    state.craftingPlaced = context.craftingShown;
+    if (!context.craftingShown) state.crafting.searchFocused = false;
     context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session, stack); };
     context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
         return TryUpgradeItem(session, target, cursor, session.inventory.nearStations);
@@ -197,7 +202,6 @@ void RunInventoryPanel(GameSession& session)
     context.hooks.releaseSearchFocus = [&session](float x, float y, bool shown) {
         ReleaseCraftingSearchFocus(session, x, y, shown);
     };
-    if (context.craftingShown) PlaceCraftingPanel(session, layout);
     ApplyOutcome(session, RunInventoryClick(context, pointer));
     if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);
 

@@ -27,4 +27,5 @@ struct SessionInventory {
     bool craftingDrawn = false;
     bool tradeDrawn = false;
     screens::CraftingPanel crafting;  // the crafting window beside the panel, placed every frame
+    bool craftingPlaced = false;      // placed this frame: shown and clickable
 };

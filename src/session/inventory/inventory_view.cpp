@@ -137,7 +137,7 @@ void DrawSessionInventory(GameSession& session)
         view.container = &frame;
         view.containerStacks = OpenContainerStacks(session);
         view.containerTitle = panels.containerName;
-    } else if (!panels.shopOpen && !panels.boardOpen && InventorySidePanelFits(view.layout)) {
+    } else if (!panels.shopOpen && !panels.boardOpen && session.inventory.craftingPlaced) {
         view.drawSidePanel = [&session, &view](UiBatch& into) {
             DrawCraftingPanel(session, into, view.mouseX, view.mouseY);
         };

@@ -17,20 +17,17 @@ bool InsidePanel(const screens::CraftingPanel& panel, float x, float y)
 
 }  // namespace
 
-void PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout)
+bool PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout)
 {
     screens::CraftingPanel& panel = session.inventory.crafting;
-    const PanelRect inventory{layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight};
-    const PanelRect rect = SidePanelRect(layout.screenWidth, inventory, kCraftingPanelHeight);
-    panel.x = rect.x;
-    panel.y = rect.y;
-    panel.width = rect.w;
-    panel.height = rect.h;
+    if (!screens::PlaceCraftingPanel(panel, layout.screenWidth, layout.panelX, layout.panelY, layout.panelHeight))
+        return false;
     panel.inventory = &session.character.hero.inventory;
     panel.items = session.items;
     panel.icons = session.app.models != nullptr ? &session.app.models->itemIcons : nullptr;
     panel.creative = session.world.info.creative;
     if (CanCraft(session)) session.app.inGamePanels.refreshCraftingSelection(panel, *session.app.recipes);
+    return true;
 }
 
 CraftingClickResult ClickCraftingPanel(GameSession& session, float x, float y, bool shift)

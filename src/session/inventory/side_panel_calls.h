@@ -10,8 +10,9 @@ struct UiBatch;
 // the in-game panels' record, and the trade window, which the session does not reach yet
 // (nothing lies under the mouse and nothing is drawn).
 
-// Places the crafting window right of the panel and gives it the session's inventory.
-void PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout);
+// Places the crafting window right of the panel, gives it the session's inventory and
+// refreshes its selection; false when the screen has no room for it this frame.
+bool PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout);
 CraftingClickResult ClickCraftingPanel(GameSession& session, float x, float y, bool shift);
 void ReleaseCraftingSearchFocus(GameSession& session, float x, float y, bool craftingShown);
 // The typed text into the search box while it has the keyboard, the wheel over the list.
