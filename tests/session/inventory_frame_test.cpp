@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/saving/save_context.h"
+#include "session/saving/save_records.h"
 #include "session/use/use_target.h"
 #include "use_fixture.h"
 
@@ -45,6 +47,48 @@ TEST(InventoryFrame, CoinsInTheSlotsBecomePurseValueAndTheClosedPanelForgetsTheS
     EXPECT_TRUE(fixture.session.character.hero.inventory.slots[14].IsEmpty());
     EXPECT_EQ(fixture.session.inventory.bagScroll, 0);
     EXPECT_EQ(fixture.session.inventory.nearStations, 1u);
+}
+
+TEST(InventoryFrame, TheCursorStackGoesBackWhenThePanelClosesAndWhatDoesNotFitDrops)
+{
+    use_testing::UseSession fixture;
+    game::ItemDefinition stone;
+    stone.id = "stone";
+    stone.maxStack = 10;
+    const std::uint16_t item = fixture.AddItem(stone);
+    game::Inventory& inventory = fixture.session.character.hero.inventory;
+    for (std::uint32_t slot = 1; slot < 36; ++slot) {
+        inventory.slots[slot].item = item;
+        inventory.slots[slot].count = 10;
+    }
+    inventory.slots[0].item = item;
+    inventory.slots[0].count = 7;
+    fixture.session.inventory.cursorStack.item = item;
+    fixture.session.inventory.cursorStack.count = 5;
+    RunInventoryPanel(fixture.session);  // closed: Esc or the key closed it
+    EXPECT_TRUE(fixture.session.inventory.cursorStack.IsEmpty());
+    EXPECT_EQ(inventory.slots[0].count, 10);
+    const auto& drops = fixture.session.world.groundObjects.drops.drops;
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].count, 2);
+}
+
+TEST(InventoryFrame, ASaveWhileTheCursorCarriesAStackKeepsIt)
+{
+    use_testing::UseSession fixture;
+    game::ItemDefinition stone;
+    stone.id = "stone";
+    stone.maxStack = 10;
+    const std::uint16_t item = fixture.AddItem(stone);
+    fixture.session.inventory.cursorStack.item = item;
+    fixture.session.inventory.cursorStack.count = 4;
+    SaveContext context(fixture.session.world, fixture.session.panels, fixture.session.player);
+    context.hero = &fixture.session.character;
+    context.items = &fixture.items;
+    context.carried = &fixture.session.inventory.cursorStack;
+    const Character saved = BuildSavedCharacter(context);
+    EXPECT_EQ(saved.inventory.CountPlain(item), 4u);
+    EXPECT_EQ(fixture.session.inventory.cursorStack.count, 4);  // the panel keeps carrying it
 }
 
 }  // namespace

@@ -135,6 +135,18 @@ void PromptEvolution(GameSession& session)
 
 }  // namespace
 
+void ReturnCursorStack(GameSession& session)
+{
+    game::ItemStack& cursor = session.inventory.cursorStack;
+    if (cursor.IsEmpty()) return;
+    if (session.items != nullptr) {
+        const std::uint32_t left = session.character.hero.inventory.AddStack(cursor, *session.items);
+        cursor.count = static_cast<std::uint16_t>(left);
+    }
+    if (cursor.count > 0) DropAtFeet(session, cursor);
+    cursor.Clear();
+}
+
 InventoryLayout SessionInventoryLayout(const GameSession& session)
 {
     const float width = session.window != nullptr ? platform::UiWidthOf(*session.window) : 1280.0f;
@@ -158,6 +170,7 @@ void RunInventoryPanel(GameSession& session)
     const bool rightPressed = rightHeld && !state.rightWasHeld;
     state.rightWasHeld = rightHeld;
     if (!panels.inventoryOpen) {
+        ReturnCursorStack(session);  // however the panel closed
         state.bagScroll = 0;
         state.crafting.searchFocused = false;
         state.craftingPlaced = false;

@@ -10,3 +10,7 @@ void RunInventoryPanel(GameSession& session);
 
 // The panel's layout on this frame's window (UI units), the session's bags and tab.
 InventoryLayout SessionInventoryLayout(const GameSession& session);
+
+// The stack on the cursor back into the inventory; what does not fit is dropped at the
+// player's feet. For every way the panel closes.
+void ReturnCursorStack(GameSession& session);
