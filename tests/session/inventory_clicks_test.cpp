@@ -241,6 +241,46 @@ TEST(InventoryClicks, ShiftClicksMoveStacksBetweenChestAndInventory)
     EXPECT_EQ(rig.inventory.slots[11].item, rig.sword);
 }
 
+TEST(InventoryClicks, ShiftClickWithoutAChestEquipsAndOnTheEquipmentTakesOff)
+{
+    ClickRig rig;
+    game::ItemDefinition ring;
+    ring.id = "ring";
+    ring.slot = game::EquipSlot::kRing;
+    ring.maxStack = 1;
+    const std::uint16_t ringId = rig.Register(ring);
+    rig.inventory.slots[9] = ClickRig::Stack(ringId, 1);
+    EXPECT_TRUE(rig.ClickSlot(9, true, false).equipmentChanged);
+    EXPECT_EQ(rig.inventory.equipment[5].item, ringId);
+    EXPECT_TRUE(rig.inventory.slots[9].IsEmpty());
+    EXPECT_TRUE(rig.ClickEquipment(5, true).equipmentChanged);
+    EXPECT_TRUE(rig.inventory.equipment[5].IsEmpty());
+    EXPECT_EQ(rig.inventory.slots[9].item, ringId);  // the first free main slot
+}
+
+TEST(InventoryClicks, AnUpgradeTakesTheClickBeforeThePickUp)
+{
+    ClickRig rig;
+    rig.inventory.slots[9] = ClickRig::Stack(rig.stone, 5);
+    rig.state.cursorStack = ClickRig::Stack(rig.stone, 1);
+    int upgrades = 0;
+    InventoryClickContext context{rig.inventory, rig.items, rig.state, rig.Layout(), nullptr, nullptr,
+                                  false,         false,     false,     false,        {}};
+    context.hooks.tryUpgrade = [&upgrades](game::ItemStack& target, game::ItemStack& cursor) {
+        ++upgrades;
+        target.level = 1;
+        cursor.Clear();
+        return true;
+    };
+    float x = 0.0f;
+    float y = 0.0f;
+    rig.SlotPoint(9, x, y);
+    RunInventoryClick(context, InventoryPointer{x, y, true, false, false});
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(rig.inventory.slots[9].count, 5);  // not merged with the cursor
+    EXPECT_EQ(rig.inventory.slots[9].level, 1);
+}
+
 TEST(InventoryClicks, RightClicksSplitAndPlaceOne)
 {
     ClickRig rig;

@@ -192,4 +192,23 @@ TEST(ItemTooltip, ARecipeOutputWithAffixPoolsMentionsRarityAndOwnSlotsOfferTheSh
     EXPECT_EQ(BuildItemTooltip(ring, stack, facts).title, "Anillo +3");
 }
 
+TEST(ItemTooltip, TheUpgradePreviewHasALimeHeadingAndGoldLinesAndNothingWithoutLines)
+{
+    UiBatch none;
+    none.atlasReady = true;
+    DrawUpgradePreview(none, {}, 100.0f, 100.0f, 1280.0f, 720.0f);
+    EXPECT_TRUE(none.vertices.empty());
+    UiBatch batch;
+    batch.atlasReady = true;
+    DrawUpgradePreview(batch, {"Mejora a +1", "Oro"}, 100.0f, 100.0f, 1280.0f, 720.0f);
+    const auto texts = RecordedTexts(batch);
+    const auto* heading = FindText(texts, "Mejora a +1");
+    const auto* line = FindText(texts, "Oro");
+    ASSERT_TRUE(heading != nullptr && line != nullptr);
+    EXPECT_EQ(heading->colour, PackRgba(124, 255, 0, 255));
+    EXPECT_EQ(line->colour, PackRgba(240, 200, 40, 255));
+    EXPECT_FLOAT_EQ(heading->x, 116.0f + 8.0f);
+    EXPECT_FLOAT_EQ(heading->y, 124.0f + 4.0f);
+}
+
 }  // namespace
