@@ -13,7 +13,6 @@
 #include "session/inventory/progression_seams.h"
 #include "session/inventory/side_panel_calls.h"
 #include "session/use/use_seams.h"
-#include "models/assets/model_assets.h"
 #include "world/container_slots.h"
 #include "world/world.h"
 
