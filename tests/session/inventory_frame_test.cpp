@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app_window.h"
+#include "session/inventory/inventory_clicks.h"
+#include "session/inventory/inventory_layout.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_records.h"
 #include "session/use/use_target.h"
@@ -89,6 +92,44 @@ TEST(InventoryFrame, ASaveWhileTheCursorCarriesAStackKeepsIt)
     const Character saved = BuildSavedCharacter(context);
     EXPECT_EQ(saved.inventory.CountPlain(item), 4u);
     EXPECT_EQ(fixture.session.inventory.cursorStack.count, 4);  // the panel keeps carrying it
+}
+
+TEST(InventoryFrame, TheWindowsClickReachesThePanelAndItsRefusalsAreShown)
+{
+    use_testing::UseSession fixture;
+    platform::AppWindow window;
+    window.uiScale = 1.0f;
+    fixture.session.window = &window;
+    game::ItemDefinition sword;
+    sword.id = "bound_sword";
+    sword.bound = true;
+    sword.maxStack = 1;
+    const std::uint16_t item = fixture.AddItem(sword);
+    fixture.session.use.panels.inventoryOpen = true;
+    fixture.session.inventory.cursorStack.item = item;
+    fixture.session.inventory.cursorStack.count = 1;
+    // A click far outside the panel: a bound weapon is not dropped.
+    window.mouseX = 5;
+    window.mouseY = 5;
+    window.leftClicked = true;
+    RunInventoryPanel(fixture.session);
+    EXPECT_FALSE(window.leftClicked);  // taken
+    EXPECT_TRUE(fixture.Said(kBranchWeaponRefusal));
+    EXPECT_EQ(fixture.session.inventory.cursorStack.item, item);
+    EXPECT_TRUE(fixture.session.world.groundObjects.drops.drops.empty());
+    // Into the trash it is refused alike; a plain stack goes.
+    const InventoryLayout layout = SessionInventoryLayout(fixture.session);
+    window.mouseX = static_cast<std::int32_t>(TrashSlotX(layout) + 5);
+    window.mouseY = static_cast<std::int32_t>(TrashSlotY(layout) + 5);
+    fixture.session.inventory.cursorStack.item = fixture.AddItem([] {
+        game::ItemDefinition stone;
+        stone.id = "stone";
+        return stone;
+    }());
+    window.leftClicked = true;
+    RunInventoryPanel(fixture.session);
+    EXPECT_TRUE(fixture.session.inventory.cursorStack.IsEmpty());
+    EXPECT_FALSE(fixture.session.inventory.trashStack.IsEmpty());
 }
 
 }  // namespace
