@@ -1,0 +1,25 @@
+#pragma once
+
+#include "session/inventory/inventory_clicks.h"
+#include "session/inventory/inventory_layout.h"
+
+struct GameSession;
+struct UiBatch;
+
+// The side panels beside the inventory that the screens draw: the crafting window through
+// the in-game panels' record, and the trade window, which the session does not reach yet
+// (nothing lies under the mouse and nothing is drawn).
+
+// Places the crafting window right of the panel, gives it the session's inventory and
+// refreshes its selection; false when the screen has no room for it this frame.
+bool PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout);
+CraftingClickResult ClickCraftingPanel(GameSession& session, float x, float y, bool shift);
+void ReleaseCraftingSearchFocus(GameSession& session, float x, float y, bool craftingShown);
+// The typed text into the search box while it has the keyboard, the wheel over the list.
+void FeedCraftingPanel(GameSession& session, float x, float y);
+void DrawCraftingPanel(GameSession& session, UiBatch& batch, float x, float y);
+// The recipe output under the mouse; kNoItem for none.
+std::uint16_t CraftingOutputAt(const GameSession& session, float x, float y);
+
+// The trade window's action under the mouse (Shift: the whole row); true when it took the click.
+bool TradePanelClick(GameSession& session, float x, float y, bool shift);
