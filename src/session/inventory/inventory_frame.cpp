@@ -196,10 +196,10 @@ void RunInventoryPanel(GameSession& session)
         context.containerSlots = &GetContainerSlots(session.world.sideFiles.furniture.containers,
                                                     MakeBlockPosKey(cell.x, cell.y, cell.z), panels.containerKind);
     }
-    context.tradeShown = panels.shopOpen || panels.browsedStall >= 0;
+    context.tradeShown = PlaceTradePanel(session, layout);
     context.boardShown = panels.boardOpen;
-    context.craftingShown =
-        !panels.containerOpen && !panels.shopOpen && !panels.boardOpen && PlaceCraftingPanel(session, layout);
+    context.craftingShown = !panels.containerOpen && !context.tradeShown && !panels.shopOpen && !panels.boardOpen &&
+                            PlaceCraftingPanel(session, layout);
     state.craftingPlaced = context.craftingShown;
     if (!context.craftingShown) state.crafting.searchFocused = false;
     context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session, stack); };
@@ -219,5 +219,7 @@ void RunInventoryPanel(GameSession& session)
 
     if (OverBagArea(layout, pointer.x, pointer.y) && layout.bagRows > layout.bagVisibleRows)
         ScrollBagRows(layout, state, pointer.x, pointer.y, window->TakeWheel());
+    else if (context.tradeShown)
+        FeedTradePanel(session, pointer.x, pointer.y);
     PromptEvolution(session);
 }

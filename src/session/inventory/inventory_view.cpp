@@ -11,6 +11,7 @@
 #include "session/inventory/inventory_frame.h"
 #include "session/inventory/inventory_panel_drawing.h"
 #include "session/inventory/item_tooltip.h"
+#include "session/trade/session_trade.h"
 #include "session/inventory/progression_seams.h"
 #include "session/inventory/side_panel_calls.h"
 #include "session/rules/item_levels.h"
@@ -52,6 +53,10 @@ PointedStack FindPointedStack(GameSession& session, const InventoryLayout& layou
     if (const std::int32_t position = EquipmentSlotAt(layout, x, y); position >= 0) {
         pointed.stack = inventory.equipment[static_cast<std::size_t>(position)];
         pointed.source = TooltipSource::kEquipmentSlot;
+        return pointed;
+    }
+    if (session.inventory.tradeDrawn) {
+        if (const std::optional<game::ItemStack> offered = TradeStackAt(session, x, y)) pointed.stack = *offered;
         return pointed;
     }
     if (session.inventory.craftingDrawn) {
@@ -137,6 +142,8 @@ void DrawSessionInventory(GameSession& session)
         view.container = &frame;
         view.containerStacks = OpenContainerStacks(session);
         view.containerTitle = panels.containerName;
+    } else if (SessionTradeMode(session) != TradeMode::kNone) {
+        view.drawSidePanel = [&session, &view](UiBatch& into) { DrawTradePanel(session, into, view.mouseX, view.mouseY); };
     } else if (!panels.shopOpen && !panels.boardOpen && session.inventory.craftingPlaced) {
         view.drawSidePanel = [&session, &view](UiBatch& into) {
             DrawCraftingPanel(session, into, view.mouseX, view.mouseY);

@@ -5,6 +5,8 @@
 #include "platform/app_window.h"
 #include "session/game_session.h"
 #include "session/hud/side_panels.h"
+#include "session/trade/session_trade.h"
+#include "session/trade/trade_side_panel.h"
 
 namespace {
 
@@ -87,4 +89,31 @@ std::uint16_t CraftingOutputAt(const GameSession& session, float x, float y)
     return recipes[static_cast<std::size_t>(recipe)].result;
 }
 
-bool TradePanelClick(GameSession& /*session*/, float /*x*/, float /*y*/, bool /*shift*/) { return false; }
+bool PlaceTradePanel(GameSession& session, const InventoryLayout& layout)
+{
+    if (SessionTradeMode(session) == TradeMode::kNone) return false;
+    const PanelRect inventory{layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight};
+    return PlaceSessionTradePanel(session, layout.screenWidth, inventory);
+}
+
+bool TradePanelClick(GameSession& session, float x, float y, bool shift)
+{
+    return ClickSessionTradePanel(session, x, y, shift);
+}
+
+void FeedTradePanel(GameSession& session, float x, float y)
+{
+    if (session.window == nullptr) return;
+    const float notches = session.window->TakeWheel();
+    if (notches != 0.0f) ScrollSessionTradePanel(session, x, y, notches);
+}
+
+void DrawTradePanel(GameSession& session, UiBatch& batch, float x, float y)
+{
+    session.inventory.tradeDrawn = DrawSessionTradePanel(session, batch, x, y);
+}
+
+std::optional<game::ItemStack> TradeStackAt(const GameSession& session, float x, float y)
+{
+    return TradeOfferUnderMouse(session, x, y);
+}
