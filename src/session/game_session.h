@@ -10,6 +10,7 @@
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
+#include "session/inventory/inventory_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/panels/end_of_frame_state.h"
@@ -53,6 +54,7 @@ struct GameSession {
     SessionHand hand;
     SessionUse use;
     SessionTrade trade;
+    SessionInventory inventory;
     SessionFarming farming;
     SessionRuleState rules;
     SessionPanels panels;

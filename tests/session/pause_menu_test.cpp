@@ -120,6 +120,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     session.use.panels.inventoryOpen = true;
     session.use.panels.containerOpen = true;
     session.menus.naming.open = true;
+    session.inventory.crafting.searchFocused = true;
 
     const auto esc = [&] {
         rig.Press(platform::kVkEscape);
@@ -127,15 +128,16 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     };
     // What each press leaves open, in the chain's order.
     struct Open {
-        bool guide, codex, map, naming, skills, inventory;
+        bool guide, codex, map, naming, skills, search, inventory;
     };
     const Open after[] = {
-        {false, true, true, true, true, true},
-        {false, false, true, true, true, true},
-        {false, false, false, true, true, true},
-        {false, false, false, false, true, true},
-        {false, false, false, false, false, true},
-        {false, false, false, false, false, false},
+        {false, true, true, true, true, true, true},
+        {false, false, true, true, true, true, true},
+        {false, false, false, true, true, true, true},
+        {false, false, false, false, true, true, true},
+        {false, false, false, false, false, true, true},
+        {false, false, false, false, false, false, true},
+        {false, false, false, false, false, false, false},
     };
     for (const Open& expected : after) {
         esc();
@@ -144,6 +146,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
         EXPECT_EQ(keys.worldMapOpen, expected.map);
         EXPECT_EQ(session.menus.naming.open, expected.naming);
         EXPECT_EQ(keys.skillTreeOpen, expected.skills);
+        EXPECT_EQ(session.inventory.crafting.searchFocused, expected.search);
         EXPECT_EQ(session.use.panels.inventoryOpen, expected.inventory);
         EXPECT_FALSE(session.panels.pauseMenuOpen);
     }

@@ -16,9 +16,9 @@ TEST(SidePanel, BesideTheInventoryCentredOnItAndRefusedWhenTooNarrow)
 {
     struct Case {
         float interfaceWidth;
-        SidePanelRect inventory;
+        PanelRect inventory;
         bool fits;
-        SidePanelRect placed;
+        PanelRect placed;
     };
     const Case cases[] = {
         {1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}, true, {690.0f, 130.0f, 560.0f, 460.0f}},
@@ -26,12 +26,12 @@ TEST(SidePanel, BesideTheInventoryCentredOnItAndRefusedWhenTooNarrow)
         {1033.0f, {100.0f, 0.0f, 578.0f, 300.0f}, false, {690.0f, 12.0f, 419.0f, 460.0f}},
     };
     for (const Case& c : cases) {
-        SidePanelRect placed;
+        PanelRect placed;
         EXPECT_EQ(PlaceSidePanel(c.interfaceWidth, c.inventory, placed), c.fits) << c.interfaceWidth;
         EXPECT_FLOAT_EQ(placed.x, c.placed.x);
         EXPECT_FLOAT_EQ(placed.y, c.placed.y);
-        EXPECT_FLOAT_EQ(placed.width, c.placed.width);
-        EXPECT_FLOAT_EQ(placed.height, c.placed.height);
+        EXPECT_FLOAT_EQ(placed.w, c.placed.w);
+        EXPECT_FLOAT_EQ(placed.h, c.placed.h);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/panel_keys.h"
+#include "session/inventory/inventory_frame.h"
+#include "session/inventory/inventory_view.h"
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
@@ -47,6 +49,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunTypingAndEscChain(session);
     RunPanelKeys(session);
+    RunInventoryPanel(session);
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
@@ -83,6 +86,7 @@ void DrawHudPanels(GameSession& session)
 {
     DrawDebugOverlay(session);
     DrawSessionHud(session);
+    DrawSessionInventory(session);
     DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }

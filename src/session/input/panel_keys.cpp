@@ -137,7 +137,10 @@ void RunFrameChores(GameSession& session)
 
 }  // namespace
 
-bool TextEntryOpen(const GameSession& session) { return session.menus.chat.open || session.menus.naming.open; }
+bool TextEntryOpen(const GameSession& session)
+{
+    return session.menus.chat.open || session.menus.naming.open || session.inventory.crafting.searchFocused;
+}
 
 void CloseInventoryPanel(GameSession& session) { CloseInventoryPanels(session.use.panels); }
 

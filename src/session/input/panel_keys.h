@@ -12,7 +12,7 @@ struct GameSession;
 
 inline constexpr char kDarkVelkMapRefusal[] = "En Dark Velk, el mapa sólo se ve con el mapa de viaje en la mano";
 
-// The chat or a naming line takes the typing, so no key counts.
+// The chat, a naming line or the crafting search takes the typing, so no key counts.
 bool TextEntryOpen(const GameSession& session);
 
 // Closes the inventory and what a use opened with it; the stack on the cursor goes back.

@@ -31,7 +31,8 @@ void RunEscChain(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     const bool closed = Close(closers.guideConversation) || Close(closers.sculptForge) || Close(keys.codexOpen) ||
                         Close(keys.worldMapOpen) || Close(closers.menhirList) || CloseNamingEntry(session) ||
-                        Close(keys.skillTreeOpen) || CloseInventoryPanels(session.use.panels);
+                        Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
+                        CloseInventoryPanels(session.use.panels);
     if (!closed)
         OpenPauseMenu(session);
 }

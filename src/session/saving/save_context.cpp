@@ -10,6 +10,7 @@ SaveContext MakeSaveContext(GameSession& session)
     context.hero = heroWritable ? &session.character : nullptr;
     context.heroName = session.character.playerName;
     context.items = session.items;
+    context.carried = &session.inventory.cursorStack;
     context.farming = session.app.farming;
     context.joinedClient = session.flow.joinedAsClient;
     const SessionWorld& world = session.world;

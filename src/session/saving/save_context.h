@@ -7,6 +7,7 @@
 namespace game {
 struct CropBook;
 struct ItemRegistry;
+struct ItemStack;
 }  // namespace game
 struct GameSession;
 struct SessionCharacter;
@@ -34,6 +35,9 @@ struct SaveContext {
     const SessionCharacter* hero = nullptr;
     std::string_view heroName;  // names the hero's players.json entry; empty: no entry
     const game::ItemRegistry* items = nullptr;
+    // The stack on the inventory's cursor: saved in the hero's slots, so a save while the
+    // panel is open keeps it. Null or empty for none.
+    const game::ItemStack* carried = nullptr;
     const game::CropBook* farming = nullptr;
     bool joinedClient = false;  // the world is the host's: only the hero is written
     // menhirs.bin; while empty the file is left as it is.

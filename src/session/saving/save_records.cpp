@@ -95,6 +95,11 @@ Character BuildSavedCharacter(const SaveContext& context)
     const SessionCharacter& hero = *context.hero;
     const game::CharacterSessionState& state = hero.state;
     Character saved = hero.hero;
+    if (context.carried != nullptr && !context.carried->IsEmpty() && context.items != nullptr) {
+        game::ItemStack rest = *context.carried;
+        rest.count = static_cast<std::uint16_t>(saved.inventory.AddStack(rest, *context.items));
+        if (rest.count > 0) saved.setAside.push_back(rest);
+    }
     saved.name = hero.playerName;
     saved.level = state.experienceCurve.level;
     saved.xp = state.experienceCurve.xp;

@@ -22,27 +22,24 @@ bool Clickable(const GameSession& session, float x, float y)
 
 }  // namespace
 
-bool PlaceSidePanel(float interfaceWidth, const SidePanelRect& inventory, SidePanelRect& panel)
+bool PlaceSidePanel(float interfaceWidth, const PanelRect& inventory, PanelRect& panel)
 {
-    panel.x = inventory.x + inventory.width + kSidePanelGap;
-    panel.y = std::max(kSidePanelTopMargin, inventory.y + (inventory.height - kSidePanelHeight) / 2.0f);
-    panel.height = kSidePanelHeight;
-    panel.width = std::min(kSidePanelMaxWidth, interfaceWidth - inventory.width - kSidePanelScreenMargin);
-    return panel.width >= kSidePanelMinWidth;
+    panel = SidePanelRect(interfaceWidth, inventory, kTradePanelHeight);
+    return SidePanelFits(interfaceWidth, inventory.w);
 }
 
-bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const SidePanelRect& inventory)
+bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const PanelRect& inventory)
 {
     SessionTrade& trade = session.trade;
-    SidePanelRect rect;
+    PanelRect rect;
     trade.panelPlaced =
         SessionTradeMode(session) != TradeMode::kNone && PlaceSidePanel(interfaceWidth, inventory, rect);
     if (!trade.panelPlaced) return false;
     TradePanel& panel = trade.panel;
     panel.left = rect.x;
     panel.top = rect.y;
-    panel.width = rect.width;
-    panel.height = rect.height;
+    panel.width = rect.w;
+    panel.height = rect.h;
     panel.icons = session.app.models != nullptr ? &session.app.models->itemIcons : nullptr;
     return true;
 }

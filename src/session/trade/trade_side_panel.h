@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/item_stack.h"
+#include "session/hud/side_panels.h"
 
 struct GameSession;
 struct UiBatch;
@@ -11,28 +12,17 @@ struct UiBatch;
 // The trade panel beside the open inventory, as the inventory panel places, draws and
 // clicks it every frame. Positions are interface pixels.
 
-inline constexpr float kSidePanelGap = 12.0f;
-inline constexpr float kSidePanelHeight = 460.0f;
-inline constexpr float kSidePanelMaxWidth = 560.0f;
-inline constexpr float kSidePanelMinWidth = 420.0f;
-inline constexpr float kSidePanelScreenMargin = 36.0f;
-inline constexpr float kSidePanelTopMargin = 12.0f;
+inline constexpr float kTradePanelHeight = 460.0f;
 inline constexpr float kTradeClickVolume = 0.6f;
 
-struct SidePanelRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
-// To the right of the inventory panel, 460 high and at most 560 wide, centred on the
-// inventory's height but never above 12; false when it would be narrower than 420.
-bool PlaceSidePanel(float interfaceWidth, const SidePanelRect& inventory, SidePanelRect& panel);
+// The HUD's side-panel rule, 460 high: to the right of the inventory panel, at most 560
+// wide, centred on the inventory's height but never above 12; false when it would be
+// narrower than 420.
+bool PlaceSidePanel(float interfaceWidth, const PanelRect& inventory, PanelRect& panel);
 
 // Places the trade panel for this frame; false (neither drawn nor clickable) when no
 // trade is shown or the panel does not fit.
-bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const SidePanelRect& inventory);
+bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const PanelRect& inventory);
 
 // Refreshes the rows and draws the panel where it was placed; false when not placed.
 bool DrawSessionTradePanel(GameSession& session, UiBatch& batch, float mouseX, float mouseY);

@@ -14,7 +14,7 @@ struct LookTarget;
 bool UseLookTarget(GameSession& session, const LookTarget& target);
 
 // Closes the inventory with the container, shop or board beside it; false when it was not
-// open. (Nothing is held on a cursor yet that would go back into the inventory.)
+// open. The stack on the cursor goes back into the inventory on the next frame.
 struct UsePanels;
 bool CloseInventoryPanels(UsePanels& panels);
 

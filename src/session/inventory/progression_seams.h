@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/item_stack.h"
+
+struct GameSession;
+
+// What the inventory asks of combat and progression, which the session does not hold yet.
+// Each gives the least form: no upgrade takes a click, no requirement lines, no
+// evolution step.
+
+// A weapon bound to its owner never leaves the player: the item's own bound flag,
+// as the drop key reads it.
+bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack);
+// With an upgrade material on the cursor, tries to upgrade `target`; true when the
+// click was used.
+bool TryUpgradeItem(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
+                    std::uint32_t nearStations);
+// The requirement lines of upgrading a stack; the first is the heading.
+std::vector<std::string> DescribeUpgradeRequirements(const GameSession& session, const game::ItemStack& stack);
+// How many of the player's branches the item's branch matches.
+std::int32_t CountBranchMatches(const GameSession& session, const game::ItemStack& stack);
+// The next evolution step the character may take; negative when none.
+std::int32_t NextEvolutionStep(const GameSession& session);
+// Whether the character's evolution path resolves to a form.
+bool HasEvolvedForm(const GameSession& session);
+// The player's experience from crafting.
+void GrantPlayerXp(GameSession& session, std::uint32_t points);
+// Sends a reply line to the local player.
+void SendLocalReply(GameSession& session, const std::string& text);
+// The player's model drawn again (armour shown or hidden, the skin in the form).
+void RefreshPlayerModel(GameSession& session);
+// A UI sound; the session is silent for now.
+void PlayPanelSound(GameSession& session, const char* sound, float volume);
