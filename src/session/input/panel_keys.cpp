@@ -25,23 +25,12 @@
 
 namespace {
 
-bool Pressed(GameSession& session, const char* action)
-{
-    return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
-}
-
-bool ForgeOpen(const GameSession& session)
-{
-    const auto& forgeOpen = session.panelKeys.seams.forgeOpen;
-    return forgeOpen && forgeOpen();
-}
-
 // While open, a click on a title row makes that title the worn one.
 void RunCodex(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     const bool inventoryOpen = session.use.panels.inventoryOpen;
-    if (Pressed(session, "codex") && !inventoryOpen && !keys.skillTreeOpen && !TextEntryOpen(session) &&
+    if (PanelKeyPressed(session, "codex") && !inventoryOpen && !keys.skillTreeOpen && !TextEntryOpen(session) &&
         !keys.worldMapOpen && !session.panels.pauseMenuOpen && !ForgeOpen(session))
         keys.codexOpen = !keys.codexOpen;
     if (!keys.codexOpen || !keys.seams.codexTitleAt || !session.window->TakeLeftClick())
@@ -59,7 +48,7 @@ void RunWorldMap(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     platform::AppWindow& window = *session.window;
     const Vector3 feet = session.player.playerBody.position;
-    if (Pressed(session, "map") && !session.use.panels.inventoryOpen && !keys.skillTreeOpen &&
+    if (PanelKeyPressed(session, "map") && !session.use.panels.inventoryOpen && !keys.skillTreeOpen &&
         !TextEntryOpen(session) && !session.panels.pauseMenuOpen && !keys.codexOpen && !ForgeOpen(session)) {
         if (keys.worldMapOpen)
             keys.worldMapOpen = false;
@@ -97,14 +86,14 @@ void RunInventoryAndSkillTree(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     UsePanels& panels = session.use.panels;
-    if (Pressed(session, "inventory") && !keys.worldMapOpen && !ForgeOpen(session) && !keys.codexOpen) {
+    if (PanelKeyPressed(session, "inventory") && !keys.worldMapOpen && !ForgeOpen(session) && !keys.codexOpen) {
         if (panels.inventoryOpen)
             CloseInventoryPanel(session);
         else
             panels.inventoryOpen = true;
     }
     const bool alive = !session.player.playerDead;
-    if (Pressed(session, "skills") && alive && !keys.worldMapOpen && !keys.codexOpen && !ForgeOpen(session)) {
+    if (PanelKeyPressed(session, "skills") && alive && !keys.worldMapOpen && !keys.codexOpen && !ForgeOpen(session)) {
         keys.skillTreeOpen = !keys.skillTreeOpen;
         if (keys.skillTreeOpen)
             CloseInventoryPanel(session);
@@ -140,6 +129,17 @@ void RunFrameChores(GameSession& session)
 bool TextEntryOpen(const GameSession& session)
 {
     return session.menus.chat.open || session.menus.naming.open || session.inventory.crafting.searchFocused;
+}
+
+bool PanelKeyPressed(GameSession& session, const char* action)
+{
+    return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
+}
+
+bool ForgeOpen(const GameSession& session)
+{
+    const auto& forgeOpen = session.panelKeys.seams.forgeOpen;
+    return forgeOpen && forgeOpen();
 }
 
 void CloseInventoryPanel(GameSession& session) { CloseInventoryPanels(session.use.panels); }

@@ -14,6 +14,10 @@ inline constexpr char kDarkVelkMapRefusal[] = "En Dark Velk, el mapa sólo se ve
 
 // The chat, a naming line or the crafting search takes the typing, so no key counts.
 bool TextEntryOpen(const GameSession& session);
+// The action's key was pressed this frame and nothing takes the typing; the press is taken.
+bool PanelKeyPressed(GameSession& session, const char* action);
+// The forge's sculpting view holds the screen.
+bool ForgeOpen(const GameSession& session);
 
 // Closes the inventory and what a use opened with it; the stack on the cursor goes back.
 void CloseInventoryPanel(GameSession& session);

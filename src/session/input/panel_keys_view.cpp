@@ -14,21 +14,6 @@
 #include "session/input/panel_keys.h"
 #include "session/input/play_input.h"
 
-namespace {
-
-bool Pressed(GameSession& session, const char* action)
-{
-    return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
-}
-
-bool ForgeOpen(const GameSession& session)
-{
-    const auto& forgeOpen = session.panelKeys.seams.forgeOpen;
-    return forgeOpen && forgeOpen();
-}
-
-}  // namespace
-
 std::int32_t NextViewRadius(std::int32_t radius, bool farther)
 {
     return std::clamp(radius + (farther ? 1 : -1), kViewRadiusMin, kViewRadiusMax);
@@ -50,11 +35,11 @@ void RunViewKeys(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     SessionHud& hud = session.hud;
-    if (Pressed(session, "guide") && !IsPanelOpen(session))
+    if (PanelKeyPressed(session, "guide") && !IsPanelOpen(session))
         hud.guideHidden = !hud.guideHidden;
-    if (Pressed(session, "fold_errors"))
+    if (PanelKeyPressed(session, "fold_errors"))
         hud.problemsFolded = !hud.problemsFolded;
-    if (Pressed(session, "toggle_view")) {
+    if (PanelKeyPressed(session, "toggle_view")) {
         SessionView& view = session.view;
         view.thirdPerson = !view.thirdPerson;
         view.cameraDistance = view.thirdPerson ? kThirdPersonDistance : 0.0f;
@@ -68,8 +53,8 @@ void RunViewKeys(GameSession& session)
 
 void RunViewDistanceKeys(GameSession& session)
 {
-    const bool farther = Pressed(session, "view_farther");
-    const bool nearer = Pressed(session, "view_nearer");
+    const bool farther = PanelKeyPressed(session, "view_farther");
+    const bool nearer = PanelKeyPressed(session, "view_nearer");
     World* world = session.world.world.get();
     if ((!farther && !nearer) || world == nullptr)
         return;
@@ -90,11 +75,11 @@ void RunLanKeys(GameSession& session)
 {
     const PanelKeySeams& seams = session.panelKeys.seams;
     const bool networked = session.lanSession.Role() != kLanRoleNone;
-    if (Pressed(session, "host_lan") && !networked) {
+    if (PanelKeyPressed(session, "host_lan") && !networked) {
         LogPrintf("%s", kLanOpenLogLine);
         if (seams.startLanHost)
             seams.startLanHost();
     }
-    if (Pressed(session, "disconnect") && networked && !session.menus.dialog.open && seams.confirmLeaveDialog)
+    if (PanelKeyPressed(session, "disconnect") && networked && !session.menus.dialog.open && seams.confirmLeaveDialog)
         seams.confirmLeaveDialog();
 }
