@@ -6,6 +6,7 @@
 
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
+#include "models/pose/roc_animator.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr float kMinSwingSeconds = 0.05f;
 // Below this horizontal speed a model does not turn toward where it travels.
 constexpr float kTurnSpeed = 0.6f;
 constexpr float kCastFaceLockSeconds = 0.8f;
+constexpr std::uint8_t kFlightRoc = 1;
 
 float Flag(bool set) { return set ? 1.0f : 0.0f; }
 
@@ -86,7 +88,7 @@ bool BodyYawTarget(const PoseParams& params, const PoseState& state, float speed
 // One branch per body family. The dedicated animators of a family (bipeds, gaits, flights,
 // crawlers, giants and the dungeon bosses) take over their family's branch as they are
 // built; until then a family moves with its plain motion and a biped stands at rest.
-void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,
+void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                     ModelPose& pose)
 {
     switch (species.style) {
@@ -99,7 +101,10 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
         PosePlainHop(state, pose);
         break;
     case BodyStyle::kFlyer:
-        PosePlainFlap(species, params, state, pose);
+        if (species.flight == kFlightRoc)
+            AnimateRoc(species, params, dt, state, pose);
+        else
+            PosePlainFlap(species, params, state, pose);
         break;
     case BodyStyle::kInsect:
         PosePlainTripodWalk(state, pose);
@@ -198,7 +203,7 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
     state.headYaw = ExpApproach(state.headYaw, headYawTarget, 10.0f, dt);
     state.headPitch = ExpApproach(state.headPitch, headPitchTarget, 10.0f, dt);
 
-    PoseBodyFamily(species, params, state, pose);
+    PoseBodyFamily(species, params, dt, state, pose);
 
     // The reaction overlays join here.
 

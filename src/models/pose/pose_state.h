@@ -68,6 +68,10 @@ struct PoseState {
     // Crawler.
     float crawlFollow = 1.0f;
     float crawlStride = 1.0f;
+
+    // Roc flyer.
+    float rocGlide = 0.0f;  // 0..1, gliding with wings level
+    float rocPerch = 0.0f;  // 0..1, sitting on its perch
 };
 
 // Writes the whole initial state and returns the same record.
