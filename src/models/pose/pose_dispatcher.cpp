@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "models/pose/centipede_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
 #include "models/pose/roc_animator.h"
@@ -19,6 +20,7 @@ constexpr float kMinSwingSeconds = 0.05f;
 constexpr float kTurnSpeed = 0.6f;
 constexpr float kCastFaceLockSeconds = 0.8f;
 constexpr std::uint8_t kFlightRoc = 1;
+constexpr std::uint8_t kCrawlCentipede = 1;
 
 float Flag(bool set) { return set ? 1.0f : 0.0f; }
 
@@ -107,7 +109,10 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
             PosePlainFlap(species, params, state, pose);
         break;
     case BodyStyle::kInsect:
-        PosePlainTripodWalk(state, pose);
+        if (species.crawl == kCrawlCentipede)
+            AnimateCentipede(species, params, dt, state, pose);
+        else
+            PosePlainTripodWalk(state, pose);
         break;
     case BodyStyle::kSwim:
         PosePlainSwim(params, state, pose);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "models/definitions/creature_species.h"
@@ -7,6 +9,9 @@
 // The animation memory of one posed model, kept by its owner from frame to frame and put
 // into its initial state with InitMovementTuning when the model behind it changes. Clocks
 // start at 10 s where an event must lie long ago.
+
+// The crawler's chain: the head end, eight segments and a tail.
+inline constexpr std::size_t kCrawlLinkCount = 10;
 
 struct PoseState {
     // Kept by PoseModel.
@@ -65,9 +70,19 @@ struct PoseState {
     float idleWait = 6.0f;
     float shakeTime = 10.0f;
 
-    // Crawler.
-    float crawlFollow = 1.0f;
-    float crawlStride = 1.0f;
+    // Crawler: one entry per link, the head end first.
+    std::array<float, kCrawlLinkCount> chainYaw{};
+    std::array<float, kCrawlLinkCount> chainPitch{};
+    std::array<float, kCrawlLinkCount> chainBend{};
+    float crawlPhase = 0.0f;  // sway wave, 0..2pi
+    float crawlSway = 0.0f;   // sway amplitude
+    float crawlLift = 0.0f;   // body height offset
+    float crawlFollow = 1.0f;  // how much heading differences bend the body
+    float crawlStride = 1.0f;  // leg paddle amplitude
+    float crawlHeadPitch = 0.0f;
+    float crawlHeadYaw = 0.0f;
+    float crawlSpread = 0.0f;  // antenna spread
+    std::uint8_t chainReady = 0;  // chainYaw has been filled
 
     // Roc flyer.
     float rocGlide = 0.0f;  // 0..1, gliding with wings level
