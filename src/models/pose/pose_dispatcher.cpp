@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "models/pose/centipede_animator.h"
+#include "models/pose/jotunn_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
 #include "models/pose/roc_animator.h"
@@ -21,6 +22,7 @@ constexpr float kTurnSpeed = 0.6f;
 constexpr float kCastFaceLockSeconds = 0.8f;
 constexpr std::uint8_t kFlightRoc = 1;
 constexpr std::uint8_t kCrawlCentipede = 1;
+constexpr std::uint8_t kGiantJotunn = 1;
 
 float Flag(bool set) { return set ? 1.0f : 0.0f; }
 
@@ -95,6 +97,8 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
 {
     switch (species.style) {
     case BodyStyle::kBiped:
+        if (species.giant == kGiantJotunn)
+            AnimateBipedJotunn(species, params, dt, state, pose);
         break;
     case BodyStyle::kQuadruped:
         PosePlainTrot(state, pose);

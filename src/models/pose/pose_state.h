@@ -12,6 +12,8 @@
 
 // The crawler's chain: the head end, eight segments and a tail.
 inline constexpr std::size_t kCrawlLinkCount = 10;
+// The frost giant's smoothed pose targets.
+inline constexpr std::size_t kJotunnTargetCount = 15;
 
 struct PoseState {
     // Kept by PoseModel.
@@ -83,6 +85,9 @@ struct PoseState {
     float crawlHeadYaw = 0.0f;
     float crawlSpread = 0.0f;  // antenna spread
     std::uint8_t chainReady = 0;  // chainYaw has been filled
+
+    // Frost giant: the smoothed values of its fifteen pose targets.
+    std::array<float, kJotunnTargetCount> jotunnSmooth{};
 
     // Roc flyer.
     float rocGlide = 0.0f;  // 0..1, gliding with wings level
