@@ -43,11 +43,6 @@ Chain ChainOf(const game::CreatureSpecies& species)
     return chain;
 }
 
-void SetEveryPitch(CentipedeTargets& t, float pitch)
-{
-    t.pitch.fill(pitch);
-}
-
 // The body out of sight underground, legs folded.
 void Hidden(const Chain& chain, CentipedeTargets& t)
 {
@@ -62,7 +57,7 @@ void Hidden(const Chain& chain, CentipedeTargets& t)
 // Standing straight up out of the ground.
 void Upright(const Chain& chain, CentipedeTargets& t)
 {
-    SetEveryPitch(t, 1.45f);
+    t.pitch.fill(1.45f);
     t.lift = -3.0f * chain.spacing;
     t.stride = 0.3f;
     t.spread = 0.5f;
