@@ -6,6 +6,7 @@
 
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
+#include "models/pose/quadruped_animator.h"
 
 namespace {
 
@@ -83,17 +84,43 @@ bool BodyYawTarget(const PoseParams& params, const PoseState& state, float speed
     return speed > kTurnSpeed;
 }
 
+// Dungeon bosses that walk on four legs keep the gait and lay their own motion on top. The
+// excavadora's own animator replaces both steps; until it is built it moves as any other.
+constexpr game::BossAnimation kBossHrimfaxi = 12;
+constexpr game::BossAnimation kBossVorgrath = 15;
+constexpr game::BossAnimation kBossBehemoth = 26;
+
+void PoseQuadrupedFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+                         ModelPose& pose)
+{
+    switch (species.dungeon) {
+    case kBossHrimfaxi:
+    case kBossVorgrath:
+    case kBossBehemoth:
+        AnimateQuadrupedBody(species, params, state, pose);  // their own overlay joins here
+        return;
+    default:
+        break;
+    }
+    if (species.gait == 0 && !species.boss.present && !species.idle) {
+        PosePlainTrot(state, pose);
+        return;
+    }
+    AnimateQuadrupedBody(species, params, state, pose);
+    AnimateQuadruped(species, params, dt, state, pose);
+}
+
 // One branch per body family. The dedicated animators of a family (bipeds, gaits, flights,
 // crawlers, giants and the dungeon bosses) take over their family's branch as they are
 // built; until then a family moves with its plain motion and a biped stands at rest.
-void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,
+void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                     ModelPose& pose)
 {
     switch (species.style) {
     case BodyStyle::kBiped:
         break;
     case BodyStyle::kQuadruped:
-        PosePlainTrot(state, pose);
+        PoseQuadrupedFamily(species, params, dt, state, pose);
         break;
     case BodyStyle::kHopper:
         PosePlainHop(state, pose);
@@ -198,7 +225,7 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
     state.headYaw = ExpApproach(state.headYaw, headYawTarget, 10.0f, dt);
     state.headPitch = ExpApproach(state.headPitch, headPitchTarget, 10.0f, dt);
 
-    PoseBodyFamily(species, params, state, pose);
+    PoseBodyFamily(species, params, dt, state, pose);
 
     // The reaction overlays join here.
 
