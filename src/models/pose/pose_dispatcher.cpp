@@ -8,6 +8,7 @@
 #include "models/pose/jotunn_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
+#include "models/pose/quadruped_animator.h"
 #include "models/pose/roc_animator.h"
 
 namespace {
@@ -89,6 +90,32 @@ bool BodyYawTarget(const PoseParams& params, const PoseState& state, float speed
     return speed > kTurnSpeed;
 }
 
+// Dungeon bosses that walk on four legs keep the gait and lay their own motion on top. The
+// excavadora's own animator replaces both steps; until it is built it moves as any other.
+constexpr game::BossAnimation kBossHrimfaxi = 12;
+constexpr game::BossAnimation kBossVorgrath = 15;
+constexpr game::BossAnimation kBossBehemoth = 26;
+
+void PoseQuadrupedFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
+                         ModelPose& pose)
+{
+    switch (species.dungeon) {
+    case kBossHrimfaxi:
+    case kBossVorgrath:
+    case kBossBehemoth:
+        AnimateQuadrupedBody(species, params, state, pose);  // their own overlay joins here
+        return;
+    default:
+        break;
+    }
+    if (species.gait == 0 && !species.boss.present && !species.idle) {
+        PosePlainTrot(state, pose);
+        return;
+    }
+    AnimateQuadrupedBody(species, params, state, pose);
+    AnimateQuadruped(species, params, dt, state, pose);
+}
+
 // One branch per body family. The dedicated animators of a family (bipeds, gaits, flights,
 // crawlers, giants and the dungeon bosses) take over their family's branch as they are
 // built; until then a family moves with its plain motion and a biped stands at rest.
@@ -101,7 +128,7 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
             AnimateBipedJotunn(species, params, dt, state, pose);
         break;
     case BodyStyle::kQuadruped:
-        PosePlainTrot(state, pose);
+        PoseQuadrupedFamily(species, params, dt, state, pose);
         break;
     case BodyStyle::kHopper:
         PosePlainHop(state, pose);

@@ -68,9 +68,15 @@ struct PoseState {
     float stopTimer = -1.0f;
     float rearClock = 10.0f;
 
-    // Quadruped idle fidgets and water shake.
-    float idleWait = 6.0f;
-    float shakeTime = 10.0f;
+    // Quadruped idle fidgets, water shake and fury piece.
+    float idleWait = 6.0f;         // seconds until the next fidget
+    float idleTime = 0.0f;         // seconds into the current fidget
+    float idleBlend = 0.0f;        // smoothed weight of the fidget
+    std::uint8_t idleKind = 0;     // fidget 1..3, 0 none
+    std::uint32_t idleSeed = 0;    // fidget generator; 0 is replaced on first use
+    std::uint8_t wasInWater = 0;   // in water since it last stood on the ground
+    float shakeTime = 10.0f;       // seconds into the water shake, which plays below 1.3
+    float furyPieceBlend = 0.0f;   // smoothed visibility of the fury piece
 
     // Crawler: one entry per link, the head end first.
     std::array<float, kCrawlLinkCount> chainYaw{};
