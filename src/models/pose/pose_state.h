@@ -45,6 +45,7 @@ struct PoseState {
     float castClock = 10.0f;
     float nextFidgetAt = 4.0f;
     float fidgetLength = 1.0f;
+    float fidgetClock = 0.0f;       // seconds into the current fidget
 
     // Emote layer.
     std::int32_t emoteRow = -1;
