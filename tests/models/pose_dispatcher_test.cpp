@@ -355,6 +355,31 @@ TEST_F(PoseDispatcher, AGlidingBipedLiesUnderTheBarOfItsGlider)
     EXPECT_EQ(pose.pivotHeight, 0.0f);
 }
 
+TEST_F(PoseDispatcher, OnlyBipedPlayersKeepThePlayerMotionClocks)
+{
+    struct Case {
+        bool bipedModel;
+        bool player;
+        bool kept;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        PoseState state;
+        InitMovementTuning(state);
+        PoseParams params;
+        InitPoseParams(params);
+        params.isPlayer = c.player ? 1 : 0;
+        ModelPose pose;
+        const game::CreatureSpecies& species = c.bipedModel ? biped : wolf;
+        PoseModel(species, params, 0.05f, state, pose);
+        params.heldItem = 7;
+        params.inWater = 1;
+        PoseModel(species, params, 0.05f, state, pose);
+        EXPECT_EQ(state.swapClock == 0.0f, c.kept) << c.bipedModel << c.player;
+        EXPECT_EQ(state.waterBlend > 0.0f, c.kept) << c.bipedModel << c.player;
+    }
+}
+
 TEST(SpeciesLookups, VariantModelsFallBackToThePartsOwn)
 {
     game::CreatureSpecies species;

@@ -6,6 +6,7 @@
 
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
+#include "models/pose/player_motion.h"
 
 namespace {
 
@@ -173,7 +174,14 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
     }
     state.airBlend = ExpApproach(state.airBlend, Flag(airborne && !hopper), 8.0f, dt);
 
-    // The player-motion layer of biped player characters joins here.
+    if (biped && params.isPlayer != 0) {
+        PlayerMotionInput motion;
+        motion.dt = dt;
+        motion.speed = speed;
+        motion.sizeRatio = sizeRatio;
+        motion.airborne = airborne;
+        UpdatePlayerMotion(species, params, motion, state);
+    }
 
     AdvanceSwing(params, dt, state);
 
