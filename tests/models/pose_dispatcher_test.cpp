@@ -279,8 +279,9 @@ TEST_F(PoseDispatcher, PlainMotionsOfEachFamily)
         {game::BodyStyle::kSwim, kSlotBody, &PartTransform::rotation, &Vector3::y, -0.11f},
         {game::BodyStyle::kSwim, kSlotWingR, &PartTransform::rotation, &Vector3::z,
          std::sin(0.5f * halfPi + 0.8f) * 0.4f + 0.15f},
-        // A biped without its animator stands at rest.
-        {game::BodyStyle::kBiped, kSlotFootR, &PartTransform::offset, &Vector3::z, 0.0f},
+        // A walking biped: the right foot strides forward, its hand swings back, no scaling.
+        {game::BodyStyle::kBiped, kSlotFootR, &PartTransform::offset, &Vector3::z, 3.2f},
+        {game::BodyStyle::kBiped, kSlotHandR, &PartTransform::offset, &Vector3::z, -2.8f},
         {game::BodyStyle::kBiped, kSlotBody, &PartTransform::scale, &Vector3::y, 1.0f},
         // A style beyond the families gets no body motion.
         {static_cast<game::BodyStyle>(6), kSlotBody, &PartTransform::offset, &Vector3::y, 0.0f},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "models/pose/biped_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
 #include "models/pose/player_motion.h"
@@ -92,6 +93,7 @@ void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& para
 {
     switch (species.style) {
     case BodyStyle::kBiped:
+        AnimateBiped(species, params, state, pose);
         break;
     case BodyStyle::kQuadruped:
         PosePlainTrot(state, pose);
