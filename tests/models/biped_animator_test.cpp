@@ -294,4 +294,66 @@ TEST_F(BipedAnimator, WingsAreSetOutright)
     }
 }
 
+TEST_F(BipedAnimator, ToolSwingWindsUpStrikesAndReturns)
+{
+    struct Case {
+        bool player;
+        bool swinging;
+        float progress;
+        float swingDepth;
+        float angle;
+    };
+    const Case cases[] = {
+        {false, false, 0.0f, 0.0f, -0.9f}, {false, true, 0.35f, 0.0f, -2.1f}, {false, true, 0.55f, 0.0f, 0.9f},
+        {false, true, 0.999f, 0.0f, -0.9f}, {true, true, 0.35f, 1.0f, 1.35f * -1.2f - 0.9f},
+        {true, true, 0.35f, -1.0f, 0.65f * -1.2f - 0.9f}, {false, true, 0.35f, 1.0f, -2.1f},  // depth is the player's
+        {true, true, 0.55f, 1.0f, 0.9f},  // the blow is not deepened
+    };
+    for (const Case& c : cases) {
+        PoseState state = Standing();
+        state.holdBlend = 1.0f;
+        state.swinging = c.swinging ? 1 : 0;
+        state.swingClock = c.progress * 0.5f;
+        PoseParams params = Params(c.player);
+        params.holdPose = kHoldTool;
+        params.swingTime = 0.5f;
+        params.swingDepth = c.swingDepth;
+        params.lookPitch = 0.3f;
+        const ModelPose pose = Animate(biped, params, state);
+        EXPECT_NEAR(pose.slots[kSlotHandR].rotation.x, 0.15f + c.angle, 1e-3f)
+            << c.player << " " << c.progress << " " << c.swingDepth;
+    }
+}
+
+TEST_F(BipedAnimator, TwoHandedHoldsKeepTheLeftHandOnTheWeapon)
+{
+    struct Case {
+        std::uint8_t hold;
+        bool attacking;
+        Vector3 apart;  // left hand's place minus the right hand's
+    };
+    // Standing, not swinging: the heavy weapon's shaft hand sits (-1, -0.8, -2) from the right
+    // hand; the thrust's rear hand 1.5 behind and 0.3 lower; the bow's string hand drawn back.
+    const Case cases[] = {
+        {kHoldHeavy, false, {-1.0f, -0.8f, -2.0f}},
+        {kHoldThrust, false, {-1.5f, -0.3f, -3.5f}},
+        {kHoldBow, true, {-1.0f, 0.2f, -5.5f}},
+        {kHoldBow, false, {-1.0f, 0.2f, -1.5f}},
+    };
+    for (const Case& c : cases) {
+        PoseState state = Standing();
+        state.holdBlend = 1.0f;
+        PoseParams params = Params(false);
+        params.holdPose = c.hold;
+        params.attacking = c.attacking ? 1 : 0;
+        const ModelPose pose = Animate(biped, params, state);
+        const Vector3 ar = biped.FindPart(game::BoneId::kHandR)->at;
+        const Vector3 al = biped.FindPart(game::BoneId::kHandL)->at;
+        const Vector3 apart = (al + pose.slots[kSlotHandL].offset) - (ar + pose.slots[kSlotHandR].offset);
+        EXPECT_NEAR(apart.x, c.apart.x, 1e-4f) << int(c.hold) << c.attacking;
+        EXPECT_NEAR(apart.y, c.apart.y, 1e-4f) << int(c.hold) << c.attacking;
+        EXPECT_NEAR(apart.z, c.apart.z, 1e-4f) << int(c.hold) << c.attacking;
+    }
+}
+
 }  // namespace

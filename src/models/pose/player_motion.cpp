@@ -223,7 +223,8 @@ void UpdatePlayerMotion(const game::CreatureSpecies& species, const PoseParams& 
         state.fidgetKind = kind;
         state.fidgetClock = 0.0f;
         state.fidgetLength = (1.0f + 0.5f * state.lookTurnSpeed) * kFidgetLengths[kind] * (1.0f - 0.3f * traits.spring);
-    } else if (state.fidgetKind != 0) {
+    }
+    if (state.fidgetKind != 0) {
         state.fidgetClock += dt;
         if (state.fidgetClock >= state.fidgetLength || (!idle && state.fidgetBlend < 0.01f)) {
             state.fidgetKind = 0;
