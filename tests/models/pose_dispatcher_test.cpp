@@ -279,8 +279,9 @@ TEST_F(PoseDispatcher, PlainMotionsOfEachFamily)
         {game::BodyStyle::kSwim, kSlotBody, &PartTransform::rotation, &Vector3::y, -0.11f},
         {game::BodyStyle::kSwim, kSlotWingR, &PartTransform::rotation, &Vector3::z,
          std::sin(0.5f * halfPi + 0.8f) * 0.4f + 0.15f},
-        // A biped without its animator stands at rest.
-        {game::BodyStyle::kBiped, kSlotFootR, &PartTransform::offset, &Vector3::z, 0.0f},
+        // A walking biped: the right foot strides forward, its hand swings back, no scaling.
+        {game::BodyStyle::kBiped, kSlotFootR, &PartTransform::offset, &Vector3::z, 3.2f},
+        {game::BodyStyle::kBiped, kSlotHandR, &PartTransform::offset, &Vector3::z, -2.8f},
         {game::BodyStyle::kBiped, kSlotBody, &PartTransform::scale, &Vector3::y, 1.0f},
         // A style beyond the families gets no body motion.
         {static_cast<game::BodyStyle>(6), kSlotBody, &PartTransform::offset, &Vector3::y, 0.0f},
@@ -353,6 +354,31 @@ TEST_F(PoseDispatcher, AGlidingBipedLiesUnderTheBarOfItsGlider)
     PoseModel(wolf, params, 0.0f, state, pose);
     EXPECT_EQ(pose.bodyPitch, 0.0f);
     EXPECT_EQ(pose.pivotHeight, 0.0f);
+}
+
+TEST_F(PoseDispatcher, OnlyBipedPlayersKeepThePlayerMotionClocks)
+{
+    struct Case {
+        bool bipedModel;
+        bool player;
+        bool kept;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        PoseState state;
+        InitMovementTuning(state);
+        PoseParams params;
+        InitPoseParams(params);
+        params.isPlayer = c.player ? 1 : 0;
+        ModelPose pose;
+        const game::CreatureSpecies& species = c.bipedModel ? biped : wolf;
+        PoseModel(species, params, 0.05f, state, pose);
+        params.heldItem = 7;
+        params.inWater = 1;
+        PoseModel(species, params, 0.05f, state, pose);
+        EXPECT_EQ(state.swapClock == 0.0f, c.kept) << c.bipedModel << c.player;
+        EXPECT_EQ(state.waterBlend > 0.0f, c.kept) << c.bipedModel << c.player;
+    }
 }
 
 TEST(SpeciesLookups, VariantModelsFallBackToThePartsOwn)

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "models/pose/biped_animator.h"
 #include "models/pose/centipede_animator.h"
 #include "models/pose/jotunn_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
+#include "models/pose/player_motion.h"
 #include "models/pose/quadruped_animator.h"
 #include "models/pose/roc_animator.h"
 
@@ -116,14 +118,15 @@ void PoseQuadrupedFamily(const game::CreatureSpecies& species, const PoseParams&
     AnimateQuadruped(species, params, dt, state, pose);
 }
 
-// One branch per body family. The dedicated animators of a family (bipeds, gaits, flights,
-// crawlers, giants and the dungeon bosses) take over their family's branch as they are
-// built; until then a family moves with its plain motion and a biped stands at rest.
+// One branch per body family: the bipeds (with the giant's moves over them), the gaits,
+// the roc and the centipede have their own animators; the dungeon bosses' come later, and
+// until then the other families move with their plain motion.
 void PoseBodyFamily(const game::CreatureSpecies& species, const PoseParams& params, float dt, PoseState& state,
                     ModelPose& pose)
 {
     switch (species.style) {
     case BodyStyle::kBiped:
+        AnimateBiped(species, params, state, pose);
         if (species.giant == kGiantJotunn)
             AnimateBipedJotunn(species, params, dt, state, pose);
         break;
@@ -214,7 +217,14 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
     }
     state.airBlend = ExpApproach(state.airBlend, Flag(airborne && !hopper), 8.0f, dt);
 
-    // The player-motion layer of biped player characters joins here.
+    if (biped && params.isPlayer != 0) {
+        PlayerMotionInput motion;
+        motion.dt = dt;
+        motion.speed = speed;
+        motion.sizeRatio = sizeRatio;
+        motion.airborne = airborne;
+        UpdatePlayerMotion(species, params, motion, state);
+    }
 
     AdvanceSwing(params, dt, state);
 
