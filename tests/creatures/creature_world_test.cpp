@@ -64,6 +64,37 @@ TEST(CreatureRandom, DrawsComeFromTheOneStartingState)
     EXPECT_EQ(other.seed, world.seed);
 }
 
+// The state whose next xorshift step gives `next`: each step undone in reverse order.
+std::uint32_t StateBefore(std::uint32_t next)
+{
+    auto undoLeft = [](std::uint32_t y, int shift) {
+        std::uint32_t x = y;
+        for (int i = 0; i < 32 / shift + 1; ++i) x = y ^ (x << shift);
+        return x;
+    };
+    auto undoRight = [](std::uint32_t y, int shift) {
+        std::uint32_t x = y;
+        for (int i = 0; i < 32 / shift + 1; ++i) x = y ^ (x >> shift);
+        return x;
+    };
+    return undoLeft(undoRight(undoLeft(next, 5), 17), 13);
+}
+
+TEST(CreatureRandom, UnitDrawsReachBothEnds)
+{
+    struct Case {
+        std::uint32_t next;
+        float unit;
+    };
+    const Case cases[] = {{0x5A000000u, 0.0f}, {0x01FFFFFFu, 1.0f}, {0x00800000u, 8388608.0f / 16777215.0f}};
+    for (const Case& c : cases) {
+        CreatureWorld world;
+        world.seed = StateBefore(c.next);
+        EXPECT_FLOAT_EQ(world.RandomUnit(), c.unit) << std::hex << c.next;
+        EXPECT_EQ(world.seed, c.next);
+    }
+}
+
 TEST(CreatureRecord, DefaultsOfAFreshRecord)
 {
     Creature creature;
