@@ -163,6 +163,22 @@ TEST_F(CreatureWorldTest, LookupsSkipRemovedRecordsAndNegativeIds)
     EXPECT_EQ(world.GetCreatureCity(id), 0u);
 }
 
+TEST_F(CreatureWorldTest, TheHitCodeReachesTheRecordsThroughTheRulesInterface)
+{
+    const EntityId id = Add(0, {0.0f, 64.0f, 0.0f});
+    game::CreatureWorld& rules = world;
+    EXPECT_EQ(rules.GetSpeciesIndex(id), 0);
+    ASSERT_NE(rules.GetCombatStats(id), nullptr);
+    rules.GetCombatStats(id)->health = 1.0f;
+    EXPECT_FLOAT_EQ(world.FindCreatureById(id)->stats.health, 1.0f);
+    EXPECT_FALSE(rules.GivesNoReward(id));
+    world.MarkCreatureForRemoval(id);
+    EXPECT_TRUE(rules.GivesNoReward(id));
+    Vector3 centre;
+    ASSERT_TRUE(rules.GetEntityCentre(id, centre));
+    EXPECT_FLOAT_EQ(centre.y, 64.5f);
+}
+
 TEST_F(CreatureWorldTest, CorpsesAndCreaturesThatLeftAlive)
 {
     struct Case {
