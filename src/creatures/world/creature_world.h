@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "rules/combat_rules.h"
 #include "rules/creature_world.h"
 #include "rules/difficulty.h"
+
+struct ParticleSystem;
+struct World;
 
 // Every living thing of one session apart from the players: the creature records and what
 // travels with them. The session owns one for the whole session, on the main thread only.
@@ -70,6 +74,14 @@ public:
     bool TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out);
     void KnockBack(EntityId id, const Vector3& from, float strength) override;
     void SetPersistent(EntityId id, bool value);
+    // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or
+    // below it back near the anchor; false when there is no living record.
+    bool ConfineCreature(const World& world, EntityId id, const std::array<std::int32_t, 6>& box,
+                         const Vector3& anchor, bool set, Vector3& position, bool& moved);
+    // True when an awake citizen or guard of the settlement sees the point within the range.
+    bool CityGuardSees(std::uint64_t cityKey, const Vector3& point, float range, const World& world) const;
+    // Marks the record for breaking into pieces and throws three bursts of its colour.
+    void EmitDeathBurst(Creature& creature);
 
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
@@ -86,6 +98,7 @@ public:
     const game::CombatRules* combatRules = nullptr;               // not owned; none: built-in rules
     const game::CurrentChallengeRules* challenge = nullptr;       // not owned; none: factors 1
     const SpeciesList* species = nullptr;                         // not owned
+    ParticleSystem* particles = nullptr;                          // not owned; none: no bursts
     std::vector<std::uint8_t> speciesBurstBlock;
     std::vector<PlayerHitEvent> playerHits;
     std::vector<HordeShot> hordeShots;
