@@ -1,0 +1,245 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+#include "core/vector_math.h"
+#include "models/pose/pose_state.h"
+#include "rules/combat_stats.h"
+#include "world/body_movement.h"
+
+// One creature of any kind (monster, animal, villager, guard, boss) and the small records
+// that travel with the creature world. A `Creature` is a plain value copied and erased as
+// raw bytes, so it owns no pointer and no container; others keep its id, never its address.
+namespace creatures {
+
+// A creature's id (0 or more) or a horde unit's (negative: bit 31 set, slot in the low bits).
+using EntityId = std::int32_t;
+
+inline constexpr std::uint16_t kNoFaunaCell = 0xFFFF;
+inline constexpr std::uint8_t kNoAttackVariant = 255;
+
+// The part of the boss AI's state that the creature code reads; the boss engine owns the rest.
+struct BossState {
+    std::uint8_t kind26 = 0;
+    float rousedTimer = 0.0f;
+    std::uint8_t stage = 0;
+    Vector3 attackPoint;
+    std::uint8_t roused = 0;
+    float stageTimer = 0.0f;
+    Vector3 anvilPoint;
+    std::uint8_t anvil = 0;
+    std::uint8_t room = 0;
+    float clock = 0.0f;
+    std::array<Vector3, 6> crystalColumns{};
+    std::uint8_t crystalCount = 0;
+    float kind18Timer = 0.0f;
+    std::uint8_t kind18 = 0;
+    std::uint8_t arena = 0;
+    float arenaSpan = 280.0f;
+    float arenaValue = 64.0f;
+    // Starting values the boss engine expects of a fresh record.
+    float sinceSlam = 10.0f;
+    float sinceSight = 1e9f;
+    float reach = 16.0f;
+};
+
+struct Creature {
+    std::uint8_t ownerSlot = 0;  // 0 the host's own population (and every one-off), else a guest slot
+    std::uint8_t young = 0;
+    std::uint8_t faunaSlot = 0;
+    std::uint16_t faunaCell = kNoFaunaCell;
+    float burnTimer = 0.0f;
+    float burnLeft = 0.0f;
+    std::uint32_t speciesIndex = 0;
+    float blockLight = 0.0f;
+    float skyLight = 1.0f;
+    float lightTimer = 0.0f;
+    std::int32_t variant = 0;
+    std::int32_t groupId = 0;
+    std::int32_t followIndex = -1;
+    std::uint8_t awake = 0;
+    std::uint8_t leader = 0;
+    std::uint8_t freeMover = 0;   // moves in the air or in water
+    std::uint8_t waterMover = 0;
+    EntityId id = 0;
+    game::CombatStats stats;
+    std::uint8_t removed = 0;  // dead or gone: lookups skip it
+    float deadTime = 0.0f;
+    float fleeTimer = 0.0f;
+    float chaseTimer = 0.0f;
+    float pursuitTimer = 0.0f;
+    float reloadTimer = 0.0f;
+    float windUpTimer = 0.0f;
+    float dodgeTimer = 0.0f;
+    Vector3 targetPoint;
+    PhysicsBody body;
+    Camera view;  // only its yaw and pitch are the creature's facing and head pitch
+    Vector3 position;  // feet, in world blocks
+    Vector3 velocity;
+    float targetYaw = 0.0f;
+    float idleTimer = 0.0f;
+    float stuckTime = 0.0f;
+    Vector3 pushVelocity;
+    float swimTime = 0.0f;
+    float drownTime = 0.0f;
+    Vector3 snapshotPos;
+    Vector3 snapshotVel;
+    float snapshotAge = 0.0f;
+    std::uint32_t snapshotStamp = 0;
+    float shoreTimer = 0.0f;
+    std::uint8_t moving = 0;
+    Vector3 aimPoint;
+    std::uint8_t flightState = 0;
+    std::uint8_t perched = 0;
+    Vector3 homePoint;
+    Vector3 prevPosition;
+    PoseState pose;
+    std::uint8_t villager = 0;
+    std::uint64_t cityKey = 0;
+    std::uint8_t guard = 0;
+    float scale = 1.0f;
+    float fearTimer = 0.0f;
+    std::uint8_t onErrand = 0;
+    std::uint8_t errandReached = 0;
+    float errandTimer = 0.0f;
+    Vector3 errandPoint;
+    Vector3 workPoint;
+    Vector3 doorInside;
+    Vector3 doorOutside;
+    std::uint64_t areaKey = 0;
+    float coolDown = 0.0f;
+    std::uint8_t swingStart = 0;
+    float swingTime = 0.0f;
+    float voiceTimer = 0.0f;
+    float stepTimer = 0.0f;
+    float lookTimer = 0.0f;
+    Vector3 lookPoint;
+    std::uint8_t oneOff = 0;
+    std::uint8_t arenaWater = 0;
+    std::uint8_t confined = 0;
+    std::array<std::int32_t, 6> confineBox{};  // minimum x, y, z, maximum x, y, z
+    std::uint8_t ordinary = 0;
+    EntityId summonTag = 0;
+    std::uint8_t removeRequested = 0;
+    std::uint8_t summonArmed = 0;
+    float stunGuard = 0.0f;
+    std::uint8_t inCave = 0;
+    float waterSurfaceY = 65.0f;
+    std::uint8_t hasWaterSurface = 0;
+    std::uint8_t mountedShooter = 0;
+    std::uint8_t shatterPending = 0;
+    std::uint8_t burstKill = 0;
+    std::uint8_t leapState = 0;  // 0 none, 1 wind-up, 2 airborne
+    float leapTime = 0.0f;
+    Vector3 leapStart;
+    Vector3 leapTarget;
+    float leapCooldown = 6.0f;
+    float minionTimer = 0.0f;
+    std::uint32_t rageTier = 0;
+    Vector3 lastHitOrigin;
+    float nextTryTime = 0.0f;
+    std::uint8_t asleepInPlace = 0;
+    std::uint8_t failures = 0;
+    std::uint8_t persistent = 0;
+    std::uint8_t hasReturnPoint = 0;
+    Vector3 returnPoint;
+    std::uint8_t attackId = 0;
+    std::uint8_t attackVariant = kNoAttackVariant;
+    std::uint8_t attackStep = 0;
+    float attackElapsed = 0.0f;
+    float attackDuration = 0.0f;
+    BossState boss;
+
+    float Yaw() const { return view.yaw; }
+    float Pitch() const { return view.pitch; }
+};
+
+static_assert(std::is_trivially_copyable_v<Creature>, "creature records are copied as raw bytes");
+
+// Fills a creature's movement body with the built-in creature defaults.
+void InitCreatureTuning(PhysicsBody& body);
+
+// The default record: every field as listed above, the body and pose at their defaults.
+void InitCreatureDefaults(Creature& creature);
+
+// A creature asked for by a boss attack, spawned at the start of the next step.
+struct PendingSummon {
+    std::uint32_t speciesIndex = 0;
+    Vector3 position;
+    std::int32_t level = 1;
+    float spread = 0.0f;
+    float healthFactor = 1.0f;
+    EntityId summoner = 0;
+    std::uint8_t armed = 0;
+};
+
+// One hit on a player, drained by the session each frame.
+struct PlayerHitEvent {
+    EntityId attacker = 0;
+    float damage = 0.0f;
+    std::int32_t attackerLevel = 1;
+    Vector3 point;
+    game::DamageKind kind = game::DamageKind::kPhysical;
+    std::uint8_t projectile = 0;
+    std::uint8_t sideEffect = 0;
+    float sideEffectSeconds = 0.0f;
+};
+
+struct CreatureProjectile {
+    Vector3 position;
+    Vector3 velocity;
+    float gravity = 0.0f;
+    float radius = 0.0f;
+    float damage = 0.0f;
+    std::int32_t level = 0;
+    float lifetime = 0.0f;
+    float spin = 0.0f;
+    EntityId owner = 0;
+    std::uint16_t model = 0;
+    std::uint8_t kind = 0;
+};
+
+// The record the boss scripts start a projectile from.
+CreatureProjectile InitCreatureProjectile();
+
+// A ranged attack a horde unit launched in this step.
+struct HordeShot {
+    EntityId attacker = 0;
+    std::uint32_t speciesIndex = 0;
+    float damage = 0.0f;
+    std::int32_t level = 1;
+    Vector3 origin;
+    float yaw = 0.0f;
+    float scale = 1.0f;
+    Vector3 aimPoint;
+};
+
+// One populated village building, remembered after its people died.
+struct VillagerHome {
+    std::uint64_t key = 0;
+    Vector3 centre;
+    std::uint8_t wipedOut = 0;
+    std::uint8_t someDead = 0;
+    float age = 0.0f;  // seconds
+};
+
+// The saved form of a remembered building.
+struct SpawnAreaEntry {
+    std::uint64_t key = 0;
+    float secondsLeft = 0.0f;
+};
+
+// What a tamed or picked-up creature carries out of the world.
+struct CreatureSnapshot {
+    std::uint32_t speciesIndex = 0;
+    std::uint32_t variant = 0;
+    std::int32_t level = 1;
+    game::CombatStats stats;
+    Vector3 position;
+    float facing = 0.0f;
+    float scale = 1.0f;
+};
+
+}  // namespace creatures

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+#include "creatures/world/creature_record.h"
+#include "models/definitions/creature_species.h"
+#include "rules/combat_rules.h"
+#include "rules/creature_world.h"
+#include "rules/difficulty.h"
+
+struct ParticleSystem;
+struct World;
+
+// Every living thing of one session apart from the players: the creature records and what
+// travels with them. The session owns one for the whole session, on the main thread only.
+// The hit code reaches it through the rules layer's interface; the rest of the game asks it
+// by id and never keeps a pointer to a record, because records move when the list is cut.
+namespace creatures {
+
+using SpeciesList = std::vector<game::CreatureSpecies>;
+
+class CreatureWorld final : public game::CreatureWorld {
+public:
+    CreatureWorld() = default;
+
+    // Gives a new record its identity and its stats at the species' level, rank 0.
+    void InitCreature(Creature& creature, const game::CreatureSpecies& species);
+
+    // The next draw of the world's generator: its low 24 bits over 16777215, in [0, 1].
+    float RandomUnit();
+    // a + (b - a) × the next unit draw.
+    float RandomRange(float a, float b);
+
+    // The species of a record, or null when its index is outside the table (or no table is set).
+    const game::CreatureSpecies* SpeciesOf(const Creature& creature) const;
+    const game::CombatRules& Rules() const;
+    const game::CurrentChallengeRules& Challenge() const;
+
+    // Queries by id: the first living record with the id.
+    Creature* FindCreatureById(EntityId id);
+    const Creature* FindCreatureById(EntityId id) const;
+    game::CombatStats* GetCombatStats(EntityId id) override;
+    bool GetEntityCentre(EntityId id, Vector3& centre) const override;
+    std::int32_t GetSpeciesIndex(EntityId id) const override;
+    bool IsOneOff(EntityId id) const override;
+    bool GivesNoReward(EntityId id) const override;
+    std::uint64_t GetCreatureCity(EntityId id) const;
+    bool IsOnErrand(EntityId id) const;
+    bool HasReachedErrand(EntityId id) const;
+    bool GetPersistPosition(EntityId id, Vector3& point) const;
+    // The killed (not despawned) record with the id, raised half a block.
+    bool FindCorpse(EntityId id, Vector3& point) const;
+    // True when the first record with the id left the world with health above 0.
+    bool LeftAlive(EntityId id) const;
+    bool CanTakeCreature(EntityId id) const;
+
+    // Spatial queries over awake living creatures with a valid species.
+    bool RayPickEntity(const Vector3& origin, const Vector3& direction, float maxLength, EntityId& id,
+                       float& distance) const override;
+    void CollectEntitiesInRadius(const Vector3& point, float radius, std::vector<EntityId>& ids) const override;
+
+    // Commands by id.
+    void MarkCreatureForRemoval(EntityId id);
+    void SetRank(EntityId id, std::uint8_t rank);
+    void AlertCreature(EntityId id, const Vector3& point, float seconds);
+    void RallyGroup(std::int32_t groupId, const Vector3& point, bool fleeOnly);
+    void ScatterResidents(std::uint64_t cityKey, const Vector3& point);
+    void SetCityAlarm(std::uint64_t cityKey, bool on);
+    EntityId CallStallCustomer(const Vector3& point, float radius);
+    void TurnCreatureTowards(EntityId id, const Vector3& point);
+    bool TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out);
+    void KnockBack(EntityId id, const Vector3& from, float strength) override;
+    void SetPersistent(EntityId id, bool value);
+    // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or
+    // below it back near the anchor; false when there is no living record.
+    bool ConfineCreature(const World& world, EntityId id, const std::array<std::int32_t, 6>& box,
+                         const Vector3& anchor, bool set, Vector3& position, bool& moved);
+    // True when an awake citizen or guard of the settlement sees the point within the range.
+    bool CityGuardSees(std::uint64_t cityKey, const Vector3& point, float range, const World& world) const;
+    // Marks the record for breaking into pieces and throws three bursts of its colour.
+    void EmitDeathBurst(Creature& creature);
+
+    // The remembered village buildings as saved with the world, and back.
+    void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
+    void RestoreSpawnAreas(const std::vector<SpawnAreaEntry>& list);
+
+    std::vector<PendingSummon> pendingSummons;
+    float trackTimer = 0.0f;
+    std::vector<Creature> creatures;  // living and dead, in spawn order
+    std::vector<CreatureProjectile> projectiles;
+    std::vector<VillagerHome> villagerHomes;
+    float villagerTimer = 0.0f;
+    std::int32_t nextGroupId = 0;
+    float hour = 12.0f;
+    const game::CombatRules* combatRules = nullptr;               // not owned; none: built-in rules
+    const game::CurrentChallengeRules* challenge = nullptr;       // not owned; none: factors 1
+    const SpeciesList* species = nullptr;                         // not owned
+    ParticleSystem* particles = nullptr;                          // not owned; none: no bursts
+    std::vector<std::uint8_t> speciesBurstBlock;
+    std::vector<PlayerHitEvent> playerHits;
+    std::vector<HordeShot> hordeShots;
+    Vector3 playerPos;
+    EntityId nextId = 1;
+    Vector3 playerPosAfter;
+    std::uint32_t seed = kInitialSeed;
+    std::uint8_t joinedClient = 0;
+    std::vector<Vector3> remotePlayers;
+    float youngChance = 0.0f;
+    float leashFactor = 1.0f;
+    std::int32_t aiCount = 0;
+    std::int32_t frozenCount = 0;
+    float drawDistanceFactor = 1.0f;
+    std::int32_t villagerNearCount = 0;
+    std::int32_t villagerFrozenCount = 0;
+    std::vector<std::uint64_t> alarmedCities;
+    std::uint32_t guardLogCount = 0;
+    float playerSpeed = 0.0f;
+    float trackElapsed = 0.0f;
+    std::int32_t zoneLevel = 0;
+    std::vector<std::uint32_t> aiRan;
+    Vector3 playerPush;
+    Vector3 lookDir;
+
+    static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
+
+private:
+    const Creature* FindLiving(EntityId id) const;
+};
+
+}  // namespace creatures
