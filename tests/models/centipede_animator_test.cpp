@@ -28,23 +28,8 @@ game::CreatureSpecies Centipede(int segments, bool tail)
     return species;
 }
 
-PoseParams Attack(std::uint8_t id, std::uint8_t step, float time, float length)
-{
-    PoseParams params;
-    InitPoseParams(params);
-    params.attackId = id;
-    params.attackStep = step;
-    params.attackTime = time;
-    params.attackLength = length;
-    return params;
-}
-
-PoseState FreshState()
-{
-    PoseState state;
-    InitMovementTuning(state);
-    return state;
-}
+using pose_test::Attack;
+using pose_test::FreshState;
 
 // Runs the animator long enough for every smoothed value to settle on its target.
 ModelPose Settle(const game::CreatureSpecies& species, const PoseParams& params, PoseState& state)

@@ -24,16 +24,7 @@ game::CreatureSpecies Jotunn()
     return species;
 }
 
-PoseParams Attack(std::uint8_t id, std::uint8_t step, float time, float length)
-{
-    PoseParams params;
-    InitPoseParams(params);
-    params.attackId = id;
-    params.attackStep = step;
-    params.attackTime = time;
-    params.attackLength = length;
-    return params;
-}
+using pose_test::Attack;
 
 ModelPose BipedPose()
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pose_fixtures.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,12 +41,7 @@ void Step(const game::CreatureSpecies& species, const PoseParams& params, PoseSt
     UpdatePlayerMotion(species, params, input, state);
 }
 
-PoseState FreshState()
-{
-    PoseState state;
-    InitMovementTuning(state);
-    return state;
-}
+using pose_test::FreshState;
 
 TEST(PlayerMotion, HardLandingStrengthFollowsTheFallSpeed)
 {

@@ -9,6 +9,8 @@
 #include "library_fixtures.h"
 #include "models/definitions/creature_species.h"
 #include "models/model_library.h"
+#include "models/pose/pose_params.h"
+#include "models/pose/pose_state.h"
 
 namespace pose_test {
 
@@ -77,6 +79,26 @@ inline game::CreatureSpecies FixtureBiped(ModelLibrary& library)
     AddPart(biped, game::BoneId::kFootR, b, foot, {-2, 6, 0}, {1.5f, 6, 1.5f});
     AddPart(biped, game::BoneId::kFootL, b, foot, {2, 6, 0}, {1.5f, 6, 1.5f});
     return biped;
+}
+
+// The parameters of an attack at this step and time of its length.
+inline PoseParams Attack(std::uint8_t id, std::uint8_t step, float time, float length)
+{
+    PoseParams params;
+    InitPoseParams(params);
+    params.attackId = id;
+    params.attackStep = step;
+    params.attackTime = time;
+    params.attackLength = length;
+    return params;
+}
+
+// A pose state as a new creature's, with its movement tuning.
+inline PoseState FreshState()
+{
+    PoseState state;
+    InitMovementTuning(state);
+    return state;
 }
 
 }  // namespace pose_test

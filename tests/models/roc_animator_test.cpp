@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pose_fixtures.h"
+
 #include <numbers>
 
 #include "models/pose/pose_dispatcher.h"
@@ -21,15 +23,11 @@ game::CreatureSpecies Roc()
     return roc;
 }
 
+// An attack in flight, sinking slowly.
 PoseParams Attack(std::uint8_t id, std::uint8_t step, float time, float length)
 {
-    PoseParams params;
-    InitPoseParams(params);
+    PoseParams params = pose_test::Attack(id, step, time, length);
     params.velocity = {0.0f, -0.5f, 0.0f};
-    params.attackId = id;
-    params.attackStep = step;
-    params.attackTime = time;
-    params.attackLength = length;
     return params;
 }
 
