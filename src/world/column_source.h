@@ -23,6 +23,7 @@ struct TerrainSample {
     // The climate under the zone biome, read by the weather.
     std::uint8_t baseBiome = 0;  // 0..10: 4 swamp, 6 snowy, 9 desert, ...
     float temperature = 0.0f;    // -1..1
+    float humidity = 0.0f;       // -1..1
     std::int32_t snowLine = 88;  // y from which the surface counts as snowy
 };
 

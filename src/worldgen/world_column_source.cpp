@@ -37,6 +37,7 @@ TerrainSample WorldColumnSource::SampleTerrain(std::int32_t x, std::int32_t z)
     out.measureB = sample.water;
     out.baseBiome = sample.baseBiome;
     out.temperature = sample.temperature;
+    out.humidity = sample.humidity;
     out.snowLine = sample.snowLine;
     return out;
 }

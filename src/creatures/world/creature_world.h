@@ -10,6 +10,7 @@
 #include "rules/combat_rules.h"
 #include "rules/creature_world.h"
 #include "rules/difficulty.h"
+#include "world/settlement_buildings.h"
 
 struct ParticleSystem;
 struct World;
@@ -19,6 +20,14 @@ struct World;
 // The hit code reaches it through the rules layer's interface; the rest of the game asks it
 // by id and never keeps a pointer to a record, because records move when the list is cut.
 namespace creatures {
+
+enum HabitatReject : std::uint8_t {
+    kRejectNearPlayer,
+    kRejectNotLoaded,
+    kRejectVillage,
+    kRejectBiome,
+    kRejectNoGround,
+};
 
 using SpeciesList = std::vector<game::CreatureSpecies>;
 
@@ -83,6 +92,13 @@ public:
     // Marks the record for breaking into pieces and throws three bursts of its colour.
     void EmitDeathBurst(Creature& creature);
 
+    // Spawn spots: a spot for the species between the two radii around the centre, in at
+    // most 16 tries (false leaves the spot as it was), and the placing of a filled record.
+    bool FindHabitatSpot(const World& world, const game::CreatureSpecies& species, const Vector3& centre,
+                         float minRadius, float maxRadius, Vector3& spot);
+    void PlaceCreature(Creature& creature, const game::CreatureSpecies& species, const World& world,
+                       const Vector3& point);
+
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
     void RestoreSpawnAreas(const std::vector<SpawnAreaEntry>& list);
@@ -123,6 +139,11 @@ public:
     std::vector<std::uint32_t> aiRan;
     Vector3 playerPush;
     Vector3 lookDir;
+    // Tries the spot search rejected, by reason (the HabitatReject order); the reserve
+    // probe prints them and sets them back to 0.
+    std::array<std::uint32_t, 5> habitatRejects{};
+    // The spot search's village sites, kept so that a search allocates only to grow it.
+    std::vector<StructurePlacement> siteScratch;
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
 
