@@ -22,6 +22,29 @@ namespace creatures {
 
 using SpeciesList = std::vector<game::CreatureSpecies>;
 
+// One creature of the push pass, with the push summed over all its contacts.
+struct PushBody {
+    std::uint32_t index = 0;  // into `creatures`
+    Vector3 position;
+    float radius = 0.0f;
+    float height = 0.0f;
+    float mass = 0.0f;
+    std::uint8_t pinned = 0;  // stunned: never moved
+    Vector3 push;             // blocks
+};
+
+// What the physics did since the last probe line.
+struct PhysicsCounters {
+    std::uint32_t pushPasses = 0;
+    std::uint32_t pushPairs = 0;
+    std::uint32_t playerContacts = 0;
+    std::uint32_t cutLeaps = 0;
+    std::uint32_t blindLeaps = 0;
+    std::uint32_t magmaRefusals = 0;
+    std::uint32_t burnTicks = 0;
+    float probeElapsed = 0.0f;
+};
+
 class CreatureWorld final : public game::CreatureWorld {
 public:
     CreatureWorld() = default;
@@ -83,6 +106,15 @@ public:
     // Marks the record for breaking into pieces and throws three bursts of its colour.
     void EmitDeathBurst(Creature& creature);
 
+    // Lava on a ground creature: one burn tick every 0.5 s in magma and for 3 s after it.
+    // True when the burn killed the creature.
+    bool BurnInLava(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt);
+    // Separates overlapping ground creatures that ran their AI this step and works out how
+    // hard they push the local player (`playerPush`); remote players push but are not pushed.
+    void PushApart(const World& world, const Vector3& localPlayer, float dt);
+    // On a joined client only the push of the shown ground creatures on the local player.
+    void PushPlayerAsGuest(const Vector3& localPlayer);
+
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
     void RestoreSpawnAreas(const std::vector<SpawnAreaEntry>& list);
@@ -121,7 +153,10 @@ public:
     float trackElapsed = 0.0f;
     std::int32_t zoneLevel = 0;
     std::vector<std::uint32_t> aiRan;
-    Vector3 playerPush;
+    Vector3 playerPush;  // blocks/s, horizontal length at most 3
+    std::vector<PushBody> pushBodies;  // scratch of the push pass, kept between steps
+    game::BossHooks* bosses = nullptr;  // not owned; none: deaths by lava are only marked dead
+    PhysicsCounters physics;
     Vector3 lookDir;
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
