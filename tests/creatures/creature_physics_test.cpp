@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -343,6 +344,119 @@ TEST_F(PhysicsScene, AGuestIsPushedOnlyByGroundedWalkers)
     creatures.PushPlayerAsGuest({5.7f, 64.0f, 5.0f});
     EXPECT_EQ(HorizontalLength(creatures.playerPush), 0.0f);
     EXPECT_EQ(creatures.physics.pushPasses, 2u);
+}
+
+// A wounded boss (level 1, damage 10) leaping at a player on the open floor.
+struct LeapRun {
+    bool started = false;
+    std::int32_t startStep = -1;
+    std::int32_t landStep = -1;
+};
+
+LeapRun RunLeap(CreatureWorld& creatures, Creature& boss, const game::CreatureSpecies& species, const World& world,
+                const Vector3& target, std::int32_t steps)
+{
+    LeapRun run;
+    for (std::int32_t step = 0; step < steps; ++step) {
+        const std::uint8_t before = boss.leapState;
+        creatures.UpdateBossLeap(boss, species, world, kStep, target);
+        if (before == 0 && boss.leapState == 1 && run.startStep < 0) run.startStep = step;
+        if (before == 2 && boss.leapState == 0) {
+            run.landStep = step;
+            break;
+        }
+    }
+    run.started = run.startStep >= 0;
+    return run;
+}
+
+TEST_F(PhysicsScene, ABossLeapsOnlyOnceWoundedAndHitsWhoIsNear)
+{
+    struct Case {
+        const char* name;
+        float healthFraction;
+        Vector3 target;
+        bool leaps;
+        Vector3 landing;
+    };
+    const Case cases[] = {
+        {"healthy", 0.7f, {6.5f, 64.0f, 12.5f}, false, {}},
+        {"wounded", 0.5f, {6.5f, 64.0f, 12.5f}, true, {6.5f, 64.0f, 12.5f}},
+        {"close: jumps in place", 0.5f, {6.5f, 64.0f, 5.5f}, true, {6.5f, 64.0f, 2.5f}},
+        {"beyond 18 blocks", 0.2f, {6.5f, 64.0f, 21.0f}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        creatures.creatures.clear();
+        creatures.playerHits.clear();
+        creatures.groundImpacts.clear();
+        const std::uint32_t index = Add(2, {6.5f, 64.0f, 2.5f});
+        Creature& boss = At(index);
+        boss.stats.damage = 10.0f;
+        boss.stats.health = c.healthFraction * boss.stats.maxHealth;
+        creatures.playerPosAfter = c.target;
+        const LeapRun run = RunLeap(creatures, boss, species[2], world, c.target, 600);
+        EXPECT_EQ(run.started, c.leaps);
+        if (!c.leaps) {
+            EXPECT_EQ(boss.position.z, 2.5f);
+            EXPECT_TRUE(creatures.playerHits.empty());
+            continue;
+        }
+        // Crossing 60 % cuts the 6 s cool-down to 2 s.
+        EXPECT_LE(run.startStep, 121);
+        // 1.2 s of crouch and 0.9 s of flight.
+        EXPECT_NEAR(run.landStep - run.startStep, 126, 2);
+        EXPECT_NEAR(boss.position.x, c.landing.x, 1e-4f);
+        EXPECT_NEAR(boss.position.z, c.landing.z, 1e-4f);
+        EXPECT_EQ(boss.rageTier, 1u);
+        EXPECT_GE(boss.leapCooldown, 7.0f);
+        EXPECT_LE(boss.leapCooldown, 11.0f);
+        ASSERT_EQ(creatures.playerHits.size(), 1u);
+        EXPECT_FLOAT_EQ(creatures.playerHits[0].damage, 18.0f);
+        EXPECT_EQ(creatures.playerHits[0].attacker, boss.id);
+        ASSERT_EQ(creatures.groundImpacts.size(), 1u);
+        EXPECT_FLOAT_EQ(creatures.groundImpacts[0].point.y, boss.position.y + 1.0f);
+    }
+}
+
+TEST_F(PhysicsScene, ALeapUnderACeilingLandsOnTheFloorShortOfIt)
+{
+    for (std::int32_t x = 5; x <= 8; ++x) {
+        for (std::int32_t z = 5; z <= 9; ++z) PutBlock(world, x, 66, z, blocks::kStone);
+    }
+    const std::uint32_t index = Add(2, {6.5f, 64.0f, 2.5f});
+    At(index).stats.health = 0.5f * At(index).stats.maxHealth;
+    const LeapRun run = RunLeap(creatures, At(index), species[2], world, {6.5f, 64.0f, 12.5f}, 600);
+    ASSERT_TRUE(run.started);
+    ASSERT_GE(run.landStep, 0);
+    EXPECT_GE(creatures.physics.cutLeaps, 1u);
+    EXPECT_LT(At(index).position.z, 12.5f);
+    EXPECT_FLOAT_EQ(At(index).position.y, 64.0f);
+    EXPECT_TRUE(BoxIsFree(world, At(index).position, 0.8f, 1.0f));
+}
+
+TEST_F(PhysicsScene, ALeapNeedsSightAndAStunCancelsTheCrouch)
+{
+    // The stone wall at x 10 hides the player 5 blocks away.
+    const std::uint32_t hidden = Add(2, {7.5f, 64.0f, 5.5f});
+    At(hidden).stats.health = 0.5f * At(hidden).stats.maxHealth;
+    At(hidden).leapCooldown = 0.0f;
+    At(hidden).rageTier = 1;
+    EXPECT_FALSE(creatures.UpdateBossLeap(At(hidden), species[2], world, kStep, {12.5f, 64.0f, 5.5f}));
+    EXPECT_EQ(At(hidden).leapState, 0);
+    EXPECT_FLOAT_EQ(At(hidden).leapCooldown, 1.0f);
+    EXPECT_EQ(creatures.physics.blindLeaps, 1u);
+
+    const std::uint32_t crouching = Add(2, {6.5f, 64.0f, 2.5f});
+    At(crouching).stats.health = 0.5f * At(crouching).stats.maxHealth;
+    At(crouching).leapCooldown = 0.0f;
+    At(crouching).rageTier = 1;
+    EXPECT_TRUE(creatures.UpdateBossLeap(At(crouching), species[2], world, kStep, {6.5f, 64.0f, 12.5f}));
+    EXPECT_EQ(At(crouching).leapState, 1);
+    EXPECT_FLOAT_EQ(At(crouching).windUpTimer, 1.2f);
+    At(crouching).stats.stunTimer = 1.0f;
+    EXPECT_FALSE(creatures.UpdateBossLeap(At(crouching), species[2], world, kStep, {6.5f, 64.0f, 12.5f}));
+    EXPECT_EQ(At(crouching).leapState, 0);
 }
 
 }  // namespace

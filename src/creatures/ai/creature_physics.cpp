@@ -5,8 +5,10 @@
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
+#include "core/log.h"
 #include "world/block_ids.h"
 #include "world/particle_system.h"
+#include "world/physics_probe.h"
 #include "world/world.h"
 
 // Lava burns and the pushing apart of overlapping ground creatures and players.
@@ -35,6 +37,8 @@ void PushBox(const Creature& creature, const game::CreatureSpecies& species, flo
     mass = (2.0f * radius) * (2.0f * radius) * height * (species.boss.present ? 10.0f : 1.0f);
 }
 
+float HorizontalLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
 void CapHorizontal(Vector3& v, float cap)
 {
     const float length = std::sqrt(v.x * v.x + v.z * v.z);
@@ -58,6 +62,11 @@ bool CreatureWorld::BurnInLava(Creature& creature, const game::CreatureSpecies& 
         return false;
     }
     if (inLava) {
+        if (creature.burnLeft <= 0.0f && IsPhysicsProbeOn()) {
+            LogPrintf("SONDA física: %s arde en la lava (%.0f de %.0f de vida) en (%.1f, %.1f, %.1f)",
+                      species.id.c_str(), creature.stats.health, creature.stats.maxHealth, creature.position.x,
+                      creature.position.y, creature.position.z);
+        }
         creature.burnLeft = kAfterburnSeconds;
     } else {
         creature.burnLeft -= dt;
@@ -80,6 +89,7 @@ bool CreatureWorld::BurnInLava(Creature& creature, const game::CreatureSpecies& 
         particles->EmitBurst(at, kBurnColourBlock, inLava ? 6 : 2, 0.5f);
     }
     if (!result.killed) return false;
+    if (IsPhysicsProbeOn()) LogPrintf("SONDA física: %s muere quemada", species.id.c_str());
     if (bosses != nullptr) {
         const Vector3 point{creature.position.x, creature.position.y + 0.2f, creature.position.z};
         bosses->BossReactToHit(*this, creature.id, point, result.dealt, true, true);
@@ -224,6 +234,29 @@ void CreatureWorld::PushPlayerAsGuest(const Vector3& localPlayer)
         ++physics.playerContacts;
     }
     CapHorizontal(playerPush, kMaxPlayerPush);
+}
+
+void CreatureWorld::LogPhysicsProbe(float dt)
+{
+    if (!IsPhysicsProbeOn()) return;
+    physics.probeElapsed += dt;
+    if (physics.probeElapsed < 1.0f) return;
+    const float seconds = physics.probeElapsed;
+    const float passes = static_cast<float>(std::max(physics.pushPasses, 1u));
+    const float pushed = HorizontalLength(playerPush);
+    if (joinedClient != 0) {
+        LogPrintf("SONDA física: (invitado) te tocan %.1f criaturas de media; ahora te empujan %.2f b/s",
+                  static_cast<float>(physics.playerContacts) / passes, pushed);
+    } else {
+        LogPrintf("SONDA física: %.0f pares se apartan/s (%.1f por paso; %u cuerpos de %u despiertas), %.0f con "
+                  "jugadores/s, te empujan %.2f b/s; saltos cortados %u, sin ver el destino %u; lava: la evitan %u "
+                  "veces, %u quemaduras",
+                  static_cast<float>(physics.pushPairs) / seconds, static_cast<float>(physics.pushPairs) / passes,
+                  static_cast<unsigned>(pushBodies.size()), static_cast<unsigned>(std::max(aiCount, 0)),
+                  static_cast<float>(physics.playerContacts) / seconds, pushed, physics.cutLeaps,
+                  physics.blindLeaps, physics.magmaRefusals, physics.burnTicks);
+    }
+    physics = {};
 }
 
 }  // namespace creatures

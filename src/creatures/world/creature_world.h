@@ -33,6 +33,13 @@ struct PushBody {
     Vector3 push;             // blocks
 };
 
+// A blow on the ground at a point that breaks blocks around it (the boss effects read it).
+struct GroundImpact {
+    Vector3 point;
+    float radius = 0.0f;
+    std::int32_t attacker = 0;
+};
+
 // What the physics did since the last probe line.
 struct PhysicsCounters {
     std::uint32_t pushPasses = 0;
@@ -112,6 +119,15 @@ public:
     // Separates overlapping ground creatures that ran their AI this step and works out how
     // hard they push the local player (`playerPush`); remote players push but are not pushed.
     void PushApart(const World& world, const Vector3& localPlayer, float dt);
+    // The leap of a chasing ground boss that has lost 40 % of its health, and its rage tiers.
+    // True while the leap holds the creature (its AI is then skipped).
+    bool UpdateBossLeap(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt,
+                        const Vector3& target);
+    // Counts one leap cut short or refused for lack of sight, logged under the physics probe.
+    void LogLeapProbe(const Creature& creature, const game::CreatureSpecies& species, const Vector3& point,
+                      bool noSight);
+    // The once-a-second summary of the physics counters under the physics probe; then they restart.
+    void LogPhysicsProbe(float dt);
     // On a joined client only the push of the shown ground creatures on the local player.
     void PushPlayerAsGuest(const Vector3& localPlayer);
 
@@ -157,6 +173,7 @@ public:
     std::vector<PushBody> pushBodies;  // scratch of the push pass, kept between steps
     game::BossHooks* bosses = nullptr;  // not owned; none: deaths by lava are only marked dead
     PhysicsCounters physics;
+    std::vector<GroundImpact> groundImpacts;
     Vector3 lookDir;
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
