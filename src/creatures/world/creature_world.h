@@ -31,6 +31,36 @@ enum HabitatReject : std::uint8_t {
 
 using SpeciesList = std::vector<game::CreatureSpecies>;
 
+// One creature of the push pass, with the push summed over all its contacts.
+struct PushBody {
+    std::uint32_t index = 0;  // into `creatures`
+    Vector3 position;
+    float radius = 0.0f;
+    float height = 0.0f;
+    float mass = 0.0f;
+    std::uint8_t pinned = 0;  // stunned: never moved
+    Vector3 push;             // blocks
+};
+
+// A blow on the ground at a point that breaks blocks around it (the boss effects read it).
+struct GroundImpact {
+    Vector3 point;
+    float radius = 0.0f;
+    std::int32_t attacker = 0;
+};
+
+// What the physics did since the last probe line.
+struct PhysicsCounters {
+    std::uint32_t pushPasses = 0;
+    std::uint32_t pushPairs = 0;
+    std::uint32_t playerContacts = 0;
+    std::uint32_t cutLeaps = 0;
+    std::uint32_t blindLeaps = 0;
+    std::uint32_t magmaRefusals = 0;
+    std::uint32_t burnTicks = 0;
+    float probeElapsed = 0.0f;
+};
+
 class CreatureWorld final : public game::CreatureWorld {
 public:
     CreatureWorld() = default;
@@ -98,6 +128,23 @@ public:
                          float minRadius, float maxRadius, Vector3& spot);
     void PlaceCreature(Creature& creature, const game::CreatureSpecies& species, const World& world,
                        const Vector3& point);
+    // Lava on a ground creature: one burn tick every 0.5 s in magma and for 3 s after it.
+    // True when the burn killed the creature.
+    bool BurnInLava(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt);
+    // Separates overlapping ground creatures that ran their AI this step and works out how
+    // hard they push the local player (`playerPush`); remote players push but are not pushed.
+    void PushApart(const World& world, const Vector3& localPlayer, float dt);
+    // The leap of a chasing ground boss that has lost 40 % of its health, and its rage tiers.
+    // True while the leap holds the creature (its AI is then skipped).
+    bool UpdateBossLeap(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt,
+                        const Vector3& target);
+    // Counts one leap cut short or refused for lack of sight, logged under the physics probe.
+    void LogLeapProbe(const Creature& creature, const game::CreatureSpecies& species, const Vector3& point,
+                      bool noSight);
+    // The once-a-second summary of the physics counters under the physics probe; then they restart.
+    void LogPhysicsProbe(float dt);
+    // On a joined client only the push of the shown ground creatures on the local player.
+    void PushPlayerAsGuest(const Vector3& localPlayer);
 
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
@@ -137,7 +184,11 @@ public:
     float trackElapsed = 0.0f;
     std::int32_t zoneLevel = 0;
     std::vector<std::uint32_t> aiRan;
-    Vector3 playerPush;
+    Vector3 playerPush;  // blocks/s, horizontal length at most 3
+    std::vector<PushBody> pushBodies;  // scratch of the push pass, kept between steps
+    game::BossHooks* bosses = nullptr;  // not owned; none: deaths by lava are only marked dead
+    PhysicsCounters physics;
+    std::vector<GroundImpact> groundImpacts;
     Vector3 lookDir;
     // Tries the spot search rejected, by reason (the HabitatReject order); the reserve
     // probe prints them and sets them back to 0.
