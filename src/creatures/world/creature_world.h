@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/vector_math.h"
+#include "creatures/bosses/boss_engine.h"
+#include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
 #include "rules/combat_rules.h"
@@ -146,6 +148,41 @@ public:
     // On a joined client only the push of the shown ground creatures on the local player.
     void PushPlayerAsGuest(const Vector3& localPlayer);
 
+    // The step of every living thing by one fixed physics step (the session calls it at 1/60 s).
+    void Tick(float dt, const World& world, const SpeciesList& speciesList, const Vector3& localPlayer,
+              float hourOfDay);
+
+    // Spawning: the new creature's id, or 0 when nothing was spawned (always 0 on a joined client).
+    EntityId SpawnCreature(const SpeciesList& speciesList, const World& world, std::uint32_t speciesIndex,
+                           const Vector3& at, float yaw, std::int32_t level, float scale, bool ordinary);
+    EntityId SpawnCreatureOfSpecies(const SpeciesList& speciesList, std::uint32_t speciesIndex, const Vector3& at,
+                                    float yaw, std::int32_t level);
+    // Rolls the level and rank of a record whose position is set.
+    void RollLevelAndRank(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world);
+
+    // Projectiles and summons. `aim` null aims at the local player.
+    bool FireProjectile(const game::CreatureSpecies& shooter, EntityId owner, float damage, std::int32_t level,
+                        const Vector3& from, float yaw, const Vector3* aim);
+    void CreatureShoot(Creature& creature, const game::CreatureSpecies& speciesRecord);
+    void UpdateProjectiles(float dt, const World& world);
+    void SpawnPendingSummons(const World& world, const SpeciesList& speciesList);
+
+    // The AI steps of the ground, air and water creatures, and the destinations of the free movers.
+    void UpdateGroundCreature(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world,
+                              float dt);
+    void UpdateFlyingCreature(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world,
+                              float dt);
+    void UpdateSwimmingCreature(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world,
+                                float dt);
+    void PickFlightTarget(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world);
+    void PickSwimTarget(Creature& creature, const game::CreatureSpecies& speciesRecord, const World& world);
+
+    // The flying pieces of slain creatures: moved and aged by the tick.
+    void UpdateBodyPieces(const World& world, float dt);
+
+    // The boss engine in use: the session's, or the one that handles nothing.
+    BossEngine& Bosses() { return bossEngine != nullptr ? *bossEngine : NoBossEngine(); }
+
     // The remembered village buildings as saved with the world, and back.
     void ListRecentSpawnAreas(std::vector<SpawnAreaEntry>& out) const;
     void RestoreSpawnAreas(const std::vector<SpawnAreaEntry>& list);
@@ -153,6 +190,8 @@ public:
     std::vector<PendingSummon> pendingSummons;
     float trackTimer = 0.0f;
     std::vector<Creature> creatures;  // living and dead, in spawn order
+    HordeSystem hordes;
+    BossEngine* bossEngine = nullptr;  // not owned; none: no boss AI, effect or block breaking
     std::vector<CreatureProjectile> projectiles;
     std::vector<VillagerHome> villagerHomes;
     float villagerTimer = 0.0f;
