@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "creatures/ai/facing.h"
@@ -72,7 +73,11 @@ void MoveGroundBody(CreatureWorld& creatures, Creature& creature, const game::Cr
     Camera facing;
     facing.yaw = creature.Yaw();
     facing.pitch = 0.0f;
+    // The body step takes its input as a direction only, so a slower walk is a lower speed.
+    const float walkSpeed = creature.body.walkSpeed;
+    if (forward > 0.0f) creature.body.walkSpeed = walkSpeed * std::min(forward, 1.0f);
     MoveBody(creature.body, dt, forward, 0.0f, jump, intent.sprint, facing, world);
+    creature.body.walkSpeed = walkSpeed;
 
     ApplyKnockBack(creature, world, dt);
     Unbury(creature, world);
