@@ -32,7 +32,10 @@ struct AiScene {
         }
     }
 
-    void Put(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) { world_testing::PutBlock(world, x, y, z, id); }
+    void Put(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
+    {
+        world_testing::PutBlock(world, x, y, z, id);
+    }
 
     // Fills the box of cells, bounds included.
     void Fill(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1, std::int32_t z1,

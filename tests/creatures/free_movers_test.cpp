@@ -81,7 +81,9 @@ TEST(FlyingCreature, PerchesExactlyOnAFlowerThenTakesOff)
     s.flyHeightMin = 0.5f;
     s.flyHeightMax = 1.5f;
     for (std::int32_t x = 6; x <= 26; ++x)
-        for (std::int32_t z = 6; z <= 26; ++z) scene.Put(x, 64, z, (x + z) % 2 == 0 ? blocks::kFlowerRed : blocks::kFlowerYellow);
+        for (std::int32_t z = 6; z <= 26; ++z) {
+            scene.Put(x, 64, z, (x + z) % 2 == 0 ? blocks::kFlowerRed : blocks::kFlowerYellow);
+        }
     const std::uint32_t index = scene.Add(0, {16.5f, 65.5f, 16.5f});
     std::int32_t landings = 0;
     std::int32_t perchStart = -1;

@@ -95,7 +95,9 @@ TEST(GroundAi, MeleeBlowsFollowTheWindUpThenEveryReloadPlusWindUpThroughGlassNev
                 EXPECT_EQ(f.swingStart, 1);  // the drawing's swing input comes with every wind-up
                 EXPECT_FLOAT_EQ(f.swingTime, 0.75f);
             }
-            if (f.windUpTimer > 0.0f) EXPECT_EQ(f.moving, 0);
+            if (f.windUpTimer > 0.0f) {
+                EXPECT_EQ(f.moving, 0);
+            }
             for (std::size_t i = before; i < scene.creatures.playerHits.size(); ++i) {
                 const PlayerHitEvent& hit = scene.creatures.playerHits[i];
                 EXPECT_EQ(hit.attacker, f.id);
@@ -244,7 +246,9 @@ TEST(GroundAi, AShooterKeepsItsDistance)
         EXPECT_EQ(creature.moving != 0, c.moving);
         EXPECT_NEAR(std::fabs(WrapYaw(creature.targetYaw - kPi / 2.0f)), c.facingOffTarget, 1e-4f);
         EXPECT_EQ(creature.windUpTimer > 0.0f, c.windsUp);
-        if (c.windsUp) EXPECT_FLOAT_EQ(creature.swingTime, 1.1f);
+        if (c.windsUp) {
+            EXPECT_FLOAT_EQ(creature.swingTime, 1.1f);
+        }
     }
 }
 

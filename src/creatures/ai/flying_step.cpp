@@ -109,7 +109,8 @@ void CreatureWorld::PickFlightTarget(Creature& creature, const game::CreatureSpe
             const float r1 = RandomUnit();
             const float r2 = RandomUnit();
             const float r3 = RandomUnit();
-            const Vector3 candidate = creature.homePoint + Vector3{12.0f * r1 - 6.0f, 4.5f * r2 - 2.0f, 12.0f * r3 - 6.0f};
+            const Vector3 candidate =
+                creature.homePoint + Vector3{12.0f * r1 - 6.0f, 4.5f * r2 - 2.0f, 12.0f * r3 - 6.0f};
             if (IsCaveFlightPoint(world, candidate, creature.scale * speciesRecord.height)) {
                 creature.aimPoint = candidate;
                 return;

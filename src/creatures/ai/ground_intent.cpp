@@ -84,7 +84,8 @@ void GoHome(Creature& creature, GroundIntent& intent)
     creature.onErrand = 0;
     creature.moving = h > 0.64f ? 1 : 0;
     Vector3 target = home;
-    if (h > DistanceSquaredXZ(creature.doorOutside, home) + 0.3f && DistanceSquaredXZ(at, creature.doorOutside) > 0.25f) {
+    if (h > DistanceSquaredXZ(creature.doorOutside, home) + 0.3f &&
+        DistanceSquaredXZ(at, creature.doorOutside) > 0.25f) {
         target = creature.doorOutside;
     } else if (h > DistanceSquaredXZ(creature.doorInside, home) + 0.3f &&
                DistanceSquaredXZ(at, creature.doorInside) > 0.16f) {
@@ -129,8 +130,8 @@ bool GoToWork(Creature& creature)
     creature.idleTimer = 1.0f;
     Vector3 target = creature.workPoint;
     if (inside) {
-        const bool doorAhead =
-            DistanceSquaredXZ(creature.doorInside, home) > h + 0.3f && DistanceSquaredXZ(at, creature.doorInside) > 0.16f;
+        const bool doorAhead = DistanceSquaredXZ(creature.doorInside, home) > h + 0.3f &&
+                               DistanceSquaredXZ(at, creature.doorInside) > 0.16f;
         target = doorAhead ? creature.doorInside : creature.doorOutside;
     }
     FaceTowards(creature, target);

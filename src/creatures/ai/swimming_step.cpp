@@ -87,8 +87,8 @@ void CreatureWorld::UpdateSwimmingCreature(Creature& creature, const game::Creat
     const Vector3 centre = creature.position + Vector3{0.0f, 0.5f * s.height, 0.0f};
     const Vector3 player = playerPos + Vector3{0.0f, 0.6f, 0.0f};
     const float d = (player - centre).Length();
-    const bool playerInWater =
-        IsWaterAt(world, playerPos.x, playerPos.y + 0.3f, playerPos.z) || IsWaterAt(world, playerPos.x, playerPos.y + 1.0f, playerPos.z);
+    const bool playerInWater = IsWaterAt(world, playerPos.x, playerPos.y + 0.3f, playerPos.z) ||
+                               IsWaterAt(world, playerPos.x, playerPos.y + 1.0f, playerPos.z);
 
     if (s.temper == game::Temper::kHostile) {
         if (playerInWater && d < kChaseRange) {
