@@ -118,6 +118,10 @@ public:
     virtual void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) = 0;
     virtual void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) = 0;
     virtual void SetModelLight(float block, float sky) = 0;
+    // A glow over the following model draws in the colour (0xRRGGBB) by the amount (0..1); an
+    // amount of 0 ends it. Queued draws keep the glow they were queued with. A device that
+    // cannot tint models draws them plain.
+    virtual void SetModelGlow(float /*amount*/, std::uint32_t /*colour*/) {}
     virtual void BeginModelBatch() = 0;
     virtual void EndModelBatch() = 0;
     virtual bool SetModelPalette(std::uint32_t slot, const std::uint8_t* page) = 0;

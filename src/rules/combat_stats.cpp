@@ -155,6 +155,7 @@ void TickStatusTimers(CombatStats& target, float dt, const CombatRules& rules)
     LowerTimer(target.frozenTimer, dt);
     LowerTimer(target.stunTimer, dt);
     LowerTimer(target.exposedTimer, dt);
+    LowerTimer(target.parriedTimer, dt);
     target.sinceHit += dt;
     if (target.sinceHit >= rules.regenDelay && target.regen > 0.0f) {
         Heal(target, target.regen * dt);

@@ -57,6 +57,7 @@ struct CombatStats {
     float resistShadow = 0.0f;
     float resistHoly = 0.0f;  // 1.0 = 100 %
     std::uint32_t attackerMask = 0;  // one bit per player slot that has hit this combatant
+    float parriedTimer = 0.0f;       // seconds of stagger left after a parried blow
 
     bool IsDead() const { return health <= 0.0f; }
 };

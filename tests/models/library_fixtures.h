@@ -88,9 +88,19 @@ public:
         std::uint64_t mesh = 0;
         std::uint32_t page = 0;
         Matrix4 model;
+        float glow = 0.0f;  // the glow in force when it was drawn
+        std::uint32_t glowColour = 0;
     };
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> pagesSent;
     std::vector<DrawCall> draws;
+    float glow = 0.0f;
+    std::uint32_t glowColour = 0;
+
+    void SetModelGlow(float amount, std::uint32_t colour) override
+    {
+        glow = amount;
+        glowColour = colour;
+    }
 
     bool SetModelPalette(std::uint32_t slot, const std::uint8_t* page) override
     {
@@ -99,7 +109,7 @@ public:
     }
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t page) override
     {
-        draws.push_back({mesh.vertexBuffer, page, model});
+        draws.push_back({mesh.vertexBuffer, page, model, glow, glowColour});
     }
 };
 

@@ -256,6 +256,35 @@ TEST_F(PosedModelDrawing, AnEmptyGearRecordWearsNothing)
     EXPECT_EQ(gear.glowStrength, 0.0f);
 }
 
+TEST_F(PosedModelDrawing, AWholeBodyGlowTintsEveryDrawOfTheModelAndEndsWithIt)
+{
+    HeldModel held;
+    held.model = pick;
+    GearAppearance gear;
+    gear.helmetModel = helmet;
+    gear.glowStrength = 0.45f;
+    gear.glowColour = 0xFF7A2Au;
+    gear.glowFullBody = 1;
+    device.draws.clear();
+    DrawPosedModel(&device, library, biped, rest, position, held, 0, empty, 1.0f, gear);
+    ASSERT_EQ(device.draws.size(), biped.parts.size() + 2) << "the parts, the helmet and the held item";
+    for (const auto& call : device.draws) {
+        EXPECT_EQ(call.glow, 0.45f);
+        EXPECT_EQ(call.glowColour, 0xFF7A2Au);
+    }
+    EXPECT_EQ(device.glow, 0.0f) << "the glow ends with the model";
+
+    // The hand glow of an ordinary cast leaves the body plain, and so does an amount of 0.
+    for (const auto& [fullBody, strength] : {std::pair{0, 0.45f}, std::pair{1, 0.0f}}) {
+        gear.glowFullBody = static_cast<std::uint8_t>(fullBody);
+        gear.glowStrength = strength;
+        device.draws.clear();
+        DrawPosedModel(&device, library, biped, rest, position, held, 0, empty, 1.0f, gear);
+        for (const auto& call : device.draws)
+            EXPECT_EQ(call.glow, 0.0f);
+    }
+}
+
 TEST_F(PosedModelDrawing, BootsPairUpAndABackpackPushesTheWingsBack)
 {
     GearAppearance gear;

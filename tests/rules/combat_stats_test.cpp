@@ -191,3 +191,14 @@ TEST(CombatStats, DeadAtNoHealthOrLess)
 }
 
 }  // namespace
+
+TEST(CombatStats, ParriedStaggerRunsOutAndStaysAtZero)
+{
+    const game::CombatRules rules;
+    game::CombatStats target = Target(1, 0);
+    target.parriedTimer = 1.5f;
+    game::TickStatusTimers(target, 1.0f, rules);
+    EXPECT_FLOAT_EQ(target.parriedTimer, 0.5f);
+    game::TickStatusTimers(target, 1.0f, rules);
+    EXPECT_EQ(target.parriedTimer, 0.0f);
+}

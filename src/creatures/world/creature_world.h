@@ -7,9 +7,11 @@
 #include "core/vector_math.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/bosses/boss_engine.h"
+#include "creatures/drawing/body_pieces.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
+#include "models/draw/bone_matrices.h"
 #include "rules/combat_rules.h"
 #include "rules/creature_world.h"
 #include "rules/difficulty.h"
@@ -180,6 +182,10 @@ public:
 
     // The flying pieces of slain creatures: moved and aged by the tick.
     void UpdateBodyPieces(const World& world, float dt);
+    // Breaks a creature's current pose into body pieces flying away from its last hit; the
+    // main drawing pass calls it once per death, leaving the creature's own pose untouched.
+    void ShatterCreature(const Creature& creature, const game::CreatureSpecies& speciesRecord,
+                         const ModelLibrary& library);
 
     // The boss engine in use: the session's, or the one that handles nothing.
     BossEngine& Bosses() { return bossEngine != nullptr ? *bossEngine : NoBossEngine(); }
@@ -237,6 +243,12 @@ public:
     std::vector<StructurePlacement> siteScratch;
     // Spawning: the difficulty probe (on with VELK_SONDA_DIFICULTAD) and the spawns it has counted.
     DifficultyProbe difficultyProbe = OpenDifficultyProbe();
+
+    // Drawing: the pieces of slain creatures (oldest first), the parts list the shatter fills,
+    // and the pose test probe's clock, which the session sets every frame while it is on.
+    std::vector<BodyPiece> bodyPieces;
+    std::vector<PartPlacement> posedParts;
+    float poseTestClock = 0.0f;
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
 

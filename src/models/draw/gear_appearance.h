@@ -44,7 +44,9 @@ struct GearAppearance {
     std::uint8_t underRoof = 0;
     std::uint8_t sleepHead = 0;
     float heat = 0.0f;
-    float glowStrength = 0.0f;  // hand glow, 0 none
+    // The glow of a cast in the hands, or over the whole model when glowFullBody is set (a
+    // golem's cast, a boss's attack look).
+    float glowStrength = 0.0f;  // 0 none
     std::uint32_t glowColour = 0;  // 0xRRGGBB
     std::uint8_t glowFullBody = 0;
 };

@@ -392,6 +392,9 @@ void DrawPosedModel(IRenderDevice* device, const ModelLibrary& library, const Cr
 {
     if (device == nullptr || species.parts.empty())
         return;
+    const bool glows = gear.glowFullBody != 0 && gear.glowStrength > 0.0f;
+    if (glows)
+        device->SetModelGlow(gear.glowStrength, gear.glowColour & 0xFFFFFFu);
     BoneMatrices bones;
     bones.fill(IdentityMatrix4());
     const std::size_t count = ComputeBoneMatrices(species, pose, position, bones);
@@ -443,4 +446,6 @@ void DrawPosedModel(IRenderDevice* device, const ModelLibrary& library, const Cr
     DrawGlider(device, library, species, pose, position, scale, gear);
     DrawWingsOrCape(device, library, species, pose, bones, gear, frame);
     DrawHandItems(device, library, species, bones, count, rightHand, leftHand, gear);
+    if (glows)
+        device->SetModelGlow(0.0f, 0);
 }
