@@ -7,7 +7,8 @@ std::string BossEncounterMessage(const BossEncounterEvent& event, const std::vec
     if (event.speciesIndex < 0) {
         return {};
     }
-    const game::CreatureSpecies* kind = game::GetCreatureSpecies(species, static_cast<std::uint32_t>(event.speciesIndex));
+    const game::CreatureSpecies* kind =
+        game::GetCreatureSpecies(species, static_cast<std::uint32_t>(event.speciesIndex));
     if (kind == nullptr) {
         return {};
     }
