@@ -545,14 +545,4 @@ bool ParseBossSection(const data::JsonValue& boss, BossDefinition& out, std::str
     return true;
 }
 
-const BossAttack* FindBossAttack(const BossDefinition& boss, std::uint8_t kind)
-{
-    for (const BossAttack& attack : boss.attacks) {
-        if (attack.kind == kind) {
-            return &attack;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace game

@@ -74,7 +74,4 @@ bool ParseBossSection(const data::JsonValue& boss, BossDefinition& out, std::str
 bool ReadBossNumber(const data::JsonValue& object, std::string_view key, double min, double max, float& out,
                     std::string& error);
 
-// The block's first attack of the kind, or null.
-const BossAttack* FindBossAttack(const BossDefinition& boss, std::uint8_t kind);
-
 }  // namespace game

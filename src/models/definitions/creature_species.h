@@ -8,6 +8,7 @@
 
 #include "content/effect_list.h"
 #include "core/vector_math.h"
+#include "models/definitions/boss_queries.h"
 #include "models/definitions/boss_section.h"
 #include "models/definitions/tame_section.h"
 #include "models/definitions/unique_section.h"
