@@ -1,14 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/log.h"
-#include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/drawing/pose_test_probe.h"
-#include "creatures/world/creature_sounds.h"
 #include "creatures/world/tick_probes.h"
-#include "creatures/world/tick_sounds.h"
 #include "creatures/world/tick_steps.h"
 #include "world/world.h"
 
@@ -31,21 +27,11 @@ constexpr float kOwnerLeashSq = 135.0f * 135.0f;
 constexpr float kMinSightRadius = 32.0f;
 constexpr float kSightRadiusExtra = 8.0f;
 constexpr float kSoundReachSq = 35.0f * 35.0f;
-constexpr float kSilentAntStepSeconds = 1.0f;
-constexpr float kChaseSeconds = 12.0f;
-constexpr std::uint32_t kMaxGuardLogLines = 12;
 constexpr float kVillagerLeash = 42.0f;
 constexpr float kRalliedVillagerLeash = 84.0f;
 constexpr float kLeashCoolDownSeconds = 10.0f;
 constexpr float kFleeAimAhead = 6.0f;
 constexpr float kFleeAimUp = 3.0f;
-constexpr float kStunGuardExtraSeconds = 6.0f;
-constexpr float kLongestBossStunSeconds = 1.5f;
-constexpr float kBossNoStunHealthShare = 0.25f;
-constexpr float kWorldBottomY = -448.0f;
-constexpr float kDrownSeconds = 4.0f;
-constexpr float kStrandedSwimSeconds = 30.0f;
-constexpr float kHeadHeightShare = 0.8f;
 
 // Yaw in (−π, π], so the 16-bit angle of the sync never clamps a facing.
 float WrapYaw(float yaw)
@@ -71,12 +57,6 @@ void Freeze(Creature& creature)
 
 bool IsStunned(const game::CombatStats& stats) { return stats.frozenTimer > 0.0f; }
 
-void ClearStun(game::CombatStats& stats)
-{
-    stats.frozenTimer = 0.0f;
-    stats.stunTimer = 0.0f;
-}
-
 float SightRadius(const game::CreatureSpecies& species, float drawDistanceFactor)
 {
     return std::max(kMinSightRadius, species.drawDistance * drawDistanceFactor + kSightRadiusExtra);
@@ -84,18 +64,6 @@ float SightRadius(const game::CreatureSpecies& species, float drawDistanceFactor
 
 // The stat block keeps no speed multiplier of its own yet; every creature walks at 1.
 float SpeedMultiplier(const game::CombatStats& /*stats*/) { return 1.0f; }
-
-void PlaySound(const KindSound& row, const Vector3& at, float pitch)
-{
-    PlayCreatureSound(row.sound, at, row.volume, pitch, row.referenceDistance, row.maximumDistance);
-}
-
-bool InsideGrownBox(const std::array<std::int32_t, 6>& box, const Vector3& p, float grow)
-{
-    return p.x >= static_cast<float>(box[0]) - grow && p.x <= static_cast<float>(box[3]) + grow &&
-           p.y >= static_cast<float>(box[1]) - grow && p.y <= static_cast<float>(box[4]) + grow &&
-           p.z >= static_cast<float>(box[2]) - grow && p.z <= static_cast<float>(box[5]) + grow;
-}
 
 class CreaturePass {
 public:
@@ -108,29 +76,6 @@ public:
 
 private:
     Creature& At(std::uint32_t i) { return cw_.creatures[i]; }
-
-    void SleepGroup(std::int32_t groupId)
-    {
-        for (Creature& member : cw_.creatures) {
-            if (member.groupId == groupId && member.removed == 0) member.awake = 0;
-        }
-    }
-
-    void CountOwnerPlacement(std::uint8_t ownerSlot, bool placed)
-    {
-        if (ownerSlot == 0) ++cw_.ownerCounts[placed ? 0 : 1];
-    }
-
-    // Places the group again near its owner; false (the group then sleeps) when that fails.
-    bool PlaceGroupAgain(std::uint32_t i)
-    {
-        const std::int32_t groupId = At(i).groupId;
-        const std::uint8_t ownerSlot = At(i).ownerSlot;
-        const bool placed = cw_.PlaceGroupForOwner(groupId, ownerSlot, step_.speciesList, step_.world, cw_.playerPos);
-        CountOwnerPlacement(ownerSlot, placed);
-        if (!placed) SleepGroup(groupId);
-        return placed;
-    }
 
     bool FollowsLivingGroupMember(const Creature& creature) const
     {
@@ -155,21 +100,11 @@ private:
         return nearest;
     }
 
-    bool IsAlarmedGuard(const Creature& creature) const
-    {
-        return creature.guard != 0 && std::find(cw_.alarmedCities.begin(), cw_.alarmedCities.end(),
-                                                creature.cityKey) != cw_.alarmedCities.end();
-    }
-
     void Visit(std::uint32_t i);
-    bool RunMountedShooter(std::uint32_t i, const game::CreatureSpecies& species);
+    void RunMountedShooter(std::uint32_t i, const game::CreatureSpecies& species);
     bool SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecies& species);
-    void PlaySounds(Creature& creature, const game::CreatureSpecies& species, const Vector3& nearest);
-    void StartChase(Creature& creature, const game::CreatureSpecies& species, const Vector3& nearest);
-    void GuardStun(Creature& creature, const game::CreatureSpecies& species);
     bool RunBossAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest);
     void RunAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest);
-    void LeashAfterAi(std::uint32_t i, const game::CreatureSpecies& species);
 
     CreatureWorld& cw_;
     const CreaturePassStep& step_;
@@ -245,11 +180,11 @@ void CreaturePass::Visit(std::uint32_t i)
     const Vector3 nearest = NearestPlayer(At(i).position);
     {
         Creature& creature = At(i);
-        if (HorizontalDistanceSq(creature.position, nearest) < kSoundReachSq) PlaySounds(creature, species, nearest);
-        StartChase(creature, species, nearest);
+        if (HorizontalDistanceSq(creature.position, nearest) < kSoundReachSq) PlayKindSounds(cw_, creature, species);
+        StartChaseWhenDue(cw_, creature, species, nearest);
 
         if (creature.chaseTimer > 0.0f && creature.villager != 0) {
-            const Vector3 target = IsAlarmedGuard(creature) ? cw_.playerPos : nearest;
+            const Vector3 target = IsAlarmedGuard(cw_, creature) ? cw_.playerPos : nearest;
             const float leash = creature.pursuitTimer > 0.0f ? kRalliedVillagerLeash : kVillagerLeash;
             if (HorizontalDistanceSq(creature.position, creature.homePoint) > leash * leash ||
                 HorizontalDistanceSq(target, creature.homePoint) > 4.0f * leash * leash) {
@@ -269,7 +204,7 @@ void CreaturePass::Visit(std::uint32_t i)
             creature.flightState = 0;
         }
 
-        GuardStun(creature, species);
+        GuardAgainstStuns(creature, species, dt);
     }
 
     if (RunBossAi(i, species, nearest)) return;
@@ -288,17 +223,17 @@ void CreaturePass::Visit(std::uint32_t i)
             const std::int32_t groupId = creature.groupId;
             const std::uint8_t ownerSlot = creature.ownerSlot;
             const bool placed = cw_.PlaceGroupNearPlayer(groupId, step_.speciesList, step_.world, cw_.playerPos);
-            CountOwnerPlacement(ownerSlot, placed);
-            if (!placed) SleepGroup(groupId);
+            CountOwnerPlacement(cw_, ownerSlot, placed);
+            if (!placed) SleepGroup(cw_, groupId);
         }
         return;
     }
 
     RunAi(i, species, nearest);
-    if (At(i).followIndex < 0) LeashAfterAi(i, species);
+    if (At(i).followIndex < 0) LeashAfterAi(cw_, step_, i, species);
 }
 
-bool CreaturePass::RunMountedShooter(std::uint32_t i, const game::CreatureSpecies& species)
+void CreaturePass::RunMountedShooter(std::uint32_t i, const game::CreatureSpecies& species)
 {
     Creature& creature = At(i);
     creature.awake = 1;
@@ -310,13 +245,13 @@ bool CreaturePass::RunMountedShooter(std::uint32_t i, const game::CreatureSpecie
     creature.view.yaw = WrapYaw(distance > 0.1f ? std::atan2(dx, dz) : creature.targetYaw);
 
     const float range = species.rangedRange;
-    if (range <= 0.0f || distance >= range + kShooterReachExtra) return true;
+    if (range <= 0.0f || distance >= range + kShooterReachExtra) return;
     creature.chaseTimer = kShooterChaseSeconds;
-    if (creature.reloadTimer > 0.0f) return true;
+    if (creature.reloadTimer > 0.0f) return;
     if (creature.windUpTimer <= 0.0f) {
         creature.windUpTimer = kShooterWindUpSeconds;
         creature.swingStart = 1;
-        return true;
+        return;
     }
     creature.windUpTimer -= step_.dt;
     if (creature.windUpTimer <= 0.0f) {
@@ -325,7 +260,6 @@ bool CreaturePass::RunMountedShooter(std::uint32_t i, const game::CreatureSpecie
         shooter.swingStart = 1;
         shooter.reloadTimer = 1.8f + 1.2f * cw_.RandomUnit();
     }
-    return true;
 }
 
 // Citizens and ordinary idle creatures stand still beyond every player's sight; a far
@@ -356,90 +290,9 @@ bool CreaturePass::SleepsBeyondSight(std::uint32_t i, const game::CreatureSpecie
     if (creature.followIndex < 0 &&
         HorizontalDistanceSq(creature.position, cw_.OwnerPosition(creature.ownerSlot, cw_.playerPos)) >
             kOwnerLeashSq) {
-        PlaceGroupAgain(i);
+        PlaceGroupAgain(cw_, step_, i);
     }
     return true;
-}
-
-void CreaturePass::PlaySounds(Creature& creature, const game::CreatureSpecies& species, const Vector3& /*nearest*/)
-{
-    const bool stepDue = creature.moving != 0 && creature.stepTimer <= 0.0f;
-    const bool voiceDue = creature.voiceTimer <= 0.0f;
-    if (!stepDue && !voiceDue) return;
-    const CreatureKind kind = ClassifyCreatureKind(&species);
-    if (stepDue) {
-        if (kind == CreatureKind::Ant && creature.leader == 0 && creature.followIndex >= 0) {
-            creature.stepTimer = kSilentAntStepSeconds;
-        } else if (const KindSound* row = StepSoundOf(kind)) {
-            creature.stepTimer = row->repeatSeconds;
-            PlaySound(*row, creature.position, cw_.RandomRange(row->pitchLow, row->pitchHigh));
-        }
-    }
-    if (voiceDue) {
-        if (const KindSound* row = VoiceSoundOf(kind)) {
-            PlaySound(*row, creature.position, cw_.RandomRange(row->pitchLow, row->pitchHigh));
-        }
-        creature.voiceTimer = 4.5f + 0.9f * static_cast<float>(static_cast<std::uint32_t>(creature.id) % 7u) +
-                              3.5f * cw_.RandomUnit();
-    }
-}
-
-void CreaturePass::StartChase(Creature& creature, const game::CreatureSpecies& species, const Vector3& nearest)
-{
-    if (creature.chaseTimer > 0.0f || creature.fleeTimer > 0.0f || creature.coolDown > 0.0f) return;
-    const bool alarmedGuard = IsAlarmedGuard(creature);
-    const bool encounter = creature.oneOff != 0 && creature.ordinary == 0;
-    if (species.temper != game::Temper::kHostile && !encounter && !alarmedGuard) return;
-
-    const Vector3 target = alarmedGuard ? cw_.playerPos : nearest;
-    float reach = 10.0f * cw_.leashFactor;
-    float heightLimit = 8.0f;
-    if (alarmedGuard) {
-        reach = 32.0f;
-    } else if (creature.arenaWater != 0) {
-        reach = 96.0f;
-        heightLimit = 72.0f;
-    } else if (creature.oneOff != 0) {
-        reach = 28.0f;
-        heightLimit = 48.0f;
-    } else if (creature.villager != 0) {
-        reach = 20.0f;
-    }
-    const float distanceSq = HorizontalDistanceSq(creature.position, target);
-    const bool inReach = distanceSq < reach * reach && std::fabs(target.y - creature.position.y) < heightLimit;
-    const bool inBox = creature.confined != 0 && InsideGrownBox(creature.confineBox, nearest, 2.0f);
-    if (!inReach && !inBox) return;
-
-    creature.chaseTimer = kChaseSeconds;
-    if (alarmedGuard && cw_.guardLogCount < kMaxGuardLogLines) {
-        ++cw_.guardLogCount;
-        LogPrintf("Guardia: %s va a por el buscado (a %.0f bloques)", species.name.c_str(), std::sqrt(distanceSq));
-    }
-    if (const KindSound* row = AggroSoundOf(ClassifyCreatureKind(&species))) {
-        PlaySound(*row, creature.position, row->pitchLow);
-    }
-}
-
-// Bosses and encounter creatures are stunned for at most 1.5 s, then not again for 6 s; a
-// boss at its last quarter of health is never stunned.
-void CreaturePass::GuardStun(Creature& creature, const game::CreatureSpecies& species)
-{
-    const bool boss = species.boss.present;
-    if (!boss && !(creature.oneOff != 0 && creature.ordinary == 0 && creature.summonTag == 0)) return;
-    game::CombatStats& stats = creature.stats;
-    if (creature.stunGuard > 0.0f) {
-        creature.stunGuard = std::max(0.0f, creature.stunGuard - step_.dt);
-        if (creature.stunGuard <= kStunGuardExtraSeconds) ClearStun(stats);
-    }
-    if (creature.stunGuard <= 0.0f && IsStunned(stats)) {
-        stats.frozenTimer = std::min(stats.frozenTimer, kLongestBossStunSeconds);
-        stats.stunTimer = std::min(stats.stunTimer, kLongestBossStunSeconds);
-        creature.stunGuard = stats.frozenTimer + kStunGuardExtraSeconds;
-    }
-    if (boss && stats.health < kBossNoStunHealthShare * stats.maxHealth) {
-        ClearStun(stats);
-        stats.speedFactor = std::max(stats.speedFactor, 1.0f);
-    }
 }
 
 bool CreaturePass::RunBossAi(std::uint32_t i, const game::CreatureSpecies& species, const Vector3& nearest)
@@ -516,72 +369,6 @@ void CreaturePass::RunAi(std::uint32_t i, const game::CreatureSpecies& species, 
         creature.velocity = (creature.position - creature.prevPosition) * (1.0f / dt);
     }
     creature.prevPosition = creature.position;
-}
-
-// Strays, drowners and creatures stuck swimming go back to their group or their owner;
-// encounter creatures far from everyone leave the world.
-void CreaturePass::LeashAfterAi(std::uint32_t i, const game::CreatureSpecies& species)
-{
-    Creature& creature = At(i);
-    const float dt = step_.dt;
-    const World& world = step_.world;
-    const float nearestSq = cw_.NearestPlayerDistanceSq(creature.position, cw_.playerPos);
-    const bool belowWorld = creature.position.y < kWorldBottomY;
-
-    if (creature.oneOff != 0) {
-        if ((creature.persistent == 0 && nearestSq > kPersistentReachSq) || belowWorld) {
-            creature.removed = 1;
-            creature.awake = 0;
-            creature.deadTime = 0.0f;
-        }
-        return;
-    }
-
-    const bool ground = species.movementType == game::MovementType::kGround;
-    if (creature.villager != 0 || ground) {
-        const BlockId head = world.GetBlock(Cell(creature.position.x),
-                                            Cell(creature.position.y + kHeadHeightShare * species.height),
-                                            Cell(creature.position.z));
-        creature.drownTime = IsWaterCell(head) ? creature.drownTime + dt : 0.0f;
-    }
-    if (creature.villager != 0) {
-        if (belowWorld || creature.drownTime > kDrownSeconds) {
-            const Vector3 home = creature.homePoint;
-            cw_.PlaceCreature(creature, species, world, home);
-        }
-        return;
-    }
-    if (ground) {
-        const bool stranded = !species.swimmer && creature.body.flying == 0 &&
-                              creature.body.waterFraction >= creature.body.swimDepth;
-        creature.swimTime = stranded ? creature.swimTime + dt : 0.0f;
-    }
-    const bool drowning = creature.drownTime > kDrownSeconds;
-    const bool swimming = creature.swimTime > kStrandedSwimSeconds;
-    if (nearestSq <= kOwnerLeashSq && !belowWorld && !drowning && !swimming) return;
-
-    const Vector3 owner = cw_.OwnerPosition(creature.ownerSlot, cw_.playerPos);
-    for (std::size_t m = 0; m < cw_.creatures.size(); ++m) {
-        const Creature& member = cw_.creatures[m];
-        if (m == i || member.removed != 0 || member.groupId != creature.groupId ||
-            member.ownerSlot != creature.ownerSlot || member.position.y < kWorldBottomY ||
-            HorizontalDistanceSq(member.position, owner) > kOwnerLeashSq) {
-            continue;
-        }
-        const Vector3 beside = member.position;
-        const float ox = cw_.RandomRange(-1.0f, 1.0f);
-        const float oz = cw_.RandomRange(-1.0f, 1.0f);
-        cw_.PlaceCreature(creature, species, world, {beside.x + ox, beside.y, beside.z + oz});
-        creature.drownTime = 0.0f;
-        creature.swimTime = 0.0f;
-        return;
-    }
-
-    const float share = creature.stats.maxHealth > 0.0f ? creature.stats.health / creature.stats.maxHealth : 1.0f;
-    if (PlaceGroupAgain(i) && (drowning || swimming)) {
-        Creature& placed = At(i);
-        placed.stats.health = std::max(1.0f, share * placed.stats.maxHealth);
-    }
 }
 
 }  // namespace
