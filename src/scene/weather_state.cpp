@@ -89,18 +89,33 @@ void SetWeatherDensity(WeatherState& state, float density)
     state.density = density == density ? std::clamp(density, 0.1f, 1.0f) : 1.0f;
 }
 
+namespace {
+// The move from the season to the next one: 0 but on a season's last day, where it rises
+// by the smoothstep of the hour.
+float SeasonBlendOn(std::uint32_t day, float hour)
+{
+    if (day % kDaysPerSeason != kDaysPerSeason - 1)
+        return 0.0f;
+    const float t = std::clamp(hour / 24.0f, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+}  // namespace
+
 void WriteWeatherSeason(WeatherState& state, std::uint32_t day, float hour)
 {
     state.season = static_cast<std::uint8_t>((day / kDaysPerSeason) & 3u);
     state.nextSeason = static_cast<std::uint8_t>((state.season + 1u) & 3u);
     state.dayOfSeason = day % kDaysPerSeason;
     state.year = day / kDaysPerYear;
-    float blend = 0.0f;
-    if (state.dayOfSeason == kDaysPerSeason - 1) {
-        const float t = std::clamp(hour / 24.0f, 0.0f, 1.0f);
-        blend = t * t * (3.0f - 2.0f * t);
-    }
-    state.seasonBlend = blend;
+    state.seasonBlend = SeasonBlendOn(day, hour);
+}
+
+float SeasonWeightOn(std::uint32_t day, float hour, std::uint8_t season)
+{
+    const std::uint8_t current = static_cast<std::uint8_t>((day / kDaysPerSeason) & 3u);
+    const std::uint8_t next = static_cast<std::uint8_t>((current + 1u) & 3u);
+    const float blend = SeasonBlendOn(day, hour);
+    return (current == season ? 1.0f - blend : 0.0f) + (next == season ? blend : 0.0f);
 }
 
 void ResetWeatherToAutomatic(WeatherState& state)

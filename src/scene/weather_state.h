@@ -122,6 +122,9 @@ void SetWeatherDensity(WeatherState& state, float density);
 // seasons of 7 days, years of 28; on a season's last day the blend into the next one
 // follows the hour smoothly.
 void WriteWeatherSeason(WeatherState& state, std::uint32_t day, float hour);
+// How much season s (0 spring .. 3 winter) counts on the day at the hour: 1 during it, 0
+// otherwise, moving to the next season over the last day of each.
+float SeasonWeightOn(std::uint32_t day, float hour, std::uint8_t season);
 
 // Back to the automatic cycle with every storm calmed; a new dry period starts unless
 // the cycle follows the host.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
+#include "creatures/ai/creature_kinds.h"
 #include "creatures/bosses/boss_engine.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
@@ -237,6 +238,8 @@ public:
     std::array<std::uint32_t, 5> habitatRejects{};
     // The spot search's village sites, kept so that a search allocates only to grow it.
     std::vector<StructurePlacement> siteScratch;
+    // Spawning: the difficulty probe (on with VELK_SONDA_DIFICULTAD) and the spawns it has counted.
+    DifficultyProbe difficultyProbe = OpenDifficultyProbe();
 
     // Populated world, filled later: the fauna, the reserve of sleeping groups, its report,
     // the habitat samples, the guests' tracks and the villagers. Until then nothing spawns,

@@ -1,11 +1,13 @@
 #include "session/drawing/drawing_seams.h"
 
+#include "session/creatures/creature_world_frame.h"
 #include "session/game_session.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
 bool PlaceCameraAtForgeView(GameSession& /*session*/, Camera& /*camera*/) { return false; }
-void HandPlayersToWorldAndCreatures(GameSession& /*session*/) {}
+// The remote players come with hosting; the creature world takes its frame inputs.
+void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
 float CosmicStormSkyStrength(const GameSession& /*session*/) { return 0.0f; }
 bool IsCrimsonMoonUp(const GameSession& /*session*/) { return false; }
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}

@@ -1,6 +1,7 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
+#include "session/creatures/creature_world_frame.h"
 #include "session/drawing/debug_overlay.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
@@ -58,10 +59,13 @@ void RunPanelsAndPlayerActions(GameSession& session)
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-// The player moves first, then the drops around where he now stands.
+// The player moves first, then the creatures around him and what they did to him, then the
+// drops around where he now stands.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
+    StepCreatureWorld(session);
+    DrainCreatureHits(session);
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
 }
 void RunKillRewards(GameSession& /*session*/) {}

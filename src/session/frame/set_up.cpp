@@ -156,7 +156,7 @@ bool RunWorldOpenPhase(GameSession& session)
         PlaceThePlayer(session);
     if (!session.flow.loadAborted)
         LogFingerprintProbe(world);
-    world.creatureWorld = std::make_unique<game::CreatureWorld>();
+    world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "session/game_session.h"
+#include "session/input/bare_hand_strike.h"
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
 #include "session/input/held_item.h"
@@ -42,12 +43,14 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
     if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
 
-    // Weapons are not swung yet: every held item mines like a tool or a bare hand.
+    // Weapons are not swung yet: every held item strikes and mines like a tool or a bare hand.
+    const HandAim aim = AimOf(session);
+    if (StrikeAimedCreature(session, aim)) return;
     HeldTool tool;
     tool.item = HeldItem(session);
     tool.level = SelectedStack(session).level;
     HandWorld world = WorldOfHand(session);
-    MineAimedBlock(world, hand, AimOf(session), tool);
+    MineAimedBlock(world, hand, aim, tool);
 }
 
 void RunHandPlacing(GameSession& session)

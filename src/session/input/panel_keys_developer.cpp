@@ -11,6 +11,7 @@
 #include "rules/race_traits.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/creatures/creature_world_frame.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/input/held_item.h"
@@ -217,7 +218,7 @@ void RunDeveloperKeys(GameSession& session)
         session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
     if (pressed("bestiary"))
-        Call(keys.seams.bringBestiary);
+        BringSessionBestiary(session);
     if (pressed("change_race"))
         ChangeRace(session);
     if (window.TakeKeyPress(kVkF6))

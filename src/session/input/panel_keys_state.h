@@ -46,7 +46,6 @@ struct PanelKeySeams {
     std::function<void(std::int32_t sticker)> sendSticker;
     std::function<void()> toggleFlying;     // on the player's body
     std::function<void()> nextWeatherMode;  // the session's weather
-    std::function<void()> bringBestiary;    // one creature of every species around the player
     // The companion wakes at a point; false when nobody woke.
     std::function<bool(const Vector3& point)> wakeCompanion;
     std::function<void()> refreshEquipment;

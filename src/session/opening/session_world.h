@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/creature_world.h"
+#include "creatures/world/creature_world.h"
 #include "saves/drops_file.h"
 #include "saves/players_file.h"
 #include "saves/region_file.h"
@@ -61,5 +61,5 @@ struct SessionWorld {
     std::uint64_t generatedTerrainFingerprint = 0;
 
     // The living things of the session, built after the player is placed.
-    std::unique_ptr<game::CreatureWorld> creatureWorld;
+    std::unique_ptr<creatures::CreatureWorld> creatureWorld;
 };

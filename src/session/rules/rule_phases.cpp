@@ -99,7 +99,7 @@ void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const Session
                      const AppContext& app, const GameStart& /*start*/, bool joinedAsClient, bool worldWasRead)
 {
     if (world.creatureWorld == nullptr) {
-        world.creatureWorld = std::make_unique<game::CreatureWorld>();
+        world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
     }
     const game::ItemRegistry& items = Items(app);
     rules.files = game::SessionRules{};

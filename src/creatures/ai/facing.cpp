@@ -1,0 +1,32 @@
+#include "creatures/ai/facing.h"
+
+#include <cmath>
+
+namespace creatures {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kTwoPi = 2.0f * kPi;
+}  // namespace
+
+float WrapYaw(float angle)
+{
+    // The remainder is exact and lies in [-pi, pi]; the open end is moved to +pi.
+    const float wrapped = std::remainder(angle, kTwoPi);
+    return wrapped <= -kPi ? kPi : wrapped;
+}
+
+float HeadingTo(const Vector3& from, const Vector3& to)
+{
+    return WrapYaw(std::atan2(to.x - from.x, to.z - from.z));
+}
+
+float DistanceSquaredXZ(const Vector3& a, const Vector3& b)
+{
+    const float dx = b.x - a.x;
+    const float dz = b.z - a.z;
+    return dx * dx + dz * dz;
+}
+
+float DistanceXZ(const Vector3& a, const Vector3& b) { return std::sqrt(DistanceSquaredXZ(a, b)); }
+
+}  // namespace creatures

@@ -1,0 +1,90 @@
+#include "session/creatures/creature_world_frame.h"
+
+#include <algorithm>
+
+#include "creatures/world/bestiary.h"
+#include "models/assets/model_assets.h"
+#include "saves/settings.h"
+#include "scene/weather_state.h"
+#include "session/game_session.h"
+
+namespace {
+
+constexpr float kCreatureStep = 1.0f / 60.0f;
+constexpr float kLeastDrawFactor = 0.25f;
+constexpr float kMostDrawFactor = 2.0f;
+constexpr float kNightStarts = 20.0f;
+constexpr float kNightEnds = 6.0f;
+constexpr float kPushShare = 0.1f;  // of the creatures' push, added to the body's push each step
+constexpr std::uint8_t kSpring = 0;
+constexpr std::uint8_t kSummer = 1;
+
+bool JoinedClient(const GameSession& session) { return session.lanSession.Role() == kLanRoleClient; }
+
+float SeasonWeight(const GameSession& session, std::uint8_t season)
+{
+    return SeasonWeightOn(session.world.clock.Day(), session.world.clock.Hour(), season);
+}
+
+float LeashFactor(const GameSession& session)
+{
+    const float hour = session.world.clock.Hour();
+    if (hour < kNightStarts && hour >= kNightEnds)
+        return 1.0f;
+    const float sight = session.rules.tuning.climate.summerNightSight;
+    return 1.0f + (sight - 1.0f) * SeasonWeight(session, kSummer);
+}
+
+// Pushed only while standing on its own feet: not dead, seated or flying.
+bool MayBePushed(const GameSession& session)
+{
+    return !session.player.playerDead && !session.use.seatedOnFurniture && session.player.playerBody.flying == 0;
+}
+
+}  // namespace
+
+void HandFrameToCreatureWorld(GameSession& session)
+{
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr)
+        return;
+    creatureWorld->combatRules = session.app.combatRules;
+    creatureWorld->challenge = &session.rules.challenge.published;
+    creatureWorld->joinedClient = JoinedClient(session) ? 1 : 0;
+    // The remote players come with hosting; until then there are none.
+    creatureWorld->remotePlayers.clear();
+    const float range = session.settings != nullptr ? CreatureRangeFactor(*session.settings) : 1.0f;
+    creatureWorld->drawDistanceFactor = std::clamp(range, kLeastDrawFactor, kMostDrawFactor);
+    creatureWorld->lookDir = CameraForward(session.player.camera);
+    creatureWorld->youngChance = session.rules.tuning.climate.springBabyChance * SeasonWeight(session, kSpring);
+    creatureWorld->leashFactor = LeashFactor(session);
+}
+
+void StepCreatureWorld(GameSession& session)
+{
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
+        return;
+    PhysicsBody& body = session.player.playerBody;
+    creatureWorld->Tick(kCreatureStep, *session.world.world, Species(*session.app.models), body.position,
+                        session.world.clock.Hour());
+    if (MayBePushed(session)) {
+        body.push.x += creatureWorld->playerPush.x * kPushShare;
+        body.push.z += creatureWorld->playerPush.z * kPushShare;
+    }
+}
+
+void DrainCreatureHits(GameSession& session)
+{
+    if (session.world.creatureWorld != nullptr)
+        session.world.creatureWorld->playerHits.clear();
+}
+
+void BringSessionBestiary(GameSession& session)
+{
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
+        return;
+    creatures::BringBestiary(*creatureWorld, Species(*session.app.models), *session.world.world,
+                             session.player.playerBody.position);
+}

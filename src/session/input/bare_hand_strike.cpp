@@ -1,0 +1,100 @@
+#include "session/input/bare_hand_strike.h"
+
+#include <algorithm>
+
+#include "models/assets/model_assets.h"
+#include "rules/hit_resolution.h"
+#include "rules/race_traits.h"
+#include "session/game_session.h"
+#include "session/step/camera_shake.h"
+#include "session/step/player_stats_refresh.h"
+#include "world/ray_pick.h"
+
+namespace {
+
+constexpr float kCreatureReach = 3.0f;
+constexpr float kStrikeRecovery = 0.45f;
+
+struct AimedCreature {
+    bool found = false;
+    std::int32_t id = 0;
+    Vector3 point;
+};
+
+// The creature the ray meets first, unless a block that is not a small plant stands nearer.
+AimedCreature FindAimedCreature(const GameSession& session, const HandAim& aim)
+{
+    AimedCreature aimed;
+    const creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.world.world == nullptr)
+        return aimed;
+    std::int32_t id = 0;
+    float distance = 0.0f;
+    if (!creatureWorld->RayPickEntity(aim.origin, aim.direction, aim.rayLength, id, distance))
+        return aimed;
+    const Vector3 point = aim.origin + aim.direction * distance;
+    if ((point - aim.eye).Length() > kCreatureReach)
+        return aimed;
+    const BlockRayHit block = RayPickBlock(*session.world.world, aim.origin, aim.direction, aim.rayLength, false);
+    if (block.hit && block.distance <= distance && !IsSmallPlantBlock(block.block))
+        return aimed;
+    aimed.found = true;
+    aimed.id = id;
+    aimed.point = point;
+    return aimed;
+}
+
+float StrikeDamage(const GameSession& session)
+{
+    const game::CombatStats& stats = session.player.playerCombat;
+    float thirst = 0.0f;
+    float vigor = 0.0f;
+    if (session.app.races != nullptr) {
+        const game::RaceTraits* race = game::FindRace(*session.app.races, session.character.hero.race);
+        thirst = race->traits[game::kTraitBattleThirst];
+        vigor = race->traits[game::kTraitNightVigor];
+    }
+    const bool night = IsNightHour(session.world.clock.Hour());
+    return BareHandDamageFactor(stats.health, stats.maxHealth, thirst, vigor, night) * stats.damage;
+}
+
+}  // namespace
+
+float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night)
+{
+    const float share = maxHealth > 0.0f ? health / maxHealth : 1.0f;
+    const float factor = 1.0f + std::clamp(1.0f - share, 0.0f, 1.0f) * battleThirst;
+    return night ? factor * (1.0f + nightVigor) : factor;
+}
+
+bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
+{
+    const AimedCreature aimed = FindAimedCreature(session, aim);
+    if (!aimed.found)
+        return false;
+    SessionHand& hand = session.hand;
+    if (hand.attackCooldown > 0.0f)
+        return true;
+    hand.struckThisFrame = true;
+    hand.mineCooldown = kStrikeRecovery;
+    hand.attackCooldown = std::max(hand.attackCooldown, kStrikeRecovery);
+
+    game::HitContext context;
+    context.world = session.world.creatureWorld.get();
+    context.species = session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
+    context.rules = session.app.combatRules;
+    context.rng = &hand.strikeRandom;
+    context.bosses = session.world.creatureWorld->bosses;
+    GroundDrops& drops = session.world.groundObjects.drops;
+    context.dropItem = [&drops](const Vector3& point, std::uint16_t item, std::uint16_t count) {
+        DropItem(drops, point, item, count);
+    };
+    const game::DamageResult result =
+        game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session),
+                          session.character.hero.level, game::DamageKind::kPhysical, session.player.playerBody.position);
+    const game::CombatJuice& juice = session.rules.tuning.juice;
+    const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;
+    StartCameraShake(session.player.shake, juice, shake, aim.direction);
+    (void)result;
+    return true;
+}
