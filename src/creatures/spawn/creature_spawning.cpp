@@ -9,7 +9,7 @@
 #include "creatures/ai/point_patterns.h"
 #include "creatures/spawn/level_and_rank.h"
 #include "creatures/spawn/spawn_spots.h"
-#include "creatures/spawn/underground.h"
+#include "creatures/world/habitat_sample.h"
 #include "creatures/world/creature_world.h"
 #include "world/world.h"
 

@@ -5,7 +5,7 @@
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/spawn/spawn_spots.h"
-#include "creatures/spawn/underground.h"
+#include "creatures/world/habitat_sample.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/world.h"

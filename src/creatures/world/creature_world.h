@@ -10,6 +10,7 @@
 #include "creatures/drawing/body_pieces.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
+#include "creatures/world/habitat_sample.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
 #include "rules/combat_rules.h"
@@ -152,8 +153,10 @@ public:
     void PushPlayerAsGuest(const Vector3& localPlayer);
 
     // The step of every living thing by one fixed physics step (the session calls it at 1/60 s).
-    void Tick(float dt, const World& world, const SpeciesList& speciesList, const Vector3& localPlayer,
-              float hourOfDay);
+    // The world is not const: sampling block light fills the world's emitter cache.
+    void Tick(float dt, World& world, const SpeciesList& speciesList, const Vector3& localPlayer, float hourOfDay);
+    // The smallest horizontal squared distance from the point to the host and to every remote player.
+    float NearestPlayerDistanceSq(const Vector3& point, const Vector3& hostPos) const;
 
     // Spawning: the new creature's id, or 0 when nothing was spawned (always 0 on a joined client).
     EntityId SpawnCreature(const SpeciesList& speciesList, const World& world, std::uint32_t speciesIndex,
@@ -249,6 +252,42 @@ public:
     std::vector<BodyPiece> bodyPieces;
     std::vector<PartPlacement> posedParts;
     float poseTestClock = 0.0f;
+
+    // Populated world, filled later: the fauna, the reserve of sleeping groups, its report,
+    // the habitat samples, the guests' tracks and the villagers. Until then nothing spawns,
+    // and placing a group again fails, so that group sleeps.
+    void SpawnFauna(const SpeciesList& speciesList, const World& world, const Vector3& hostPos, bool refreshed,
+                    bool underground, float dt);
+    void RefillReserve(const SpeciesList& speciesList, const World& world, const Vector3& hostPos, bool underground,
+                       float dt);
+    void BringReserveNear(const SpeciesList& speciesList, const World& world, const Vector3& hostPos,
+                          bool underground, float dt);
+    void ReportReserve(const SpeciesList& speciesList, const Vector3& hostPos, bool underground, float dt);
+    // Records the centre of the local sample; the biome columns come with the populated world.
+    void SampleHabitat(const World& world, const Vector3& centre);
+    bool PlaceGroupForOwner(std::int32_t groupId, std::uint8_t ownerSlot, const SpeciesList& speciesList,
+                            const World& world, const Vector3& hostPos);
+    bool PlaceGroupNearPlayer(std::int32_t groupId, const SpeciesList& speciesList, const World& world,
+                              const Vector3& at);
+    // The reserve's say over one living record in the creature pass: sleeping by the hour, the
+    // cave pull, and with the old reserve the placing of sleeping groups. `pulls` is the count of
+    // placements of this pass.
+    void DecideReserve(std::uint32_t index, const game::CreatureSpecies& speciesRecord, const World& world,
+                       bool refreshed, bool underground, std::uint32_t& pulls);
+    // With the old reserve only: a fallen group comes back from its dead leader's record.
+    void RespawnFallenGroup(std::uint32_t index, const game::CreatureSpecies& speciesRecord, const World& world,
+                            bool underground, std::uint32_t& pulls);
+    // Where the owner of a reserve group stands: the local player, or a guest's valid track.
+    Vector3 OwnerPosition(std::uint8_t ownerSlot, const Vector3& hostPos) const;
+    void SpawnVillagers(const World& world, const SpeciesList& speciesList, const Vector3& hostPos, float dt);
+    void TrackRemotePlayers(const std::vector<GuestPosition>& guests, const SpeciesList& speciesList,
+                            const World& world, const Vector3& hostPos, float dt);
+
+    // The tick's own bookkeeping.
+    HabitatSample localSample;
+    // Groups of the host's reserve the tick's leash placed again: successes, failures.
+    std::array<std::uint32_t, 2> ownerCounts{};
+    std::vector<HordeGroupMember> culledUnits;  // scratch of the joined client's horde cull
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
 

@@ -1,4 +1,4 @@
-#include "creatures/spawn/underground.h"
+#include "creatures/world/habitat_sample.h"
 
 #include "creatures/ai/point_patterns.h"
 #include "world/column_source.h"
