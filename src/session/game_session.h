@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/creatures/session_creatures.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
@@ -50,6 +51,7 @@ struct GameSession {
     FrameTiming timing;
     SessionCharacter character;
     SessionWorld world;
+    SessionCreatures creatures;
     SessionPlayer player;
     SessionHand hand;
     SessionUse use;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "creatures/bosses/boss_encounter_messages.h"
 #include "creatures/world/bestiary.h"
+#include "core/translation.h"
+#include "session/hud/hud_messages.h"
 #include "models/assets/model_assets.h"
 #include "saves/settings.h"
 #include "scene/weather_state.h"
@@ -33,6 +36,16 @@ float LeashFactor(const GameSession& session)
         return 1.0f;
     const float sight = session.rules.tuning.climate.summerNightSight;
     return 1.0f + (sight - 1.0f) * SeasonWeight(session, kSummer);
+}
+
+// Every boss met or entering a phase is announced on the screen.
+void AnnounceBossEncounters(GameSession& session, const std::vector<game::CreatureSpecies>& species)
+{
+    for (const creatures::BossEncounterEvent& event : session.creatures.encounterEvents) {
+        const std::string text = creatures::BossEncounterMessage(event, species);
+        if (!text.empty())
+            PushHudMessage(session.panels.hudMessages, TranslateString(text));
+    }
 }
 
 // Pushed only while standing on its own feet: not dead, seated or flying.
@@ -66,8 +79,13 @@ void StepCreatureWorld(GameSession& session)
     if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
         return;
     PhysicsBody& body = session.player.playerBody;
-    creatureWorld->Tick(kCreatureStep, *session.world.world, Species(*session.app.models), body.position,
-                        session.world.clock.Hour());
+    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    creatureWorld->bosses = &session.creatures.reactions;
+    creatureWorld->Tick(kCreatureStep, *session.world.world, species, body.position, session.world.clock.Hour());
+    session.creatures.encounterEvents.clear();
+    creatures::UpdateBossEncounters(session.creatures.encounters, *creatureWorld, species, body.position,
+                                    session.creatures.encounterEvents, kCreatureStep);
+    AnnounceBossEncounters(session, species);
     if (MayBePushed(session)) {
         body.push.x += creatureWorld->playerPush.x * kPushShare;
         body.push.z += creatureWorld->playerPush.z * kPushShare;

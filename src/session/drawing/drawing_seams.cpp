@@ -1,6 +1,8 @@
 #include "session/drawing/drawing_seams.h"
 
+#include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
+#include "render/render_device.h"
 #include "session/game_session.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
@@ -18,11 +20,16 @@ float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /
 bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
-void DrawSunShadowPass(GameSession& /*session*/) {}
 void DrawFishingLine(GameSession& /*session*/) {}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& /*session*/) {}
-void DrawPlayersAndCreatures(GameSession& /*session*/) {}
+// The players' models come with the player setup; the creatures are drawn now.
+void DrawPlayersAndCreatures(GameSession& session)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (device != nullptr)
+        DrawSessionCreatures(session, *device, session.view.viewProjection, false);
+}
 void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawSculptView(GameSession& /*session*/) {}
@@ -30,4 +37,5 @@ void DrawCompanionAndAura(GameSession& /*session*/) {}
 void DrawParticlesAndTrails(GameSession& /*session*/) {}
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
 void DrawHeldModel(GameSession& /*session*/) {}
-void CollectSceneLights(GameSession& /*session*/) {}
+// The horde and spell lights join the creatures' with their rooms.
+void CollectSceneLights(GameSession& session) { DrawCreatureGlows(session); }

@@ -29,7 +29,6 @@ bool IsInFloodedStructure(const GameSession& session, const Vector3& point);
 void EmitCaveDust(GameSession& session, int motes, const Vector3& boxCorner, const Vector3& boxSize);
 
 // Passes and models around the world's drawing.
-void DrawSunShadowPass(GameSession& session);
 void DrawFishingLine(GameSession& session);
 void DrawTargetedPieceHighlight(GameSession& session, float strength);
 void CollectFishAndCritters(GameSession& session);

@@ -11,6 +11,7 @@
 #include "scene/sky_event_drawing.h"
 #include "session/drawing/drawing_origin.h"
 #include "session/drawing/drawing_seams.h"
+#include "session/drawing/sun_shadow_pass.h"
 #include "session/drawing/scene_lighting.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/frame/frame_seams.h"

@@ -84,7 +84,7 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     context.species = session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
     context.rules = session.app.combatRules;
     context.rng = &hand.strikeRandom;
-    context.bosses = session.world.creatureWorld->bosses;
+    context.bosses = &session.creatures.reactions;
     GroundDrops& drops = session.world.groundObjects.drops;
     context.dropItem = [&drops](const Vector3& point, std::uint16_t item, std::uint16_t count) {
         DropItem(drops, point, item, count);
