@@ -498,6 +498,11 @@ def check_reachable():
     # Chests of ruins, wrecks and dungeons are found in the world.
     for rel in ("world/dungeon_loot.json", "world/chest_loot.json"):
         have |= {e["item"] for e in loot_entries(json.load(open(os.path.join(MODS, rel), encoding="utf-8")))}
+    # Hunted creatures leave their loot.
+    for folder in ("mobs", "factions"):
+        for name in sorted(os.listdir(os.path.join(MODS, folder))):
+            creature = json.load(open(os.path.join(MODS, folder, name), encoding="utf-8"))
+            have |= {e["item"] for e in creature.get("loot", [])}
     makers = [(r["result"], r.get("station", "hand"), [i["item"] for i in r["ingredients"]]) for r in recipes.values()]
     makers += [(fid, st, [i for i, _c in ings]) for fid, (st, ings, _s, _n) in furniture_items.items()]
     station_item = {"cauldron": "alchemy_cauldron"}

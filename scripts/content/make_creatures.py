@@ -6,8 +6,8 @@
 - races/: the ten races, each read twice: as a creature file (body style, parts, appearance
   options) by the model side and for its modifiers and traits by the rules side;
 - models/meta/female.json: the female part list of every race (its own head);
-- mobs/: wolves, camels, the sand basilisk, the animals of the built-in models and the unique
-  monsters; factions/: bandits, kobolds and the city guard; villagers/: the plain villager of
+- mobs/: wolves, camels, the sand basilisk, the animals of the built-in models, the unique
+  monsters and the wild creatures of every biome (bestiary.py); factions/: bandits, kobolds and the city guard; villagers/: the plain villager of
   every race, the human specialists of the five building kinds and the well guide;
 - lang/en/: the English of every file at the same path.
 
@@ -425,3 +425,8 @@ put('mobs', creature('ancestral_wolf', 'Lobo ancestral', 'El espíritu del prime
     halo=O(color='A0D8FF', size=1.2, pulse=0.8),
     variantsOnly=True, variants=[O([('1', 'D8E8F4'), ('2', '9AB0C8'), ('3', 'F4F8FF'), ('5', '60C8FF')])]),
     'Ancestral wolf', 'The spirit of the first wolf; it answers an offering on an altar on snowy nights.')
+
+# ---------------- The wild creatures that people every biome (scripts/content/bestiary.py).
+import sys  # noqa: E402
+import bestiary  # noqa: E402
+bestiary.write_all(sys.modules[__name__])

@@ -49,6 +49,11 @@ ITEM_FILES["materials"] = [
     item("leather", "Cuero", "Leather", color="terracotta_brown", model="materials/leather"),
     item("raw_meat", "Carne cruda", "Raw meat", color="flower_red", model="materials/raw_meat",
          food={"heal": 2}),
+    # What the wild creatures leave besides meat and leather.
+    item("feather", "Pluma", "Feather", color="flower_white"),
+    item("scale", "Escama", "Scale", color="turquoise"),
+    item("chitin", "Quitina", "Chitin", color="terracotta_brown"),
+    item("fang", "Colmillo", "Fang", color="milky_quartz"),
     item("copper_ingot", "Lingote de cobre", "Copper ingot", color="copper_ore"),
     item("steel_ingot", "Lingote de acero", "Steel ingot", color="iron_ore", model="materials/iron_ingot"),
     item("titanium_ingot", "Lingote de titanio", "Titanium ingot", color="titanium_ore"),

@@ -384,6 +384,17 @@ TEST(AuthoredContent, NothingIsOutOfReach)
                 give(entry.item);
         }
     }
+    // Hunted creatures leave their loot.
+    ModelAssets models;
+    NullRenderDevice device;
+    StartupProgress progress;
+    std::vector<std::string> problems;
+    LoadModels(models, content.records, DataFolder(), device, progress, problems);
+    for (const game::CreatureSpecies& species : Species(models)) {
+        for (const game::CreatureLootEntry& entry : species.loot)
+            give(entry.item);
+    }
+    ReleaseModelGpuResources(models, &device);
     // The block each station needs, by station number.
     constexpr std::array<BlockId, 14> kStationBlock = {
         0,  blocks::kWorkbench, blocks::kForge, blocks::kAnvil, blocks::kAlchemyCauldron, blocks::kLoom,

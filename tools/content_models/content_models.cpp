@@ -7,7 +7,8 @@ namespace {
 std::vector<ContentModel> JoinTables()
 {
     std::vector<ContentModel> rows;
-    for (const std::span<const ContentModel> table : {CharacterModelTable(), BeastModelTable(), GearModelTable()})
+    for (const std::span<const ContentModel> table :
+         {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

@@ -38,8 +38,10 @@ inline constexpr std::uint8_t kSkin = 1, kSkinShade = 2, kHair = 3, kHairDark = 
                               kFeatureDark = 18, kGlow = 19;
 }  // namespace paint
 
-// The beasts' own painters (beast_models.cpp), the characters' (character_models.cpp) and the
-// gear's (gear_models.cpp), each list in its file's order.
+// The beasts' own painters (beast_models.cpp), the wild birds', fish and crawlers'
+// (wild_models.cpp), the characters' (character_models.cpp) and the gear's (gear_models.cpp),
+// each list in its file's order.
 std::span<const ContentModel> CharacterModelTable();
 std::span<const ContentModel> BeastModelTable();
+std::span<const ContentModel> WildModelTable();
 std::span<const ContentModel> GearModelTable();
