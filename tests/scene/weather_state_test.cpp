@@ -202,3 +202,21 @@ TEST(WeatherInputs, DensityIsKeptInRangeAndRainStrengthensTheWind)
 }
 
 }  // namespace
+
+TEST(SeasonWeights, ASeasonCountsFullyDuringItAndHandsOverOnItsLastDay)
+{
+    struct Case {
+        std::uint32_t day;
+        float hour;
+        std::uint8_t season;
+        float weight;
+    };
+    const Case cases[] = {
+        {0, 12.0f, 0, 1.0f}, {3, 5.0f, 1, 0.0f},  {6, 0.0f, 0, 1.0f},  {6, 12.0f, 0, 0.5f},
+        {6, 12.0f, 1, 0.5f}, {6, 24.0f, 1, 1.0f}, {27, 12.0f, 3, 0.5f}, {27, 12.0f, 0, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.day << " hour " << c.hour << " season " << int(c.season));
+        EXPECT_FLOAT_EQ(SeasonWeightOn(c.day, c.hour, c.season), c.weight);
+    }
+}

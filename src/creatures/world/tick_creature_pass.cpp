@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/ai/facing.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
 #include "creatures/drawing/pose_test_probe.h"
@@ -32,14 +33,6 @@ constexpr float kRalliedVillagerLeash = 84.0f;
 constexpr float kLeashCoolDownSeconds = 10.0f;
 constexpr float kFleeAimAhead = 6.0f;
 constexpr float kFleeAimUp = 3.0f;
-
-// Yaw in (−π, π], so the 16-bit angle of the sync never clamps a facing.
-float WrapYaw(float yaw)
-{
-    yaw = std::remainder(yaw, kTwoPi);
-    if (yaw <= -kPi) yaw += kTwoPi;
-    return yaw;
-}
 
 std::int32_t Cell(float v) { return FloorToInt(v); }
 

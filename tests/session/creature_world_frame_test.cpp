@@ -1,0 +1,184 @@
+#include "session/creatures/creature_world_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "models/assets/model_assets.h"
+#include "session/frame/frame_seams.h"
+#include "session/game_session.h"
+#include "session/input/bare_hand_strike.h"
+#include "session/input/hand_frame.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+constexpr std::int32_t kFloor = 70;
+
+enum SpeciesSlot : std::uint32_t { kDeer, kBandit, kColossus, kSpeciesCount };
+
+// A session standing on a stone floor with three species: a deer, a hostile bandit and a
+// boss; the player looks straight ahead along +z.
+struct CreatureSession {
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    ModelAssets models;
+
+    CreatureSession()
+    {
+        models.creatureDefinitions.resize(kSpeciesCount);
+        for (game::CreatureSpecies& species : models.creatureDefinitions) game::InitCreatureSpecies(species);
+        game::CreatureSpecies& deer = models.creatureDefinitions[kDeer];
+        deer.id = "deer";
+        deer.stats.health = 4.0f;
+        game::CreatureSpecies& bandit = models.creatureDefinitions[kBandit];
+        bandit.id = "bandido";
+        bandit.temper = game::Temper::kHostile;
+        game::CreatureSpecies& colossus = models.creatureDefinitions[kColossus];
+        colossus.id = "coloso";
+        colossus.name = "Coloso";
+        colossus.boss.present = true;
+        colossus.boss.title = "el de piedra";
+        game::FillHitSpeciesTable(models.creatureDefinitions, models.creatureHits);
+        app.models = &models;
+
+        session.world.world = std::make_unique<World>();
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+            return y <= kFloor ? blocks::kStone : blocks::kAir;
+        });
+        session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        session.player.playerBody.position = {10.5f, kFloor + 1.0f, 10.5f};
+        session.player.camera.position = EyePosition(session.player.playerBody);
+        session.player.playerCombat.damage = 50.0f;
+        session.player.playerCombat.health = 30.0f;
+        session.player.playerCombat.maxHealth = 30.0f;
+        session.timing.stepLength = 1.0 / 60.0;
+        session.timing.frameDt = 0.5;
+    }
+
+    creatures::CreatureWorld& Creatures() { return *session.world.creatureWorld; }
+
+    std::int32_t Spawn(std::uint32_t species, const Vector3& at)
+    {
+        return Creatures().SpawnCreature(models.creatureDefinitions, *session.world.world, species, at, 0.0f, 1, 1.0f,
+                                         false);
+    }
+
+    // Spawned, then stood exactly at the point (the spawn itself looks for a spot nearby).
+    std::int32_t SpawnAt(std::uint32_t species, const Vector3& at)
+    {
+        const std::int32_t id = Spawn(species, at);
+        creatures::Creature* creature = Creatures().FindCreatureById(id);
+        if (creature != nullptr) {
+            creature->position = at;
+            creature->prevPosition = at;
+            creature->body.position = at;
+        }
+        return id;
+    }
+
+    void Step() { RunFixedStepBody(session); }
+};
+
+TEST(CreatureWorldFrame, EveryFixedStepMovesTheCreaturesAndEmptiesTheirHitsOnThePlayer)
+{
+    CreatureSession fixture;
+    const std::int32_t bandit = fixture.SpawnAt(kBandit, {10.5f, kFloor + 1.0f, 15.5f});
+    ASSERT_NE(bandit, 0);
+    for (int step = 0; step < 240; ++step) {
+        fixture.Step();
+        ASSERT_TRUE(fixture.Creatures().playerHits.empty()) << step;
+    }
+    const creatures::Creature* creature = fixture.Creatures().FindCreatureById(bandit);
+    ASSERT_NE(creature, nullptr);
+    EXPECT_GT(creature->chaseTimer, 0.0f) << "the hostile noticed the player";
+    EXPECT_LT(creature->position.z, 14.0f) << "and came towards him";
+}
+
+TEST(CreatureWorldFrame, AHostileCreatureOverlappingThePlayerPushesHim)
+{
+    CreatureSession fixture;
+    ASSERT_NE(fixture.SpawnAt(kBandit, {10.8f, kFloor + 1.0f, 10.5f}), 0);
+    fixture.Step();
+    const Vector3& push = fixture.session.player.playerBody.push;
+    EXPECT_LT(push.x, 0.0f) << "pushed away from the creature on his +x side";
+}
+
+TEST(CreatureWorldFrame, AMetBossIsAnnouncedByNameAndTitle)
+{
+    CreatureSession fixture;
+    ASSERT_NE(fixture.SpawnAt(kColossus, {10.5f, kFloor + 1.0f, 20.5f}), 0);
+    fixture.Step();
+    const HudMessageList& messages = fixture.session.panels.hudMessages;
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, "¡Coloso, el de piedra!");
+    fixture.Step();
+    EXPECT_EQ(messages.entries.size(), 1u) << "announced once";
+}
+
+TEST(CreatureWorldFrame, ABareHandStrikeKillsAWeakCreatureInReachButNotOneBehindStone)
+{
+    CreatureSession fixture;
+    GameSession& session = fixture.session;
+    const std::int32_t deer = fixture.SpawnAt(kDeer, {10.5f, kFloor + 1.0f, 12.5f});
+    ASSERT_NE(deer, 0);
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    HandAim aim = AimFromCamera(session.player.camera, eye);
+    aim.direction = Vector3(0.0f, -0.35f, 1.0f) * (1.0f / std::sqrt(1.0f + 0.35f * 0.35f));
+
+    world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kStone);
+    world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kStone);
+    EXPECT_FALSE(StrikeAimedCreature(session, aim)) << "the stone stands between";
+
+    world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kAir);
+    world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kAir);
+    EXPECT_TRUE(StrikeAimedCreature(session, aim));
+    EXPECT_TRUE(session.hand.struckThisFrame);
+    EXPECT_EQ(fixture.Creatures().FindCreatureById(deer), nullptr) << "killed";
+    const creatures::Creature& record = fixture.Creatures().creatures.front();
+    EXPECT_EQ(record.shatterPending, 1) << "the boss hooks broke it into pieces";
+
+    session.hand.struckThisFrame = false;
+    EXPECT_FALSE(StrikeAimedCreature(session, aim)) << "nothing left to strike";
+}
+
+TEST(CreatureWorldFrame, BareHandDamageGrowsWithMissingHealthAndAtNight)
+{
+    struct Case {
+        float health;
+        float maxHealth;
+        bool night;
+        float factor;
+    };
+    const Case cases[] = {
+        {30.0f, 30.0f, false, 1.0f}, {15.0f, 30.0f, false, 1.25f}, {0.0f, 30.0f, false, 1.5f},
+        {30.0f, 0.0f, false, 1.0f},  {15.0f, 30.0f, true, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        EXPECT_FLOAT_EQ(BareHandDamageFactor(c.health, c.maxHealth, 0.5f, 0.2f, c.night), c.factor);
+    }
+}
+
+TEST(CreatureWorldFrame, TheFrameHandsTheSeasonAndTheNightToTheCreatures)
+{
+    CreatureSession fixture;
+    GameSession& session = fixture.session;
+    session.rules.tuning.climate.springBabyChance = 0.4f;
+    session.rules.tuning.climate.summerNightSight = 1.5f;
+    session.world.clock.day = 8;
+    session.world.clock.hour = 23.0f;  // summer, night
+    HandFrameToCreatureWorld(session);
+    EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.0f);
+    EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.5f);
+    session.world.clock.day = 2;
+    session.world.clock.hour = 12.0f;  // spring, day
+    HandFrameToCreatureWorld(session);
+    EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.4f);
+    EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.0f);
+}
+
+}  // namespace
