@@ -3,6 +3,8 @@
 // The frame must stay within 2 ms and the allocations counter at 0.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -13,19 +15,6 @@
 #include "creatures/world/creature_world.h"
 #include "models/pose_fixtures.h"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -34,7 +23,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void BM_DrawTwoHundredCreatures(benchmark::State& state)
 {
-    const std::uint64_t atStart = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t atStart = bench_allocations::count.load(std::memory_order_relaxed);
     ModelLibrary library;
     std::vector<game::CreatureSpecies> species;
     const game::CreatureSpecies wolf = pose_test::FixtureWolf(library);
@@ -76,12 +65,12 @@ void BM_DrawTwoHundredCreatures(benchmark::State& state)
     const Matrix4 viewProjection = ComputeCameraViewProjection(camera, 16.0f / 9.0f);
     // The first pass fills the burst blocks; setting up allocates plenty, so the counter is seen to count.
     creatures::DrawCreatures(world, device, library, species, viewProjection, camera.position, kFrameSeconds, false);
-    const std::uint64_t setUp = allocations.load(std::memory_order_relaxed) - atStart;
+    const std::uint64_t setUp = bench_allocations::count.load(std::memory_order_relaxed) - atStart;
 
     float clock = 0.0f;
     std::uint64_t allocated = 0;
     for (auto _ : state) {
-        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = bench_allocations::count.load(std::memory_order_relaxed);
         clock += kFrameSeconds;
         for (creatures::Creature& creature : world.creatures) {
             const float yaw = std::sin(clock + creature.position.x);
@@ -92,7 +81,7 @@ void BM_DrawTwoHundredCreatures(benchmark::State& state)
         }
         creatures::DrawCreatures(world, device, library, species, viewProjection, camera.position, kFrameSeconds,
                                  false);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["setup_allocations"] = static_cast<double>(setUp);

@@ -3,6 +3,8 @@
 // allocations counter must stay 0.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -13,19 +15,6 @@
 #include "models/pose/pose_dispatcher.h"
 #include "models/pose_fixtures.h"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -41,7 +30,7 @@ struct Creature {
 
 void BM_PoseAndDrawTwoHundredCreatures(benchmark::State& state)
 {
-    const std::uint64_t atStart = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t atStart = bench_allocations::count.load(std::memory_order_relaxed);
     ModelLibrary library;
     std::vector<game::CreatureSpecies> kinds;
     const game::CreatureSpecies wolf = pose_test::FixtureWolf(library);
@@ -67,11 +56,11 @@ void BM_PoseAndDrawTwoHundredCreatures(benchmark::State& state)
     const HeldModel empty;
     const GearAppearance none;
     // Setting up allocates plenty: the counter is seen to count.
-    const std::uint64_t setUp = allocations.load(std::memory_order_relaxed) - atStart;
+    const std::uint64_t setUp = bench_allocations::count.load(std::memory_order_relaxed) - atStart;
     float clock = 0.0f;
     std::uint64_t allocated = 0;
     for (auto _ : state) {
-        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = bench_allocations::count.load(std::memory_order_relaxed);
         clock += kFrameSeconds;
         for (Creature& creature : creatures) {
             PoseParams params;
@@ -84,7 +73,7 @@ void BM_PoseAndDrawTwoHundredCreatures(benchmark::State& state)
             DrawPosedModel(&device, library, *creature.species, creature.pose, creature.position,
                            biped ? pick : empty, 0, empty, 1.0f, biped ? worn : none);
         }
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["setup_allocations"] = static_cast<double>(setUp);
