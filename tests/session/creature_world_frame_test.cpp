@@ -8,6 +8,8 @@
 
 #include "models/assets/model_assets.h"
 #include "session/frame/frame_seams.h"
+#include "session/saving/save_context.h"
+#include "session/saving/save_records.h"
 #include "session/game_session.h"
 #include "session/input/bare_hand_strike.h"
 #include "session/input/hand_frame.h"
@@ -179,6 +181,25 @@ TEST(CreatureWorldFrame, TheFrameHandsTheSeasonAndTheNightToTheCreatures)
     HandFrameToCreatureWorld(session);
     EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.4f);
     EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CreatureWorldFrame, RecentlyEmptiedBuildingsAreSavedWithTheWorldRecord)
+{
+    SessionWorld world;
+    SessionPanels panels;
+    SessionPlayer player;
+    world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+    world.creatureWorld->RestoreSpawnAreas({{0x51u, 420.0f}, {0x52u, 0.0f}});
+    world.info.restingCamps.push_back(RestingCamp{0x99u, 30.0f});
+    SaveContext context(world, panels, player);
+    BuildWorldRecord(context);
+    ASSERT_EQ(world.info.restingCamps.size(), 1u) << "the record is the creature world's list, the spent one dropped";
+    EXPECT_EQ(world.info.restingCamps[0].key, 0x51u);
+    EXPECT_FLOAT_EQ(world.info.restingCamps[0].left, 420.0f);
 }
 
 }  // namespace

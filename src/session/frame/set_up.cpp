@@ -157,6 +157,10 @@ bool RunWorldOpenPhase(GameSession& session)
     if (!session.flow.loadAborted)
         LogFingerprintProbe(world);
     world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+    std::vector<creatures::SpawnAreaEntry> areas;
+    for (const RestingCamp& camp : world.info.restingCamps)
+        areas.push_back(creatures::SpawnAreaEntry{camp.key, camp.left});
+    world.creatureWorld->RestoreSpawnAreas(areas);
     return true;
 }
 

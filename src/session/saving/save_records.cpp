@@ -126,6 +126,14 @@ void BuildWorldRecord(SaveContext& context)
     world.info.day = world.clock.Day();
     world.info.timeOfDay = world.clock.Hour();
     world.info.playSeconds = world.worldPlaySeconds;
+    if (world.creatureWorld != nullptr) {
+        // The settlement buildings whose people died recently, so they are not repeopled at once.
+        std::vector<creatures::SpawnAreaEntry> areas;
+        world.creatureWorld->ListRecentSpawnAreas(areas);
+        world.info.restingCamps.clear();
+        for (const creatures::SpawnAreaEntry& area : areas)
+            world.info.restingCamps.push_back(RestingCamp{area.key, area.secondsLeft});
+    }
 }
 
 PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)
