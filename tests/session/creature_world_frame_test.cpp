@@ -137,7 +137,9 @@ TEST(CreatureWorldFrame, ABareHandStrikeKillsAWeakCreatureInReachButNotOneBehind
 
     world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kAir);
     world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kAir);
+    HandFrameToCreatureWorld(session);
     EXPECT_TRUE(StrikeAimedCreature(session, aim));
+    EXPECT_FALSE(session.upkeep.particles.particles.empty()) << "the death bursts into the session's particles";
     EXPECT_TRUE(session.hand.struckThisFrame);
     EXPECT_EQ(fixture.Creatures().FindCreatureById(deer), nullptr) << "killed";
     const creatures::Creature& record = fixture.Creatures().creatures.front();

@@ -63,6 +63,7 @@ void HandFrameToCreatureWorld(GameSession& session)
         return;
     creatureWorld->combatRules = session.app.combatRules;
     creatureWorld->challenge = &session.rules.challenge.published;
+    creatureWorld->particles = &session.upkeep.particles;
     creatureWorld->joinedClient = JoinedClient(session) ? 1 : 0;
     // The remote players come with hosting; until then there are none.
     creatureWorld->remotePlayers.clear();

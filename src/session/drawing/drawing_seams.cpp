@@ -3,6 +3,7 @@
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
 #include "render/render_device.h"
+#include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
@@ -34,7 +35,8 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
-void DrawParticlesAndTrails(GameSession& /*session*/) {}
+// The horde units, the glide trail and the liquid effects join the particles with their rooms.
+void DrawParticlesAndTrails(GameSession& session) { DrawBlockParticles(session); }
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
 void DrawHeldModel(GameSession& /*session*/) {}
 // The horde and spell lights join the creatures' with their rooms.

@@ -30,6 +30,9 @@ void CreateWorldEffectMeshes(GameSession& session)
     FallingBlockSimulation& falling = session.upkeep.falling;
     if (falling.sandMesh.indexCount == 0 && falling.gravelMesh.indexCount == 0)
         CreateFallingBlockMeshes(falling, device, MeshSingleBlock);
+    ParticleSystem& particles = session.upkeep.particles;
+    if (particles.blockMeshes[1].indexCount == 0)
+        BuildBlockItemMeshes(particles, device, MeshSingleBlock);
 }
 
 void DrawWorldEffects(GameSession& session)
@@ -49,4 +52,19 @@ void ReleaseWorldEffectMeshes(GameSession& session)
     IRenderDevice* device = DeviceOf(session);
     DestroyFireMeshes(session.upkeep.fire.drawing, device);
     DestroyFallingBlockMeshes(session.upkeep.falling, device);
+    ReleaseBlockItemMeshes(session.upkeep.particles, device);
+}
+
+void StepBlockParticles(GameSession& session, float dt)
+{
+    if (session.world.world != nullptr)
+        session.upkeep.particles.Update(dt, *session.world.world, DeviceOf(session));
+    // Nothing launches bombs yet; their blasts would be played and sent here.
+    session.upkeep.particles.explosions.clear();
+}
+
+void DrawBlockParticles(GameSession& session)
+{
+    if (IRenderDevice* device = DeviceOf(session))
+        session.upkeep.particles.Draw(device);
 }

@@ -16,3 +16,7 @@ void DrawWorldEffects(GameSession& session);
 // Frees the fire and falling-block meshes before the world's meshes go; the next draw
 // makes them again, on whatever device is current then.
 void ReleaseWorldEffectMeshes(GameSession& session);
+
+// The block-particle system: one fixed step of its particles, and their drawing.
+void StepBlockParticles(GameSession& session, float dt);
+void DrawBlockParticles(GameSession& session);

@@ -66,6 +66,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     DrainCreatureHits(session);
+    StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
 }
 void RunKillRewards(GameSession& /*session*/) {}

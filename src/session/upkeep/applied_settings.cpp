@@ -64,5 +64,6 @@ void ApplySessionSettings(GameSession& session)
     receivers.camera = &session.player.camera;
     receivers.world = session.world.world.get();
     receivers.device = session.device != nullptr ? session.device->get() : nullptr;
+    receivers.particles = &session.upkeep.particles;
     ApplyChangedSettings(session.upkeep.applied, *session.settings, receivers);
 }

@@ -8,6 +8,7 @@
 #include "render/graphics_settings.h"
 #include "world/block_edit_types.h"
 #include "world/block_simulations.h"
+#include "world/particle_system.h"
 
 // What the frame's upkeep keeps between frames: the fire and falling-block simulations
 // (the liquids stay with the world's saved state), the damage timer, the death screen,
@@ -40,6 +41,7 @@ struct UpkeepProbes {
 struct SessionUpkeep {
     FireSimulation fire;
     FallingBlockSimulation falling;
+    ParticleSystem particles;  // block chips and bursts: creature deaths, impacts
     std::uint64_t gapsWokenAtLoad = 0;
     BlockSimulationResults changes;  // what the simulations wrote this frame, and the contacts
     std::vector<Vector3> activePoints;  // the players' feet the simulations work around
