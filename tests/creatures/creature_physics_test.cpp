@@ -7,6 +7,7 @@
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
+#include "world/body_movement.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -300,6 +301,32 @@ TEST_F(PhysicsScene, AWallStopsThePushAlongItsAxisOnly)
     EXPECT_GT(At(a).position.z, 5.0f);
     EXPECT_LT(At(b).position.x, 9.34f);
     EXPECT_LT(At(b).position.z, 4.7f);
+}
+
+// The free-box test spares the rim of the box; a push must still never leave a body overlapping
+// a block, or the next body step puts it back on the middle of its cell, over and over.
+TEST_F(PhysicsScene, APushNeverMovesABodyIntoTheRimOfABlock)
+{
+    struct Case {
+        const char* name;
+        Vector3 at;  // pushed towards +x by a boss just west of it
+    };
+    const Case cases[] = {
+        {"its side 0.02 from the wall at x 10", {9.58f, 64.0f, 5.0f}},
+        {"its feet 0.05 below the top of a step", {7.57f, 64.95f, 12.5f}},
+    };
+    PutBlock(world, 8, 64, 12, blocks::kStone);  // a step, its top at y 65
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        creatures.creatures.clear();
+        creatures.aiRan.clear();
+        const std::uint32_t a = Add(0, c.at);
+        Add(2, {c.at.x - 0.4f, c.at.y, c.at.z});
+        ASSERT_FALSE(TestBodyCollision(At(a).body, At(a).position, world));
+        creatures.PushApart(world, {0.5f, 64.0f, 0.5f}, kStep);
+        EXPECT_EQ(At(a).position.x, c.at.x);
+        EXPECT_FALSE(TestBodyCollision(At(a).body, At(a).position, world));
+    }
 }
 
 TEST_F(PhysicsScene, PlayersPushBodiesAndOnlyTheLocalOneIsPushedBack)

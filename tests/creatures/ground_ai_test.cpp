@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -284,6 +285,41 @@ TEST(GroundAi, MagmaAheadTurnsAWandererAndStopsAChaserUnlessFireNative)
         EXPECT_EQ(scene.At(index).moving == 0, c.stops);
         EXPECT_EQ(std::fabs(WrapYaw(scene.At(index).targetYaw - kPi / 2.0f)) > 0.5f, c.turns);
         EXPECT_EQ(scene.creatures.physics.magmaRefusals, refusals + (c.refused ? 1u : 0u));
+    }
+}
+
+// The look ahead sees the hazard on every step of the turn; the turn away must still be made.
+TEST(GroundAi, AWandererHeadingForWaterOrMagmaTurnsAwayBeforeItsEdge)
+{
+    struct Case {
+        const char* name;
+        BlockId hazard;
+    };
+    const Case cases[] = {{"a pool", blocks::kWater}, {"a magma lake", blocks::kMagma}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AiScene scene;
+        scene.NewSpecies("cabra").speed = 4.5f;
+        scene.Fill(12, 60, -20, 40, 63, 40, c.hazard);  // its edge at x 12, level with the floor
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(seed);
+            scene.creatures.creatures.clear();
+            const std::uint32_t index = scene.Add(0, {8.5f, 64.0f, 8.5f});
+            scene.creatures.seed = 0x9E3779B9u * seed;
+            Creature& creature = scene.At(index);
+            creature.view.yaw = kPi / 2.0f;  // facing +x, at the edge in 0.6 s
+            creature.targetYaw = kPi / 2.0f;
+            creature.moving = 1;
+            creature.idleTimer = 10.0f;
+            float farthest = 0.0f;
+            for (int step = 0; step < 120; ++step) {
+                scene.Step(index, {-20.5f, 64.0f, -20.5f});
+                farthest = std::max(farthest, scene.At(index).position.x);
+            }
+            EXPECT_LT(farthest + 0.5f * scene.At(index).body.width, 12.0f);
+            EXPECT_EQ(scene.At(index).body.waterFraction, 0.0f);
+            EXPECT_EQ(scene.At(index).body.magmaFraction, 0.0f);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "creatures/world/creature_world.h"
 #include "core/log.h"
 #include "world/block_ids.h"
+#include "world/body_movement.h"
 #include "world/particle_system.h"
 #include "world/physics_probe.h"
 #include "world/world.h"
@@ -199,11 +200,20 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
         Vector3 push = body.push;
         CapHorizontal(push, 4.0f * dt);
         Creature& creature = creatures[body.index];
+        // The free-box test spares the box's rim (0.05 at the sides, 0.1 at the feet); a push
+        // into that rim would leave a free body overlapping a block, which the next body step
+        // resolves by putting it back on the middle of its cell, again and again. The body's
+        // own collision test keeps a free body out of blocks.
+        const bool free = !TestBodyCollision(creature.body, creature.position, world);
+        const auto fits = [&](const Vector3& p) {
+            return BoxIsFree(world, p, creature.body.width, creature.body.height) &&
+                   !(free && TestBodyCollision(creature.body, p, world));
+        };
         Vector3 at = creature.position;
         const Vector3 movedX{at.x + push.x, at.y, at.z};
-        if (BoxIsFree(world, movedX, creature.body.width, creature.body.height)) at = movedX;
+        if (fits(movedX)) at = movedX;
         const Vector3 movedZ{at.x, at.y, at.z + push.z};
-        if (BoxIsFree(world, movedZ, creature.body.width, creature.body.height)) at = movedZ;
+        if (fits(movedZ)) at = movedZ;
         creature.position = at;
         creature.body.position = at;
     }

@@ -26,6 +26,7 @@ constexpr std::int32_t kShortestPatrol = 3;
 constexpr float kShoreSearchSeconds = 0.6f;
 constexpr float kLookAheadBlocks = 1.5f;
 constexpr std::int32_t kDeepDrop = 3;
+constexpr float kStillTurning = 0.25f * kPi;  // radians left of a turn away from a hazard
 
 bool IsVillagerRole(const game::CreatureSpecies& species)
 {
@@ -218,6 +219,15 @@ bool SwimsNow(const Creature& creature)
     return creature.body.flying == 0 && creature.body.waterFraction >= creature.body.swimDepth;
 }
 
+// The look ahead runs every step along the current facing, so the hazard stays ahead until
+// the turn is nearly made. A heading drawn afresh every step would turn either way at random
+// and the creature would walk on into the hazard; a turn away in progress is kept instead.
+void TurnAwayFromHazard(CreatureWorld& creatures, Creature& creature)
+{
+    if (std::fabs(WrapYaw(creature.targetYaw - creature.Yaw())) > kStillTurning) return;
+    creature.targetYaw = WrapYaw(creature.Yaw() + (0.6f + 0.8f * creatures.RandomUnit()) * kPi);
+}
+
 }  // namespace
 
 bool IsCityGuard(const Creature& creature, const game::CreatureSpecies& species)
@@ -309,12 +319,12 @@ void AvoidHazardsAhead(CreatureWorld& creatures, Creature& creature, const game:
     bool hazard = false;
     if (!species.swimmer && !SwimsNow(creature)) hazard = IsWaterAt(world, x, y, z) || IsWaterAt(world, x, y - 1, z);
     if (world.GetSurfaceY(x, z) < y - kDeepDrop) hazard = true;
-    if (hazard && !steered) creature.targetYaw = WrapYaw(creature.Yaw() + (0.6f + 0.8f * creatures.RandomUnit()) * kPi);
+    if (hazard && !steered) TurnAwayFromHazard(creatures, creature);
 
     const bool magma = world.GetBlock(x, y, z) == blocks::kMagma || world.GetBlock(x, y - 1, z) == blocks::kMagma;
     if (magma && !IsFireNative(species)) {
         if (!steered) {
-            creature.targetYaw = WrapYaw(creature.Yaw() + (0.6f + 0.8f * creatures.RandomUnit()) * kPi);
+            TurnAwayFromHazard(creatures, creature);
         } else {
             creature.moving = 0;
         }
