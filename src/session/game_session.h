@@ -22,6 +22,7 @@
 #include "session/session_panels.h"
 #include "session/session_server.h"
 #include "session/trade/trade_records.h"
+#include "session/uniques/session_uniques.h"
 #include "session/upkeep/upkeep_state.h"
 #include "session/use/session_use.h"
 
@@ -59,6 +60,7 @@ struct GameSession {
     SessionInventory inventory;
     SessionFarming farming;
     SessionRuleState rules;
+    SessionUniques uniques;
     SessionPanels panels;
     SessionHud hud;
     SessionSaving saving;

@@ -11,8 +11,8 @@
 bool PlaceCameraAtForgeView(GameSession& /*session*/, Camera& /*camera*/) { return false; }
 // The remote players come with hosting; the creature world takes its frame inputs.
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
-float CosmicStormSkyStrength(const GameSession& /*session*/) { return 0.0f; }
-bool IsCrimsonMoonUp(const GameSession& /*session*/) { return false; }
+float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
+bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
 float PlayerWaterVision(const GameSession& /*session*/) { return 0.0f; }
 float PlayerEquipmentLight(const GameSession& /*session*/) { return 0.0f; }

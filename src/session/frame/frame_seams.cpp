@@ -17,6 +17,7 @@
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/trade/session_trade.h"
+#include "session/uniques/unique_sky.h"
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
@@ -68,6 +69,7 @@ void RunFixedStepBody(GameSession& session)
     DrainCreatureHits(session);
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
+    StepSessionCosmicStorm(session);
 }
 void RunKillRewards(GameSession& /*session*/) {}
 void RunSessionSurface(GameSession& /*session*/) {}
@@ -80,7 +82,8 @@ void TakeReceivedQueues(GameSession& session)
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
-void UpdateWeatherAndSkyEvents(GameSession& /*session*/) {}
+// The weather and the sky events come with their room; the Crimson Moon is the uniques'.
+void UpdateWeatherAndSkyEvents(GameSession& session) { UpdateSessionCrimsonMoon(session); }
 void DrawCreaturesModelsAndEffects(GameSession& session)
 {
     DrawSessionGroundDrops(session);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/vector_math.h"
+
+struct GameSession;
+
+namespace game {
+struct KillRecord;
+struct UniqueTable;
+}  // namespace game
+struct WorldInfo;
+
+// A unique monster's defeat: kept per region with the day, written into the world record so the
+// next save keeps it, and announced.
+
+// The defeat of the species at its index in the species table, fallen at `place`. Nothing for a
+// species without a valid unique section.
+void RecordSessionUniqueDefeat(GameSession& session, std::int32_t speciesIndex, const Vector3& place);
+
+// Every kill of the frame whose species is a unique.
+void RecordUniqueDefeatsOfKills(GameSession& session, std::span<const game::KillRecord> kills);
+
+// The world record's list of slain uniques, as the table holds them.
+void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info);
+
+// "¡Has derrotado a <name>! Volverá en <days> días o con la Luna Carmesí".
+std::string UniqueDefeatText(const std::string& name, float respawnDays);

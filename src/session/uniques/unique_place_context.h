@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/vector_math.h"
+#include "session/gameplay/uniques/unique_places.h"
+
+struct GameSession;
+
+// The session's facts about one point for the unique monsters' rules.
+
+inline constexpr float kWetPrecipitation = 0.3f;
+
+// The weather counts as wet above this precipitation.
+bool UniquePlaceIsWet(const GameSession& session, const Vector3& point);
+
+// The point's two biome ids from the terrain column, the world clock, the weather, the height,
+// the region cell and the zone level; `cosmic` as the caller knows it.
+game::UniqueSpawnContext BuildUniqueSpawnContext(const GameSession& session, const Vector3& point, bool cosmic);

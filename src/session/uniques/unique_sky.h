@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+struct HudMessageList;
+struct SessionUniques;
+
+namespace game {
+struct UniqueRules;
+}
+
+// The crimson moon every frame and the cosmic storm every fixed step, with their announcements.
+
+inline constexpr float kCosmicCheckSeconds = 1.0f;
+inline constexpr char kCrimsonMoonRisesText[] = "Sale la Luna Carmesí: los únicos despiertan y las gemas caen el doble";
+inline constexpr char kCrimsonMoonSetsText[] = "Se pone la Luna Carmesí";
+inline constexpr char kCosmicStormText[] = "Se desata una Tormenta Cósmica del Vacío: los titanes despiertan";
+
+// The moon's flag for this day and hour; a change from the state last announced is announced.
+void UpdateCrimsonMoonFlag(SessionUniques& uniques, std::uint32_t day, float hour, const game::UniqueRules& rules,
+                           HudMessageList& messages);
+
+// Counts the check down by one step; when it runs out, the storm flag is the cosmic period's for
+// the day, the hour, the danger and the weather, announced when it breaks out.
+void StepCosmicStormCheck(SessionUniques& uniques, float stepSeconds, std::uint32_t day, float hour,
+                          std::int32_t danger, bool wet, const game::UniqueRules& rules, HudMessageList& messages);
+
+// The session's forms: the world clock, the rules of the session, the local player's place.
+void UpdateSessionCrimsonMoon(GameSession& session);
+void StepSessionCosmicStorm(GameSession& session);
