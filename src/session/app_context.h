@@ -9,7 +9,9 @@
 #include "core/mods_print.h"
 #include "render/sky_backdrop.h"
 #include "session/drawing/drawing_run_state.h"
+#include "session/forces/force_state.h"
 #include "session/frame/frame_limiter.h"
+#include "session/hits/hit_state.h"
 #include "session/in_game_panels.h"
 #include "session/rules/session_number.h"
 
@@ -84,4 +86,7 @@ struct AppContext {
     SessionNumbering sessionNumbering;
     // The drawing origin and the darkening inside structures, kept from one session to the next.
     DrawingRunState drawing;
+    // The environment forces' message timers and clocks, and the attack hints shown so far.
+    ForcesRunState forces;
+    AttackHintCounts attackHints;
 };

@@ -9,6 +9,8 @@
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
 #include "session/farming/session_farming.h"
+#include "session/forces/force_state.h"
+#include "session/hits/hit_state.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
 #include "session/inventory/inventory_state.h"
@@ -54,6 +56,8 @@ struct GameSession {
     SessionWorld world;
     SessionCreatures creatures;
     SessionPlayer player;
+    SessionForces forces;
+    SessionHits hits;
     SessionHand hand;
     SessionUse use;
     SessionTrade trade;

@@ -93,12 +93,6 @@ void StepCreatureWorld(GameSession& session)
     }
 }
 
-void DrainCreatureHits(GameSession& session)
-{
-    if (session.world.creatureWorld != nullptr)
-        session.world.creatureWorld->playerHits.clear();
-}
-
 void BringSessionBestiary(GameSession& session)
 {
     creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();

@@ -13,9 +13,5 @@ void HandFrameToCreatureWorld(GameSession& session);
 // the overlapping creatures on the player.
 void StepCreatureWorld(GameSession& session);
 
-// The creatures' hits on the player wait for the combat issue's damage rules: they are
-// taken out each frame so that none carries over.
-void DrainCreatureHits(GameSession& session);
-
 // The developer's bestiary key: one creature of every species around the player.
 void BringSessionBestiary(GameSession& session);

@@ -6,6 +6,7 @@
 #include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
 #include "session/game_session.h"
+#include "session/hits/creature_hits.h"
 #include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/panel_keys.h"
@@ -66,7 +67,7 @@ void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
-    DrainCreatureHits(session);
+    RunCreatureHitsStep(session);
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);

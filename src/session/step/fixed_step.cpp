@@ -4,6 +4,7 @@
 #include "rules/combat_rules.h"
 #include "rules/equipment_stats.h"
 #include "rules/race_traits.h"
+#include "session/forces/environment_forces.h"
 #include "session/game_session.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
@@ -59,6 +60,7 @@ void RunPlayerFixedStep(GameSession& session)
     SessionPlayer& player = session.player;
     TakeInput(session);
     bool sprinted = false;
+    PrepareEnvironmentForces(session);
     if (DedicatedServer(session)) {
         ParkServerBody(player.playerBody);
     } else if (session.use.seatedOnFurniture) {
@@ -66,8 +68,10 @@ void RunPlayerFixedStep(GameSession& session)
     } else {
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
+        ApplyForcesBeforeMove(session);
         sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,
                                     player.camera, world, motion);
+        ApplyBossHold(session);
     }
     StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
     const game::CombatRules& combatRules =

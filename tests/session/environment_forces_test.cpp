@@ -1,0 +1,199 @@
+#include "session/forces/environment_forces.h"
+
+#include <gtest/gtest.h>
+
+#include "session/forces/metal_items.h"
+#include "combat_fixture.h"
+
+namespace {
+
+using combat_testing::CombatSession;
+
+TEST(EnvironmentForces, ACurrentTopsThePushUpToItsSpeedAndNeverBeyond)
+{
+    struct Case {
+        float drift;
+        float after;
+    };
+    for (const Case c : {Case{0.0f, 3.0f}, Case{2.0f, 3.0f}, Case{4.0f, 4.0f}, Case{-2.0f, 3.0f}}) {
+        SCOPED_TRACE(c.drift);
+        Vector3 push(c.drift, 0.0f, 0.5f);
+        TopUpPush(push, Vector3(3.0f, 0.0f, 0.0f));
+        EXPECT_NEAR(push.x, c.after, 1e-5f);
+        EXPECT_FLOAT_EQ(push.z, 0.5f) << "across the current nothing changes";
+    }
+    Vector3 still;
+    TopUpPush(still, Vector3(0.005f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(still.x, 0.0f) << "too weak to count";
+}
+
+TEST(EnvironmentForces, ACurrentZoneActsBeforeTheMove)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.player.playerBody.push = Vector3(2.0f, 0.0f, 0.0f);
+    session.forces.queries.currentPush = [](const PhysicsBody&, Vector3& push) {
+        push = Vector3(3.0f, 0.0f, 0.0f);
+        return true;
+    };
+    ApplyForcesBeforeMove(session);
+    EXPECT_NEAR(session.player.playerBody.push.x, 3.0f, 1e-5f) << "one added to a drift of 2";
+}
+
+TEST(EnvironmentForces, MetalItemsAreNamedByTheirIds)
+{
+    for (const char* id : {"iron_helmet", "steel_sword", "chainmail", "gold_ring", "brass_boots"})
+        EXPECT_TRUE(IsMetalItemId(id)) << id;
+    for (const char* id : {"leather_boots", "wooden_shield", "bread", ""})
+        EXPECT_FALSE(IsMetalItemId(id)) << id;
+}
+
+struct MetalCase {
+    int armour;
+    bool held;
+    float pull;  // of a metal pull of 4 along x
+};
+
+// Wears `armour` iron pieces (the rest leather) and holds an iron or a wooden sword.
+void Dress(CombatSession& fixture, int armour, bool held)
+{
+    game::Inventory& inventory = fixture.session.character.hero.inventory;
+    const char* names[] = {"iron_helmet", "iron_chest", "iron_legs", "iron_boots"};
+    const char* plain[] = {"leather_helmet", "leather_chest", "leather_legs", "leather_boots"};
+    for (int position = 0; position < 4; ++position)
+        inventory.equipment[position] = combat_testing::Stack(fixture.AddItem(position < armour ? names[position] : plain[position]), 1);
+    inventory.selectedSlot = 0;
+    inventory.slots[0] = combat_testing::Stack(fixture.AddItem(held ? "iron_sword" : "wooden_sword"), 1);
+}
+
+TEST(EnvironmentForces, AMagnetPullsByTheMetalWornUpToFourPieces)
+{
+    const MetalCase cases[] = {{0, false, 0.0f}, {2, false, 2.0f}, {4, true, 4.0f}, {3, true, 4.0f}, {1, true, 2.0f}};
+    for (const MetalCase& c : cases) {
+        SCOPED_TRACE(c.armour);
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        Dress(fixture, c.armour, c.held);
+        session.forces.queries.pullZones = [](const PhysicsBody&, Vector3& metal, Vector3& general) {
+            metal = Vector3(4.0f, 0.0f, 0.0f);
+            general = Vector3();
+            return true;
+        };
+        ApplyForcesBeforeMove(session);
+        EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
+        ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+        EXPECT_EQ(session.panels.hudMessages.entries[0].text, c.pull > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
+    }
+}
+
+TEST(EnvironmentForces, TwoPullMessagesWithinThirtySecondsShowOnlyTheFirst)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    Dress(fixture, 2, false);
+    bool metalPull = true;
+    session.forces.queries.pullZones = [&metalPull](const PhysicsBody&, Vector3& metal, Vector3&) {
+        metal = Vector3(4.0f, 0.0f, 0.0f);
+        return metalPull;
+    };
+    ApplyForcesBeforeMove(session);
+    Dress(fixture, 0, false);
+    for (int step = 0; step < 60 * 29; ++step) {
+        PrepareEnvironmentForces(session);
+        ApplyForcesBeforeMove(session);
+    }
+    ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+    EXPECT_EQ(session.panels.hudMessages.entries[0].text, kMagnetPullsText);
+    for (int step = 0; step < 60 * 2; ++step) {
+        PrepareEnvironmentForces(session);
+        ApplyForcesBeforeMove(session);
+    }
+    EXPECT_EQ(session.panels.hudMessages.entries.back().text, kMagnetNoMetalText) << "after 30 s the next one shows";
+}
+
+TEST(EnvironmentForces, ALodestonePullsOnlyThreeMetalPiecesOrAMetalBlade)
+{
+    const MetalCase cases[] = {{2, false, 0.0f}, {3, false, 0.5f}, {0, true, 0.5f}};
+    for (const MetalCase& c : cases) {
+        SCOPED_TRACE(c.armour);
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        Dress(fixture, c.armour, c.held);
+        session.player.playerBody.velocity.y = -8.0f;
+        session.forces.queries.lodestone = [](const PhysicsBody&, Vector3& pull) {
+            pull = Vector3(5.0f, 0.0f, 0.0f);
+            return true;
+        };
+        ApplyForcesBeforeMove(session);
+        EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
+        EXPECT_FLOAT_EQ(session.player.playerBody.velocity.y, c.pull > 0.0f ? -1.0f : -8.0f);
+        ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+        EXPECT_EQ(session.panels.hudMessages.entries[0].text,
+                  c.pull > 0.0f ? kLodestonePullsText : kLodestoneNoMetalText);
+    }
+}
+
+TEST(EnvironmentForces, TheRepeatingCorridorWhispersTheSecondTimeAndEveryThirdAfter)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    const Vector3 back(5.0f, 75.0f, 5.0f);
+    session.forces.queries.loopRoom = [&back](const PhysicsBody&, const Vector3&, LoopRoomAnswer& answer) {
+        answer.position = back;
+        answer.kind = 1;
+        return true;
+    };
+    std::vector<int> whispers;
+    for (int time = 1; time <= 8; ++time) {
+        session.panels.hudMessages.entries.clear();
+        ApplyForcesBeforeMove(session);
+        if (!session.panels.hudMessages.entries.empty())
+            whispers.push_back(time);
+        EXPECT_FLOAT_EQ(session.player.playerBody.position.x, 5.0f);
+    }
+    EXPECT_EQ(whispers, (std::vector<int>{2, 5, 8}));
+}
+
+TEST(EnvironmentForces, SkyWindForbidsWingsAndLiftsTowardsItsBase)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    PhysicsBody& body = session.player.playerBody;
+    body.canHover = 1;
+    body.gliding = 1;
+    SkyWindAnswer wind{true, body.position.y + 1.0f, true};
+    session.forces.queries.skyWind = [&wind](const PhysicsBody&, SkyWindAnswer& answer) {
+        answer = wind;
+        return true;
+    };
+    ApplyForcesBeforeMove(session);
+    EXPECT_EQ(body.canHover, 0);
+    EXPECT_EQ(body.gliding, 1) << "the hang glider still flies";
+    EXPECT_FLOAT_EQ(body.velocity.y, 7.5f);
+    EXPECT_FLOAT_EQ(body.glideLift, 12.0f);
+    wind.updraft = false;
+    body.velocity.y = -20.0f;
+    ApplyForcesBeforeMove(session);
+    EXPECT_FLOAT_EQ(body.velocity.y, -9.0f);
+}
+
+TEST(EnvironmentForces, WithoutTheirServicesTheForcesLeaveTheBodyAlone)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    PhysicsBody& body = session.player.playerBody;
+    body.velocity = Vector3(1.0f, -3.0f, 2.0f);
+    const Vector3 position = body.position;
+    for (int step = 0; step < 10; ++step) {
+        PrepareEnvironmentForces(session);
+        ApplyForcesBeforeMove(session);
+        ApplyBossHold(session);
+    }
+    EXPECT_FLOAT_EQ(body.velocity.y, -3.0f);
+    EXPECT_FLOAT_EQ(body.push.x, 0.0f);
+    EXPECT_FLOAT_EQ(body.position.x, position.x);
+    EXPECT_FALSE(session.forces.inDangerZone);
+    EXPECT_TRUE(session.panels.hudMessages.entries.empty());
+}
+
+}  // namespace
