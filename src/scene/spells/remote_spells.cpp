@@ -20,7 +20,9 @@ bool Sane(const Vector3& v) { return Sane(v.x) && Sane(v.y) && Sane(v.z); }
 bool IsAcceptableRemoteEffect(const RemoteSpellEffect& effect)
 {
     if (effect.kind > kRemoteWeaponShot || effect.spell > game::kLastSpell) return false;
-    return Sane(effect.from) && Sane(effect.to) && Sane(effect.direction) && Sane(effect.speed) && Sane(effect.power);
+    // Speed and power are clamped when replayed; they only need to be numbers.
+    return Sane(effect.from) && Sane(effect.to) && Sane(effect.direction) && std::isfinite(effect.speed) &&
+           std::isfinite(effect.power);
 }
 
 bool ReplayRemoteEffect(SpellEffectSystem& remote, const RemoteSpellEffect& effect, const World* world,

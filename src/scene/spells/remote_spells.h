@@ -27,8 +27,8 @@ inline constexpr std::uint8_t kRemoteGroundSpell = 1;
 inline constexpr std::uint8_t kRemoteLevelUp = 2;
 inline constexpr std::uint8_t kRemoteWeaponShot = 3;
 
-// Whether a peer's effect may be replayed: a kind of 0..3, a spell id below 24, and every point
-// and parameter finite and within a million blocks.
+// Whether a peer's effect may be replayed: a kind of 0..3, a spell id below 24, every point
+// finite and within a million blocks, and both parameters finite.
 bool IsAcceptableRemoteEffect(const RemoteSpellEffect& effect);
 
 // Replays the effect on the remote system with the speed held within 0..300 and the power
