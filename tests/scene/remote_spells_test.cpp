@@ -35,6 +35,7 @@ void ExpectWithinCaps(const SpellEffectSystem& system)
     EXPECT_LE(system.arcs.size(), kLightningArcCap);
     EXPECT_LE(system.zones.size(), kSpellZoneCap);
     EXPECT_LE(system.graveHands.size(), kGraveHandCap);
+    EXPECT_LE(system.pendingHits.size(), kSpellHitReserve);
     EXPECT_TRUE(system.blasts.empty()) << "the remote system never breaks blocks";
 }
 
@@ -113,6 +114,7 @@ TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCapAndStepsQuickly)
                 }
             }
         }
+        EXPECT_LE(remote.pendingHits.size(), kSpellHitReserve);
         UpdateParticles(remote, spell_testing::kStep, &world, nullptr, nullptr, &creatures);
         ExpectWithinCaps(remote);
     }

@@ -74,6 +74,8 @@ void SpellEffectSystem::AddGroundMark(const Vector3& position, float radius, flo
 void SpellEffectSystem::AddPendingHit(std::uint8_t kind, const Vector3& point, float radius, std::int32_t targetId,
                                       float scale)
 {
+    // Nobody reads the remote system's hits: a flood of peer effects must not grow the queue.
+    if (remote != 0 && pendingHits.size() >= kSpellHitReserve) return;
     pendingHits.push_back({kind, point, radius, targetId, scale});
 }
 
@@ -117,7 +119,7 @@ bool SpellEffectSystem::FindSpellTarget(const game::CreatureWorld* creatures, co
         if (creatures->GetEntityCentre(picked, centre)) {
             id = picked;
             point = centre;
-            return true;
+            return id != 0;  // 0 names no target
         }
     }
     scratchIds.clear();

@@ -211,7 +211,7 @@ struct SpellEffectSystem {
     std::vector<SpellHit> hits;  // of the current step
     Vector3 viewerPos;
     std::uint8_t viewerKnown = 0;
-    std::vector<SpellHit> pendingHits;  // queued by spawn calls between steps
+    std::vector<SpellHit> pendingHits;  // queued by spawn calls between steps; 64 at most on the remote system
     std::vector<std::int32_t> scratchIds;
     World* world = nullptr;  // not owned; stored by every step
     std::uint8_t chargeElement = 0;
