@@ -39,6 +39,13 @@ public:
     }
     // Pushes the entity away from the point horizontally (bosses and immovable species stay).
     virtual void KnockBack(std::int32_t /*id*/, const Vector3& /*point*/, float /*strength*/) {}
+    // Pushes the creatures and horde units within the radius (not bosses or immovable species)
+    // outward by push (negative pulls), round the centre by swirl and up by lift, all scaled by
+    // 1 - distance / radius. Nothing is pushed until the creatures answer it.
+    virtual void ApplyRadialImpulse(const Vector3& /*centre*/, float /*radius*/, float /*push*/, float /*swirl*/,
+                                    float /*lift*/)
+    {
+    }
     // The creature's one-off flag (false for horde units).
     virtual bool IsOneOff(std::int32_t /*id*/) const { return false; }
     // A creature that belongs to another entity (owner set) or is marked for removal,

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "rules/creature_world.h"
+#include "scene/spells/spell_effect_system.h"
+
+struct World;
+
+// The zone pass of the step: ageing and fading, the particles of each kind, and the strikes of
+// thunderstorms, blizzards, tesla orbs and grave hands, the pull of the shadow vortex and the
+// life drain that follows its victim. The steady area damage is read by the rules instead.
+void UpdateSpellZones(SpellEffectSystem& system, float dt, const World* world, game::CreatureWorld* creatures);
