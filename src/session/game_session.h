@@ -5,12 +5,14 @@
 #include "net/lan_session.h"
 #include "session/app_context.h"
 #include "session/creatures/session_creatures.h"
+#include "session/death/session_death.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
 #include "session/farming/session_farming.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
+#include "session/loot/session_loot.h"
 #include "session/inventory/inventory_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
@@ -58,6 +60,8 @@ struct GameSession {
     SessionTrade trade;
     SessionInventory inventory;
     SessionFarming farming;
+    SessionDeath death;
+    SessionLoot loot;
     SessionRuleState rules;
     SessionPanels panels;
     SessionHud hud;

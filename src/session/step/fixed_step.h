@@ -6,7 +6,3 @@ struct GameSession;
 // server's parked body), then the vitals. Creature hits and the world's forces on the
 // player have no source yet and add nothing.
 void RunPlayerFixedStep(GameSession& session);
-
-// The least form of a death's hand-off: back at the bed or the world's spawn at once,
-// with full health and nothing lost.
-void RespawnAfterDeath(GameSession& session);
