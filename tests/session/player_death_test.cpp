@@ -121,6 +121,39 @@ TEST(PlayerDeath, TheNormalLevelDropsTheCoinShareForTheDeathDropLifetime)
     EXPECT_EQ(empty.Note(), "Normal: no llevabas nada que perder");
 }
 
+TEST(PlayerDeath, ThePurseLosesItsShareToTheGroundOrAllOfItToTheGrave)
+{
+    struct Case {
+        std::uint8_t level;
+        std::uint64_t purse;
+        std::uint64_t left;
+        std::size_t dropped;
+        std::size_t graved;  // coin stacks in the grave: gold, silver, copper
+    } const cases[] = {{1, 151, 76, 1, 0}, {2, 151, 76, 1, 0}, {3, 10203, 0, 0, 3}, {0, 151, 151, 0, 0}};
+    for (const Case& c : cases) {
+        DeathSession fixture;
+        const std::uint16_t silver = fixture.Item("silver_coin", "Moneda de plata");
+        const std::uint16_t gold = fixture.Item("gold_coin", "Moneda de oro");
+        game::PriceRules& prices = fixture.session.rules.files.economy.prices;
+        prices.copperCoin = fixture.coin;
+        prices.silverCoin = silver;
+        prices.goldCoin = gold;
+        fixture.Inventory().SetCoinItems(fixture.coin, silver, gold, 100);
+        fixture.Inventory().purse = c.purse;
+        fixture.Level(c.level);
+        HandleLocalPlayerDeath(fixture.session);
+        EXPECT_EQ(fixture.Inventory().purse, c.left) << int(c.level);
+        EXPECT_EQ(fixture.Drops().size(), c.dropped) << int(c.level);
+        if (c.dropped == 1) {
+            EXPECT_EQ(fixture.Drops()[0].count, 75u);
+        }
+        EXPECT_EQ(fixture.Graves().size(), c.graved > 0 ? 1u : 0u) << int(c.level);
+        if (c.graved == 0) continue;
+        RecoverGraveContents(fixture.session, fixture.Graves()[0], kTombSlots);
+        EXPECT_EQ(fixture.Inventory().purse, c.purse);  // the coins go back into the purse
+    }
+}
+
 TEST(PlayerDeath, AFullInventoryAtTheHardLevelFillsFourGravesAndLeavesTheRestOnTheGround)
 {
     DeathSession fixture;
