@@ -5,6 +5,7 @@
 #include "net/lan_session.h"
 #include "session/app_context.h"
 #include "session/creatures/session_creatures.h"
+#include "session/death/session_death.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
@@ -13,6 +14,7 @@
 #include "session/hits/hit_state.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
+#include "session/loot/session_loot.h"
 #include "session/inventory/inventory_state.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
@@ -63,6 +65,8 @@ struct GameSession {
     SessionTrade trade;
     SessionInventory inventory;
     SessionFarming farming;
+    SessionDeath death;
+    SessionLoot loot;
     SessionRuleState rules;
     SessionUniques uniques;
     SessionPanels panels;

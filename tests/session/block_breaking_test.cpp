@@ -299,6 +299,27 @@ TEST(BreakExtraCells, AChainFollowsTheOreItBrokeUpToItsLength)
     EXPECT_EQ(fixture.At(10, kY + 1, 11), blocks::kStone);
 }
 
+TEST(MineAimedBlock, OnlyBlocksTheWorldMadeAreReportedAsNaturalBreaks)
+{
+    HandFixture fixture;
+    fixture.Put(4, kY, 4, blocks::kFlowerRed);                               // grown there
+    fixture.world.SetBlock(6, kY, 6, blocks::kFlowerRed, nullptr);           // planted by a player
+    std::vector<Vector3i> reported;
+    HandWorld world = fixture.Hand();
+    world.naturalBlockBroken = [&](const Vector3i& cell, std::uint8_t block) {
+        EXPECT_EQ(block, blocks::kFlowerRed);
+        reported.push_back(cell);
+    };
+    HeldTool bare;
+    for (const Vector3i& cell : {Vector3i{4, kY, 4}, Vector3i{6, kY, 6}}) {
+        fixture.hand.mineCooldown = 0.0f;
+        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(cell.x, cell.y, cell.z), bare),
+                  MiningResult::kBroken);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], (Vector3i{4, kY, 4}));
+}
+
 TEST(HitsToBreak, FollowsHardnessAndGrade)
 {
     EXPECT_EQ(HitsToBreak(6.0f, 2), 3u);

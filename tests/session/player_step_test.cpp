@@ -14,13 +14,14 @@
 #include "rules/vitals.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "content/furniture_catalog.h"
 #include "session/app_context.h"
+#include "session/death/player_revival.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "saves/players_file.h"
 #include "session/step/fixed_step.h"
-#include "session/step/player_respawn.h"
 #include "session/step/player_stats_refresh.h"
 #include "session/step/player_vitals.h"
 #include "world/block_ids.h"
@@ -190,13 +191,29 @@ TEST(PlayerStep, FallsHurtOnDryGroundOnlyAndNeverIntoWater)
     }
 }
 
-TEST(PlayerStep, ADeathInLavaRespawnsOnTheBedWithFullHealthAndFreshAir)
+TEST(PlayerStep, ADeathInLavaRespawnsBesideTheBedWithFullHealthAndFreshAir)
 {
     SteppedSession stepped;
     Floor(stepped.TheWorld());
     for (int x = 20; x < 24; ++x)
         for (int z = 20; z < 24; ++z)
             for (int y = kFloorY + 1; y <= kFloorY + 3; ++y) PutBlock(stepped.TheWorld(), x, y, z, blocks::kMagma);
+    // A bed of one cell, standing where the hero's saved bed is.
+    constexpr std::uint16_t kBedItem = 7;
+    game::FurnitureCatalog furniture;
+    game::FurniturePiece bedPiece;
+    bedPiece.id = "bed";
+    bedPiece.use = game::FurnitureUse::kBed;
+    furniture.pieces.push_back(bedPiece);
+    furniture.items.push_back({0, game::kNoFurnitureMaterial, kBedItem});
+    furniture.itemIndex[kBedItem] = 0;
+    stepped.app.furniture = &furniture;
+    PlacedFurniture bed;
+    bed.x = 4;
+    bed.y = kFloorY + 1;
+    bed.z = 5;
+    bed.item = kBedItem;
+    ASSERT_TRUE(stepped.TheWorld().SetPieceBlocks(bed, false, nullptr));
     PlayerWorldRecord saved;
     saved.hasBed = true;
     saved.bedX = 4;
@@ -212,15 +229,17 @@ TEST(PlayerStep, ADeathInLavaRespawnsOnTheBedWithFullHealthAndFreshAir)
     EXPECT_GT(steps, 5 * kStepsPerSecond);
     EXPECT_LT(steps, 7 * kStepsPerSecond);
 
-    RespawnAfterDeath(*stepped.session);  // the death screen's respawn
+    EXPECT_TRUE(RespawnLocalPlayer(*stepped.session));  // the death screen's respawn
     const SessionPlayer& player = stepped.session->player;
     EXPECT_FALSE(player.playerDead);
     EXPECT_EQ(player.playerCombat.health, player.playerCombat.maxHealth);
     EXPECT_LE(player.playerCombat.dotSeconds, 0.0f);
     EXPECT_EQ(player.step.breath.air, 1e9f);
-    EXPECT_FLOAT_EQ(player.playerBody.position.x, 4.5f);
-    EXPECT_FLOAT_EQ(player.playerBody.position.y, kFloorY + 2.0f);
-    EXPECT_FLOAT_EQ(player.playerBody.position.z, 5.5f);
+    // On the floor next to the bed, not on it.
+    EXPECT_FLOAT_EQ(player.playerBody.position.y, kOnFloor);
+    EXPECT_LE(std::abs(player.playerBody.position.x - 4.5f), 1.0f);
+    EXPECT_LE(std::abs(player.playerBody.position.z - 5.5f), 1.0f);
+    EXPECT_FALSE(player.playerBody.position.x == 4.5f && player.playerBody.position.z == 5.5f);
     EXPECT_GT(player.playerCombat.graceTimer, 0.0f);
     stepped.Steps(1);
     EXPECT_EQ(player.step.breath.air, stepped.session->rules.files.player.vitals.air);

@@ -2,6 +2,7 @@
 
 #include "session/capture/capture_step.h"
 #include "session/creatures/creature_world_frame.h"
+#include "session/death/player_death.h"
 #include "session/drawing/debug_overlay.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/events/received_block_events.h"
@@ -33,8 +34,7 @@ void RunFrameStartProbes(GameSession& session)
     RunTestProbes(session, ReadProbeSwitches());
     ApplySessionSettings(session);
 }
-// The grave and the items on the ground are not built yet; the death screen respawns.
-void HandlePlayerDeath(GameSession& /*session*/) {}
+void HandlePlayerDeath(GameSession& session) { HandleLocalPlayerDeath(session); }
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
@@ -73,7 +73,7 @@ void RunFixedStepBody(GameSession& session)
     StepSessionCosmicStorm(session);
 }
 void RunKillRewards(GameSession& /*session*/) {}
-void RunSessionSurface(GameSession& /*session*/) {}
+void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
 void HandToNetworkSession(GameSession& /*session*/) {}
 void TakeReceivedQueues(GameSession& session)
 {

@@ -52,6 +52,17 @@ bool IsHeldLava(const HandWorld& world, const Vector3i& cell, BlockId block)
     return block == blocks::kMagma && world.lava != nullptr && world.lava->levels.count(MakeCellKey(cell)) != 0;
 }
 
+bool PlacedByPlayer(const World& world, const Vector3i& cell, BlockId block)
+{
+    BlockId edited = blocks::kAir;
+    return world.FindEditedBlock(cell.x, cell.y, cell.z, edited) && edited == block;
+}
+
+void TellNaturalBreak(HandWorld& world, const Vector3i& cell, BlockId block, bool placed)
+{
+    if (!placed && world.naturalBlockBroken) world.naturalBlockBroken(cell, block);
+}
+
 void DropCellItem(HandWorld& world, const Vector3i& cell, BlockId block)
 {
     if (IsHeldLava(world, cell, block)) return;
@@ -199,9 +210,11 @@ void BreakBlock(HandWorld& world, const Vector3i& cell)
 {
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     const Vector3i containerCell = ContainerCell(world.world, cell);
+    const bool placed = PlacedByPlayer(world.world, cell, block);
     world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
     DropCellItem(world, cell, block);
     SpillWhatTheWriteRemoved(world, block, blocks::kAir, containerCell, PieceItems::kDrop);
+    TellNaturalBreak(world, cell, block, placed);
 }
 
 void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, BlockId id)
@@ -252,8 +265,10 @@ void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const V
     for (const Vector3i& extra : cells) {
         if (!MayExtraCellBreak(world, tool, extra, brokenBlock)) continue;
         const BlockId block = world.world.GetBlock(extra.x, extra.y, extra.z);
+        const bool placed = PlacedByPlayer(world.world, extra, block);
         world.world.SetBlock(extra.x, extra.y, extra.z, blocks::kAir, world.device);
         DropCellItem(world, extra, block);
+        TellNaturalBreak(world, extra, block, placed);
         // What the write removed stays out of the world's list, not on the ground.
         world.world.marks.removedEntities.clear();
     }

@@ -11,6 +11,7 @@
 #include "session/input/block_placing.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
+#include "session/loot/block_finds.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     tool.item = HeldItem(session);
     tool.level = SelectedStack(session).level;
     HandWorld world = WorldOfHand(session);
+    world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
+        RollBlockBreakFinds(session, cell, block);
+    };
     MineAimedBlock(world, hand, aim, tool);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct HandWorld {
     std::vector<DropRecord>& drops;
     HudMessageList& messages;
     IRenderDevice* device = nullptr;
+    // A block the world made (none a player placed) was broken by the hand; may be empty.
+    std::function<void(const Vector3i& cell, std::uint8_t block)> naturalBlockBroken;
 };
 
 // The view ray of this frame: it starts at the camera (moved up to the eye's point on

@@ -36,5 +36,6 @@ HandWorld WorldOfHand(GameSession& session)
                      &session.world.lava,
                      session.world.drops,
                      session.panels.hudMessages,
-                     session.device != nullptr ? session.device->get() : nullptr};
+                     session.device != nullptr ? session.device->get() : nullptr,
+                     {}};
 }

@@ -8,7 +8,6 @@
 #include "session/game_session.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
-#include "session/step/player_respawn.h"
 #include "session/step/player_vitals.h"
 #include "session/step/step_input.h"
 #include "session/use/seats_and_beds.h"
@@ -87,16 +86,4 @@ void RunPlayerFixedStep(GameSession& session)
     const game::CombatStats computed = ComputeStatsNow(session, combatRules);
     vitals.computedStats = &computed;
     StepPlayerVitals(player, vitals);
-}
-
-void RespawnAfterDeath(GameSession& session)
-{
-    if (session.world.world == nullptr || !session.player.playerDead)
-        return;
-    const game::CombatRules& combatRules =
-        session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
-    const std::optional<Vector3i> point =
-        session.use.hasRespawnPoint ? std::optional<Vector3i>(session.use.respawnPoint) : std::nullopt;
-    RespawnPlayer(session.player, RespawnPosition(*session.world.world, point, session.world.savedPlayer),
-                  combatRules.respawnGrace);
 }

@@ -3,11 +3,9 @@
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "session/game_session.h"
-#include "session/step/fixed_step.h"
+#include "session/death/player_revival.h"
 
 namespace {
-
-constexpr std::uint8_t kPermanentDeathDifficulty = 4;  // hardcore
 
 // Only the keys the screen may answer to are taken, so Esc still reaches the other screens.
 DeathScreenKeys TakeKeys(platform::AppWindow& window, float deathScreenTime)
@@ -20,6 +18,15 @@ DeathScreenKeys TakeKeys(platform::AppWindow& window, float deathScreenTime)
         keys.confirm = enter || click;
     }
     return keys;
+}
+
+// A respawn the player left during its loading wait ends the session, and the program
+// too when the window was closed.
+void Respawn(GameSession& session)
+{
+    if (RespawnLocalPlayer(session)) return;
+    session.flow.leaveRequested = true;
+    if (session.flow.closedWhileLoading) session.flow.quitRequested = true;
 }
 
 }  // namespace
@@ -44,20 +51,20 @@ void RunDeathScreenInput(GameSession& session)
     const bool dead = session.player.playerDead;
     if (session.window == nullptr || session.server.config != nullptr) {
         upkeep.deathScreenTime = 0.0f;
-        if (dead) RespawnAfterDeath(session);
+        if (dead) Respawn(session);
         return;
     }
     const bool open = session.panels.pauseMenuOpen;
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
     const DeathScreenKeys keys =
         dead && !open ? TakeKeys(*session.window, upkeep.deathScreenTime + frameSeconds) : DeathScreenKeys{};
-    const bool permanent = session.rules.death.deathDifficulty >= kPermanentDeathDifficulty;
+    const bool permanent = session.character.hero.fallen;
     switch (StepDeathScreen(upkeep.deathScreenTime, dead, open, permanent, keys, frameSeconds)) {
         case DeathScreenAnswer::kOpenPauseMenu:
             session.panels.pauseMenuOpen = true;
             break;
         case DeathScreenAnswer::kRespawn:
-            RespawnAfterDeath(session);
+            Respawn(session);
             break;
         case DeathScreenAnswer::kLeave:
             session.flow.leaveRequested = true;

@@ -1,5 +1,6 @@
 #include "session/use/use_seams.h"
 
+#include "session/death/graves.h"
 #include "session/game_session.h"
 #include "session/trade/session_trade.h"
 
@@ -12,7 +13,10 @@ bool IsRidingVehicle(const GameSession& /*session*/) { return false; }
 
 void UseTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
 void AddPlacedTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
-void RecoverGrave(GameSession& /*session*/, const Vector3i& /*cell*/, std::uint8_t /*graveKind*/) {}
+void RecoverGrave(GameSession& session, const Vector3i& cell, std::uint8_t graveKind)
+{
+    RecoverGraveContents(session, cell, graveKind);
+}
 
 std::uint8_t TryWakeUniqueAtAltar(GameSession& /*session*/, std::uint16_t /*item*/, const Vector3& /*point*/,
                                   std::string& /*uniqueName*/)
@@ -29,6 +33,10 @@ void OpenFineNotice(GameSession& /*session*/, const WantedFine& /*fine*/) {}
 bool IsSettlementFireProtected(const GameSession& /*session*/, const Vector3i& /*cell*/) { return false; }
 
 void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/) {}
+void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/,
+                      std::uint64_t /*amount*/)
+{
+}
 
 // No weather runs in the session yet: automatic and dry.
 SleepWeather CurrentSleepWeather(const GameSession& /*session*/) { return {}; }

@@ -6,6 +6,7 @@
 #include "content/item_definition.h"
 #include "session/game_session.h"
 #include "session/input/held_item.h"
+#include "session/loot/chest_filling.h"
 #include "session/use/door_use.h"
 #include "session/use/look_target.h"
 #include "session/use/seats_and_beds.h"
@@ -140,6 +141,7 @@ bool UseLookTarget(GameSession& session, const LookTarget& target)
         return true;
     }
     if (target.kind == LookKind::kChest) {
+        FillChestOnFirstOpen(session, target.hit.cell);
         OpenSharedContainer(session, target.hit.cell, kChestKind, "Cofre");
         return true;
     }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/vector_math.h"
+
+// What the session keeps for the world's loot: the loot generator's draw state, the
+// dungeon treasures already claimed, and the questions about where a generated chest
+// stands. The generator's dungeon plans and building definitions live in a layer above
+// the session, so those questions are function objects the application binds; left
+// empty, every chest counts as standing in the open.
+
+// What the dungeon plans near a chest say of it.
+struct DungeonChestSite {
+    enum class Kind : std::uint8_t {
+        kNone,   // no room of any plan holds it
+        kTrap,   // it stands on a trap's trigger: never filled
+        kCrypt,  // a crypt room: filled only when its arena is won
+        kRoom,   // any other room
+    };
+    Kind kind = Kind::kNone;
+    std::int32_t level = 1;       // the plan's zone level (1 without a definition)
+    std::uint64_t planKey = 0;
+    std::string dungeonId;        // the plan's dungeon definition id
+};
+
+// The village building whose footprint holds a chest.
+struct VillageChestSite {
+    std::string structureName;
+    std::string faction;
+};
+
+struct ChestSiteQueries {
+    std::function<DungeonChestSite(const Vector3i& chest)> dungeonAt;
+    std::function<std::optional<VillageChestSite>(const Vector3i& chest)> villageAt;
+};
+
+// A dungeon's treasure state; -1 when it has been taken.
+struct ClaimedTreasure {
+    std::uint64_t planKey = 0;
+    std::int32_t state = 0;
+};
+inline constexpr std::int32_t kTreasureTaken = -1;
+
+struct SessionLoot {
+    std::uint32_t random = 0;  // the draw state of every loot roll
+    std::vector<ClaimedTreasure> claimedTreasures;
+    ChestSiteQueries sites;
+};

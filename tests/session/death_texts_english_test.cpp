@@ -1,0 +1,30 @@
+// The texts of deaths, graves and respawns have English.
+#include <gtest/gtest.h>
+
+#include "session/death/death_texts.h"
+#include "session/death/graves.h"
+#include "session/death/player_revival.h"
+#include "support/english_expectation.h"
+
+namespace {
+
+class DeathTextsInEnglish : public testing_support::ShippedEnglishTest {};
+
+TEST_F(DeathTextsInEnglish, TheDeathScreenLinesOfEveryLevel)
+{
+    const Vector3i grave{-12, 70, 345};
+    for (std::uint8_t level = 0; level <= 4; ++level) {
+        ExpectEnglish(DeathScreenText(level, "", nullptr));
+        ExpectEnglish(DeathScreenText(level, "3 Slime", &grave));
+    }
+}
+
+TEST_F(DeathTextsInEnglish, TheGraveRespawnAndEchoMessages)
+{
+    for (const char* text : {kGraveMissingText, kGraveRecoveredText, kGraveMarkerName, kDeathDropMarkerName,
+                             kBedGoneText, kRespawnStepName, "Tu eco", "Tu eco anterior se pierde para siempre",
+                             "Recuperas tu eco: +80 de experiencia"})
+        ExpectEnglish(text);
+}
+
+}  // namespace
