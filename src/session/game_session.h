@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/commands/session_commands_state.h"
 #include "session/creatures/session_creatures.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
@@ -63,6 +64,7 @@ struct GameSession {
     SessionHud hud;
     SessionSaving saving;
     SessionMenus menus;
+    SessionCommands commands;
     SessionUpkeep upkeep;
     SessionView view;
     SessionPanelKeys panelKeys;
