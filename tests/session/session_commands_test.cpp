@@ -154,4 +154,27 @@ TEST(SessionCommands, TheConsolesWorldCommandsRunWithCheats)
     EXPECT_EQ(rig.handled.back().group, CommandGroup::kOperator);
 }
 
+TEST(SessionCommands, ReceivedRecordsAreDrainedEachFrame)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    CommandTextMessage status;
+    status.kind = CommandTextKind::kOperatorStatus;
+    status.flag = 1;
+    const auto statusBytes = EncodeCommandText(status);
+    ChatRecord line;
+    line.senderSlot = 2;
+    line.name = "Bea";
+    line.text = "hola";
+    const auto lineBytes = EncodeChatRecord(line);
+    session.commands.received.commandTexts.emplace_back(statusBytes.begin(), statusBytes.end());
+    session.commands.received.chatRecords.emplace_back(lineBytes.begin(), lineBytes.end());
+    RunSessionCommands(session);
+    EXPECT_TRUE(session.commands.clientOperator);
+    EXPECT_TRUE(session.commands.received.commandTexts.empty());
+    ASSERT_EQ(session.commands.chat.log.size(), 1u);
+    EXPECT_EQ(session.commands.chat.log[0].name, "Bea");
+}
+
 }  // namespace

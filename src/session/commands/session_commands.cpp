@@ -132,14 +132,20 @@ void SendLocalChatLine(GameSession& session, std::uint8_t kind, std::string_view
 void RunSessionCommands(GameSession& session)
 {
     BindSessionSeams(session);
-    ChatCommandContext context = SessionCommandContext(session);
     SessionCommands& commands = session.commands;
-    // Personal creative mode comes with the cheat commands; nothing to switch off yet.
-    DrainCommandTexts(context, commands.received.commandTexts, {});
-    RunOperatorStatus(context, commands.operatorStatus, static_cast<float>(session.timing.frameDt));
-    ChatLineContext chat = SessionChatContext(session);
-    DrainChatRecords(chat, commands.received.chatRecords);
-    AgeChatShows(commands.chat, static_cast<float>(session.timing.frameDt));
+    const float frameSeconds = static_cast<float>(session.timing.frameDt);
+    // Only a host tells operators; without messages or a host nothing is built this frame.
+    if (!commands.received.commandTexts.empty() || session.lanSession.Role() == kLanRoleHost) {
+        ChatCommandContext context = SessionCommandContext(session);
+        // Personal creative mode comes with the cheat commands; nothing to switch off yet.
+        DrainCommandTexts(context, commands.received.commandTexts, {});
+        RunOperatorStatus(context, commands.operatorStatus, frameSeconds);
+    }
+    if (!commands.received.chatRecords.empty()) {
+        ChatLineContext chat = SessionChatContext(session);
+        DrainChatRecords(chat, commands.received.chatRecords);
+    }
+    AgeChatShows(commands.chat, frameSeconds);
 }
 
 void RunRankingMilestones(GameSession& session)
