@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/commands/session_commands_state.h"
 #include "session/creatures/session_creatures.h"
 #include "session/death/session_death.h"
 #include "session/drawing/session_view.h"
@@ -73,6 +74,7 @@ struct GameSession {
     SessionHud hud;
     SessionSaving saving;
     SessionMenus menus;
+    SessionCommands commands;
     SessionUpkeep upkeep;
     SessionView view;
     SessionPanelKeys panelKeys;

@@ -123,6 +123,22 @@ TEST(GameProgram, TheServerCreatesItsWorldObeysSaveAndStopAndLeavesNoLock)
     EXPECT_EQ(testing_support::ReadBytes(root.Path() / "servidor_ordenes_hechas.txt"), "save\r\n\r\nstop\n");
 }
 
+TEST(GameProgram, TheServerConsoleTalksInTheChatAndRunsCommands)
+{
+    TempFolder root;
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    WriteServerOrders(root.Path(), "say hola a todos\nsay\nhora 12\ninvocar nadie lobo\nstop\n");
+    const ProgramRun run = RunServer(root.Path(), {"--lang", "es"});
+    ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, "<Servidor> hola a todos\n"));
+    EXPECT_TRUE(Contains(run.standardOutput, "Uso: say <texto>\n"));
+    EXPECT_TRUE(Contains(run.standardOutput, "No hay nadie que se llame «nadie». Mira con list.\n"));
+    EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()),
+                                {"Chat: <Servidor> hola a todos", "Comando: /hora 12", "Servidor: se cierra (orden stop)"}))
+        << JoinedLines(LogLines(root.Path()));
+}
+
 TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
 {
     TempFolder root;

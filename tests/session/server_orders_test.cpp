@@ -13,6 +13,7 @@ struct Recorded {
     std::vector<std::string> saves;
     std::string replies;
     int stops = 0;
+    std::vector<std::string> said, worldCommands, operatorCommands, spawns;
 };
 
 ServerOrderActions RecordInto(Recorded& recorded)
@@ -21,6 +22,13 @@ ServerOrderActions RecordInto(Recorded& recorded)
         [&recorded](std::string_view reason) { recorded.saves.emplace_back(reason); },
         [&recorded](std::string_view text) { recorded.replies += text; },
         [&recorded] { ++recorded.stops; },
+        [&recorded](std::string_view text) { recorded.said.emplace_back(text); },
+        [&recorded](std::string_view line) { recorded.worldCommands.emplace_back(line); },
+        [&recorded](std::string_view line) { recorded.operatorCommands.emplace_back(line); },
+        [&recorded](std::string_view argument) {
+            recorded.spawns.emplace_back(argument);
+            return argument == "nadie lobo" ? std::string("No hay nadie\n") : std::string();
+        },
     };
 }
 
@@ -47,6 +55,20 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
         for (const std::string& reason : recorded.saves)
             EXPECT_EQ(reason, "orden save del servidor");
     }
+}
+
+TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
+{
+    Recorded recorded;
+    for (const char* line : {"say hola a todos", "say", "hora 12", "time noche", "clima lluvia", "weather auto",
+                             "invocar Ana lobo 3", "spawn nadie lobo", "op Bea", "operador Bea quitar", "Hora 3"})
+        RunServerOrder(line, RecordInto(recorded));
+    EXPECT_EQ(recorded.said, std::vector<std::string>{"hola a todos"});
+    EXPECT_EQ(recorded.worldCommands,
+              (std::vector<std::string>{"hora 12", "time noche", "clima lluvia", "weather auto"}));
+    EXPECT_EQ(recorded.spawns, (std::vector<std::string>{"Ana lobo 3", "nadie lobo"}));
+    EXPECT_EQ(recorded.operatorCommands, (std::vector<std::string>{"op Bea", "operador Bea quitar"}));
+    EXPECT_EQ(recorded.replies, "Uso: say <texto>\nNo hay nadie\nNo conozco «Hora». Escribe help.\n");
 }
 
 TEST(ServerOrders, AQuitEndsTheLoopToo)

@@ -1,6 +1,7 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
+#include "session/commands/session_commands.h"
 #include "session/creatures/creature_world_frame.h"
 #include "session/death/player_death.h"
 #include "session/drawing/debug_overlay.h"
@@ -41,8 +42,9 @@ void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
 void UpdateAudio(GameSession& /*session*/, double /*seconds*/) {}
 void ResetMusicState(GameSession& /*session*/) {}
 void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
-void RunGuestCommandsAndOperators(GameSession& /*session*/) {}
-void RunPlayRecordAndHostLoss(GameSession& /*session*/) {}
+void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
+// The ranking milestones; the host loss and the link check are not built yet.
+void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(session); }
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }

@@ -7,8 +7,9 @@
 struct GameSession;
 struct SessionFlow;
 
-// The dedicated server's console orders, taken once per frame. Built: `save` and `stop`;
-// every other word is answered as unknown until the rest of the orders come.
+// The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
+// and the orders that run as slash commands (`hora`, `clima`, `invocar`, `op`); every other
+// word is answered as unknown until the rest of the orders come.
 
 inline constexpr char kServerSaveReason[] = "orden save del servidor";
 
@@ -17,7 +18,15 @@ struct ServerOrderActions {
     std::function<void(std::string_view reason)> save;
     std::function<void(std::string_view text)> reply;  // to the console
     std::function<void()> stop;                         // end the session as a quit
+    std::function<void(std::string_view text)> say;     // a chat line from "Servidor"
+    // "/" and the line as a slash command, with the world's cheats on for the call.
+    std::function<void(std::string_view line)> worldCommand;
+    std::function<void(std::string_view line)> operatorCommand;  // "/" and the line
+    // The spawn command at a player's position; the console's answer, empty when it ran.
+    std::function<std::string(std::string_view argument)> spawnNearPlayer;
 };
+
+inline constexpr char kServerSayUsage[] = "Uso: say <texto>\n";
 
 // One order line: the word before the first space, the rest its argument.
 void RunServerOrder(std::string_view line, const ServerOrderActions& actions);

@@ -1,0 +1,125 @@
+#include "session/commands/chat_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "panels_fixture.h"
+
+namespace {
+
+struct ChatRig {
+    std::vector<std::string> blocked;
+    std::vector<std::string> stickerIds{"feliz", "triste"};
+    ChatShowState shown;
+    std::string console;
+    std::vector<ChatRecord> sentRecords;
+    bool dedicated = false;
+
+    ChatLineContext Context()
+    {
+        CommandOutput output;
+        output.addChatLogLine = [this](std::string_view name, std::string_view text, std::uint32_t colour) {
+            AppendChatLogLine(shown.log, name, text, colour);
+        };
+        output.consoleWrite = [this](std::string_view text) { console += text; };
+        return ChatLineContext{blocked, stickerIds, shown, output, dedicated};
+    }
+    CommandNetwork Network(std::uint8_t role, std::uint8_t ownSlot)
+    {
+        CommandNetwork network;
+        network.role = role;
+        network.ownSlot = ownSlot;
+        network.sendChatRecord = [this](const ChatRecord& record) { sentRecords.push_back(record); };
+        return network;
+    }
+};
+
+TEST(ChatLines, BlockingAnaHidesAna)
+{
+    ChatRig rig;
+    rig.blocked = {"ANA"};
+    ChatLineContext context = rig.Context();
+    const std::size_t mark = GetRecentLogLines().size();
+    AddChatLine(context, kChatKindText, 2, "Ána", "hola");
+    AddChatLine(context, kChatKindSticker, 2, " ána", "feliz");
+    EXPECT_TRUE(rig.shown.log.empty());
+    EXPECT_TRUE(rig.shown.bubbles.empty());
+    EXPECT_TRUE(rig.shown.stickers.empty());
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Chat:"), 0);
+
+    AddChatLine(context, kChatKindText, 3, "Bea", "hola");
+    ASSERT_EQ(rig.shown.log.size(), 1u);
+    EXPECT_EQ(rig.shown.log[0].name, "Bea");
+    EXPECT_EQ(rig.shown.log[0].colour, ChatNameColour("Bea"));
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Chat: <Bea> hola"), 1);
+}
+
+TEST(ChatLines, StickersAndBubblesKeepOneEntryPerPlayer)
+{
+    ChatRig rig;
+    ChatLineContext context = rig.Context();
+    AddChatLine(context, kChatKindSticker, 4, "Bea", "feliz");
+    rig.shown.stickers[0].age = 2.0f;
+    AddChatLine(context, kChatKindSticker, 4, "Bea", "triste");
+    ASSERT_EQ(rig.shown.stickers.size(), 1u);
+    EXPECT_EQ(rig.shown.stickers[0].sticker, 1);
+    EXPECT_EQ(rig.shown.stickers[0].age, 0.0f);
+    AddChatLine(context, kChatKindSticker, 4, "Bea", "desconocido");
+    EXPECT_EQ(rig.shown.stickers[0].sticker, 1);  // an unknown sticker shows nothing
+
+    AddChatLine(context, kChatKindText, 4, "Bea", "uno");
+    rig.shown.bubbles[0].seconds = 1.0f;
+    AddChatLine(context, kChatKindText, 4, "Bea", "dos");
+    AddChatLine(context, kChatKindText, 5, "Cris", "tres");
+    ASSERT_EQ(rig.shown.bubbles.size(), 2u);
+    EXPECT_EQ(rig.shown.bubbles[0].text, "dos");
+    EXPECT_EQ(rig.shown.bubbles[0].seconds, 6.0f);
+    EXPECT_EQ(rig.shown.bubbles[0].totalSeconds, 6.0f);
+    EXPECT_TRUE(rig.console.empty());  // only the dedicated server echoes
+}
+
+TEST(ChatLines, TheDedicatedServersConsole)
+{
+    ChatRig rig;
+    rig.dedicated = true;
+    ChatLineContext context = rig.Context();
+    AddChatLine(context, kChatKindText, 2, "Bea", "hola a todos");
+    AddChatLine(context, kChatKindSticker, 2, "Bea", "feliz");
+    AddChatLine(context, kChatKindSticker, 2, "Bea", "nada");
+    EXPECT_EQ(rig.console, "<Bea> hola a todos\n[sticker] Bea: feliz\n");
+}
+
+TEST(ChatLines, ColoursAreTheSameEverywhere)
+{
+    // FNV-1a of "a" is 0xE40C292C: low bits 4.
+    EXPECT_EQ(ChatNameColour("a"), 0xFF78E6FFu);
+    EXPECT_EQ(ChatNameColour("Bea"), ChatNameColour(std::string("Bea")));
+    std::vector<ChatLogLine> log;
+    for (int i = 0; i < 70; ++i)
+        AppendChatLogLine(log, "", std::to_string(i), 0);
+    ASSERT_EQ(log.size(), 60u);
+    EXPECT_EQ(log.front().text, "10");
+}
+
+TEST(ChatLines, SendingCleansShowsAndSends)
+{
+    ChatRig rig;
+    ChatLineContext context = rig.Context();
+    SendChatLine(context, rig.Network(kLanRoleClient, 6), kChatKindText, "\t" + std::string(130, 'x'), "Bea");
+    ASSERT_EQ(rig.shown.bubbles.size(), 1u);
+    EXPECT_EQ(rig.shown.bubbles[0].slot, 6);
+    EXPECT_EQ(rig.shown.log[0].text.size(), 120u);
+    ASSERT_EQ(rig.sentRecords.size(), 1u);
+    EXPECT_EQ(rig.sentRecords[0].senderSlot, 6);
+    EXPECT_EQ(rig.sentRecords[0].name, "Bea");
+    EXPECT_EQ(rig.sentRecords[0].text.size(), 120u);
+
+    ChatRig solo;
+    ChatLineContext alone = solo.Context();
+    SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, "hola", "Aria");
+    SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, " \n ", "Aria");
+    EXPECT_EQ(solo.shown.log.size(), 1u);
+    EXPECT_TRUE(solo.sentRecords.empty());
+}
+
+}  // namespace

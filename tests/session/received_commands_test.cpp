@@ -1,0 +1,171 @@
+#include "session/commands/received_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "command_rig.h"
+#include "core/log.h"
+#include "panels_fixture.h"
+
+namespace {
+
+using testing_support::CommandRig;
+
+std::vector<std::uint8_t> Bytes(const CommandTextMessage& message)
+{
+    const auto bytes = EncodeCommandText(message);
+    return {bytes.begin(), bytes.end()};
+}
+
+CommandTextMessage Line(std::uint8_t slot, std::string text)
+{
+    CommandTextMessage message;
+    message.kind = CommandTextKind::kCommandLine;
+    message.senderSlot = slot;
+    message.text = std::move(text);
+    return message;
+}
+
+TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
+{
+    CommandRig rig;
+    rig.role = kLanRoleHost;
+    rig.names[0] = "Aria";
+    rig.names[3] = "Bea";
+    ChatCommandContext context = rig.Context();
+    std::vector<std::vector<std::uint8_t>> queue;
+    queue.push_back(Bytes(Line(3, "/reportar Aria spam\n[00:00:00] Comando: /op Bea\x1b[2J")));
+    queue.push_back(Bytes(Line(0, "/reportar Aria spam")));  // not from a client
+    queue.push_back(Bytes(Line(3, "hola")));                 // not a command
+    auto far = Bytes(Line(3, "/reportar Aria x"));
+    far[6] = 40;
+    queue.push_back(far);
+    const std::size_t mark = GetRecentLogLines().size();
+    DrainCommandTexts(context, queue, {});
+    EXPECT_TRUE(queue.empty());
+    ASSERT_EQ(rig.handled.size(), 1u);
+    EXPECT_EQ(rig.handled[0].group, CommandGroup::kReport);
+    EXPECT_EQ(rig.handled[0].arguments,
+              (std::vector<std::string>{"Aria", "spam[00:00:00]", "Comando:", "/op", "Bea[2J"}));
+    EXPECT_EQ(context.senderSlot, 0);
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
+    for (const std::string& line : GetRecentLogLines())
+        EXPECT_EQ(line.find('\x1b'), std::string::npos);
+}
+
+TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
+{
+    CommandRig rig;
+    rig.role = kLanRoleClient;
+    rig.clientState = kLanClientConnected;
+    std::vector<Vector3> moves;
+    ChatCommandContext context = rig.Context();
+    context.handlers.teleportPlayer = [&moves](const Vector3& target, bool) { moves.push_back(target); };
+    int creativeEnded = 0;
+    const std::function<void()> endCreative = [&creativeEnded] { ++creativeEnded; };
+
+    CommandTextMessage reply;
+    reply.text = "Mundo\x07 guardado (operador)";
+    CommandTextMessage move;
+    move.kind = CommandTextKind::kTeleport;
+    move.target = {1, 2, 3};
+    move.text = "Aria te lleva junto a Cris";
+    CommandTextMessage lost = move;
+    lost.target.y = std::numeric_limits<float>::quiet_NaN();
+    lost.text.clear();
+    CommandTextMessage status;
+    status.kind = CommandTextKind::kOperatorStatus;
+    status.flag = 1;
+    CommandTextMessage forged = Line(0, "/dar oro");  // a client runs no command lines
+    std::vector<std::vector<std::uint8_t>> queue{Bytes(reply), Bytes(move), Bytes(lost), Bytes(status),
+                                                 Bytes(forged)};
+    const std::size_t mark = GetRecentLogLines().size();
+    DrainCommandTexts(context, queue, endCreative);
+    EXPECT_EQ(rig.chatLog, (std::vector<std::string>{"Mundo guardado (operador)", "Aria te lleva junto a Cris"}));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].z, 3.0f);
+    EXPECT_TRUE(rig.clientOperator);
+    EXPECT_TRUE(rig.handled.empty());
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Operador: sí (lo dice el anfitrión)"), 1);
+
+    status.flag = 0;
+    queue = {Bytes(status), Bytes(status)};
+    DrainCommandTexts(context, queue, endCreative);
+    EXPECT_FALSE(rig.clientOperator);
+    EXPECT_EQ(creativeEnded, 1);
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Operador: no"), 1);
+}
+
+TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)
+{
+    CommandRig rig;
+    rig.role = kLanRoleHost;
+    rig.names[0] = "Aria";
+    rig.names[3] = "Bea";
+    rig.names[31] = "Cris";
+    rig.world.operators = {"bea"};
+    ChatCommandContext context = rig.Context();
+    OperatorStatusState state;
+    const auto sentTo = [&rig] {
+        std::vector<std::pair<std::int32_t, int>> sent;
+        for (const auto& s : rig.sent)
+            sent.emplace_back(s.slot, s.message.flag);
+        rig.sent.clear();
+        return sent;
+    };
+    RunOperatorStatus(context, state, 0.1f);
+    EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{3, 1}, {31, 0}}));
+    RunOperatorStatus(context, state, 5.0f);
+    EXPECT_TRUE(sentTo().empty());
+    RunOperatorStatus(context, state, 5.4f);  // the timer restarts: operators hear it again
+    EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{3, 1}}));
+    EXPECT_FLOAT_EQ(state.timer, kOperatorStatusSeconds);
+
+    rig.world.operators.clear();
+    rig.names[31].clear();
+    RunOperatorStatus(context, state, 0.1f);
+    EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{3, 0}}));
+    rig.names[31] = "Cris";  // a slot taken again hears its status afresh
+    RunOperatorStatus(context, state, 0.1f);
+    EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{31, 0}}));
+    for (const auto& s : rig.sent)
+        EXPECT_EQ(s.message.kind, CommandTextKind::kOperatorStatus);
+
+    CommandRig solo;
+    ChatCommandContext alone = solo.Context();
+    RunOperatorStatus(alone, state, 20.0f);
+    EXPECT_TRUE(solo.sent.empty());
+}
+
+TEST(ReceivedCommands, ChatRecordsAreCheckedAndCleaned)
+{
+    std::vector<std::string> blocked{"ana"};
+    std::vector<std::string> stickers;
+    ChatShowState shown;
+    CommandOutput output;
+    output.addChatLogLine = [&shown](std::string_view name, std::string_view text, std::uint32_t colour) {
+        AppendChatLogLine(shown.log, name, text, colour);
+    };
+    ChatLineContext context{blocked, stickers, shown, output, false};
+    const auto record = [](std::uint8_t slot, std::string name, std::string text) {
+        ChatRecord r;
+        r.senderSlot = slot;
+        r.name = std::move(name);
+        r.text = std::move(text);
+        const auto bytes = EncodeChatRecord(r);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    auto far = record(3, "Bea", "lejos");
+    far[6] = 200;
+    std::vector<std::vector<std::uint8_t>> queue{record(3, "Be\na", "ho\x1b]0;x\x07la"), record(4, "Ána", "oculto"),
+                                                 far};
+    DrainChatRecords(context, queue);
+    ASSERT_EQ(shown.log.size(), 1u);
+    EXPECT_EQ(shown.log[0].name, "Bea");
+    EXPECT_EQ(shown.log[0].text, "ho]0;xla");
+    EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "session/commands/session_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "command_rig.h"
+#include "panels_fixture.h"
+#include "session/commands/console_commands.h"
+#include "session/commands/ranking_marks.h"
+#include "session/panels/chat_line.h"
+
+namespace {
+
+using testing_support::CommandRig;
+using testing_support::PanelsRig;
+
+std::string LastLogText(const GameSession& session)
+{
+    const auto& log = session.commands.chat.log;
+    return log.empty() ? std::string() : log.back().text;
+}
+
+TEST(SessionCommands, TheChatInputRunsCommandsAndSendsLines)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    RunSessionCommands(session);  // binds the chat input's calls
+
+    session.menus.chat.open = true;
+    session.menus.chat.text = "  /dar iron_ingot";
+    SubmitChatLine(session);
+    EXPECT_EQ(LastLogText(session), "Los trucos están desactivados en este mundo: actívalos con /trucos si");
+    ASSERT_EQ(session.character.hero.ranking.commands.size(), 1u);
+    EXPECT_EQ(session.character.hero.ranking.commands[0].text, "dar");
+
+    session.menus.chat.text = "hola\x01 a todos";
+    SubmitChatLine(session);
+    ASSERT_FALSE(session.commands.chat.log.empty());
+    EXPECT_EQ(session.commands.chat.log.back().name, "Aria");
+    EXPECT_EQ(LastLogText(session), "hola a todos");
+    ASSERT_EQ(session.commands.chat.bubbles.size(), 1u);
+    EXPECT_FALSE(session.menus.chat.open);
+
+    session.character.hero.blocked = {"ARIA"};  // even one's own line obeys the list
+    session.menus.chat.text = "otra";
+    SubmitChatLine(session);
+    EXPECT_EQ(LastLogText(session), "hola a todos");
+}
+
+TEST(SessionCommands, BubblesAgeWithTheFrame)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    SendLocalChatLine(session, kChatKindText, "hola");
+    session.timing.frameDt = 4.0;
+    RunSessionCommands(session);
+    ASSERT_EQ(session.commands.chat.bubbles.size(), 1u);
+    RunSessionCommands(session);
+    EXPECT_TRUE(session.commands.chat.bubbles.empty());
+}
+
+TEST(SessionCommands, TheDarkVelkSeamsWriteTheRankingRecord)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    RunSessionCommands(session);
+    session.character.hero.level = 12;
+    ASSERT_TRUE(session.menus.seams.linkToDarkVelk);
+    session.menus.seams.linkToDarkVelk();
+    EXPECT_TRUE(session.character.hero.ranking.hardLinkPresent);
+    EXPECT_EQ(session.character.hero.ranking.hardLinkLevel, 12);
+    ASSERT_TRUE(session.menus.seams.darkVelkTestCheatsAllowed);
+    EXPECT_EQ(session.menus.seams.darkVelkTestCheatsAllowed(), TestCheatsSwitchSet());
+}
+
+TEST(SessionCommands, MilestonesAtTheStartAndOncePerSecond)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    Character& hero = session.character.hero;
+    hero.level = 150;
+    hero.evoTiers = {"a"};
+    session.timing.simDt = 0.6;
+    RunRankingMilestones(session);
+    ASSERT_EQ(hero.ranking.milestones.size(), 2u);  // a record started now: seconds -1
+    EXPECT_EQ(hero.ranking.milestones[0].second, -1.0);
+    hero.level = 210;
+    hero.ranking.seconds = 77.0;
+    RunRankingMilestones(session);
+    ASSERT_EQ(hero.ranking.milestones.size(), 3u);
+    EXPECT_EQ(hero.ranking.milestones[2].first, "level200");
+    EXPECT_EQ(hero.ranking.milestones[2].second, 77.0);
+}
+
+TEST(SessionCommands, TheConsoleFindsThePlayerToSpawnBeside)
+{
+    CommandRig rig;
+    rig.role = kLanRoleHost;
+    rig.dedicated = true;
+    rig.names[2] = "Ana";
+    rig.names[5] = "Ana Maria";
+    rig.positionKnown[5] = true;
+    rig.positions[5] = {100, 80, -40};
+    rig.world.cheats = false;
+    struct Case {
+        const char* argument;
+        std::int32_t slot;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"ANA maria lobo 30", 5, "lobo 30"},
+        {"ana lobo", 2, "lobo"},
+        {"Ana Mariano lobo", 2, "Mariano lobo"},
+        {"nadie lobo", -1, ""},
+        {"ana", 2, ""},
+    };
+    ChatCommandContext context = rig.Context();
+    for (const Case& c : cases) {
+        std::string rest;
+        EXPECT_EQ(FindConsolePlayer(context, c.argument, rest), c.slot) << c.argument;
+        EXPECT_EQ(rest, c.rest) << c.argument;
+    }
+
+    Vector3 seenAt;
+    bool seenCheats = false;
+    context.handlers.cheat = [&](ChatCommandContext& running, const CommandRun& run) {
+        EXPECT_EQ(run.group, CommandGroup::kSpawn);
+        EXPECT_EQ(run.arguments, (std::vector<std::string>{"lobo", "30"}));
+        seenAt = running.bodyPosition;
+        seenCheats = running.world.cheats;
+    };
+    EXPECT_EQ(RunConsoleSpawn(context, "ana MARIA lobo 30"), "");
+    EXPECT_EQ(seenAt.x, 100.0f);
+    EXPECT_TRUE(seenCheats);
+    EXPECT_EQ(rig.body.x, 1.0f);  // both put back
+    EXPECT_FALSE(rig.world.cheats);
+    EXPECT_TRUE(rig.ranking.commands.empty());
+    EXPECT_EQ(RunConsoleSpawn(context, "Ana Maria"), kConsoleSpawnUsage);
+    EXPECT_EQ(RunConsoleSpawn(context, "Nadie lobo"), "No hay nadie que se llame «Nadie». Mira con list.\n");
+}
+
+TEST(SessionCommands, TheConsolesWorldCommandsRunWithCheats)
+{
+    CommandRig rig;
+    rig.dedicated = true;
+    ChatCommandContext context = rig.Context();
+    RunConsoleWorldCommand(context, "hora 12");
+    ASSERT_EQ(rig.handled.size(), 1u);
+    EXPECT_EQ(rig.handled[0].group, CommandGroup::kTime);
+    EXPECT_FALSE(rig.world.cheats);
+    RunChatCommand(context, "/hora 12");  // without the console's switch
+    EXPECT_EQ(rig.handled.size(), 1u);
+    EXPECT_EQ(rig.console, "Los trucos están desactivados en este mundo: actívalos con /trucos si\n");
+    RunConsoleOperatorCommand(context, "operador Bea");
+    EXPECT_EQ(rig.handled.back().group, CommandGroup::kOperator);
+}
+
+TEST(SessionCommands, ReceivedRecordsAreDrainedEachFrame)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    CommandTextMessage status;
+    status.kind = CommandTextKind::kOperatorStatus;
+    status.flag = 1;
+    const auto statusBytes = EncodeCommandText(status);
+    ChatRecord line;
+    line.senderSlot = 2;
+    line.name = "Bea";
+    line.text = "hola";
+    const auto lineBytes = EncodeChatRecord(line);
+    session.commands.received.commandTexts.emplace_back(statusBytes.begin(), statusBytes.end());
+    session.commands.received.chatRecords.emplace_back(lineBytes.begin(), lineBytes.end());
+    RunSessionCommands(session);
+    EXPECT_TRUE(session.commands.clientOperator);
+    EXPECT_TRUE(session.commands.received.commandTexts.empty());
+    ASSERT_EQ(session.commands.chat.log.size(), 1u);
+    EXPECT_EQ(session.commands.chat.log[0].name, "Bea");
+}
+
+}  // namespace
