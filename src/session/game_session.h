@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/combat/session_combat.h"
 #include "session/creatures/session_creatures.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
@@ -53,6 +54,7 @@ struct GameSession {
     SessionWorld world;
     SessionCreatures creatures;
     SessionPlayer player;
+    SessionCombat combat;
     SessionHand hand;
     SessionUse use;
     SessionTrade trade;
