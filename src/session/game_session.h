@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 #include "session/app_context.h"
+#include "session/combat/session_combat.h"
 #include "session/commands/session_commands_state.h"
 #include "session/creatures/session_creatures.h"
 #include "session/death/session_death.h"
@@ -61,6 +62,7 @@ struct GameSession {
     SessionPlayer player;
     SessionForces forces;
     SessionHits hits;
+    SessionCombat combat;
     SessionHand hand;
     SessionUse use;
     SessionTrade trade;

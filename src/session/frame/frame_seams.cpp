@@ -1,6 +1,8 @@
 #include "session/frame/frame_seams.h"
 
 #include "session/capture/capture_step.h"
+#include "session/combat/combat_context.h"
+#include "session/combat/kill_rewards.h"
 #include "session/commands/session_commands.h"
 #include "session/creatures/creature_world_frame.h"
 #include "session/death/player_death.h"
@@ -74,7 +76,12 @@ void RunFixedStepBody(GameSession& session)
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
 }
-void RunKillRewards(GameSession& /*session*/) {}
+// The combat values age by the frame, then the frame's kills become rewards.
+void RunKillRewards(GameSession& session)
+{
+    AgeCombatValues(session, static_cast<float>(session.timing.frameDt));
+    RunSessionKillRewards(session);
+}
 void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
 void HandToNetworkSession(GameSession& /*session*/) {}
 void TakeReceivedQueues(GameSession& session)

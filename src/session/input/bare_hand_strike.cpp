@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "rules/race_traits.h"
+#include "session/combat/combat_context.h"
 #include "session/game_session.h"
 #include "session/step/camera_shake.h"
 #include "session/step/player_stats_refresh.h"
@@ -80,21 +80,12 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     hand.attackCooldown = std::max(hand.attackCooldown, kStrikeRecovery);
 
     game::HitContext context;
-    context.world = session.world.creatureWorld.get();
-    context.species = session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
-    context.rules = session.app.combatRules;
-    context.rng = &hand.strikeRandom;
-    context.bosses = &session.creatures.reactions;
-    GroundDrops& drops = session.world.groundObjects.drops;
-    context.dropItem = [&drops](const Vector3& point, std::uint16_t item, std::uint16_t count) {
-        DropItem(drops, point, item, count);
-    };
-    const game::DamageResult result =
-        game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session),
-                          session.character.hero.level, game::DamageKind::kPhysical, session.player.playerBody.position);
+    BuildHitContext(session, context, true);
+    game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session), session.character.hero.level,
+                      game::DamageKind::kPhysical, session.player.playerBody.position);
+    AfterHit(session, context);
     const game::CombatJuice& juice = session.rules.tuning.juice;
     const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;
     StartCameraShake(session.player.shake, juice, shake, aim.direction);
-    (void)result;
     return true;
 }

@@ -26,7 +26,6 @@ struct SessionHand {
     Vector3i minePos;
     float mineIdle = 0.0f;
     float mineIdleLimit = 1.0f;
-    std::uint32_t strikeRandom = 0x9E3779B9u;  // the draws of the hand's hits (critical hits, loot)
 };
 
 // Hints show at most once in this many seconds.

@@ -7,6 +7,7 @@
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "session/block_queries/station_and_vein_queries.h"
+#include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/inventory/inventory_clicks.h"

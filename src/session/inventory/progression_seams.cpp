@@ -24,7 +24,6 @@ std::vector<std::string> DescribeUpgradeRequirements(const GameSession& /*sessio
 std::int32_t CountBranchMatches(const GameSession& /*session*/, const game::ItemStack& /*stack*/) { return 0; }
 std::int32_t NextEvolutionStep(const GameSession& /*session*/) { return -1; }
 bool HasEvolvedForm(const GameSession& /*session*/) { return false; }
-void GrantPlayerXp(GameSession& /*session*/, std::uint32_t /*points*/) {}
 void SendLocalReply(GameSession& /*session*/, const std::string& /*text*/) {}
 void RefreshPlayerModel(GameSession& /*session*/) {}
 void PlayPanelSound(GameSession& /*session*/, const char* /*sound*/, float /*volume*/) {}

@@ -27,8 +27,6 @@ std::int32_t CountBranchMatches(const GameSession& session, const game::ItemStac
 std::int32_t NextEvolutionStep(const GameSession& session);
 // Whether the character's evolution path resolves to a form.
 bool HasEvolvedForm(const GameSession& session);
-// The player's experience from crafting.
-void GrantPlayerXp(GameSession& session, std::uint32_t points);
 // Sends a reply line to the local player.
 void SendLocalReply(GameSession& session, const std::string& text);
 // The player's model drawn again (armour shown or hidden, the skin in the form).

@@ -1,0 +1,149 @@
+#include "session/combat/kill_rewards.h"
+
+#include <gtest/gtest.h>
+
+#include "kill_fixture.h"
+#include "session/combat/kill_event_message.h"
+#include "session/combat/kill_records.h"
+
+namespace {
+
+using kill_testing::CombatSession;
+using kill_testing::kFloor;
+
+TEST(KillRewards, KillExperienceFollowsTheKindOfCreatureTheDifficultyAndTheCap)
+{
+    game::XpRules rules;
+    rules.maxLevelsPerKill = 0;
+    const game::LevelProgress progress{10, 0};
+    const std::uint64_t levelTen = game::KillXp(10, 0, 10, rules);
+    const std::uint64_t levelForty = game::KillXp(40, 0, 10, rules);
+    const auto share = [](std::uint64_t xp, float part) {
+        return static_cast<std::uint64_t>(std::max<long long>(1, std::llrint(static_cast<double>(xp) * part)));
+    };
+    struct Case {
+        const char* what;
+        KillXpFacts facts;
+        std::uint64_t xp;
+    };
+    const Case cases[] = {
+        {"hostile", {40, 0, 10, false, false, false, 1.0f}, levelForty},
+        {"passive deer of 40 counts at 10", {40, 0, 10, false, true, false, 1.0f}, share(levelTen, rules.passiveShare)},
+        {"town guard", {40, 0, 10, false, false, true, 1.0f}, share(levelTen, rules.townGuardShare)},
+        {"villager", {40, 0, 10, true, false, false, 1.0f}, 0},
+        {"difficulty 0", {40, 0, 10, false, false, false, 0.0f}, 0},
+        {"difficulty 1.5",
+         {40, 0, 10, false, false, false, 1.5f},
+         static_cast<std::uint64_t>(std::llrint(1.5 * static_cast<double>(levelForty)))},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KillExperience(c.facts, progress, rules), c.xp) << c.what;
+
+    rules.maxLevelsPerKill = 2;
+    const game::LevelProgress partway{3, 10};
+    const std::uint64_t twoLevels = game::XpToNextLevel(3, rules) + game::XpToNextLevel(4, rules) - 10;
+    const KillXpFacts huge{400, 4, 3, false, false, false, 1.0f};
+    EXPECT_EQ(KillExperience(huge, partway, rules), twoLevels) << "stops exactly at two levels";
+}
+
+game::KillRecord KillNearPlayer(const CombatSession& fixture, std::uint32_t species, std::uint32_t mask)
+{
+    game::KillRecord record;
+    record.targetId = 77;
+    record.speciesIndex = static_cast<std::int32_t>(species);
+    record.level = 5;
+    record.position = fixture.session.player.playerBody.position + Vector3(3.0f, 0.0f, 0.0f);
+    record.attackerMask = mask;
+    return record;
+}
+
+TEST(KillRewards, AGuestIsRewardedForAHostsKillHeHelpedWith)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    const auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b11), 1);
+    HandleKillEventBytes(session, bytes);
+    ASSERT_EQ(session.combat.receivedKills.size(), 1u);
+    RunSessionKillRewards(session);
+    EXPECT_TRUE(session.combat.receivedKills.empty());
+    EXPECT_GT(session.combat.xpEarned, 0u);
+}
+
+TEST(KillRewards, HostileOrForeignKillEventsGiveNothing)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 1);
+    bytes[7] = 0xFF;
+    bytes[8] = 0xFF;  // species 65535
+    HandleKillEventBytes(session, bytes);
+    // The own slot's kill was rewarded when it was made; slot 2 alone hit the other.
+    HandleKillEventBytes(session, EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 0));
+    HandleKillEventBytes(session, EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b100), 2));
+    EXPECT_TRUE(session.combat.receivedKills.empty());
+    RunSessionKillRewards(session);
+    EXPECT_EQ(session.combat.xpEarned, 0u);
+}
+
+TEST(KillRewards, AUniqueKillThatIsNotOursStillRecordsItsDefeat)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.world.clock.day = 12;
+    std::string defeated;
+    std::uint32_t day = 0;
+    session.combat.hooks.recordUniqueDefeat = [&](const std::string& id, std::int32_t, std::int32_t,
+                                                  std::uint32_t when) {
+        defeated = id;
+        day = when;
+    };
+    game::KillRecord far = KillNearPlayer(fixture, kill_testing::kWraith, 0b10);
+    far.position = far.position + Vector3(500.0f, 0.0f, 0.0f);
+    HandleKillRecord(session, far, 1);
+    EXPECT_TRUE(session.combat.receivedKills.empty());
+    EXPECT_EQ(defeated, "espectro");
+    EXPECT_EQ(day, 12u);
+}
+
+TEST(KillRewards, KillingAUniqueTellsWhenItReturnsAndClosesItsContracts)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    int defeats = 0;
+    session.combat.hooks.recordUniqueDefeat = [&](const std::string&, std::int32_t, std::int32_t, std::uint32_t) {
+        ++defeats;
+    };
+    session.combat.hooks.completeHuntContracts = [](const std::string& id, std::int32_t) {
+        return id == "espectro";
+    };
+    session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kWraith, 1));
+    RunSessionKillRewards(session);
+    EXPECT_EQ(defeats, 1);
+    const std::vector<HudMessage>& shown = session.panels.hudMessages.entries;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "¡Has derrotado a Espectro! Volverá en 7 días o con la Luna Carmesí");
+    EXPECT_EQ(shown[1].text, "Contrato cumplido: Espectro. Cóbralo en un tablón de cacerías");
+}
+
+TEST(KillRewards, ThePetTakesItsShareAndAnnouncesItsLevel)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    std::uint64_t petXp = 0;
+    session.combat.hooks.grantPetXp = [&petXp](std::uint64_t xp) {
+        petXp = xp;
+        return 4;
+    };
+    session.combat.hooks.petName = [] { return std::string("Lobo"); };
+    session.rules.pets.xpShare = 0.5f;
+    session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kBandit, 1));
+    const std::uint64_t xp = KillExperience({5, 0, 1, false, false, false, session.rules.challenge.activeRow.xp},
+                                            session.character.state.experienceCurve, fixture.xpRules);
+    RunSessionKillRewards(session);
+    EXPECT_EQ(petXp, xp / 2);
+    ASSERT_FALSE(session.panels.hudMessages.entries.empty());
+    EXPECT_EQ(session.panels.hudMessages.entries.back().text, "Lobo sube al nivel 4");
+}
+
+}  // namespace
