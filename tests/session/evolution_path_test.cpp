@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "session/progression/evolution_panel.h"
 #include "session/progression/evolution_path.h"
 
 namespace {
@@ -93,6 +94,35 @@ TEST(EvolutionPath, TheHealerAsksThreeThousandCopperPerLevelAndStep)
     EXPECT_EQ(two.lastStep, 750000u);
     EXPECT_EQ(two.allSteps, 1500000u);
     EXPECT_EQ(HealerOffer(0, 1).lastStep, 3000u) << "level 0 counts as 1";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EvolutionPanelLayout, EachBranchTellsWhatTheNextPickWouldMakeOfTheCharacter)
+{
+    const game::EvolutionTable table = ThreeBranches();
+    // A, B, B: picking A ties at 2-2 with A latest, picking C leaves B dominant.
+    const EvolutionPanel panel = BuildEvolutionPanel(Picks({"a", "b", "b"}), &table, 400, false, 1920.0f, 600.0f);
+    EXPECT_EQ(panel.shown, 1);
+    EXPECT_EQ(panel.offeredStep, 3);
+    EXPECT_EQ(panel.stepCounts, (std::array<std::uint32_t, 3>{1, 2, 0}));
+    EXPECT_EQ(panel.branchTexts[0], "forma 3");
+    EXPECT_EQ(panel.branchTexts[1], "forma 8");
+    EXPECT_EQ(panel.branchTexts[2], "forma 8");
+    EXPECT_EQ(panel.formText, "forma 7");
+    EXPECT_EQ(panel.pathText, "100 Alba  ·  200 Bruma  ·  300 Bruma");
+    EXPECT_EQ(panel.width, 1100.0f);
+    EXPECT_EQ(panel.height, 560.0f);
+    EXPECT_EQ(panel.x, 410.0f);
+    EXPECT_EQ(panel.y, 20.0f);
+
+    const EvolutionPanel full = BuildEvolutionPanel(Picks({"a", "a", "a", "a", "a"}), &table, 900, false, 800.0f, 600.0f);
+    EXPECT_EQ(full.offeredStep, -1);
+    EXPECT_EQ(full.neededLevel, 0);
+    EXPECT_EQ(full.branchTexts[1], "forma 4") << "five steps: the last stage of the dominant branch";
+    EXPECT_EQ(BuildEvolutionPanel(Picks({}), nullptr, 900, false, 800.0f, 600.0f).shown, 0);
 }
 
 }  // namespace
