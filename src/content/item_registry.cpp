@@ -22,6 +22,14 @@ const ItemDefinition* ItemRegistry::Get(std::uint16_t index) const
     return index < definitions_.size() ? &definitions_[index] : nullptr;
 }
 
+bool ItemRegistry::SetWeaponDamage(std::uint16_t index, float damage, float secondaryDamage)
+{
+    if (index >= definitions_.size()) return false;
+    definitions_[index].damage = damage;
+    definitions_[index].secondaryDamage = secondaryDamage;
+    return true;
+}
+
 std::uint16_t ItemRegistry::FindByName(std::string_view id) const
 {
     if (idSlots_.empty()) {

@@ -33,6 +33,9 @@ struct ItemRegistry {
     std::uint16_t FindByName(std::string_view id) const;
     // The item the block drops when broken (the id taken modulo 256); kNoItem for none.
     std::uint16_t ItemForBlock(std::uint32_t block) const { return itemForBlock_[block & 0xFFu]; }
+    // Sets a weapon's damage and secondary damage, as zone-scaled weapons follow the
+    // player's zone; false when the index is not below the count.
+    bool SetWeaponDamage(std::uint16_t index, float damage, float secondaryDamage);
 
     // Appends a definition built elsewhere (furniture pieces) and gives its index. A full
     // registry, an empty id or an id already present gives kNoItem and a message; the

@@ -22,6 +22,7 @@
 #include "session/opening/session_world.h"
 #include "session/panels/end_of_frame_state.h"
 #include "session/panels/session_menus.h"
+#include "session/progression/progression_state.h"
 #include "session/rules/session_rule_state.h"
 #include "session/saving/session_saving.h"
 #include "session/run_game.h"
@@ -67,6 +68,7 @@ struct GameSession {
     SessionUse use;
     SessionTrade trade;
     SessionInventory inventory;
+    SessionProgression progression;
     SessionFarming farming;
     SessionDeath death;
     SessionLoot loot;

@@ -352,7 +352,8 @@ TEST(AuthoredContent, CropsFishAndLootTablesAreThere)
 
 // Starting from what the world gives (every block's drop, fish, catches, bait and the chests'
 // loot), crafting at stations one can build reaches every item but the few that come on
-// purpose another way: money, the filled bucket, the jailer's key and raw meat from hunting.
+// purpose another way: money, the filled bucket, the jailer's key, raw meat from hunting, and
+// the branch weapons that evolving gives with their awakened forms.
 TEST(AuthoredContent, NothingIsOutOfReach)
 {
     const AuthoredContent& content = Content();
@@ -366,6 +367,13 @@ TEST(AuthoredContent, NothingIsOutOfReach)
         give(items.ItemForBlock(block));
     for (const char* id : {"copper_coin", "silver_coin", "gold_coin", "water_bucket", "dungeon_key", "raw_meat"})
         give(content.Item(id));
+    for (std::uint16_t i = 0; i < items.Count(); ++i) {
+        const game::ItemDefinition* weapon = items.Get(i);
+        if (weapon->branch.empty() || weapon->awake.empty())
+            continue;
+        give(i);
+        give(items.FindByName(weapon->awake));
+    }
     for (const game::FishDefinition& fish : content.records.fishing.fish)
         give(fish.item);
     for (const auto& entry : content.records.fishing.treasure)

@@ -126,7 +126,8 @@ TEST(ShippedCreatures, EveryRaceHasAFemaleVersion)
     const ShippedRaceRows& rows = RaceRows();
     EXPECT_TRUE(rows.problems.empty()) << JoinedLines(rows.problems);
     ASSERT_EQ(rows.assets.femaleRaceIndex.size(), kRaces.size());
-    ASSERT_EQ(rows.assets.raceDefinitions.size(), 2 * kRaces.size());
+    // Base races, their female versions, then the human's three branches of five forms.
+    ASSERT_EQ(rows.assets.raceDefinitions.size(), 2 * kRaces.size() + game::kEvolutionSlots);
     for (std::size_t race = 0; race < kRaces.size(); ++race) {
         const std::int32_t row = rows.assets.femaleRaceIndex[race];
         ASSERT_GE(row, static_cast<std::int32_t>(kRaces.size())) << race;
@@ -140,12 +141,14 @@ TEST(ShippedCreatures, EveryRaceHasAFemaleVersion)
     }
 }
 
-// The human skin dresses both human rows and is small enough to be sent; no other race has one.
+// The human skin dresses both human rows and the human's evolved forms, and is small enough
+// to be sent; no other race has one.
 TEST(ShippedCreatures, TheHumanSkinDressesBothHumanRows)
 {
     const ShippedRaceRows& rows = RaceRows();
     ASSERT_EQ(rows.assets.raceSkins.size(), rows.assets.raceDefinitions.size());
     int dressed = 0;
+    int dressedForms = 0;
     for (std::size_t row = 0; row < rows.assets.raceDefinitions.size(); ++row) {
         const game::SkinEntry& skin = rows.assets.raceSkins[row];
         const game::SkinPackage& package = rows.assets.raceSkinPackages[row];
@@ -153,7 +156,7 @@ TEST(ShippedCreatures, TheHumanSkinDressesBothHumanRows)
             EXPECT_TRUE(skin.parts.empty()) << rows.assets.raceDefinitions[row].id;
             continue;
         }
-        ++dressed;
+        ++(rows.assets.raceDefinitions[row].evolutionBranch == 0xFF ? dressed : dressedForms);
         EXPECT_EQ(skin.key, "human");
         ASSERT_FALSE(skin.parts.empty());
         EXPECT_NE(skin.id, 0u);
@@ -163,6 +166,7 @@ TEST(ShippedCreatures, TheHumanSkinDressesBothHumanRows)
             EXPECT_LE(file.bytes.size(), 49152u) << file.name;
     }
     EXPECT_EQ(dressed, 2);
+    EXPECT_EQ(dressedForms, static_cast<int>(game::kEvolutionSlots));
 }
 
 TEST(ShippedCreatures, MobsTheWorldNames)

@@ -15,6 +15,7 @@
 #include "session/opening/world_migration_step.h"
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
+#include "session/progression/progression_wiring.h"
 #include "session/rules/rule_set_up.h"
 
 namespace {
@@ -176,6 +177,7 @@ bool RunSetUpPhases(GameSession& session)
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
     RunRestoredProgressPhase(session);
+    WireProgression(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

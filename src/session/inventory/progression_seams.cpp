@@ -2,6 +2,9 @@
 
 #include "content/item_definition.h"
 #include "session/game_session.h"
+#include "session/progression/evolution_steps.h"
+#include "session/progression/player_refresh.h"
+#include "session/progression/session_upgrades.h"
 
 bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack)
 {
@@ -10,20 +13,29 @@ bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack)
     return definition != nullptr && definition->bound;
 }
 
-bool TryUpgradeItem(GameSession& /*session*/, game::ItemStack& /*target*/, game::ItemStack& /*cursor*/,
-                    std::uint32_t /*nearStations*/)
+bool TryUpgradeItem(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
+                    std::uint32_t nearStations)
 {
-    return false;
+    return TryUpgradeInSession(session, target, cursor, nearStations);
 }
 
-std::vector<std::string> DescribeUpgradeRequirements(const GameSession& /*session*/, const game::ItemStack& /*stack*/)
+std::vector<std::string> DescribeUpgradeRequirements(const GameSession& session, const game::ItemStack& stack)
 {
-    return {};
+    return UpgradeLinesInSession(session, stack);
 }
 
-std::int32_t CountBranchMatches(const GameSession& /*session*/, const game::ItemStack& /*stack*/) { return 0; }
-std::int32_t NextEvolutionStep(const GameSession& /*session*/) { return -1; }
-bool HasEvolvedForm(const GameSession& /*session*/) { return false; }
+std::int32_t CountBranchMatches(const GameSession& session, const game::ItemStack& stack)
+{
+    return SessionBranchMatches(session, stack);
+}
+
+std::int32_t NextEvolutionStep(const GameSession& session)
+{
+    std::int32_t neededLevel = 0;
+    return SessionNextEvolutionStep(session, neededLevel);
+}
+
+bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session); }
 void SendLocalReply(GameSession& /*session*/, const std::string& /*text*/) {}
-void RefreshPlayerModel(GameSession& /*session*/) {}
+void RefreshPlayerModel(GameSession& session) { RefreshPlayer(session, true, true); }
 void PlayPanelSound(GameSession& /*session*/, const char* /*sound*/, float /*volume*/) {}

@@ -8,9 +8,9 @@
 
 struct GameSession;
 
-// What the inventory asks of combat and progression, which the session does not hold yet.
-// Each gives the least form: no upgrade takes a click, no requirement lines, no
-// evolution step.
+// What the inventory asks of combat and progression. Upgrades, branches, evolution steps
+// and the player model come from the progression room; experience, replies and sounds
+// keep their least form until their rooms exist.
 
 // A weapon bound to its owner never leaves the player: the item's own bound flag,
 // as the drop key reads it.

@@ -6,6 +6,7 @@
 #include "rules/race_traits.h"
 #include "session/forces/environment_forces.h"
 #include "session/game_session.h"
+#include "session/progression/equipment_recompute.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
 #include "session/step/player_vitals.h"
@@ -36,13 +37,19 @@ const game::RaceTraits* PlayerRace(const GameSession& session)
     return session.app.races != nullptr ? game::FindRace(*session.app.races, session.character.hero.race) : nullptr;
 }
 
-// The stats the character's level and worn equipment give now; the air bonus of the
-// equipment goes to the breath.
+// The stats the character's race, skills, level and equipment give now: the last refresh,
+// taken again when the level changed. Without an item registry, the level and the worn
+// equipment alone; the air bonus of the equipment goes to the breath.
 game::CombatStats ComputeStatsNow(GameSession& session, const game::CombatRules& combatRules)
 {
+    if (session.items != nullptr) {
+        const SessionProgression& progression = session.progression;
+        if (!progression.refreshed || progression.refreshedLevel != session.character.hero.level)
+            RecomputeEquipment(session);
+        return progression.computedStats;
+    }
     static const game::ItemRegistry kNoItems;
-    const game::ItemRegistry& items = session.items != nullptr ? *session.items : kNoItems;
-    const game::EquipmentTotals worn = game::ApplyEquipmentStats(session.character.hero.inventory, items,
+    const game::EquipmentTotals worn = game::ApplyEquipmentStats(session.character.hero.inventory, kNoItems,
                                                                  &session.rules.files.equipmentSets, nullptr);
     session.player.step.extraAirSeconds = worn.stats[game::StatId::kAirTime];
     return game::ComputePlayerCombatStats(session.rules.files.player.stats, session.character.hero.level, worn.stats,

@@ -2,6 +2,7 @@
 
 #include "session/death/graves.h"
 #include "session/game_session.h"
+#include "session/progression/equipment_recompute.h"
 #include "session/trade/session_trade.h"
 
 bool TalkToVillagers(GameSession& /*session*/) { return false; }
@@ -45,5 +46,4 @@ void ClearWeather(GameSession& /*session*/) {}
 
 std::uint32_t RemotePlayersInBed(const GameSession& /*session*/) { return 0; }
 
-// The fixed step computes the stats from the equipment in every step already.
-void RefreshEquipment(GameSession& /*session*/) {}
+void RefreshEquipment(GameSession& session) { RecomputeEquipment(session); }

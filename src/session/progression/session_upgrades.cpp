@@ -1,0 +1,48 @@
+#include "session/progression/session_upgrades.h"
+
+#include "core/log.h"
+#include "core/translation.h"
+#include "session/game_session.h"
+#include "session/inventory/progression_seams.h"
+#include "session/progression/equipment_recompute.h"
+#include "session/progression/item_upgrades.h"
+
+namespace {
+
+UpgradeTables TablesOf(const GameSession& session)
+{
+    return UpgradeTables{*session.items, session.app.recipes, &session.rules.priceBook};
+}
+
+}  // namespace
+
+bool TryUpgradeInSession(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
+                         std::uint32_t stationMask)
+{
+    if (session.items == nullptr) return false;
+    const UpgradeClick click =
+        RunUpgradeClick(TablesOf(session), target, cursor, stationMask, session.progression.upgradeRandom);
+    if (!click.handled) return false;
+    if (!click.message.empty()) PushHudMessage(session.panels.hudMessages, TranslateString(click.message));
+    if (click.sound != nullptr) PlayPanelSound(session, click.sound, click.volume);
+    if (click.burstCount > 0 && session.progression.particleBurst) {
+        const Camera& camera = session.player.camera;
+        const Vector3 forward = CameraForward(camera);
+        const Vector3 point{camera.position.x + forward.x * kUpgradeEffectReach,
+                            camera.position.y + forward.y * kUpgradeEffectReach,
+                            camera.position.z + forward.z * kUpgradeEffectReach};
+        session.progression.particleBurst(point, click.burstBlock, click.burstCount, 1.0f);
+    }
+    if (!click.chatLine.empty() && session.lanSession.Role() != kLanRoleNone && session.menus.seams.sendChatLine)
+        session.menus.seams.sendChatLine(click.chatLine);
+    if (!click.logLine.empty()) LogPrintf("%s", click.logLine.c_str());
+    if (click.changed) RecomputeEquipment(session);
+    return true;
+}
+
+std::vector<std::string> UpgradeLinesInSession(const GameSession& session, const game::ItemStack& target)
+{
+    if (session.items == nullptr) return {};
+    return DescribeUpgradeRequirements(TablesOf(session), target, session.inventory.cursorStack,
+                                       session.inventory.nearStations);
+}
