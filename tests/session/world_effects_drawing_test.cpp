@@ -53,7 +53,8 @@ TEST(WorldEffectsDrawing, ABurningCellAndAFallingColumnNearTheCameraAreDrawnWher
 {
     EffectsSession rig;
     CreateWorldEffectMeshes(rig.session);
-    EXPECT_EQ(rig.device().created, 7u);  // five for the fire, sand and gravel
+    // Five for the fire, sand and gravel, and one per block id 1..249 for the particles.
+    EXPECT_EQ(rig.device().created, 7u + 249u);
 
     FireSimulation& fire = rig.session.upkeep.fire;
     fire.visible.insert(MakeCellKey(104, 69, 98));
