@@ -72,6 +72,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     RunCreatureHitsStep(session);
+    TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
@@ -83,7 +84,8 @@ void RunKillRewards(GameSession& session)
     RunSessionKillRewards(session);
 }
 void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
-void HandToNetworkSession(GameSession& /*session*/) {}
+// A joined client's batched hits go to the host; without a role nothing is sent.
+void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session); }
 void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
