@@ -83,7 +83,7 @@ void ToggleLockOn(GameSession& session)
     moves.lockTarget = PickLockTarget(session);
     if (moves.lockTarget == 0) return;
     const game::CreatureSpecies* species = SpeciesOfEntity(session, moves.lockTarget);
-    const std::string& name = species == nullptr ? std::string("?") : (species->name.empty() ? species->id : species->name);
+    const std::string name = species == nullptr ? std::string("?") : (species->name.empty() ? species->id : species->name);
     LogPrintf("Dark Velk: fijado %s", name.c_str());
 }
 
