@@ -4,6 +4,7 @@
 
 #include "kill_fixture.h"
 #include "session/combat/kill_rewards.h"
+#include "session/frame/frame_seams.h"
 
 using kill_testing::CombatSession;
 
@@ -57,4 +58,24 @@ TEST(CombatWiring, AThornStrikeIsAnOwnHitThroughTheCombatContext)
     session.hits.thornStrike(bandit, 4.0f);
     EXPECT_LT(fixture.Creatures().GetCombatStats(bandit)->health, before);
     EXPECT_FALSE(session.combat.damageNumbers.empty()) << "an own hit shows its number";
+}
+
+TEST(CombatWiring, EveryFixedStepTicksTheLastingEffectsOfOwnHits)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, session.player.playerBody.position +
+                                                                           Vector3(2.0f, 0.0f, 0.0f));
+    game::CombatStats* stats = fixture.Creatures().GetCombatStats(bandit);
+    ASSERT_NE(stats, nullptr);
+    stats->dotSeconds = 1.0f;
+    stats->dotDps = 6.0f;
+    const float before = stats->health;
+    session.combat.lastingEffects.push_back(bandit);
+    RunFixedStepBody(session);
+    RunFixedStepBody(session);
+    stats = fixture.Creatures().GetCombatStats(bandit);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NEAR(stats->dotSeconds, 1.0f - 2.0f * static_cast<float>(session.timing.stepLength), 1e-4f);
+    EXPECT_LT(stats->health, before);
 }
