@@ -7,6 +7,7 @@
 #include "session/combat/session_combat.h"
 #include "session/commands/session_commands_state.h"
 #include "session/creatures/session_creatures.h"
+#include "session/darkvelk/darkvelk_state.h"
 #include "session/death/session_death.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
@@ -63,6 +64,7 @@ struct GameSession {
     SessionPlayer player;
     SessionForces forces;
     SessionHits hits;
+    SessionDarkVelk darkVelk;
     SessionCombat combat;
     SessionHand hand;
     SessionUse use;

@@ -103,6 +103,18 @@ TEST(PlayerDeath, ThePeacefulLevelKeepsEverythingAndMarksThePlace)
     EXPECT_TRUE(fixture.session.death.died);
 }
 
+TEST(PlayerDeath, TheStatsFollowTheStackPutAwayFromTheCursorEvenWhenNothingIsLost)
+{
+    DeathSession fixture;
+    fixture.Level(0);
+    fixture.Inventory().selectedSlot = 0;
+    fixture.session.inventory.cursorStack.item = fixture.helmet;
+    fixture.session.inventory.cursorStack.count = 1;
+    HandleLocalPlayerDeath(fixture.session);
+    ASSERT_EQ(fixture.Inventory().slots[0].item, fixture.helmet);
+    EXPECT_EQ(fixture.session.progression.heldForChanges.item, fixture.helmet) << "the equipment was recomputed";
+}
+
 TEST(PlayerDeath, TheNormalLevelDropsTheCoinShareForTheDeathDropLifetime)
 {
     DeathSession fixture;

@@ -214,7 +214,8 @@ void HandleLocalPlayerDeath(GameSession& session)
         death.graveCursor = 0;
         if (!graved) DropLosses(session, drops.grave);
     }
-    if (!drops.dropped.empty() || !drops.grave.empty()) RefreshEquipment(session);
+    // The stall, the cursor and the losses all change the inventory: the stats follow.
+    RefreshEquipment(session);
     if (session.rules.challenge.challenge == game::kHardChallenge) LeaveEcho(session);
     MarkWhereDied(session, graved);
 

@@ -5,6 +5,7 @@
 #include "session/combat/kill_rewards.h"
 #include "session/commands/session_commands.h"
 #include "session/creatures/creature_world_frame.h"
+#include "session/darkvelk/darkvelk_moves.h"
 #include "session/death/player_death.h"
 #include "session/drawing/debug_overlay.h"
 #include "session/drawing/world_effects_drawing.h"
@@ -51,7 +52,8 @@ void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
 // The panel keys, then (once built) guards, menhirs, the stall and station ranges, then
-// the view, the wheel and the developer keys, then the hand and the use chain.
+// the view, the wheel and the developer keys, then the hand, the use chain, the Dark Velk
+// moves and the stall.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunTypingAndEscChain(session);
@@ -60,6 +62,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
+    RunSessionDarkVelk(session);
     RunSessionStall(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
@@ -72,6 +75,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     RunCreatureHitsStep(session);
+    TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
@@ -83,7 +87,8 @@ void RunKillRewards(GameSession& session)
     RunSessionKillRewards(session);
 }
 void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
-void HandToNetworkSession(GameSession& /*session*/) {}
+// A joined client's batched hits go to the host; without a role nothing is sent.
+void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session); }
 void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));

@@ -6,6 +6,7 @@
 #include "net/server_config.h"
 #include "platform/app_window.h"
 #include "render/render_device.h"
+#include "session/combat/combat_wiring.h"
 #include "session/game_session.h"
 #include "session/opening/character_load.h"
 #include "session/opening/player_entry.h"
@@ -178,6 +179,7 @@ bool RunSetUpPhases(GameSession& session)
     RunRuleFilesPhase(session);
     RunRestoredProgressPhase(session);
     WireProgression(session);
+    WireCombatSeams(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

@@ -53,7 +53,8 @@ ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::Co
     shaped.sneak = state.input.sneakHeld && !body.flying && !dead;
     const bool moving = shaped.sideways != 0.0f || shaped.forward != 0.0f;
     shaped.sprint =
-        state.input.sprintHeld && game::CanUseStamina(state.stamina) && !shaped.sneak && moving && !body.flying;
+        state.input.sprintHeld && game::CanUseStamina(state.stamina) && !shaped.sneak && moving && !body.flying &&
+        !rolling && state.flaskElapsed >= kFlaskSeconds;  // no sprint during a roll or a drink
     return shaped;
 }
 
