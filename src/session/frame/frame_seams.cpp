@@ -19,6 +19,7 @@
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
+#include "session/spells/spell_frame.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/trade/session_trade.h"
@@ -72,6 +73,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     RunCreatureHitsStep(session);
+    StepSessionSpells(session);
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
@@ -114,5 +116,6 @@ void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
     ReleaseWorldEffectMeshes(session);
+    ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
 }
