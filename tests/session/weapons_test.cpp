@@ -224,6 +224,39 @@ TEST(Flare, OneFlareIsThrownPerPress)
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 1);
 }
 
+TEST(Flare, WithoutAFlareToThrowTheHeldFlareIsNotUsedUp)
+{
+    WeaponSession fixture;
+    game::ItemDefinition flare;
+    flare.id = "flare";
+    fixture.Hold(flare, 3);
+    fixture.Frame(true, false);
+    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 3);
+}
+
+TEST(BowWeapon, AnArrowKillsTheCreatureAheadThroughTheCombatContext)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    game::ItemDefinition bow = Weapon("test_bow", game::WeaponKind::kBow);
+    bow.damage = 100000.0f;
+    bow.projectileSpeed = 40.0f;
+    bow.gravity = 0.0f;
+    fixture.Hold(bow);
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {16.5f, kFloor + 1.0f, 10.5f});
+    ASSERT_GE(bandit, 0);
+    Vector3 centre;
+    ASSERT_TRUE(fixture.Creatures().GetEntityCentre(bandit, centre));
+    session.player.camera.pitch = -std::atan2(centre.y - eye.y, centre.x - eye.x);
+    fixture.Frame(true, false);
+    ASSERT_EQ(session.weapons.arrows.projectiles.size(), 1u);
+    for (int step = 0; step < 60 && session.combat.frameKills.empty(); ++step) StepPlayerArrows(session);
+    ASSERT_EQ(session.combat.frameKills.size(), 1u);
+    EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
+    EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
+}
+
 TEST(StaffWeapon, WithoutManaTheStaffWaitsAndCastsNothing)
 {
     WeaponSession fixture;

@@ -28,6 +28,7 @@
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
 #include "session/use/use_chain.h"
+#include "session/weapons/weapon_use.h"
 #include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
@@ -74,6 +75,7 @@ void RunFixedStepBody(GameSession& session)
     StepCreatureWorld(session);
     RunCreatureHitsStep(session);
     StepSessionSpells(session);
+    StepPlayerArrows(session);
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);

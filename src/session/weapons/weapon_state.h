@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/vector_math.h"
+#include "rules/projectiles.h"
 
 // What the weapon in the hand keeps between frames, and the calls into rooms that are not
 // built yet (each does nothing while empty). The attack cooldown and the struck flag are
@@ -32,9 +33,11 @@ struct ArrowShot {
 
 struct WeaponHooks {
     std::function<void(const WeaponSound&)> playSound;
-    // A flare thrown from the point with the velocity.
+    // A flare thrown from the point with the velocity. Empty: a held flare is no weapon, so
+    // none is used up without flying.
     std::function<void(const Vector3& from, const Vector3& velocity)> launchFlare;
     std::function<void(const Vector3& from, const Vector3& direction, float speed, float craterRadius)> fireRocket;
+    // Empty: the arrow joins the session's own arrows.
     std::function<void(const ArrowShot&)> fireArrow;
     std::function<void(const Vector3& from, const Vector3& direction)> slashTrail;
     // A melee hit on another player's slot.
@@ -46,5 +49,6 @@ struct SessionWeapons {
     bool flareLatch = false;
     bool attackLatch = false;
     float lastProjectileDamage = 0.0f;
+    game::ProjectileList arrows;  // the player's arrows in flight; not drawn yet
     WeaponHooks hooks;
 };

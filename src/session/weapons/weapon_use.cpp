@@ -190,7 +190,12 @@ void FireBow(GameSession& session, const game::ItemDefinition& weapon, const Han
     shot.secondaryDamage = WeaponDamageFor(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
     for (std::uint32_t i = 0; i < arrows; ++i) {
         shot.direction = ArrowDirection(base, i);
-        if (session.weapons.hooks.fireArrow) session.weapons.hooks.fireArrow(shot);
+        if (session.weapons.hooks.fireArrow) {
+            session.weapons.hooks.fireArrow(shot);
+            continue;
+        }
+        game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
+                               session.character.hero.level, shot.gravity, 0, 0.0f);
     }
     Play(session, "shoot_bow", hand, 0.9f, 1.0f, 2.0f, 40.0f);
 }
@@ -227,7 +232,9 @@ void UpdateHeldWeaponState(GameSession& session)
 bool UseHeldWeapon(GameSession& session)
 {
     const game::ItemDefinition* item = UsableHeldItem(session);
-    if (item == nullptr || (item->weaponKind == game::WeaponKind::kNone && !IsFlare(*item))) return false;
+    if (item == nullptr) return false;
+    const bool flare = IsFlare(*item) && session.weapons.hooks.launchFlare;
+    if (item->weaponKind == game::WeaponKind::kNone && !flare) return false;
     if (!WeaponUseAllowed(session)) return true;
     SessionHand& hand = session.hand;
     const HandAim aim = AimOf(session);
@@ -236,8 +243,7 @@ bool UseHeldWeapon(GameSession& session)
         session.weapons.flareLatch = true;
         hand.attackCooldown = kFlareCooldownSeconds;
         const Vector3 eye = aim.eye;
-        if (session.weapons.hooks.launchFlare)
-            session.weapons.hooks.launchFlare(eye + aim.direction * 0.5f,
+        session.weapons.hooks.launchFlare(eye + aim.direction * 0.5f,
                                               aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f});
         TakeOneFlare(session);
         Play(session, "melee_swing", eye, 0.5f, 1.3f, 1.5f, 48.0f);
@@ -300,6 +306,16 @@ int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector
         ++hits;
     }
     return hits;
+}
+
+void StepPlayerArrows(GameSession& session)
+{
+    game::ProjectileList& arrows = session.weapons.arrows;
+    if (session.world.world == nullptr || arrows.projectiles.empty()) return;
+    game::HitContext context;
+    BuildHitContext(session, context, true);
+    game::UpdateProjectiles(arrows, static_cast<float>(session.timing.stepLength), *session.world.world, context);
+    AfterHit(session, context);
 }
 
 float PlungeBonus(bool plunge, float verticalSpeed)

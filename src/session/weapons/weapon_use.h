@@ -35,5 +35,8 @@ int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector
 // offset are long enough to tell a direction.
 bool SwingReaches(const Vector3& eye, const Vector3& view, float reach, float arcDegrees, const Vector3& point);
 
+// One fixed step of the player's arrows; what they hit is his hit.
+void StepPlayerArrows(GameSession& session);
+
 // The melee bonus of a plunging branch weapon while falling faster than 4 blocks a second.
 float PlungeBonus(bool plunge, float verticalSpeed);
