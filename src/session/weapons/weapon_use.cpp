@@ -89,7 +89,7 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
         BuildHitContext(session, context, true);
         game::HitCreature(context, static_cast<std::uint32_t>(id),
                           WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged),
-                          session.character.hero.level, game::DamageKind::kPhysical, point);
+                          session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
         Play(session, "hit_flesh", point, 0.9f, 1.0f, 1.5f, 48.0f);
         AfterHit(session, context);
         return;
@@ -301,8 +301,9 @@ int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector
         if (stats == nullptr || stats->health <= 0.0f) continue;
         if (!SwingReaches(eye, view, reach, arcDegrees, centre)) continue;
         if (CombatViewBlocked(*session.world.world, eye, centre)) continue;
+        // The hit comes from the eye: knockback and a boss's frontal guard read the attacker's side.
         game::HitCreature(context, static_cast<std::uint32_t>(id), damage, session.character.hero.level,
-                          game::DamageKind::kPhysical, centre);
+                          game::DamageKind::kPhysical, eye);
         ++hits;
     }
     return hits;
