@@ -29,10 +29,12 @@
 #include "session/run_game.h"
 #include "session/session_panels.h"
 #include "session/session_server.h"
+#include "session/spells/session_spells.h"
 #include "session/trade/trade_records.h"
 #include "session/uniques/session_uniques.h"
 #include "session/upkeep/upkeep_state.h"
 #include "session/use/session_use.h"
+#include "session/weapons/weapon_state.h"
 
 // Everything one session owns, grouped by concern. A section function takes the
 // sub-records it needs; the members are declared in the order they are built, so
@@ -67,6 +69,8 @@ struct GameSession {
     SessionDarkVelk darkVelk;
     SessionCombat combat;
     SessionHand hand;
+    SessionWeapons weapons;
+    SessionSpells spells;
     SessionUse use;
     SessionTrade trade;
     SessionInventory inventory;

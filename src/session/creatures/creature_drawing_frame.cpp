@@ -8,6 +8,7 @@
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "session/game_session.h"
+#include "session/spells/spell_frame.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void DrawCreatureGlows(GameSession& session)
         return;
     const Camera& camera = session.player.camera;
     creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
+    AppendSessionSpellLights(session, state.lights);
     if (state.lights.empty())
         return;
     creatures::GlowView view;

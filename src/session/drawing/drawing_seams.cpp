@@ -5,6 +5,7 @@
 #include "render/render_device.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
+#include "session/spells/spell_frame.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
@@ -36,7 +37,11 @@ void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
 // The horde units, the glide trail and the liquid effects join the particles with their rooms.
-void DrawParticlesAndTrails(GameSession& session) { DrawBlockParticles(session); }
+void DrawParticlesAndTrails(GameSession& session)
+{
+    DrawBlockParticles(session);
+    DrawSessionSpells(session);
+}
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
 void DrawHeldModel(GameSession& /*session*/) {}
 // The horde and spell lights join the creatures' with their rooms.

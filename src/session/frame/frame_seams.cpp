@@ -20,6 +20,7 @@
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
+#include "session/spells/spell_frame.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/trade/session_trade.h"
@@ -28,6 +29,7 @@
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
 #include "session/use/use_chain.h"
+#include "session/weapons/weapon_use.h"
 #include "session/world_objects/session_ground_objects.h"
 
 // Empty until their rooms are built; see the header.
@@ -68,14 +70,16 @@ void RunPanelsAndPlayerActions(GameSession& session)
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-// The player moves first, then the creatures around him and what they did to him, then the
-// drops around where he now stands.
+// The player moves first, then the creatures around him and what they did to him, his
+// lasting effects, spells and arrows, then the drops around where he now stands.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     RunCreatureHitsStep(session);
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
+    StepSessionSpells(session);
+    StepPlayerArrows(session);
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
@@ -119,5 +123,6 @@ void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
     ReleaseWorldEffectMeshes(session);
+    ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
 }

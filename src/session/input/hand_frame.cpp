@@ -12,6 +12,8 @@
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
 #include "session/loot/block_finds.h"
+#include "session/weapons/charged_staff.h"
+#include "session/weapons/weapon_use.h"
 
 namespace {
 
@@ -27,10 +29,31 @@ HandInput ReadHandInput(GameSession& session)
     HandInput input;
     if (session.window == nullptr) return input;
     input.attackHeld = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
+    input.useHeld = IsBindingDown(*session.window, BoundKey(session.settings, "use_item"));
     // The press is taken either way, so a press in a menu does not act once it closes.
     const bool pressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
     input.placePressed = pressed && PlayInputActive(session) && !session.player.playerDead;
     return input;
+}
+
+// A held weapon or flare takes the attack; anything else strikes and mines like a tool or a
+// bare hand.
+void RunHandAttack(GameSession& session)
+{
+    SessionHand& hand = session.hand;
+    if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
+    if (UseHeldWeapon(session)) return;
+
+    const HandAim aim = AimOf(session);
+    if (StrikeAimedCreature(session, aim)) return;
+    HeldTool tool;
+    tool.item = HeldItem(session);
+    tool.level = SelectedStack(session).level;
+    HandWorld world = WorldOfHand(session);
+    world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
+        RollBlockBreakFinds(session, cell, block);
+    };
+    MineAimedBlock(world, hand, aim, tool);
 }
 
 }  // namespace
@@ -42,19 +65,9 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     SessionHand& hand = session.hand;
     hand.input = input;
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
-    if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
-
-    // Weapons are not swung yet: every held item strikes and mines like a tool or a bare hand.
-    const HandAim aim = AimOf(session);
-    if (StrikeAimedCreature(session, aim)) return;
-    HeldTool tool;
-    tool.item = HeldItem(session);
-    tool.level = SelectedStack(session).level;
-    HandWorld world = WorldOfHand(session);
-    world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
-        RollBlockBreakFinds(session, cell, block);
-    };
-    MineAimedBlock(world, hand, aim, tool);
+    UpdateHeldWeaponState(session);
+    RunHandAttack(session);
+    RunChargedStaff(session);
 }
 
 void RunHandPlacing(GameSession& session)

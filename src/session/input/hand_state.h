@@ -10,6 +10,7 @@
 // The controls of one frame as plain values, so the hand can be driven without a window.
 struct HandInput {
     bool attackHeld = false;    // the attack binding is down
+    bool useHeld = false;       // the use binding is down
     bool placePressed = false;  // the place binding was pressed this frame
     bool useTaken = false;      // an earlier use of the press took it
 };

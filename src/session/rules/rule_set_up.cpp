@@ -6,6 +6,7 @@
 #include "models/assets/model_assets.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
+#include "session/spells/spell_frame.h"
 #include "session/rules/loot_species.h"
 #include "session/rules/rule_phases.h"
 
@@ -38,6 +39,7 @@ void RunRuleFilesPhase(GameSession& session)
     LoadSessionRuleFiles(session.rules, app);
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session);
+    CreateSessionSpellResources(session);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+
+struct GameSession;
+
+namespace creatures {
+struct GlowLight;
+}
+
+// The session side of the spell effect systems: their device meshes, their fixed step with
+// the hits and areas handed to the rules, their drawing and their lights.
+
+// The meshes on the device when there is one; the lists are prepared either way.
+void CreateSessionSpellResources(GameSession& session);
+// At a renderer switch and at the end of the session.
+void ReleaseSessionSpellResources(GameSession& session);
+
+// One fixed step: both systems move, then the local system's hits and the damage of its
+// lingering areas go through the combat context as the local player's hits.
+void StepSessionSpells(GameSession& session);
+
+// The frame's drawing: the viewer for the local system's fading, then both systems.
+void DrawSessionSpells(GameSession& session);
+
+// Appends the lights of both systems as glow lights.
+void AppendSessionSpellLights(GameSession& session, std::vector<creatures::GlowLight>& lights);
+
+// Notes the damage one unit of power of the spell deals (never below 0).
+void NoteSpellDamage(GameSession& session, std::uint8_t spell, float damage);
+
+// True for the spells cast at a point on the ground rather than flown from the hand.
+bool IsAreaSpell(std::uint8_t spell);
+
+// Casts the local player's spell: an area spell starts at the target, any other flies from
+// the hand to it. The peers learn of it through the effect message (nothing without a role).
+void CastPlayerSpell(GameSession& session, std::uint8_t spell, const Vector3& hand, const Vector3& target,
+                     const Vector3& direction, float speed, float power);

@@ -1,0 +1,103 @@
+#include "session/weapons/charged_staff.h"
+
+#include <algorithm>
+
+#include "content/item_definition.h"
+#include "content/item_stats.h"
+#include "scene/spells/spell_ground.h"
+#include "session/combat/combat_context.h"
+#include "session/combat/effect_message.h"
+#include "session/combat/player_experience.h"
+#include "session/game_session.h"
+#include "session/input/held_item.h"
+#include "session/input/play_input.h"
+#include "session/spells/spell_frame.h"
+#include "session/weapons/weapon_values.h"
+#include "world/ray_pick.h"
+
+namespace {
+
+constexpr float kCastRange = 60.0f;
+constexpr float kSkyTargetDistance = 25.0f;
+constexpr float kHandAhead = 0.8f;
+
+// The secondary spell the held staff charges; none when the hand holds no such staff.
+std::uint8_t ChargeableSpellInHand(const GameSession& session, const game::ItemDefinition*& staff)
+{
+    staff = UsableHeldItem(session);
+    if (staff == nullptr || staff->weaponKind != game::WeaponKind::kStaff) return 0;
+    const auto spell = static_cast<std::uint8_t>(staff->secondarySpell);
+    switch (staff->secondarySpell) {
+    case game::SpellId::kFireWhirl:
+    case game::SpellId::kIceNova:
+    case game::SpellId::kThunderstorm:
+    case game::SpellId::kBloom:
+    case game::SpellId::kShadowVortex:
+    case game::SpellId::kMeteor:
+    case game::SpellId::kThornRing:
+    case game::SpellId::kTimeStop:
+    case game::SpellId::kStarFall:
+    case game::SpellId::kBlizzard:
+    case game::SpellId::kTeslaOrb:
+    case game::SpellId::kGraveHands:
+        return spell;
+    default:
+        return 0;
+    }
+}
+
+void Play(GameSession& session, const char* name, const Vector3& at, float volume, float pitch, float reference,
+          float maximum)
+{
+    if (session.weapons.hooks.playSound) session.weapons.hooks.playSound({name, at, volume, pitch, reference, maximum});
+}
+
+void CastCharged(GameSession& session, const game::ItemDefinition& staff, std::uint8_t spell, float charge)
+{
+    const Camera& camera = session.player.camera;
+    const Vector3 forward = CameraForward(camera);
+    Vector3 target = camera.position + forward * kSkyTargetDistance;
+    const BlockRayHit hit = RayPickBlock(*session.world.world, camera.position, forward, kCastRange, false);
+    if (hit.hit) {
+        target = hit.point + Vector3{static_cast<float>(hit.normal.x), static_cast<float>(hit.normal.y),
+                                     static_cast<float>(hit.normal.z)} *
+                                 0.5f;
+    }
+    SpawnGroundSpellEffect(session.spells.local, spell, session.world.world.get(), target, forward, charge);
+    session.hand.struckThisFrame = true;  // the arm swings
+    SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kGroundImpact, spell, camera.position,
+                      target, forward, charge, 0.0f);
+    session.spells.lastSpellCharge = charge;
+    NoteSpellDamage(session, spell, WeaponDamageFor(session, staff.secondaryDamage, WeaponDamageKind::kSpell));
+    if (static_cast<game::SpellId>(spell) == game::SpellId::kThunderstorm) {
+        Play(session, "thunder", target, 0.95f, 1.05f, 20.0f, 180.0f);
+        Play(session, "lightning_zap", target, 0.95f, 1.0f, 4.0f, 50.0f);
+    } else {
+        Play(session, "spell_cast", camera.position, 1.0f, 0.85f, 2.0f, 40.0f);
+    }
+}
+
+}  // namespace
+
+void RunChargedStaff(GameSession& session)
+{
+    SpellEffectSystem& local = session.spells.local;
+    local.SetViewer(session.player.camera.position);
+    const game::ItemDefinition* staff = nullptr;
+    const std::uint8_t spell = ChargeableSpellInHand(session, staff);
+    const bool alive = !session.player.playerDead && session.world.world != nullptr;
+    const bool playing = PlayInputActive(session);
+    if (spell != 0 && playing && alive && session.hand.input.useHeld) {
+        // The staff's tip is not drawn yet; the charge glows ahead of the eye.
+        const HandAim aim = AimOf(session);
+        const Vector3 point = aim.eye + aim.direction * kHandAhead;
+        UpdateSpellCharge(local, static_cast<float>(session.timing.simDt), point, spell);
+        return;
+    }
+    if (!local.IsCharging()) return;
+    const float charge = ReleaseSpellCharge(local);
+    if (!(charge > 0.0f) || spell == 0 || !playing || !alive) return;
+    // The spell-cost stat comes off in the mana check.
+    if (!SpendMana(session, staff->secondaryManaCost)) return;
+    CastCharged(session, *staff, spell, charge);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/vector_math.h"
+#include "rules/projectiles.h"
+
+// What the weapon in the hand keeps between frames, and the calls into rooms that are not
+// built yet (each does nothing while empty). The attack cooldown and the struck flag are
+// the hand's; the shield-raised state is the creature hits'.
+
+// A weapon sound at a place: name, volume, pitch, reference and maximum distance.
+struct WeaponSound {
+    const char* name = "";
+    Vector3 at;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    float reference = 1.0f;
+    float maximum = 1.0f;
+};
+
+// An arrow as the bow fires it.
+struct ArrowShot {
+    Vector3 from;
+    Vector3 direction;  // unit length
+    float speed = 0.0f;
+    float damage = 0.0f;
+    float gravity = 0.0f;
+    std::uint8_t style = 0;
+    float secondaryDamage = 0.0f;
+};
+
+struct WeaponHooks {
+    std::function<void(const WeaponSound&)> playSound;
+    // A flare thrown from the point with the velocity. Empty: a held flare is no weapon, so
+    // none is used up without flying.
+    std::function<void(const Vector3& from, const Vector3& velocity)> launchFlare;
+    std::function<void(const Vector3& from, const Vector3& direction, float speed, float craterRadius)> fireRocket;
+    // Empty: the arrow joins the session's own arrows.
+    std::function<void(const ArrowShot&)> fireArrow;
+    std::function<void(const Vector3& from, const Vector3& direction)> slashTrail;
+    // A melee hit on another player's slot.
+    std::function<void(std::uint8_t slot, float damage, const Vector3& at)> strikePlayer;
+};
+
+struct SessionWeapons {
+    float heldWeaponFactor = 1.0f;
+    bool flareLatch = false;
+    bool attackLatch = false;
+    float lastProjectileDamage = 0.0f;
+    game::ProjectileList arrows;  // the player's arrows in flight; not drawn yet
+    WeaponHooks hooks;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+#include "rules/hit_resolution.h"
+
+struct GameSession;
+struct World;
+
+namespace game {
+struct ItemDefinition;
+}
+
+// The weapon in the hand on each frame: the held-weapon factor, the raised shield, the
+// flare, and the hitscan, rocket, staff, melee and bow weapons fired or swung by the attack
+// key, each limited by its cooldown.
+
+// Every frame before the attack: the factor of the held weapon, the shield raised by the use
+// key with an off-hand piece, and the latches, which a released attack key clears.
+void UpdateHeldWeaponState(GameSession& session);
+
+// The attack of a held flare or weapon. True when the hand held one (fired or waiting for
+// its cooldown), so the bare-hand and tool attack is skipped for the frame.
+bool UseHeldWeapon(GameSession& session);
+
+// The creatures within reach of the eye, inside the arc around the view and in clear line
+// of sight, each hit once through the context with the damage; the number hit.
+int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector3& eye, const Vector3& view,
+                   float reach, float arcDegrees, float damage);
+
+// Whether a swing from the eye along the view reaches a point: within the reach (and not
+// nearer than 0.01), and inside the arc when both the horizontal view and the horizontal
+// offset are long enough to tell a direction.
+bool SwingReaches(const Vector3& eye, const Vector3& view, float reach, float arcDegrees, const Vector3& point);
+
+// One fixed step of the player's arrows; what they hit is his hit.
+void StepPlayerArrows(GameSession& session);
+
+// The melee bonus of a plunging branch weapon while falling faster than 4 blocks a second.
+float PlungeBonus(bool plunge, float verticalSpeed);

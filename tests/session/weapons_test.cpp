@@ -1,0 +1,376 @@
+#include "session/weapons/weapon_use.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kill_fixture.h"
+#include "session/input/hand_frame.h"
+#include "session/input/held_item.h"
+#include "session/spells/spell_frame.h"
+#include "session/weapons/charged_staff.h"
+#include "session/weapons/weapon_values.h"
+#include "world/ray_pick.h"
+
+namespace {
+
+using kill_testing::kFloor;
+
+constexpr float kHalfPi = 1.57079633f;
+
+// The combat session with the player at (10.5, floor + 1, 10.5) looking along +x.
+struct WeaponSession : kill_testing::CombatSession {
+    WeaponSession()
+    {
+        session.player.camera.position = EyePosition(session.player.playerBody);
+        session.player.camera.yaw = kHalfPi;
+        session.player.camera.pitch = 0.0f;
+        session.timing.frameDt = 0.125;
+        session.timing.simDt = 0.125;
+    }
+
+    void Hold(game::ItemDefinition definition, std::uint16_t count = 1)
+    {
+        std::string message;
+        const std::uint16_t id = items.Register(definition, message);
+        ASSERT_NE(id, game::kNoItem) << message;
+        session.character.hero.inventory.selectedSlot = 0;
+        session.character.hero.inventory.slots[0] = game::ItemStack{};
+        session.character.hero.inventory.slots[0].item = id;
+        session.character.hero.inventory.slots[0].count = count;
+    }
+
+    void Frame(bool attack, bool use)
+    {
+        HandInput input;
+        input.attackHeld = attack;
+        input.useHeld = use;
+        RunHandWithInput(session, input);
+    }
+};
+
+game::ItemDefinition Weapon(const char* id, game::WeaponKind kind)
+{
+    game::ItemDefinition weapon;
+    weapon.id = id;
+    weapon.name = id;
+    weapon.category = game::ItemCategory::kWeapon;
+    weapon.weaponKind = kind;
+    return weapon;
+}
+
+game::ItemDefinition MeteorStaff()
+{
+    game::ItemDefinition staff = Weapon("meteor_staff", game::WeaponKind::kStaff);
+    staff.primarySpell = game::SpellId::kFireball;
+    staff.secondarySpell = game::SpellId::kMeteor;
+    staff.secondaryDamage = 40.0f;
+    return staff;
+}
+
+TEST(ChargedStaff, TheChargeHeldSetsThePowerOfTheCast)
+{
+    struct Case {
+        int frames;  // of 0.125 s with the use key held
+        float power;
+    };
+    // 0.625 s is the nearest whole number of frames to 0.6 s; the charge is 0.625 / 1.2.
+    for (const Case c : {Case{5, 0.625f / 1.2f}, Case{16, 1.0f}}) {
+        WeaponSession fixture;
+        fixture.Hold(MeteorStaff());
+        for (int i = 0; i < c.frames; ++i) fixture.Frame(false, true);
+        EXPECT_TRUE(fixture.session.spells.local.IsCharging());
+        fixture.Frame(false, false);
+        EXPECT_FALSE(fixture.session.spells.local.IsCharging());
+        EXPECT_NEAR(fixture.session.spells.lastSpellCharge, c.power, 1e-4f) << c.frames;
+        EXPECT_FALSE(fixture.session.spells.local.projectiles.empty()) << "the meteor falls";
+        EXPECT_GT(fixture.session.spells.damage[static_cast<std::size_t>(game::SpellId::kMeteor)], 0.0f);
+    }
+}
+
+TEST(ChargedStaff, ASixTenthsChargeCastsAtHalfPower)
+{
+    WeaponSession fixture;
+    fixture.session.timing.simDt = 0.1;
+    fixture.Hold(MeteorStaff());
+    for (int i = 0; i < 6; ++i) fixture.Frame(false, true);
+    fixture.Frame(false, false);
+    EXPECT_NEAR(fixture.session.spells.lastSpellCharge, 0.5f, 1e-4f);
+}
+
+TEST(ChargedStaff, SwitchingItemsWhileChargingCastsNothing)
+{
+    WeaponSession fixture;
+    fixture.Hold(MeteorStaff());
+    for (int i = 0; i < 8; ++i) fixture.Frame(false, true);
+    fixture.session.character.hero.inventory.selectedSlot = 1;
+    fixture.Frame(false, true);
+    EXPECT_FALSE(fixture.session.spells.local.IsCharging());
+    EXPECT_FLOAT_EQ(fixture.session.spells.lastSpellCharge, 0.0f);
+    EXPECT_TRUE(fixture.session.spells.local.projectiles.empty());
+}
+
+TEST(ChargedStaff, ShortManaCastsNothing)
+{
+    WeaponSession fixture;
+    game::ItemDefinition staff = MeteorStaff();
+    staff.secondaryManaCost = 1000.0f;
+    fixture.Hold(staff);
+    for (int i = 0; i < 8; ++i) fixture.Frame(false, true);
+    fixture.Frame(false, false);
+    EXPECT_FLOAT_EQ(fixture.session.spells.lastSpellCharge, 0.0f);
+    EXPECT_TRUE(fixture.session.spells.local.projectiles.empty());
+}
+
+TEST(ChargedStaff, AChargedMeteorKillsThroughTheCombatContext)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    session.player.camera.pitch = 0.5f;  // looking down at the floor ahead
+    game::ItemDefinition staff = MeteorStaff();
+    staff.secondaryDamage = 100000.0f;
+    fixture.Hold(staff);
+    for (int i = 0; i < 16; ++i) fixture.Frame(false, true);
+    fixture.Frame(false, false);
+    ASSERT_FALSE(session.spells.local.projectiles.empty());
+    const Vector3 target = session.spells.local.projectiles.front().target;
+    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {target.x, kFloor + 1.0f, target.z});
+    ASSERT_GE(bandit, 0);
+    for (int step = 0; step < 120 && session.combat.frameKills.empty(); ++step) StepSessionSpells(session);
+    ASSERT_EQ(session.combat.frameKills.size(), 1u);
+    EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
+    EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
+}
+
+TEST(MeleeWeapon, ASwordKillGoesThroughTheCombatContextAndWaitsForItsCooldown)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    game::ItemDefinition sword = Weapon("test_sword", game::WeaponKind::kMelee);
+    sword.damage = 100000.0f;
+    sword.reach = 3.0f;
+    sword.arc = 90.0f;
+    sword.cooldown = 0.5f;
+    fixture.Hold(sword);
+    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
+    const std::int32_t deer = fixture.SpawnAt(kill_testing::kDeer, {8.5f, kFloor + 1.0f, 10.5f});
+    ASSERT_GE(bandit, 0);
+    ASSERT_GE(deer, 0);
+    const float deerHealth = fixture.Creatures().GetCombatStats(deer)->health;
+
+    fixture.Frame(true, false);
+    EXPECT_TRUE(session.hand.struckThisFrame);
+    ASSERT_EQ(session.combat.frameKills.size(), 1u);
+    EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
+    EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
+    EXPECT_FLOAT_EQ(fixture.Creatures().GetCombatStats(deer)->health, deerHealth) << "behind the swing";
+    EXPECT_FLOAT_EQ(session.hand.attackCooldown, 0.5f);
+
+    fixture.Frame(true, false);
+    EXPECT_FALSE(session.hand.struckThisFrame) << "the cooldown runs";
+}
+
+TEST(HitscanWeapon, HoldingTheKeyFiresOncePerCooldown)
+{
+    WeaponSession fixture;
+    fixture.session.player.camera.pitch = -1.0f;  // at the sky
+    game::ItemDefinition rifle = Weapon("test_rifle", game::WeaponKind::kHitscan);
+    rifle.cooldown = 0.5f;
+    fixture.Hold(rifle);
+    int shots = 0;
+    for (int i = 0; i < 8; ++i) {
+        fixture.Frame(true, false);
+        if (fixture.session.hand.struckThisFrame) ++shots;
+    }
+    EXPECT_EQ(shots, 2);
+}
+
+TEST(HitscanWeapon, AShotAtTheFloorChipsTheBlockItHits)
+{
+    WeaponSession fixture;
+    fixture.session.player.camera.pitch = 1.2f;
+    game::ItemDefinition rifle = Weapon("test_rifle", game::WeaponKind::kHitscan);
+    rifle.craterRadius = 1.5f;
+    fixture.Hold(rifle);
+    const HandAim aim = AimOf(fixture.session);
+    const BlockRayHit before = RayPickBlock(*fixture.session.world.world, aim.origin, aim.direction, 120.0f, false);
+    ASSERT_TRUE(before.hit);
+    ASSERT_TRUE(fixture.session.upkeep.particles.particles.empty());
+    fixture.Frame(true, false);
+    // Without a device the blast breaks nothing; the chips of the struck block still fly.
+    EXPECT_GE(fixture.session.upkeep.particles.particles.size(), 8u);
+}
+
+TEST(Flare, OneFlareIsThrownPerPress)
+{
+    WeaponSession fixture;
+    game::ItemDefinition flare;
+    flare.id = "flare";
+    flare.name = "Bengala";
+    fixture.Hold(flare, 3);
+    int launched = 0;
+    fixture.session.weapons.hooks.launchFlare = [&launched](const Vector3&, const Vector3& velocity) {
+        ++launched;
+        EXPECT_NEAR(velocity.x, 12.0f, 1e-4f);
+        EXPECT_NEAR(velocity.y, 3.0f, 1e-4f);
+    };
+    for (int i = 0; i < 10; ++i) fixture.Frame(true, false);
+    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 2);
+    fixture.Frame(false, false);
+    fixture.Frame(true, false);
+    EXPECT_EQ(launched, 2);
+    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 1);
+}
+
+TEST(Flare, WithoutAFlareToThrowTheHeldFlareIsNotUsedUp)
+{
+    WeaponSession fixture;
+    game::ItemDefinition flare;
+    flare.id = "flare";
+    fixture.Hold(flare, 3);
+    fixture.Frame(true, false);
+    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 3);
+}
+
+TEST(BowWeapon, AnArrowKillsTheCreatureAheadThroughTheCombatContext)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    game::ItemDefinition bow = Weapon("test_bow", game::WeaponKind::kBow);
+    bow.damage = 100000.0f;
+    bow.projectileSpeed = 40.0f;
+    bow.gravity = 0.0f;
+    fixture.Hold(bow);
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {16.5f, kFloor + 1.0f, 10.5f});
+    ASSERT_GE(bandit, 0);
+    Vector3 centre;
+    ASSERT_TRUE(fixture.Creatures().GetEntityCentre(bandit, centre));
+    session.player.camera.pitch = -std::atan2(centre.y - eye.y, centre.x - eye.x);
+    fixture.Frame(true, false);
+    ASSERT_EQ(session.weapons.arrows.projectiles.size(), 1u);
+    for (int step = 0; step < 60 && session.combat.frameKills.empty(); ++step) StepPlayerArrows(session);
+    ASSERT_EQ(session.combat.frameKills.size(), 1u);
+    EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
+    EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
+}
+
+TEST(StaffWeapon, WithoutManaTheStaffWaitsAndCastsNothing)
+{
+    WeaponSession fixture;
+    game::ItemDefinition staff = MeteorStaff();
+    staff.manaCost = 1000.0f;
+    fixture.Hold(staff);
+    fixture.Frame(true, false);
+    EXPECT_FLOAT_EQ(fixture.session.hand.attackCooldown, 0.3f);
+    EXPECT_FALSE(fixture.session.hand.struckThisFrame);
+    EXPECT_TRUE(fixture.session.spells.local.projectiles.empty());
+}
+
+TEST(StaffWeapon, ThePrimarySpellFliesFromTheHand)
+{
+    WeaponSession fixture;
+    game::ItemDefinition staff = MeteorStaff();
+    staff.manaCost = 5.0f;
+    staff.damage = 12.0f;
+    fixture.Hold(staff);
+    const float mana = fixture.session.player.step.stamina.mana;
+    fixture.Frame(true, false);
+    EXPECT_TRUE(fixture.session.hand.struckThisFrame);
+    EXPECT_FALSE(fixture.session.spells.local.projectiles.empty());
+    EXPECT_FLOAT_EQ(fixture.session.player.step.stamina.mana, mana - 5.0f);
+    EXPECT_FLOAT_EQ(fixture.session.spells.damage[static_cast<std::size_t>(game::SpellId::kFireball)], 12.0f);
+}
+
+TEST(BowWeapon, ABranchBowOfThreeArrowsShootsStraightThenToEachSide)
+{
+    WeaponSession fixture;
+    game::ItemDefinition bow = Weapon("test_bow", game::WeaponKind::kBow);
+    bow.branch = "arquero";
+    bow.hasAffinity = true;
+    bow.shots = 3;
+    fixture.session.character.state.evolutionNames[0] = "arquero";
+    fixture.Hold(bow);
+    fixture.session.player.camera.pitch = -0.3f;  // nothing is hit: the fan follows the view
+    std::vector<Vector3> arrows;
+    fixture.session.weapons.hooks.fireArrow = [&arrows](const ArrowShot& shot) { arrows.push_back(shot.direction); };
+    fixture.Frame(true, false);
+    ASSERT_EQ(arrows.size(), 3u);
+    const auto yaw = [](const Vector3& v) { return std::atan2(v.z, v.x); };
+    EXPECT_NEAR(yaw(arrows[1]) - yaw(arrows[0]), 0.14f, 1e-4f);
+    EXPECT_NEAR(yaw(arrows[2]) - yaw(arrows[0]), -0.14f, 1e-4f);
+    EXPECT_NEAR(arrows[0].y, arrows[1].y, 1e-5f);
+}
+
+TEST(BowWeapon, WithoutTheBranchOneArrowFlies)
+{
+    WeaponSession fixture;
+    game::ItemDefinition bow = Weapon("test_bow", game::WeaponKind::kBow);
+    bow.branch = "arquero";
+    bow.hasAffinity = true;
+    bow.shots = 3;
+    fixture.Hold(bow);
+    int arrows = 0;
+    fixture.session.weapons.hooks.fireArrow = [&arrows](const ArrowShot&) { ++arrows; };
+    fixture.Frame(true, false);
+    EXPECT_EQ(arrows, 1);
+}
+
+TEST(WeaponValues, TheHeldFactorIsTheRarityBonusTimesTheUpgradeSteps)
+{
+    struct Case {
+        std::uint8_t level;
+        float factor;
+    };
+    for (const Case c : {Case{0, 1.0f}, Case{9, 1.72f}, Case{10, 1.95f}, Case{15, 2.7f}, Case{20, 3.7f}})
+        EXPECT_NEAR(HeldWeaponFactor(0.5f, c.level), 1.5f * c.factor, 1e-4f) << int(c.level);
+}
+
+TEST(WeaponValues, ASwingReachesOnlyWithinItsReachAndArc)
+{
+    const Vector3 eye{0.0f, 0.0f, 0.0f};
+    const Vector3 view{1.0f, 0.0f, 0.0f};
+    struct Case {
+        Vector3 point;
+        bool reaches;
+    };
+    for (const Case c : {Case{{2.0f, 0.0f, 0.0f}, true}, Case{{2.0f, 0.0f, 1.9f}, true},
+                         Case{{1.0f, 0.0f, 1.2f}, false}, Case{{-2.0f, 0.0f, 0.0f}, false},
+                         Case{{3.5f, 0.0f, 0.0f}, false}, Case{{0.1f, 2.0f, 0.0f}, true},
+                         Case{{0.001f, 0.0f, 0.0f}, false}})
+        EXPECT_EQ(SwingReaches(eye, view, 3.0f, 90.0f, c.point), c.reaches)
+            << c.point.x << ' ' << c.point.y << ' ' << c.point.z;
+}
+
+TEST(WeaponValues, APlungeAddsUpToDoubleDamageWhileFallingFast)
+{
+    EXPECT_FLOAT_EQ(PlungeBonus(true, -3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(PlungeBonus(true, -12.5f), 1.5f);
+    EXPECT_FLOAT_EQ(PlungeBonus(true, -60.0f), 2.0f);
+    EXPECT_FLOAT_EQ(PlungeBonus(false, -60.0f), 1.0f);
+}
+
+TEST(Shield, TheUseKeyRaisesTheShieldAndTheRaisedShieldStopsTheWeapon)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    game::ItemDefinition shield;
+    shield.id = "test_shield";
+    session.progression.totals.shield = &shield;
+    game::ItemDefinition rifle = Weapon("test_rifle", game::WeaponKind::kHitscan);
+    fixture.Hold(rifle);
+    fixture.Frame(true, true);
+    EXPECT_TRUE(session.hits.shieldRaised);
+    EXPECT_FALSE(session.hand.struckThisFrame);
+    fixture.Frame(true, false);
+    EXPECT_FALSE(session.hits.shieldRaised);
+    EXPECT_TRUE(session.hand.struckThisFrame);
+
+    fixture.Hold(MeteorStaff());
+    fixture.Frame(false, true);
+    EXPECT_FALSE(session.hits.shieldRaised) << "the use key charges the staff instead";
+}
+
+}  // namespace
