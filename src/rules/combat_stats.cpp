@@ -130,6 +130,19 @@ DamageResult TakeDamage(CombatStats& target, const IncomingHit& hit, const Comba
     return {dealt, target.health == 0.0f};
 }
 
+void CopyCritDodgeAndResists(CombatStats& target, const CombatStats& source)
+{
+    target.critChance = source.critChance;
+    target.critDamage = source.critDamage;
+    target.dodge = source.dodge;
+    target.resistFire = source.resistFire;
+    target.resistIce = source.resistIce;
+    target.resistLightning = source.resistLightning;
+    target.resistPoison = source.resistPoison;
+    target.resistShadow = source.resistShadow;
+    target.resistHoly = source.resistHoly;
+}
+
 void Heal(CombatStats& target, float amount)
 {
     if (target.health > 0.0f && std::isfinite(amount) && amount > 0.0f) {

@@ -87,6 +87,8 @@ CombatStats ScaledCreatureStats(const BaseStats& base, std::int32_t level, std::
 float DamageAfterDefence(const CombatStats& target, const IncomingHit& hit, const CombatRules& rules);
 DamageResult TakeDamage(CombatStats& target, const IncomingHit& hit, const CombatRules& rules);
 void Heal(CombatStats& target, float amount);
+// Copies the critical, dodge and resistance values, which a refresh takes unchanged.
+void CopyCritDodgeAndResists(CombatStats& target, const CombatStats& source);
 void TickStatusTimers(CombatStats& target, float dt, const CombatRules& rules);
 void ApplyChill(CombatStats& target, const CombatRules& rules);
 void ApplyDamageOverTime(CombatStats& target, float dps, float seconds, std::int32_t level, DamageKind kind);

@@ -145,17 +145,7 @@ double ChangedShare(const std::vector<std::uint8_t>& a, const std::vector<std::u
 
 void SaveForInspection(const std::vector<std::uint8_t>& pixels, const std::string& name)
 {
-    const char* folder = std::getenv("VELK_KILL_CAPTURE_DIR");
-    if (folder == nullptr || folder[0] == '\0') return;
-    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
-    out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-    for (std::uint32_t y = 0; y < kHeight; ++y) {
-        for (std::uint32_t x = 0; x < kWidth; ++x) {
-            const Pixel p = PixelAt(pixels, kWidth, x, y);
-            const char rgb[3] = {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
-            out.write(rgb, 3);
-        }
-    }
+    render_test::SaveCaptureForInspection(pixels, "VELK_KILL_CAPTURE_DIR", name);
 }
 
 class CreatureKillPicture : public testing::Test {

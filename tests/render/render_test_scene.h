@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -125,6 +127,24 @@ inline void DrawUiRect(IRenderDevice& device, float x0, float y0, float x1, floa
     };
     const std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
     device.DrawUi(vertices, 4, indices, 6);
+}
+
+// Writes a full-window capture as a binary PPM into the folder the environment variable names,
+// for a look by eye; nothing when it is unset.
+inline void SaveCaptureForInspection(const std::vector<std::uint8_t>& pixels, const char* folderVariable,
+                                     const std::string& name)
+{
+    const char* folder = std::getenv(folderVariable);
+    if (folder == nullptr || folder[0] == '\0') return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            const Pixel p = PixelAt(pixels, kWidth, x, y);
+            const char rgb[3] = {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
+            out.write(rgb, 3);
+        }
+    }
 }
 
 }  // namespace render_test

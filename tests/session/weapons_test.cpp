@@ -10,6 +10,7 @@
 #include "session/input/held_item.h"
 #include "session/spells/spell_frame.h"
 #include "session/weapons/charged_staff.h"
+#include "session/weapons/thrown_objects.h"
 #include "session/weapons/weapon_values.h"
 #include "world/ray_pick.h"
 
@@ -224,14 +225,70 @@ TEST(Flare, OneFlareIsThrownPerPress)
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 1);
 }
 
-TEST(Flare, WithoutAFlareToThrowTheHeldFlareIsNotUsedUp)
+TEST(Flare, AThrownFlareBurnsWhereItComesToRestOrIsDroppedThere)
+{
+    struct Case {
+        BlockId standing;  // what fills the cell above the floor where it lands
+        BlockId expected;
+        std::size_t drops;
+    };
+    for (const Case c : {Case{blocks::kAir, blocks::kFlare, 0u}, Case{blocks::kTallGrass, blocks::kTallGrass, 1u}}) {
+        WeaponSession fixture;
+        GameSession& session = fixture.session;
+        game::ItemDefinition flare;
+        flare.id = "flare";
+        fixture.Hold(flare, 3);
+        const std::int32_t restY = static_cast<std::int32_t>(kFloor) + 1;
+        session.world.world->SetBlock(5, restY, 5, c.standing, nullptr);
+        LaunchSessionFlare(session, {5.5f, kFloor + 3.5f, 5.5f}, {0.0f, 0.0f, 0.0f});
+        for (int step = 0; step < 240 && !session.weapons.flares.empty(); ++step)
+            StepThrownFlares(session, 1.0f / 60.0f);
+        EXPECT_TRUE(session.weapons.flares.empty());
+        EXPECT_EQ(session.world.world->GetBlock(5, restY, 5), c.expected);
+        EXPECT_EQ(session.world.groundObjects.drops.drops.size(), c.drops);
+    }
+}
+
+TEST(Flare, TheHeldFlareFliesOnItsOwnWithoutAHook)
 {
     WeaponSession fixture;
     game::ItemDefinition flare;
     flare.id = "flare";
     fixture.Hold(flare, 3);
     fixture.Frame(true, false);
-    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 3);
+    EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 2);
+    EXPECT_EQ(fixture.session.weapons.flares.size(), 1u);
+}
+
+TEST(RocketWeapon, TheRocketBlastsWhereItStrikesAndHitsTheCreaturesAround)
+{
+    WeaponSession fixture;
+    GameSession& session = fixture.session;
+    session.player.camera.pitch = 0.6f;  // down at the floor ahead
+    game::ItemDefinition launcher = Weapon("test_launcher", game::WeaponKind::kRocket);
+    launcher.damage = 100000.0f;
+    launcher.craterRadius = 2.0f;
+    launcher.projectileSpeed = 30.0f;
+    fixture.Hold(launcher);
+    fixture.Frame(true, false);
+    ASSERT_EQ(session.upkeep.particles.bombs.size(), 1u);
+    EXPECT_GT(session.weapons.lastProjectileDamage, 0.0f);
+    for (int step = 0; step < 120 && session.upkeep.particles.explosions.empty(); ++step)
+        session.upkeep.particles.Update(1.0f / 60.0f, *session.world.world, nullptr);
+    ASSERT_EQ(session.upkeep.particles.explosions.size(), 1u);
+    const Explosion blast = session.upkeep.particles.explosions.front();
+    EXPECT_GT(static_cast<float>(blast.x), 10.5f) << "it flew ahead";
+    const std::int32_t near = fixture.SpawnAt(
+        kill_testing::kBandit, {static_cast<float>(blast.x) + 0.5f, kFloor + 1.0f, static_cast<float>(blast.z) + 0.5f});
+    const std::int32_t far = fixture.SpawnAt(
+        kill_testing::kBandit, {static_cast<float>(blast.x) + 8.5f, kFloor + 1.0f, static_cast<float>(blast.z) + 0.5f});
+    ASSERT_GE(near, 0);
+    ASSERT_GE(far, 0);
+    RunRocketBlasts(session);
+    EXPECT_TRUE(session.upkeep.particles.explosions.empty());
+    ASSERT_EQ(session.combat.frameKills.size(), 1u);
+    EXPECT_EQ(session.combat.frameKills.front().targetId, near);
+    EXPECT_GT(session.player.shake.shakeStrength, 0.0f);
 }
 
 TEST(BowWeapon, AnArrowKillsTheCreatureAheadThroughTheCombatContext)

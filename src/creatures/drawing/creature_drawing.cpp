@@ -15,7 +15,6 @@
 #include "models/model_library.h"
 #include "models/pose/pose_dispatcher.h"
 #include "render/render_device.h"
-#include "world/frustum_planes.h"
 
 namespace creatures {
 
@@ -34,15 +33,8 @@ struct ViewPlanes {
 
 ViewPlanes PlanesOf(const Matrix4& viewProjection)
 {
-    FrustumPlanes frustum;
-    ExtractFrustumPlanes(frustum, viewProjection);
     ViewPlanes view{};
-    for (std::size_t i = 0; i < frustum.size(); ++i) {
-        view.planes[i][0] = frustum[i].a;
-        view.planes[i][1] = frustum[i].b;
-        view.planes[i][2] = frustum[i].c;
-        view.planes[i][3] = frustum[i].d;
-    }
+    ViewPlanesOf(viewProjection, view.planes);
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "creatures/ai/point_patterns.h"
 #include "models/model_library.h"
 #include "render/render_device.h"
+#include "world/frustum_planes.h"
 
 namespace creatures {
 
@@ -25,6 +26,18 @@ constexpr float kCullRadius = 1.0f;
 Matrix4 Then(const Matrix4& a, const Matrix4& b) { return MultiplyMatrix4(a, b); }
 
 }  // namespace
+
+void ViewPlanesOf(const Matrix4& viewProjection, float planes[4][4])
+{
+    FrustumPlanes frustum;
+    ExtractFrustumPlanes(frustum, viewProjection);
+    for (std::size_t i = 0; i < 4 && i < frustum.size(); ++i) {
+        planes[i][0] = frustum[i].a;
+        planes[i][1] = frustum[i].b;
+        planes[i][2] = frustum[i].c;
+        planes[i][3] = frustum[i].d;
+    }
+}
 
 bool ProjectileMatrix(const CreatureProjectile& projectile, const Vector3& size, Matrix4& matrix)
 {

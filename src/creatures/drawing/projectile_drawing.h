@@ -11,6 +11,9 @@ struct ModelLibrary;
 // point along their flight, everything else tumbles.
 namespace creatures {
 
+// The four side planes (nx, ny, nz, d) of a view.
+void ViewPlanesOf(const Matrix4& viewProjection, float planes[4][4]);
+
 // `planes` are the four side planes (nx, ny, nz, d) of the view.
 void DrawCreatureProjectiles(const std::vector<CreatureProjectile>& projectiles, IRenderDevice& device,
                              const ModelLibrary& library, const float planes[4][4]);

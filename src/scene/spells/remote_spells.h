@@ -18,8 +18,8 @@ struct RemoteSpellEffect {
     Vector3 from;
     Vector3 to;
     Vector3 direction;
-    float speed = 0.0f;  // first parameter
-    float power = 0.0f;  // second parameter
+    float power = 0.0f;  // first parameter
+    float speed = 0.0f;  // second parameter
 };
 
 inline constexpr std::uint8_t kRemoteTravellingSpell = 0;

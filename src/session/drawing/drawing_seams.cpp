@@ -6,6 +6,7 @@
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 #include "session/spells/spell_frame.h"
+#include "session/weapons/arrow_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
@@ -25,12 +26,13 @@ void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxC
 void DrawFishingLine(GameSession& /*session*/) {}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& /*session*/) {}
-// The players' models come with the player setup; the creatures are drawn now.
+// The players' models come with the player setup; the creatures and arrows are drawn now.
 void DrawPlayersAndCreatures(GameSession& session)
 {
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (device != nullptr)
-        DrawSessionCreatures(session, *device, session.view.viewProjection, false);
+    if (device == nullptr) return;
+    DrawSessionCreatures(session, *device, session.view.viewProjection, false);
+    DrawPlayerArrows(session, *device, session.view.viewProjection);
 }
 void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}

@@ -59,8 +59,6 @@ void StepBlockParticles(GameSession& session, float dt)
 {
     if (session.world.world != nullptr)
         session.upkeep.particles.Update(dt, *session.world.world, DeviceOf(session));
-    // Nothing launches bombs yet; their blasts would be played and sent here.
-    session.upkeep.particles.explosions.clear();
 }
 
 void DrawBlockParticles(GameSession& session)

@@ -29,6 +29,7 @@
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
 #include "session/use/use_chain.h"
+#include "session/weapons/thrown_objects.h"
 #include "session/weapons/weapon_use.h"
 #include "session/world_objects/session_ground_objects.h"
 
@@ -71,7 +72,8 @@ void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 // The player moves first, then the creatures around him and what they did to him, his
-// lasting effects, spells and arrows, then the drops around where he now stands.
+// lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
+// then the drops around where he now stands.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
@@ -80,7 +82,9 @@ void RunFixedStepBody(GameSession& session)
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session);
     StepPlayerArrows(session);
+    StepThrownFlares(session, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
+    RunRocketBlasts(session);
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
 }

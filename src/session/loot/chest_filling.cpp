@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "rules/rarity_rolls.h"
 #include "session/game_session.h"
+#include "session/loot/chest_sites.h"
 #include "world/block_ids.h"
 #include "world/container_slots.h"
 #include "world/world.h"
@@ -58,7 +59,9 @@ std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& 
 {
     const SessionLoot& loot = session.loot;
     ChestRoll roll;
-    const DungeonChestSite site = loot.sites.dungeonAt ? loot.sites.dungeonAt(position) : DungeonChestSite{};
+    const World& world = *session.world.world;
+    const DungeonChestSite site =
+        loot.sites.dungeonAt ? loot.sites.dungeonAt(position) : DungeonChestSiteIn(world, position);
     switch (site.kind) {
     case DungeonChestSite::Kind::kTrap:
     case DungeonChestSite::Kind::kCrypt: return std::nullopt;
@@ -70,10 +73,9 @@ std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& 
         return roll;
     case DungeonChestSite::Kind::kNone: break;
     }
-    const World& world = *session.world.world;
     roll.level = world.ZoneLevelAt(position.x, position.z);
     const std::optional<VillageChestSite> village =
-        loot.sites.villageAt ? loot.sites.villageAt(position) : std::optional<VillageChestSite>{};
+        loot.sites.villageAt ? loot.sites.villageAt(position) : VillageChestSiteIn(world, position);
     roll.table = TableFor(session.rules.loot.chest, village, world, position);
     return roll;
 }

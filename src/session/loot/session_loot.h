@@ -10,9 +10,8 @@
 
 // What the session keeps for the world's loot: the loot generator's draw state, the
 // dungeon treasures already claimed, and the questions about where a generated chest
-// stands. The generator's dungeon plans and building definitions live in a layer above
-// the session, so those questions are function objects the application binds; left
-// empty, every chest counts as standing in the open.
+// stands. Left empty, those questions go to the world generator's own dungeon plans and
+// village buildings; tests put their own answers in.
 
 // What the dungeon plans near a chest say of it.
 struct DungeonChestSite {

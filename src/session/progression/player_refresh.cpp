@@ -151,15 +151,7 @@ void TakeRefreshedStats(game::CombatStats& live, const game::CombatStats& comput
     live.armor = computed.armor;
     live.damage = computed.damage;
     live.regen = computed.regen;
-    live.critChance = computed.critChance;
-    live.critDamage = computed.critDamage;
-    live.dodge = computed.dodge;
-    live.resistFire = computed.resistFire;
-    live.resistIce = computed.resistIce;
-    live.resistLightning = computed.resistLightning;
-    live.resistPoison = computed.resistPoison;
-    live.resistShadow = computed.resistShadow;
-    live.resistHoly = computed.resistHoly;
+    game::CopyCritDodgeAndResists(live, computed);
 }
 
 void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel)

@@ -20,29 +20,6 @@ IRenderDevice* DeviceOf(const GameSession& session)
     return session.device != nullptr ? session.device->get() : nullptr;
 }
 
-// The spells the effect systems start on the ground below their target; every other spell
-// flies (or strikes at once) from the hand.
-constexpr bool IsGroundSpell(std::uint8_t spell)
-{
-    switch (static_cast<game::SpellId>(spell)) {
-    case game::SpellId::kFireWhirl:
-    case game::SpellId::kIceNova:
-    case game::SpellId::kThunderstorm:
-    case game::SpellId::kBloom:
-    case game::SpellId::kShadowVortex:
-    case game::SpellId::kMeteor:
-    case game::SpellId::kThornRing:
-    case game::SpellId::kTimeStop:
-    case game::SpellId::kStarFall:
-    case game::SpellId::kBlizzard:
-    case game::SpellId::kTeslaOrb:
-    case game::SpellId::kGraveHands:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The hits and lingering areas of the local system, as the local player's own hits.
 void ApplyLocalSpellHits(GameSession& session, float dt)
 {
@@ -132,6 +109,29 @@ void AppendSessionSpellLights(GameSession& session, std::vector<creatures::GlowL
 void NoteSpellDamage(GameSession& session, std::uint8_t spell, float damage)
 {
     game::SetSpellPower(session.spells.damage, spell, damage);
+}
+
+// The spells the effect systems start on the ground below their target; every other spell
+// flies (or strikes at once) from the hand.
+bool IsGroundSpell(std::uint8_t spell)
+{
+    switch (static_cast<game::SpellId>(spell)) {
+    case game::SpellId::kFireWhirl:
+    case game::SpellId::kIceNova:
+    case game::SpellId::kThunderstorm:
+    case game::SpellId::kBloom:
+    case game::SpellId::kShadowVortex:
+    case game::SpellId::kMeteor:
+    case game::SpellId::kThornRing:
+    case game::SpellId::kTimeStop:
+    case game::SpellId::kStarFall:
+    case game::SpellId::kBlizzard:
+    case game::SpellId::kTeslaOrb:
+    case game::SpellId::kGraveHands:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsAreaSpell(std::uint8_t spell)

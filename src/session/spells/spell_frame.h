@@ -33,6 +33,9 @@ void AppendSessionSpellLights(GameSession& session, std::vector<creatures::GlowL
 void NoteSpellDamage(GameSession& session, std::uint8_t spell, float damage);
 
 // True for the spells cast at a point on the ground rather than flown from the hand.
+// The spells the effect systems start on the ground below their target (the charged
+// secondaries a staff can hold); every other spell flies from the hand.
+bool IsGroundSpell(std::uint8_t spell);
 bool IsAreaSpell(std::uint8_t spell);
 
 // Casts the local player's spell: an area spell starts at the target, any other flies from

@@ -28,13 +28,5 @@ void RefreshPlayerStats(game::CombatStats& live, const game::CombatStats& comput
     live.armor = computed.armor * vigour;
     live.regen = computed.regen * regenFactor * difficultyRegen;
     live.damage = computed.damage;
-    live.critChance = computed.critChance;
-    live.critDamage = computed.critDamage;
-    live.dodge = computed.dodge;
-    live.resistFire = computed.resistFire;
-    live.resistIce = computed.resistIce;
-    live.resistLightning = computed.resistLightning;
-    live.resistPoison = computed.resistPoison;
-    live.resistShadow = computed.resistShadow;
-    live.resistHoly = computed.resistHoly;
+    game::CopyCritDodgeAndResists(live, computed);
 }

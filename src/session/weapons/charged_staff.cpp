@@ -27,23 +27,7 @@ std::uint8_t ChargeableSpellInHand(const GameSession& session, const game::ItemD
     staff = UsableHeldItem(session);
     if (staff == nullptr || staff->weaponKind != game::WeaponKind::kStaff) return 0;
     const auto spell = static_cast<std::uint8_t>(staff->secondarySpell);
-    switch (staff->secondarySpell) {
-    case game::SpellId::kFireWhirl:
-    case game::SpellId::kIceNova:
-    case game::SpellId::kThunderstorm:
-    case game::SpellId::kBloom:
-    case game::SpellId::kShadowVortex:
-    case game::SpellId::kMeteor:
-    case game::SpellId::kThornRing:
-    case game::SpellId::kTimeStop:
-    case game::SpellId::kStarFall:
-    case game::SpellId::kBlizzard:
-    case game::SpellId::kTeslaOrb:
-    case game::SpellId::kGraveHands:
-        return spell;
-    default:
-        return 0;
-    }
+    return IsGroundSpell(spell) ? spell : 0;
 }
 
 void Play(GameSession& session, const char* name, const Vector3& at, float volume, float pitch, float reference,

@@ -15,6 +15,7 @@
 #include "session/input/play_input.h"
 #include "session/spells/spell_frame.h"
 #include "session/step/camera_shake.h"
+#include "session/weapons/thrown_objects.h"
 #include "session/weapons/weapon_values.h"
 #include "world/ray_pick.h"
 
@@ -115,9 +116,11 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
 void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
     Play(session, "shoot_rocket", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
+    const Vector3 from = aim.origin + aim.direction * 1.5f;
     if (session.weapons.hooks.fireRocket)
-        session.weapons.hooks.fireRocket(aim.origin + aim.direction * 1.5f, aim.direction, weapon.projectileSpeed,
-                                         weapon.craterRadius);
+        session.weapons.hooks.fireRocket(from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    else
+        LaunchSessionRocket(session, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
     session.weapons.lastProjectileDamage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
 }
 
@@ -233,7 +236,7 @@ bool UseHeldWeapon(GameSession& session)
 {
     const game::ItemDefinition* item = UsableHeldItem(session);
     if (item == nullptr) return false;
-    const bool flare = IsFlare(*item) && session.weapons.hooks.launchFlare;
+    const bool flare = IsFlare(*item);
     if (item->weaponKind == game::WeaponKind::kNone && !flare) return false;
     if (!WeaponUseAllowed(session)) return true;
     SessionHand& hand = session.hand;
@@ -243,8 +246,10 @@ bool UseHeldWeapon(GameSession& session)
         session.weapons.flareLatch = true;
         hand.attackCooldown = kFlareCooldownSeconds;
         const Vector3 eye = aim.eye;
-        session.weapons.hooks.launchFlare(eye + aim.direction * 0.5f,
-                                              aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f});
+        const Vector3 from = eye + aim.direction * 0.5f;
+        const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
+        if (session.weapons.hooks.launchFlare) session.weapons.hooks.launchFlare(from, velocity);
+        else LaunchSessionFlare(session, from, velocity);
         TakeOneFlare(session);
         Play(session, "melee_swing", eye, 0.5f, 1.3f, 1.5f, 48.0f);
         return true;
