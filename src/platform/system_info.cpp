@@ -46,4 +46,6 @@ std::uint64_t ResidentMemoryBytes()
     return static_cast<std::uint64_t>(resident) * static_cast<std::uint64_t>(pageSize);
 }
 
+long CurrentProcessId() { return static_cast<long>(::getpid()); }
+
 }  // namespace platform

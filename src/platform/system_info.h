@@ -11,5 +11,7 @@ unsigned LogicalProcessorCount();
 std::uint64_t PhysicalMemoryBytes();
 // The resident memory of this process in bytes (its working set); 0 when it cannot be read.
 std::uint64_t ResidentMemoryBytes();
+// This process's id.
+long CurrentProcessId();
 
 }  // namespace platform

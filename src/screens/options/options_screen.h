@@ -1,0 +1,14 @@
+#pragma once
+
+#include "render/screen_kit.h"
+#include "screens/options/options_panel.h"
+
+struct Settings;
+
+namespace screens {
+
+// The front-end options screen on the settings, with a fresh panel each time it is
+// entered. True when the player goes back to the main menu, false when the window closed.
+bool RunOptionsScreen(const ScreenKit& kit, Settings& settings, const OptionsEffects& effects);
+
+}  // namespace screens
