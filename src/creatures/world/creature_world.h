@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -11,6 +12,7 @@
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
 #include "creatures/world/habitat_sample.h"
+#include "creatures/world/reserve_counters.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
 #include "rules/combat_rules.h"
@@ -253,11 +255,34 @@ public:
     std::vector<PartPlacement> posedParts;
     float poseTestClock = 0.0f;
 
-    // Populated world, filled later: the fauna, the reserve of sleeping groups, its report,
-    // the habitat samples, the guests' tracks and the villagers. Until then nothing spawns,
-    // and placing a group again fails, so that group sleeps.
+    // The populated world: every player's reserve of sleeping groups, the fauna wildcards,
+    // the habitat samples and the guests' tracks. Host only.
+    // Empties the world for a new session and, on the host, fills the host's reserve.
+    void ResetPopulation(const SpeciesList& speciesList, const World& world, const Vector3& start);
+    // Appends one player's reserve around the centre, then its 64 fauna placeholders.
+    void FillReserve(const SpeciesList& speciesList, const World& world, const Vector3& centre,
+                     std::uint8_t ownerSlot);
+    // The wildcard species and the possible reserve creatures of every biome cell.
+    void BuildFaunaTable(const SpeciesList& speciesList);
+    // Samples around the track's position into its sample, leaving `localSample` as it was.
+    void SampleHabitatFor(PlayerTrack& track, const World& world);
+    PlayerTrack* FindTrack(std::uint8_t slot);
+    const PlayerTrack* FindTrack(std::uint8_t slot) const;
+    bool HasHabitatNear(const game::CreatureSpecies& speciesRecord, std::uint8_t ownerSlot, bool underground) const;
+    // Groups placed per refresh by the owner's speed (2..6), and the wait of a fallen group.
+    std::uint32_t GroupsPerProbe(std::uint8_t ownerSlot) const;
+    float FallenGroupWait(std::uint8_t ownerSlot) const;
+    bool PlaceGroupInCave(std::int32_t groupId, const SpeciesList& speciesList,
+                          const game::CreatureSpecies& speciesRecord, const World& world, const Vector3& at);
+    void CountReserveAttempt(std::int32_t groupId, std::uint32_t speciesIndex, bool success);
+    // Makes every fallen group of the host's reserve due now (a menhir rest); records changed.
+    std::uint32_t ReviveFallen();
     void SpawnFauna(const SpeciesList& speciesList, const World& world, const Vector3& hostPos, bool refreshed,
                     bool underground, float dt);
+    // The fauna of one owner's refresh, and the fauna probe line.
+    void SpawnFaunaFor(const SpeciesList& speciesList, const World& world, std::uint8_t owner, const Vector3& at,
+                       const HabitatSample& sample);
+    void LogFaunaProbe(const SpeciesList& speciesList) const;
     void RefillReserve(const SpeciesList& speciesList, const World& world, const Vector3& hostPos, bool underground,
                        float dt);
     void BringReserveNear(const SpeciesList& speciesList, const World& world, const Vector3& hostPos,
@@ -285,6 +310,22 @@ public:
 
     // The tick's own bookkeeping.
     HabitatSample localSample;
+    std::vector<PlayerTrack> remoteTracks;
+    std::vector<std::uint32_t> faunaSpecies;  // species that may be wildcards, in species order
+    std::vector<std::uint16_t> faunaTable;    // possible reserve creatures per biome cell
+    float faunaProbeClock = 0.0f;
+    float reserveClock = 0.0f;
+    std::uint64_t refillCursor = 0;
+    std::array<float, 256> refillTokens{};  // placements each owner slot may still make
+    Vector3 refillAnchor;
+    float bringNearTimer = 0.0f;
+    std::uint64_t bringNearCursor = 0;
+    ReserveCounters report;
+    // The terrain generator's cave stratum (0..6) of a cell, -1 for none; empty: no cave
+    // counts as any stratum, so cave groups are not placed. The session wires the generator.
+    std::function<std::int32_t(std::int32_t x, std::int32_t y, std::int32_t z)> caveStratumAt;
+    std::vector<FaunaCellEntry> faunaCells;  // scratch of the fauna spawner
+    std::vector<std::uint8_t> heldTrackSlots;  // scratch: guests left out of this step's tracking
     // Groups of the host's reserve the tick's leash placed again: successes, failures.
     std::array<std::uint32_t, 2> ownerCounts{};
     std::vector<HordeGroupMember> culledUnits;  // scratch of the joined client's horde cull

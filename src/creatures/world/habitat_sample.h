@@ -35,6 +35,27 @@ struct GuestPosition {
     Vector3 position;
 };
 
+// The population bookkeeping of one guest who plays far from the host. A new track is
+// all zero except its slot; tracks are appended as slots are first listed and kept for the session.
+struct PlayerTrack {
+    std::uint8_t slot = 0;
+    Vector3 position;
+    std::uint8_t present = 0;       // listed by the session in this step
+    std::uint8_t reserveBuilt = 0;  // the guest's reserve exists
+    std::uint8_t valid = 0;         // active: far from the host, its area loaded
+    float refreshTimer = 0.0f;
+    HabitatSample sample;
+    float age = 0.0f;    // seconds since the last refresh
+    float speed = 0.0f;  // blocks per second at the last refresh
+    std::int32_t zoneLevel = 0;
+    std::uint8_t freshSample = 0;  // set by a refresh, cleared when the fauna uses the sample
+};
+
+// Sets every field of the sample to zero.
+void InitPlayerTrackBlock(HabitatSample& sample);
+// Fills the 37 points around (cx, cz) from the world's terrain generator.
+void FillHabitatSample(const World& world, float cx, float cz, HabitatSample& sample);
+
 // True when the point lies more than 6 blocks below the generated surface of its column.
 bool IsUnderground(const World& world, const Vector3& point);
 
