@@ -83,11 +83,12 @@ TEST(CritterField, SpeciesWithoutBehaviourAreNeverChosen)
     const std::set<int> never = {17, 20, 21, 25, 28, 30, 31, 39, 44};
     std::set<int> seen;
     // Every kind of place, hour, weather and moon, over enough draws to reach every row.
-    for (int biome = 0; biome < 40; ++biome) {
+    for (int biome = 0; biome < 40 * 11 * 2; ++biome) {
         for (int flags = 0; flags < 16; ++flags) {
             ColonyPlace place;
-            place.biome = static_cast<std::uint8_t>(biome);
-            place.baseBiome = static_cast<std::uint8_t>(biome % 11);
+            place.biome = static_cast<std::uint8_t>(biome % 40);
+            place.baseBiome = static_cast<std::uint8_t>(biome / 40 % 11);
+            place.surfaceBlock = biome >= 440 ? blocks::kSand : blocks::kGrass;
             place.night = (flags & 1) != 0;
             place.crimsonMoon = (flags & 2) != 0;
             place.raining = (flags & 4) != 0;

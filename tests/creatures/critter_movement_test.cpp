@@ -62,9 +62,11 @@ TEST(CritterMovement, LimitPitchKeepsAUnitVector)
 
 TEST(CritterMovement, TurnHeadingTakesTheShortWayAndIsRateLimited)
 {
-    // From just below +pi toward just above -pi: a small step across the seam.
-    const float yaw = TurnHeadingTowards(3.1f, {std::sin(-3.1f), 0.0f, std::cos(-3.1f)}, 6.0f, 1.0f / 60.0f);
-    EXPECT_NEAR(yaw, 3.1f + 0.1f, 1e-4f);
+    // From just below +pi toward just above -pi: 0.083 across the seam, limited to 0.05.
+    const float yaw = TurnHeadingTowards(3.1f, {std::sin(-3.1f), 0.0f, std::cos(-3.1f)}, 6.0f, 1.0f / 120.0f);
+    EXPECT_NEAR(yaw, 3.15f, 1e-4f);
+    const float reached = TurnHeadingTowards(3.1f, {std::sin(-3.1f), 0.0f, std::cos(-3.1f)}, 6.0f, 1.0f / 60.0f);
+    EXPECT_NEAR(reached, -3.1f + 6.2831855f, 1e-4f);
     EXPECT_FLOAT_EQ(TurnHeadingTowards(1.0f, {0.01f, 0.0f, 0.01f}, 6.0f, 1.0f), 1.0f);
 }
 

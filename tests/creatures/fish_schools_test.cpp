@@ -81,17 +81,27 @@ TEST(FishSchools, FarSchoolIsCulledAndTheOtherRunsRenumbered)
     ambient_testing::LoadSquare(world, 3, ambient_testing::Sea(20));
     FishSchools fish;
     SpawnFishSchools(fish, world, {0.5f, 70.0f, 0.5f});
+    // Keep every home within 60 blocks, then move the first school 61 blocks away: the next
+    // pass drops it with its fish and the others' runs start over from 0.
+    for (FishSchool& school : fish.schools) {
+        const float d = std::hypot(school.homeX - 0.5f, school.homeZ - 0.5f);
+        if (d > 60.0f) {
+            school.homeX = 0.5f + (school.homeX - 0.5f) * 50.0f / d;
+            school.homeZ = 0.5f + (school.homeZ - 0.5f) * 50.0f / d;
+        }
+    }
     ASSERT_GE(fish.schools.size(), 3u);
-    // Move the second school 61 blocks away: the next pass drops it with its fish.
     const std::size_t before = fish.fish.size();
-    const std::uint32_t dropped = fish.schools[1].fishCount;
-    fish.schools[1].homeX = 61.5f;
-    fish.schools[1].homeZ = 0.5f;
-    const float thirdFirstX = fish.fish[fish.schools[2].firstFish].posX;
+    const std::uint32_t dropped = fish.schools[0].fishCount;
+    fish.schools[0].homeX = 61.5f;
+    fish.schools[0].homeZ = 0.5f;
+    const float secondFirstX = fish.fish[fish.schools[1].firstFish].posX;
+    const std::size_t schoolsBefore = fish.schools.size();
     CullFishSchools(fish, {0.5f, 70.0f, 0.5f});
+    EXPECT_EQ(fish.schools.size(), schoolsBefore - 1);
     EXPECT_EQ(fish.fish.size(), before - dropped);
     ExpectContiguousRuns(fish);
-    EXPECT_FLOAT_EQ(fish.fish[fish.schools[1].firstFish].posX, thirdFirstX);
+    EXPECT_FLOAT_EQ(fish.fish[0].posX, secondFirstX);
 }
 
 TEST(FishSchools, LandPlayerAboveTheSurfaceNeverScaresFish)
@@ -101,8 +111,10 @@ TEST(FishSchools, LandPlayerAboveTheSurfaceNeverScaresFish)
     FishSchools fish;
     SpawnFishSchools(fish, world, {0.5f, 70.0f, 0.5f});
     ASSERT_FALSE(fish.schools.empty());
+    // A school just under the surface, right below the player.
+    for (SchoolFish& f : fish.fish) f.posY = 60.0f;
     const FishSchool& school = fish.schools[0];
-    // Right over the school: above y 64.5 nothing flees, at 64.5 it does.
+    // Above y 64.5 nothing flees, at 64.5 it does.
     for (const float y : {64.6f, 64.5f}) {
         FishSchools copy = fish;
         UpdateFishSchools(copy, 1.0f / 60.0f, world, {school.homeX, y, school.homeZ}, false);

@@ -30,6 +30,8 @@ void MoveByVelocity(Critter& c, float dt)
     c.posZ += c.velZ * dt;
 }
 
+bool IsWetSpot(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
+
 bool TimerExpired(const Critter& c) { return c.timer <= 0.0f; }
 
 float ClimbPitch(const Critter& c, float speed, float limit)
@@ -163,8 +165,8 @@ void LookForLandingSpot(Critter& c, const CritterColony& colony, CritterField& f
     const auto z = static_cast<std::int32_t>(std::floor(colony.centreZ + std::sin(a) * distance));
     if (world.HasColumn(x, z)) {
         const std::int32_t s = world.GetSurfaceY(x, z);
-        const BlockId under = world.GetBlock(x, s - 1, z);
-        const bool wet = under == blocks::kWater || under == blocks::kKelp || under == blocks::kSeaGrass;
+        // Water is not ground, so a flooded spot shows its water at s, above the bed at s - 1.
+        const bool wet = IsWetSpot(world.GetBlock(x, s - 1, z)) || IsWetSpot(world.GetBlock(x, s, z));
         if (s > 0 && std::fabs(static_cast<float>(s) - colony.groundY) < 14.0f && !wet) {
             c.targetX = static_cast<float>(x) + 0.5f;
             c.targetY = static_cast<float>(s) + PerchOffset(c, colony.species);
