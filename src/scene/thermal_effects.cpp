@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/effect_cells.h"
 #include "scene/voxel_mesher.h"
 
 namespace {
@@ -15,23 +16,6 @@ constexpr int kScansPerUpdate = 2;
 constexpr std::size_t kInstanceRoom = 1024;
 constexpr float kTwoPi = 6.2831855f;
 constexpr std::array<BlockId, kThermalMoteKinds> kMoteColours = {240, 242, 241, 243};
-
-float NextUnit(std::uint32_t& x)
-{
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return static_cast<float>(x >> 8) / 16777216.0f;
-}
-
-void BuildScanOrder(std::vector<std::pair<int, int>>& order)
-{
-    for (int dz = -kScanReach; dz <= kScanReach; ++dz)
-        for (int dx = -kScanReach; dx <= kScanReach; ++dx) order.emplace_back(dx, dz);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
-}
 
 std::int32_t FloorDiv(float value, int side) { return static_cast<std::int32_t>(std::floor(value / static_cast<float>(side))); }
 
@@ -65,13 +49,12 @@ void UpdateThermalEffects(ThermalEffects& effects, float dt, game::BlockGetter g
         effects.emitterCount = 0;
         return;
     }
-    if (effects.scanOrder.empty()) BuildScanOrder(effects.scanOrder);
+    if (effects.scanOrder.empty()) BuildNearestFirstOffsets(kScanReach, effects.scanOrder);
     const std::int32_t pcx = FloorDiv(player.x, kCellSide);
     const std::int32_t pcz = FloorDiv(player.z, kCellSide);
 
     for (auto it = effects.cells.begin(); it != effects.cells.end();) {
-        const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->first >> 32));
-        const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->first & 0xFFFFFFFFu));
+        const auto [cx, cz] = CellOfEffectKey(it->first);
         const std::int64_t offX = static_cast<std::int64_t>(cx) - pcx;
         const std::int64_t offZ = static_cast<std::int64_t>(cz) - pcz;
         if (offX >= kDropReach || offX <= -kDropReach || offZ >= kDropReach || offZ <= -kDropReach) {
@@ -110,7 +93,7 @@ void UpdateThermalEffects(ThermalEffects& effects, float dt, game::BlockGetter g
         cell.accumulator += dt * static_cast<float>(std::min(m - 1, 12) + 9);
         while (cell.accumulator >= 1.0f) {
             cell.accumulator -= 1.0f;
-            const int i = std::min(static_cast<int>(static_cast<float>(m) * NextUnit(effects.random)), m - 1);
+            const int i = std::min(static_cast<int>(static_cast<float>(m) * NextEffectUnit(effects.random)), m - 1);
             SpawnThermalMote(effects, cell.emitters[i], rules.radius);
         }
     }
@@ -135,25 +118,25 @@ void SpawnThermalMote(ThermalEffects& effects, const game::FoundThermalSource& e
     if (effects.motes.size() >= kMaxThermalMotes || emitter.height <= 0.0f) return;
     std::uint32_t& r = effects.random;
     ThermalMote mote;
-    mote.x = static_cast<float>(emitter.x) + NextUnit(r);
-    mote.z = static_cast<float>(emitter.z) + NextUnit(r);
+    mote.x = static_cast<float>(emitter.x) + NextEffectUnit(r);
+    mote.z = static_cast<float>(emitter.z) + NextEffectUnit(r);
     mote.y = static_cast<float>(emitter.y);
-    mote.age = 0.4f * NextUnit(r);
-    mote.angle = kTwoPi * NextUnit(r);
-    mote.angularSpeed = 0.7f + 0.9f * NextUnit(r);
-    const float a = NextUnit(r);
-    const float b = NextUnit(r);
+    mote.age = 0.4f * NextEffectUnit(r);
+    mote.angle = kTwoPi * NextEffectUnit(r);
+    mote.angularSpeed = 0.7f + 0.9f * NextEffectUnit(r);
+    const float a = NextEffectUnit(r);
+    const float b = NextEffectUnit(r);
     mote.spiralRadius = a * b * std::min(0.3f * radius, 1.4f) + 0.1f;
     mote.height = emitter.height;
     mote.lift = emitter.lift;
-    if (NextUnit(r) < 0.3f) {
+    if (NextEffectUnit(r) < 0.3f) {
         mote.spark = true;
-        mote.lifetime = (0.15f + 0.2f * NextUnit(r)) * emitter.height;
-        mote.size = 0.08f + 0.05f * NextUnit(r);
-        mote.kind = static_cast<std::uint8_t>(static_cast<int>(3.0f * NextUnit(r)) % 3 + 1);
+        mote.lifetime = (0.15f + 0.2f * NextEffectUnit(r)) * emitter.height;
+        mote.size = 0.08f + 0.05f * NextEffectUnit(r);
+        mote.kind = static_cast<std::uint8_t>(static_cast<int>(3.0f * NextEffectUnit(r)) % 3 + 1);
     } else {
-        mote.lifetime = (0.7f + 0.3f * NextUnit(r)) * emitter.height;
-        mote.size = 0.13f + 0.11f * NextUnit(r);
+        mote.lifetime = (0.7f + 0.3f * NextEffectUnit(r)) * emitter.height;
+        mote.size = 0.13f + 0.11f * NextEffectUnit(r);
         mote.kind = 0;
     }
     effects.motes.push_back(mote);

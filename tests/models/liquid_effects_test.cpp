@@ -271,3 +271,57 @@ TEST(LiquidEffects, LavaBubblePopsAndSometimesThrowsAnEmber)
     }
     EXPECT_NEAR(embers / 400.0, 0.5, 0.08);
 }
+
+TEST(LiquidEffects, OpenMagmaBubblesAtTheSameFifthOfItsCells)
+{
+    World world;
+    world_testing::AddColumn(
+        world, 0, 0,
+        [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+            if (y < 50) return blocks::kStone;
+            return y <= 60 ? blocks::kMagma : blocks::kAir;
+        },
+        kLowSlots);
+    std::size_t bubbling = 0;
+    for (std::int32_t cz = 0; cz < 4; ++cz) {
+        for (std::int32_t cx = 0; cx < 4; ++cx) {
+            LiquidChunk first;
+            LiquidChunk again;
+            ScanLiquidChunk(world, cx, cz, 61, first);
+            ScanLiquidChunk(world, cx, cz, 61, again);
+            ASSERT_EQ(first.emitters.size(), again.emitters.size());
+            for (std::size_t i = 0; i < first.emitters.size(); ++i) {
+                EXPECT_FLOAT_EQ(first.emitters[i].x, again.emitters[i].x);
+                EXPECT_FLOAT_EQ(first.emitters[i].z, again.emitters[i].z);
+                EXPECT_TRUE(first.emitters[i].lava);
+                EXPECT_FLOAT_EQ(first.emitters[i].fall, 0.0f);
+                EXPECT_FLOAT_EQ(first.emitters[i].y, 61.0f);  // magma's surface is the block top
+                EXPECT_FLOAT_EQ(first.emitters[i].light, 1.0f);
+            }
+            bubbling += first.emitters.size();
+        }
+    }
+    // 16 chunks of 64 open cells, at most six emitters each: about one cell in five bubbles.
+    EXPECT_GT(bubbling, 40u);
+    EXPECT_LE(bubbling, 96u);
+}
+
+TEST(LiquidEffects, LongFallsRateAsSix)
+{
+    struct Case {
+        float fall;
+        double foamPerSecond;
+    };
+    for (const Case& c : {Case{12.0f, 10.5}, Case{6.0f, 10.5}, Case{2.0f, 3.5}}) {
+        LiquidEffects effects;
+        LiquidEmitter emitter;
+        emitter.fall = c.fall;
+        int foam = 0;
+        for (int i = 0; i < 60 * 1000; ++i) {
+            EmitLiquidParticles(effects, emitter, 1.0f / 60.0f, false);
+            for (const LiquidParticle& p : effects.liveParticles) foam += p.type == kWaterFoam ? 1 : 0;
+            effects.liveParticles.clear();
+        }
+        EXPECT_NEAR(foam / 1000.0, c.foamPerSecond, c.foamPerSecond * 0.04) << c.fall;
+    }
+}

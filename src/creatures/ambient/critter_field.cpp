@@ -8,6 +8,7 @@
 
 #include "creatures/ambient/critter_movement.h"
 #include "creatures/ambient/critter_species.h"
+#include "creatures/ambient/group_runs.h"
 #include "creatures/world/creature_sounds.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -36,10 +37,9 @@ void EmptyAll(CritterField& field)
     for (auto& list : field.instanceLists) list.clear();
 }
 
-std::size_t RunEnd(const CritterField& field, const CritterColony& colony)
+std::size_t ColonyRunEnd(const CritterField& field, const CritterColony& colony)
 {
-    return std::min<std::size_t>(field.critterList.size(),
-                                 std::size_t{colony.firstCritter} + colony.critterCount);
+    return RunEnd(colony, field.critterList, &CritterColony::firstCritter, &CritterColony::critterCount);
 }
 
 float HorizontalDistanceSq(float ax, float az, float bx, float bz)
@@ -155,7 +155,7 @@ void UpdateCritters(CritterField& field, float dt, const World& world, const Vec
             colony.soundTimer -= dt;
             if (colony.soundTimer <= 0.0f) PlayColonyCall(field, colony, player);
         }
-        const std::size_t end = RunEnd(field, colony);
+        const std::size_t end = ColonyRunEnd(field, colony);
         for (std::size_t i = colony.firstCritter; i < end; ++i) {
             Critter& c = field.critterList[i];
             c.timer -= dt;
@@ -179,21 +179,7 @@ void CullCritterColonies(CritterField& field, const Vector3& player)
     const auto far = [&](const CritterColony& c) {
         return HorizontalDistanceSq(c.centreX, c.centreZ, player.x, player.z) > cullSq;
     };
-    if (std::none_of(field.colonies.begin(), field.colonies.end(), far)) return;
-    std::vector<CritterColony> colonies;
-    std::vector<Critter> critters;
-    for (CritterColony colony : field.colonies) {
-        if (far(colony)) continue;
-        const std::size_t end = RunEnd(field, colony);
-        const std::size_t first = std::min<std::size_t>(colony.firstCritter, end);
-        colony.firstCritter = static_cast<std::uint32_t>(critters.size());
-        critters.insert(critters.end(), field.critterList.begin() + static_cast<std::ptrdiff_t>(first),
-                        field.critterList.begin() + static_cast<std::ptrdiff_t>(end));
-        colony.critterCount = static_cast<std::uint32_t>(end - first);
-        colonies.push_back(colony);
-    }
-    field.colonies = std::move(colonies);
-    field.critterList = std::move(critters);
+    DropFarGroups(field.colonies, field.critterList, &CritterColony::firstCritter, &CritterColony::critterCount, far);
 }
 
 void SeedCritterColonies(CritterField& field, const World& world, const Vector3& player, const CritterSky& sky)
@@ -309,7 +295,7 @@ void CollectCritterInstances(CritterField& field, IRenderDevice* device, const V
         if (colony.species >= kCritterKindCount) continue;
         const bool soaring = colony.behaviour == static_cast<std::uint8_t>(CritterBehaviour::Soar);
         const float reach = (soaring ? kSoarDrawDistance : kDrawDistance) * drawScale;
-        const std::size_t end = RunEnd(field, colony);
+        const std::size_t end = ColonyRunEnd(field, colony);
         for (std::size_t i = colony.firstCritter; i < end; ++i) {
             const Critter& c = field.critterList[i];
             if (c.scale <= kHiddenScale) continue;

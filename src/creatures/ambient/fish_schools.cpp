@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/ambient/group_runs.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -39,6 +40,11 @@ float HorizontalDistanceSq(float ax, float az, float bx, float bz)
     return dx * dx + dz * dz;
 }
 
+std::size_t FishRunEnd(const FishSchool& school, const std::vector<SchoolFish>& fish)
+{
+    return RunEnd(school, fish, &FishSchool::firstFish, &FishSchool::fishCount);
+}
+
 void EmptyAll(FishSchools& fish)
 {
     fish.schools.clear();
@@ -70,7 +76,7 @@ void KindAndCount(FishRandom& random, BlockId bottom, std::uint8_t& kind, std::u
 void StepSchool(FishSchools& all, FishSchool& school, float dt, const World& world, const Vector3& player,
                 bool swimming)
 {
-    const std::size_t end = std::min<std::size_t>(all.fish.size(), std::size_t{school.firstFish} + school.fishCount);
+    const std::size_t end = FishRunEnd(school, all.fish);
     float sx = 0.0f, sy = 0.0f, sz = 0.0f;
     std::size_t counted = 0;
     for (std::size_t i = school.firstFish; i < end; ++i) {
@@ -335,21 +341,7 @@ void CullFishSchools(FishSchools& fish, const Vector3& player)
     const auto far = [&](const FishSchool& s) {
         return HorizontalDistanceSq(s.homeX, s.homeZ, player.x, player.z) > keepSq;
     };
-    if (std::none_of(fish.schools.begin(), fish.schools.end(), far)) return;
-    std::vector<FishSchool> schools;
-    std::vector<SchoolFish> swimmers;
-    for (FishSchool school : fish.schools) {
-        if (far(school)) continue;
-        const std::size_t end = std::min<std::size_t>(fish.fish.size(), std::size_t{school.firstFish} + school.fishCount);
-        const std::size_t first = std::min<std::size_t>(school.firstFish, end);
-        school.firstFish = static_cast<std::uint32_t>(swimmers.size());
-        swimmers.insert(swimmers.end(), fish.fish.begin() + static_cast<std::ptrdiff_t>(first),
-                        fish.fish.begin() + static_cast<std::ptrdiff_t>(end));
-        school.fishCount = static_cast<std::uint32_t>(end - first);
-        schools.push_back(school);
-    }
-    fish.schools = std::move(schools);
-    fish.fish = std::move(swimmers);
+    DropFarGroups(fish.schools, fish.fish, &FishSchool::firstFish, &FishSchool::fishCount, far);
 }
 
 void CollectFishInstances(FishSchools& fish, IRenderDevice* device, const Vector3& camera)
@@ -358,7 +350,7 @@ void CollectFishInstances(FishSchools& fish, IRenderDevice* device, const Vector
     for (auto& list : fish.instanceLists) list.clear();
     for (const FishSchool& school : fish.schools) {
         if (school.kind >= kFishKindCount) continue;
-        const std::size_t end = std::min<std::size_t>(fish.fish.size(), std::size_t{school.firstFish} + school.fishCount);
+        const std::size_t end = FishRunEnd(school, fish.fish);
         for (std::size_t i = school.firstFish; i < end; ++i) {
             const SchoolFish& f = fish.fish[i];
             const float dx = f.posX - camera.x, dy = f.posY - camera.y, dz = f.posZ - camera.z;

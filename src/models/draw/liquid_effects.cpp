@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "models/model_library.h"
+#include "scene/effect_cells.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -56,15 +57,6 @@ std::uint16_t GlowingCopy(ModelLibrary& library, std::uint16_t id, const std::st
     for (int i = 1; i < 256; ++i) raise(copy, i);
     const std::uint16_t glowing = library.AddGenerated(name + "_glow", copy);
     return glowing != kNoModel ? glowing : id;
-}
-
-void BuildScanOrder(std::vector<std::pair<int, int>>& order)
-{
-    for (int dz = -kScanReach; dz <= kScanReach; ++dz)
-        for (int dx = -kScanReach; dx <= kScanReach; ++dx) order.emplace_back(dx, dz);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
 }
 
 bool InWorld(int y) { return y >= kLowestY && y <= kHighestY; }
@@ -251,13 +243,7 @@ bool StepParticle(LiquidEffects& effects, std::size_t index, float dt)
 
 }  // namespace
 
-float NextLiquidUnit(std::uint32_t& x)
-{
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return static_cast<float>(x >> 8) / 16777216.0f;
-}
+float NextLiquidUnit(std::uint32_t& x) { return NextEffectUnit(x); }
 
 void LoadLiquidEffectModels(LiquidEffects& effects, ModelLibrary& library, std::vector<std::string>& problems)
 {
@@ -295,12 +281,11 @@ void LoadLiquidEffectModels(LiquidEffects& effects, ModelLibrary& library, std::
 
 void UpdateLiquidEffects(LiquidEffects& effects, float dt, const World& world, const Vector3& player, bool reduced)
 {
-    if (effects.scanOrder.empty()) BuildScanOrder(effects.scanOrder);
+    if (effects.scanOrder.empty()) BuildNearestFirstOffsets(kScanReach, effects.scanOrder);
     const auto pcx = static_cast<std::int32_t>(std::floor(player.x * 0.125f));
     const auto pcz = static_cast<std::int32_t>(std::floor(player.z * 0.125f));
     for (auto it = effects.chunks.begin(); it != effects.chunks.end();) {
-        const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->first >> 32));
-        const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->first & 0xFFFFFFFFu));
+        const auto [cx, cz] = CellOfEffectKey(it->first);
         const std::int64_t offX = static_cast<std::int64_t>(cx) - pcx;
         const std::int64_t offZ = static_cast<std::int64_t>(cz) - pcz;
         if (offX > kKeepReach || offX < -kKeepReach || offZ > kKeepReach || offZ < -kKeepReach) {
