@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "net/lan_session.h"
+#include "session/ambient/session_ambient.h"
 #include "session/app_context.h"
 #include "session/combat/session_combat.h"
 #include "session/commands/session_commands_state.h"
@@ -86,6 +87,7 @@ struct GameSession {
     SessionMenus menus;
     SessionCommands commands;
     SessionUpkeep upkeep;
+    SessionAmbient ambient;
     SessionView view;
     SessionPanelKeys panelKeys;
     SessionScreenLayers screenLayers;

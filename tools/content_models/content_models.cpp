@@ -8,7 +8,7 @@ std::vector<ContentModel> JoinTables()
 {
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
-         {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable()})
+         {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

@@ -45,3 +45,5 @@ std::span<const ContentModel> CharacterModelTable();
 std::span<const ContentModel> BeastModelTable();
 std::span<const ContentModel> WildModelTable();
 std::span<const ContentModel> GearModelTable();
+// The liquid effects' particles and splash frames (effect_models.cpp).
+std::span<const ContentModel> EffectModelTable();

@@ -168,6 +168,12 @@ DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
     const FireSimulation& fire = session.upkeep.fire;
     facts.fireBlocks = static_cast<std::uint32_t>(fire.burning.size());
     facts.fireCalls = FireDrawCalls(fire.drawing);
+    const SessionAmbient& ambient = session.ambient;
+    facts.fishSchools = ambient.fish.schools.size();
+    facts.fish = ambient.fish.fish.size();
+    facts.critterSpecies = creatures::CountCritterSpecies(ambient.critters);
+    facts.critterColonies = ambient.critters.colonies.size();
+    facts.critters = ambient.critters.critterList.size();
     const Vector3 feet = session.player.playerBody.position;
     facts.x = feet.x;
     facts.y = feet.y;

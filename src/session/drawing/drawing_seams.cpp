@@ -1,5 +1,6 @@
 #include "session/drawing/drawing_seams.h"
 
+#include "session/ambient/ambient_frame.h"
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
 #include "render/render_device.h"
@@ -25,7 +26,7 @@ bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point
 void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
 void DrawFishingLine(GameSession& /*session*/) {}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
-void CollectFishAndCritters(GameSession& /*session*/) {}
+void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
 // The players' models come with the player setup; the creatures and arrows are drawn now.
 void DrawPlayersAndCreatures(GameSession& session)
 {
@@ -43,6 +44,7 @@ void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session);
     DrawSessionSpells(session);
+    DrawThermalAndLiquidEffects(session);
 }
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
 void DrawHeldModel(GameSession& /*session*/) {}

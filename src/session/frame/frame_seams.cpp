@@ -1,5 +1,6 @@
 #include "session/frame/frame_seams.h"
 
+#include "session/ambient/ambient_frame.h"
 #include "session/capture/capture_step.h"
 #include "session/combat/combat_context.h"
 #include "session/combat/kill_rewards.h"
@@ -87,6 +88,7 @@ void RunFixedStepBody(GameSession& session)
     RunRocketBlasts(session);
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
+    StepAmbientLife(session);
 }
 // The combat values age by the frame, then the frame's kills become rewards.
 void RunKillRewards(GameSession& session)
@@ -129,4 +131,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseWorldEffectMeshes(session);
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
+    ReleaseAmbientResources(session);
 }

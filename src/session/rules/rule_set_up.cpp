@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/assets/model_assets.h"
+#include "session/ambient/ambient_frame.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 #include "session/spells/spell_frame.h"
@@ -40,6 +41,7 @@ void RunRuleFilesPhase(GameSession& session)
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session);
     CreateSessionSpellResources(session);
+    CreateAmbientResources(session);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "creatures/ambient/critter_field.h"
+#include "creatures/ambient/fish_schools.h"
+#include "models/draw/liquid_effects.h"
+#include "scene/thermal_effects.h"
+
+// The session's scenery life and liquid effects: fish schools, critter colonies, the foam,
+// bubbles and splashes of water and lava, and the thermal motes.
+struct SessionAmbient {
+    creatures::FishSchools fish;
+    creatures::CritterField critters;
+    LiquidEffects liquids;
+    ThermalEffects thermals;
+    bool modelsLoaded = false;
+    std::uint8_t farLife = 0;
+    // The critter density text of the environment, read once.
+    bool densityTextRead = false;
+    bool hasDensityText = false;
+    std::string densityText;
+    // Whether the weather rains enough for the critters (its intensity above 0.3); false
+    // until the weather is part of the session.
+    std::function<bool()> raining;
+};
