@@ -6,11 +6,13 @@
 
 #include "models/pose/biped_animator.h"
 #include "models/pose/centipede_animator.h"
+#include "models/pose/emote_playback.h"
 #include "models/pose/jotunn_animator.h"
 #include "models/pose/motion_math.h"
 #include "models/pose/plain_poses.h"
 #include "models/pose/player_motion.h"
 #include "models/pose/quadruped_animator.h"
+#include "models/pose/reaction_overlays.h"
 #include "models/pose/roc_animator.h"
 
 namespace {
@@ -251,7 +253,7 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
 
     PoseBodyFamily(species, params, dt, state, pose);
 
-    // The reaction overlays join here.
+    ApplyReactionOverlays(species, params, dt, speed, state, pose);
 
     if (ridden) {
         PartTransform& head = pose.slots[kSlotHead];
@@ -259,7 +261,8 @@ void PoseModel(const game::CreatureSpecies& species, const PoseParams& params, f
         head.rotation.x *= 0.3f;
     }
 
-    // A biped's emote joins here.
+    if (biped)
+        PlayEmote(species, params.emoteTime, params.emoteIndex, dt, state, pose);
 
     pose.modelYaw = state.yawOffset + state.bodyYaw;
     pose.clock = state.clock;

@@ -91,19 +91,37 @@ struct PoseState {
     std::uint8_t sleepHead = 0;     // the head shows closed eyes
 
     // Emote layer.
-    std::int32_t emoteRow = -1;
-    std::int32_t previousRow = -1;
-    float crossFade = 1.0f;
-    game::RigProportions emoteRig;
+    float emoteWeight = 0.0f;      // 0..1, how strongly the emote is applied
+    float emoteClock = 0.0f;       // seconds into the current emote
+    std::int32_t emoteRow = -1;    // dance-list index of the current emote
+    std::int32_t previousRow = -1;  // the emote fading out, -1 none
+    float previousClock = 0.0f;
+    float crossFade = 1.0f;        // 0..1 progress of the cross-fade
+    game::RigProportions emoteRig;  // the model's rig, read by the emote routines
 
     // Reaction overlays.
-    float hitAgeSeen = 1e9f;
+    float hitAgeSeen = 1e9f;        // the hit age of the previous frame
     float hitAgeShown = 10.0f;
+    std::uint8_t hitSide = 0;       // 0 front, 1 back, 2 and 3 the two sides
     float swingAgeShown = 10.0f;
     float strikeAgeShown = 10.0f;
-    float staggerClock = 10.0f;
-    float stopTimer = -1.0f;
-    float rearClock = 10.0f;
+    float staggerBlend = 0.0f;
+    float staggerClock = 10.0f;     // seconds into the stagger
+    float windupBlend = 0.0f;
+    float windupLevel = 0.0f;       // 0..1 progress of the wind-up
+    float jumpBlend = 0.0f;         // 0..1 tuck of a mount's jump
+    float mountFallBlend = 0.0f;
+    float mountAirTime = 0.0f;
+    float mountFallSpeed = 0.0f;    // largest downward speed of this flight
+    std::uint8_t jumping = 0;
+    std::uint8_t mountWasAirborne = 0;
+    float runTime = 0.0f;           // seconds above the gallop speed
+    float gallopPeak = 0.0f;
+    float steerPeak = 0.0f;
+    float stopTimer = -1.0f;        // countdown to a pull-up, -1 none
+    float rearClock = 10.0f;        // seconds since the last rear
+    std::uint8_t rearKind = 0;      // 0 pull-up, 1 big rear after a gallop
+    std::uint8_t mountEvents = 0;   // this frame's kMountJumped | kMountLanded | kMountReared
 
     // Quadruped idle fidgets, water shake and fury piece.
     float idleWait = 6.0f;         // seconds until the next fidget
