@@ -190,3 +190,42 @@ TEST(RemoteSlots, TitleTagsSkipEmptyTitlesAndTheLocalPlayerInFirstPerson)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RemoteSlots, TheOwnAppearanceMessageDressesAPeerAsTheLocalGear)
+{
+    character_test::Rig rig;
+    game::Inventory inventory;
+    inventory.equipment[0] = {};
+    inventory.equipment[0].item = rig.helmet;
+    inventory.equipment[0].count = 1;
+    inventory.equipment[0].level = 4;
+    inventory.equipment[7].item = rig.glider;
+    inventory.equipment[7].count = 1;
+    inventory.selectedSlot = 2;
+    inventory.slots[2].item = rig.sword;
+    inventory.slots[2].count = 1;
+    inventory.slots[2].rarity = 3;
+    AppearancePet pet;
+    pet.species = 0;
+    pet.flags = appearance_bytes::kPetOut;
+    pet.scale = 1.5f;
+    const std::array<std::uint8_t, 20> colours{2, 1, 2};
+    const AppearanceMessage m = WriteAppearanceMessage(9, colours, inventory, pet, std::string(60, 'T'));
+    EXPECT_EQ(m[appearance_bytes::kColourCount], 16);
+    ASSERT_TRUE(SetRemoteAppearance(rig.assets, 9, m, rig.items));
+
+    const GearAppearance local = BuildGearAppearance(rig.assets, inventory, rig.items);
+    const GearAppearance& remote = rig.assets.characters.remoteGear[9];
+    EXPECT_EQ(remote.helmetModel, local.helmetModel);
+    EXPECT_EQ(remote.gliderModel, local.gliderModel);
+    EXPECT_NE(remote.gliderModel, kNoModel);
+    EXPECT_EQ(remote.topLevel, 4);
+    EXPECT_EQ(remote.heldRarity, 3);
+    EXPECT_EQ(RemoteTitle(rig.assets, 9), std::string(47, 'T'));
+    EXPECT_FLOAT_EQ(MessageFloat(m, appearance_bytes::kPetScale), 1.5f);
+    EXPECT_EQ(MessageU16(m, appearance_bytes::kPetSpecies), 0);
+}
+
+}  // namespace

@@ -37,6 +37,27 @@ constexpr std::array<ModelField, 8> kModelFields{{
 
 bool ValidSlot(std::uint32_t slot) { return slot < game::kRemoteSlotCount; }
 
+void PutU16(AppearanceMessage& m, std::size_t at, std::uint16_t value)
+{
+    m[at] = static_cast<std::uint8_t>(value & 0xFFu);
+    m[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutFloat(AppearanceMessage& m, std::size_t at, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (std::size_t b = 0; b < 4; ++b)
+        m[at + b] = static_cast<std::uint8_t>(bits >> (8 * b));
+}
+
+void PutStack(AppearanceMessage& m, std::size_t at, const game::ItemStack& stack)
+{
+    PutU16(m, at, stack.IsEmpty() ? game::kNoItem : stack.item);
+    m[at + 2] = stack.IsEmpty() ? 0 : stack.level;
+    m[at + 3] = stack.IsEmpty() ? 0 : stack.rarity;
+}
+
 }  // namespace
 
 std::uint16_t MessageU16(std::span<const std::uint8_t> bytes, std::size_t at)
@@ -52,6 +73,30 @@ float MessageFloat(std::span<const std::uint8_t> bytes, std::size_t at)
     float value = 0.0f;
     std::memcpy(&value, &bits, sizeof value);
     return value;
+}
+
+AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std::uint8_t> colours,
+                                         const game::Inventory& inventory, const AppearancePet& pet,
+                                         std::string_view title)
+{
+    namespace at = appearance_bytes;
+    AppearanceMessage m{};
+    m[4] = kAppearanceMessageType;
+    m[at::kSlot] = slot;
+    const std::size_t count = std::min(colours.size(), at::kMaxColours);
+    m[at::kColourCount] = static_cast<std::uint8_t>(count);
+    std::copy_n(colours.begin(), count, m.begin() + at::kColours);
+    for (std::size_t i = 0; i < game::kEquipmentPositions; ++i)
+        PutStack(m, at::kWorn + i * at::kStackBytes, inventory.equipment[i]);
+    PutStack(m, at::kHeld, inventory.slots[inventory.selectedSlot % game::kHotbarSlots]);
+    PutU16(m, at::kPetSpecies, pet.species);
+    m[at::kPetVariant] = pet.variant;
+    m[at::kPetFlags] = pet.flags;
+    PutFloat(m, at::kPetScale, pet.scale);
+    PutFloat(m, at::kRiderLift, pet.riderLift);
+    const std::size_t titleBytes = std::min(title.size(), kAppearanceMessageBytes - 1 - at::kTitle);
+    std::copy_n(title.begin(), titleBytes, m.begin() + at::kTitle);
+    return m;
 }
 
 GearAppearance BuildGearAppearance(const ModelAssets& assets, const game::Inventory& inventory,

@@ -40,6 +40,22 @@ std::string_view RemoteTitle(const ModelAssets& assets, std::uint32_t slot);
 // The titles above the drawn characters' heads, appended in slot order after the local one.
 void CollectTitleTags(const ModelAssets& assets, std::string_view localTitle, std::vector<TitleTag>& tags);
 
+// The pet fields of an appearance message.
+struct AppearancePet {
+    std::uint16_t species = 0xFFFF;  // index into the creature definitions, 0xFFFF none
+    std::uint8_t variant = 0;
+    std::uint8_t flags = 0;          // appearance_bytes::kPetOut, kPetRidden
+    float scale = 1.0f;
+    float riderLift = 0.0f;
+};
+
+// The appearance message this player sends the others, from byte 4 on (the sender writes
+// the datagram magic): up to 16 colour choices, the worn and held stacks, the pet and the
+// title, cut to 47 bytes so that it always ends.
+AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std::uint8_t> colours,
+                                         const game::Inventory& inventory, const AppearancePet& pet,
+                                         std::string_view title);
+
 // Little-endian fields of the messages.
 std::uint16_t MessageU16(std::span<const std::uint8_t> bytes, std::size_t at);
 float MessageFloat(std::span<const std::uint8_t> bytes, std::size_t at);

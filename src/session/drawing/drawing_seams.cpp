@@ -3,6 +3,7 @@
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
 #include "render/render_device.h"
+#include "session/drawing/character_frame.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 #include "session/spells/spell_frame.h"
@@ -25,9 +26,10 @@ void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxC
 void DrawFishingLine(GameSession& /*session*/) {}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& /*session*/) {}
-// The players' models come with the player setup; the creatures are drawn now.
+// The local and remote players, then the creatures.
 void DrawPlayersAndCreatures(GameSession& session)
 {
+    DrawSessionCharacters(session);
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     if (device != nullptr)
         DrawSessionCreatures(session, *device, session.view.viewProjection, false);
