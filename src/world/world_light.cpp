@@ -57,16 +57,21 @@ std::int32_t BlockLightAt(BlockStore& store, const WorldLight& light, const Vect
 std::int32_t BlockLightRaw(BlockStore& store, const WorldLight& light, std::int32_t x, std::int32_t y,
                            std::int32_t z)
 {
-    bool found = false;
-    std::int32_t best = INT_MIN;
+    // One captured reference keeps the visitor inside std::function's own storage: sampling
+    // the light allocates nothing, as the per-frame model lights need.
+    struct Nearest {
+        std::int32_t x, y, z;
+        std::int32_t best = INT_MIN;
+        bool found = false;
+    } n{x, y, z};
     ForEachEmitterInBox(store, light, BoxAround(x, y, z, kBlockLightReach),
-                        [&](std::int32_t ex, std::int32_t ey, std::int32_t ez, std::int32_t level) {
+                        [&n](std::int32_t ex, std::int32_t ey, std::int32_t ez, std::int32_t level) {
                             const std::int32_t value =
-                                level - std::abs(ex - x) - std::abs(ey - y) - std::abs(ez - z) - 1;
-                            best = std::max(best, value);
-                            found = true;
+                                level - std::abs(ex - n.x) - std::abs(ey - n.y) - std::abs(ez - n.z) - 1;
+                            n.best = std::max(n.best, value);
+                            n.found = true;
                         });
-    return found ? best : -1;
+    return n.found ? n.best : -1;
 }
 
 std::int32_t BlockLightCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z)

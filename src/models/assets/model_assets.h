@@ -11,6 +11,7 @@
 #include "content/item_registry.h"
 #include "models/assets/held_model.h"
 #include "models/definitions/creature_species.h"
+#include "models/draw/character_state.h"
 #include "models/draw/model_light_cache.h"
 #include "models/draw/sculpted_weapons.h"
 #include "models/item_icons.h"
@@ -129,6 +130,8 @@ struct ModelAssets {
     std::vector<std::uint16_t> staffLevels;
 
     std::array<GpuMesh, kSparkleTiers> sparkleMeshes{};
+    // The player characters as drawn: the local one and the network slots.
+    CharacterDrawState characters;
     std::array<std::vector<MeshInstance>, kSparkleTiers> sparkleInstances;
 };
 

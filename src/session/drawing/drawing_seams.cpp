@@ -4,6 +4,7 @@
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
 #include "render/render_device.h"
+#include "session/drawing/character_frame.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
 #include "session/spells/spell_frame.h"
@@ -27,9 +28,10 @@ void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxC
 void DrawFishingLine(GameSession& /*session*/) {}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
-// The players' models come with the player setup; the creatures and arrows are drawn now.
+// The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)
 {
+    DrawSessionCharacters(session);
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     if (device == nullptr) return;
     DrawSessionCreatures(session, *device, session.view.viewProjection, false);

@@ -4,6 +4,7 @@
 
 #include "render/render_device.h"
 #include "session/creatures/creature_drawing_frame.h"
+#include "session/drawing/character_frame.h"
 #include "session/game_session.h"
 
 namespace {
@@ -56,7 +57,8 @@ void DrawSunShadowPass(GameSession& session)
         SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
     device->BeginShadowPass(views.device, kSunShadowHalfSize);
     world->Draw(device, views.world, camera);
-    // The characters, pets, vehicles, dungeon models and ambient effects join with their rooms.
+    // The vehicles, dungeon models and ambient effects join with their rooms.
     DrawSessionCreatures(session, *device, views.world, true);
+    DrawSessionCharacterShadows(session);
     device->EndShadowPass();
 }

@@ -1,0 +1,92 @@
+#include "session/drawing/character_frame.h"
+
+#include <array>
+
+#include "content/inventory.h"
+#include "models/assets/model_assets.h"
+#include "models/draw/character_drawing.h"
+#include "models/draw/remote_slots.h"
+#include "render/render_device.h"
+#include "session/game_session.h"
+#include "world/body_movement.h"
+
+namespace {
+
+// Nearer than this to the eye the camera is in first person and the body is not drawn.
+constexpr float kFirstPersonDistance = 1.2f;
+
+IRenderDevice* DeviceOf(GameSession& session) { return session.device != nullptr ? session.device->get() : nullptr; }
+
+LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& assets)
+{
+    const SessionPlayer& player = session.player;
+    const PhysicsBody& body = player.playerBody;
+    const game::Inventory& inventory = session.character.hero.inventory;
+    LocalCharacterFrame frame;
+    frame.race = assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
+    frame.position = body.position + player.renderOffset;
+    frame.onGround = body.onGround;
+    frame.flying = body.flying;
+    frame.facingYaw = player.camera.yaw;
+    frame.lookPitch = player.camera.pitch;
+    const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
+    frame.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
+    frame.dt = static_cast<float>(session.timing.frameDt);
+    const Vector3 eye = EyePosition(body) + player.renderOffset;
+    frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
+    frame.gear = BuildGearAppearance(assets, inventory, *session.items);
+    return frame;
+}
+
+// What the player's body and held keys say it is doing; the drawing adds the bucket, the
+// staff level and the ladder's facing.
+void SetLocalActions(const SessionPlayer& player, CharacterActions& actions)
+{
+    constexpr float kChestDeepWater = 0.6f;
+    const PhysicsBody& body = player.playerBody;
+    const StepInput& input = player.step.input;
+    actions.sprinting = input.sprintHeld ? 1 : 0;
+    actions.sneaking = input.sneakHeld || body.sneak != 0 ? 1 : 0;
+    actions.noMoveInput = input.forward == 0.0f && input.sideways == 0.0f ? 1 : 0;
+    actions.inWater = body.waterFraction >= kChestDeepWater ? 1 : 0;
+    actions.climbing = body.onLadder;
+}
+
+// The slot list the drawing reads, from what the network session holds of each player.
+void FillRemotePlayers(const LanSession& lan, std::array<RemotePlayerState, game::kRemoteSlotCount>& players)
+{
+    const auto& slots = lan.RemotePlayers();
+    for (std::size_t i = 0; i < players.size() && i < slots.size(); ++i) {
+        players[i].active = slots[i].active ? 1 : 0;
+        players[i].position = slots[i].position;
+    }
+}
+
+}  // namespace
+
+void DrawSessionCharacters(GameSession& session)
+{
+    if (session.app.models == nullptr || session.items == nullptr)
+        return;
+    ModelAssets& assets = *session.app.models;
+    IRenderDevice* device = DeviceOf(session);
+    assets.characters.viewerPosition = session.player.camera.position;
+    SetLocalActions(session.player, assets.characters.localActions);
+    DrawCharacter(assets, device, *session.items, LocalFrame(session, assets));
+
+    static_assert(kLanPlayerSlots == game::kRemoteSlotCount);
+    std::array<RemotePlayerState, game::kRemoteSlotCount> players{};
+    FillRemotePlayers(session.lanSession, players);
+    for (std::uint32_t slot = 0; slot < players.size(); ++slot) {
+        if (players[slot].active == 0)
+            ClearRemoteCharacter(assets, slot);
+    }
+    DrawCharacters(assets, device, players, session.world.world.get(), *session.items,
+                   static_cast<float>(session.timing.frameDt));
+}
+
+void DrawSessionCharacterShadows(GameSession& session)
+{
+    if (session.app.models != nullptr)
+        DrawCharacterShadows(*session.app.models, DeviceOf(session));
+}
