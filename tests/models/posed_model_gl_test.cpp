@@ -17,115 +17,26 @@
 #include "models/assets/model_assets.h"
 #include "models/pose/pose_dispatcher.h"
 #include "platform/app_window.h"
+#include "golden_pictures.h"
 #include "pose_fixtures.h"
 #include "render/opengl_render_device.h"
 
 namespace {
 
-constexpr std::uint32_t kWidth = platform::kMainWindowWidth;
-constexpr std::uint32_t kHeight = platform::kMainWindowHeight;
-constexpr int kCell = 16;
-constexpr int kCellsX = static_cast<int>(kWidth) / kCell;
-constexpr int kCellsY = static_cast<int>(kHeight) / kCell;
+using golden_test::ChangedCells;
+using golden_test::GoldenPath;
+using golden_test::HasDisplay;
+using golden_test::kHeight;
+using golden_test::kMostOffCells;
+using golden_test::kWidth;
+using golden_test::OffCells;
+using golden_test::Picture;
+using golden_test::ReadGolden;
+using golden_test::SharedWindow;
+using golden_test::Shrink;
+using golden_test::WriteGolden;
+
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// A cell is off when a channel of its average differs by more than this from the golden.
-constexpr int kCellTolerance = 24;
-constexpr double kMostOffCells = 0.02;
-
-bool HasDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && display[0] != '\0';
-}
-
-platform::AppWindow* SharedWindow()
-{
-    static platform::AppWindow* window = [] {
-        auto* created = new platform::AppWindow;
-        if (!created->CreateMainWindow("Velk Orvane posed model test")) {
-            delete created;
-            return static_cast<platform::AppWindow*>(nullptr);
-        }
-        return created;
-    }();
-    return window;
-}
-
-// Average red, green, blue per cell, rows top-down.
-using Picture = std::vector<std::uint8_t>;
-
-Picture Shrink(const std::vector<std::uint8_t>& bgra)
-{
-    Picture picture(static_cast<std::size_t>(kCellsX * kCellsY * 3));
-    for (int cy = 0; cy < kCellsY; ++cy) {
-        for (int cx = 0; cx < kCellsX; ++cx) {
-            int sum[3] = {0, 0, 0};
-            for (int y = cy * kCell; y < (cy + 1) * kCell; ++y) {
-                for (int x = cx * kCell; x < (cx + 1) * kCell; ++x) {
-                    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-                    sum[0] += bgra[at + 2];
-                    sum[1] += bgra[at + 1];
-                    sum[2] += bgra[at];
-                }
-            }
-            for (int c = 0; c < 3; ++c)
-                picture[static_cast<std::size_t>((cy * kCellsX + cx) * 3 + c)] =
-                    static_cast<std::uint8_t>(sum[c] / (kCell * kCell));
-        }
-    }
-    return picture;
-}
-
-std::filesystem::path GoldenPath(const std::string& name)
-{
-    const char* source = std::getenv("VELK_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : "../..") / "tests/models/goldens" / (name + ".ppm");
-}
-
-void WriteGolden(const std::string& name, const Picture& picture)
-{
-    std::ofstream out(GoldenPath(name), std::ios::binary);
-    out << "P6\n" << kCellsX << " " << kCellsY << "\n255\n";
-    out.write(reinterpret_cast<const char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
-}
-
-bool ReadGolden(const std::string& name, Picture& picture)
-{
-    std::ifstream in(GoldenPath(name), std::ios::binary);
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    int top = 0;
-    if (!(in >> magic >> width >> height >> top) || magic != "P6" || width != kCellsX || height != kCellsY)
-        return false;
-    in.get();
-    picture.assign(static_cast<std::size_t>(kCellsX * kCellsY * 3), 0);
-    in.read(reinterpret_cast<char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
-    return static_cast<std::size_t>(in.gcount()) == picture.size();
-}
-
-// Share of cells whose colour is off by more than the tolerance.
-double OffCells(const Picture& a, const Picture& b)
-{
-    int off = 0;
-    for (std::size_t cell = 0; cell < a.size() / 3; ++cell) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a[cell * 3 + c]) - int(b[cell * 3 + c])) > kCellTolerance) {
-                ++off;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(off) / static_cast<double>(a.size() / 3);
-}
-
-int ChangedCells(const Picture& a, const Picture& b)
-{
-    int changed = 0;
-    for (std::size_t i = 0; i < a.size(); i += 3)
-        changed += (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ? 1 : 0;
-    return changed;
-}
 
 // One posed creature and what its owner tells the dispatcher each frame.
 struct Actor {
