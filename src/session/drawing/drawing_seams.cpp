@@ -5,6 +5,7 @@
 #include "render/render_device.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 #include "session/spells/spell_frame.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
@@ -32,7 +33,13 @@ void DrawPlayersAndCreatures(GameSession& session)
     if (device != nullptr)
         DrawSessionCreatures(session, *device, session.view.viewProjection, false);
 }
-void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
+// The vehicles and dungeon models come with their rooms.
+void DrawPetsVehiclesAndDungeonModels(GameSession& session)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (device != nullptr)
+        DrawSessionPet(session, *device, false);
+}
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}

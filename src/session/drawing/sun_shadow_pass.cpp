@@ -5,6 +5,7 @@
 #include "render/render_device.h"
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 
 namespace {
 
@@ -58,5 +59,6 @@ void DrawSunShadowPass(GameSession& session)
     world->Draw(device, views.world, camera);
     // The characters, pets, vehicles, dungeon models and ambient effects join with their rooms.
     DrawSessionCreatures(session, *device, views.world, true);
+    DrawSessionPet(session, *device, true);
     device->EndShadowPass();
 }
