@@ -24,6 +24,7 @@
 #include "session/opening/session_world.h"
 #include "session/panels/end_of_frame_state.h"
 #include "session/panels/session_menus.h"
+#include "session/pet/session_pet.h"
 #include "session/progression/progression_state.h"
 #include "session/rules/session_rule_state.h"
 #include "session/saving/session_saving.h"
@@ -31,6 +32,7 @@
 #include "session/session_panels.h"
 #include "session/session_server.h"
 #include "session/spells/session_spells.h"
+#include "session/tools/session_tools.h"
 #include "session/trade/trade_records.h"
 #include "session/uniques/session_uniques.h"
 #include "session/upkeep/upkeep_state.h"
@@ -64,6 +66,7 @@ struct GameSession {
     SessionCharacter character;
     SessionWorld world;
     SessionCreatures creatures;
+    SessionPet pet;
     SessionPlayer player;
     SessionForces forces;
     SessionHits hits;
@@ -71,6 +74,7 @@ struct GameSession {
     SessionCombat combat;
     SessionHand hand;
     SessionWeapons weapons;
+    SessionTools tools;
     SessionSpells spells;
     SessionUse use;
     SessionTrade trade;

@@ -7,6 +7,7 @@
 #include "session/drawing/character_frame.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 #include "session/spells/spell_frame.h"
 #include "session/weapons/arrow_drawing.h"
 
@@ -37,7 +38,13 @@ void DrawPlayersAndCreatures(GameSession& session)
     DrawSessionCreatures(session, *device, session.view.viewProjection, false);
     DrawPlayerArrows(session, *device, session.view.viewProjection);
 }
-void DrawPetsVehiclesAndDungeonModels(GameSession& /*session*/) {}
+// The vehicles and dungeon models come with their rooms.
+void DrawPetsVehiclesAndDungeonModels(GameSession& session)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (device != nullptr)
+        DrawSessionPet(session, *device, false);
+}
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}

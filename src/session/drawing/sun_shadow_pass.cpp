@@ -6,6 +6,7 @@
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/drawing/character_frame.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 
 namespace {
 
@@ -60,5 +61,6 @@ void DrawSunShadowPass(GameSession& session)
     // The vehicles, dungeon models and ambient effects join with their rooms.
     DrawSessionCreatures(session, *device, views.world, true);
     DrawSessionCharacterShadows(session);
+    DrawSessionPet(session, *device, true);
     device->EndShadowPass();
 }

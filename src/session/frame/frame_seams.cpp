@@ -16,6 +16,8 @@
 #include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/panel_keys.h"
+#include "session/pet/pet_step.h"
+#include "session/tools/tools_frame.h"
 #include "session/inventory/inventory_frame.h"
 #include "session/inventory/inventory_view.h"
 #include "session/panels/end_of_frame_screens.h"
@@ -66,6 +68,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
+    RunPetKeys(session);
     RunSessionDarkVelk(session);
     RunSessionStall(session);
 }
@@ -79,6 +82,7 @@ void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
+    StepSessionPet(session);
     RunCreatureHitsStep(session);
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session);

@@ -16,6 +16,7 @@
 #include "session/opening/world_migration_step.h"
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
+#include "session/pet/pet_step.h"
 #include "session/progression/progression_wiring.h"
 #include "session/rules/rule_set_up.h"
 
@@ -180,6 +181,7 @@ bool RunSetUpPhases(GameSession& session)
     RunRestoredProgressPhase(session);
     WireProgression(session);
     WireCombatSeams(session);
+    WirePetCombatHooks(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

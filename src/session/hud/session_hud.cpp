@@ -23,6 +23,7 @@
 #include "session/hud/info_items.h"
 #include "session/input/held_item.h"
 #include "session/rules/session_rule_state.h"
+#include "session/tools/tools_frame.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -269,6 +270,7 @@ void DrawSessionHud(GameSession& session)
         DrawHotbarAndVitals(*batch, VitalsOf(session, screen), session.hud, frameSeconds);
         DrawCrosshairAndBreaking(*batch, screen.width, screen.height, session.hand.mineHits,
                                  session.hand.mineHitsNeeded);
+        DrawToolHints(session, *batch, screen.width, screen.height);
     }
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,

@@ -12,6 +12,7 @@
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
 #include "session/loot/block_finds.h"
+#include "session/tools/tools_frame.h"
 #include "session/weapons/charged_staff.h"
 #include "session/weapons/weapon_use.h"
 
@@ -66,7 +67,9 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     hand.input = input;
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
     UpdateHeldWeaponState(session);
-    RunHandAttack(session);
+    // A rod in the hand takes the attack key for the cast.
+    if (!RunToolsAndFishing(session))
+        RunHandAttack(session);
     RunChargedStaff(session);
 }
 

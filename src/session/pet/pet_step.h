@@ -1,0 +1,28 @@
+#pragma once
+
+#include "creatures/pet/pet.h"
+
+struct GameSession;
+class IRenderDevice;
+
+// The pet in the session: brought out from the character, stepped after the creatures, kept
+// in the character for saving, and drawn in the shadow and main passes.
+
+// Makes the pet from a save two blocks behind the player; false when its species is unknown
+// or cannot be tamed.
+bool BringOutPet(GameSession& session, const creatures::PetSave& save);
+
+// A creature just tamed becomes the pet at its place; its level is kept within the rules.
+bool AdoptTamedCreature(GameSession& session, const creatures::PetSave& save, const Vector3& at, float facing);
+
+// The pet leaves the world.
+void ReleasePet(GameSession& session);
+
+// One fixed step: the character's pet on the first step, a pet called from the whistle,
+// then the pet's behaviour; the character's pet section follows.
+void StepSessionPet(GameSession& session);
+
+// The experience share and name seams of the kill rewards.
+void WirePetCombatHooks(GameSession& session);
+
+void DrawSessionPet(GameSession& session, IRenderDevice& device, bool shadowPass);

@@ -1,0 +1,96 @@
+#include "session/pet/pet_step.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "models/assets/model_assets.h"
+#include "rules/xp_rules.h"
+#include "session/game_session.h"
+#include "session/saving/save_context.h"
+#include "session/saving/save_records.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+constexpr std::int32_t kFloor = 70;
+
+// A session on a stone floor whose hero brings a wolf out of the character file.
+struct PetSession {
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    ModelAssets models;
+    game::XpRules xp;
+
+    PetSession()
+    {
+        models.creatureDefinitions.resize(1);
+        game::CreatureSpecies& wolf = models.creatureDefinitions[0];
+        game::InitCreatureSpecies(wolf);
+        wolf.id = "wolf";
+        wolf.tame.present = true;
+        app.models = &models;
+        xp.maxLevel = 60;
+        app.xpRules = &xp;
+        session.world.world = std::make_unique<World>();
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+            return y <= kFloor ? blocks::kStone : blocks::kAir;
+        });
+        session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        session.player.playerBody.position = {10.5f, kFloor + 1.0f, 10.5f};
+        session.timing.stepLength = 1.0 / 60.0;
+        Character& hero = session.character.hero;
+        hero.hasPet = true;
+        hero.pet.species = "wolf";
+        hero.pet.name = "Lobo";
+    }
+};
+
+TEST(SessionPet, PetOfTheCharacterComesOutBehindThePlayerWithItsLevelBounded)
+{
+    PetSession s;
+    s.session.character.hero.pet.level = 2000000000;
+    StepSessionPet(s.session);
+    const creatures::Pet& pet = s.session.pet.pet;
+    ASSERT_TRUE(pet.active);
+    EXPECT_EQ(pet.level, 60);
+    EXPECT_NEAR(pet.body.position.z, 8.5f, 0.5f);
+    EXPECT_EQ(s.session.character.hero.pet.level, 60);
+}
+
+TEST(SessionPet, SaveKeepsTheWhistlesPetAndAGoneSpeciesKeepsItsRecord)
+{
+    PetSession stored;
+    stored.session.character.hero.petStored = true;
+    StepSessionPet(stored.session);
+    EXPECT_FALSE(stored.session.pet.pet.active);
+    SaveContext context(stored.session.world, stored.session.panels, stored.session.player);
+    context.hero = &stored.session.character;
+    const Character saved = BuildSavedCharacter(context);
+    EXPECT_TRUE(saved.hasPet);
+    EXPECT_TRUE(saved.petStored);
+    EXPECT_EQ(saved.pet.name, "Lobo");
+
+    PetSession gone;
+    gone.session.character.hero.pet.species = "dragon_que_ya_no_existe";
+    StepSessionPet(gone.session);
+    EXPECT_FALSE(gone.session.pet.pet.active);
+    EXPECT_TRUE(gone.session.character.hero.hasPet);
+    EXPECT_EQ(gone.session.character.hero.pet.species, "dragon_que_ya_no_existe");
+}
+
+TEST(SessionPet, WhistleCallBringsTheStoredPetOutOnTheNextStep)
+{
+    PetSession s;
+    s.session.character.hero.petStored = true;
+    StepSessionPet(s.session);
+    ASSERT_TRUE(s.session.pet.storedPresent);
+    s.session.pet.petCallRequest = true;
+    StepSessionPet(s.session);
+    EXPECT_TRUE(s.session.pet.pet.active);
+    EXPECT_FALSE(s.session.pet.storedPresent);
+    EXPECT_FALSE(s.session.character.hero.petStored);
+}
+
+}  // namespace
