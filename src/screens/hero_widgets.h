@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "core/vector_math.h"
+#include "screens/panel_look.h"
 
 struct UiBatch;
 
 // Small drawing pieces of the heroes screen and its creation form, in UI units.
 namespace screens {
 
-inline constexpr std::uint32_t kHeroAccent = PackRgba(124, 255, 0, 255);
-inline constexpr std::uint32_t kHeroWhite = PackRgba(255, 255, 255, 255);
+inline constexpr std::uint32_t kHeroAccent = kAccentGreen;
+inline constexpr std::uint32_t kHeroWhite = kPanelWhite;
 inline constexpr std::uint32_t kHeroBoxOutline = PackRgba(70, 85, 105, 160);
 inline constexpr std::uint32_t kHeroValueColor = PackRgba(210, 220, 230, 255);
 
