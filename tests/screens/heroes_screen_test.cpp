@@ -7,6 +7,8 @@
 
 #include "hero_fixture.h"
 #include "render/menu_input.h"
+#include "render/ui_batch.h"
+#include "support/recorded_ui.h"
 #include "rules/xp_rules.h"
 
 namespace {
@@ -284,6 +286,29 @@ TEST_F(HeroesScreen, TheLevelLineShowsTheMaximumWithAFullBar)
     EXPECT_EQ(screens::HeroLevelLine(hero, experience, fraction), "Nivel " + std::to_string(hero.level) +
                                                                       " (Máximo alcanzado)");
     EXPECT_FLOAT_EQ(fraction, 1.0f);
+}
+
+TEST_F(HeroesScreen, OnlyTheRowNamedExactlyAsTheCurrentHeroIsMarkedActive)
+{
+    hero_fixture::WriteHero(folder, Hero("ana"));
+    hero_fixture::WriteHero(folder, Hero("Ana"));
+    Begin("Ana");
+    Frame(MenuInput{});
+    UiBatch batch;
+    batch.atlasReady = true;
+    screens::DrawHeroesScreenFront(state, args, batch, layout, -1.0f, -1.0f);
+    const std::vector<testing_support::RecordedText> texts = testing_support::RecordedTexts(batch);
+    int marks = 0;
+    for (const testing_support::RecordedText& text : texts) {
+        if (text.text == "[ACTIVO]") {
+            ++marks;
+            const float rowTop = layout.rowsTop + static_cast<float>(RowOf("Ana")) * screens::kHeroRowPitch;
+            EXPECT_FLOAT_EQ(text.y, rowTop + 8.0f);
+            EXPECT_FLOAT_EQ(text.x, layout.listLeft + 12.0f + 3.0f * 8.0f + 4.0f);
+        }
+    }
+    EXPECT_EQ(marks, 1);
+    EXPECT_NE(testing_support::FindText(texts, "Nv. 1 · Humano · aspecto original · Normal"), nullptr);
 }
 
 }  // namespace
