@@ -25,7 +25,7 @@ const std::string& ShownWorldName(const WorldListEntry& entry)
 // The heroes screen names the hero to play when anything changed or it chose one.
 void TakeHeroName(const screens::HeroesResult& result, std::string& heroName)
 {
-    if (result.charactersChanged || result.heroChosen || !result.name.empty())
+    if (result.play || result.created || !result.name.empty())
         heroName = result.name;
 }
 
@@ -65,8 +65,17 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
     services.runMainMenu = [](const screens::MainMenuArgs& args) { return screens::RunMainMenu(args); };
     services.runHeroes = [&context, charactersFolder](const screens::ScreenKit& kit, const std::string& heroName,
                                                       const std::string& notice) {
-        return screens::RunHeroesScreen(kit, *context.models, *context.items, *context.xpRules, charactersFolder,
-                                        *context.dataFolder, heroName, *context.races, notice);
+        screens::HeroesScreenArgs args;
+        args.kit = kit;
+        args.appearance = context.models;
+        args.items = context.items;
+        args.experience = context.xpRules;
+        args.charactersFolder = charactersFolder;
+        args.dataFolder = context.dataFolder != nullptr ? *context.dataFolder : std::string();
+        args.currentName = heroName;
+        args.raceRules = context.races;
+        args.notice = notice;
+        return screens::RunHeroesScreen(args);
     };
     services.runOptions = [&context](const screens::ScreenKit& kit) {
         return screens::RunOptionsScreen(kit, *context.settings);

@@ -1,5 +1,6 @@
 #include "render/text_field.h"
 
+#include "core/translation.h"
 #include "render/ui_batch.h"
 
 namespace {
@@ -80,12 +81,17 @@ void DrawTextField(const TextField& field, UiBatch& batch, float x, float y, flo
         batch.DrawText(textX, textY, placeholder, kPlaceholderColor, 1.0f);
         return;
     }
-    batch.DrawTextShadowed(textX, textY, field.text.c_str(), kTextColor, 1.0f);
+    {
+        // What the player typed is shown as typed, never as a translation.
+        const NoTranslationScope asTyped;
+        batch.DrawTextShadowed(textX, textY, field.text.c_str(), kTextColor, 1.0f);
+    }
     if (field.text.empty()) {
         batch.DrawText(textX, textY, placeholder, kFocusedPlaceholderColor, 1.0f);
     }
     // A 1 Hz blink: on during the first half of every second.
     if (focused && static_cast<long long>(timeSeconds * 2.0) % 2 == 0) {
+        const NoTranslationScope asTyped;
         batch.FillRect(textX + batch.MeasureText(field.text.c_str(), 1.0f) + 1.0f, textY, kCaretWidth, lineAdvance,
                        kFocusColor);
     }

@@ -85,6 +85,9 @@ struct UiBatch {
     float DrawFooterBar(float width, float height, const char* hint);
     void DrawNoticeBadge(float width, float y, const char* text);
     void DrawFooterChip(float width, float height, const char* text, std::uint32_t color);
+    // The text translated once and wrapped at spaces to maxWidth (a word wider than that split
+    // between whole characters), each line shadowed; returns the y below the last line.
+    float DrawWrappedText(float x, float y, float maxWidth, const char* text, std::uint32_t color, float extraGap);
 };
 
 // Screen pixels of a world position (row vector times the row-major matrix, y

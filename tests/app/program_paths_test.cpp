@@ -427,7 +427,7 @@ TEST_F(MenuFixture, TheHeroesScreenChoosesTheHeroForTheNextRounds)
     heroes.openHeroes = true;
     context.noSave = true;
     menu.choices = {heroes, Play(kGameModeAlone)};
-    menu.heroesResult.heroChosen = true;
+    menu.heroesResult.play = true;
     menu.heroesResult.name = "Brann";
     menu.heroes = {MakeHero("Brann", 7, false)};
     Run();
