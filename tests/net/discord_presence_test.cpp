@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -260,6 +261,33 @@ TEST(Presence, WithoutAnApplicationTheNamesAreTriedOncePerRetry)
     EXPECT_TRUE(application.Accept(1000ms));
     std::lock_guard lock(fixture.service.mutex);
     EXPECT_EQ(fixture.service.connectAttempts, 2u);
+}
+
+TEST(Presence, StoppingWhileTheApplicationHangsReturnsAfterTheStopWait)
+{
+    PresenceFixture fixture;
+    auto application = std::make_unique<FakeApplication>(fixture.Folder(), 5);
+    StartPresence(fixture.service, true);
+    application->Greet();
+    // An activity far larger than the socket's buffer, which the application never reads.
+    SetPresenceActivityOn(fixture.service, DetailsOnly(std::string(8 << 20, 'a')));
+    std::this_thread::sleep_for(300ms);
+
+    const auto start = Clock::now();
+    StopPresence(fixture.service);
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 900ms);
+    EXPECT_LE(took, 2000ms);
+
+    // Once the application goes, the thread left behind ends on its own.
+    application.reset();
+    bool finished = false;
+    for (int i = 0; i < 200 && !finished; ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::lock_guard lock(fixture.service.mutex);
+        finished = fixture.service.finished;
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(Presence, OneDigitRestrictsTheSocketNames)
