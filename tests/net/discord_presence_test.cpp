@@ -162,6 +162,16 @@ struct PresenceFixture {
     ~PresenceFixture() { StopPresence(service); }
 
     std::string Folder() const { return folder.Path().string(); }
+
+    // Starts the presence with "En el menú" and lets the application take the connection and
+    // the first activity frame.
+    bool ShowMenuOn(FakeApplication& application)
+    {
+        StartPresence(service, true);
+        SetPresenceActivityOn(service, DetailsOnly("En el menú"));
+        application.Greet();
+        return application.Read(2000ms).opcode == kPresenceFrame;
+    }
 };
 
 std::string ActivityJson(const std::string& details) { return BuildActivityJson(DetailsOnly(details)); }
@@ -211,10 +221,7 @@ TEST(Presence, SwitchingOffSendsOneClearingFrameAndCloses)
 {
     PresenceFixture fixture;
     FakeApplication application(fixture.Folder(), 2);
-    StartPresence(fixture.service, true);
-    SetPresenceActivityOn(fixture.service, DetailsOnly("En el menú"));
-    application.Greet();
-    ASSERT_EQ(application.Read(2000ms).opcode, kPresenceFrame);
+    ASSERT_TRUE(fixture.ShowMenuOn(application));
 
     SetPresenceEnabledOn(fixture.service, false);
     const Frame clearing = application.Read(1000ms);
@@ -227,10 +234,7 @@ TEST(Presence, AnOversizedReplyClosesTheConnection)
 {
     PresenceFixture fixture;
     FakeApplication application(fixture.Folder(), 1);
-    StartPresence(fixture.service, true);
-    SetPresenceActivityOn(fixture.service, DetailsOnly("En el menú"));
-    application.Greet();
-    ASSERT_EQ(application.Read(2000ms).opcode, kPresenceFrame);
+    ASSERT_TRUE(fixture.ShowMenuOn(application));
     application.Send(kPresenceFrame, std::string(100, 'x'), 65537);
     EXPECT_TRUE(application.ClosedWithin(1500ms));
 }
