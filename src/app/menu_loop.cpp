@@ -1,11 +1,13 @@
 #include "app/program_paths.h"
 
+#include "app/options_wiring.h"
+
 #include "core/translation.h"
 #include "mods/mods_screen.h"
 #include "net/discord_presence.h"
 #include "render/render_device.h"
 #include "saves/save_folders.h"
-#include "screens/options_screen.h"
+#include "screens/options/options_screen.h"
 #include "session/app_context.h"
 #include "session/capture/screenshot_bitmap.h"
 
@@ -78,7 +80,7 @@ MenuServices DefaultMenuServices(AppContext& context, const std::string& dataRoo
         return screens::RunHeroesScreen(args);
     };
     services.runOptions = [&context](const screens::ScreenKit& kit) {
-        return screens::RunOptionsScreen(kit, *context.settings);
+        return screens::RunOptionsScreen(kit, *context.settings, OptionsEffectsFor(context));
     };
     services.runMods = [&context](const screens::ScreenKit& kit, bool& changed, bool& restart) {
         return screens::RunModsScreen(kit, *context.dataFolder, *context.problems, changed, restart);
@@ -127,7 +129,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         args.readyMessage = readyMessage;
         if (context.device != nullptr && *context.device)
             (*context.device)->SetRenderScale(kMenuRenderScale);
-        SetDiscordActivity(TranslateString("En el menú"), "", "", "", 0);
+        SetDiscordActivity(DetailsOnly(TranslateString("En el menú")));
 
         const screens::MainMenuChoice choice = services.runMainMenu(args);
         if (choice.quit)

@@ -20,6 +20,7 @@
 #include "models/assets/model_assets.h"
 #include "models/model_export.h"
 #include "mods/startup_reconcile.h"
+#include "app/options_wiring.h"
 #include "net/discord_presence.h"
 #include "net/server_config.h"
 #include "net/server_console.h"
@@ -175,16 +176,6 @@ void LoadStartupSettings(ProgramState& state, const CommandLine& options, bool b
     }
 }
 
-void HandVolumesToAudio(const Settings& settings)
-{
-    audio::AudioEngine& engine = audio::GetAudioEngine();
-    engine.SetMasterVolume(settings.master);
-    engine.SetMusicVolume(settings.music);
-    engine.SetEffectsVolume(settings.sfx);
-    engine.SetCreatureVolume(settings.creatures);
-    engine.SetWorldVolume(settings.environment);
-}
-
 // The menu lists' hover and click sounds go to the process-wide audio engine.
 void InstallMenuSounds()
 {
@@ -254,6 +245,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.noSave = noSave;
     screens::FillCraftingPanelCalls(context.inGamePanels);
     screens::FillTradePanelCalls(context.inGamePanels);
+    FillOptionsPanelCall(context);
     ProgramState* owner = &state;
     context.modsPrint = [owner]() -> const data::ModsPrint& {
         if (!owner->modsPrint)
@@ -357,6 +349,7 @@ int RunProgram(int argc, char** argv)
         StartDiscordPresence(state.settings.discordPresence);
     if (!options.server) {
         const platform::GpuDescription& card = Gpu(gpu);
+        state.context.integratedGpu = screens::IsIntegratedCard(card.found, card.dedicatedMb, card.vendorId);
         if (card.found)
             LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", AdapterName(card).c_str(),
                       static_cast<unsigned long long>(card.dedicatedMb), state.settings.maxFps);

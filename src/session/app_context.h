@@ -80,6 +80,10 @@ struct AppContext {
         beginLoadingScreen;
     // The calls into the in-game panels (crafting, trade); empty ones draw nothing.
     InGamePanels inGamePanels;
+    // Builds a session's options panel and returns its frame (input, then drawing; true when
+    // it closes); empty without one.
+    std::function<std::function<bool(UiBatch& batch, float width, float height)>()> buildOptionsPanel;
+    bool integratedGpu = false;  // the graphics card counts as integrated
     // The frame cap's schedule, kept from one session to the next.
     FrameLimiter frameLimiter;
     // The numbers of the run's sessions count on from one base.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -161,6 +162,16 @@ struct PresenceFixture {
     ~PresenceFixture() { StopPresence(service); }
 
     std::string Folder() const { return folder.Path().string(); }
+
+    // Starts the presence with "En el menú" and lets the application take the connection and
+    // the first activity frame.
+    bool ShowMenuOn(FakeApplication& application)
+    {
+        StartPresence(service, true);
+        SetPresenceActivityOn(service, DetailsOnly("En el menú"));
+        application.Greet();
+        return application.Read(2000ms).opcode == kPresenceFrame;
+    }
 };
 
 std::string ActivityJson(const std::string& details) { return BuildActivityJson(DetailsOnly(details)); }
@@ -210,10 +221,7 @@ TEST(Presence, SwitchingOffSendsOneClearingFrameAndCloses)
 {
     PresenceFixture fixture;
     FakeApplication application(fixture.Folder(), 2);
-    StartPresence(fixture.service, true);
-    SetPresenceActivityOn(fixture.service, DetailsOnly("En el menú"));
-    application.Greet();
-    ASSERT_EQ(application.Read(2000ms).opcode, kPresenceFrame);
+    ASSERT_TRUE(fixture.ShowMenuOn(application));
 
     SetPresenceEnabledOn(fixture.service, false);
     const Frame clearing = application.Read(1000ms);
@@ -226,10 +234,7 @@ TEST(Presence, AnOversizedReplyClosesTheConnection)
 {
     PresenceFixture fixture;
     FakeApplication application(fixture.Folder(), 1);
-    StartPresence(fixture.service, true);
-    SetPresenceActivityOn(fixture.service, DetailsOnly("En el menú"));
-    application.Greet();
-    ASSERT_EQ(application.Read(2000ms).opcode, kPresenceFrame);
+    ASSERT_TRUE(fixture.ShowMenuOn(application));
     application.Send(kPresenceFrame, std::string(100, 'x'), 65537);
     EXPECT_TRUE(application.ClosedWithin(1500ms));
 }
@@ -260,6 +265,33 @@ TEST(Presence, WithoutAnApplicationTheNamesAreTriedOncePerRetry)
     EXPECT_TRUE(application.Accept(1000ms));
     std::lock_guard lock(fixture.service.mutex);
     EXPECT_EQ(fixture.service.connectAttempts, 2u);
+}
+
+TEST(Presence, StoppingWhileTheApplicationHangsReturnsAfterTheStopWait)
+{
+    PresenceFixture fixture;
+    auto application = std::make_unique<FakeApplication>(fixture.Folder(), 5);
+    StartPresence(fixture.service, true);
+    application->Greet();
+    // An activity far larger than the socket's buffer, which the application never reads.
+    SetPresenceActivityOn(fixture.service, DetailsOnly(std::string(8 << 20, 'a')));
+    std::this_thread::sleep_for(300ms);
+
+    const auto start = Clock::now();
+    StopPresence(fixture.service);
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 900ms);
+    EXPECT_LE(took, 2000ms);
+
+    // Once the application goes, the thread left behind ends on its own.
+    application.reset();
+    bool finished = false;
+    for (int i = 0; i < 200 && !finished; ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::lock_guard lock(fixture.service.mutex);
+        finished = fixture.service.finished;
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(Presence, OneDigitRestrictsTheSocketNames)

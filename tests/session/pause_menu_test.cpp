@@ -6,6 +6,7 @@
 
 #include "core/file_write.h"
 #include "platform/key_codes.h"
+#include "render/ui_batch.h"
 #include "session/panels/esc_chain.h"
 #include "panels_fixture.h"
 
@@ -154,6 +155,54 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     esc();
     EXPECT_TRUE(session.panels.pauseMenuOpen);
     EXPECT_EQ(session.menus.pauseMenu.selection, kPauseContinue);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PauseMenu, TheOptionsEntryOpensTheSessionsPanelUntilItSaysClose)
+{
+    PanelsRig rig;
+    int builds = 0;
+    bool closeNext = false;
+    int frames = 0;
+    rig.app.buildOptionsPanel = [&]() -> std::function<bool(UiBatch&, float, float)> {
+        ++builds;
+        return [&](UiBatch&, float, float) {
+            ++frames;
+            return closeNext;
+        };
+    };
+    GameSession& session = *rig.session;
+    BuildPauseMenu(session);
+    OpenPauseMenu(session);
+    ChoosePauseEntry(session, kPauseOptions);
+    EXPECT_TRUE(session.panels.optionsOpen);
+    EXPECT_TRUE(session.panels.statusText.empty());
+
+    UiBatch batch;
+    session.screenLayers.seams.runOptionsPanel(batch, 1280.0f, 720.0f);
+    EXPECT_TRUE(session.panels.optionsOpen);
+    closeNext = true;
+    session.screenLayers.seams.runOptionsPanel(batch, 1280.0f, 720.0f);
+    EXPECT_FALSE(session.panels.optionsOpen);
+    EXPECT_TRUE(session.panels.pauseMenuOpen);
+    EXPECT_EQ(frames, 2);
+
+    // The same panel comes back on the next opening.
+    ChoosePauseEntry(session, kPauseOptions);
+    EXPECT_TRUE(session.panels.optionsOpen);
+    EXPECT_EQ(builds, 1);
+}
+
+TEST(PauseMenu, WithoutAnOptionsPanelTheEntryOnlySaysSo)
+{
+    PanelsRig rig;
+    BuildPauseMenu(*rig.session);
+    ChoosePauseEntry(*rig.session, kPauseOptions);
+    EXPECT_FALSE(rig.session->panels.optionsOpen);
+    EXPECT_EQ(rig.session->panels.statusText, kOptionsNotReachableText);
 }
 
 }  // namespace

@@ -94,14 +94,14 @@ const char* VolumeMessage(OptionId id)
     return kMessages[id - kOptionMasterVolume];
 }
 
-struct ToggleSpec {
+struct ToggleEntry {
     OptionId id;
     bool Settings::*field;
     const char* onMessage;
     const char* offMessage;
 };
 
-constexpr ToggleSpec kToggles[] = {
+constexpr ToggleEntry kToggles[] = {
     {5, &Settings::captureMouse, "La cámara sigue al ratón en la partida", "La cámara gira con el clic derecho arrastrado"},
     {6, &Settings::wheelHotbar, "La rueda cambia de ranura; con Ctrl acerca la cámara", "La rueda acerca y aleja la cámara"},
     {9, &Settings::devMode, "Modo desarrollador: telemetría y atajos de prueba", "Modo normal: sólo lo del jugador"},
@@ -114,9 +114,9 @@ constexpr ToggleSpec kToggles[] = {
     {39, &Settings::blockNames, "Bajo la mira sale el nombre de lo que miras", "Sin el nombre bajo la mira"},
 };
 
-const ToggleSpec* FindToggle(OptionId id)
+const ToggleEntry* FindToggle(OptionId id)
 {
-    for (const ToggleSpec& toggle : kToggles)
+    for (const ToggleEntry& toggle : kToggles)
         if (toggle.id == id)
             return &toggle;
     return nullptr;
@@ -221,12 +221,12 @@ void ChangeOptionValue(OptionsPanel& panel, const OptionRow& row, int step)
         SaveOptions(panel, Message("%s: %s", row.label, flag != 0 ? "sí" : "no"));
         return;
     }
-    if (const ToggleSpec* spec = FindToggle(row.kind)) {
-        bool& field = s.*(spec->field);
+    if (const ToggleEntry* entry = FindToggle(row.kind)) {
+        bool& field = s.*(entry->field);
         field = !field;
         if (row.kind == kOptionPresence)
             SetPresenceEnabled(field);
-        SaveOptions(panel, field ? spec->onMessage : spec->offMessage);
+        SaveOptions(panel, field ? entry->onMessage : entry->offMessage);
         return;
     }
 

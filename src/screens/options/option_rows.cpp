@@ -15,14 +15,14 @@ namespace {
 
 constexpr char kGenericHelp[] = "Flechas izquierda y derecha, o clic en < >";
 
-struct OptionSpec {
+struct OptionEntry {
     OptionId id;
     const char* label;
     const char* help;
 };
 
 // Every option row's label and help line, by id.
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionEntry kOptionEntrys[] = {
     {0, "", ""},
     {1, "Distancia de visión", kGenericHelp},
     {2, "Sensibilidad del ratón", kGenericHelp},
@@ -66,7 +66,7 @@ constexpr OptionSpec kOptionSpecs[] = {
     {40, "Modo para daltónicos", "Separa los colores que se confunden: verde-rojo (deuteranopia, protanopia) o azul-amarillo"},
     {41, "Intensidad del modo para daltónicos", "Cuánto corrige el modo para daltónicos"},
 };
-static_assert(sizeof(kOptionSpecs) / sizeof(kOptionSpecs[0]) == 42, "one entry per option id");
+static_assert(sizeof(kOptionEntrys) / sizeof(kOptionEntrys[0]) == 42, "one entry per option id");
 
 constexpr char kKeyRowHelp[] = "Intro o clic: cambiar la tecla. Supr: dejarla sin tecla";
 
@@ -177,7 +177,7 @@ void BuildOptionsRows(OptionsPanel& panel, Settings& settings)
     for (const OptionSection& section : OptionSections()) {
         panel.rows.push_back({kOptionHeader, kNoKeyAction, section.name});
         for (OptionId id : section.ids)
-            panel.rows.push_back({id, kNoKeyAction, kOptionSpecs[id].label});
+            panel.rows.push_back({id, kNoKeyAction, kOptionEntrys[id].label});
     }
     const char* previousGroup = nullptr;
     for (std::uint8_t action = 0; action < kKeyActionCount; ++action) {
@@ -195,7 +195,7 @@ const char* OptionHelpLine(const OptionRow& row)
         return kKeyRowHelp;
     if (row.kind == kOptionHeader || row.kind >= kOptionKeyBinding)
         return "";
-    return kOptionSpecs[row.kind].help;
+    return kOptionEntrys[row.kind].help;
 }
 
 std::string OptionValueText(const OptionsPanel& panel, const OptionRow& row)

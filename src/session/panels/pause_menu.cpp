@@ -95,6 +95,25 @@ void ClosePauseMenu(GameSession& session)
         session.window->ResetInput();
 }
 
+// The session's options panel, built once per session so it keeps its place between openings;
+// closing it brings the pause menu back.
+void InstallOptionsPanel(GameSession& session)
+{
+    if (!session.app.buildOptionsPanel)
+        return;
+    auto frame = session.app.buildOptionsPanel();
+    if (!frame)
+        return;
+    GameSession* owner = &session;
+    session.screenLayers.seams.runOptionsPanel = [owner, frame](UiBatch& batch, float width, float height) {
+        if (!frame(batch, width, height))
+            return;
+        owner->panels.optionsOpen = false;
+        if (owner->window != nullptr)
+            owner->window->ResetInput();
+    };
+}
+
 }  // namespace
 
 MenuEntry CreativeModeEntry(const PauseMenuFacts& facts)
@@ -139,6 +158,7 @@ void BuildPauseMenu(GameSession& session)
 {
     SetMenuEntries(session.menus.pauseMenu, PauseMenuEntries(PauseMenuFactsOf(session)));
     session.panels.pauseMenuOpen = false;
+    InstallOptionsPanel(session);
 }
 
 void OpenPauseMenu(GameSession& session)
@@ -179,7 +199,13 @@ void ChoosePauseEntry(GameSession& session, int entry)
         SaveSession(session, kPauseSaveReason, true);
         break;
     case kPauseOptions:
-        // The options panel lives with the screens, which the session does not reach.
+        if (session.screenLayers.seams.runOptionsPanel) {
+            session.panels.optionsOpen = true;
+            if (session.window != nullptr)
+                session.window->ResetInput();
+            break;
+        }
+        // Without an options panel (a session run without the screens) the entry only says so.
         session.panels.statusText = kOptionsNotReachableText;
         session.panels.statusTimer = kOptionsNoticeSeconds;
         break;
