@@ -213,6 +213,29 @@ TEST(PlayerTrack, GuestTrackSwitchesOnBeyond160AndOffWithin96)
     EXPECT_FALSE(step(-50.0f)) << "an inactive track waits for 160 again";
 }
 
+TEST(PlayerTrack, AGuestWhoLeavesPutsAllItsCreaturesToSleepChasersIncluded)
+{
+    Meadow scene;
+    scene.species.push_back(Meadow::Walker(4, 2));
+    const Vector3 host{-200.0f, 65.0f, 0.5f};
+    const float dt = 1.0f / 60.0f;
+    scene.cw.TrackRemotePlayers({{6, {-20.0f, 65.0f, 0.5f}}}, scene.species, scene.world, host, dt);
+    const auto awakeOfGuest = [&] {
+        std::size_t n = 0;
+        for (const Creature& record : scene.cw.creatures) n += record.ownerSlot == 6 && record.awake != 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(awakeOfGuest(), 4u) << "the guest's reserve is placed near the guest at noon";
+    for (Creature& record : scene.cw.creatures) {
+        if (record.ownerSlot == 6) record.chaseTimer = 5.0f;
+    }
+    // Back near the host: chasers stay awake while the guest is there.
+    scene.cw.TrackRemotePlayers({{6, {-150.0f, 65.0f, 0.5f}}}, scene.species, scene.world, host, dt);
+    EXPECT_EQ(awakeOfGuest(), 4u);
+    scene.cw.TrackRemotePlayers({}, scene.species, scene.world, host, dt);
+    EXPECT_EQ(awakeOfGuest(), 0u) << "gone: every one sleeps";
+}
+
 TEST(PlayerTrack, AFarGuestWithoutItsAreaLoadedGetsNoReserve)
 {
     Meadow scene;

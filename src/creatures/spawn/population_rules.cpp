@@ -59,6 +59,23 @@ std::string BiomeCellName(std::uint16_t key)
     return text;
 }
 
+void WakeGroup(std::vector<Creature>& list, std::int32_t groupId)
+{
+    for (Creature& record : list) {
+        if (record.groupId == groupId && record.removed == 0) record.awake = 1;
+    }
+}
+
+void SetUnscaledBody(Creature& record, const game::CreatureSpecies& kind)
+{
+    record.body.walkSpeed = kind.speed;
+    record.body.width = kind.width;
+    record.body.height = kind.height;
+    record.body.swimSpeed = kind.speed * (kind.swimmer ? 0.8f : 0.5f);
+    record.body.floatDepth = kind.floatDepth;
+    record.view.pitch = 0.0f;
+}
+
 bool StartsRun(const std::vector<Creature>& list, std::size_t i)
 {
     if (i == 0) return true;

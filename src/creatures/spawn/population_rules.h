@@ -34,6 +34,11 @@ std::uint16_t BiomeCellKey(std::uint32_t baseBiome, std::uint32_t zoneBiome);
 // more read as plains.
 std::string BiomeCellName(std::uint16_t key);
 
+// Every living record of the group becomes awake.
+void WakeGroup(std::vector<Creature>& list, std::int32_t groupId);
+// The species' unscaled body on a new reserve or fauna record, head level.
+void SetUnscaledBody(Creature& record, const game::CreatureSpecies& kind);
+
 // A record that neither belongs to a village nor was spawned on its own.
 inline bool IsReserveKind(const Creature& creature) { return creature.villager == 0 && creature.oneOff == 0; }
 // True when record i starts its run: the list's first, after another group, or beside a
