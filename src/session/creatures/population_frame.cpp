@@ -1,6 +1,8 @@
 #include "session/creatures/population_frame.h"
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/log.h"
@@ -16,11 +18,13 @@ constexpr float kWakingProgress = 0.98f;
 constexpr float kReadyProgress = 1.0f;
 constexpr float kCreatureStep = 1.0f / 60.0f;
 
-void DrawLoadingStep(GameSession& session, float progress, const char* step)
+using LoadingFrame = std::function<bool(float, const std::string&, const std::string&)>;
+
+// The loading screen's frame, or an empty one on the server and in tests.
+LoadingFrame BeginLoadingFrame(GameSession& session)
 {
-    if (session.window == nullptr || !session.app.beginLoadingScreen) return;
-    const auto frame = session.app.beginLoadingScreen(session.world.info.name, session.world.info.seed);
-    if (frame) frame(progress, step, std::string());
+    if (session.window == nullptr || !session.app.beginLoadingScreen) return {};
+    return session.app.beginLoadingScreen(session.world.info.name, session.world.info.seed);
 }
 
 }  // namespace
@@ -32,7 +36,8 @@ void WakeSessionFauna(GameSession& session)
         session.flow.loadAborted) {
         return;
     }
-    DrawLoadingStep(session, kWakingProgress, "Despertando a la fauna");
+    const LoadingFrame frame = BeginLoadingFrame(session);
+    if (frame) frame(kWakingProgress, "Despertando a la fauna", std::string());
     creatureWorld->joinedClient = session.lanSession.Role() == kLanRoleClient ? 1 : 0;
     creatureWorld->combatRules = session.app.combatRules;
     creatureWorld->challenge = &session.rules.challenge.published;
@@ -48,7 +53,7 @@ void WakeSessionFauna(GameSession& session)
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     creatureWorld->RestoreSpawnAreas(areas);
     LogPrintf("Fauna: reserva de %zu criaturas en %.1f ms", creatureWorld->creatures.size(), ms);
-    DrawLoadingStep(session, kReadyProgress, "Listo");
+    if (frame) frame(kReadyProgress, "Listo", std::string());
 }
 
 void TrackSessionGuests(GameSession& session)
