@@ -196,9 +196,7 @@ void CreatureWorld::SpawnFaunaFor(const SpeciesList& speciesList, const World& w
                 record.body.position = spot;
                 continue;
             }
-            const float ox = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-            const float oz = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-            PlaceCreature(record, kind, world, {spot.x + ox, spot.y, spot.z + oz});
+            PlaceCreature(record, kind, world, ScatterAround(*this, spot, kGroupSpread));
             RollLevelAndRank(record, kind, world);
             record.scale = 1.0f;
             record.body.width = kind.width;

@@ -278,9 +278,7 @@ void CreatureWorld::BringReserveNear(const SpeciesList& speciesList, const World
                 Creature& record = creatures[i];
                 if (record.removed != 0) continue;
                 const game::CreatureSpecies* own = SpeciesOf(record);
-                const float ox = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-                const float oz = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-                PlaceCreature(record, own != nullptr ? *own : *kind, world, {spot.x + ox, spot.y, spot.z + oz});
+                PlaceCreature(record, own != nullptr ? *own : *kind, world, ScatterAround(*this, spot, kGroupSpread));
                 record.homePoint = record.position;
                 record.asleepInPlace = 0;
             }
