@@ -13,6 +13,7 @@
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
 #include "shipped_generation.h"
+#include "step_percentile.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
@@ -156,14 +157,6 @@ Scene& SharedScene()
         return built;
     }();
     return scene;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
 }
 
 void BM_CreatureTick200Awake(benchmark::State& state)

@@ -98,7 +98,8 @@ bool StartsWith(const std::string& text, const std::string& head) { return text.
 
 TEST(HeadlessPopulation, DayAndNightReservesWakeNearThePlayerAndReport)
 {
-    // The probes are read once per process: this test sets them before any creature step.
+    // The probes are read once per process: this test sets them before any creature step, so
+    // it runs in a process of its own (as CTest runs every test).
     const testing_support::EnvironmentValue reserveProbe("VELK_SONDA_RESERVA", "1");
     const testing_support::EnvironmentValue faunaProbe("VELK_SONDA_FAUNA", "1");
     ModelLibrary library;

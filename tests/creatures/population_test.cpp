@@ -12,6 +12,7 @@
 #include "creatures/spawn/fauna_scheme.h"
 #include "creatures/spawn/population_rules.h"
 #include "creatures/world/creature_world.h"
+#include "creatures/world/tick_steps.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
@@ -213,6 +214,29 @@ TEST(PlayerTrack, GuestTrackSwitchesOnBeyond160AndOffWithin96)
     EXPECT_FALSE(step(-50.0f)) << "an inactive track waits for 160 again";
 }
 
+TEST(PlayerTrack, AGuestWhoLeavesPutsAllItsCreaturesToSleepChasersIncluded)
+{
+    Meadow scene;
+    scene.species.push_back(Meadow::Walker(4, 2));
+    const Vector3 host{-200.0f, 65.0f, 0.5f};
+    const float dt = 1.0f / 60.0f;
+    scene.cw.TrackRemotePlayers({{6, {-20.0f, 65.0f, 0.5f}}}, scene.species, scene.world, host, dt);
+    const auto awakeOfGuest = [&] {
+        std::size_t n = 0;
+        for (const Creature& record : scene.cw.creatures) n += record.ownerSlot == 6 && record.awake != 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(awakeOfGuest(), 4u) << "the guest's reserve is placed near the guest at noon";
+    for (Creature& record : scene.cw.creatures) {
+        if (record.ownerSlot == 6) record.chaseTimer = 5.0f;
+    }
+    // Back near the host: chasers stay awake while the guest is there.
+    scene.cw.TrackRemotePlayers({{6, {-150.0f, 65.0f, 0.5f}}}, scene.species, scene.world, host, dt);
+    EXPECT_EQ(awakeOfGuest(), 4u);
+    scene.cw.TrackRemotePlayers({}, scene.species, scene.world, host, dt);
+    EXPECT_EQ(awakeOfGuest(), 0u) << "gone: every one sleeps";
+}
+
 TEST(PlayerTrack, AFarGuestWithoutItsAreaLoadedGetsNoReserve)
 {
     Meadow scene;
@@ -384,6 +408,25 @@ TEST(Refill, AMenhirRestFreesOnlyTheHostsFallen)
     EXPECT_EQ(scene.cw.creatures[1].deadTime, 0.0f);
     EXPECT_EQ(scene.cw.creatures[2].deadTime, 0.0f);
     EXPECT_EQ(scene.cw.ReviveFallen(), 0u) << "already due";
+}
+
+TEST(Leash, AGuestsWalkerOverAnUnreadySectionIsBroughtToTheHost)
+{
+    struct Case {
+        float x;  // of the strayed group; columns end at 191
+        bool placed;
+    };
+    for (const Case c : {Case{150.0f, false}, Case{400.0f, true}}) {
+        RefillScene scene;
+        // A guest with no active track owns the first group.
+        scene.cw.creatures[0].ownerSlot = 5;
+        scene.cw.creatures[1].ownerSlot = 5;
+        scene.cw.creatures[0].position = {c.x, 65.0f, 0.5f};
+        const CreaturePassStep step{scene.world, scene.species, 1.0f / 60.0f, false, false, false};
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(PlaceGroupAgain(scene.cw, step, 0), c.placed);
+        EXPECT_EQ(scene.cw.creatures[0].awake != 0, c.placed) << "a group that cannot be placed sleeps";
+    }
 }
 
 TEST(BringNear, TargetFollowsTheDrawDistance)

@@ -185,12 +185,7 @@ void CreatureWorld::SpawnFaunaFor(const SpeciesList& speciesList, const World& w
             record.leader = l == 0 ? 1 : 0;
             const bool follows = kind.behavior == game::WanderBehavior::kTrail && l > 0 && l < size;
             record.followIndex = follows ? static_cast<std::int32_t>(i) - 1 : -1;
-            record.body.walkSpeed = kind.speed;
-            record.body.width = kind.width;
-            record.body.height = kind.height;
-            record.body.swimSpeed = kind.speed * (kind.swimmer ? 0.8f : 0.5f);
-            record.body.floatDepth = kind.floatDepth;
-            record.view.pitch = 0.0f;
+            SetUnscaledBody(record, kind);
             record.view.yaw = kTwoPi * RandomUnit();
             record.targetYaw = record.view.yaw;
             record.idleTimer = kIdleSpread * RandomUnit();
@@ -201,17 +196,13 @@ void CreatureWorld::SpawnFaunaFor(const SpeciesList& speciesList, const World& w
                 record.body.position = spot;
                 continue;
             }
-            const float ox = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-            const float oz = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-            PlaceCreature(record, kind, world, {spot.x + ox, spot.y, spot.z + oz});
+            PlaceCreature(record, kind, world, ScatterAround(*this, spot, kGroupSpread));
             RollLevelAndRank(record, kind, world);
             record.scale = 1.0f;
             record.body.width = kind.width;
             record.body.height = kind.height;
         }
-        for (Creature& record : creatures) {
-            if (record.groupId == groupId && record.removed == 0) record.awake = 1;
-        }
+        WakeGroup(creatures, groupId);
         chosen->value += size;
     }
 }

@@ -56,6 +56,20 @@ bool IsHollow(const World& world, std::int32_t x, std::int32_t y, std::int32_t z
     return true;
 }
 
+// Every record of the group with a valid species made a new creature (new id, full stats),
+// then handed to `place` with its species.
+template <typename Place>
+void RemakeGroup(CreatureWorld& cw, std::int32_t groupId, Place place)
+{
+    for (Creature& record : cw.creatures) {
+        if (record.groupId != groupId) continue;
+        const game::CreatureSpecies* kind = cw.SpeciesOf(record);
+        if (kind == nullptr) continue;
+        cw.InitCreature(record, *kind);
+        place(record, *kind);
+    }
+}
+
 }  // namespace
 
 bool CreatureWorld::PlaceGroupForOwner(std::int32_t groupId, std::uint8_t ownerSlot, const SpeciesList& speciesList,
@@ -106,25 +120,19 @@ bool CreatureWorld::PlaceGroupNearPlayer(std::int32_t groupId, const SpeciesList
     }
     if (!found) return false;
 
-    for (Creature& record : creatures) {
-        if (record.groupId != groupId) continue;
-        const game::CreatureSpecies* kind = SpeciesOf(record);
-        if (kind == nullptr) continue;
-        InitCreature(record, *kind);
+    RemakeGroup(*this, groupId, [&](Creature& record, const game::CreatureSpecies& kind) {
         record.inCave = 0;
-        const float ox = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-        const float oz = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-        PlaceCreature(record, *kind, world, {spot.x + ox, spot.y, spot.z + oz});
-        RollLevelAndRank(record, *kind, world);
-        const bool mayBeYoung = record.leader == 0 && IsReserveKind(record) && kind->temper != game::Temper::kHostile &&
-                                !kind->boss.present && youngChance > 0.0f;
+        PlaceCreature(record, kind, world, ScatterAround(*this, spot, kGroupSpread));
+        RollLevelAndRank(record, kind, world);
+        const bool mayBeYoung = record.leader == 0 && IsReserveKind(record) && kind.temper != game::Temper::kHostile &&
+                                !kind.boss.present && youngChance > 0.0f;
         const bool young = mayBeYoung && RandomUnit() < youngChance;
         const float size = young ? kYoungSize : 1.0f;
         record.young = young ? 1 : 0;
         record.scale = size;
-        record.body.width = size * kind->width;
-        record.body.height = size * kind->height;
-    }
+        record.body.width = size * kind.width;
+        record.body.height = size * kind.height;
+    });
     if (groupKind->behavior == game::WanderBehavior::kTrail) {
         std::int32_t previous = -1;
         for (std::size_t i = 0; i < creatures.size(); ++i) {
@@ -171,18 +179,12 @@ bool CreatureWorld::PlaceGroupInCave(std::int32_t groupId, const SpeciesList& sp
     }
     if (!found) return false;
 
-    for (Creature& record : creatures) {
-        if (record.groupId != groupId) continue;
-        const game::CreatureSpecies* kind = SpeciesOf(record);
-        if (kind == nullptr) continue;
-        InitCreature(record, *kind);
-        const float jitter = kind->width < 1.0f ? 0.6f : 0.0f;
-        const float ox = 2.0f * jitter * RandomUnit() - jitter;
-        const float oz = 2.0f * jitter * RandomUnit() - jitter;
-        PlaceCreature(record, *kind, world, {spot.x + ox, spot.y, spot.z + oz});
+    RemakeGroup(*this, groupId, [&](Creature& record, const game::CreatureSpecies& kind) {
+        const float jitter = kind.width < 1.0f ? 0.6f : 0.0f;
+        PlaceCreature(record, kind, world, ScatterAround(*this, spot, 2.0f * jitter));
         record.inCave = 1;
         if (record.freeMover != 0) {
-            const float lift = std::max(0.3f, static_cast<float>(clearance) - kind->height - 0.2f);
+            const float lift = std::max(0.3f, static_cast<float>(clearance) - kind.height - 0.2f);
             const float lx = 2.0f * jitter * RandomUnit() - jitter;
             const float ly = 0.3f + RandomUnit() * (lift - 0.3f);
             const float lz = 2.0f * jitter * RandomUnit() - jitter;
@@ -193,8 +195,8 @@ bool CreatureWorld::PlaceGroupInCave(std::int32_t groupId, const SpeciesList& sp
             record.body.position = hollow;
             record.position = hollow;
         }
-        RollLevelAndRank(record, *kind, world);
-    }
+        RollLevelAndRank(record, kind, world);
+    });
     return true;
 }
 

@@ -162,10 +162,7 @@ void PlaceGuestGroups(CreatureWorld& cw, const SpeciesList& speciesList, const W
         if (kind == nullptr || !IsInHours(*kind, cw.hour)) continue;
         ++attempts;
         const std::int32_t groupId = record.groupId;
-        if (!cw.PlaceGroupForOwner(groupId, slot, speciesList, world, hostPos)) continue;
-        for (Creature& member : cw.creatures) {
-            if (member.groupId == groupId && member.removed == 0) member.awake = 1;
-        }
+        if (cw.PlaceGroupForOwner(groupId, slot, speciesList, world, hostPos)) WakeGroup(cw.creatures, groupId);
     }
 }
 

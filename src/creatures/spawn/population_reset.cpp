@@ -19,24 +19,6 @@ constexpr float kTwoPi = 2.0f * 3.1415927f;
 constexpr float kIdleSpread = 3.0f;
 constexpr float kLongDeadSeconds = 1000.0f;
 
-// The unscaled body of a new reserve or fauna record.
-void SetBody(Creature& record, const game::CreatureSpecies& kind)
-{
-    record.body.width = kind.width;
-    record.body.height = kind.height;
-    record.body.walkSpeed = kind.speed;
-    record.body.swimSpeed = kind.speed * (kind.swimmer ? 0.8f : 0.5f);
-    record.body.floatDepth = kind.floatDepth;
-    record.view.pitch = 0.0f;
-}
-
-void WakeGroup(std::vector<Creature>& list, std::int32_t groupId)
-{
-    for (Creature& record : list) {
-        if (record.groupId == groupId && record.removed == 0) record.awake = 1;
-    }
-}
-
 // Sums by temper (hostile, defensive, passive) of the scaled and the plain counts.
 void LogReserveDifficulty(const SpeciesList& speciesList, const game::CurrentChallengeRules& challenge,
                           std::uint8_t ownerSlot)
@@ -108,7 +90,7 @@ void CreatureWorld::FillReserve(const SpeciesList& speciesList, const World& wor
                 if (kind.behavior == game::WanderBehavior::kTrail && k > 0) {
                     record.followIndex = static_cast<std::int32_t>(creatures.size()) - 2;
                 }
-                SetBody(record, kind);
+                SetUnscaledBody(record, kind);
                 record.view.yaw = kTwoPi * RandomUnit();
                 record.targetYaw = record.view.yaw;
                 record.idleTimer = kIdleSpread * RandomUnit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/biome_names.h"
+#include "creatures/world/creature_world.h"
 #include "models/spawn_rule.h"
 
 namespace creatures {
@@ -57,6 +58,30 @@ std::string BiomeCellName(std::uint16_t key)
     std::string text = name(zone);
     if (base != zone) text += "/" + name(base);
     return text;
+}
+
+void WakeGroup(std::vector<Creature>& list, std::int32_t groupId)
+{
+    for (Creature& record : list) {
+        if (record.groupId == groupId && record.removed == 0) record.awake = 1;
+    }
+}
+
+void SetUnscaledBody(Creature& record, const game::CreatureSpecies& kind)
+{
+    record.body.walkSpeed = kind.speed;
+    record.body.width = kind.width;
+    record.body.height = kind.height;
+    record.body.swimSpeed = kind.speed * (kind.swimmer ? 0.8f : 0.5f);
+    record.body.floatDepth = kind.floatDepth;
+    record.view.pitch = 0.0f;
+}
+
+Vector3 ScatterAround(CreatureWorld& world, const Vector3& spot, float spread)
+{
+    const float ox = spread * world.RandomUnit() - spread * 0.5f;
+    const float oz = spread * world.RandomUnit() - spread * 0.5f;
+    return {spot.x + ox, spot.y, spot.z + oz};
 }
 
 bool StartsRun(const std::vector<Creature>& list, std::size_t i)

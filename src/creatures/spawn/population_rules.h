@@ -14,6 +14,8 @@
 // that make up a group.
 namespace creatures {
 
+class CreatureWorld;
+
 // True inside the species' spawn hours; a window whose end is below its start wraps midnight.
 bool IsInHours(const game::CreatureSpecies& species, float hour);
 // A species that lists at least one cave stratum.
@@ -33,6 +35,14 @@ std::uint16_t BiomeCellKey(std::uint32_t baseBiome, std::uint32_t zoneBiome);
 // The zone part's name, then "/" and the base part's name when they differ; parts of 40 or
 // more read as plains.
 std::string BiomeCellName(std::uint16_t key);
+
+// Every living record of the group becomes awake.
+void WakeGroup(std::vector<Creature>& list, std::int32_t groupId);
+// The species' unscaled body on a new reserve or fauna record, head level.
+void SetUnscaledBody(Creature& record, const game::CreatureSpecies& kind);
+
+// The spot moved by spread × (u − 0.5) in x, then in z (two draws of the creature world).
+Vector3 ScatterAround(CreatureWorld& world, const Vector3& spot, float spread);
 
 // A record that neither belongs to a village nor was spawned on its own.
 inline bool IsReserveKind(const Creature& creature) { return creature.villager == 0 && creature.oneOff == 0; }

@@ -67,13 +67,6 @@ bool IsRefilled(const Creature& record)
 // A record the report and the bring-near pass count among the player's creatures.
 bool IsCounted(const Creature& record) { return IsReserveKind(record) && record.mountedShooter == 0; }
 
-void WakeGroup(std::vector<Creature>& list, std::int32_t groupId)
-{
-    for (Creature& record : list) {
-        if (record.groupId == groupId && record.removed == 0) record.awake = 1;
-    }
-}
-
 // With the old reserve: the record that calls its group, the leader or, while the leader is
 // dead, the group's first living record.
 bool LeadsGroup(const std::vector<Creature>& list, std::uint32_t index)
@@ -285,9 +278,7 @@ void CreatureWorld::BringReserveNear(const SpeciesList& speciesList, const World
                 Creature& record = creatures[i];
                 if (record.removed != 0) continue;
                 const game::CreatureSpecies* own = SpeciesOf(record);
-                const float ox = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-                const float oz = kGroupSpread * RandomUnit() - kGroupSpread * 0.5f;
-                PlaceCreature(record, own != nullptr ? *own : *kind, world, {spot.x + ox, spot.y, spot.z + oz});
+                PlaceCreature(record, own != nullptr ? *own : *kind, world, ScatterAround(*this, spot, kGroupSpread));
                 record.homePoint = record.position;
                 record.asleepInPlace = 0;
             }

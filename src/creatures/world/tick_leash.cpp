@@ -34,10 +34,19 @@ void CountOwnerPlacement(CreatureWorld& creatures, std::uint8_t ownerSlot, bool 
 
 bool PlaceGroupAgain(CreatureWorld& creatures, const CreaturePassStep& step, std::uint32_t index)
 {
-    const std::int32_t groupId = creatures.creatures[index].groupId;
-    const std::uint8_t ownerSlot = creatures.creatures[index].ownerSlot;
+    const Creature& record = creatures.creatures[index];
+    const std::int32_t groupId = record.groupId;
+    const std::uint8_t ownerSlot = record.ownerSlot;
+    // A walker over a section that is not ready yet is brought to the host, whoever owns it.
+    const game::CreatureSpecies* kind = creatures.SpeciesOf(record);
+    const bool unreadyWalker = kind != nullptr && kind->movementType == game::MovementType::kGround &&
+                               !step.world.IsSectionReady(FloorToInt(record.position.x),
+                                                          FloorToInt(record.position.y),
+                                                          FloorToInt(record.position.z));
     const bool placed =
-        creatures.PlaceGroupForOwner(groupId, ownerSlot, step.speciesList, step.world, creatures.playerPos);
+        unreadyWalker
+            ? creatures.PlaceGroupNearPlayer(groupId, step.speciesList, step.world, creatures.playerPos)
+            : creatures.PlaceGroupForOwner(groupId, ownerSlot, step.speciesList, step.world, creatures.playerPos);
     CountOwnerPlacement(creatures, ownerSlot, placed);
     if (!placed) SleepGroup(creatures, groupId);
     return placed;

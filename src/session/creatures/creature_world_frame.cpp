@@ -9,6 +9,7 @@
 #include "models/assets/model_assets.h"
 #include "saves/settings.h"
 #include "scene/weather_state.h"
+#include "session/creatures/population_frame.h"
 #include "session/game_session.h"
 
 namespace {
@@ -82,6 +83,7 @@ void StepCreatureWorld(GameSession& session)
     PhysicsBody& body = session.player.playerBody;
     const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
     creatureWorld->bosses = &session.creatures.reactions;
+    TrackSessionGuests(session);
     creatureWorld->Tick(kCreatureStep, *session.world.world, species, body.position, session.world.clock.Hour());
     session.creatures.encounterEvents.clear();
     creatures::UpdateBossEncounters(session.creatures.encounters, *creatureWorld, species, body.position,

@@ -7,6 +7,7 @@
 #include "platform/app_window.h"
 #include "render/render_device.h"
 #include "session/combat/combat_wiring.h"
+#include "session/creatures/population_frame.h"
 #include "session/game_session.h"
 #include "session/opening/character_load.h"
 #include "session/opening/player_entry.h"
@@ -178,6 +179,7 @@ bool RunSetUpPhases(GameSession& session)
         return false;
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
+    WakeSessionFauna(session);
     RunRestoredProgressPhase(session);
     WireProgression(session);
     WireCombatSeams(session);
