@@ -14,6 +14,7 @@
 #include "session/opening/terrain_fingerprint.h"
 #include "session/opening/world_building.h"
 #include "session/opening/world_migration_step.h"
+#include "session/posing/emote_wiring.h"
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
 #include "session/progression/progression_wiring.h"
@@ -180,6 +181,7 @@ bool RunSetUpPhases(GameSession& session)
     RunRestoredProgressPhase(session);
     WireProgression(session);
     WireCombatSeams(session);
+    WireEmotes(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)
