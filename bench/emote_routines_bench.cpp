@@ -25,18 +25,31 @@ struct Dancer {
     float seconds = 0.0f;
 };
 
+// The biped every dancer is, and the dancers, each on its own row of the dance list at its
+// own moment.
+struct DanceFloor {
+    ModelLibrary library;
+    game::CreatureSpecies biped = pose_test::FixtureBiped(library);
+    std::size_t count = 0;
+    std::array<Dancer, kDancers> dancers{};
+
+    DanceFloor()
+    {
+        DanceList(count);
+        for (std::size_t i = 0; i < kDancers; ++i) {
+            InitMovementTuning(dancers[i].state);
+            dancers[i].emote = static_cast<std::int32_t>(i % count);
+            dancers[i].seconds = 0.37f * static_cast<float>(i);
+        }
+    }
+};
+
 void BM_EmoteRoutinesThirtyTwoDancers(benchmark::State& state)
 {
-    ModelLibrary library;
-    const game::CreatureSpecies biped = pose_test::FixtureBiped(library);
-    std::size_t count = 0;
-    DanceList(count);
-    std::array<Dancer, kDancers> dancers{};
-    for (std::size_t i = 0; i < kDancers; ++i) {
-        InitMovementTuning(dancers[i].state);
-        dancers[i].emote = static_cast<std::int32_t>(i % count);
-        dancers[i].seconds = 0.37f * static_cast<float>(i);
-    }
+    DanceFloor stage;
+    const game::CreatureSpecies& biped = stage.biped;
+    const std::size_t count = stage.count;
+    auto& dancers = stage.dancers;
     const std::uint64_t atStart = bench_allocations::count.load(std::memory_order_relaxed);
     std::uint64_t frames = 0;
     for (auto _ : state) {
@@ -64,15 +77,9 @@ BENCHMARK(BM_EmoteRoutinesThirtyTwoDancers)->Unit(benchmark::kMicrosecond);
 // The same dancers posed whole, so the emote's share of a character's pose shows.
 void BM_PoseThirtyTwoDancers(benchmark::State& state)
 {
-    ModelLibrary library;
-    const game::CreatureSpecies biped = pose_test::FixtureBiped(library);
-    std::size_t count = 0;
-    DanceList(count);
-    std::array<Dancer, kDancers> dancers{};
-    for (std::size_t i = 0; i < kDancers; ++i) {
-        InitMovementTuning(dancers[i].state);
-        dancers[i].emote = static_cast<std::int32_t>(i % count);
-    }
+    DanceFloor stage;
+    const game::CreatureSpecies& biped = stage.biped;
+    auto& dancers = stage.dancers;
     PoseParams params;
     InitPoseParams(params);
     params.isPlayer = 1;

@@ -188,6 +188,9 @@ TEST(RemoteEmote, ANewSequenceRestartsTheClock)
         EXPECT_FLOAT_EQ(emote.seconds, step.seconds) << int(step.number) << "/" << int(step.counter);
         EXPECT_EQ(emote.index, step.index);
     }
+    // A broken frame time leaves the clock where it was.
+    AdvanceRemoteEmote(clock, 7, 2, NAN);
+    EXPECT_FLOAT_EQ(AdvanceRemoteEmote(clock, 7, 2, 0.25f).seconds, 0.25f);
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ RemoteEmote AdvanceRemoteEmote(RemoteEmoteClock& clock, std::uint8_t numberByte,
         clock.seconds = -1.0f;
         return {};
     }
-    if (changed || clock.seconds < 0.0f)
+    if (changed || !(clock.seconds >= 0.0f))
         clock.seconds = 0.0f;
-    else
+    else if (std::isfinite(dt) && dt > 0.0f)
         clock.seconds += dt;
     return {clock.seconds, static_cast<std::int32_t>(numberByte) - 1};
 }

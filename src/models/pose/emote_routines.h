@@ -6,48 +6,44 @@
 // One pose routine per emote row. Each adds its motion at (beat, weight) on top of the pose
 // and then keeps the hands above the ground.
 
-#define VELK_EMOTE_ROUTINE(name) void name(float beat, float weight, PoseState& state, ModelPose& pose)
-
 // Dances.
-VELK_EMOTE_ROUTINE(EmoteFiesta);
-VELK_EMOTE_ROUTINE(EmoteRobot);
-VELK_EMOTE_ROUTINE(EmoteManos);
-VELK_EMOTE_ROUTINE(EmoteLunar);
-VELK_EMOTE_ROUTINE(EmoteGallina);
-VELK_EMOTE_ROUTINE(EmoteDisco);
-VELK_EMOTE_ROUTINE(EmotePumpum);
-VELK_EMOTE_ROUTINE(EmoteCangrejo);
-VELK_EMOTE_ROUTINE(EmoteDab);
-VELK_EMOTE_ROUTINE(EmoteMetal);
-VELK_EMOTE_ROUTINE(EmoteConga);
-VELK_EMOTE_ROUTINE(EmoteLimpia);
-VELK_EMOTE_ROUTINE(EmoteVals);
-VELK_EMOTE_ROUTINE(EmoteCosaco);
-VELK_EMOTE_ROUTINE(EmoteGalope);
-VELK_EMOTE_ROUTINE(EmoteOla);
-VELK_EMOTE_ROUTINE(EmotePalmas);
-VELK_EMOTE_ROUTINE(EmoteEspantapajaros);
-VELK_EMOTE_ROUTINE(EmoteSacacorchos);
-VELK_EMOTE_ROUTINE(EmoteEstrella);
-VELK_EMOTE_ROUTINE(EmoteMarioneta);
-VELK_EMOTE_ROUTINE(EmoteZapateado);
+void EmoteFiesta(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteRobot(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteManos(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteLunar(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteGallina(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteDisco(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmotePumpum(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteCangrejo(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteDab(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteMetal(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteConga(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteLimpia(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteVals(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteCosaco(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteGalope(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteOla(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmotePalmas(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteEspantapajaros(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteSacacorchos(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteEstrella(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteMarioneta(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteZapateado(float beat, float weight, PoseState& state, ModelPose& pose);
 
 // Gestures and held poses.
-VELK_EMOTE_ROUTINE(EmoteSaludo);
-VELK_EMOTE_ROUTINE(EmoteReverencia);
-VELK_EMOTE_ROUTINE(EmoteAplaudir);
-VELK_EMOTE_ROUTINE(EmoteCarcajada);
-VELK_EMOTE_ROUTINE(EmoteEncoger);
-VELK_EMOTE_ROUTINE(EmoteSentarse);
-VELK_EMOTE_ROUTINE(EmoteSenalar);
-VELK_EMOTE_ROUTINE(EmoteMuerto);
-VELK_EMOTE_ROUTINE(EmotePensar);
-VELK_EMOTE_ROUTINE(EmoteVictoria);
-VELK_EMOTE_ROUTINE(EmoteFacepalm);
-VELK_EMOTE_ROUTINE(EmoteMilitar);
-VELK_EMOTE_ROUTINE(EmoteBeso);
-VELK_EMOTE_ROUTINE(EmoteFlex);
-VELK_EMOTE_ROUTINE(EmoteVen);
-VELK_EMOTE_ROUTINE(EmoteNono);
-
-#undef VELK_EMOTE_ROUTINE
+void EmoteSaludo(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteReverencia(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteAplaudir(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteCarcajada(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteEncoger(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteSentarse(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteSenalar(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteMuerto(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmotePensar(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteVictoria(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteFacepalm(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteMilitar(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteBeso(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteFlex(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteVen(float beat, float weight, PoseState& state, ModelPose& pose);
+void EmoteNono(float beat, float weight, PoseState& state, ModelPose& pose);

@@ -29,6 +29,14 @@ float PartOffsetY(const game::CreatureSpecies& species, BoneId bone)
 
 PartTransform& Slot(ModelPose& pose, std::size_t slot) { return pose.slots[slot]; }
 
+// Keeps the event's age while it lies in its window, else marks it long ago; true inside.
+bool TrackEventAge(float age, float windowSeconds, float& shown)
+{
+    const bool inside = age >= 0.0f && age < windowSeconds;
+    shown = inside ? age : kShownOutside;
+    return inside;
+}
+
 void AddOffset(ModelPose& pose, std::size_t slot, const Vector3& add)
 {
     PartTransform& part = pose.slots[slot];
@@ -302,9 +310,7 @@ void ApplyAttackSwing(const game::CreatureSpecies& species, const PoseParams& pa
                       ModelPose& pose)
 {
     const float a = params.swingAge;
-    const bool inWindow = a >= 0.0f && a < kSwingSeconds;
-    state.swingAgeShown = inWindow ? a : kShownOutside;
-    if (!inWindow || species.style != BodyStyle::kBiped)
+    if (!TrackEventAge(a, kSwingSeconds, state.swingAgeShown) || species.style != BodyStyle::kBiped)
         return;
     const float k = RigScale(species);
     float e = 1.0f;
@@ -340,9 +346,7 @@ void ApplyAttackStrike(const game::CreatureSpecies& species, const PoseParams& p
                        ModelPose& pose)
 {
     const float a = params.strikeAge;
-    const bool inWindow = a >= 0.0f && a < kStrikeSeconds;
-    state.strikeAgeShown = inWindow ? a : kShownOutside;
-    if (!inWindow || species.style != BodyStyle::kBiped)
+    if (!TrackEventAge(a, kStrikeSeconds, state.strikeAgeShown) || species.style != BodyStyle::kBiped)
         return;
     const float k = RigScale(species);
     const float c1 = Smoothstep(4.0f * a);

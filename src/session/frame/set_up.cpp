@@ -15,6 +15,7 @@
 #include "session/opening/terrain_fingerprint.h"
 #include "session/opening/world_building.h"
 #include "session/opening/world_migration_step.h"
+#include "session/posing/emote_wiring.h"
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
 #include "session/pet/pet_step.h"
@@ -184,6 +185,7 @@ bool RunSetUpPhases(GameSession& session)
     WireProgression(session);
     WireCombatSeams(session);
     WirePetCombatHooks(session);
+    WireEmotes(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

@@ -15,6 +15,7 @@
 #include "session/game_session.h"
 #include "session/hits/attack_effects.h"
 #include "session/hits/thieves.h"
+#include "session/posing/player_reactions.h"
 #include "session/step/camera_shake.h"
 
 namespace {
@@ -190,6 +191,7 @@ void Feedback(GameSession& session, const creatures::PlayerHitEvent& hit, float 
 {
     SessionPlayer& player = session.player;
     player.hurtFlash = kHurtFlashSeconds;
+    StartHitReaction(player.reactions, player.playerBody.position, hit.point, player.camera.yaw);
     const float share = dealt / std::max(1.0f, kShakeHealthShare * player.playerCombat.maxHealth);
     const game::CombatJuice& juice = session.rules.tuning.juice;
     StartCameraShake(player.shake, juice, (1.0f + std::min(1.0f, share)) * juice.shakeHurt,
@@ -278,4 +280,5 @@ void RunCreatureHitsStep(GameSession& session)
     CountDown(hits.dodgeFlash, step);
     CountDown(hits.blindTimer, step);
     CountDown(hits.stoneTimer, step);
+    AdvanceReactionClocks(session.player.reactions, step);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/log.h"
+#include "models/pose/emote_table.h"
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "session/game_session.h"
@@ -22,6 +23,7 @@ void StartDance(GameSession& session, std::int32_t dance)
     keys.dance.current = dance;
     keys.dance.last = dance;
     keys.dance.time = 0.0f;
+    ++keys.dance.starts;
     if (keys.seams.startDance)
         keys.seams.startDance(dance);
 }
@@ -105,7 +107,7 @@ void RunDanceEnd(GameSession& session)
     const float speedSquared = body.velocity.x * body.velocity.x + body.velocity.z * body.velocity.z;
     const bool attackHeld = session.window->IsKeyDown(BoundKey(session.settings, "attack"));
     if (session.player.playerDead || body.onGround == 0 || body.flying != 0 ||
-        speedSquared > kDanceStopSpeedSquared || attackHeld)
+        speedSquared > kDanceStopSpeedSquared || attackHeld || EmoteFinished(dance.current, dance.time))
         StopDance(dance);
 }
 

@@ -22,6 +22,7 @@ struct DanceState {
     std::int32_t current = -1;
     std::int32_t last = -1;
     float time = -1.0f;  // seconds into the dance; -1 = not dancing
+    std::uint8_t starts = 0;  // goes up at every start (wrapping), so peers see a restart
 };
 
 inline constexpr float kMapZoomDefault = 3.0f;

@@ -7,6 +7,7 @@
 #include "saves/character_record.h"
 #include "session/opening/character_load_state.h"
 #include "session/opening/character_state.h"
+#include "session/posing/player_reactions.h"
 #include "session/rules/restored_progress.h"
 #include "session/step/camera_shake.h"
 #include "session/step/step_state.h"
@@ -23,6 +24,7 @@ struct SessionPlayer {
     game::CombatStats playerCombat;
     bool playerDead = false;
     float hurtFlash = 0.0f;
+    PlayerReactionClocks reactions;  // the flinch and tumble of the drawn character
     PlayerStepState step;  // input, breath, lava and queued hits of the fixed step
 };
 

@@ -62,6 +62,8 @@ void TakeFallDamage(SessionPlayer& player, const VitalsContext& context)
     const float traitFactor = fallImmune ? kFallImmuneDamageFactor : 1.0f;
     const float base = game::FallDamage(player.playerCombat, speed, context.combatRules);
     const float dealt = HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules);
+    if (dealt > 0.0f)  // a hard landing throws the character forward
+        StartHitReaction(player.reactions, body.position, body.position, player.camera.yaw);
     if (base > 0.0f)
         LogFallProbe(body.landingSpeed, dealt, context.difficulty.fallDamage, player.playerCombat.health,
                      player.playerCombat.maxHealth);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+struct DanceState;
+struct PoseParams;
+
+// Hands the dance list to the dance wheel and the VELK_BAILE probe.
+void WireEmotes(GameSession& session);
+// The local player's emote as the pose parameters take it: its seconds and list index.
+void CopyEmoteState(const DanceState& dance, PoseParams& params);
+// The two emote bytes of the player-state datagram: emote number + 1 (0 when none plays)
+// and the start counter.
+struct EmoteBytes {
+    std::uint8_t number = 0;
+    std::uint8_t counter = 0;
+};
+EmoteBytes EmoteBytesOf(const DanceState& dance);
