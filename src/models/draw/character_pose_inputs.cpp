@@ -46,6 +46,24 @@ constexpr std::uint32_t kOtherCastGlow = 0xE878FFu;
 
 }  // namespace
 
+bool IsWaterLikeBlock(BlockId id)
+{
+    return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass;
+}
+
+bool StandsOnGround(const World& world, const Vector3& feet, float velocityY)
+{
+    return !IsPassableBlock(world.GetBlock(BlockCoord(feet.x), BlockCoord(feet.y - 0.1f), BlockCoord(feet.z))) &&
+           std::fabs(velocityY) < kGroundedFallSpeed;
+}
+
+ModelLightLevels ModelLightAt(World* world, const Vector3& point)
+{
+    if (world == nullptr)
+        return {};
+    return {static_cast<float>(world->BlockLightAt(point)) / 15.0f, static_cast<float>(world->SkyLightAt(point)) / 15.0f};
+}
+
 std::int32_t BlockCoord(float value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= kFarthestCoord)
