@@ -194,7 +194,12 @@ void DrawCharacter(ModelAssets& assets, IRenderDevice* device, const game::ItemR
         c.localRace = race;
     }
     c.localSmoother.Update(frame.position, frame.dt, 0.0f);
-    const Vector3 position = c.localSmoother.started != 0 ? c.localSmoother.position : Vector3{};
+    if (c.localSmoother.started == 0) {
+        // No finite position yet: nothing to pose or draw.
+        c.localDrawn.drawn = 0;
+        return;
+    }
+    const Vector3 position = c.localSmoother.position;
 
     c.localGear = frame.gear;
     GearAppearance gear = frame.gear;
