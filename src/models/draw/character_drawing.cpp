@@ -15,6 +15,7 @@
 #include "models/draw/remote_slots.h"
 #include "models/races/model_sets.h"
 #include "render/render_device.h"
+#include "scene/spells/spell_effect_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 

@@ -10,6 +10,7 @@
 #include "models/pose/pose_dispatcher.h"
 #include "models/pose/pose_params.h"
 #include "render/render_device.h"
+#include "scene/spells/spell_effect_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
