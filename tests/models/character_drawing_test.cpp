@@ -141,6 +141,20 @@ TEST_F(CharacterDrawing, TheLocalPlayerInFirstPersonIsPosedAndRecordedButNotDraw
     frame.bodyVisible = true;
     DrawCharacter(rig.assets, &rig.device, rig.items, frame);
     EXPECT_FALSE(rig.device.draws.empty());
+
+    // A position that is not finite keeps the last good one.
+    frame.position = {kNaN, 70, 2};
+    DrawCharacter(rig.assets, &rig.device, rig.items, frame);
+    EXPECT_FLOAT_EQ(c.localDrawn.position.x, 2.0f);
+}
+
+TEST_F(CharacterDrawing, ALocalPlayerWithoutAFinitePositionIsNotDrawn)
+{
+    LocalCharacterFrame frame;
+    frame.position = {kInf, 70, 2};
+    DrawCharacter(rig.assets, &rig.device, rig.items, frame);
+    EXPECT_EQ(rig.assets.characters.localDrawn.drawn, 0);
+    EXPECT_TRUE(rig.device.draws.empty());
 }
 
 TEST_F(CharacterDrawing, APetIsDrawnOnlyForASpeciesInTheTableAtABoundedScale)

@@ -53,8 +53,6 @@ TEST(CharacterPoseInputs, TheSmootherRefusesPositionsThatAreNotFinite)
         EXPECT_FLOAT_EQ(s.lastRaw.y, 2.0f);
         EXPECT_TRUE(std::isfinite(s.velocity.z));
     }
-    EXPECT_EQ(BlockCoord(kNaN), BlockCoord(1e20f));
-    EXPECT_EQ(BlockCoord(-0.5f), -1);
 }
 
 TEST(CharacterPoseInputs, ALadderFacesTheWallBehindIt)

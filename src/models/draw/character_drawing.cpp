@@ -15,6 +15,7 @@
 #include "models/draw/remote_slots.h"
 #include "models/races/model_sets.h"
 #include "render/render_device.h"
+#include "scene/spells/spell_effect_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -27,18 +28,9 @@ constexpr float kSleepPitch = -1.5708f;
 constexpr float kSleepPivotMetres = 0.9f;
 constexpr float kSleepDrop = 0.6f;
 constexpr float kMaxRiderLift = 6.0f;
-constexpr float kGroundedFallSpeed = 2.0f;
 constexpr float kGlideMinSpeed = 0.5f;
 
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
-
-bool StandsOn(const World& world, const Vector3& feet, float velocityY)
-{
-    return !IsPassableBlock(world.GetBlock(BlockCoord(feet.x), BlockCoord(feet.y - 0.1f), BlockCoord(feet.z))) &&
-           std::fabs(velocityY) < kGroundedFallSpeed;
-}
-
-bool WaterLike(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
 
 CharacterShade ShadeOf(const ModelAssets& assets, std::int32_t slot)
 {
@@ -49,14 +41,8 @@ CharacterShade ShadeOf(const ModelAssets& assets, std::int32_t slot)
 void SetCharacterLight(IRenderDevice& device, World* world, const Vector3& feet, const CharacterShade& shade)
 {
     const float s = 1.0f - 0.18f * shade.wetness - 0.08f * shade.heat;
-    float sky = 1.0f;
-    float block = 0.0f;
-    if (world != nullptr) {
-        const Vector3 at = feet + Vector3{0.0f, 1.0f, 0.0f};
-        sky = static_cast<float>(world->SkyLightAt(at)) / 15.0f;
-        block = static_cast<float>(world->BlockLightAt(at)) / 15.0f;
-    }
-    device.SetModelLight(block * s, sky * s);
+    const ModelLightLevels light = ModelLightAt(world, feet + Vector3{0.0f, 1.0f, 0.0f});
+    device.SetModelLight(light.block * s, light.sky * s);
 }
 
 // What the hand holds this frame: nothing at an open stall, else the item's placement,
@@ -209,7 +195,12 @@ void DrawCharacter(ModelAssets& assets, IRenderDevice* device, const game::ItemR
         c.localRace = race;
     }
     c.localSmoother.Update(frame.position, frame.dt, 0.0f);
-    const Vector3 position = c.localSmoother.started != 0 ? c.localSmoother.position : Vector3{};
+    if (c.localSmoother.started == 0) {
+        // No finite position yet: nothing to pose or draw.
+        c.localDrawn.drawn = 0;
+        return;
+    }
+    const Vector3 position = c.localSmoother.position;
 
     c.localGear = frame.gear;
     GearAppearance gear = frame.gear;
@@ -344,7 +335,7 @@ void DrawCharacters(ModelAssets& assets, IRenderDevice* device, std::span<const 
         const bool atStall = (e.flags & remote_flags::kAtStall) != 0;
         const bool sleeping = (e.flags & remote_flags::kSleeping) != 0;
         const float facingYaw = Finite(e.yaw);
-        const bool grounded = !flying && (world != nullptr ? StandsOn(*world, smoothed, smoother.velocity.y)
+        const bool grounded = !flying && (world != nullptr ? StandsOnGround(*world, smoothed, smoother.velocity.y)
                                                            : std::fabs(smoother.velocity.y) < kGroundedFallSpeed);
 
         const bool hasLooks = c.hasRemoteAppearance[i] != 0;
@@ -384,7 +375,7 @@ void DrawCharacters(ModelAssets& assets, IRenderDevice* device, std::span<const 
         actions.sprinting = (e.flags & remote_flags::kSprinting) != 0 ? 1 : 0;
         actions.climbYaw = state.bodyYaw;
         if (!flying && !riding && !gliding && world != nullptr) {
-            actions.inWater = WaterLike(world->GetBlock(BlockCoord(smoothed.x), BlockCoord(smoothed.y + 0.65f),
+            actions.inWater = IsWaterLikeBlock(world->GetBlock(BlockCoord(smoothed.x), BlockCoord(smoothed.y + 0.65f),
                                                         BlockCoord(smoothed.z)))
                                   ? 1
                                   : 0;

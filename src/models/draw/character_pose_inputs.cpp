@@ -13,6 +13,7 @@
 #include "models/races/model_sets.h"
 #include "rules/area_hits.h"
 #include "scene/mesh_block_classes.h"
+#include "scene/spells/spell_effect_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 // Peers send floats; past this a coordinate is no place in any world.
 constexpr float kFarthestCoord = 1.0e7f;
-constexpr std::int32_t kNoCell = -(1 << 30);
 constexpr float kMinSmoothStep = 1.0f / 120.0f;
 constexpr float kVelocityRate = 12.0f;
 constexpr float kStillAfterSeconds = 0.2f;
@@ -46,11 +46,22 @@ constexpr std::uint32_t kOtherCastGlow = 0xE878FFu;
 
 }  // namespace
 
-std::int32_t BlockCoord(float value)
+bool IsWaterLikeBlock(BlockId id)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= kFarthestCoord)
-        return kNoCell;
-    return static_cast<std::int32_t>(std::floor(value));
+    return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass;
+}
+
+bool StandsOnGround(const World& world, const Vector3& feet, float velocityY)
+{
+    return !IsPassableBlock(world.GetBlock(BlockCoord(feet.x), BlockCoord(feet.y - 0.1f), BlockCoord(feet.z))) &&
+           std::fabs(velocityY) < kGroundedFallSpeed;
+}
+
+ModelLightLevels ModelLightAt(World* world, const Vector3& point)
+{
+    if (world == nullptr)
+        return {};
+    return {static_cast<float>(world->BlockLightAt(point)) / 15.0f, static_cast<float>(world->SkyLightAt(point)) / 15.0f};
 }
 
 bool MotionSmoother::Update(const Vector3& raw, float dt, float rate)

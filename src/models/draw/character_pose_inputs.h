@@ -8,6 +8,7 @@
 #include "models/draw/gear_appearance.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
+#include "world/block_ids.h"
 
 struct ModelAssets;
 struct World;
@@ -119,6 +120,20 @@ HeldModel ResolveHeldModel(const ModelAssets& assets, const HeldModel& placement
 std::uint32_t SloshDirection(const PoseState& state);
 // The glow of a big cast in the hands (over the whole body for a golem).
 void SetHandGlow(const game::CreatureSpecies& race, const PoseState& state, GearAppearance& gear);
+
+// Water, kelp and sea grass: what a body counts as being in water.
+bool IsWaterLikeBlock(BlockId id);
+// Faster than this up or down, a body is off the ground whatever lies under it.
+inline constexpr float kGroundedFallSpeed = 2.0f;
+// The block just under the feet holds the body and it neither falls nor rises fast.
+bool StandsOnGround(const World& world, const Vector3& feet, float velocityY);
+// The block and sky light (0..1) a model is lit with at the point; sky 1 and block 0 without
+// a world.
+struct ModelLightLevels {
+    float block = 0.0f;
+    float sky = 1.0f;
+};
+ModelLightLevels ModelLightAt(World* world, const Vector3& point);
 
 // floor() of a coordinate as a block index; a value that is not finite or lies far outside
 // the world gives a cell no world holds, so it never indexes a table.

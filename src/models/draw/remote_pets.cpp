@@ -10,6 +10,7 @@
 #include "models/pose/pose_dispatcher.h"
 #include "models/pose/pose_params.h"
 #include "render/render_device.h"
+#include "scene/spells/spell_effect_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -19,9 +20,6 @@ constexpr float kWalkingPetRate = 10.0f;
 constexpr float kPetYawScale = 5000.0f;
 constexpr float kPetSwingTime = 0.6f;
 constexpr float kDustViewDistance = 32.0f;
-constexpr float kGroundedFallSpeed = 2.0f;
-
-bool WaterLike(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
 
 bool PlainGroundQuadruped(const game::CreatureSpecies& species)
 {
@@ -80,10 +78,9 @@ void DrawRemotePet(ModelAssets& assets, IRenderDevice* device, std::size_t slot,
         smoother = riderSmoother;
         position = smoother.position;
         p.velocity = smoother.velocity;
-        p.inLiquid = world != nullptr && WaterLike(BlockAtPoint(*world, position, 0.4f)) ? 1 : 0;
+        p.inLiquid = world != nullptr && IsWaterLikeBlock(BlockAtPoint(*world, position, 0.4f)) ? 1 : 0;
         p.onGround = p.inLiquid != 0 || !plainGround ||
-                             (world != nullptr && !IsPassableBlock(BlockAtPoint(*world, position, -0.1f)) &&
-                              std::fabs(p.velocity.y) < kGroundedFallSpeed)
+                             (world != nullptr && StandsOnGround(*world, position, p.velocity.y))
                          ? 1
                          : 0;
         p.ridden = 1;
@@ -99,12 +96,11 @@ void DrawRemotePet(ModelAssets& assets, IRenderDevice* device, std::size_t slot,
             return;  // no finite position has arrived yet
         position = smoother.position;
         p.velocity = smoother.velocity;
-        p.onGround = world != nullptr && !IsPassableBlock(BlockAtPoint(*world, position, -0.1f)) &&
-                             std::fabs(p.velocity.y) < kGroundedFallSpeed
+        p.onGround = world != nullptr && StandsOnGround(*world, position, p.velocity.y)
                          ? 1
                          : 0;
         p.facingYaw = static_cast<float>(static_cast<std::int16_t>(MessageU16(pet, pet_bytes::kYaw))) / kPetYawScale;
-        p.inLiquid = world != nullptr && WaterLike(BlockAtPoint(*world, position, 0.4f)) ? 1 : 0;
+        p.inLiquid = world != nullptr && IsWaterLikeBlock(BlockAtPoint(*world, position, 0.4f)) ? 1 : 0;
         p.steering = 1;
         p.steerVelocity = riderSmoother.velocity;
         if ((pet[pet_bytes::kFlags] & pet_bytes::kStandsStill) != 0)
@@ -120,14 +116,8 @@ void DrawRemotePet(ModelAssets& assets, IRenderDevice* device, std::size_t slot,
     const std::int32_t variant = looks[at::kPetVariant] < species.modelSets.size() ? looks[at::kPetVariant] : 0;
     EmitMountDust(assets, species, state, position, scale, world);
     if (device != nullptr) {
-        float sky = 1.0f;
-        float block = 0.0f;
-        if (world != nullptr) {
-            const Vector3 lit = position + Vector3{0.0f, 0.6f, 0.0f};
-            sky = static_cast<float>(world->SkyLightAt(lit)) / 15.0f;
-            block = static_cast<float>(world->BlockLightAt(lit)) / 15.0f;
-        }
-        device->SetModelLight(block, sky);
+        const ModelLightLevels light = ModelLightAt(world, position + Vector3{0.0f, 0.6f, 0.0f});
+        device->SetModelLight(light.block, light.sky);
         GearAppearance saddles;
         saddles.showSaddles = species.tame.mount ? 1 : 0;
         DrawPosedModel(device, assets.library, species, pose, position, HeldModel{}, variant, HeldModel{}, scale,
@@ -153,7 +143,7 @@ void EmitMountDust(ModelAssets& assets, const game::CreatureSpecies& species, co
     bool found = false;
     for (std::int32_t row = top; row > top - 3 && !found; --row) {
         const BlockId id = world->GetBlock(x, row, z);
-        if (WaterLike(id))
+        if (IsWaterLikeBlock(id))
             return;
         if (id == blocks::kAir || id == blocks::kLadder || IsPassableBlock(id))
             continue;
