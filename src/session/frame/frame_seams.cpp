@@ -28,6 +28,7 @@
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/use/use_chain.h"
 #include "session/weapons/weapon_use.h"
 #include "session/world_objects/session_ground_objects.h"
@@ -61,6 +62,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunTypingAndEscChain(session);
     RunPanelKeys(session);
     RunInventoryPanel(session);
+    RunSculptForge(session);
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
@@ -125,4 +127,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseWorldEffectMeshes(session);
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
+    ReleaseSculptForgeMeshes(session);
 }

@@ -17,6 +17,7 @@
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
 #include "session/progression/progression_wiring.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/rules/rule_set_up.h"
 
 namespace {
@@ -180,6 +181,7 @@ bool RunSetUpPhases(GameSession& session)
     RunRestoredProgressPhase(session);
     WireProgression(session);
     WireCombatSeams(session);
+    WireSculptForge(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)
