@@ -1,5 +1,6 @@
 #include "models/assets/model_assets.h"
 #include "session/drawing/drawing_seams.h"
+#include "session/forge/forge_drawing.h"
 #include "session/forge/sculpt_forge.h"
 #include "session/game_session.h"
 
@@ -20,7 +21,11 @@ void DrawSculptView(GameSession& session)
     if (!session.forge.forgeOpen || session.app.models == nullptr) return;
     ModelAssets& models = *session.app.models;
     DrawSculptView(session.forge.forge, device, models.library, models.sculptCache);
-    if (session.forge.drawMaterialList) session.forge.drawMaterialList(session);
+}
+
+void DrawSculptForgePanel(GameSession& session)
+{
+    if (session.forge.forgeOpen && session.forge.drawMaterialList) session.forge.drawMaterialList(session);
 }
 
 void ReleaseSculptForgeMeshes(GameSession& session)

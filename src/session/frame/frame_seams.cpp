@@ -28,6 +28,7 @@
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
+#include "session/forge/forge_drawing.h"
 #include "session/forge/sculpt_forge.h"
 #include "session/use/use_chain.h"
 #include "session/weapons/weapon_use.h"
@@ -116,6 +117,7 @@ void DrawHudPanels(GameSession& session)
     DrawDebugOverlay(session);
     DrawSessionHud(session);
     DrawSessionInventory(session);
+    DrawSculptForgePanel(session);
     DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
