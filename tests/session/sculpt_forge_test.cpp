@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST(SculptForge, OpensAtAnAnvilWithTheWeaponsCapacity)
         ForgeRig rig;
         rig.Weapon().rarity = c.rarity;
         rig.session.character.hero.race = c.race;
-        rig.session.player.camera.yaw = 1.25f;
+        const float yaw = rig.session.player.camera.yaw;
         rig.UseSession::Frame(true);
         ASSERT_TRUE(rig.Forge().forgeOpen) << c.race;
         EXPECT_TRUE(rig.session.hand.input.useTaken) << "the press does not also place a block";
@@ -127,8 +128,8 @@ TEST(SculptForge, OpensAtAnAnvilWithTheWeaponsCapacity)
         EXPECT_EQ(view.budget, c.budget) << int(c.rarity) << " " << c.race;
         EXPECT_FLOAT_EQ(view.target.x, kAnvilX + 0.5f);
         EXPECT_FLOAT_EQ(view.target.y, kGroundY + 1 + 1.6f);
-        EXPECT_FLOAT_EQ(view.baseYaw, 1.25f);
-        EXPECT_FLOAT_EQ(rig.Forge().forgeSavedYaw, 1.25f);
+        EXPECT_FLOAT_EQ(view.baseYaw, yaw) << "the weapon faces the way the player looked";
+        EXPECT_FLOAT_EQ(rig.Forge().forgeSavedYaw, yaw);
         EXPECT_EQ(rig.Forge().forgeSlot, 0u);
         ASSERT_FALSE(rig.Texts().empty());
         EXPECT_EQ(rig.Texts().back().rfind("Forja: 1-8 material", 0), 0u);
@@ -245,19 +246,19 @@ TEST(SculptForge, ClosingKeepsOrWritesTheSculptAndGivesTheCameraBack)
     for (const Case& c : cases) {
         ForgeRig rig;
         rig.Weapon().sculpt = EncodeSculptCuts(c.before);
-        rig.session.player.camera.yaw = 0.4f;
-        rig.session.player.camera.pitch = 0.2f;
+        const float yaw = rig.session.player.camera.yaw;
+        const float pitch = rig.session.player.camera.pitch;
         rig.Open();
         rig.Frame({});
-        EXPECT_NE(rig.session.player.camera.pitch, 0.2f) << "the forge holds the camera";
+        EXPECT_GT(std::fabs(rig.session.player.camera.pitch - pitch), 0.01f) << "the forge holds the camera";
         if (c.removeAll) rig.Forge().forge.cuts.clear();
         rig.Frame({.closePressed = true});
         EXPECT_FALSE(rig.Forge().forgeOpen) << c.name;
         EXPECT_FALSE(rig.Forge().forge.active) << c.name;
         EXPECT_EQ(rig.Weapon().sculpt, c.after) << c.name;
         EXPECT_EQ(rig.Texts().back(), c.message) << c.name;
-        EXPECT_FLOAT_EQ(rig.session.player.camera.yaw, 0.4f) << c.name;
-        EXPECT_FLOAT_EQ(rig.session.player.camera.pitch, 0.2f) << c.name;
+        EXPECT_FLOAT_EQ(rig.session.player.camera.yaw, yaw) << c.name;
+        EXPECT_FLOAT_EQ(rig.session.player.camera.pitch, pitch) << c.name;
         EXPECT_FALSE(CloseSculptForge(rig.session)) << "closed once";
     }
 }
