@@ -257,6 +257,23 @@ bool Inventory::TakeFromSelectedSlot(std::uint16_t count)
     return true;
 }
 
+bool Inventory::RemoveOneOf(std::uint16_t item)
+{
+    if (item == kNoItem) {
+        return false;
+    }
+    for (ItemStack& slot : slots) {
+        if (slot.item == item && slot.count > 0) {
+            slot.count = static_cast<std::uint16_t>(slot.count - 1);
+            if (slot.count == 0) {
+                slot.Clear();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint32_t Inventory::CountPlain(std::uint16_t item) const
 {
     if (item == kNoItem) {

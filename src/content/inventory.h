@@ -73,6 +73,8 @@ struct Inventory {
     std::uint32_t AddStack(const ItemStack& stack, const ItemRegistry& registry);
     // Removes `count` items from the selected hotbar slot; false when it holds fewer.
     bool TakeFromSelectedSlot(std::uint16_t count);
+    // Removes one item of the id from the first slot holding it; false when none does.
+    bool RemoveOneOf(std::uint16_t item);
     // Items of that id held in plain stacks, over all 117 slots.
     std::uint32_t CountPlain(std::uint16_t item) const;
     // Recomputes backpackSize and pouchSize from equipment positions 9 and 10.

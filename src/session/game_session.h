@@ -10,11 +10,13 @@
 #include "session/creatures/session_creatures.h"
 #include "session/darkvelk/darkvelk_state.h"
 #include "session/death/session_death.h"
+#include "session/drawing/first_person_frame.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
 #include "session/farming/session_farming.h"
 #include "session/forces/force_state.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/hits/hit_state.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
@@ -95,4 +97,6 @@ struct GameSession {
     SessionView view;
     SessionPanelKeys panelKeys;
     SessionScreenLayers screenLayers;
+    SessionForge forge;
+    SessionFirstPerson firstPerson;
 };

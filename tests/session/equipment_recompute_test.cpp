@@ -132,4 +132,86 @@ TEST(EquipmentRecompute, ABranchAffinityCountsOnlyWhileItsBranchIsPicked)
     EXPECT_FLOAT_EQ(ComputeEquipment(rig.Inputs(1)).totals.stats[StatId::kCritChance], 0.1f);
 }
 
+// Forge materials for the sculpt bonuses: iron adds damage and a magnet, fire a burning chance,
+// wind a value that grows with its cubes.
+game::SculptRules SculptMaterials()
+{
+    game::SculptRules rules;
+    rules.materials[1].stats[StatId::kDamage] = 0.1f;
+    rules.materials[1].stats[StatId::kMagnet] = 2.0f;
+    game::EffectSpec burn;
+    burn.chance = 0.3f;
+    burn.value = 4.0f;
+    rules.materials[5].effects.push_back(burn);
+    game::EffectSpec gust;
+    gust.chance = 0.5f;
+    gust.value = 0.2f;
+    rules.materials[7].effects.push_back(gust);
+    rules.materials[7].scaleValue = true;
+    return rules;
+}
+
+std::vector<SculptCut> Cubes(std::uint8_t material, int count)
+{
+    std::vector<SculptCut> cuts;
+    for (int i = 0; i < count; ++i) cuts.push_back({static_cast<std::int8_t>(-1 - i), 0, 0, material});
+    return cuts;
+}
+
+TEST(SculptBonuses, EachCubeAddsItsMaterialAndEffectsScaleOnceByTheCount)
+{
+    const game::SculptRules rules = SculptMaterials();
+    game::EquipmentTotals totals;
+    totals.stats[StatId::kMagnet] = 3.0f;
+    std::vector<SculptCut> cuts = Cubes(1, 3);
+    for (const SculptCut& fire : Cubes(5, 4)) cuts.push_back(fire);
+    for (const SculptCut& wind : Cubes(7, 3)) cuts.push_back(wind);
+    cuts.push_back({5, 5, 5, 0});
+    cuts.push_back({6, 6, 6, 9});
+    ApplySculptBonuses(rules, cuts, totals);
+    EXPECT_NEAR(totals.stats[StatId::kDamage], 0.3f, 1e-6f) << "three iron cubes, three times";
+    EXPECT_FLOAT_EQ(totals.stats[StatId::kMagnet], 3.0f) << "the magnet keeps the larger value";
+    ASSERT_EQ(totals.effects.size(), 2u) << "one entry per effect, not per cube";
+    EXPECT_FLOAT_EQ(totals.effects[0].chance, 1.0f) << "4 x 0.3 capped";
+    EXPECT_FLOAT_EQ(totals.effects[0].value, 4.0f);
+    EXPECT_FLOAT_EQ(totals.effects[1].chance, 0.5f);
+    EXPECT_NEAR(totals.effects[1].value, 0.6f, 1e-6f) << "scaleValue scales the value";
+
+    game::EquipmentTotals untouched;
+    ApplySculptBonuses(rules, {}, untouched);
+    EXPECT_TRUE(untouched.effects.empty());
+    EXPECT_FLOAT_EQ(untouched.stats[StatId::kDamage], 0.0f);
+}
+
+TEST(SculptBonuses, TheHeldWeaponsSculptCountsUnlessItIsUnreadableOrOverItsZone)
+{
+    EquipmentRig rig;
+    const std::uint16_t blade = rig.Add(EquipmentRig::Item("blade", game::ItemCategory::kWeapon, game::EquipSlot::kNone), 1);
+    const std::uint16_t far = rig.Add(EquipmentRig::Item("far_blade", game::ItemCategory::kWeapon, game::EquipSlot::kNone), 9);
+    rig.merchants.zoneLevels = {1, 10, 20, 30, 40, 50, 60, 70, 80};
+    const game::SculptRules rules = SculptMaterials();
+    struct Case {
+        std::uint16_t item;
+        std::string sculpt;
+        float damage;
+        std::size_t cuts;
+    };
+    const Case cases[] = {
+        {blade, EncodeSculptCuts(Cubes(1, 2)), 0.2f, 2},
+        {blade, "nothexad", 0.0f, 0},
+        {far, EncodeSculptCuts(Cubes(1, 2)), 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        rig.inventory.selectedSlot = 0;
+        rig.inventory.slots[0].item = c.item;
+        rig.inventory.slots[0].count = 1;
+        rig.inventory.slots[0].sculpt = c.sculpt;
+        EquipmentInputs inputs = rig.Inputs(1);
+        inputs.sculpt = &rules;
+        const EquipmentResult result = ComputeEquipment(inputs);
+        EXPECT_NEAR(result.totals.stats[StatId::kDamage], c.damage, 1e-6f) << c.sculpt;
+        EXPECT_EQ(result.sculptCuts.size(), c.cuts) << c.sculpt;
+    }
+}
+
 }  // namespace

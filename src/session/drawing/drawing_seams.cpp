@@ -13,7 +13,6 @@
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
-bool PlaceCameraAtForgeView(GameSession& /*session*/, Camera& /*camera*/) { return false; }
 // The remote players come with hosting; the creature world takes its frame inputs.
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
 float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
@@ -46,7 +45,6 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
         DrawSessionPet(session, *device, false);
 }
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
-void DrawSculptView(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
 // The horde units, the glide trail and the liquid effects join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
@@ -56,6 +54,5 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawThermalAndLiquidEffects(session);
 }
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
-void DrawHeldModel(GameSession& /*session*/) {}
 // The horde and spell lights join the creatures' with their rooms.
 void CollectSceneLights(GameSession& session) { DrawCreatureGlows(session); }

@@ -31,6 +31,8 @@
 #include "session/upkeep/applied_settings.h"
 #include "session/upkeep/test_probes.h"
 #include "session/upkeep/world_step.h"
+#include "session/forge/forge_drawing.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/use/use_chain.h"
 #include "session/weapons/thrown_objects.h"
 #include "session/weapons/weapon_use.h"
@@ -65,6 +67,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunTypingAndEscChain(session);
     RunPanelKeys(session);
     RunInventoryPanel(session);
+    RunSculptForge(session);
     RunViewWheelAndDeveloperKeys(session);
     RunHandActions(session);
     RunUseChain(session);
@@ -124,6 +127,7 @@ void DrawHudPanels(GameSession& session)
     DrawDebugOverlay(session);
     DrawSessionHud(session);
     DrawSessionInventory(session);
+    DrawSculptForgePanel(session);
     DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
@@ -136,4 +140,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
     ReleaseAmbientResources(session);
+    ReleaseSculptForgeMeshes(session);
 }

@@ -20,6 +20,7 @@
 #include "session/panels/pause_menu.h"
 #include "session/pet/pet_step.h"
 #include "session/progression/progression_wiring.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/rules/rule_set_up.h"
 
 namespace {
@@ -186,6 +187,7 @@ bool RunSetUpPhases(GameSession& session)
     WireCombatSeams(session);
     WirePetCombatHooks(session);
     WireEmotes(session);
+    WireSculptForge(session);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

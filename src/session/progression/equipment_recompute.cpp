@@ -1,6 +1,7 @@
 #include "session/progression/equipment_recompute.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "content/item_definition.h"
@@ -97,12 +98,35 @@ EquipmentResult ComputeEquipment(const EquipmentInputs& inputs)
         result.held.Clear();
     }
     result.totals = game::ApplyEquipmentStats(worn, inputs.items, inputs.sets, &result.held);
+    if (!result.held.sculpt.empty() && !DecodeSculptCuts(result.held.sculpt, result.sculptCuts))
+        result.sculptCuts.clear();
+    if (inputs.sculpt != nullptr) ApplySculptBonuses(*inputs.sculpt, result.sculptCuts, result.totals);
     AddFoodBuff(inputs, result.totals);
     AddPermanentFoods(inputs, result.totals);
     AddAffinity(inputs, result.held, result.totals);
     AddAffinity(inputs, worn.equipment[game::kWornOffhand], result.totals);
     CapEquipmentBonuses(result.totals.stats);
     return result;
+}
+
+void ApplySculptBonuses(const game::SculptRules& rules, const std::vector<SculptCut>& cuts,
+                        game::EquipmentTotals& totals)
+{
+    std::array<std::uint32_t, game::kForgeMaterialRows> counts{};
+    for (const SculptCut& cut : cuts) {
+        if (cut.material < counts.size()) ++counts[cut.material];
+    }
+    for (std::size_t kind = 1; kind < counts.size(); ++kind) {
+        const std::uint32_t n = counts[kind];
+        if (n == 0) continue;
+        const game::SculptMaterialRules& material = rules.materials[kind];
+        for (std::uint32_t i = 0; i < n; ++i) AddBonusBlock(totals.stats, material.stats);
+        for (game::EffectSpec effect : material.effects) {
+            float& scaled = material.scaleValue ? effect.value : effect.chance;
+            scaled = std::min(scaled * static_cast<float>(n), 1.0f);
+            totals.effects.push_back(std::move(effect));
+        }
+    }
 }
 
 std::string ZoneHintLine(const std::string& name, std::uint32_t zone, const std::vector<std::int32_t>& zoneLevels)
@@ -129,6 +153,7 @@ void RecomputeEquipment(GameSession& session)
     inputs.foodSeconds = session.farming.foodEffectSeconds;
     inputs.foodItem = session.farming.foodEffectItem;
     inputs.permanentFoods = &session.character.hero.eaten;
+    inputs.sculpt = &session.rules.tuning.sculpt;
     EquipmentResult result = ComputeEquipment(inputs);
 
     if (!result.overZoneName.empty() && result.overZoneName != progression.zoneWarning) {
@@ -145,12 +170,7 @@ void RecomputeEquipment(GameSession& session)
     progression.totals = std::move(result.totals);
     session.player.step.extraAirSeconds = progression.totals.stats[StatId::kAirTime];
 
-    // The held weapon's sculpt: its cuts for the drawing; their bonuses come with the forge.
-    if (session.app.models != nullptr) {
-        std::vector<SculptCut>& cuts = session.app.models->heldSculptCuts;
-        cuts.clear();
-        if (!progression.heldForStats.sculpt.empty() && !DecodeSculptCuts(progression.heldForStats.sculpt, cuts))
-            cuts.clear();
-    }
+    // The held weapon's sculpt cuts, for the drawing.
+    if (session.app.models != nullptr) session.app.models->heldSculptCuts = std::move(result.sculptCuts);
     RefreshPlayer(session, true, false);
 }

@@ -6,6 +6,8 @@
 
 #include "content/inventory.h"
 #include "content/item_stack.h"
+#include "content/sculpt_rules.h"
+#include "models/draw/sculpt_cuts.h"
 #include "rules/equipment_stats.h"
 #include "session/progression/evolution_path.h"
 
@@ -39,6 +41,7 @@ struct EquipmentInputs {
     float foodSeconds = 0.0f;
     std::uint16_t foodItem = 0xFFFF;
     const std::vector<std::string>* permanentFoods = nullptr;  // item ids, each counted once
+    const game::SculptRules* sculpt = nullptr;  // the forge materials' bonuses; null: none
 };
 
 struct EquipmentResult {
@@ -46,6 +49,7 @@ struct EquipmentResult {
     game::ItemStack held;            // the selected slot's stack, empty when over its zone
     std::string overZoneName;        // the first over-zone item found; empty for none
     std::uint32_t overZoneZone = 0;  // its zone
+    std::vector<SculptCut> sculptCuts;  // the held weapon's, empty when unreadable
 };
 
 // Weapons and equipment of a zone above the player's; false for unknown items and other categories.
@@ -53,6 +57,10 @@ bool IsOverZone(const EquipmentInputs& inputs, std::uint16_t item);
 // Attack speed, move speed, damage and critical damage held to their caps.
 void CapEquipmentBonuses(game::StatBlock& stats);
 EquipmentResult ComputeEquipment(const EquipmentInputs& inputs);
+// Each cut of a forge material adds that material's stat block once; each of its effects is
+// added once, its chance (or with scaleValue its value) times the material's cut count, at most 1.
+void ApplySculptBonuses(const game::SculptRules& rules, const std::vector<SculptCut>& cuts,
+                        game::EquipmentTotals& totals);
 // The hint line for an over-zone item, empty when its zone lies outside the zone list.
 std::string ZoneHintLine(const std::string& name, std::uint32_t zone, const std::vector<std::int32_t>& zoneLevels);
 

@@ -6,6 +6,7 @@
 #include "rules/race_traits.h"
 #include "session/forces/environment_forces.h"
 #include "session/game_session.h"
+#include "session/input/panel_keys.h"
 #include "session/progression/equipment_recompute.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
@@ -25,7 +26,7 @@ bool DedicatedServer(const GameSession& session)
 void TakeInput(GameSession& session)
 {
     StepInput& input = session.player.step.input;
-    if (session.window == nullptr || session.settings == nullptr || DedicatedServer(session)) {
+    if (session.window == nullptr || session.settings == nullptr || DedicatedServer(session) || ForgeOpen(session)) {
         input = {};
         return;
     }

@@ -11,6 +11,7 @@
 #include "session/farming/food_effect.h"
 #include "session/farming/hoe_tilling.h"
 #include "session/farming/seed_planting.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/game_session.h"
 #include "session/input/drop_key.h"
 #include "session/input/furniture_placing.h"
@@ -65,6 +66,7 @@ void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget
     if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
     if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown(session)) TakePress(session);
     if (session.player.playerDead) return;
+    if (PressOpen(session) && TryOpenSculptForge(session)) TakePress(session);
     if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(session, look)) TakePress(session);
     if (PressOpen(session)) RunItemLinks(session, look, input.now);
 }
