@@ -1,7 +1,6 @@
 #pragma once
 
 #include "session/fishing/fishing_state.h"
-#include "session/hud/block_display_names.h"
 #include "session/tools/eating.h"
 
 // The hand's tool uses in the gameplay section: the use key's edge and the fishing line.
@@ -10,5 +9,4 @@ struct SessionTools {
     bool fishingSeeded = false;
     FishingState fishing;
     EatingState eating;
-    AimedBlockNames blockNames;
 };

@@ -19,7 +19,6 @@
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/gameplay/vehicles/rail_track.h"
-#include "session/hud/block_display_names.h"
 #include "session/hud/fishing_gauges.h"
 #include "session/hud/hud_messages.h"
 #include "render/ui_batch.h"
@@ -419,61 +418,12 @@ void RunPetKeys(GameSession& session)
     RunPetFeeding(session, usePressed);
 }
 
-namespace {
-
-constexpr float kAimedNameReach = 6.0f;
-
-void RefreshAimedBlockName(GameSession& session)
-{
-    AimedBlockNames& names = session.tools.blockNames;
-    names.timer -= static_cast<float>(session.timing.frameDt);
-    if (names.timer > 0.0f) return;
-    names.timer = kAimedNameRefreshSeconds;
-    names.aimed.clear();
-    if (session.items == nullptr) return;
-    if (!names.built) {
-        names.built = true;
-        BuildBlockItems(*session.items, names.itemOf);
-        if (session.app.dataFolder != nullptr) LoadBlockDisplayNames(*session.app.dataFolder, names.display);
-    }
-    if (session.settings == nullptr || !session.settings->blockNames || IsPanelOpen(session) ||
-        session.panels.pauseMenuOpen || session.player.playerDead || session.world.world == nullptr)
-        return;
-    const BlockRayHit pick = PickFromCamera(session, false);
-    const Vector3 toHit = pick.point - EyePosition(session.player.playerBody);
-    if (!pick.hit || std::sqrt(Dot(toHit, toHit)) > kAimedNameReach) return;
-    std::uint16_t pieceItem = game::kNoItem;
-    if (pick.block == blocks::kFurniture || pick.block == blocks::kFurnitureLight) {
-        const PlacedFurniture* piece =
-            FindPieceAt(session.world.world->marks.pieceStore, pick.cell.x, pick.cell.y, pick.cell.z);
-        if (piece != nullptr) pieceItem = piece->item;
-    }
-    names.aimed = AimedBlockName(names, *session.items, pick.block, pieceItem);
-}
-
-// The aimed block's name under the crosshair; gives how far below the centre the hint goes.
-float DrawAimedBlockName(GameSession& session, UiBatch& batch, float cx, float cy)
-{
-    constexpr float kHintWithoutName = 22.0f;
-    const std::string& name = session.tools.blockNames.aimed;
-    if (name.empty() || session.settings == nullptr || !session.settings->blockNames || IsPanelOpen(session))
-        return kHintWithoutName;
-    constexpr float kNameScale = 0.85f;
-    const float line = batch.LineAdvance(1.0f);
-    const float w = batch.MeasureText(name.c_str(), kNameScale);
-    batch.FillRect(cx - w * 0.5f - 5.0f, cy + 21.0f, w + 10.0f, kNameScale * line + 4.0f, PackRgba(10, 14, 20, 140));
-    batch.DrawText(cx - w * 0.5f, cy + 23.0f, name.c_str(), PackRgba(255, 244, 214, 235), kNameScale);
-    return kNameScale * line + 32.0f;
-}
-
-}  // namespace
-
 void DrawToolHints(GameSession& session, UiBatch& batch, float screenWidth, float screenHeight)
 {
     const float cx = screenWidth * 0.5f;
     const float cy = screenHeight * 0.5f;
-    RefreshAimedBlockName(session);
-    const float hintBelow = DrawAimedBlockName(session, batch, cx, cy);
+    // The aimed block's name box comes with its session record; without it the hint stands here.
+    constexpr float hintBelow = 22.0f;
     const FishingState& fishing = session.tools.fishing;
     if (fishing.state == kFishingIdle || session.app.fishing == nullptr) return;
     FishingHintKeys keys;
