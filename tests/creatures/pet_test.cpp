@@ -133,6 +133,25 @@ TEST(PetGrowth, GrowsInStepsOfFiftyLevels)
     EXPECT_FLOAT_EQ(PetGrowthScale(pet), 2.1f);
 }
 
+TEST(PetExperience, LevelsUpKeepingTheHealthShareAndNoneWhileKnockedOut)
+{
+    PetScene s;
+    const game::XpRules xp;
+    s.Spawn(Vector3{3.5f, kFloorTop, 0.5f}, 20.0f);
+    const std::uint64_t need = game::XpToNextLevel(1, xp);
+    ASSERT_GT(need, 0u);
+    EXPECT_EQ(AddPetXp(s.pet, 0, xp, s.Species(), s.combat), 0);
+    EXPECT_EQ(AddPetXp(s.pet, need, xp, s.Species(), s.combat), 1);
+    EXPECT_EQ(s.pet.level, 2);
+    EXPECT_GT(s.pet.stats.maxHealth, 40.0f);
+    EXPECT_FLOAT_EQ(s.pet.stats.health / s.pet.stats.maxHealth, 0.5f);
+
+    PetScene out;
+    out.Spawn(Vector3{3.5f, kFloorTop, 0.5f}, 0.0f);
+    EXPECT_EQ(AddPetXp(out.pet, need, xp, out.Species(), out.combat), 0);
+    EXPECT_EQ(out.pet.level, 1);
+}
+
 TEST(PetFollowing, StandsWalksRunsOrIsPutBehindByDistance)
 {
     enum class Then { kStands, kWalks, kRuns, kPutBehind };
