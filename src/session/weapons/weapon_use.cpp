@@ -10,6 +10,7 @@
 #include "session/combat/combat_context.h"
 #include "session/combat/player_damage.h"
 #include "session/combat/player_experience.h"
+#include "session/fishing/fishing_state.h"
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
@@ -38,7 +39,6 @@ void Play(GameSession& session, const char* name, const Vector3& at, float volum
 }
 
 bool IsFlare(const game::ItemDefinition& item) { return item.id == "flare"; }
-bool IsRod(const game::ItemDefinition* item) { return item != nullptr && item->tension > 0.0f; }
 
 bool IsChargeableStaff(const game::ItemDefinition* item)
 {
