@@ -7,6 +7,8 @@
 #include "creatures/pet/pet_sounds.h"
 #include "audio/sound_types.h"
 #include "creature_ai_scene.h"
+#include "creatures/pet/pet_drawing.h"
+#include "drawing_fixtures.h"
 
 namespace creatures {
 namespace {
@@ -129,6 +131,25 @@ TEST(PetGrowth, GrowsInStepsOfFiftyLevels)
     EXPECT_FLOAT_EQ(PetGrowthScale(pet), 1.05f);
     pet.riding = true;
     EXPECT_FLOAT_EQ(PetGrowthScale(pet), 2.1f);
+}
+
+TEST(PetExperience, LevelsUpKeepingTheHealthShareAndNoneWhileKnockedOut)
+{
+    PetScene s;
+    const game::XpRules xp;
+    s.Spawn(Vector3{3.5f, kFloorTop, 0.5f}, 20.0f);
+    const std::uint64_t need = game::XpToNextLevel(1, xp);
+    ASSERT_GT(need, 0u);
+    EXPECT_EQ(AddPetXp(s.pet, 0, xp, s.Species(), s.combat), 0);
+    EXPECT_EQ(AddPetXp(s.pet, need, xp, s.Species(), s.combat), 1);
+    EXPECT_EQ(s.pet.level, 2);
+    EXPECT_GT(s.pet.stats.maxHealth, 40.0f);
+    EXPECT_FLOAT_EQ(s.pet.stats.health / s.pet.stats.maxHealth, 0.5f);
+
+    PetScene out;
+    out.Spawn(Vector3{3.5f, kFloorTop, 0.5f}, 0.0f);
+    EXPECT_EQ(AddPetXp(out.pet, need, xp, out.Species(), out.combat), 0);
+    EXPECT_EQ(out.pet.level, 1);
 }
 
 TEST(PetFollowing, StandsWalksRunsOrIsPutBehindByDistance)
@@ -310,6 +331,38 @@ TEST(PetSounds, KindComesFromTheFirstMatchingWord)
         EXPECT_EQ(PetBiteSound(c.id).id, c.bite) << c.id;
         EXPECT_EQ(PetIdleSound(c.id).id, c.idle) << c.id;
     }
+}
+
+}  // namespace
+}  // namespace creatures
+
+namespace creatures {
+namespace {
+
+TEST(PetDrawing, DrawsOnlyAnActivePetAndTheShadowPassLeavesThePose)
+{
+    drawing_test::DrawingScene scene;
+    scene.species[0].tame.present = true;
+    scene.Upload();
+    Pet pet;
+    const game::CombatRules combat;
+    DrawPet(pet, &scene.device, scene.library, scene.species, 0.016f);
+    EXPECT_TRUE(scene.device.draws.empty());
+
+    PetSave save;
+    save.speciesId = scene.species[0].id;
+    ASSERT_TRUE(SpawnPetFromSave(pet, save, scene.species, combat, Vector3{0.0f, 64.0f, 0.0f}, 0.0f));
+    DrawPet(pet, nullptr, scene.library, scene.species, 0.016f);
+    DrawPet(pet, &scene.device, scene.library, scene.species, 0.016f);
+    const std::size_t posedDraws = scene.device.draws.size();
+    EXPECT_GT(posedDraws, 0u);
+
+    pet.velocity = Vector3{4.0f, 0.0f, 0.0f};
+    const float yawBefore = pet.poseState.bodyYaw;
+    scene.device.draws.clear();
+    DrawPetShadow(pet, &scene.device, scene.library, scene.species);
+    EXPECT_EQ(scene.device.draws.size(), posedDraws);
+    EXPECT_EQ(pet.poseState.bodyYaw, yawBefore);
 }
 
 }  // namespace

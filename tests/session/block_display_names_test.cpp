@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/item_definition.h"
+#include "content/item_registry.h"
 #include "world/block_ids.h"
 
 namespace {
@@ -24,6 +26,30 @@ TEST(BlockDisplayNames, MalformedTextOrMissingNamesIsRefused)
         EXPECT_FALSE(ParseBlockDisplayNames(text, names)) << text;
         EXPECT_TRUE(names[blocks::kWater].empty()) << text;
     }
+}
+
+TEST(BlockDisplayNames, AimedNamePrefersThePieceThenTheFileThenTheLowestItem)
+{
+    game::ItemRegistry items;
+    std::string error;
+    const auto add = [&](const char* id, const char* name, BlockId places) {
+        game::ItemDefinition def;
+        def.id = id;
+        def.name = name;
+        def.placesBlock = places;
+        return items.Register(def, error);
+    };
+    const std::uint16_t stone = add("stone", "Piedra", blocks::kStone);
+    add("stone_again", "Otra piedra", blocks::kStone);
+    const std::uint16_t chair = add("chair", "Silla", blocks::kAir);
+    AimedBlockNames names;
+    BuildBlockItems(items, names.itemOf);
+    EXPECT_EQ(names.itemOf[blocks::kStone], stone);
+    ASSERT_TRUE(ParseBlockDisplayNames(R"({"names": {"water": "Agua", "furniture": "Mueble"}})", names.display));
+    EXPECT_EQ(AimedBlockName(names, items, blocks::kStone, game::kNoItem), "Piedra");
+    EXPECT_EQ(AimedBlockName(names, items, blocks::kWater, game::kNoItem), "Agua");
+    EXPECT_EQ(AimedBlockName(names, items, blocks::kFurniture, chair), "Silla");
+    EXPECT_EQ(AimedBlockName(names, items, blocks::kMagma, game::kNoItem), "");
 }
 
 }  // namespace

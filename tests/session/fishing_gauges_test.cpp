@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/vector_math.h"
-#include "recorded_ui.h"
+#include "support/recorded_ui.h"
 
 namespace {
 

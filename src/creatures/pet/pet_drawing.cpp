@@ -13,7 +13,8 @@ constexpr float kSwimmingWaterShare = 0.3f;
 
 void DrawAsPosed(Pet& pet, IRenderDevice* device, const ModelLibrary& library, const game::CreatureSpecies& species)
 {
-    const GearAppearance gear;  // a pet wears nothing
+    GearAppearance gear;  // a pet wears nothing; a mount shows its saddle
+    gear.showSaddles = species.tame.mount ? 1 : 0;
     DrawPosedModel(device, library, species, pet.pose, pet.body.position, HeldModel{}, pet.variant, HeldModel{},
                    PetGrowthScale(pet), gear);
 }

@@ -127,7 +127,7 @@ void EatHeld(GameSession& session, const game::ItemDefinition& food)
     const std::uint16_t item = SelectedStack(session).item;
     EatInput input;
     input.food = &food;
-    input.playerZone = game::ZoneForLevel(session.rules.files.economy.merchants, session.character.hero.level);
+    input.playerZone = game::ZoneForLevel(session.rules.files.economy.merchants, session.character.state.experienceCurve.level);
     input.itemZone = std::max<std::uint32_t>(1, game::ItemZone(session.rules.priceBook, item));
     if (!zoneLevels.empty())
         input.itemZoneFirstLevel = zoneLevels[std::min<std::size_t>(input.itemZone - 1, zoneLevels.size() - 1)];
@@ -192,7 +192,8 @@ void RunUsePress(GameSession& session)
         if (whistle.whistleSound) audio::GetAudioEngine().Play(audio::kSoundPetWhistle, whistle.whistleVolume, 1.0f);
         KeepPetInCharacter(session.pet, session.character.hero);
         return;
-    } else if (held != nullptr && held->isFood) {
+    } else if (held != nullptr && held->isFood && session.pet.tameCandidate < 0) {
+        // With a tame candidate drawn near, the food in the hand is for feeding it.
         EatHeld(session, *held);
         return;
     }
@@ -329,7 +330,7 @@ void RunPetFeeding(GameSession& session, bool usePressed)
     const game::MerchantRules& merchants = session.rules.files.economy.merchants;
     const game::CombatStats* stats = creatures->GetCombatStats(pets.tameCandidate);
     const std::uint32_t candidateZone = game::ZoneForLevel(merchants, stats != nullptr ? stats->level : 1);
-    if (game::ZoneForLevel(merchants, session.character.hero.level) < candidateZone) {
+    if (game::ZoneForLevel(merchants, session.character.state.experienceCurve.level) < candidateZone) {
         const std::vector<std::int32_t>& levels = merchants.zoneLevels;
         const std::int32_t first =
             levels.empty() ? 1 : levels[std::min<std::size_t>(candidateZone - 1, levels.size() - 1)];
@@ -420,10 +421,12 @@ void RunPetKeys(GameSession& session)
 
 void DrawToolHints(GameSession& session, UiBatch& batch, float screenWidth, float screenHeight)
 {
-    const FishingState& fishing = session.tools.fishing;
-    if (fishing.state == kFishingIdle || session.app.fishing == nullptr) return;
     const float cx = screenWidth * 0.5f;
     const float cy = screenHeight * 0.5f;
+    // The aimed block's name box comes with its session record; without it the hint stands here.
+    constexpr float hintBelow = 22.0f;
+    const FishingState& fishing = session.tools.fishing;
+    if (fishing.state == kFishingIdle || session.app.fishing == nullptr) return;
     FishingHintKeys keys;
     const std::uint8_t attack = BoundKey(session.settings, "attack");
     if (attack != platform::kVkLeftButton) keys.attack = KeyDisplayName(attack);
@@ -434,7 +437,6 @@ void DrawToolHints(GameSession& session, UiBatch& batch, float screenWidth, floa
     const std::string hint = FishingHintLine(fishing, keys);
     if (hint.empty()) return;
     constexpr float kHintScale = 0.9f;
-    constexpr float kHintBelow = 22.0f;
     const float w = batch.MeasureText(hint.c_str(), kHintScale);
-    batch.DrawText(cx - w * 0.5f, cy + kHintBelow, hint.c_str(), PackRgba(255, 255, 255, 190), kHintScale);
+    batch.DrawText(cx - w * 0.5f, cy + hintBelow, hint.c_str(), PackRgba(255, 255, 255, 190), kHintScale);
 }
