@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
+#include "screens/panel_look.h"
 
 struct GlyphAtlas;
 struct Settings;
@@ -50,9 +51,9 @@ inline constexpr std::int32_t kSelectBackButton = -3;
 inline constexpr std::size_t kOptionRowCount = 98;
 inline constexpr std::size_t kOptionMessageMaxBytes = 95;  // a save error is cut to this
 
-inline constexpr std::uint32_t kOptionsGreen = PackRgba(124, 255, 0, 255);
+inline constexpr std::uint32_t kOptionsGreen = kAccentGreen;
 inline constexpr std::uint32_t kOptionsRed = PackRgba(255, 120, 100, 255);
-inline constexpr std::uint32_t kOptionsGrey = PackRgba(150, 156, 164, 255);
+inline constexpr std::uint32_t kOptionsGrey = kTextGrey;
 inline constexpr std::uint32_t kOptionsYellow = PackRgba(240, 200, 40, 255);
 inline constexpr std::uint32_t kKeyNoneGrey = PackRgba(110, 116, 124, 255);
 

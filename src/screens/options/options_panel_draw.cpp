@@ -12,12 +12,12 @@ namespace screens {
 
 namespace {
 
-constexpr std::uint32_t kRowSelected = PackRgba(40, 58, 30, 230);
-constexpr std::uint32_t kRowIdle = PackRgba(12, 15, 20, 170);
+constexpr std::uint32_t kRowSelected = kButtonGreen;
+constexpr std::uint32_t kRowIdle = kRowFill;
 constexpr std::uint32_t kValueBox = PackRgba(8, 10, 14, 220);
 constexpr std::uint32_t kRule = PackRgba(120, 136, 152, 120);
-constexpr std::uint32_t kThumb = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
+constexpr std::uint32_t kThumb = kPanelEdge;
+constexpr std::uint32_t kWhite = kPanelWhite;
 constexpr float kValueBoxWidth = 197.0f;
 constexpr float kValueBoxHeight = 22.0f;
 constexpr float kTitlePixelSize = 3.0f;
