@@ -65,12 +65,7 @@ TEST(FirstPersonPicture, ASwordAndAShieldShowOverAWallNearerThanThem)
     platform::AppWindow* window = golden_test::SharedWindow();
     ASSERT_NE(window, nullptr) << "the display gives no OpenGL window";
     auto device = std::make_unique<OpenGLRenderDevice>();
-    ASSERT_TRUE(device->Initialize(window, kWidth, kHeight, 0));
-    GraphicsOptions options;
-    std::fill_n(GraphicsOptionBytes(options), sizeof(GraphicsOptions), 0);
-    device->SetShaderOptions(options);
-    const std::uint8_t white = 255;
-    device->CreateGlyphTexture(&white, 1, 1);
+    ASSERT_TRUE(golden_test::StartPictureDevice(*device, window));
 
     ModelAssets assets;
     assets.raceDefinitions.push_back(pose_test::FixtureBiped(assets.library));

@@ -4,6 +4,7 @@
 // captures shrunk to averaged 16 x 16 cells, and the goldens in tests/models/goldens they are
 // compared with (written anew when VELK_WRITE_GOLDENS is set).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/app_window.h"
+#include "render/opengl_render_device.h"
 
 namespace golden_test {
 
@@ -41,6 +43,19 @@ inline platform::AppWindow* SharedWindow()
         return created;
     }();
     return window;
+}
+
+// The device on the shared window as the picture tests draw: no graphics options, a white
+// glyph texture; false when it does not start.
+inline bool StartPictureDevice(OpenGLRenderDevice& device, platform::AppWindow* window)
+{
+    if (window == nullptr || !device.Initialize(window, kWidth, kHeight, 0)) return false;
+    GraphicsOptions options;
+    std::fill_n(GraphicsOptionBytes(options), sizeof(GraphicsOptions), 0);
+    device.SetShaderOptions(options);
+    const std::uint8_t white = 255;
+    device.CreateGlyphTexture(&white, 1, 1);
+    return true;
 }
 
 // Average red, green, blue per cell, rows top-down.

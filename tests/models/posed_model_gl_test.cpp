@@ -57,12 +57,7 @@ protected:
         window_ = SharedWindow();
         ASSERT_NE(window_, nullptr) << "the display gives no OpenGL window";
         device_ = std::make_unique<OpenGLRenderDevice>();
-        ASSERT_TRUE(device_->Initialize(window_, kWidth, kHeight, 0));
-        GraphicsOptions options;
-        std::fill_n(GraphicsOptionBytes(options), sizeof(GraphicsOptions), 0);
-        device_->SetShaderOptions(options);
-        const std::uint8_t white = 255;
-        device_->CreateGlyphTexture(&white, 1, 1);
+        ASSERT_TRUE(golden_test::StartPictureDevice(*device_, window_));
     }
 
     void TearDown() override

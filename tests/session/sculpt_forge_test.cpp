@@ -105,6 +105,12 @@ struct ForgeRig : UseSession {
         UseSession::Frame(true);
         ASSERT_TRUE(Forge().forgeOpen);
     }
+    void OpenWithOneIronPiece()
+    {
+        Open();
+        Frame({.materialKey = 1});
+        Click();
+    }
 };
 
 TEST(SculptForge, OpensAtAnAnvilWithTheWeaponsCapacity)
@@ -174,9 +180,7 @@ TEST(SculptForge, APieceCostsOneMaterialAndIsWrittenIntoTheWeaponAtOnce)
 {
     const NoTranslationScope untranslated;
     ForgeRig rig;
-    rig.Open();
-    rig.Frame({.materialKey = 1});
-    rig.Click();
+    rig.OpenWithOneIronPiece();
     ASSERT_EQ(rig.Forge().forge.cuts.size(), 1u);
     EXPECT_EQ(rig.Forge().forge.cuts[0].material, 1);
     EXPECT_EQ(rig.session.character.hero.inventory.CountPlain(rig.iron), 2u);
@@ -209,9 +213,7 @@ TEST(SculptForge, AShortRightClickTakesThePieceOffAndALongDragOnlyTurns)
 {
     const NoTranslationScope untranslated;
     ForgeRig rig;
-    rig.Open();
-    rig.Frame({.materialKey = 1});
-    rig.Click();
+    rig.OpenWithOneIronPiece();
     ASSERT_EQ(rig.Forge().forge.cuts.size(), 1u);
 
     const float yaw = rig.Forge().forge.yawOffset;
@@ -267,9 +269,7 @@ TEST(SculptForge, AWeaponLeavingItsSlotClosesTheForgeAndBothWeaponsStayAsTheyAre
 {
     const NoTranslationScope untranslated;
     ForgeRig rig;
-    rig.Open();
-    rig.Frame({.materialKey = 1});
-    rig.Click();
+    rig.OpenWithOneIronPiece();
     const std::string sculpted = rig.Weapon().sculpt;
     ASSERT_FALSE(sculpted.empty());
     game::ItemStack moved = rig.Weapon();
