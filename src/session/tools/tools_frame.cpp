@@ -32,7 +32,6 @@
 #include "session/tools/eating.h"
 #include "rules/item_tooltips.h"
 #include "rules/merchant_rules.h"
-#include "session/tools/inventory_take.h"
 #include "session/tools/lever_and_bucket.h"
 #include "session/use/use_seams.h"
 #include "world/body_movement.h"
@@ -214,7 +213,7 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
             if (const game::ItemDefinition* def = session.items->Get(entry.item))
                 CountSessionGoal(session, "fish", def->id, entry.count);
     }
-    if (out.takeBait != game::kNoItem) RemoveOneOf(session.character.hero.inventory, out.takeBait);
+    if (out.takeBait != game::kNoItem) session.character.hero.inventory.RemoveOneOf(out.takeBait);
     if (out.xp > 0) GrantPlayerXp(session, out.xp);
     for (const FishingSplash& splash : out.splashes)
         session.upkeep.particles.EmitBurst(splash.at, splash.lava ? blocks::kMagma : blocks::kWater,
