@@ -33,7 +33,6 @@ void RunChatKey(GameSession& session)
 
 void RunViewKeys(GameSession& session)
 {
-    SessionPanelKeys& keys = session.panelKeys;
     SessionHud& hud = session.hud;
     if (PanelKeyPressed(session, "guide") && !IsPanelOpen(session))
         hud.guideHidden = !hud.guideHidden;
