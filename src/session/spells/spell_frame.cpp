@@ -136,23 +136,9 @@ bool IsGroundSpell(std::uint8_t spell)
 
 bool IsAreaSpell(std::uint8_t spell)
 {
-    switch (static_cast<game::SpellId>(spell)) {
-    case game::SpellId::kFireWhirl:
-    case game::SpellId::kIceNova:
-    case game::SpellId::kThunderstorm:
-    case game::SpellId::kShadowDrain:
-    case game::SpellId::kShadowVortex:
-    case game::SpellId::kMeteor:
-    case game::SpellId::kThornRing:
-    case game::SpellId::kTimeStop:
-    case game::SpellId::kStarFall:
-    case game::SpellId::kBlizzard:
-    case game::SpellId::kTeslaOrb:
-    case game::SpellId::kGraveHands:
-        return true;
-    default:
-        return false;
-    }
+    // Every ground spell but the bloom works on an area, and so does the shadow drain.
+    const auto id = static_cast<game::SpellId>(spell);
+    return (IsGroundSpell(spell) && id != game::SpellId::kBloom) || id == game::SpellId::kShadowDrain;
 }
 
 void CastPlayerSpell(GameSession& session, std::uint8_t spell, const Vector3& hand, const Vector3& target,
