@@ -95,6 +95,28 @@ TEST(SessionCharacterFx, RareWornGearGlowsInItsTiersColourAndSparkles)
     }
 }
 
+TEST(SessionCharacterFx, AMountsDustIsABudgetedSpeckInTheGroundsColour)
+{
+    CharacterRig rig;
+    DrawSessionCharacters(*rig.session);
+    const CharacterDrawSeams& seams = rig.Characters().seams;
+    ASSERT_TRUE(seams.mountEvents && seams.mountDust);
+    PoseState pet;
+    pet.mountEvents = 2;
+    pet.rearKind = 1;
+    const MountEvents events = seams.mountEvents(pet);
+    EXPECT_EQ(events.events, 2);
+    EXPECT_EQ(events.rearKind, 1);
+
+    const int budget = rig.session->characterFx.frame.particleBudget;
+    const std::vector<Particle>& particles = rig.session->upkeep.particles.particles;
+    const std::size_t before = particles.size();
+    seams.mountDust(rig.models.assets, DustParticle{{5.5f, 40.05f, 5.5f}, {1.0f, 0.6f, 0.0f}, blocks::kGrass});
+    ASSERT_EQ(particles.size(), before + 1);
+    EXPECT_EQ(particles.back().block, blocks::kDirt);
+    EXPECT_EQ(rig.session->characterFx.frame.particleBudget, budget - 1);
+}
+
 TEST(SessionCharacterFx, TheSeamsAreEmptiedWithTheSession)
 {
     CharacterRig rig;
