@@ -7,6 +7,7 @@
 #include "models/draw/character_drawing.h"
 #include "models/draw/remote_slots.h"
 #include "render/render_device.h"
+#include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
 #include "world/body_movement.h"
 
@@ -70,6 +71,10 @@ void DrawSessionCharacters(GameSession& session)
         return;
     ModelAssets& assets = *session.app.models;
     IRenderDevice* device = DeviceOf(session);
+    // The drawing reads the session's world for light, ladders and ground effects while it runs.
+    World* const outsideWorld = assets.world;
+    SetWorld(assets, session.world.world.get());
+    BeginSessionCharacterFx(session);
     assets.characters.viewerPosition = session.player.camera.position;
     SetLocalActions(session.player, assets.characters.localActions);
     DrawCharacter(assets, device, *session.items, LocalFrame(session, assets));
@@ -83,6 +88,8 @@ void DrawSessionCharacters(GameSession& session)
     }
     DrawCharacters(assets, device, players, session.world.world.get(), *session.items,
                    static_cast<float>(session.timing.frameDt));
+    SetWorld(assets, outsideWorld);
+    CollectSessionCharacterGlows(session);
 }
 
 void DrawSessionCharacterShadows(GameSession& session)

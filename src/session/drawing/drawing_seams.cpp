@@ -6,6 +6,7 @@
 #include "render/render_device.h"
 #include "session/drawing/character_frame.h"
 #include "session/drawing/world_effects_drawing.h"
+#include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
 #include "session/pet/pet_step.h"
 #include "session/spells/spell_frame.h"
@@ -46,11 +47,12 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 }
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
-// The horde units, the glide trail and the liquid effects join the particles with their rooms.
+// The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session);
     DrawSessionSpells(session);
+    DrawSessionCharacterSparkles(session);
     DrawThermalAndLiquidEffects(session);
 }
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
