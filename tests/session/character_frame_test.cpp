@@ -4,6 +4,7 @@
 
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
+#include "scene/spells/spell_ground.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -51,6 +52,21 @@ TEST(CharacterFrame, WithTheCameraAtTheEyeTheBodyIsPosedButNotDrawn)
     EXPECT_EQ(rig.Characters().localDrawn.drawn, 1);
     EXPECT_EQ(rig.Characters().localBodyVisible, 0);
     EXPECT_TRUE(rig.Device().draws.empty());
+}
+
+TEST(CharacterFrame, TheLocalCharacterSwingsOnAStrikeAndHoldsTheStaffCharge)
+{
+    CharacterRig rig;
+    DrawSessionCharacters(*rig.session);
+    EXPECT_EQ(rig.Characters().localPoseState.swinging, 0);
+    EXPECT_FLOAT_EQ(rig.Characters().localCharge, 0.0f);
+
+    rig.session->hand.struckThisFrame = true;
+    // Half of the 1.2 s a full charge takes.
+    UpdateSpellCharge(rig.session->spells.local, 0.6f, {5.5f, 41.5f, 6.5f}, 1);
+    DrawSessionCharacters(*rig.session);
+    EXPECT_EQ(rig.Characters().localPoseState.swinging, 1);
+    EXPECT_NEAR(rig.Characters().localCharge, 0.5f, 1e-5f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "render/render_device.h"
 #include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
+#include "session/input/play_input.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -32,6 +33,10 @@ LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& as
     frame.lookPitch = player.camera.pitch;
     const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
     frame.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
+    // Swings repeat while the attack is held; a strike of this frame starts a new one.
+    frame.attacking = session.hand.input.attackHeld && PlayInputActive(session) ? 1 : 0;
+    frame.attackStart = session.hand.struckThisFrame ? 1 : 0;
+    frame.charge = session.spells.local.ChargeLevel();
     frame.dt = static_cast<float>(session.timing.frameDt);
     const Vector3 eye = EyePosition(body) + player.renderOffset;
     frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
