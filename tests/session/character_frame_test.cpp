@@ -69,4 +69,25 @@ TEST(CharacterFrame, TheLocalCharacterSwingsOnAStrikeAndHoldsTheStaffCharge)
     EXPECT_NEAR(rig.Characters().localCharge, 0.5f, 1e-5f);
 }
 
+TEST(CharacterFrame, TheHeldItemTipIsTheDrawnOneElseAheadOfTheEye)
+{
+    CharacterRig rig;
+    GameSession& session = *rig.session;
+    session.player.camera.yaw = 0.0f;
+    session.player.camera.pitch = 0.0f;
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    const Vector3 ahead = eye + CameraForward(session.player.camera) * 0.8f;
+    const Vector3 fallback = LocalHeldItemTip(session, 0.8f);
+    EXPECT_NEAR(fallback.x, ahead.x, 1e-5f);
+    EXPECT_NEAR(fallback.y, ahead.y, 1e-5f);
+    EXPECT_NEAR(fallback.z, ahead.z, 1e-5f);
+
+    rig.Characters().localHandPoint = {7.0f, 41.25f, 3.0f};
+    rig.Characters().localHandPointValid = 1;
+    const Vector3 tip = LocalHeldItemTip(session, 0.8f);
+    EXPECT_FLOAT_EQ(tip.x, 7.0f);
+    EXPECT_FLOAT_EQ(tip.y, 41.25f);
+    EXPECT_FLOAT_EQ(tip.z, 3.0f);
+}
+
 }  // namespace

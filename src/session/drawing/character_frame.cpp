@@ -102,3 +102,13 @@ void DrawSessionCharacterShadows(GameSession& session)
     if (session.app.models != nullptr)
         DrawCharacterShadows(*session.app.models, DeviceOf(session));
 }
+
+Vector3 LocalHeldItemTip(const GameSession& session, float ahead)
+{
+    if (session.app.models != nullptr) {
+        const CharacterDrawState& characters = session.app.models->characters;
+        if (characters.localHandPointValid != 0) return characters.localHandPoint;
+    }
+    const SessionPlayer& player = session.player;
+    return EyePosition(player.playerBody) + player.renderOffset + CameraForward(player.camera) * ahead;
+}
