@@ -4,12 +4,19 @@
 
 #include "creatures/pet/pet_drawing.h"
 #include "models/assets/model_assets.h"
+#include "models/definitions/creature_lure.h"
 #include "models/draw/placed_model_drawing.h"
+#include "models/races/race_forms.h"
+#include "net/combat_sends.h"
+#include "platform/app_window.h"
 #include "render/render_device.h"
 #include "rules/xp_rules.h"
 #include "session/combat/combat_context.h"
 #include "session/game_session.h"
+#include "session/hud/hud_messages.h"
+#include "session/input/held_item.h"
 #include "session/pet/pet_character.h"
+#include "session/pet/pet_lure.h"
 
 namespace {
 
@@ -36,7 +43,79 @@ const std::vector<game::CreatureSpecies>& SpeciesOf(const GameSession& session)
     return session.app.models != nullptr ? Species(*session.app.models) : kNoSpecies;
 }
 
+constexpr std::uint8_t kLureStatusKind = 5;
+
+// The creature drawn near by the food in a crouching player's hand turns towards him; a
+// joined client tells the host, which moves it.
+void StepLure(GameSession& session, bool petMounted)
+{
+    SessionPet& pets = session.pet;
+    creatures::CreatureWorld& creatures = *session.world.creatureWorld;
+    const SessionPlayer& player = session.player;
+    LureStepInput input;
+    input.dt = static_cast<float>(session.timing.stepLength);
+    input.crouchHeld = player.step.input.sneakHeld;
+    input.petMounted = petMounted;
+    input.alive = !player.playerDead;
+    input.scared = player.step.sprinted || player.playerCombat.sinceHit < input.dt;
+    input.joinedClient = creatures.joinedClient != 0;
+    const Vector3 feet = player.playerBody.position;
+    const std::uint16_t held = SelectedStack(session).item;
+    const auto find = [&]() {
+        return game::FindLurableCreature(creatures, SpeciesOf(session), feet, held, session.rules.pets.lureRadius);
+    };
+    const LureStepResult result = StepTameLure(pets, session.rules.pets, input, find);
+    if (result.turnTowards >= 0)
+        creatures.TurnCreatureTowards(result.turnTowards, feet);
+    if (result.reportToHost)
+        LanSendStatusEffect(session.lanSession, static_cast<std::uint32_t>(result.turnTowards), kLureStatusKind,
+                            feet.x, feet.z);
+}
+
 }  // namespace
+
+RiderRace RiderRaceOf(const GameSession& session)
+{
+    RiderRace race;
+    if (session.app.models == nullptr) return race;
+    const ModelAssets& assets = *session.app.models;
+    const std::int32_t row =
+        assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
+    if (const game::CreatureSpecies* drawn = game::RaceByIndex(assets, row)) {
+        race.sizeClass = drawn->mountSize;
+        race.mountScale = drawn->mountScale;
+        race.ownerHalf = drawn->petOwnerHalf;
+    }
+    return race;
+}
+
+MountMotion PrepareMountMotion(GameSession& session)
+{
+    creatures::Pet& pet = session.pet.pet;
+    const RiderRace race = RiderRaceOf(session);
+    pet.mountScale = race.mountScale;
+    pet.ownerHalf = race.ownerHalf;
+    std::int32_t overload = 0;
+    const SessionPlayer& player = session.player;
+    const MountMotion motion =
+        MountMotionFor(pet, creatures::PetSpecies(pet, SpeciesOf(session)), session.rules.pets, race.sizeClass,
+                       IsSwimming(player.playerBody), player.step.input.sneakHeld, overload);
+    if (motion.mounted) {
+        const std::string line = MountLoadMessage(overload, session.pet.lastMountLoad);
+        if (!line.empty()) PushHudMessage(session.panels.hudMessages, line);
+    }
+    return motion;
+}
+
+void OpenPetNaming(GameSession& session)
+{
+    NamingEntry& naming = session.menus.naming;
+    naming.open = true;
+    naming.menhir = false;
+    naming.text.clear();
+    naming.delaySeconds = 0.0f;
+    if (session.window != nullptr) session.window->TakeTypedText();
+}
 
 bool BringOutPet(GameSession& session, const creatures::PetSave& save)
 {
@@ -78,17 +157,27 @@ void StepSessionPet(GameSession& session)
         if (pets.storedPresent && !pets.pet.active && BringOutPet(session, pets.stored))
             pets.storedPresent = false;
     }
-    creatures::Pet& pet = pets.pet;
-    if (!pet.active || session.world.creatureWorld == nullptr)
+    if (session.world.creatureWorld == nullptr)
         return;
+    creatures::Pet& pet = pets.pet;
     const SessionPlayer& player = session.player;
+    if (player.playerDead && pet.riding)
+        creatures::PlayPendingSaddleSound(pet);
+    StepLure(session, pet.active && pet.riding);
+    if (!pet.active)
+        return;
+    const RiderRace race = RiderRaceOf(session);
+    pet.mountScale = race.mountScale;
+    pet.ownerHalf = race.ownerHalf;
     creatures::PetStepInput input;
     input.playerPosition = player.playerBody.position;
     input.playerVelocity = player.playerBody.velocity;
     input.playerYaw = player.camera.yaw;
     input.targetId = session.combat.targetBarSeconds > 0.0f ? session.combat.shownTarget : -1;
     input.canRecover = player.playerCombat.sinceHit > kUnhurtSecondsToRecover;
-    pet.noTeleport = false;
+    // A player in the air or gliding has no ground for the pet to be put on behind him.
+    const PhysicsBody& body = player.playerBody;
+    pet.noTeleport = body.gliding != 0 || (body.onGround == 0 && body.waterFraction <= 0.0f);
     const creatures::PetBite bite = [&session](std::int32_t target, float damage, std::int32_t level,
                                                const Vector3& from) {
         HitCreatureFromSession(session, target, damage, level, from);
@@ -109,6 +198,12 @@ void WirePetCombatHooks(GameSession& session)
         return gained > 0 ? pet.level : 0;
     };
     hooks.petName = [&session]() { return session.pet.pet.name; };
+    session.menus.seams.renamePet = [&session](const std::string& name) {
+        creatures::Pet& pet = session.pet.pet;
+        if (!pet.active) return;
+        pet.name = name;
+        KeepPetInCharacter(session.pet, session.character.hero);
+    };
 }
 
 void DrawSessionPet(GameSession& session, IRenderDevice& device, bool shadowPass)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/pet/pet.h"
+#include "session/pet/pet_riding.h"
 
 struct GameSession;
 class IRenderDevice;
@@ -22,7 +23,17 @@ void ReleasePet(GameSession& session);
 // then the pet's behaviour; the character's pet section follows.
 void StepSessionPet(GameSession& session);
 
-// The experience share and name seams of the kill rewards.
+// The experience share and name seams of the kill rewards, and the naming of a new pet.
 void WirePetCombatHooks(GameSession& session);
+
+// The rider's race as drawn now (its evolved form when it has one); neutral without one.
+RiderRace RiderRaceOf(const GameSession& session);
+
+// The ridden pet's effect on the player's next step; the rider's race goes on the pet and
+// a changed overload is announced.
+MountMotion PrepareMountMotion(GameSession& session);
+
+// The naming of a freshly tamed pet opens empty, with the window's typed text dropped.
+void OpenPetNaming(GameSession& session);
 
 void DrawSessionPet(GameSession& session, IRenderDevice& device, bool shadowPass);

@@ -7,6 +7,7 @@
 #include "session/forces/environment_forces.h"
 #include "session/game_session.h"
 #include "session/input/panel_keys.h"
+#include "session/pet/pet_step.h"
 #include "session/progression/equipment_recompute.h"
 #include "session/rules/player_combat_stats.h"
 #include "session/step/player_motion.h"
@@ -75,11 +76,13 @@ void RunPlayerFixedStep(GameSession& session)
     } else {
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
+        motion.mount = PrepareMountMotion(session);
         ApplyForcesBeforeMove(session);
         sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,
                                     player.camera, world, motion);
         ApplyBossHold(session);
     }
+    player.step.sprinted = sprinted;
     StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;

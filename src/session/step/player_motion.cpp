@@ -27,7 +27,8 @@ struct ShapedInput {
     bool sprint = false;
 };
 
-ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::CombatStats& combat, bool dead)
+ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::CombatStats& combat, bool dead,
+                       bool mounted)
 {
     ShapedInput shaped;
     const bool rooted = combat.frozenTimer > 0.0f && !body.flying;
@@ -50,10 +51,11 @@ ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::Co
         shaped.forward *= kFlaskInputScale;
     }
     shaped.jump = state.input.jumpHeld && !zeroed && !rolling;
-    shaped.sneak = state.input.sneakHeld && !body.flying && !dead;
+    shaped.sneak = state.input.sneakHeld && !body.flying && !dead && !mounted;
     const bool moving = shaped.sideways != 0.0f || shaped.forward != 0.0f;
     shaped.sprint =
-        state.input.sprintHeld && game::CanUseStamina(state.stamina) && !shaped.sneak && moving && !body.flying &&
+        state.input.sprintHeld && game::CanUseStamina(state.stamina) && !shaped.sneak && !mounted && moving &&
+        !body.flying &&
         !rolling && state.flaskElapsed >= kFlaskSeconds;  // no sprint during a roll or a drink
     return shaped;
 }
@@ -63,18 +65,41 @@ ShapedInput ShapeInput(const PhysicsBody& body, PlayerStepState& state, game::Co
 bool MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatStats& combat, bool dead,
                       const Camera& camera, const World& world, const PlayerMotionRules& rules)
 {
-    const float walkSpeed = body.walkSpeed;
-    const float jumpSpeed = body.jumpSpeed;
+    const PhysicsBody kept = body;
     if (combat.chillTimer > 0.0f)
         body.walkSpeed *= std::clamp(combat.speedFactor, kSlowFactorLeast, 1.0f);
-    const ShapedInput input = ShapeInput(body, state, combat, dead);
+    const MountMotion& mount = rules.mount;
+    const ShapedInput input = ShapeInput(body, state, combat, dead, mount.mounted);
     if (input.sneak)
         body.walkSpeed *= rules.sneakSpeed;
+    body.mounted = mount.mounted ? 1 : 0;
+    body.mountHeight = mount.mounted ? mount.heightBonus : 0.0f;
+    if (mount.mounted) {
+        body.walkSpeed *= mount.speedFactor;
+        body.swimSpeed *= mount.speedFactor;
+        body.jumpSpeed *= mount.jumpFactor;
+        body.height += mount.heightBonus;
+        body.width = std::max(body.width, mount.leastWidth);
+        if (mount.flying) {
+            body.canHover = 1;
+            body.hoverAllowed = 1;
+            body.hoverSpeed = mount.flyRise;
+            body.maxFallSpeed = mount.flyFall;
+        }
+    }
     body.sneak = input.sneak ? 1 : 0;
     body.edgeGuard = input.sneak ? 1 : 0;
     MoveBody(body, kStepSeconds, input.forward, input.sideways, input.jump, input.sprint, camera, world);
-    body.walkSpeed = walkSpeed;
-    body.jumpSpeed = jumpSpeed;
+    // The step's own shaping goes; what the rider's race and equipment set stays.
+    body.walkSpeed = kept.walkSpeed;
+    body.swimSpeed = kept.swimSpeed;
+    body.jumpSpeed = kept.jumpSpeed;
+    body.height = kept.height;
+    body.width = kept.width;
+    body.canHover = kept.canHover;
+    body.hoverAllowed = kept.hoverAllowed;
+    body.hoverSpeed = kept.hoverSpeed;
+    body.maxFallSpeed = kept.maxFallSpeed;
     // The jump sound would play here; the flag is the owner's to clear.
     body.jumped = 0;
     return input.sprint;

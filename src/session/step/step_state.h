@@ -15,6 +15,7 @@ struct BreathState {
 // What the fixed step keeps of the local player between steps.
 struct PlayerStepState {
     StepInput input;  // set before the steps of a frame
+    bool sprinted = false;  // the last step sprinted on foot
 
     float rollElapsed = 1e9f;  // seconds since the last dodge roll
     float rollDirectionX = 0.0f;

@@ -11,6 +11,7 @@
 #include "models/assets/model_assets.h"
 #include "content/item_definition.h"
 #include "core/log.h"
+#include "net/combat_sends.h"
 #include "net/lan_session.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
@@ -20,6 +21,7 @@
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/gameplay/vehicles/rail_track.h"
+#include "session/hud/block_display_names.h"
 #include "session/hud/fishing_gauges.h"
 #include "session/hud/hud_messages.h"
 #include "render/ui_batch.h"
@@ -34,6 +36,7 @@
 #include "rules/item_tooltips.h"
 #include "rules/merchant_rules.h"
 #include "session/tools/lever_and_bucket.h"
+#include "session/tools/tool_hints.h"
 #include "session/use/use_seams.h"
 #include "world/body_movement.h"
 #include "world/column_source.h"
@@ -276,6 +279,30 @@ void RunFishing(GameSession& session, bool attackHeld, bool useHeld)
     ApplyFishingOutcome(session, out);
 }
 
+// The rider as he would sit on the pet, at the pet's place.
+bool RiderHasNoRoomOnPet(GameSession& session)
+{
+    if (session.app.models == nullptr) return false;
+    creatures::Pet& pet = session.pet.pet;
+    const RiderRace race = RiderRaceOf(session);
+    pet.mountScale = race.mountScale;
+    creatures::Pet seated = pet;
+    seated.riding = true;
+    std::int32_t overload = 0;
+    const MountMotion mount =
+        MountMotionFor(seated, creatures::PetSpecies(pet, Species(*session.app.models)), session.rules.pets,
+                       race.sizeClass, IsSwimming(session.player.playerBody), false, overload);
+    return NoRoomToRide(session.player.playerBody, mount, pet.body.position, *session.world.world);
+}
+
+// The rider gets onto the saddle: his body moves to where the pet stands.
+void SeatRiderOnPet(GameSession& session)
+{
+    PhysicsBody& body = session.player.playerBody;
+    body.position = session.pet.pet.body.position;
+    body.velocity = {};
+}
+
 // Without a pet: how the nearest mount species around is tamed, or how taming goes.
 std::string TamingHint(GameSession& session)
 {
@@ -303,6 +330,7 @@ std::string TamingHint(GameSession& session)
 }
 
 constexpr BlockId kHeartColourBlock = 86;
+constexpr std::uint8_t kTameStatusKind = 6;
 
 void TameBursts(GameSession& session, const Vector3& at)
 {
@@ -353,6 +381,13 @@ void RunPetFeeding(GameSession& session, bool usePressed)
     if (pets.tameBites < s.tame.bites) return;
     creatures::CreatureSnapshot snapshot;
     if (creatures->TakeCreatureSnapshot(pets.tameCandidate, snapshot)) {
+        // The host takes the creature out of its world too; the report goes twice.
+        if (creatures->joinedClient != 0) {
+            const Vector3& feet = session.player.playerBody.position;
+            for (int i = 0; i < 2; ++i)
+                LanSendStatusEffect(session.lanSession, static_cast<std::uint32_t>(pets.tameCandidate),
+                                    kTameStatusKind, feet.x, feet.z);
+        }
         creatures::PetSave save;
         save.speciesId = s.id;
         save.name = s.name;
@@ -364,6 +399,7 @@ void RunPetFeeding(GameSession& session, bool usePressed)
             TameBursts(session, snapshot.position);
             audio::GetAudioEngine().Play(audio::kSoundPetWhistle, 0.9f, 1.0f);
             audio::GetAudioEngine().Play(audio::kSoundLevelUp, 0.8f, 1.0f);
+            OpenPetNaming(session);
         }
     }
     pets.tameCandidate = -1;
@@ -417,8 +453,12 @@ void RunPetKeys(GameSession& session)
             context.rider = session.player.playerBody.position;
             context.jumpKey = KeyName(session, "jump");
             context.sneakKey = KeyName(session, "sneak");
+            const bool wasRiding = pets.pet.riding;
+            if (pets.pet.active && !wasRiding)
+                context.noRoomToRide = RiderHasNoRoomOnPet(session);
             result = PressPetMount(pets, context);
             if (!pets.pet.active && !pets.storedPresent) result.message = TamingHint(session);
+            if (!wasRiding && pets.pet.riding) SeatRiderOnPet(session);
         }
     }
     if (acted) {
@@ -428,24 +468,107 @@ void RunPetKeys(GameSession& session)
     RunPetFeeding(session, usePressed);
 }
 
+namespace {
+
+constexpr float kAimedNameReach = 6.0f;
+constexpr float kHintScale = 0.9f;
+constexpr float kDodgeFadeSeconds = 0.3f;
+
+// The panels that hide the aimed block's name.
+bool NameBoxHidden(const GameSession& session)
+{
+    const SessionPanelKeys& keys = session.panelKeys;
+    return keys.codexOpen || keys.skillTreeOpen || keys.worldMapOpen || (keys.seams.forgeOpen && keys.seams.forgeOpen()) ||
+           session.panels.pauseMenuOpen;
+}
+
+bool BlockNamesShown(const GameSession& session)
+{
+    return session.settings != nullptr && session.settings->blockNames && !NameBoxHidden(session);
+}
+
+// Every 0.1 s the name of the block in front of the player is looked up again.
+void RefreshAimedBlockName(GameSession& session)
+{
+    AimedBlockNames& names = session.tools.blockNames;
+    names.timer -= static_cast<float>(session.timing.frameDt);
+    if (names.timer > 0.0f) return;
+    names.timer = kAimedNameRefreshSeconds;
+    names.aimed.clear();
+    if (session.items == nullptr) return;
+    if (!names.built) {
+        names.built = true;
+        BuildBlockItems(*session.items, names.itemOf);
+        if (session.app.dataFolder != nullptr) LoadBlockDisplayNames(*session.app.dataFolder, names.display);
+    }
+    if (!BlockNamesShown(session) || session.player.playerDead || session.world.world == nullptr) return;
+    const BlockRayHit pick = PickFromCamera(session, false);
+    const Vector3 toHit = pick.point - EyePosition(session.player.playerBody);
+    if (!pick.hit || std::sqrt(Dot(toHit, toHit)) > kAimedNameReach) return;
+    std::uint16_t pieceItem = game::kNoItem;
+    if (pick.block == blocks::kFurniture || pick.block == blocks::kFurnitureLight) {
+        const PlacedFurniture* piece =
+            FindPieceAt(session.world.world->marks.pieceStore, pick.cell.x, pick.cell.y, pick.cell.z);
+        if (piece != nullptr) pieceItem = piece->item;
+    }
+    names.aimed = AimedBlockName(names, *session.items, pick.block, pieceItem);
+}
+
+// The name box under the crosshair; true when it was drawn.
+bool DrawAimedBlockName(const GameSession& session, UiBatch& batch, float cx, float cy)
+{
+    const std::string& name = session.tools.blockNames.aimed;
+    if (name.empty() || !BlockNamesShown(session)) return false;
+    const float line = batch.LineAdvance(1.0f);
+    const float w = batch.MeasureText(name.c_str(), kNameBoxScale);
+    batch.FillRect(cx - w * 0.5f - 5.0f, cy + 21.0f, w + 10.0f, kNameBoxScale * line + 4.0f,
+                   PackRgba(10, 14, 20, 140));
+    batch.DrawText(cx - w * 0.5f, cy + 23.0f, name.c_str(), PackRgba(255, 244, 214, 235), kNameBoxScale);
+    return true;
+}
+
+std::string SituationHintOf(const GameSession& session)
+{
+    HintFacts facts;
+    facts.seated = session.use.seatedOnFurniture;
+    facts.useVerb = session.use.useVerb;
+    facts.placeKey = KeyName(session, "place_block");
+    return SituationHint(facts);
+}
+
+}  // namespace
+
 void DrawToolHints(GameSession& session, UiBatch& batch, float screenWidth, float screenHeight)
 {
     const float cx = screenWidth * 0.5f;
     const float cy = screenHeight * 0.5f;
-    // The aimed block's name box comes with its session record; without it the hint stands here.
-    constexpr float hintBelow = 22.0f;
+    RefreshAimedBlockName(session);
+    const bool nameBox = DrawAimedBlockName(session, batch, cx, cy);
+    const float hintBelow = HintLineDrop(nameBox, false, batch.LineAdvance(1.0f));
+    std::string hint;
     const FishingState& fishing = session.tools.fishing;
-    if (fishing.state == kFishingIdle || session.app.fishing == nullptr) return;
-    FishingHintKeys keys;
-    const std::uint8_t attack = BoundKey(session.settings, "attack");
-    if (attack != platform::kVkLeftButton) keys.attack = KeyDisplayName(attack);
-    const std::uint8_t use = BoundKey(session.settings, "use_item");
-    if (use != platform::kVkRightButton) keys.useBite = keys.useHold = KeyDisplayName(use);
-    DrawFishingGauges(batch, cx, cy, fishing, session.app.fishing->rules, keys,
-                      static_cast<float>(session.timing.realTime));
-    const std::string hint = FishingHintLine(fishing, keys);
-    if (hint.empty()) return;
-    constexpr float kHintScale = 0.9f;
-    const float w = batch.MeasureText(hint.c_str(), kHintScale);
-    batch.DrawText(cx - w * 0.5f, cy + hintBelow, hint.c_str(), PackRgba(255, 255, 255, 190), kHintScale);
+    if (fishing.state != kFishingIdle && session.app.fishing != nullptr) {
+        FishingHintKeys keys;
+        const std::uint8_t attack = BoundKey(session.settings, "attack");
+        if (attack != platform::kVkLeftButton) keys.attack = KeyDisplayName(attack);
+        const std::uint8_t use = BoundKey(session.settings, "use_item");
+        if (use != platform::kVkRightButton) keys.useBite = keys.useHold = KeyDisplayName(use);
+        DrawFishingGauges(batch, cx, cy, fishing, session.app.fishing->rules, keys,
+                          static_cast<float>(session.timing.realTime));
+        hint = FishingHintLine(fishing, keys);
+    }
+    if (hint.empty()) hint = SituationHintOf(session);
+    if (!hint.empty()) {
+        const float w = batch.MeasureText(hint.c_str(), kHintScale);
+        batch.DrawText(cx - w * 0.5f, cy + hintBelow, hint.c_str(), PackRgba(255, 255, 255, 190), kHintScale);
+    }
+    const float dodge = session.hits.dodgeFlash;
+    if (dodge > 0.0f) {
+        constexpr const char* kDodged = "¡Esquivado!";
+        constexpr float kDodgeScale = 1.3f;
+        const float alpha = std::clamp(dodge / kDodgeFadeSeconds, 0.0f, 1.0f) * 255.0f;
+        const float w = batch.MeasureText(kDodged, kDodgeScale);
+        batch.DrawText(cx - w * 0.5f, cy - 48.0f, kDodged, PackRgba(150, 230, 255, static_cast<std::uint8_t>(alpha)),
+                       kDodgeScale);
+    }
 }

@@ -1,18 +1,28 @@
 #include "session/use/use_seams.h"
 
+#include "session/darkvelk/menhir_rest.h"
 #include "session/death/graves.h"
 #include "session/game_session.h"
 #include "session/progression/equipment_recompute.h"
 #include "session/trade/session_trade.h"
+#include "world/placed_furniture.h"
 
 bool TalkToVillagers(GameSession& /*session*/) { return false; }
 bool BrowseOtherPlayersStall(GameSession& session) { return BrowseNearbyStall(session); }
 bool SetVehicleDown(GameSession& /*session*/) { return false; }
 
-std::string RiddenPetName(const GameSession& /*session*/) { return {}; }
+std::string RiddenPetName(const GameSession& session)
+{
+    const creatures::Pet& pet = session.pet.pet;
+    return pet.active && pet.riding ? pet.name : std::string();
+}
 bool IsRidingVehicle(const GameSession& /*session*/) { return false; }
 
-void UseTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
+// The rest of a Dark Velk world; the discovery and the travel menu come with the menhir list.
+void UseTravelMenhir(GameSession& session, const PlacedFurniture& piece)
+{
+    RestAtMenhir(session, Vector3i{piece.x, piece.y, piece.z});
+}
 void AddPlacedTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
 void RecoverGrave(GameSession& session, const Vector3i& cell, std::uint8_t graveKind)
 {
