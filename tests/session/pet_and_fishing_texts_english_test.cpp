@@ -32,7 +32,10 @@ TEST_F(PetAndFishingTextsInEnglish, EveryMessageAndHint)
           "Se ha escapado: hay que clavar con el clic derecho al picar", "No había nada", "Has sacado: Bota",
           "¡Has pescado: Trucha!", "¡Se ha roto el sedal!", "Trucha se ha soltado del anzuelo", "Suelta para lanzar",
           "Esperando a que pique · clic izquierdo: recoger", "¡Pica! Clic derecho",
-          "Mantén el clic derecho para tensar: sigue al pez"}) {
+          "Mantén el clic derecho para tensar: sigue al pez",
+          "Tu montura va cargada: un 15 % más lenta (tu forma es grande para ella)",
+          "Descansas junto al menhir: vida y frascos llenos, y aquí reaparecerás", "E o moverse: levantarse",
+          "¡Esquivado!"}) {
         ExpectEnglish(text);
     }
 }

@@ -80,6 +80,43 @@ TEST(SessionPet, SaveKeepsTheWhistlesPetAndAGoneSpeciesKeepsItsRecord)
     EXPECT_EQ(gone.session.character.hero.pet.species, "dragon_que_ya_no_existe");
 }
 
+TEST(SessionPet, TheRidersRaceGoesOnThePetAndADeadRiderFallsOff)
+{
+    PetSession s;
+    s.models.raceDefinitions.resize(2);
+    game::CreatureSpecies& giant = s.models.raceDefinitions[1];
+    giant.mountScale = 1.4f;
+    giant.petOwnerHalf = 0.8f;
+    s.session.character.state.raceIndex = 1;
+    StepSessionPet(s.session);
+    creatures::Pet& pet = s.session.pet.pet;
+    ASSERT_TRUE(pet.active);
+    EXPECT_FLOAT_EQ(pet.mountScale, 1.4f);
+    EXPECT_FLOAT_EQ(pet.ownerHalf, 0.8f);
+    pet.riding = true;
+    s.session.player.playerDead = true;
+    StepSessionPet(s.session);
+    EXPECT_FALSE(pet.riding);
+}
+
+TEST(SessionPet, ANewPetIsNamedInTheNamingEntryAndKeptInTheCharacter)
+{
+    PetSession s;
+    WirePetCombatHooks(s.session);
+    StepSessionPet(s.session);
+    ASSERT_TRUE(s.session.pet.pet.active);
+    s.session.menus.naming.text = "viejo";
+    OpenPetNaming(s.session);
+    const NamingEntry& naming = s.session.menus.naming;
+    EXPECT_TRUE(naming.open);
+    EXPECT_FALSE(naming.menhir);
+    EXPECT_TRUE(naming.text.empty());
+    ASSERT_TRUE(s.session.menus.seams.renamePet);
+    s.session.menus.seams.renamePet("Niebla");
+    EXPECT_EQ(s.session.pet.pet.name, "Niebla");
+    EXPECT_EQ(s.session.character.hero.pet.name, "Niebla");
+}
+
 TEST(SessionPet, WhistleCallBringsTheStoredPetOutOnTheNextStep)
 {
     PetSession s;
