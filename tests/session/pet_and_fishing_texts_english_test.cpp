@@ -35,7 +35,8 @@ TEST_F(PetAndFishingTextsInEnglish, EveryMessageAndHint)
           "Mantén el clic derecho para tensar: sigue al pez",
           "Tu montura va cargada: un 15 % más lenta (tu forma es grande para ella)",
           "Descansas junto al menhir: vida y frascos llenos, y aquí reaparecerás", "E o moverse: levantarse",
-          "¡Esquivado!"}) {
+          "¡Esquivado!", "¡Has domado Lobo! ¿Cómo se llama?", "Intro: aceptar  ·  Esc: dejar el de su especie",
+          "¿Cómo se llama este Menhir de Paso?", "Intro: aceptar  ·  Esc: dejar el que tiene"}) {
         ExpectEnglish(text);
     }
 }

@@ -22,6 +22,7 @@
 #include "session/hud/hud_vitals.h"
 #include "session/hud/info_items.h"
 #include "session/input/held_item.h"
+#include "session/panels/naming_entry.h"
 #include "session/rules/session_rule_state.h"
 #include "session/tools/tools_frame.h"
 #include "world/danger_bands.h"
@@ -275,6 +276,7 @@ void DrawSessionHud(GameSession& session)
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);
+    DrawSessionNaming(session, *batch, screen.width, screen.height);
 }
 
 void DrawHudBannerAndMessages(GameSession& session)
