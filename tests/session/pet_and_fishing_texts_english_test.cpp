@@ -36,7 +36,8 @@ TEST_F(PetAndFishingTextsInEnglish, EveryMessageAndHint)
           "Tu montura va cargada: un 15 % más lenta (tu forma es grande para ella)",
           "Descansas junto al menhir: vida y frascos llenos, y aquí reaparecerás", "E o moverse: levantarse",
           "¡Esquivado!", "¡Has domado Lobo! ¿Cómo se llama?", "Intro: aceptar  ·  Esc: dejar el de su especie",
-          "¿Cómo se llama este Menhir de Paso?", "Intro: aceptar  ·  Esc: dejar el que tiene"}) {
+          "¿Cómo se llama este Menhir de Paso?", "Intro: aceptar  ·  Esc: dejar el que tiene",
+          "Mascota: la especie 'dragon' ya no existe; se guarda tal cual"}) {
         ExpectEnglish(text);
     }
 }

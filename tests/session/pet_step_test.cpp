@@ -78,6 +78,9 @@ TEST(SessionPet, SaveKeepsTheWhistlesPetAndAGoneSpeciesKeepsItsRecord)
     EXPECT_FALSE(gone.session.pet.pet.active);
     EXPECT_TRUE(gone.session.character.hero.hasPet);
     EXPECT_EQ(gone.session.character.hero.pet.species, "dragon_que_ya_no_existe");
+    ASSERT_EQ(gone.session.rules.problems.size(), 1u);
+    EXPECT_EQ(gone.session.rules.problems[0],
+              "Mascota: la especie 'dragon_que_ya_no_existe' ya no existe; se guarda tal cual");
 }
 
 TEST(SessionPet, TheRidersRaceGoesOnThePetAndADeadRiderFallsOff)

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBroughtOutBehind = 2.0f;
+constexpr float kBroughtOutAbove = 0.5f;
 constexpr float kUnhurtSecondsToRecover = 5.0f;
 
 const game::CombatRules kDefaultCombatRules{};
@@ -44,6 +45,7 @@ const std::vector<game::CreatureSpecies>& SpeciesOf(const GameSession& session)
 }
 
 constexpr std::uint8_t kLureStatusKind = 5;
+constexpr float kHurtWithinSteps = 1.5f;
 
 // The creature drawn near by the food in a crouching player's hand turns towards him; a
 // joined client tells the host, which moves it.
@@ -57,7 +59,8 @@ void StepLure(GameSession& session, bool petMounted)
     input.crouchHeld = player.step.input.sneakHeld;
     input.petMounted = petMounted;
     input.alive = !player.playerDead;
-    input.scared = player.step.sprinted || player.playerCombat.sinceHit < input.dt;
+    // A hit lands after the pets in a step; the next step's vitals have aged it by one step.
+    input.scared = player.step.sprinted || player.playerCombat.sinceHit < kHurtWithinSteps * input.dt;
     input.joinedClient = creatures.joinedClient != 0;
     const Vector3 feet = player.playerBody.position;
     const std::uint16_t held = SelectedStack(session).item;
@@ -121,7 +124,8 @@ bool BringOutPet(GameSession& session, const creatures::PetSave& save)
 {
     const Vector3& player = session.player.playerBody.position;
     const float a = session.player.camera.yaw + kPi;
-    const Vector3 at{player.x + kBroughtOutBehind * std::sin(a), player.y, player.z + kBroughtOutBehind * std::cos(a)};
+    const Vector3 at{player.x + kBroughtOutBehind * std::sin(a), player.y + kBroughtOutAbove,
+                     player.z + kBroughtOutBehind * std::cos(a)};
     return AdoptTamedCreature(session, save, at, session.player.camera.yaw);
 }
 
@@ -147,10 +151,14 @@ void StepSessionPet(GameSession& session)
     SessionPet& pets = session.pet;
     if (session.world.world == nullptr)
         return;
-    if (!pets.characterPetChecked) {
+    if (!pets.characterPetChecked && !session.player.playerDead) {
         creatures::PetSave save;
-        if (TakeCharacterPet(session.character.hero, XpRulesOf(session).maxLevel, pets, save))
+        if (TakeCharacterPet(session.character.hero, XpRulesOf(session).maxLevel, pets, save)) {
             pets.characterPetUnplaced = !BringOutPet(session, save);
+            if (pets.characterPetUnplaced)
+                session.rules.problems.push_back("Mascota: la especie '" + save.speciesId +
+                                                 "' ya no existe; se guarda tal cual");
+        }
     }
     if (pets.petCallRequest) {
         pets.petCallRequest = false;

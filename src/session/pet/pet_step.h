@@ -9,8 +9,8 @@ class IRenderDevice;
 // The pet in the session: brought out from the character, stepped after the creatures, kept
 // in the character for saving, and drawn in the shadow and main passes.
 
-// Makes the pet from a save two blocks behind the player; false when its species is unknown
-// or cannot be tamed.
+// Makes the pet from a save two blocks behind the player and half a block up; false when its
+// species is unknown or cannot be tamed.
 bool BringOutPet(GameSession& session, const creatures::PetSave& save);
 
 // A creature just tamed becomes the pet at its place; its level is kept within the rules.
