@@ -78,6 +78,7 @@ TEST(PetRiding, TheMountShapesTheRidersStep)
         EXPECT_FLOAT_EQ(motion.speedFactor, c.speed) << c.what;
         EXPECT_FLOAT_EQ(motion.jumpFactor, c.jump) << c.what;
         EXPECT_EQ(motion.flying, c.flying) << c.what;
+        EXPECT_EQ(motion.water, c.mount.movement == game::MovementType::kWater) << c.what;
         EXPECT_FLOAT_EQ(motion.flyFall, c.fall) << c.what;
         EXPECT_EQ(overload, c.overload) << c.what;
     }

@@ -494,6 +494,18 @@ TEST(PlayerVitals, DrowningStartsWhenTheAirIsGoneAndBitesEachSecondAfter)
     EXPECT_NEAR(bench.Health(), 100.0f - 2.0f * perSecond, 1e-3f);
 }
 
+TEST(PlayerVitals, TheRiderOfAWaterMountKeepsHisAirUnderWater)
+{
+    VitalsBench bench;
+    FloodColumn(bench.world, 0);
+    bench.player.step.breath.air = 5.0f;
+    VitalsContext riding = bench.Context();
+    riding.ridingWaterMount = true;
+    StepPlayerVitals(bench.player, riding);
+    EXPECT_TRUE(bench.player.step.breath.headUnderwater);
+    EXPECT_EQ(bench.player.step.breath.air, bench.player.step.breath.maxAir);
+}
+
 TEST(PlayerVitals, TheRaceAndTheEquipmentLengthenTheBreath)
 {
     struct Case {

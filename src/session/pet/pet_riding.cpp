@@ -28,6 +28,7 @@ MountMotion MountMotionFor(const creatures::Pet& pet, const game::CreatureSpecie
     const game::TameDefinition& tame = species->tame;
     motion.mounted = true;
     const bool water = species->movementType == game::MovementType::kWater;
+    motion.water = water;
     if (water && !riderSwimming) {
         motion.speedFactor = rules.waterMountLandSpeed;
         motion.jumpFactor = std::min(tame.jump, 1.0f);

@@ -68,6 +68,7 @@ void RunPlayerFixedStep(GameSession& session)
     SessionPlayer& player = session.player;
     TakeInput(session);
     bool sprinted = false;
+    bool ridingWaterMount = false;
     PrepareEnvironmentForces(session);
     if (DedicatedServer(session)) {
         ParkServerBody(player.playerBody);
@@ -77,6 +78,7 @@ void RunPlayerFixedStep(GameSession& session)
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
         motion.mount = PrepareMountMotion(session);
+        ridingWaterMount = motion.mount.mounted && motion.mount.water;
         ApplyForcesBeforeMove(session);
         sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,
                                     player.camera, world, motion);
@@ -92,6 +94,7 @@ void RunPlayerFixedStep(GameSession& session)
                          session.rules.challenge.activeRow,
                          session.panels.hudMessages};
     vitals.lavaSpared = DedicatedServer(session);
+    vitals.ridingWaterMount = ridingWaterMount;
     vitals.race = PlayerRace(session);
     vitals.hour = session.world.clock.Hour();
     const game::CombatStats computed = ComputeStatsNow(session, combatRules);

@@ -86,7 +86,7 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
     breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, breathHold * baseAir + state.extraAirSeconds));
     breath.headUnderwater = IsHeadUnderwater(context.world, EyePosition(body));
     const bool bubbleAir = breath.headUnderwater && HasBubbleAirBelow(context.world, body);
-    const bool waterBreathing = state.waterBreathingTimer > 0.0f;
+    const bool waterBreathing = state.waterBreathingTimer > 0.0f || context.ridingWaterMount;
     breath.bubbleBreathing = bubbleAir;
     float drowning = 0.0f;
     if (bubbleAir || waterBreathing) {

@@ -28,6 +28,7 @@ struct VitalsContext {
     float hour = 12.0f;
     bool inFloraBiome = false;
     bool lavaSpared = false;  // riding, seated or the dedicated server's parked body
+    bool ridingWaterMount = false;  // the rider of a water mount does not run out of air
     float rain = 0.0f;        // 0..1
     float skyLightAtEye = 0.0f;
 };
