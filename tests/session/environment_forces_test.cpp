@@ -40,6 +40,19 @@ TEST(EnvironmentForces, ACurrentZoneActsBeforeTheMove)
     EXPECT_NEAR(session.player.playerBody.push.x, 3.0f, 1e-5f) << "one added to a drift of 2";
 }
 
+TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
+{
+    for (const bool riding : {false, true}) {
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        session.pet.pet.active = true;
+        session.pet.pet.riding = riding;
+        session.forces.queries.dangerZone = [](const PhysicsBody&) { return true; };
+        ApplyForcesBeforeMove(session);
+        EXPECT_EQ(session.forces.inDangerZone, !riding) << riding;
+    }
+}
+
 TEST(EnvironmentForces, MetalItemsAreNamedByTheirIds)
 {
     for (const char* id : {"iron_helmet", "steel_sword", "chainmail", "gold_ring", "brass_boots"})

@@ -11,6 +11,7 @@
 #include "scene/weather_state.h"
 #include "session/creatures/population_frame.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void AnnounceBossEncounters(GameSession& session, const std::vector<game::Creatu
 // Pushed only while standing on its own feet: not dead, seated or flying.
 bool MayBePushed(const GameSession& session)
 {
-    return !session.player.playerDead && !session.use.seatedOnFurniture && session.player.playerBody.flying == 0;
+    return !session.player.playerDead && !session.use.seatedOnFurniture && !IsRidingPet(session) &&
+           session.player.playerBody.flying == 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "rules/thermals.h"
 #include "session/forces/metal_items.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 #include "session/hud/hud_messages.h"
 #include "session/step/player_vitals.h"
 #include "world/world.h"
@@ -262,7 +263,7 @@ void ApplyForcesBeforeMove(GameSession& session)
     ApplyCurrents(session);
     if (alive)
         ApplyPullZones(session);
-    session.forces.inDangerZone = queries.dangerZone && queries.dangerZone(body);
+    session.forces.inDangerZone = !IsRidingPet(session) && queries.dangerZone && queries.dangerZone(body);
     if (alive)
         ApplySkyWind(session);
     Vector3 flow;

@@ -77,6 +77,12 @@ void StepLure(GameSession& session, bool petMounted)
 
 }  // namespace
 
+bool IsRidingPet(const GameSession& session)
+{
+    const creatures::Pet& pet = session.pet.pet;
+    return pet.active && pet.riding;
+}
+
 RiderRace RiderRaceOf(const GameSession& session)
 {
     RiderRace race;

@@ -26,6 +26,9 @@ void StepSessionPet(GameSession& session);
 // The experience share and name seams of the kill rewards, and the naming of a new pet.
 void WirePetCombatHooks(GameSession& session);
 
+// The player sits on his pet.
+bool IsRidingPet(const GameSession& session);
+
 // The rider's race as drawn now (its evolved form when it has one); neutral without one.
 RiderRace RiderRaceOf(const GameSession& session);
 

@@ -3,6 +3,7 @@
 #include "session/darkvelk/menhir_rest.h"
 #include "session/death/graves.h"
 #include "session/game_session.h"
+#include "session/pet/pet_step.h"
 #include "session/progression/equipment_recompute.h"
 #include "session/trade/session_trade.h"
 #include "world/placed_furniture.h"
@@ -13,8 +14,7 @@ bool SetVehicleDown(GameSession& /*session*/) { return false; }
 
 std::string RiddenPetName(const GameSession& session)
 {
-    const creatures::Pet& pet = session.pet.pet;
-    return pet.active && pet.riding ? pet.name : std::string();
+    return IsRidingPet(session) ? session.pet.pet.name : std::string();
 }
 bool IsRidingVehicle(const GameSession& /*session*/) { return false; }
 
