@@ -19,6 +19,7 @@
 #include "saves/settings.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/combat/player_experience.h"
+#include "session/drawing/character_frame.h"
 #include "session/game_session.h"
 #include "session/gameplay/vehicles/rail_track.h"
 #include "session/hud/block_display_names.h"
@@ -257,8 +258,8 @@ void RunFishing(GameSession& session, bool attackHeld, bool useHeld)
     frame.heldItem = SelectedStack(session).item;
     const Camera& camera = session.player.camera;
     frame.view = CameraForward(camera);
-    // The rod tip comes with the player model; until then the line starts ahead of the eye.
-    frame.lineStart = EyePosition(session.player.playerBody) + frame.view * kLineStartAhead;
+    // The line starts at the rod's tip as last drawn, else ahead of the eye.
+    frame.lineStart = LocalHeldItemTip(session, kLineStartAhead);
     frame.player = session.player.playerBody.position;
     frame.dt = static_cast<float>(session.timing.simDt);
     frame.sessionTime = session.timing.realTime;
