@@ -76,6 +76,8 @@ void BM_DrawCharactersThirtyTwoPlayersInFullGear(benchmark::State& state)
         frame();
         allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
+    if (allocated != 0)
+        state.SkipWithError("the frames after the first allocated");
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["characters"] = kRemotePlayers + 1;
 }
