@@ -19,3 +19,18 @@ add_executable(tests_horizon_tsan
   "${CMAKE_SOURCE_DIR}/src/core/vector_math.cpp")
 target_include_directories(tests_horizon_tsan PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(tests_horizon_tsan PRIVATE GTest::gtest GTest::gtest_main Threads::Threads)
+
+# The chat-application presence and its background thread on the local socket.
+add_executable(tests_presence_tsan
+  "${CMAKE_SOURCE_DIR}/tests/net/discord_presence_test.cpp"
+  "${CMAKE_SOURCE_DIR}/tests/support/temp_folder.cpp"
+  "${CMAKE_SOURCE_DIR}/src/net/discord_presence.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/local_socket.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/system_info.cpp"
+  "${CMAKE_SOURCE_DIR}/src/core/translation.cpp"
+  "${CMAKE_SOURCE_DIR}/src/core/language_table.cpp"
+  "${CMAKE_SOURCE_DIR}/src/core/text_patterns.cpp"
+  "${CMAKE_SOURCE_DIR}/src/core/json_escape.cpp"
+  "${CMAKE_SOURCE_DIR}/src/core/json_writer.cpp")
+target_include_directories(tests_presence_tsan PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests")
+target_link_libraries(tests_presence_tsan PRIVATE GTest::gtest GTest::gtest_main Threads::Threads)

@@ -16,6 +16,7 @@
 #include "session/farming/session_farming.h"
 #include "session/forces/force_state.h"
 #include "session/forge/sculpt_forge.h"
+#include "session/fx/session_character_fx.h"
 #include "session/hits/hit_state.h"
 #include "session/input/hand_state.h"
 #include "session/input/panel_keys_state.h"
@@ -93,6 +94,7 @@ struct GameSession {
     SessionCommands commands;
     SessionUpkeep upkeep;
     SessionAmbient ambient;
+    SessionCharacterFx characterFx;
     SessionView view;
     SessionPanelKeys panelKeys;
     SessionScreenLayers screenLayers;

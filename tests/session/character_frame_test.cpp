@@ -2,40 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "event_rig.h"
-#include "models/character_fixtures.h"
+#include "character_rig.h"
 #include "models/draw/remote_slots.h"
+#include "scene/spells/spell_ground.h"
 #include "world/body_movement.h"
 
 namespace {
 
-// A session with the fixture race and items, a device that records model draws, and the
-// player standing on the stone column with the camera behind him.
-struct CharacterRig {
-    character_test::Rig models;
-    std::unique_ptr<IRenderDevice> device = std::make_unique<library_test::RecordingDevice>();
-    AppContext app = event_testing::ContextWith(device);
-    GameStart start;
-    std::unique_ptr<GameSession> session;
-
-    CharacterRig()
-    {
-        models.library.UploadPending(device.get());
-        app.items = &models.items;
-        app.models = &models.assets;
-        session = std::make_unique<GameSession>(app, start);
-        session->world.world = std::make_unique<World>();
-        world_testing::AddColumn(*session->world.world, 0, 0, event_testing::StoneGround);
-        session->player.playerBody.position = {5.5f, 40.0f, 5.5f};
-        session->player.camera.position = {5.5f, 42.0f, 1.5f};
-        session->timing.frameDt = 1.0 / 60.0;
-    }
-
-    library_test::RecordingDevice& Device() { return static_cast<library_test::RecordingDevice&>(*device); }
-    CharacterDrawState& Characters() { return models.assets.characters; }
-};
+using character_testing::CharacterRig;
 
 TEST(CharacterFrame, TheLocalAndRemotePlayersAreDrawnInTheMainPassAndAgainInTheShadowPass)
 {
@@ -78,6 +52,42 @@ TEST(CharacterFrame, WithTheCameraAtTheEyeTheBodyIsPosedButNotDrawn)
     EXPECT_EQ(rig.Characters().localDrawn.drawn, 1);
     EXPECT_EQ(rig.Characters().localBodyVisible, 0);
     EXPECT_TRUE(rig.Device().draws.empty());
+}
+
+TEST(CharacterFrame, TheLocalCharacterSwingsOnAStrikeAndHoldsTheStaffCharge)
+{
+    CharacterRig rig;
+    DrawSessionCharacters(*rig.session);
+    EXPECT_EQ(rig.Characters().localPoseState.swinging, 0);
+    EXPECT_FLOAT_EQ(rig.Characters().localCharge, 0.0f);
+
+    rig.session->hand.struckThisFrame = true;
+    // Half of the 1.2 s a full charge takes.
+    UpdateSpellCharge(rig.session->spells.local, 0.6f, {5.5f, 41.5f, 6.5f}, 1);
+    DrawSessionCharacters(*rig.session);
+    EXPECT_EQ(rig.Characters().localPoseState.swinging, 1);
+    EXPECT_NEAR(rig.Characters().localCharge, 0.5f, 1e-5f);
+}
+
+TEST(CharacterFrame, TheHeldItemTipIsTheDrawnOneElseAheadOfTheEye)
+{
+    CharacterRig rig;
+    GameSession& session = *rig.session;
+    session.player.camera.yaw = 0.0f;
+    session.player.camera.pitch = 0.0f;
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    const Vector3 ahead = eye + CameraForward(session.player.camera) * 0.8f;
+    const Vector3 fallback = LocalHeldItemTip(session, 0.8f);
+    EXPECT_NEAR(fallback.x, ahead.x, 1e-5f);
+    EXPECT_NEAR(fallback.y, ahead.y, 1e-5f);
+    EXPECT_NEAR(fallback.z, ahead.z, 1e-5f);
+
+    rig.Characters().localHandPoint = {7.0f, 41.25f, 3.0f};
+    rig.Characters().localHandPointValid = 1;
+    const Vector3 tip = LocalHeldItemTip(session, 0.8f);
+    EXPECT_FLOAT_EQ(tip.x, 7.0f);
+    EXPECT_FLOAT_EQ(tip.y, 41.25f);
+    EXPECT_FLOAT_EQ(tip.z, 3.0f);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct FishingRig {
     std::vector<std::string> messages;
     std::uint16_t baitTaken = game::kNoItem;
     std::uint64_t xp = 0;
+    std::vector<FishingSplash> splashes;
 
     FishingRig()
     {
@@ -87,6 +88,7 @@ struct FishingRig {
         if (out.takeBait != game::kNoItem)
             baitTaken = out.takeBait;
         xp += out.xp;
+        splashes.insert(splashes.end(), out.splashes.begin(), out.splashes.end());
     }
 
     // Taps the attack key and lets the float fly until it settles or falls back to idle.
@@ -124,6 +126,43 @@ TEST(Fishing, TapCastsAtTheShortestDistanceAndLandsInWater)
     EXPECT_EQ(rig.fishing.context.bait, rig.worm);
     EXPECT_TRUE(rig.Said("Cebo: Gusano"));
     EXPECT_GT(rig.fishing.timer, 0.0f);
+}
+
+TEST(Fishing, TheLandingAndTheBiteSplashOnTheLiquidsSurface)
+{
+    // Water stands 0.16 under its top cell's top; magma fills its cell.
+    struct Case {
+        BlockId liquid;
+        bool lavaRod;
+        float surface;
+    };
+    for (const Case c : {Case{blocks::kWater, false, kWaterTop + 1.0f - 0.16f},
+                         Case{blocks::kMagma, true, kWaterTop + 1.0f}}) {
+        FishingRig rig;
+        rig.place.block = [c](std::int32_t, std::int32_t y, std::int32_t z) {
+            if (y > kWaterTop) return blocks::kAir;
+            return z >= 2 && y >= kWaterTop - 2 ? c.liquid : blocks::kStone;
+        };
+        if (c.lavaRod) {
+            game::ItemDefinition lavaRod = *rig.items.Get(rig.rod);
+            lavaRod.id = "lava_rod";
+            lavaRod.lava = true;
+            std::string error;
+            rig.frame.heldItem = rig.items.Register(lavaRod, error);
+        }
+        rig.TapAndFly();
+        ASSERT_EQ(rig.fishing.state, kFishingWaiting) << int(c.liquid);
+        ASSERT_EQ(rig.splashes.size(), 1u);
+        EXPECT_FLOAT_EQ(rig.splashes[0].surfaceY, c.surface);
+        EXPECT_EQ(rig.splashes[0].onMagma, c.liquid == blocks::kMagma);
+        EXPECT_EQ(rig.splashes[0].strength, 0.0f) << "the float settles with a small ring";
+        rig.WaitForBite();
+        ASSERT_EQ(rig.splashes.size(), 2u);
+        EXPECT_FLOAT_EQ(rig.splashes[1].surfaceY, c.surface);
+        EXPECT_EQ(rig.splashes[1].onMagma, c.liquid == blocks::kMagma);
+        EXPECT_FALSE(rig.splashes[1].lava) << "the bite's burst is water-coloured";
+        EXPECT_GT(rig.splashes[1].strength, 0.0f) << "the bite throws droplets";
+    }
 }
 
 TEST(Fishing, ThrowDownACliffKeepsTheRiseOfTheFloat)

@@ -230,15 +230,7 @@ void DrawCharacter(ModelAssets& assets, IRenderDevice* device, const game::ItemR
         actions.staffLevel = c.defaultStaffLevel;
     c.localActions.spellCast = 0;
 
-    CharacterPoseInputs in;
-    in.onGround = frame.onGround;
-    in.flying = frame.flying;
-    in.facingYaw = frame.facingYaw;
-    in.lookPitch = frame.lookPitch;
-    in.heldItem = frame.heldItem;
-    in.attacking = frame.attacking;
-    in.attackStart = frame.attackStart;
-    in.charge = frame.charge;
+    CharacterPoseInputs in = frame;
     in.wingsOut = gear.wingsModel != kNoModel ? 1 : 0;
     in.offHand = gear.shield.model != kNoModel ? 1 : 0;
     in.offHandUp = gear.offHandUp;

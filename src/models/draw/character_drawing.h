@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/vector_math.h"
+#include "models/draw/character_pose_inputs.h"
 #include "models/draw/character_state.h"
 #include "models/draw/gear_appearance.h"
 
@@ -18,18 +19,12 @@ struct ItemRegistry;
 // The player characters of a frame: posed once, drawn in the main pass with their gear,
 // held items and pets, and drawn again from the stored poses in the shadow pass.
 
-// The local player's state this frame.
-struct LocalCharacterFrame {
+// The local player's state this frame. Its pose inputs are the caller's for the ground,
+// flight, facing, look, held item, attack and charge; DrawCharacter sets those of the gear
+// (wings, off hand, glider, stall, still legs) and of the emote itself.
+struct LocalCharacterFrame : CharacterPoseInputs {
     std::int32_t race = 0;
     Vector3 position;  // feet
-    std::uint8_t onGround = 1;
-    std::uint8_t flying = 0;
-    float facingYaw = 0.0f;
-    float lookPitch = 0.0f;
-    std::uint16_t heldItem = 0xFFFF;
-    std::uint8_t attacking = 0;
-    std::uint8_t attackStart = 0;
-    float charge = 0.0f;
     float dt = 0.0f;
     bool bodyVisible = true;  // the camera is more than 1.2 from the head
     std::int32_t fallbackModelSet = 0;

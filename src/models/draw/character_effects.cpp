@@ -257,6 +257,12 @@ int EmitBudgetedParticles(CharacterEffectsFrame& frame, ParticleEffect emission)
     return count;
 }
 
+int EmitDustParticle(CharacterEffectsFrame& frame, const Vector3& centre, const Vector3& velocity, BlockId ground)
+{
+    return EmitBudgetedParticles(frame, Emission(centre, {0.05f, 0.02f, 0.05f}, velocity, {0.3f, 0.2f, 0.3f}, 0.5f,
+                                                 0.9f, 0.07f, 0.13f, 2.5f, kNoKillY, SplashColourBlock(ground), 1));
+}
+
 BlockId SplashColourBlock(BlockId id)
 {
     switch (id) {

@@ -105,6 +105,9 @@ inline float DrawFraction(XorShift32& random) { return static_cast<float>(random
 // the budget and returns the count emitted.
 int EmitBudgetedParticles(CharacterEffectsFrame& frame, ParticleEffect emission);
 
+// One budgeted speck of the dust a mount kicks up at `centre`, in the colour of the ground.
+int EmitDustParticle(CharacterEffectsFrame& frame, const Vector3& centre, const Vector3& velocity, BlockId ground);
+
 // The block whose colour a splash of dust shows: dirt for grassy tops and unknown ids.
 BlockId SplashColourBlock(BlockId id);
 

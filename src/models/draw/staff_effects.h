@@ -7,12 +7,14 @@
 #include "models/draw/character_effects.h"
 
 // The magic shown around a character holding a staff: sparks when a swing starts, the glowing
-// trail the off hand draws while a spell charges, and the burst when a cast is released. The
+// trail the off hand draws while a spell charges, the rings, flakes, sparks, spores and motes
+// of a tier-4 charge by its element, and the burst when a cast is released. The
 // particles go to the session's spell effects within the frame's spell budget; nothing here
 // changes the character or the world.
 
 namespace game {
 struct CreatureSpecies;
+struct ItemDefinition;
 }
 struct ModelPose;
 struct PoseState;
@@ -31,6 +33,10 @@ struct StaffEffectsInput {
     float charge = 0.0f;           // 0..1; remote players always 0
     float dt = 0.0f;
 };
+
+// The swing's element (of the staff's primary spell, else its secondary) and its length (the
+// weapon's cooldown, else the mining interval when above 0, else 0.45 s).
+void SetStaffSwing(const game::ItemDefinition& staff, StaffEffectsInput& input);
 
 // ((2 u1 - 1) r, (2 u2 - 1) r, (2 u3 - 1) r) from three fractions drawn in that order.
 Vector3 RandomOffset(CharacterEffectsFrame& frame, float radius);

@@ -7,6 +7,7 @@
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
+#include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
 #include "session/spells/spell_frame.h"
 
@@ -56,12 +57,14 @@ void DrawCreatureGlows(GameSession& session)
     state.lights.clear();
     const creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
     UiBatch* batch = session.app.uiBatch;
-    if (creatureWorld == nullptr || session.app.models == nullptr || session.world.world == nullptr ||
-        batch == nullptr || session.window == nullptr)
+    if (session.app.models == nullptr || session.world.world == nullptr || batch == nullptr ||
+        session.window == nullptr)
         return;
     const Camera& camera = session.player.camera;
-    creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
+    if (creatureWorld != nullptr)
+        creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
     AppendSessionSpellLights(session, state.lights);
+    AppendCharacterGlowLights(session, state.lights);
     if (state.lights.empty())
         return;
     creatures::GlowView view;

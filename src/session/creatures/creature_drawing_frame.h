@@ -9,6 +9,6 @@ struct Matrix4;
 void DrawSessionCreatures(GameSession& session, IRenderDevice& device, const Matrix4& viewProjection,
                           bool shadowPass);
 
-// The frame light list, emptied and filled with the creatures' lights, drawn over the world
-// as soft glows in the interface batch.
+// The frame light list, emptied and filled with the lights of creatures, spells and rare gear,
+// drawn over the world as soft glows in the interface batch.
 void DrawCreatureGlows(GameSession& session);

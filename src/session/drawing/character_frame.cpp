@@ -7,7 +7,9 @@
 #include "models/draw/character_drawing.h"
 #include "models/draw/remote_slots.h"
 #include "render/render_device.h"
+#include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
+#include "session/input/play_input.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -31,6 +33,10 @@ LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& as
     frame.lookPitch = player.camera.pitch;
     const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
     frame.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
+    // Swings repeat while the attack is held; a strike of this frame starts a new one.
+    frame.attacking = session.hand.input.attackHeld && PlayInputActive(session) ? 1 : 0;
+    frame.attackStart = session.hand.struckThisFrame ? 1 : 0;
+    frame.charge = session.spells.local.ChargeLevel();
     frame.dt = static_cast<float>(session.timing.frameDt);
     const Vector3 eye = EyePosition(body) + player.renderOffset;
     frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
@@ -70,6 +76,10 @@ void DrawSessionCharacters(GameSession& session)
         return;
     ModelAssets& assets = *session.app.models;
     IRenderDevice* device = DeviceOf(session);
+    // The drawing reads the session's world for light, ladders and ground effects while it runs.
+    World* const outsideWorld = assets.world;
+    SetWorld(assets, session.world.world.get());
+    BeginSessionCharacterFx(session);
     assets.characters.viewerPosition = session.player.camera.position;
     SetLocalActions(session.player, assets.characters.localActions);
     DrawCharacter(assets, device, *session.items, LocalFrame(session, assets));
@@ -83,10 +93,22 @@ void DrawSessionCharacters(GameSession& session)
     }
     DrawCharacters(assets, device, players, session.world.world.get(), *session.items,
                    static_cast<float>(session.timing.frameDt));
+    SetWorld(assets, outsideWorld);
+    CollectSessionCharacterGlows(session);
 }
 
 void DrawSessionCharacterShadows(GameSession& session)
 {
     if (session.app.models != nullptr)
         DrawCharacterShadows(*session.app.models, DeviceOf(session));
+}
+
+Vector3 LocalHeldItemTip(const GameSession& session, float ahead)
+{
+    if (session.app.models != nullptr) {
+        const CharacterDrawState& characters = session.app.models->characters;
+        if (characters.localHandPointValid != 0) return characters.localHandPoint;
+    }
+    const SessionPlayer& player = session.player;
+    return EyePosition(player.playerBody) + player.renderOffset + CameraForward(player.camera) * ahead;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/vector_math.h"
+
 struct GameSession;
 
 // The player characters in the session's passes: the local player and the network slots,
@@ -9,3 +11,7 @@ struct GameSession;
 void DrawSessionCharacters(GameSession& session);
 // Shadow pass: the poses stored by the main pass of the previous frame.
 void DrawSessionCharacterShadows(GameSession& session);
+
+// The tip of the local player's held item as the last drawn frame placed it; while the
+// drawing has recorded none, the point `ahead` blocks before the eye along the view.
+Vector3 LocalHeldItemTip(const GameSession& session, float ahead);

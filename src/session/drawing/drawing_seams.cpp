@@ -3,9 +3,11 @@
 #include "session/ambient/ambient_frame.h"
 #include "session/creatures/creature_drawing_frame.h"
 #include "session/creatures/creature_world_frame.h"
+#include "models/draw/fishing_line_drawing.h"
 #include "render/render_device.h"
 #include "session/drawing/character_frame.h"
 #include "session/drawing/world_effects_drawing.h"
+#include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
 #include "session/pet/pet_step.h"
 #include "session/spells/spell_frame.h"
@@ -25,7 +27,16 @@ float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /
 bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
-void DrawFishingLine(GameSession& /*session*/) {}
+// While the line is out (flying, waiting, biting or fighting), from the rod tip to the float.
+void DrawFishingLine(GameSession& session)
+{
+    constexpr float kRodTipAhead = 0.8f;
+    const FishingState& fishing = session.tools.fishing;
+    if (fishing.state < kFishingFlying || fishing.state > kFishingFight || session.app.models == nullptr) return;
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    DrawFishingLine(*session.app.models, device, LocalHeldItemTip(session, kRodTipAhead), fishing.floatPos,
+                    fishing.bobOffset);
+}
 void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
 // The local and remote players, then the creatures and arrows.
@@ -46,11 +57,12 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 }
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
 void DrawCompanionAndAura(GameSession& /*session*/) {}
-// The horde units, the glide trail and the liquid effects join the particles with their rooms.
+// The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session);
     DrawSessionSpells(session);
+    DrawSessionCharacterSparkles(session);
     DrawThermalAndLiquidEffects(session);
 }
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}

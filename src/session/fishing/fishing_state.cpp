@@ -26,6 +26,8 @@ constexpr float kNoRodTension = 100.0f;
 constexpr std::uint32_t kFightSeedMix = 0xA5A5u;
 constexpr std::uint32_t kLandingSplash = 6;
 constexpr std::uint32_t kBiteSplash = 8;
+constexpr float kBiteSplashStrength = 0.25f;  // the fish tugs the float under: a ring with droplets
+constexpr float kWaterSurfaceBelowTop = 0.16f;  // water stands this far under its cell's top
 
 const char* const kMissedLanding = "La boya tiene que caer en el agua";
 
@@ -118,6 +120,7 @@ void Land(FishingState& fishing, const FishingFrame& frame, const FishingPlace& 
     for (std::int32_t y = surface; y >= kDepthBottom && depth < kMostDepth && sameLiquid(y); --y)
         ++depth;
     fishing.floatPos.y = static_cast<float>(surface) + (lava ? kLavaFloatAbove : kWaterFloatAbove);
+    fishing.surfaceY = static_cast<float>(surface) + 1.0f - (lava ? 0.0f : kWaterSurfaceBelowTop);
     fishing.context = game::FishingSpot{};
     if (place.biomes)
         place.biomes(x, z, fishing.context.biome, fishing.context.secondBiome);
@@ -128,7 +131,7 @@ void Land(FishingState& fishing, const FishingFrame& frame, const FishingPlace& 
     fishing.context.bait = game::kNoItem;
     ChooseBait(fishing, book, out);
     fishing.timer = BiteTime(fishing, book);
-    out.splashes.push_back({fishing.floatPos, kLandingSplash, lava});
+    out.splashes.push_back({fishing.floatPos, kLandingSplash, lava, fishing.surfaceY, lava, 0.0f});
     fishing.state = kFishingWaiting;
 }
 
@@ -168,7 +171,8 @@ void Bite(FishingState& fishing, const FishingBook& book, FishingOutcome& out)
             fishing.loot = *entry;
     }
     fishing.timer = std::max(rules.biteWindowMin, rod != nullptr ? rod->window : kNoRodWindow);
-    out.splashes.push_back({fishing.floatPos, kBiteSplash, false});
+    out.splashes.push_back(
+        {fishing.floatPos, kBiteSplash, false, fishing.surfaceY, fishing.context.lava, kBiteSplashStrength});
     out.sounds.push_back({audio::kSoundBlockBreak, fishing.floatPos, 0.9f, 0.7f, true});
     fishing.state = kFishingBite;
 }

@@ -39,6 +39,7 @@ struct FishingState {
     std::uint16_t rodItem = game::kNoItem;
     bool rodAttackWasHeld = false;
     bool rodUseWasHeld = false;
+    float surfaceY = 0.0f;      // the top of the liquid the float lies on
     float baitBite = 0.0f;      // of the chosen bait, 0 without one
     std::uint32_t random = 1u;  // the session's draws, seeded at session start
 };
@@ -68,10 +69,15 @@ struct FishingPlace {
     std::function<void(std::int32_t x, std::int32_t z, std::string& biome, std::string& second)> biomes;
 };
 
+// A burst of particles at the float (lava: magma-coloured), and the ring it makes on the
+// surface of the liquid it lies on.
 struct FishingSplash {
     Vector3 at;
     std::uint32_t count = 0;
     bool lava = false;
+    float surfaceY = 0.0f;
+    bool onMagma = false;
+    float strength = 0.0f;  // 0: a small ring without droplets
 };
 
 struct FishingSound {

@@ -16,6 +16,7 @@
 #include "platform/key_codes.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/ambient/ambient_frame.h"
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/gameplay/vehicles/rail_track.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr float kLineStartAhead = 0.8f;
 constexpr std::uint32_t kFishingSeedMix = 0x9E3779B9u;
 constexpr float kSplashParticleSize = 1.0f;
+constexpr float kSkyLightLevels = 15.0f;
 constexpr float kTameHintRadius = 6.0f;
 
 bool IsDown(const platform::AppWindow& window, std::uint8_t code)
@@ -215,9 +217,17 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
     }
     if (out.takeBait != game::kNoItem) session.character.hero.inventory.RemoveOneOf(out.takeBait);
     if (out.xp > 0) GrantPlayerXp(session, out.xp);
-    for (const FishingSplash& splash : out.splashes)
+    const bool reduced = session.settings != nullptr && session.settings->particles == 0;
+    for (const FishingSplash& splash : out.splashes) {
         session.upkeep.particles.EmitBurst(splash.at, splash.lava ? blocks::kMagma : blocks::kWater,
                                            static_cast<int>(splash.count), kSplashParticleSize);
+        const float light = splash.onMagma || session.world.world == nullptr
+                                ? 1.0f
+                                : static_cast<float>(session.world.world->SkyLightAt(
+                                      {splash.at.x, splash.surfaceY + 0.5f, splash.at.z})) / kSkyLightLevels;
+        SpawnSessionLiquidSplash(session, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
+                                 1.0f, light, reduced);
+    }
     audio::AudioEngine& engine = audio::GetAudioEngine();
     for (const FishingSound& sound : out.sounds) {
         if (sound.positioned)

@@ -8,6 +8,7 @@
 #include "session/combat/combat_context.h"
 #include "session/combat/effect_message.h"
 #include "session/combat/player_experience.h"
+#include "session/drawing/character_frame.h"
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
@@ -72,9 +73,8 @@ void RunChargedStaff(GameSession& session)
     const bool alive = !session.player.playerDead && session.world.world != nullptr;
     const bool playing = PlayInputActive(session);
     if (spell != 0 && playing && alive && session.hand.input.useHeld) {
-        // The staff's tip is not drawn yet; the charge glows ahead of the eye.
-        const HandAim aim = AimOf(session);
-        const Vector3 point = aim.eye + aim.direction * kHandAhead;
+        // The charge glows at the staff's tip as last drawn, else ahead of the eye.
+        const Vector3 point = LocalHeldItemTip(session, kHandAhead);
         UpdateSpellCharge(local, static_cast<float>(session.timing.simDt), point, spell);
         return;
     }
