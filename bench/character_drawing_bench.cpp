@@ -76,6 +76,23 @@ void BM_DrawCharactersThirtyTwoPlayersInFullGear(benchmark::State& state)
         frame();
         allocated += bench_allocations::count.load(std::memory_order_relaxed) - before;
     }
+    if (allocated != 0)
+        state.SkipWithError("the frames after the first allocated");
+    // What the last frame drew, so the measure is known to hold every part it claims.
+    const CharacterDrawState& c = rig.assets.characters;
+    std::size_t drawn = 0;
+    std::size_t pets = 0;
+    std::size_t dancing = 0;
+    for (std::size_t i = 0; i < kRemotePlayers; ++i) {
+        const bool geared = c.remoteDrawn[i].held.model != kNoModel && c.remoteDrawn[i].gear.chestModel != kNoModel;
+        drawn += c.remoteDrawn[i].drawn != 0 && geared ? 1 : 0;
+        pets += c.petDrawn[i].drawn;
+        dancing += c.remoteEvents[i].emoteClock >= 0.0f ? 1 : 0;
+    }
+    if (drawn != kRemotePlayers || pets != kRemotePlayers || dancing != kRemotePlayers || c.localDrawn.drawn == 0)
+        state.SkipWithError("not every player, held item, pet and dance was drawn");
+    state.counters["pets"] = static_cast<double>(pets);
+    state.counters["dancing"] = static_cast<double>(dancing);
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["characters"] = kRemotePlayers + 1;
 }

@@ -67,8 +67,10 @@ void BM_EmoteRoutinesThirtyTwoDancers(benchmark::State& state)
         }
         benchmark::DoNotOptimize(dancers[0].pose.slots[kSlotHandR].offset.y);
     }
-    state.counters["allocations"] =
-        static_cast<double>(bench_allocations::count.load(std::memory_order_relaxed) - atStart);
+    const std::uint64_t allocated = bench_allocations::count.load(std::memory_order_relaxed) - atStart;
+    if (allocated != 0)
+        state.SkipWithError("the emote routines allocated");
+    state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["dancers"] = static_cast<double>(kDancers);
     state.counters["frames"] = static_cast<double>(frames);
 }

@@ -1,13 +1,11 @@
 // One options-panel frame at 1280 x 850 with all 98 rows scrolled through (target at most
 // 0.5 ms): the input step and the drawing of every visible row, the status line and the
-// buttons. And the presence calls of the main thread: handing over an unchanged activity
-// (no JSON built) and a changed one (JSON rebuilt), both in microseconds.
+// buttons.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "net/discord_presence.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
@@ -27,6 +25,8 @@ void BM_OptionsPanelFrame(benchmark::State& state)
     settings.guiScale = 1.0f;
     screens::OptionsPanel panel;
     screens::BuildOptionsRows(panel, settings);
+    if (panel.rows.size() != screens::kOptionRowCount)
+        state.SkipWithError("the panel does not hold all its rows");
     UiBatch batch;
     batch.atlasReady = true;
     std::int32_t scroll = 0;
@@ -41,41 +41,5 @@ void BM_OptionsPanelFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OptionsPanelFrame)->Unit(benchmark::kMicrosecond);
-
-PresenceActivity ExploringActivity()
-{
-    PresenceActivity activity = DetailsOnly("Explorando el Bosque de Velk");
-    activity.state = "Solo";
-    activity.start = 1700000000;
-    return activity;
-}
-
-void BM_PresenceUnchangedActivity(benchmark::State& state)
-{
-    PresenceService service;
-    service.timings.retryMilliseconds = 3600000;  // no application is looked for during the run
-    StartPresence(service, false);
-    const PresenceActivity activity = ExploringActivity();
-    SetPresenceActivityOn(service, activity);
-    for (auto _ : state)
-        SetPresenceActivityOn(service, activity);
-    StopPresence(service);
-    state.counters["json_builds"] = static_cast<double>(service.jsonBuilds);
-}
-BENCHMARK(BM_PresenceUnchangedActivity)->Unit(benchmark::kMicrosecond);
-
-void BM_PresenceChangedActivity(benchmark::State& state)
-{
-    PresenceService service;
-    service.timings.retryMilliseconds = 3600000;
-    StartPresence(service, false);
-    PresenceActivity activity = ExploringActivity();
-    for (auto _ : state) {
-        ++activity.start;
-        SetPresenceActivityOn(service, activity);
-    }
-    StopPresence(service);
-}
-BENCHMARK(BM_PresenceChangedActivity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "session/creatures/session_creatures.h"
 #include "session/darkvelk/darkvelk_state.h"
 #include "session/death/session_death.h"
-#include "session/drawing/first_person_frame.h"
 #include "session/drawing/session_view.h"
 #include "session/frame/frame_state.h"
 #include "session/hud/hud_state.h"
@@ -100,5 +99,4 @@ struct GameSession {
     SessionPanelKeys panelKeys;
     SessionScreenLayers screenLayers;
     SessionForge forge;
-    SessionFirstPerson firstPerson;
 };

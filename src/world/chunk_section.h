@@ -20,6 +20,13 @@ inline int SectionIndex(int lx, int ly, int lz) { return lx + 32 * ly + 1024 * l
 // 32^3 one-byte block ids with a small header. Built with its header filled and
 // all air: std::make_unique<ChunkSection>(cx, sy, cz).
 struct ChunkSection {
+    ChunkSection() = default;
+    // Spelled out so compilers without parenthesised aggregate initialisation build it too.
+    ChunkSection(std::int32_t columnX, std::int32_t sectionY, std::int32_t columnZ)
+        : cx(columnX), sy(sectionY), cz(columnZ)
+    {
+    }
+
     std::int32_t cx = 0;
     std::int32_t sy = 0;  // slot - 14
     std::int32_t cz = 0;

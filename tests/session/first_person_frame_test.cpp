@@ -9,9 +9,12 @@
 #include "content/item_registry.h"
 #include "models/assets/model_assets.h"
 #include "rules/equipment_stats.h"
+#include "models/draw/character_state.h"
+#include "session/drawing/character_frame.h"
 #include "session/drawing/drawing_seams.h"
 #include "session/game_session.h"
 #include "support/mesh_tracking_device.h"
+#include "world/body_movement.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ struct FirstPersonRig {
         item.id = id;
         item.name = id;
         item.category = category;
+        if (category == game::ItemCategory::kWeapon) item.weaponKind = game::WeaponKind::kMelee;
         std::string message;
         return items.Register(item, message);
     }
@@ -87,29 +91,67 @@ struct FirstPersonRig {
     }
 };
 
-TEST(FirstPersonFrame, TheHandHoldsTheSelectedItemAndTheWornShield)
+TEST(FirstPersonFrame, TheHandsShowWhatTheCharacterDrawingLeftThisFrame)
 {
     FirstPersonRig rig;
+    rig.session.player.camera.position = EyePosition(rig.session.player.playerBody);
+    DrawSessionCharacters(rig.session);  // first person: the body is posed, not drawn
+    rig.device().drawn.clear();
     DrawHeldModel(rig.session);
     ASSERT_EQ(rig.device().drawn.size(), 4u) << "two hands, the sword, the shield";
     EXPECT_EQ(rig.device().drawn[2], rig.MeshOf(rig.sword));
     EXPECT_EQ(rig.device().drawn[3], rig.MeshOf(rig.shield));
+
+    // The inventory changes, but until the character drawing runs again the hands keep the
+    // state it left: the same sword and shield.
+    rig.session.character.hero.inventory.slots[0] = {};
+    rig.session.character.hero.inventory.equipment[game::kWornOffhand] = {};
+    rig.device().drawn.clear();
+    DrawHeldModel(rig.session);
+    EXPECT_EQ(rig.device().drawn.size(), 4u);
+    // The next frame's character drawing empties the hands; the old sword lowers out of
+    // view first, then the hands are bare.
+    rig.session.timing.frameDt = 0.1;
+    for (int frame = 0; frame < 5; ++frame) DrawSessionCharacters(rig.session);
+    rig.device().drawn.clear();
+    DrawHeldModel(rig.session);
+    EXPECT_EQ(rig.device().drawn.size(), 2u) << "the hands alone";
 }
 
-TEST(FirstPersonFrame, TheCharacterDrawingsStateTakesOverWhenGiven)
+TEST(FirstPersonFrame, TheLocalDrawingStateDecidesItemShieldAndTip)
 {
     FirstPersonRig rig;
-    rig.session.firstPerson.localState = [](FirstPersonState& state) {
-        state.heldItem = 0xFFFF;
-        state.holdPose = std::uint8_t(HoldPose::kNone);
-    };
+    CharacterDrawState& c = rig.models.characters;
+    c.localRace = 0;
+    c.localHeldItem = 0xFFFF;
+    c.localHoldPose = std::uint8_t(HoldPose::kNone);
     DrawHeldModel(rig.session);
-    EXPECT_EQ(rig.device().drawn.size(), 2u) << "empty hands, no shield handed over";
+    EXPECT_EQ(rig.device().drawn.size(), 2u) << "empty hands: the sword in the inventory is not the drawn state";
+
+    // Swinging the sword with the shield raised: the sword's tip is handed back for this frame.
+    rig.models.heldModels[rig.sword].tip = {0.5f, 10.0f, 0.5f};
+    rig.models.heldModels[rig.sword].hasTip = 1;
+    c.localHeldItem = rig.sword;
+    c.localHoldPose = std::uint8_t(HoldPose::kSlash);
+    c.localGear.shield = rig.models.heldModels[rig.shield];
+    c.localGear.offHandUp = 1;
+    c.localPoseState.swinging = 1;
+    c.localPoseState.swingClock = 0.2f;
+    c.localHandPointValid = 0;
+    rig.session.player.camera.position = {10.0f, 70.0f, 10.0f};
+    rig.device().drawn.clear();
+    DrawHeldModel(rig.session);
+    ASSERT_EQ(rig.device().drawn.size(), 4u);
+    EXPECT_EQ(rig.device().drawn[2], rig.MeshOf(rig.sword));
+    EXPECT_EQ(rig.device().drawn[3], rig.MeshOf(rig.shield));
+    EXPECT_EQ(c.localHandPointValid, 1);
+    EXPECT_LT((c.localHandPoint - rig.session.player.camera.position).Length(), 2.0f) << "in front of the eye";
 
     std::unique_ptr<IRenderDevice> none;
     rig.session.device = &none;
+    rig.device().drawn.clear();
     DrawHeldModel(rig.session);  // no device: nothing, and no crash
-    EXPECT_EQ(rig.device().drawn.size(), 2u);
+    EXPECT_TRUE(static_cast<ModelCountingDevice&>(*rig.owned).drawn.empty());
 }
 
 }  // namespace

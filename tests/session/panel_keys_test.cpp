@@ -393,6 +393,39 @@ TEST(PanelKeys, AShortTapReplaysTheLastDanceAndTheNextStopsIt)
     EXPECT_FALSE(empty.session->panelKeys.danceWheel.open) << "no dances and no stickers: the wheel never opens";
 }
 
+TEST(PanelKeys, TheHowToStopHintComesWithTheSessionsFirstDanceOnly)
+{
+    const auto hints = [](const GameSession& session) {
+        std::size_t n = 0;
+        for (const auto& entry : session.panels.hudMessages.entries)
+            n += entry.text.rfind("¡A bailar! Muévete o vuelve a tocar ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    const auto pick = [](KeysRig& rig, std::int32_t dance) {
+        const std::uint8_t key = BoundKey(&rig.settings, "stickers");
+        rig.Hold(key, true);
+        rig.Frame();
+        rig.session->panelKeys.danceWheel.selection = dance;
+        rig.Hold(key, false);
+        rig.Frame();
+    };
+    for (int session = 0; session < 2; ++session) {
+        KeysRig rig;
+        rig.session->panelKeys.seams.danceCount = [] { return 3; };
+        rig.session->player.playerBody.onGround = 1;
+        pick(rig, 2);
+        EXPECT_EQ(rig.session->panelKeys.dance.current, 2);
+        ASSERT_EQ(hints(*rig.session), 1u) << "every session's first dance";
+        EXPECT_EQ(rig.session->panels.hudMessages.entries.back().text,
+                  "¡A bailar! Muévete o vuelve a tocar " + KeyDisplayName(BoundKey(&rig.settings, "stickers")) +
+                      " para parar (con " + KeyDisplayName(BoundKey(&rig.settings, "toggle_view")) + " te ves)");
+        pick(rig, 0);
+        EXPECT_EQ(rig.session->panelKeys.dance.current, 0);
+        EXPECT_EQ(rig.session->panelKeys.dance.starts, 2);
+        EXPECT_EQ(hints(*rig.session), 1u) << "not again in the same session";
+    }
+}
+
 TEST(PanelKeys, ADanceStopsWhenThePlayerMovesOrLeavesTheGround)
 {
     struct Case {

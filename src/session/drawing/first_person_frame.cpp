@@ -1,43 +1,39 @@
 #include "session/drawing/first_person_frame.h"
 
-#include "content/item_definition.h"
 #include "models/assets/model_assets.h"
-#include "models/races/model_sets.h"
-#include "rules/equipment_stats.h"
+#include "models/draw/character_pose_inputs.h"
+#include "render/render_device.h"
 #include "session/drawing/drawing_seams.h"
 #include "session/game_session.h"
-#include "session/input/held_item.h"
 
-namespace {
-
-// Until the character drawing hands over its state: the race, the held item, held as a blade
-// when it is a weapon, and the worn off-hand piece as the shield.
-void FillRestingState(const GameSession& session, const ModelAssets& models, FirstPersonState& state)
+FirstPersonState LocalFirstPersonState(const ModelAssets& assets)
 {
-    state.race = session.character.state.raceIndex;
-    const game::ItemStack& held = SelectedStack(session);
-    state.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
-    const game::ItemDefinition* item = HeldItem(session);
-    if (item == nullptr)
-        state.holdPose = std::uint8_t(HoldPose::kNone);
-    else
-        state.holdPose = std::uint8_t(item->category == game::ItemCategory::kWeapon ? HoldPose::kSlash : HoldPose::kOtherItem);
-    const game::ItemStack& offhand = session.character.hero.inventory.equipment[game::kWornOffhand];
-    if (!offhand.IsEmpty()) state.shield = game::HeldItemModel(models, offhand.item);
+    const CharacterDrawState& c = assets.characters;
+    FirstPersonState state;
+    state.race = c.localRace;
+    state.modelSet = assets.localModelSet;
+    state.modelSetRace = assets.localModelSetRace;
+    state.pose = c.localPoseState;
+    state.heldItem = c.localHeldItem;
+    state.holdPose = c.localHoldPose;
+    state.swingTime = c.localSwingTime;
+    state.charge = c.localCharge;
+    state.lastHeld = c.localLastHeld;
+    state.shield = c.localGear.shield;
+    state.offHandUp = c.localGear.offHandUp;
+    // The bucket's fill and slosh, as the body's hand shows them.
+    state.resolveHeld = [&assets](const HeldModel& entry, std::uint16_t item, const PoseState& pose) {
+        return ResolveHeldModel(assets, entry, item, pose);
+    };
+    return state;
 }
-
-}  // namespace
 
 void DrawHeldModel(GameSession& session)
 {
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     if (device == nullptr || session.app.models == nullptr) return;
     ModelAssets& models = *session.app.models;
-    FirstPersonState state;
-    if (session.firstPerson.localState)
-        session.firstPerson.localState(state);
-    else
-        FillRestingState(session, models, state);
+    const FirstPersonState state = LocalFirstPersonState(models);
     const Camera& camera = session.player.camera;
     FirstPersonView view;
     view.eye = camera.position;
@@ -46,5 +42,9 @@ void DrawHeldModel(GameSession& session)
     view.aspect = session.view.aspect;
     view.fovY = camera.fovY;
     view.worldViewProjection = session.view.deviceViewProjection;
-    DrawHeldModel(models, device, state, view, session.firstPerson.handPoint);
+    CharacterDrawState& c = models.characters;
+    HandPoint tip{c.localHandPoint, c.localHandPointValid != 0};
+    DrawHeldModel(models, device, state, view, tip);
+    c.localHandPoint = tip.point;
+    c.localHandPointValid = tip.valid ? 1 : 0;
 }

@@ -17,6 +17,8 @@ namespace {
 
 std::int32_t Count(const std::function<std::int32_t()>& count) { return count ? std::max(0, count()) : 0; }
 
+// Every start, whether picked, replayed by a tap or by the probe; the first of the session
+// also tells how to stop and how to see oneself.
 void StartDance(GameSession& session, std::int32_t dance)
 {
     SessionPanelKeys& keys = session.panelKeys;
@@ -26,11 +28,9 @@ void StartDance(GameSession& session, std::int32_t dance)
     ++keys.dance.starts;
     if (keys.seams.startDance)
         keys.seams.startDance(dance);
-}
-
-void StartDanceWithHint(GameSession& session, std::int32_t dance)
-{
-    StartDance(session, dance);
+    if (keys.dance.hintShown)
+        return;
+    keys.dance.hintShown = true;
     const std::string wheelKey = KeyDisplayName(BoundKey(session.settings, "stickers"));
     const std::string viewKey = KeyDisplayName(BoundKey(session.settings, "toggle_view"));
     PushHudMessage(session.panels.hudMessages, "¡A bailar! Muévete o vuelve a tocar " + wheelKey +
@@ -48,7 +48,7 @@ void UseRelease(GameSession& session, std::int32_t danceCount)
     SessionPanelKeys& keys = session.panelKeys;
     const std::int32_t selection = keys.danceWheel.selection;
     switch (DanceWheelRelease(selection, danceCount, keys.danceWheelTime, keys.dance.time >= 0.0f)) {
-    case DanceWheelUse::kStartDance: StartDanceWithHint(session, selection); break;
+    case DanceWheelUse::kStartDance: StartDance(session, selection); break;
     case DanceWheelUse::kSendSticker:
         if (keys.stickerCooldown <= 0.0f) {
             if (keys.seams.sendSticker)

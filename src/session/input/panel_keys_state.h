@@ -23,6 +23,7 @@ struct DanceState {
     std::int32_t last = -1;
     float time = -1.0f;  // seconds into the dance; -1 = not dancing
     std::uint8_t starts = 0;  // goes up at every start (wrapping), so peers see a restart
+    bool hintShown = false;   // the how-to-stop hint comes with the session's first dance only
 };
 
 inline constexpr float kMapZoomDefault = 3.0f;
