@@ -90,4 +90,29 @@ TEST(CharacterFrame, TheHeldItemTipIsTheDrawnOneElseAheadOfTheEye)
     EXPECT_FLOAT_EQ(tip.z, 3.0f);
 }
 
+TEST(CharacterFrame, TheWornGearShowsWhatTheSessionSaysThisFrame)
+{
+    CharacterRig rig;
+    GameSession& session = *rig.session;
+    game::ItemStack& helmet = session.character.hero.inventory.equipment[0];
+    helmet.item = rig.models.helmet;
+    helmet.count = 1;
+    DrawSessionCharacters(session);
+    EXPECT_NE(rig.Characters().localGear.helmetModel, kNoModel);
+    EXPECT_EQ(rig.Characters().localGear.offHandUp, 0);
+    EXPECT_EQ(rig.Characters().localGear.stallOpen, 0);
+
+    session.inventory.hiddenArmour = 1;  // the helmet
+    session.hits.shieldRaised = true;
+    session.player.playerDead = true;
+    session.trade.stall.open = true;
+    session.trade.stall.yaw = 1.25f;
+    DrawSessionCharacters(session);
+    EXPECT_EQ(rig.Characters().localGear.helmetModel, kNoModel);
+    EXPECT_EQ(rig.Characters().localGear.offHandUp, 1);
+    EXPECT_EQ(rig.Characters().localGear.dead, 1);
+    EXPECT_EQ(rig.Characters().localGear.stallOpen, 1);
+    EXPECT_FLOAT_EQ(rig.Characters().localGear.stallYaw, 1.25f);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "session/fx/character_fx_frame.h"
 #include "session/game_session.h"
 #include "session/input/play_input.h"
+#include "session/pet/pet_step.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -18,6 +19,22 @@ namespace {
 constexpr float kFirstPersonDistance = 1.2f;
 
 IRenderDevice* DeviceOf(GameSession& session) { return session.device != nullptr ? session.device->get() : nullptr; }
+
+// The per-frame fields of the worn gear: the armour pieces hidden in the inventory, the
+// raised shield, riding, death and the open stall.
+void CompleteLocalGear(const GameSession& session, GearAppearance& gear)
+{
+    const std::uint8_t hidden = session.inventory.hiddenArmour;
+    std::uint16_t* const pieces[] = {&gear.helmetModel, &gear.chestModel, &gear.legsModel, &gear.bootsModel};
+    for (std::size_t i = 0; i < std::size(pieces); ++i)
+        if ((hidden >> i) & 1u) *pieces[i] = kNoModel;
+    gear.offHandUp = session.hits.shieldRaised ? 1 : 0;
+    gear.stillLegs = IsRidingPet(session) ? 1 : 0;
+    gear.dead = session.player.playerDead ? 1 : 0;
+    const MarketStall& stall = session.trade.stall;
+    gear.stallOpen = stall.open ? 1 : 0;
+    gear.stallYaw = stall.yaw;
+}
 
 LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& assets)
 {
@@ -41,6 +58,7 @@ LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& as
     const Vector3 eye = EyePosition(body) + player.renderOffset;
     frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
     frame.gear = BuildGearAppearance(assets, inventory, *session.items);
+    CompleteLocalGear(session, frame.gear);
     return frame;
 }
 
