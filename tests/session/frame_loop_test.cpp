@@ -9,6 +9,8 @@
 #include "core/file_write.h"
 #include "net/server_config.h"
 #include "net/server_input.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
 #include "session/app_context.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
@@ -36,6 +38,22 @@ struct BareSession {
         RunFrame(session);
     }
 };
+
+TEST(FrameLoop, APressMadeBeforeThePlayStartsDoesNotActInTheWorld)
+{
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    platform::AppWindow window;
+    session.window = &window;
+    // The Enter that chose the world on the worlds screen, still waiting to be taken.
+    window.keyPressed[platform::kVkEnter] = true;
+    window.typedText = u"x";
+    PrepareFrameLoop(session);
+    EXPECT_TRUE(window.typedText.empty());
+    RunFrame(session);
+    EXPECT_FALSE(session.menus.chat.open);
+}
 
 TEST(FrameLoop, ThePauseMenuFreezesTheClockButTheMessagesStillAge)
 {

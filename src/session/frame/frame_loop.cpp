@@ -300,6 +300,10 @@ void PrepareFrameLoop(GameSession& session)
     flow.quitRequested = false;
     flow.leaveRequested = flow.loadAborted;
     ResetFrameTiming(session.timing);
+    // A press made in the menus or while loading (the Enter that chose the world) belongs
+    // there: in the first frame it would open the chat and take every key.
+    if (session.window != nullptr)
+        session.window->ResetInput();
     session.player.previousStepPosition = {};
     const std::int64_t now = platform::SteadyNanoseconds();
     StopwatchStart(session.timing.frameStopwatch, now);
