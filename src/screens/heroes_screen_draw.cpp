@@ -68,8 +68,11 @@ void DrawHeroRow(const HeroesScreenState& state, const HeroesScreenArgs& args, U
     }
     DrawNameText(batch, x + kTextInset, y + 8.0f, hero.name, selected ? kHeroAccent : kHeroWhite);
     if (hero.name == args.currentName) {
-        const NoTranslationScope asTyped;
-        const float nameWidth = batch.MeasureText(hero.name.c_str(), 1.0f);
+        float nameWidth = 0.0f;
+        {
+            const NoTranslationScope asTyped;
+            nameWidth = batch.MeasureText(hero.name.c_str(), 1.0f);
+        }
         batch.DrawText(x + kTextInset + nameWidth + 4.0f, y + 8.0f, "[ACTIVO]", kHeroAccent, 1.0f);
     }
     if (!hero.lastSaved.empty()) {

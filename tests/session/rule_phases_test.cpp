@@ -103,6 +103,22 @@ TEST(RulePhases, TheCharacterOfARemovedRacePlaysAsTheDefaultRaceAndIsNotSaved)
     EXPECT_TRUE(f.character.load.saveCharacterAtExit);
 }
 
+TEST(RulePhases, AHeroWithoutARaceTakesTheDefaultOneAndKeepsItInTheSave)
+{
+    game::RaceTable races;
+    races.races.resize(2);
+    races.races[0].id = "elf";
+    races.races[1].id = "human";
+    PhaseFixture f;
+    f.app.races = &races;
+    f.character.load.saveCharacterAtExit = true;  // a new hero, without a file yet
+    std::vector<std::string> problems;
+    SetUpCharacterState(f.character, f.app, problems);
+    EXPECT_EQ(f.character.state.raceIndex, 1);
+    EXPECT_EQ(f.character.hero.race, "human");
+    EXPECT_TRUE(f.character.load.saveCharacterAtExit);
+}
+
 TEST(RulePhases, TheRaceIsChosenAmongTheDrawnBaseRacesNotTheirFemaleRows)
 {
     ModelAssets assets;

@@ -93,6 +93,10 @@ void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std
     const game::XpRules& xp = app.xpRules != nullptr ? *app.xpRules : kDefaultXpRules;
     character.state = game::BuildCharacterSessionState(character.hero, items, xp, raceIds, defaultRace,
                                                        character.load.saveCharacterAtExit, problems);
+    // A hero new to this machine has no race yet: it plays, and is saved, as the session's race.
+    const std::int32_t index = character.state.raceIndex;
+    if (character.hero.race.empty() && index >= 0 && static_cast<std::size_t>(index) < raceIds.size())
+        character.hero.race = raceIds[static_cast<std::size_t>(index)];
 }
 
 void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const SessionCharacter& character,
