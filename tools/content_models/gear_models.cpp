@@ -1,5 +1,6 @@
 // What the faction members hold that the built-in table lacks: a short sword, a short bow
-// and a guard's spear, each lying along z with its grip near z = 0.
+// and a guard's spear; and the fishing rods of the five tiers. Each lies along z with its
+// grip near z = 0.
 #include <array>
 
 #include "content_models.h"
@@ -47,10 +48,38 @@ void PaintGuardSpear(VoxelModel& model)
     p.RecolourBox(1, 0, 23, 1, 0, 23, kSteelDark);
 }
 
+// A rod: a cork handle with a reel, a long shaft of the tier's colour and a pale tip where
+// the line leaves it (the items' "tip" is the middle of its far face).
+constexpr std::uint8_t kCork = 1, kReel = 2, kShaft = 3, kShaftDark = 4, kRodTip = 5, kLineGuide = 6;
+
+void PaintRod(VoxelModel& model, std::uint32_t shaft, std::uint32_t shaftDark, std::uint32_t tip)
+{
+    const VoxelPainter p = SizeContentModel(model, 3, 2, 26);
+    p.SetPalette(std::array<std::uint32_t, 6>{0xB08858, 0x505860, shaft, shaftDark, tip, 0xD8B040});
+    p.FillBox(1, 0, 0, 1, 0, 5, kCork);
+    p.FillBox(0, 1, 3, 2, 1, 4, kReel);
+    p.FillBox(1, 0, 6, 1, 0, 24, kShaft);
+    p.RecolourBox(1, 0, 6, 1, 0, 7, kShaftDark);
+    p.FillBox(1, 1, 12, 1, 1, 12, kLineGuide);
+    p.FillBox(1, 1, 19, 1, 1, 19, kLineGuide);
+    p.FillBox(1, 0, 25, 1, 0, 25, kRodTip);
+}
+
+void PaintWoodenRod(VoxelModel& model) { PaintRod(model, 0x8A5A2E, 0x5E3C1E, 0xE8E0C8); }
+void PaintCopperRod(VoxelModel& model) { PaintRod(model, 0xC87533, 0x8E4E20, 0xF0C8A0); }
+void PaintSteelRod(VoxelModel& model) { PaintRod(model, 0xA8ACB4, 0x6E727A, 0xE8ECF0); }
+void PaintMithrilRod(VoxelModel& model) { PaintRod(model, 0x8ECFE6, 0x4E8EA8, 0xF0FCFF); }
+void PaintMagmaRod(VoxelModel& model) { PaintRod(model, 0x3A2A2A, 0x1E1414, 0xFF7A1A); }
+
 constexpr ContentModel kGearModels[] = {
     {"weapons/short_sword", PaintShortSword},
     {"weapons/short_bow", PaintShortBow},
     {"weapons/guard_spear", PaintGuardSpear},
+    {"items/wooden_rod", PaintWoodenRod},
+    {"items/copper_rod", PaintCopperRod},
+    {"items/steel_rod", PaintSteelRod},
+    {"items/mithril_rod", PaintMithrilRod},
+    {"items/magma_rod", PaintMagmaRod},
 };
 
 }  // namespace
