@@ -398,8 +398,9 @@ def bobber():
 
 
 def fishing_line():
-    m = Model(1, S, 1, {WHITE: 0xE8E8E4})
-    m.box(0, 0, 0, 1, S, 1, WHITE)
+    # One voxel: the line is drawn as a row of tiny copies, each the model's unit cell.
+    m = Model(1, 1, 1, {WHITE: 0xE8E8E4})
+    m.box(0, 0, 0, 1, 1, 1, WHITE)
     return m
 
 

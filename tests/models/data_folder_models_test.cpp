@@ -158,6 +158,18 @@ TEST(DataFolderModels, CaveEffectsFillTheirBlockAtSixteenVoxelsAndTheFlareBurns)
     }
 }
 
+// The line is drawn as a row of tiny copies of the model's unit cell: a longer model would
+// stick out of the line past the rod's tip.
+TEST(DataFolderModels, TheFishingLineIsOneVoxel)
+{
+    const ModelFiles files = ReadModelFiles();
+    const auto found = files.models.find("items/fishing_line");
+    ASSERT_NE(found, files.models.end());
+    EXPECT_EQ(found->second.sizeX, 1);
+    EXPECT_EQ(found->second.sizeY, 1);
+    EXPECT_EQ(found->second.sizeZ, 1);
+}
+
 TEST(DataFolderModels, EveryPieceCropPhaseAndNamedModelHasItsFile)
 {
     const ModelFiles files = ReadModelFiles();
