@@ -64,6 +64,8 @@ constexpr std::int32_t kDeepestWaterBed = kSeaLevel - 2;
 // 16 tries each (the toxic bog's water is speckled with sludge, where no swimmer goes).
 constexpr float kSpotMinRadius = 0.0f;
 constexpr float kSpotMaxRadius = 3.0f;
+// How far from the start the strong hostiles keep.
+constexpr float kStartClearance = 150.0f;
 constexpr std::int32_t kSpotCalls = 8;
 
 // The player stands straight above the middle of the site: within every species' sight (the
@@ -376,6 +378,8 @@ TEST(BiomeHabitats, EverySpeciesStaysInTheBiomesItNames)
 
     const std::array<BiomePoints, kBiomeCount> points = FindBiomePoints(generator, world.GetSpawnPoint());
 
+    const Vector3 start = world.GetSpawnPoint();
+    std::size_t keptFromStart = 0;
     std::size_t placedTotal = 0;
     for (BiomeId b = 0; b < kBiomeCount; ++b) {
         const std::string name(kBiomeNames[b]);
@@ -406,6 +410,14 @@ TEST(BiomeHabitats, EverySpeciesStaysInTheBiomesItNames)
             for (std::int32_t call = 0; call < kSpotCalls && !found; ++call) {
                 found = creatures.FindHabitatSpot(world, s, ColumnTop(world, column), kSpotMinRadius, kSpotMaxRadius,
                                                   spot);
+            }
+            // A strong hostile keeps its distance from the start, whatever the biome there.
+            const float fromStartX = static_cast<float>(column.x) - start.x;
+            const float fromStartZ = static_cast<float>(column.z) - start.z;
+            const bool nearStart = std::hypot(fromStartX, fromStartZ) < kStartClearance + kSpotMaxRadius;
+            if (!found && s.temper == game::Temper::kHostile && s.farFromStart && nearStart) {
+                ++keptFromStart;
+                continue;
             }
             EXPECT_TRUE(found) << s.id << " finds no spot in " << name << " around (" << column.x << ", "
                                << column.z << ")";
@@ -455,7 +467,7 @@ TEST(BiomeHabitats, EverySpeciesStaysInTheBiomesItNames)
     for (const CreatureSpecies& s : list) {
         for (BiomeId b = 0; b < kBiomeCount; ++b) pairings += Names(s, b) ? 1 : 0;
     }
-    EXPECT_EQ(placedTotal, pairings);
+    EXPECT_EQ(placedTotal + keptFromStart, pairings);
 }
 
 }  // namespace

@@ -229,6 +229,23 @@ TEST(ShippedBestiary, HostilesGrowStrongerRingByRing)
     }
 }
 
+// The base biomes lie around the start too: a strong hostile of theirs would meet a new
+// hero at the spawn, so it keeps its 150 blocks away from it.
+TEST(ShippedBestiary, StrongHostilesOfTheBaseBiomesKeepAwayFromTheStart)
+{
+    constexpr int kStrongestNearTheStart = 10;
+    for (const CreatureSpecies* s : Shipped().Wild()) {
+        if (s->temper != Temper::kHostile || s->stats.level <= kStrongestNearTheStart)
+            continue;
+        for (BiomeId b = 0; b < kBiomeCount; ++b) {
+            if (kRingOfBiome[b] == kEveryRing && Names(*s, b)) {
+                EXPECT_TRUE(s->farFromStart) << s->id << " (level " << s->stats.level << ") in " << BiomeName(b);
+                break;
+            }
+        }
+    }
+}
+
 TEST(ShippedBestiary, NightHuntersPacksHerdsAndLoners)
 {
     int nightHunters = 0;
