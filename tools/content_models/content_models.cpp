@@ -8,7 +8,8 @@ std::vector<ContentModel> JoinTables()
 {
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
-         {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), EffectModelTable()})
+         {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
+          EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

@@ -45,5 +45,7 @@ std::span<const ContentModel> CharacterModelTable();
 std::span<const ContentModel> BeastModelTable();
 std::span<const ContentModel> WildModelTable();
 std::span<const ContentModel> GearModelTable();
+// The crafted tools and weapons of every material tier (tier_gear_models.cpp).
+std::span<const ContentModel> TierGearModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();
