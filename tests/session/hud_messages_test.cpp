@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "render/ui_batch.h"
 
 namespace {
@@ -73,6 +76,34 @@ TEST(HudMessages, EachLineIsDrawnCentredOnItsPanelBelowTheLast)
     DrawHudMessages(list, HudMessageLayout{800.0f, 600.0f, true}, lowered);
     ASSERT_EQ(lowered.vertices.size(), 8u);
     EXPECT_FLOAT_EQ(lowered.vertices[0].y, 600.0f * 0.37f + 60.0f - 5.0f);
+}
+
+TEST(HudMessages, AMessageWiderThanTheScreenBreaksIntoLinesOnOnePanelThatFits)
+{
+    UiBatch batch;
+    const float letter = batch.MeasureText("a", 1.3f);
+    ASSERT_GT(letter, 0.0f);
+    // Forty words of four letters: far wider than a 400-pixel screen.
+    std::string text = "word";
+    for (int i = 1; i < 40; ++i) text += " word";
+    HudMessageList list;
+    PushHudMessage(list, text);
+    PushHudMessage(list, "next");
+    DrawHudMessages(list, HudMessageLayout{400.0f, 600.0f, false}, batch);
+    ASSERT_EQ(batch.vertices.size(), 8u);  // still one panel per message
+    const float left = batch.vertices[0].x;
+    float right = left;
+    float bottom = batch.vertices[0].y;
+    for (std::size_t i = 0; i < 4; ++i) {
+        right = std::max(right, batch.vertices[i].x);
+        bottom = std::max(bottom, batch.vertices[i].y);
+    }
+    EXPECT_GE(left, 0.0f);
+    EXPECT_LE(right, 400.0f);
+    const float line = batch.LineAdvance(1.0f) * 1.3f;
+    // Several lines high, and the next message starts below all of them.
+    EXPECT_GT(bottom - batch.vertices[0].y, 3.0f * line);
+    EXPECT_FLOAT_EQ(batch.vertices[4].y, bottom - 10.0f + 14.0f);
 }
 
 }  // namespace

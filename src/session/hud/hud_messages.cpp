@@ -1,7 +1,11 @@
 #include "session/hud/hud_messages.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "core/translation.h"
 #include "core/vector_math.h"
 #include "render/ui_batch.h"
 
@@ -15,11 +19,55 @@ constexpr float kPanelAbovePixels = 5.0f;
 constexpr float kPanelExtraHeightPixels = 10.0f;
 constexpr float kLineGapPixels = 14.0f;
 constexpr float kPanelAlphaShare = 0.8f;
+constexpr float kScreenMarginPixels = 24.0f;
 
 std::uint32_t WithAlpha(int r, int g, int b, float alpha)
 {
     const float clamped = std::clamp(alpha, 0.0f, 1.0f);
     return PackRgba(r, g, b, static_cast<int>(clamped * 255.0f));
+}
+
+// The shown text broken at its spaces into lines no wider than the limit, filled greedily; a
+// word wider than that stands alone on its line.
+std::vector<std::string> WrappedLines(const UiBatch& batch, std::string_view text, float limit)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+        if (!line.empty() && batch.MeasureText(candidate.c_str(), kTextScale) > limit) {
+            lines.push_back(std::move(line));
+            line.assign(word);
+        } else {
+            line = std::move(candidate);
+        }
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// One message, line by line, centred on one dimmed panel; returns the height it took. Each
+// line is a whole string, so its text ends where the view does.
+float DrawMessage(UiBatch& batch, std::span<const std::string_view> lines, float screenWidth, float y, float alpha)
+{
+    const float lineHeight = batch.LineAdvance(1.0f) * kTextScale;
+    float widest = 0.0f;
+    for (const std::string_view line : lines) widest = std::max(widest, batch.MeasureText(line.data(), kTextScale));
+    const float height = lineHeight * static_cast<float>(lines.size());
+    batch.FillRect((screenWidth - widest) * 0.5f - kPanelSidePixels, y - kPanelAbovePixels,
+                   widest + 2.0f * kPanelSidePixels, height + kPanelExtraHeightPixels,
+                   WithAlpha(12, 16, 22, kPanelAlphaShare * alpha));
+    for (const std::string_view line : lines) {
+        const float width = batch.MeasureText(line.data(), kTextScale);
+        batch.DrawText((screenWidth - width) * 0.5f, y, line.data(), WithAlpha(255, 230, 150, alpha), kTextScale);
+        y += lineHeight;
+    }
+    return height;
 }
 
 }  // namespace
@@ -47,15 +95,20 @@ float HudMessageOpacity(float remainingSeconds)
 
 void DrawHudMessages(const HudMessageList& list, const HudMessageLayout& layout, UiBatch& batch)
 {
-    const float lineHeight = batch.LineAdvance(1.0f);
     float y = layout.screenHeight * kFirstLineOfScreen + (layout.levelBannerShowing ? kLevelBannerDropPixels : 0.0f);
+    const float limit = layout.screenWidth - 2.0f * (kPanelSidePixels + kScreenMarginPixels);
     for (const HudMessage& entry : list.entries) {
         const float alpha = HudMessageOpacity(entry.remainingSeconds);
-        const float width = batch.MeasureText(entry.text.c_str(), kTextScale);
-        const float x = (layout.screenWidth - width) * 0.5f;
-        batch.FillRect(x - kPanelSidePixels, y - kPanelAbovePixels, width + 2.0f * kPanelSidePixels,
-                       lineHeight * kTextScale + kPanelExtraHeightPixels, WithAlpha(12, 16, 22, kPanelAlphaShare * alpha));
-        batch.DrawText(x, y, entry.text.c_str(), WithAlpha(255, 230, 150, alpha), kTextScale);
-        y += lineHeight * kTextScale + kLineGapPixels;
+        if (batch.MeasureText(entry.text.c_str(), kTextScale) <= limit) {
+            const std::string_view whole[] = {entry.text};
+            y += DrawMessage(batch, whole, layout.screenWidth, y, alpha) + kLineGapPixels;
+            continue;
+        }
+        // Too wide for the screen: its translation breaks into lines, each drawn as it stands.
+        const std::string shown = TranslateString(entry.text);
+        const NoTranslationScope asShown;
+        const std::vector<std::string> lines = WrappedLines(batch, shown, limit);
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        y += DrawMessage(batch, views, layout.screenWidth, y, alpha) + kLineGapPixels;
     }
 }
