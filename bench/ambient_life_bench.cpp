@@ -113,9 +113,16 @@ void BM_ThermalStepFull(benchmark::State& state)
     rules.sources.push_back({132, 12.0f, 400.0f});
     const game::FoundThermalSource source{0, 0, 64, 132, 12.0f, 400.0f};
     const auto air = [](std::int32_t, std::int32_t, std::int32_t) -> BlockId { return 0; };
-    for (std::size_t i = 0; i < kMaxThermalMotes; ++i) SpawnThermalMote(effects, source, 4.0f);
-    for (auto _ : state) UpdateThermalEffects(effects, kStep, air, {0.5f, 64.0f, 0.5f}, rules);
-    state.counters["motes"] = static_cast<double>(effects.motes.size());
+    std::size_t stepped = 0;
+    for (auto _ : state) {
+        // Topped up before each step, so every step moves the full 3000 rather than the few left.
+        state.PauseTiming();
+        while (effects.motes.size() < kMaxThermalMotes) SpawnThermalMote(effects, source, 4.0f);
+        stepped = effects.motes.size();
+        state.ResumeTiming();
+        UpdateThermalEffects(effects, kStep, air, {0.5f, 64.0f, 0.5f}, rules);
+    }
+    state.counters["motes"] = static_cast<double>(stepped);
 }
 BENCHMARK(BM_ThermalStepFull)->Unit(benchmark::kMillisecond);
 
