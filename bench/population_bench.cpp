@@ -21,7 +21,9 @@
 // the host's reserve (target: within 100 ms of loading), and the creature tick with that
 // reserve and its 64 fauna placeholders while the player walks at 8 blocks/s (targets: a
 // median of 2.5 ms and a 99th percentile of 4 ms per 1/60 s step; the population calls alone
-// are timed as the steps on which the track refreshes and the others).
+// are timed as the steps on which the track refreshes and the others); and the server's tick with
+// eight guests playing far from the host, each with a reserve of its own (target: a 99th
+// percentile of 6 ms).
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kWalkSpeed = 8.0f;
 constexpr std::int32_t kLoadedReach = 288;
 constexpr float kHour = 10.0f;
+constexpr std::uint8_t kFarGuests = 8;
+constexpr float kGuestDistance = 180.0f;  // beyond the 160 at which a guest's own track starts
 
 struct Scene {
     std::unique_ptr<World> world;
@@ -117,5 +121,37 @@ void BM_TickFullReserveWalking(benchmark::State& state)
 
 BENCHMARK(BM_ResetPopulation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickFullReserveWalking)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+
+void BM_TickWithEightFarGuests(benchmark::State& state)
+{
+    Scene& scene = SharedScene();
+    CreatureWorld creatures;
+    creatures.hour = kHour;
+    creatures.ResetPopulation(scene.species, *scene.world, scene.player);
+    std::vector<creatures::GuestPosition> guests;
+    for (std::uint8_t slot = 1; slot <= kFarGuests; ++slot) {
+        const float angle = 6.2831853f * static_cast<float>(slot) / static_cast<float>(kFarGuests);
+        const float x = scene.player.x + kGuestDistance * std::sin(angle);
+        const float z = scene.player.z + kGuestDistance * std::cos(angle);
+        const auto ground = scene.world->GetSurfaceY(static_cast<std::int32_t>(std::floor(x)),
+                                                     static_cast<std::int32_t>(std::floor(z)));
+        guests.push_back({slot, {x, static_cast<float>(ground + 1), z}});
+    }
+    std::vector<double> stepMs;
+    for (auto _ : state) {
+        const Clock::time_point before = Clock::now();
+        creatures.TrackRemotePlayers(guests, scene.species, *scene.world, scene.player, kStep);
+        creatures.Tick(kStep, *scene.world, scene.species, scene.player, kHour);
+        stepMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    }
+    state.counters["records"] = static_cast<double>(creatures.creatures.size());
+    state.counters["tracks"] = static_cast<double>(creatures.remoteTracks.size());
+    state.counters["p50_ms"] = Percentile(stepMs, 0.50);
+    state.counters["p99_ms"] = Percentile(stepMs, 0.99);
+    state.counters["ai_ran"] = creatures.aiCount;
+}
+
+BENCHMARK(BM_TickWithEightFarGuests)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
