@@ -9,7 +9,7 @@ std::vector<ContentModel> JoinTables()
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
          {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
-          EffectModelTable()})
+          TierArmourModelTable(), EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }
@@ -27,7 +27,8 @@ bool PaintContentModel(std::string_view name, VoxelModel& out)
     for (const ContentModel& row : ContentModelTable()) {
         if (row.name == name) {
             out = VoxelModel{};
-            row.paint(out);
+            if (row.paint != nullptr) row.paint(out);
+            if (row.paintVariant != nullptr) row.paintVariant(out, row.variant);
             out.palette[0] = 0;
             return true;
         }

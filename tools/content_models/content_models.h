@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "models/voxel_model.h"
 #include "models/voxel_painter.h"
@@ -13,11 +17,34 @@
 // starts with "skins/" lies in mods/skins/).
 
 using ContentModelPainter = void (*)(VoxelModel& model);
+// A painter of a family of models (a tool of any tier), given the row's own variant.
+using ContentModelVariantPainter = void (*)(VoxelModel& model, const void* variant);
 
 struct ContentModel {
     std::string_view name;
     ContentModelPainter paint = nullptr;
+    ContentModelVariantPainter paintVariant = nullptr;
+    const void* variant = nullptr;
 };
+
+// The rows of a family painted per tier, with the names they point to kept alive.
+struct VariantModelTable {
+    std::deque<std::string> names;  // a deque: adding a name never moves the others
+    std::vector<ContentModel> rows;
+
+    void Add(std::string name, ContentModelVariantPainter paint, const void* variant)
+    {
+        names.push_back(std::move(name));
+        rows.push_back({names.back(), nullptr, paint, variant});
+    }
+};
+
+// A painter of one kind for any variant record of type V.
+template <typename V, void (*Paint)(VoxelModel&, const V&)>
+void PaintVariant(VoxelModel& model, const void* variant)
+{
+    Paint(model, *static_cast<const V*>(variant));
+}
 
 // Every painted model, in writing order.
 std::span<const ContentModel> ContentModelTable();
@@ -45,7 +72,9 @@ std::span<const ContentModel> CharacterModelTable();
 std::span<const ContentModel> BeastModelTable();
 std::span<const ContentModel> WildModelTable();
 std::span<const ContentModel> GearModelTable();
-// The crafted tools and weapons of every material tier (tier_gear_models.cpp).
+// The crafted tools, weapons and armour of every material tier (tier_gear_models.cpp,
+// tier_armour_models.cpp).
 std::span<const ContentModel> TierGearModelTable();
+std::span<const ContentModel> TierArmourModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();

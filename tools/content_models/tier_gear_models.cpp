@@ -4,8 +4,6 @@
 #include <array>
 #include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "content_models.h"
 
@@ -120,8 +118,6 @@ void PaintStaff(VoxelModel& model, const TierColours& c)
     p.FillBox(2, 2, 20, 2, 2, 20, kGem);
 }
 
-using TierPainter = void (*)(VoxelModel&, const TierColours&);
-
 struct Tier {
     const char* id;
     const TierColours* colours;
@@ -137,53 +133,35 @@ constexpr Tier kTiers[] = {
 struct Kind {
     const char* folder;
     const char* id;
-    TierPainter paint;
+    ContentModelVariantPainter paint;
 };
 
-constexpr Kind kKinds[] = {
-    {"tools/", "pickaxe", PaintPickaxe}, {"tools/", "axe", PaintAxe},      {"tools/", "hoe", PaintHoe},
-    {"weapons/", "sword", PaintSword},   {"weapons/", "bow", PaintBow},    {"weapons/", "staff", PaintStaff},
+constexpr Kind kPickaxe{"tools/", "pickaxe", PaintVariant<TierColours, PaintPickaxe>};
+constexpr Kind kOtherKinds[] = {
+    {"tools/", "axe", PaintVariant<TierColours, PaintAxe>},
+    {"tools/", "hoe", PaintVariant<TierColours, PaintHoe>},
+    {"weapons/", "sword", PaintVariant<TierColours, PaintSword>},
+    {"weapons/", "bow", PaintVariant<TierColours, PaintBow>},
+    {"weapons/", "staff", PaintVariant<TierColours, PaintStaff>},
 };
 
-constexpr std::size_t kTierCount = std::size(kTiers);
-constexpr std::size_t kKindCount = std::size(kKinds);
-
-// One plain painter per tier and kind, as the model table wants.
-template <std::size_t Row>
-void PaintRow(VoxelModel& model)
+VariantModelTable BuildTable()
 {
-    kKinds[Row % kKindCount].paint(model, *kTiers[Row / kKindCount].colours);
-}
-
-template <std::size_t... Rows>
-constexpr std::array<ContentModelPainter, sizeof...(Rows)> PainterRows(std::index_sequence<Rows...>)
-{
-    return {PaintRow<Rows>...};
-}
-
-constexpr auto kPainters = PainterRows(std::make_index_sequence<kTierCount * kKindCount>{});
-
-struct TierTable {
-    std::vector<std::string> names;
-    std::vector<ContentModel> rows;
-
-    TierTable()
-    {
-        names.reserve(kPainters.size());
-        for (std::size_t row = 0; row < kPainters.size(); ++row) {
-            const Tier& tier = kTiers[row / kKindCount];
-            const Kind& kind = kKinds[row % kKindCount];
-            if (tier.builtinPickaxe && kind.paint == PaintPickaxe) continue;
-            names.push_back(std::string(kind.folder) + tier.id + "_" + kind.id);
-            rows.push_back({names.back(), kPainters[row]});
-        }
+    VariantModelTable table;
+    for (const Tier& tier : kTiers) {
+        const auto add = [&](const Kind& kind) {
+            table.Add(std::string(kind.folder) + tier.id + "_" + kind.id, kind.paint, tier.colours);
+        };
+        if (!tier.builtinPickaxe) add(kPickaxe);
+        for (const Kind& kind : kOtherKinds) add(kind);
     }
-};
+    return table;
+}
 
 }  // namespace
 
 std::span<const ContentModel> TierGearModelTable()
 {
-    static const TierTable table;
+    static const VariantModelTable table = BuildTable();
     return table.rows;
 }
