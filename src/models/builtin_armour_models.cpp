@@ -166,22 +166,18 @@ void BuildDragonWings(VoxelModel& model)
     p.FillBox(8, 0, 1, 9, 1, 1, 5);
 }
 
-void BuildIronHelmet(VoxelModel& model)
+void PaintPlateHelmet(const VoxelPainter& p)
 {
-    const VoxelPainter p = SizeBuiltinModel(model, 14, 13, 13);
-    SetIronPalette(p);
     PaintHelmetShell(p);
     p.FillBox(6, 11, 2, 7, 12, 10, 3);  // crest
-    p.FillBox(3, 4, 12, 10, 6, 12, 2);  // visor with gold eye slits
+    p.FillBox(3, 4, 12, 10, 6, 12, 2);  // visor with eye slits in the trim colour
     p.FillBox(4, 5, 12, 5, 5, 12, 4);
     p.FillBox(8, 5, 12, 9, 5, 12, 4);
     p.RecolourBox(0, 2, 12, 13, 3, 12, 4);  // brow band
 }
 
-void BuildIronChest(VoxelModel& model)
+void PaintPlateChest(const VoxelPainter& p)
 {
-    const VoxelPainter p = SizeBuiltinModel(model, 13, 8, 8);
-    SetIronPalette(p);
     p.FillBeveledBox(2, 0, 5, 10, 6, 7, 1);
     p.FillBeveledBox(3, 1, 0, 9, 6, 2, 2);
     for (const int x0 : {0, 9}) {
@@ -191,15 +187,34 @@ void BuildIronChest(VoxelModel& model)
     p.FillBox(3, 3, 7, 9, 3, 7, 4);  // belt line
 }
 
-void BuildIronBoots(VoxelModel& model)
+void PaintPlateBoot(const VoxelPainter& p)
 {
-    const VoxelPainter p = SizeBuiltinModel(model, 6, 6, 7);
-    SetIronPalette(p);
     p.FillBeveledBox(0, 0, 0, 5, 3, 6, 1);
     p.ClearBox(0, 3, 5, 5, 3, 6);
     p.FillBox(1, 3, 2, 4, 5, 4, 2);
     p.FillBox(1, 3, 5, 4, 5, 5, 1);
     p.RecolourBox(0, 0, 0, 5, 0, 6, 2);
+}
+
+void BuildIronHelmet(VoxelModel& model)
+{
+    const VoxelPainter p = SizeBuiltinModel(model, kPlateHelmetSize[0], kPlateHelmetSize[1], kPlateHelmetSize[2]);
+    SetIronPalette(p);
+    PaintPlateHelmet(p);
+}
+
+void BuildIronChest(VoxelModel& model)
+{
+    const VoxelPainter p = SizeBuiltinModel(model, kPlateChestSize[0], kPlateChestSize[1], kPlateChestSize[2]);
+    SetIronPalette(p);
+    PaintPlateChest(p);
+}
+
+void BuildIronBoots(VoxelModel& model)
+{
+    const VoxelPainter p = SizeBuiltinModel(model, kPlateBootSize[0], kPlateBootSize[1], kPlateBootSize[2]);
+    SetIronPalette(p);
+    PaintPlateBoot(p);
 }
 
 void BuildClothWings(VoxelModel& model)

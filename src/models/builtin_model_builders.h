@@ -56,6 +56,14 @@ void BuildDragonShield(VoxelModel& model);
 void BuildArchangelWings(VoxelModel& model);
 void BuildDragonWings(VoxelModel& model);
 void BuildIronHelmet(VoxelModel& model);
+// The plate shapes of the iron pieces for any palette of five: 1 main, 2 dark, 3 light, 4 trim,
+// 5 strap; each paints into a model sized as its constant says.
+inline constexpr int kPlateHelmetSize[3] = {14, 13, 13};
+inline constexpr int kPlateChestSize[3] = {13, 8, 8};
+inline constexpr int kPlateBootSize[3] = {6, 6, 7};
+void PaintPlateHelmet(const VoxelPainter& p);
+void PaintPlateChest(const VoxelPainter& p);
+void PaintPlateBoot(const VoxelPainter& p);
 void BuildIronChest(VoxelModel& model);
 void BuildIronBoots(VoxelModel& model);
 void BuildClothWings(VoxelModel& model);

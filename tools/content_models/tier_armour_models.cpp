@@ -1,12 +1,12 @@
 // The crafted armour of every material tier that the built-in table lacks: helmet, chest,
-// leg guard and boots, sized as the worn-gear fitting expects them (the helmet 14 x 13 x 13
-// over the head, the chest 13 x 8 x 8 and the leg guard 13 x 6 x 8 on the body, a boot
-// 6 x 6 x 7 on each foot). A tier changes only the colours.
+// leg guard and boots, sized as the worn-gear fitting expects them (the leg guard 13 x 6 x 8
+// on the body, the others as the built-in iron pieces). A tier changes only the colours.
 #include <array>
 #include <span>
 #include <string>
 
 #include "content_models.h"
+#include "models/builtin_model_builders.h"
 
 namespace {
 
@@ -36,31 +36,20 @@ VoxelPainter Start(VoxelModel& model, int x, int y, int z, const ArmourColours& 
     return p;
 }
 
-// An open shell over the head with a crest, a brow band and a visor with eye slits.
+// Helmet, chest and boots: the built-in iron pieces' shapes in the tier's colours.
 void PaintHelmet(VoxelModel& model, const ArmourColours& c)
 {
-    const VoxelPainter p = Start(model, 14, 13, 13, c);
-    p.FillBeveledBox(0, 1, 0, 13, 11, 12, kMain);
-    p.ClearOutline(0, 11, 0, 13, 12);
-    p.ClearBox(1, 0, 1, 12, 10, 11);
-    p.FillBox(6, 11, 2, 7, 12, 10, kLight);
-    p.RecolourBox(0, 2, 12, 13, 3, 12, kTrim);
-    p.FillBox(3, 4, 12, 10, 6, 12, kDark);
-    p.FillBox(4, 5, 12, 5, 5, 12, kTrim);
-    p.FillBox(8, 5, 12, 9, 5, 12, kTrim);
+    PaintPlateHelmet(Start(model, kPlateHelmetSize[0], kPlateHelmetSize[1], kPlateHelmetSize[2], c));
 }
 
-// A breastplate and back plate with shoulder guards and a belt line.
 void PaintChest(VoxelModel& model, const ArmourColours& c)
 {
-    const VoxelPainter p = Start(model, 13, 8, 8, c);
-    p.FillBeveledBox(2, 0, 5, 10, 6, 7, kMain);
-    p.FillBeveledBox(3, 1, 0, 9, 6, 2, kDark);
-    for (const int x0 : {0, 9}) {
-        p.FillBeveledBox(x0, 4, 1, x0 + 3, 7, 6, kMain);
-        p.FillBox(x0, 7, 2, x0 + 3, 7, 5, kLight);
-    }
-    p.FillBox(3, 3, 7, 9, 3, 7, kTrim);
+    PaintPlateChest(Start(model, kPlateChestSize[0], kPlateChestSize[1], kPlateChestSize[2], c));
+}
+
+void PaintBoot(VoxelModel& model, const ArmourColours& c)
+{
+    PaintPlateBoot(Start(model, kPlateBootSize[0], kPlateBootSize[1], kPlateBootSize[2], c));
 }
 
 // A belt with plates hanging over the hips, front and back, open between the legs.
@@ -76,18 +65,6 @@ void PaintLegGuard(VoxelModel& model, const ArmourColours& c)
         p.FillBox(x0 == 0 ? 0 : 12, 0, 1, x0 == 0 ? 0 : 12, 3, 6, kDark);
     }
     p.RecolourBox(0, 0, 0, 12, 0, 7, kDark);
-}
-
-// A boot with a turned-up cuff and a darker sole.
-void PaintBoot(VoxelModel& model, const ArmourColours& c)
-{
-    const VoxelPainter p = Start(model, 6, 6, 7, c);
-    p.FillBeveledBox(0, 0, 0, 5, 3, 6, kMain);
-    p.ClearBox(0, 3, 5, 5, 3, 6);
-    p.FillBox(1, 3, 2, 4, 5, 4, kDark);
-    p.FillBox(1, 3, 5, 4, 5, 5, kMain);
-    p.RecolourBox(1, 5, 2, 4, 5, 4, kLight);
-    p.RecolourBox(0, 0, 0, 5, 0, 6, kStrap);
 }
 
 struct ArmourTier {
