@@ -6,7 +6,9 @@
 
 #include "kill_fixture.h"
 #include "rules/difficulty.h"
+#include "platform/app_window.h"
 #include "session/darkvelk/darkvelk_lock.h"
+#include "session/tools/tools_frame.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ struct DarkVelkSession : kill_testing::CombatSession {
         std::string message;
         game::ItemDefinition sap;
         sap.id = kFlaskItem;
+        // Like the shipped flask, the sap is also a food.
+        sap.isFood = true;
+        sap.heal = 35.0f;
         flask = items.Register(sap, message);
         if (withEmptyFlask) {
             game::ItemDefinition empty;
@@ -150,6 +155,37 @@ TEST(DarkVelkMoves, WithoutAnEmptyFlaskItemTheFlaskIsStillDrunk)
     fixture.PressUse();
     EXPECT_TRUE(fixture.session.character.hero.inventory.slots[0].IsEmpty());
     EXPECT_FLOAT_EQ(fixture.session.player.step.flaskElapsed, 2 * kFrame) << "drunk on the press, then two frames";
+}
+
+// The sap flask is also a food, so the eating path could take the same press: one press
+// must cost one flask, drunk by the Dark Velk move there and eaten elsewhere.
+TEST(DarkVelkMoves, OnePressOfUseCostsOneFlaskWhenTheHandsOtherUsesRunToo)
+{
+    struct Case {
+        std::uint8_t challenge;
+        bool drunkAsAFlask;
+    };
+    for (const Case& c : {Case{game::kHardChallenge, true}, Case{0, false}}) {
+        DarkVelkSession fixture;
+        GameSession& session = fixture.session;
+        platform::AppWindow window;
+        window.rightButtonDown = true;
+        session.window = &window;
+        session.rules.challenge.challenge = c.challenge;
+        session.player.playerCombat.maxHealth = 100.0f;
+        session.player.playerCombat.health = 10.0f;
+        fixture.HoldFlasks(2);
+
+        DarkVelkKeys use;
+        use.useHeld = true;
+        RunDarkVelkMoves(session, use, kFrame);
+        RunToolsAndFishing(session);
+
+        const game::Inventory& inventory = session.character.hero.inventory;
+        EXPECT_EQ(inventory.slots[0].count, 1) << int(c.challenge);
+        EXPECT_EQ(inventory.CountPlain(fixture.emptyFlask), c.drunkAsAFlask ? 1u : 0u) << int(c.challenge);
+        EXPECT_EQ(session.player.step.flaskElapsed < kFlaskDrinkSeconds, c.drunkAsAFlask) << int(c.challenge);
+    }
 }
 
 TEST(DarkVelkMoves, TheUseKeyOpensTheParryWindowOncePerPressAndItClosesByTheFrame)

@@ -98,11 +98,7 @@ void RunUseKey(GameSession& session, const DarkVelkKeys& keys, float frameSecond
     SessionDarkVelk& moves = session.darkVelk;
     SessionHits& hits = session.hits;
     if (keys.useHeld && !moves.useWasHeld) {
-        const game::Inventory& inventory = session.character.hero.inventory;
-        const std::uint32_t slot = std::min(inventory.selectedSlot, game::kHotbarSlots - 1);
-        const std::uint16_t flask = session.items != nullptr ? session.items->FindByName(kFlaskItem) : game::kNoItem;
-        const game::ItemStack& held = inventory.slots[slot];
-        if (flask != game::kNoItem && !held.IsEmpty() && held.item == flask) {
+        if (UseDrinksHeldFlask(session)) {
             const PlayerStepState& step = session.player.step;
             if (step.flaskElapsed >= kFlaskDrinkSeconds && step.rollElapsed >= kRollSeconds)
                 DrinkFlask(session);
@@ -145,6 +141,15 @@ void GiveStarterFlasks(GameSession& session)
 }
 
 }  // namespace
+
+bool UseDrinksHeldFlask(const GameSession& session)
+{
+    if (session.rules.challenge.challenge != game::kHardChallenge || session.items == nullptr) return false;
+    const std::uint16_t flask = session.items->FindByName(kFlaskItem);
+    const game::Inventory& inventory = session.character.hero.inventory;
+    const game::ItemStack& held = inventory.slots[std::min(inventory.selectedSlot, game::kHotbarSlots - 1)];
+    return flask != game::kNoItem && !held.IsEmpty() && held.item == flask;
+}
 
 void RunDarkVelkMoves(GameSession& session, const DarkVelkKeys& keys, float frameSeconds)
 {

@@ -35,5 +35,9 @@ struct DarkVelkKeys {
 
 void RunDarkVelkMoves(GameSession& session, const DarkVelkKeys& keys, float frameSeconds);
 
+// Whether a press of use drinks the sap flask in the hand: in a Dark Velk world that press
+// is the flask move's, so the hand's other uses (eating the flask too) leave it alone.
+bool UseDrinksHeldFlask(const GameSession& session);
+
 // Reads the keys from the window and runs the moves; nothing without a window.
 void RunSessionDarkVelk(GameSession& session);

@@ -19,6 +19,7 @@
 #include "saves/settings.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/combat/player_experience.h"
+#include "session/darkvelk/darkvelk_moves.h"
 #include "session/drawing/character_frame.h"
 #include "session/game_session.h"
 #include "session/gameplay/vehicles/rail_track.h"
@@ -178,6 +179,7 @@ void RunEatingAnimation(GameSession& session)
 // The first use that applies takes the press.
 void RunUsePress(GameSession& session)
 {
+    if (UseDrinksHeldFlask(session)) return;
     const game::ItemDefinition* held = HeldItem(session);
     const Vector3 eye = EyePosition(session.player.playerBody);
     ToolWorld tools = ToolWorldOf(session);
