@@ -1,6 +1,7 @@
 // The texts of the use key's chain and the farming links, each with its English.
 #include <gtest/gtest.h>
 
+#include "session/tools/tool_hints.h"
 #include "support/english_expectation.h"
 #include "use_fixture.h"
 
@@ -24,6 +25,25 @@ TEST_F(UseTextsInEnglish, EveryHintVerbAndNotice)
           "Ahí no prende: hace falta aire o hierba delante",
           "Aquí el fuego no prende (pueblos, ciudades, estructuras y mazmorras)", "No cabe ahí"}) {
         ExpectEnglish(text);
+    }
+}
+
+// The line under the crosshair joins the key and the verb; it is drawn through the translator.
+TEST_F(UseTextsInEnglish, TheLookAtHintLineShowsInEnglish)
+{
+    struct Case {
+        bool seated;
+        const char* verb;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, "recuperar tus cosas", "E recover your things"},
+                          Case{false, "hacer una ofrenda", "E make an offering"},
+                          Case{true, "abrir", "E or move: stand up"}}) {
+        HintFacts facts;
+        facts.seated = c.seated;
+        facts.useVerb = c.verb;
+        facts.placeKey = "E";
+        EXPECT_EQ(TranslateString(SituationHint(facts)), c.shown) << c.verb;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "session/tools/tool_hints.h"
 
+#include "core/translation.h"
+
 namespace {
 
 constexpr float kHintDropWithoutName = 22.0f;
@@ -11,7 +13,8 @@ constexpr float kHintBelowCrop = 6.0f;
 std::string SituationHint(const HintFacts& facts)
 {
     if (facts.seated) return facts.placeKey + " o moverse: levantarse";
-    if (!facts.useVerb.empty()) return facts.placeKey + " " + facts.useVerb;
+    // The verb is translated on its own: the joined line has no entry of its own.
+    if (!facts.useVerb.empty()) return facts.placeKey + " " + TranslateString(facts.useVerb);
     return {};
 }
 
