@@ -5,7 +5,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/generation_access.h"
 
-class WorldGenerator;
+struct WorldGenerator;
 
 // Writes the part of a dungeon plan that falls into one 32 by 32 column: room,
 // corridor and shaft shells and insides, mine timbering and rails, arches, boxes,

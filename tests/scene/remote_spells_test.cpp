@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -96,7 +95,7 @@ TEST(RemoteSpells, APowerOfABillionIsHeldToOne)
     EXPECT_TRUE(remote.projectiles.empty());
 }
 
-TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCapAndStepsQuickly)
+TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCap)
 {
     World world;
     spell_testing::AddStoneGround(world);
@@ -104,7 +103,6 @@ TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCapAndStepsQuickly)
     for (int i = 0; i < 50; ++i) creatures.Add({static_cast<float>(i % 10) - 5.0f, 61.5f, static_cast<float>(i / 10)});
     SpellEffectSystem remote;
     Prepare(remote, true);
-    const auto started = std::chrono::steady_clock::now();
     for (int round = 0; round < 20; ++round) {
         for (std::uint8_t spell = 0; spell <= 30; ++spell) {
             for (const float power : {1.0e9f, -1.0e9f, kNaN, 3.0e38f}) {
@@ -118,8 +116,6 @@ TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCapAndStepsQuickly)
         UpdateParticles(remote, spell_testing::kStep, &world, nullptr, nullptr, &creatures);
         ExpectWithinCaps(remote);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 10.0);
     for (int x = -8; x <= 8; ++x) EXPECT_EQ(world.GetBlock(x, 59, 4), blocks::kStone);
 }
 

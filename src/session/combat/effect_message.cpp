@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "content/spell_names.h"
-#include "net/combat_sends.h"
 
 namespace {
 
@@ -64,14 +63,4 @@ std::optional<EffectMessage> DecodeEffectMessage(std::span<const std::uint8_t> b
     message.power = std::clamp(floats[9], 0.0f, 1.0f);
     message.parameter = floats[10];
     return message;
-}
-
-void SendEffectMessage(LanSession& lan, std::uint8_t ownSlot, EffectKind kind, std::uint8_t spell,
-                       const Vector3& first, const Vector3& second, const Vector3& third, float power,
-                       float parameter)
-{
-    if (lan.Role() == kLanRoleNone) return;
-    const EffectMessage message{ownSlot, kind, spell, first, second, third, power, parameter};
-    const std::array<std::uint8_t, kEffectMessageBytes> bytes = EncodeEffectMessage(message);
-    LanSendCombatDatagram(lan, bytes);
 }
