@@ -9,7 +9,7 @@ std::vector<ContentModel> JoinTables()
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
          {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
-          TierArmourModelTable(), EffectModelTable()})
+          TierArmourModelTable(), ItemModelTable(), EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

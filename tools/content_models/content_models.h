@@ -76,5 +76,7 @@ std::span<const ContentModel> GearModelTable();
 // tier_armour_models.cpp).
 std::span<const ContentModel> TierGearModelTable();
 std::span<const ContentModel> TierArmourModelTable();
+// The potions, fish, baits, buckets and other carried things (item_models.cpp).
+std::span<const ContentModel> ItemModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();
