@@ -9,7 +9,7 @@ std::vector<ContentModel> JoinTables()
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
          {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
-          TierArmourModelTable(), ItemModelTable(), EffectModelTable()})
+          TierArmourModelTable(), ItemModelTable(), WornItemModelTable(), EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

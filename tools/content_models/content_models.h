@@ -76,7 +76,9 @@ std::span<const ContentModel> GearModelTable();
 // tier_armour_models.cpp).
 std::span<const ContentModel> TierGearModelTable();
 std::span<const ContentModel> TierArmourModelTable();
-// The potions, fish, baits, buckets and other carried things (item_models.cpp).
+// The potions, fish, baits, buckets and other carried things (item_models.cpp), and the worn
+// backpacks, pouches, pendant, rings, lamp and mask (worn_item_models.cpp).
 std::span<const ContentModel> ItemModelTable();
+std::span<const ContentModel> WornItemModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();
