@@ -9,7 +9,8 @@ std::vector<ContentModel> JoinTables()
     std::vector<ContentModel> rows;
     for (const std::span<const ContentModel> table :
          {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
-          TierArmourModelTable(), ItemModelTable(), WornItemModelTable(), EffectModelTable()})
+          TierArmourModelTable(), ItemModelTable(), WornItemModelTable(), FoodModelTable(),
+          EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

@@ -80,5 +80,7 @@ std::span<const ContentModel> TierArmourModelTable();
 // backpacks, pouches, pendant, rings, lamp and mask (worn_item_models.cpp).
 std::span<const ContentModel> ItemModelTable();
 std::span<const ContentModel> WornItemModelTable();
+// The foods, picked crops and seed packets (food_models.cpp).
+std::span<const ContentModel> FoodModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();

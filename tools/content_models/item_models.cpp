@@ -1,7 +1,7 @@
-// The carried things that are neither tools nor gear: the potions and flasks, the fish a rod
-// brings up with its baits and junk, the buckets and the pet whistle. The hand holds a
-// plain item upright, so these stand along y; the long ones lie along z, pointing ahead.
-// The buckets are tools, held like them along z.
+// The carried things that are neither tools nor gear: the potions, flasks and bottled
+// drinks, the fish a rod brings up with its baits and junk, the buckets and the pet whistle.
+// The hand holds a plain item upright, so these stand along y; the long ones lie along z,
+// pointing ahead. The buckets are tools, held like them along z.
 #include <array>
 #include <string>
 
@@ -41,7 +41,7 @@ void PaintBottle(VoxelModel& model, const Bottle& bottle)
     p.RecolourBox(1, 3, 0, 1, 3, 0, kGlassShine);
 }
 
-constexpr std::array<Bottle, 12> kBottles{{
+constexpr std::array<Bottle, 14> kBottles{{
     {"flask_empty", BottleShape::kEmptyRound, 0, 0},
     {"flask_sap", BottleShape::kRound, 0xE89A2A, 0xB06412},
     {"healing_potion", BottleShape::kRound, 0xD8283A, 0x9A1424},
@@ -54,6 +54,8 @@ constexpr std::array<Bottle, 12> kBottles{{
     {"water_breathing_potion", BottleShape::kRound, 0x2AA8E8, 0x1A6EA0},
     {"night_eye_potion", BottleShape::kRound, 0x9A5AE8, 0x5E2EA0},
     {"vigor_elixir", BottleShape::kTall, 0xF0B830, 0xA87A18},
+    {"wine", BottleShape::kTall, 0x8A1A3A, 0x5A0E24},
+    {"berry_juice", BottleShape::kRound, 0xA83A8A, 0x6E1E5A},
 }};
 
 // Fish, held by the tail with the head up: a body of the back's colour over a paler belly,
@@ -124,7 +126,7 @@ void PaintFish(VoxelModel& model, const Fish& fish)
     p.FillBox(2, top / 2 + 1, head - 1, 2, top / 2 + 1, head - 1, kEye);
 }
 
-constexpr std::array<Fish, 21> kFish{{
+constexpr std::array<Fish, 22> kFish{{
     {"trout", FishShape::kPlain, 0x6A7A4A, 0xE8C8B0, 0xC86A5A},
     {"carp", FishShape::kPlain, 0xB8862A, 0xE8D08A, 0x9A5A1A},
     {"perch", FishShape::kPlain, 0x7A9A3A, 0xE8E0A0, 0xE8702A},
@@ -146,6 +148,7 @@ constexpr std::array<Fish, 21> kFish{{
     {"magma_eel", FishShape::kEel, 0x2A1A1A, 0xFF6A1A, 0xFFA02A},
     {"ember_carp", FishShape::kPlain, 0xC83A1A, 0xF0A05A, 0xFF7A2A},
     {"obsidian_pike", FishShape::kLong, 0x1E1A24, 0x4A4256, 0x9A5AE8},
+    {"grilled_fish", FishShape::kPlain, 0x8A5A2A, 0xC8904A, 0x5A3A1A},
 }};
 
 // Baits: a short segmented crawler with darker rings; the cricket has legs and feelers.
