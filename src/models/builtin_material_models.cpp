@@ -179,11 +179,16 @@ void BuildRope(VoxelModel& model)
     p.FillBox(7, 3, 4, 8, 3, 4, 1);  // loose end
 }
 
-void BuildIronIngot(VoxelModel& model)
+void PaintIngot(const VoxelPainter& p)
 {
-    const VoxelPainter p = SizeBuiltinModel(model, 6, 3, 10);
-    p.SetPalette({0xA8ACB4, 0xD8DCE2, 0x74787E});
     p.FillBox(0, 0, 0, 5, 1, 9, 1);
     p.RecolourBox(0, 0, 0, 5, 0, 9, 3);
     p.FillBox(1, 2, 1, 4, 2, 8, 2);
+}
+
+void BuildIronIngot(VoxelModel& model)
+{
+    const VoxelPainter p = SizeBuiltinModel(model, kIngotSize[0], kIngotSize[1], kIngotSize[2]);
+    p.SetPalette({0xA8ACB4, 0xD8DCE2, 0x74787E});
+    PaintIngot(p);
 }

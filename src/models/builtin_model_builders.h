@@ -109,3 +109,6 @@ void BuildBrownMushroom(VoxelModel& model);
 void BuildStick(VoxelModel& model);
 void BuildRope(VoxelModel& model);
 void BuildIronIngot(VoxelModel& model);
+// The ingot's shape for any palette of three: 1 main, 2 light top, 3 dark underside.
+inline constexpr int kIngotSize[3] = {6, 3, 10};
+void PaintIngot(const VoxelPainter& p);

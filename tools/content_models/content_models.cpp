@@ -10,7 +10,7 @@ std::vector<ContentModel> JoinTables()
     for (const std::span<const ContentModel> table :
          {CharacterModelTable(), BeastModelTable(), WildModelTable(), GearModelTable(), TierGearModelTable(),
           TierArmourModelTable(), ItemModelTable(), WornItemModelTable(), FoodModelTable(),
-          EffectModelTable()})
+          MaterialModelTable(), EffectModelTable()})
         rows.insert(rows.end(), table.begin(), table.end());
     return rows;
 }

@@ -82,5 +82,7 @@ std::span<const ContentModel> ItemModelTable();
 std::span<const ContentModel> WornItemModelTable();
 // The foods, picked crops and seed packets (food_models.cpp).
 std::span<const ContentModel> FoodModelTable();
+// The coins, ingots, creature parts, spirits, jewels, instruments and keys (material_models.cpp).
+std::span<const ContentModel> MaterialModelTable();
 // The liquid effects' particles and splash frames (effect_models.cpp).
 std::span<const ContentModel> EffectModelTable();
