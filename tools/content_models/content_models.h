@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -44,6 +46,14 @@ template <typename V, void (*Paint)(VoxelModel&, const V&)>
 void PaintVariant(VoxelModel& model, const void* variant)
 {
     Paint(model, *static_cast<const V*>(variant));
+}
+
+// One row per record of the list, named "items/" + the record's `item` and painted by
+// Paint with the record (the records must outlive the table).
+template <typename V, void (*Paint)(VoxelModel&, const V&), std::size_t N>
+void AddItemRows(VariantModelTable& table, const std::array<V, N>& records)
+{
+    for (const V& record : records) table.Add(std::string("items/") + record.item, PaintVariant<V, Paint>, &record);
 }
 
 // Every painted model, in writing order.

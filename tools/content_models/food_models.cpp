@@ -1,7 +1,6 @@
 // The foods, the crops as they are picked and the seed packets. Plain items stand in the
 // hand as they sit on a table, so each stands along y.
 #include <array>
-#include <string>
 
 #include "content_models.h"
 
@@ -223,11 +222,10 @@ void PaintBeer(VoxelModel& model)
 VariantModelTable BuildTable()
 {
     VariantModelTable table;
-    for (const Bowl& bowl : kBowls) table.Add(std::string("items/") + bowl.item, PaintVariant<Bowl, PaintBowl>, &bowl);
-    for (const Pie& pie : kPies) table.Add(std::string("items/") + pie.item, PaintVariant<Pie, PaintPie>, &pie);
-    for (const Lump& lump : kLumps) table.Add(std::string("items/") + lump.item, PaintVariant<Lump, PaintLump>, &lump);
-    for (const Packet& packet : kPackets)
-        table.Add(std::string("items/") + packet.item, PaintVariant<Packet, PaintPacket>, &packet);
+    AddItemRows<Bowl, PaintBowl>(table, kBowls);
+    AddItemRows<Pie, PaintPie>(table, kPies);
+    AddItemRows<Lump, PaintLump>(table, kLumps);
+    AddItemRows<Packet, PaintPacket>(table, kPackets);
     table.rows.push_back({"items/cooked_meat", PaintCookedMeat});
     table.rows.push_back({"items/roasted_mushroom", PaintRoastedMushroom});
     table.rows.push_back({"items/carrot", PaintCarrot});

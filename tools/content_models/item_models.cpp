@@ -3,7 +3,6 @@
 // The hand holds a plain item upright, so these stand along y; the long ones lie along z,
 // pointing ahead. The buckets are tools, held like them along z.
 #include <array>
-#include <string>
 
 #include "content_models.h"
 
@@ -239,10 +238,9 @@ void PaintDriftwood(VoxelModel& model)
 VariantModelTable BuildTable()
 {
     VariantModelTable table;
-    for (const Bottle& bottle : kBottles)
-        table.Add(std::string("items/") + bottle.item, PaintVariant<Bottle, PaintBottle>, &bottle);
-    for (const Fish& fish : kFish) table.Add(std::string("items/") + fish.item, PaintVariant<Fish, PaintFish>, &fish);
-    for (const Bait& bait : kBaits) table.Add(std::string("items/") + bait.item, PaintVariant<Bait, PaintBait>, &bait);
+    AddItemRows<Bottle, PaintBottle>(table, kBottles);
+    AddItemRows<Fish, PaintFish>(table, kFish);
+    AddItemRows<Bait, PaintBait>(table, kBaits);
     table.rows.push_back({"items/bucket", PaintBucket});
     table.rows.push_back({"items/water_bucket", PaintWaterBucket});
     table.rows.push_back({"items/pet_whistle", PaintPetWhistle});

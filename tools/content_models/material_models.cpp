@@ -2,7 +2,6 @@
 // creatures' parts, the elemental spirits, the jewels, and the small instruments and keys.
 // Plain items stand along y, as the hand holds them.
 #include <array>
-#include <string>
 
 #include "content_models.h"
 #include "models/builtin_model_builders.h"
@@ -208,14 +207,11 @@ constexpr std::array<Dial, 4> kDials{{
 VariantModelTable BuildTable()
 {
     VariantModelTable table;
-    for (const Ingot& ingot : kIngots)
-        table.Add(std::string("items/") + ingot.item, PaintVariant<Ingot, PaintMetalIngot>, &ingot);
-    for (const Coin& coin : kCoins) table.Add(std::string("items/") + coin.item, PaintVariant<Coin, PaintCoins>, &coin);
-    for (const Spirit& spirit : kSpirits)
-        table.Add(std::string("items/") + spirit.item, PaintVariant<Spirit, PaintSpirit>, &spirit);
-    for (const Jewel& jewel : kJewels)
-        table.Add(std::string("items/") + jewel.item, PaintVariant<Jewel, PaintJewel>, &jewel);
-    for (const Dial& dial : kDials) table.Add(std::string("items/") + dial.item, PaintVariant<Dial, PaintDial>, &dial);
+    AddItemRows<Ingot, PaintMetalIngot>(table, kIngots);
+    AddItemRows<Coin, PaintCoins>(table, kCoins);
+    AddItemRows<Spirit, PaintSpirit>(table, kSpirits);
+    AddItemRows<Jewel, PaintJewel>(table, kJewels);
+    AddItemRows<Dial, PaintDial>(table, kDials);
     table.rows.push_back({"items/wood_velk", PaintWoodVelk});
     table.rows.push_back({"items/feather", PaintFeather});
     table.rows.push_back({"items/scale", PaintScale});

@@ -124,11 +124,9 @@ void PaintDivingMask(VoxelModel& model)
 VariantModelTable BuildTable()
 {
     VariantModelTable table;
-    for (const Pack& pack : kBackpacks)
-        table.Add(std::string("items/") + pack.item, PaintVariant<Pack, PaintBackpack>, &pack);
-    for (const Pack& pouch : kPouches)
-        table.Add(std::string("items/") + pouch.item, PaintVariant<Pack, PaintPouch>, &pouch);
-    for (const Ring& ring : kRings) table.Add(std::string("items/") + ring.item, PaintVariant<Ring, PaintRing>, &ring);
+    AddItemRows<Pack, PaintBackpack>(table, kBackpacks);
+    AddItemRows<Pack, PaintPouch>(table, kPouches);
+    AddItemRows<Ring, PaintRing>(table, kRings);
     table.rows.push_back({"items/winter_vigor_pendant", PaintPendant});
     table.rows.push_back({"armor/miner_lamp", PaintMinerLamp});
     table.rows.push_back({"armor/diving_mask", PaintDivingMask});
