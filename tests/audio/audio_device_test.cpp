@@ -11,6 +11,7 @@
 #include "audio/audio_engine.h"
 #include "core/log.h"
 #include "support/child_process.h"
+#include "support/environment_value.h"
 
 // The engine on a real SDL device: the dummy driver in tests, none at all when the driver
 // cannot start.
@@ -26,6 +27,8 @@ int CountLogLines(const std::string& part)
 
 TEST(AudioDevice, InitializeWithNoFilesMakesEverySoundAndTheTaskTheTenFullTracks)
 {
+    // SDL's dummy driver needs no sound card: the test does not depend on the machine's.
+    const testing_support::EnvironmentValue driver("SDL_AUDIODRIVER", "dummy");
     const int before = CountLogLines("Música: ");
     auto engine = std::make_unique<AudioEngine>();
     ASSERT_TRUE(engine->Initialize(""));

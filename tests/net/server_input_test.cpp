@@ -97,11 +97,17 @@ TEST(ServerInput, TheConsoleReaderCountsEveryLineButQueuesOnlyTheNonBlankOnes)
 TEST(ServerInput, WaitingForEnterEndsOnALineTheReaderReadsOnTheEndOfInputOrOnClose)
 {
     {
-        // Enter alone, read by the reader thread while the main thread waits.
+        // Enter alone, read by the reader thread while the main thread waits. The reader
+        // starts only once the wait has taken its starting count (the first poll runs under
+        // the queue's lock), so the line always comes after it, however the threads run.
         ServerInputQueue queue;
-        std::thread reader([&queue] { NoteConsoleRead(queue, std::string()); });
-        WaitForConsoleLine(queue, [] { return false; });
-        reader.join();
+        std::optional<std::thread> reader;
+        WaitForConsoleLine(queue, [&queue, &reader] {
+            if (!reader)
+                reader.emplace([&queue] { NoteConsoleRead(queue, std::string()); });
+            return false;
+        });
+        reader->join();
         EXPECT_EQ(queue.consoleLinesRead, 1u);
         EXPECT_TRUE(Drain(queue).empty());
     }
