@@ -48,7 +48,7 @@ Character PlayedHero(int index)
     hero.inventory.equipment[3].count = 1;
     hero.inventory.equipment[3].level = 7;
     for (int i = 0; i < 200; ++i)
-        hero.journal["kill:creature_" + std::to_string(i)] = static_cast<std::uint64_t>(i * 3);
+        hero.goals.journal["kill:creature_" + std::to_string(i)] = static_cast<std::uint64_t>(i * 3);
     for (int i = 0; i < 10; ++i) {
         CharacterQuest quest;
         quest.kind = "hunt";

@@ -172,7 +172,7 @@ void ReadProgress(const data::JsonValue& root, Character& hero)
             if (journal->keys[i].find(':') == std::string::npos || value.kind != data::kJsonNumber ||
                 !(value.number >= 0.0))
                 continue;
-            hero.journal[journal->keys[i]] =
+            hero.goals.journal[journal->keys[i]] =
                 static_cast<std::uint64_t>(std::trunc(std::min(value.number, kMaxJournalCounter)));
         }
     }

@@ -118,10 +118,10 @@ void WriteProgress(data::JsonTextWriter& writer, const Character& hero)
 {
     if (!hero.eaten.empty())
         WriteTextArray(writer, "eaten", hero.eaten);
-    if (!hero.journal.empty()) {
+    if (!hero.goals.journal.empty()) {
         WriteMemberKey(writer, "journal");
         data::BeginJsonObject(writer, false);
-        for (const auto& [key, count] : hero.journal)
+        for (const auto& [key, count] : hero.goals.journal)
             data::WriteJsonKeyInteger(writer, key, static_cast<std::int64_t>(count));
         data::EndJsonContainer(writer, '}');
     }

@@ -9,6 +9,7 @@
 #include "content/inventory.h"
 #include "content/item_stack.h"
 #include "core/json_value.h"
+#include "rules/goals.h"
 #include "saves/ranking_record.h"
 
 // One hero in memory, as the character file keeps it. A hero lives apart from
@@ -87,7 +88,7 @@ struct Character {
     float hiddenSeconds = 0.0f;
     std::string difficulty;
     bool fallen = false;  // died at hardcore difficulty; can no longer be played
-    std::map<std::string, std::uint64_t> journal;  // "event:target" -> counter
+    game::GoalCounters goals;  // the deeds counted by "event:target", saved as the journal
     CharacterGuide guide;
     std::vector<std::string> achievements;
     std::string title;

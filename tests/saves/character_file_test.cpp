@@ -106,7 +106,7 @@ TEST_F(CharacterFile, AHeroSavedAndReadBackIsTheSameHero)
     hero.foodBuff = "stew";
     hero.foodBuffSeconds = 30.5f;
     hero.difficulty = "hardcore";
-    hero.journal = {{"kill:wolf", 12}, {"mine:stone", 3}};
+    hero.goals.journal = {{"kill:wolf", 12}, {"mine:stone", 3}};
     hero.guide = {{"paso1"}, true};
     hero.achievements = {"primero"};
     hero.title = "Matalobos";
@@ -156,7 +156,7 @@ TEST_F(CharacterFile, AHeroSavedAndReadBackIsTheSameHero)
     EXPECT_EQ(read.healthRatio, 0.5f);
     EXPECT_EQ(read.manaRatio, -1.0f);
     EXPECT_EQ(read.foodBuffSeconds, 30.5f);
-    EXPECT_EQ(read.journal, hero.journal);
+    EXPECT_EQ(read.goals.journal, hero.goals.journal);
     EXPECT_TRUE(read.guide.hidden);
     ASSERT_EQ(read.quests.size(), 1u);
     EXPECT_EQ(read.quests[0].count, 5u);
@@ -353,8 +353,8 @@ TEST_F(CharacterFile, MembersTakeTheirRangesAndDefaults)
     EXPECT_EQ(hero.hideArmor, 15);
     EXPECT_EQ(hero.potionSickness, 600.0f);
     EXPECT_EQ(hero.evoTiers, std::vector<std::string>{"a"});
-    const std::map<std::string, std::uint64_t> journal = {{"big:y", 18446744073709549568ull}, {"kill:wolf", 2}};
-    EXPECT_EQ(hero.journal, journal);
+    const std::map<std::string, std::uint64_t, std::less<>> journal = {{"big:y", 18446744073709549568ull}, {"kill:wolf", 2}};
+    EXPECT_EQ(hero.goals.journal, journal);
     ASSERT_EQ(hero.quests.size(), 1u);
     EXPECT_EQ(hero.quests[0].count, 1u);
     EXPECT_EQ(hero.quests[0].level, 100000);

@@ -13,7 +13,9 @@
 #include "platform/key_codes.h"
 #include "session/app_context.h"
 #include "session/game_session.h"
+#include "render/menu_list.h"
 #include "session/hud/hud_messages.h"
+#include "session/panels/pause_menu.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -120,6 +122,35 @@ TEST(FrameLoop, TheServersSaveAndStopOrdersRunInTheFrame)
     EXPECT_TRUE(session.flow.leaveRequested);
     std::string left;
     EXPECT_FALSE(TakeServerConsoleLine(left));
+}
+
+}  // namespace
+
+namespace {
+
+// Alt-tabbing out of a solo game opens the pause menu as Esc would, on its first entry,
+// and the world's events are decided around the player in every mode.
+TEST(FrameLoop, LosingTheFocusPausesOnTheFirstEntryAndEventsFollowThePlayer)
+{
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    platform::AppWindow window;
+    session.window = &window;
+    PrepareFrameLoop(session);
+    session.player.playerBody.position = {40.0f, 71.0f, -12.0f};
+    BuildPauseMenu(session);
+    SelectMenuEntry(session.menus.pauseMenu, 3);
+    RunFrame(session);
+    EXPECT_FALSE(session.panels.pauseMenuOpen);
+    EXPECT_TRUE(session.server.eventFocusValid);
+    EXPECT_EQ(session.server.eventFocus.x, 40.0f);
+
+    window.focused = false;
+    RunFrame(session);
+    EXPECT_TRUE(session.panels.pauseMenuOpen);
+    EXPECT_TRUE(session.panels.pausedByFocusLoss);
+    EXPECT_EQ(session.menus.pauseMenu.selection, 0);
 }
 
 }  // namespace

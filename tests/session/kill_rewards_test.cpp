@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
+#include "rules/goals.h"
 #include "session/combat/kill_event_message.h"
 #include "session/combat/kill_records.h"
 
@@ -144,6 +145,29 @@ TEST(KillRewards, ThePetTakesItsShareAndAnnouncesItsLevel)
     EXPECT_EQ(petXp, xp / 2);
     ASSERT_FALSE(session.panels.hudMessages.entries.empty());
     EXPECT_EQ(session.panels.hudMessages.entries.back().text, "Lobo sube al nivel 4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KillRewards, AKillIsCountedInTheHerosJournalForTheGoalsThatReadIt)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kBandit, 1));
+    session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kBandit, 1));
+    RunSessionKillRewards(session);
+    const game::GoalCounters& goals = session.character.hero.goals;
+    const std::string bandit = fixture.models.creatureDefinitions[kill_testing::kBandit].id;
+    EXPECT_EQ(game::GoalCounter(goals, "kill", bandit), 2u);
+    EXPECT_EQ(game::GoalCounter(goals, "kill", "*"), 2u);
+    EXPECT_GE(goals.changes, 2u) << "the loop re-checks goals after a count";
+    game::Goal goal;
+    goal.event = "kill";
+    goal.targets = {bandit};
+    goal.count = 2;
+    EXPECT_TRUE(game::IsGoalComplete(goals, goal));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(PlayerExperience, AnAwardOfNothingTouchesNothing)
     GrantPlayerXp(session, 0);
     EXPECT_EQ(session.hud.xpGainTimer, 0.0f);
     EXPECT_EQ(session.combat.xpEarned, 0u);
-    EXPECT_TRUE(session.character.hero.journal.empty());
-    EXPECT_EQ(session.combat.goalChanges, 0u);
+    EXPECT_TRUE(session.character.hero.goals.journal.empty());
+    EXPECT_EQ(session.character.hero.goals.changes, 0u);
 }
 
 TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
@@ -55,8 +55,8 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     EXPECT_EQ(session.character.state.experienceCurve.xp, 1u);
     EXPECT_EQ(session.character.hero.level, 3) << "the hero record follows";
     EXPECT_EQ(session.character.hero.highestLevel, 3);
-    EXPECT_EQ(session.character.hero.journal["level:player"], 3u);
-    EXPECT_EQ(session.combat.goalChanges, 1u);
+    EXPECT_EQ(session.character.hero.goals.journal["level:player"], 3u);
+    EXPECT_EQ(session.character.hero.goals.changes, 1u);
     EXPECT_EQ(rings, 1);
     EXPECT_EQ(sounds, 1);
     EXPECT_GT(session.hud.levelUpTimer, 0.0f);
@@ -64,7 +64,7 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
 
     GrantPlayerXp(session, 1);
     EXPECT_EQ(rings, 1) << "no level, no ring";
-    EXPECT_EQ(session.combat.goalChanges, 1u) << "the level counter did not move";
+    EXPECT_EQ(session.character.hero.goals.changes, 1u) << "the level counter did not move";
 }
 
 TEST(PlayerExperience, ADeadPlayerKeepsHisStatsWhenHeLevels)

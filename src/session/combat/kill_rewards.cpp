@@ -14,6 +14,7 @@
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/progression/session_goals.h"
 #include "session/use/use_seams.h"
 
 namespace {

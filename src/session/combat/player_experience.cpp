@@ -38,11 +38,11 @@ float RaceXpBonus(const GameSession& session)
 // The level reached so far as the goal counters keep it.
 void RaiseLevelCounter(GameSession& session, std::int32_t level)
 {
-    std::uint64_t& counter = session.character.hero.journal[kPlayerLevelCounter];
+    std::uint64_t& counter = session.character.hero.goals.journal[kPlayerLevelCounter];
     const std::uint64_t reached = static_cast<std::uint64_t>(std::max(level, 0));
     if (counter < reached) {
         counter = reached;
-        ++session.combat.goalChanges;
+        ++session.character.hero.goals.changes;
     }
 }
 

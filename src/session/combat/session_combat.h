@@ -72,6 +72,5 @@ struct SessionCombat {
 
     float manaMessageCooldown = 0.0f;  // "Sin maná suficiente" waits this long to show again
     std::uint64_t xpEarned = 0;        // in this session
-    std::uint32_t goalChanges = 0;     // goal counters changed by kills and levels
     CombatHooks hooks;
 };

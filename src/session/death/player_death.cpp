@@ -18,6 +18,7 @@
 #include "session/death/graves.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/progression/session_goals.h"
 #include "session/saving/save_session.h"
 #include "session/use/use_seams.h"
 #include "session/world_objects/ground_drops.h"

@@ -18,6 +18,7 @@
 #include "session/frame/window_title.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/panels/pause_menu.h"
 #include "session/server/server_orders.h"
 #include "session/upkeep/death_screen_input.h"
 
@@ -84,9 +85,9 @@ void UpdateFocus(GameSession& session)
         panels.pausedByFocusLoss = false;
     if (!focused && panels.wasFocused && !Networked(session) && !panels.pauseMenuOpen &&
         !session.player.playerDead && !DedicatedServer(session)) {
-        panels.pauseMenuOpen = true;
+        // Opened as Esc opens it: the first entry selected and the input reset.
+        OpenPauseMenu(session);
         panels.pausedByFocusLoss = true;
-        session.window->ResetInput();
     }
     panels.wasFocused = focused;
 }
@@ -123,10 +124,11 @@ void AdvanceClock(GameSession& session)
 // step (which every instance runs), then the stop when its console closed.
 void RunServerDuties(GameSession& session)
 {
+    // World events are decided around the local player unless the server moves the focus.
+    session.server.eventFocus = session.player.playerBody.position;
+    session.server.eventFocusValid = true;
     const bool server = DedicatedServer(session);
     if (server) {
-        session.server.eventFocus = session.player.playerBody.position;
-        session.server.eventFocusValid = true;
         RunServerPlayerDuties(session);
         RunServerOrders(session);
     }

@@ -59,21 +59,22 @@ void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(sessi
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-// The panel keys, then (once built) guards, menhirs, the stall and station ranges, then
-// the view, the wheel and the developer keys, then the hand, the use chain, the Dark Velk
-// moves and the stall.
+// Typing and the Esc chain, the panel keys with the view, the wheel and the developer
+// keys, then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which
+// may each take a key before the hand: tools, fishing, weapons and mining, then the pet's
+// keys and last the use chain of the world's pieces and the held item.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
     RunTypingAndEscChain(session);
     RunPanelKeys(session);
-    RunInventoryPanel(session);
-    RunSculptForge(session);
     RunViewWheelAndDeveloperKeys(session);
-    RunHandActions(session);
-    RunUseChain(session);
-    RunPetKeys(session);
     RunSessionDarkVelk(session);
     RunSessionStall(session);
+    RunSculptForge(session);
+    RunInventoryPanel(session);
+    RunHandActions(session);
+    RunPetKeys(session);
+    RunUseChain(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }

@@ -8,6 +8,7 @@
 #include "session/farming/session_farming.h"
 #include "session/game_session.h"
 #include "session/input/block_placing.h"
+#include "session/progression/session_goals.h"
 #include "session/use/use_messages.h"
 #include "session/use/use_seams.h"
 #include "world/body_movement.h"

@@ -13,6 +13,7 @@
 #include "session/inventory/inventory_clicks.h"
 #include "session/inventory/progression_seams.h"
 #include "session/inventory/side_panel_calls.h"
+#include "session/progression/session_goals.h"
 #include "session/use/use_seams.h"
 #include "world/container_slots.h"
 #include "world/world.h"

@@ -4,6 +4,7 @@
 
 #include "content/item_definition.h"
 #include "session/game_session.h"
+#include "session/progression/session_goals.h"
 #include "session/use/use_seams.h"
 #include "session/world_objects/ground_drops.h"
 #include "session/world_objects/session_ground_objects.h"

@@ -180,9 +180,7 @@ void BuildSessionItemBook(SessionRuleState& rules, SessionCharacter& character, 
                                 rules.problems);
     }
     const game::MerchantRules& merchants = rules.files.economy.merchants;
-    game::GoalCounters goals;
-    goals.journal.insert(character.hero.journal.begin(), character.hero.journal.end());
-    game::FitContractsToZones(character.state.contracts, merchants, goals, character.state.visitedBiomes);
+    game::FitContractsToZones(character.state.contracts, merchants, character.hero.goals, character.state.visitedBiomes);
     if (app.items != nullptr && app.recipes != nullptr && app.fishing != nullptr && app.farming != nullptr) {
         const std::vector<std::int32_t> lootLevels =
             game::LootItemLevels(app.items->Count(), species, incursions, rules.tuning.incursionGroups, merchants);

@@ -1,3 +1,4 @@
+#include "session/progression/session_goals.h"
 #include "session/tools/tools_frame.h"
 
 #include <algorithm>

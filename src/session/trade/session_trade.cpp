@@ -1,3 +1,4 @@
+#include "session/progression/session_goals.h"
 #include "session/trade/session_trade.h"
 
 #include <cmath>

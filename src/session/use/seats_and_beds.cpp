@@ -1,3 +1,4 @@
+#include "session/progression/session_goals.h"
 #include "session/use/seats_and_beds.h"
 
 #include "content/day_length.h"

@@ -43,12 +43,6 @@ void OpenFineNotice(GameSession& /*session*/, const WantedFine& /*fine*/) {}
 
 bool IsSettlementFireProtected(const GameSession& /*session*/, const Vector3i& /*cell*/) { return false; }
 
-void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/) {}
-void CountSessionGoal(GameSession& /*session*/, std::string_view /*event*/, std::string_view /*target*/,
-                      std::uint64_t /*amount*/)
-{
-}
-
 // No weather runs in the session yet: automatic and dry.
 SleepWeather CurrentSleepWeather(const GameSession& /*session*/) { return {}; }
 float WeatherPrecipitation(const GameSession& /*session*/) { return 0.0f; }

@@ -55,10 +55,6 @@ void OpenFineNotice(GameSession& session, const WantedFine& fine);
 // Cities, villages and structures keep fire out (the fire zones are not in the session yet).
 bool IsSettlementFireProtected(const GameSession& session, const Vector3i& cell);
 
-// One goal event ("use" "bed", "place" an item id ...).
-void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target);
-void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target, std::uint64_t amount);
-
 // The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
 SleepWeather CurrentSleepWeather(const GameSession& session);
 float WeatherPrecipitation(const GameSession& session);

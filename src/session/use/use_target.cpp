@@ -1,3 +1,4 @@
+#include "session/progression/session_goals.h"
 #include "session/use/use_target.h"
 
 #include <string_view>
