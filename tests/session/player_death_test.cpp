@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
 #include "session/death/graves.h"
 #include "session/death/player_revival.h"
+#include "rules/stats_loot.h"
 #include "use_fixture.h"
+#include "world/world_fixture.h"
 
 namespace {
 
@@ -331,7 +334,7 @@ TEST(PlayerDeath, TheRespawnComesBackBesideTheBedOrToTheSpawnWhenItIsGone)
     fixture.session.use.respawnPoint = {4, kGroundY + 1, 4};
     fixture.session.death.died = true;
     fixture.session.menus.death.deathNote = "x";
-    fixture.session.player.playerCombat.maxHealth = 100.0f;
+    fixture.session.rules.files.player.stats.health = 100.0f;  // the maximum at level 1
     fixture.session.player.playerCombat.health = 0.0f;
     EXPECT_TRUE(RespawnLocalPlayer(fixture.session));
     const PhysicsBody& body = fixture.session.player.playerBody;
@@ -351,6 +354,54 @@ TEST(PlayerDeath, TheRespawnComesBackBesideTheBedOrToTheSpawnWhenItIsGone)
     EXPECT_FALSE(gone.session.player.playerDead);
     EXPECT_FALSE(gone.session.use.hasRespawnPoint);
     EXPECT_TRUE(gone.Said("Tu cama ya no está: reapareces en el punto de inicio"));
+}
+
+TEST(PlayerDeath, TheRespawnFillsManaAndStaminaToTheMaximaOfTheGearWornNow)
+{
+    DeathSession fixture;
+    game::StatBlock& worn = fixture.session.progression.totals.stats;
+    worn[game::StatId::kMana] = 40.0f;
+    worn[game::StatId::kManaRegen] = 1.0f;
+    worn[game::StatId::kStamina] = 25.0f;
+    game::Vitals& vitals = fixture.session.player.step.stamina;  // as before the gear changed
+    vitals.mana = 3.0f;
+    vitals.stamina = 0.0f;
+    vitals.exhausted = true;
+    EXPECT_TRUE(RespawnLocalPlayer(fixture.session));
+    const game::VitalsRules& rules = fixture.session.rules.files.player.vitals;
+    EXPECT_FLOAT_EQ(vitals.manaMax, rules.mana + 40.0f);
+    EXPECT_FLOAT_EQ(vitals.mana, vitals.manaMax);
+    EXPECT_FLOAT_EQ(vitals.manaRegen, rules.manaRegen + 1.0f);
+    EXPECT_FLOAT_EQ(vitals.staminaMax, rules.stamina + 25.0f);
+    EXPECT_FLOAT_EQ(vitals.stamina, vitals.staminaMax);
+    EXPECT_FALSE(vitals.exhausted);
+}
+
+TEST(PlayerDeath, WithoutABedTheRespawnStandsOnTheSpawnColumnAlsoBelowZero)
+{
+    struct Case {
+        std::int32_t spawnX, spawnZ;  // the one column the spawn search accepts
+        std::int32_t columnX, columnZ;  // the world column that holds it
+    };
+    // Each lies on the search's grid of 24 around (16, 16); truncating -7.5 would give -7.
+    for (const Case c : {Case{-8, 16, -1, 0}, Case{16, -8, 0, -1}, Case{40, 16, 1, 0}}) {
+        DeathSession fixture;
+        world_testing::AddColumn(fixture.world(), c.columnX, c.columnZ, [](std::int32_t, std::int32_t y, std::int32_t) {
+            return y <= kGroundY ? blocks::kGrass : blocks::kAir;
+        });
+        auto terrain = std::make_unique<world_testing::FakeColumnSource>();
+        terrain->sample = [c](std::int32_t x, std::int32_t z) {
+            constexpr std::uint8_t kOcean = 0, kPlains = 2;
+            return x == c.spawnX && z == c.spawnZ ? TerrainSample{kGroundY, kPlains, 0.0f, 0.0f}
+                                                  : TerrainSample{40, kOcean, 0.0f, 0.0f};
+        };
+        fixture.world().generator = std::move(terrain);
+        EXPECT_TRUE(RespawnLocalPlayer(fixture.session));
+        const Vector3& at = fixture.session.player.playerBody.position;
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(c.spawnX) + 0.5f) << c.spawnX << ' ' << c.spawnZ;
+        EXPECT_FLOAT_EQ(at.y, kGroundY + 1.0f) << c.spawnX << ' ' << c.spawnZ;
+        EXPECT_FLOAT_EQ(at.z, static_cast<float>(c.spawnZ) + 0.5f) << c.spawnX << ' ' << c.spawnZ;
+    }
 }
 
 }  // namespace

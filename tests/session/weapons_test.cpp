@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "kill_fixture.h"
+#include "rules/race_traits.h"
+#include "support/temp_folder.h"
 #include "session/input/hand_frame.h"
 #include "session/input/held_item.h"
 #include "session/spells/spell_frame.h"
@@ -373,6 +376,122 @@ TEST(BowWeapon, WithoutTheBranchOneArrowFlies)
     fixture.session.weapons.hooks.fireArrow = [&arrows](const ArrowShot&) { ++arrows; };
     fixture.Frame(true, false);
     EXPECT_EQ(arrows, 1);
+}
+
+// The races as the game ships them.
+game::RaceTable& ShippedRaces()
+{
+    static game::RaceTable races = [] {
+        game::RaceTable table;
+        std::vector<std::string> problems;
+        game::LoadRaces(table, (testing_support::SourceFolder() / "mods" / "races").string(), problems);
+        EXPECT_TRUE(problems.empty());
+        return table;
+    }();
+    return races;
+}
+
+// A level-1 hero of the shipped race `race` at noon, with `healthShare` of his health.
+struct RaceSession : WeaponSession {
+    RaceSession(const char* race, float healthShare)
+    {
+        session.app.races = &ShippedRaces();
+        session.character.hero.race = race;
+        session.character.hero.level = 1;
+        session.world.clock.Advance(12.0f - session.world.clock.Hour());
+        session.player.playerCombat.maxHealth = 100.0f;
+        session.player.playerCombat.health = 100.0f * healthShare;
+    }
+
+    // The damage one use of the weapon carries against a deer straight ahead: what the
+    // blow or the shot takes off it, or what the arrow, rocket or spell leaves with.
+    float DamageOf(game::WeaponKind kind)
+    {
+        game::ItemDefinition weapon = Weapon("test_weapon", kind);
+        weapon.damage = 2.0f;
+        weapon.reach = 3.0f;
+        weapon.arc = 90.0f;
+        weapon.projectileSpeed = 30.0f;
+        weapon.primarySpell = game::SpellId::kFireball;
+        Hold(weapon);
+        const std::int32_t deer = SpawnAt(kill_testing::kDeer, {12.5f, kill_testing::kFloor + 1.0f, 10.5f});
+        Vector3 centre;
+        if (deer < 0 || !Creatures().GetEntityCentre(deer, centre)) return -1.0f;
+        const Vector3 eye = EyePosition(session.player.playerBody);
+        session.player.camera.pitch = -std::atan2(centre.y - eye.y, centre.x - eye.x);
+        const float before = Creatures().GetCombatStats(deer)->health;
+        Frame(true, false);
+        switch (kind) {
+        case game::WeaponKind::kBow:
+            return session.weapons.arrows.projectiles.empty() ? -1.0f : session.weapons.arrows.projectiles[0].damage;
+        case game::WeaponKind::kRocket: return session.weapons.lastProjectileDamage;
+        case game::WeaponKind::kStaff: return session.spells.damage[static_cast<std::size_t>(game::SpellId::kFireball)];
+        default: return before - Creatures().GetCombatStats(deer)->health;
+        }
+    }
+};
+
+TEST(WeaponValues, EveryWeaponCarriesTheRaceFactorAndTheThirstOfBattle)
+{
+    struct Case {
+        const char* race;
+        float healthShare;
+        float factor;  // over a human's hit at full health
+    };
+    const Case cases[] = {
+        {"human", 0.5f, 1.0f},             // no thirst without the trait
+        {"orc", 1.0f, 1.15f},              // the orc's damage
+        {"orc", 0.5f, 1.15f * 1.25f},      // and half his thirst of 0.5 at half health
+        {"no_such_race", 1.0f, 1.0f},      // an unknown race is neutral
+    };
+    for (const game::WeaponKind kind : {game::WeaponKind::kMelee, game::WeaponKind::kHitscan,
+                                        game::WeaponKind::kBow, game::WeaponKind::kRocket,
+                                        game::WeaponKind::kStaff}) {
+        const float human = RaceSession("human", 1.0f).DamageOf(kind);
+        ASSERT_GT(human, 0.0f) << static_cast<int>(kind);
+        for (const Case& c : cases)
+            EXPECT_NEAR(RaceSession(c.race, c.healthShare).DamageOf(kind), human * c.factor, human * 1e-4f)
+                << c.race << ' ' << c.healthShare << " kind " << static_cast<int>(kind);
+    }
+}
+
+TEST(WeaponValues, TheElvesBallisticDisciplineShortensOnlyRangedCooldowns)
+{
+    struct Case {
+        const char* race;
+        game::WeaponKind kind;
+        float cooldown;
+    };
+    const Case cases[] = {
+        {"human", game::WeaponKind::kBow, 1.0f},
+        {"elf", game::WeaponKind::kBow, 1.0f / 1.15f},
+        {"elf", game::WeaponKind::kHitscan, 1.0f / 1.15f},
+        {"elf", game::WeaponKind::kMelee, 1.0f},  // a sword is no ranged weapon
+        {"elf", game::WeaponKind::kStaff, 1.0f},
+        {"no_such_race", game::WeaponKind::kBow, 1.0f},
+    };
+    for (const Case& c : cases) {
+        RaceSession fixture(c.race, 1.0f);
+        fixture.session.player.camera.pitch = -1.0f;  // at the sky
+        game::ItemDefinition weapon = Weapon("test_weapon", c.kind);
+        weapon.cooldown = 1.0f;
+        fixture.Hold(weapon);
+        fixture.Frame(true, false);
+        ASSERT_TRUE(fixture.session.hand.struckThisFrame) << c.race;
+        EXPECT_NEAR(fixture.session.hand.attackCooldown, c.cooldown, 1e-5f)
+            << c.race << " kind " << static_cast<int>(c.kind);
+    }
+}
+
+TEST(WeaponValues, TheGearAndSkillsOfTheLastRefreshScaleTheWeapon)
+{
+    RaceSession plain("human", 1.0f);
+    const float base = plain.DamageOf(game::WeaponKind::kMelee);
+    RaceSession geared("human", 1.0f);
+    geared.session.progression.totals.stats[game::StatId::kDamage] = 0.5f;
+    geared.session.progression.skillBonuses[game::kSkillMeleeDamage] = 0.2f;
+    geared.session.progression.skillBonuses[game::kSkillRangedDamage] = 5.0f;  // not a sword's
+    EXPECT_NEAR(geared.DamageOf(game::WeaponKind::kMelee), base * 1.5f * 1.2f, base * 1e-4f);
 }
 
 TEST(WeaponValues, TheHeldFactorIsTheRarityBonusTimesTheUpgradeSteps)

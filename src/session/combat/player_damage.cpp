@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "content/combat_juice.h"
-#include "content/item_registry.h"
-#include "rules/equipment_stats.h"
 #include "rules/race_traits.h"
 #include "session/combat/session_combat.h"
 #include "session/game_session.h"
@@ -38,19 +36,17 @@ PlayerAttackFactors PlayerAttackFactorsOf(const GameSession& session)
     PlayerAttackFactors factors;
     factors.sessionDamageFactor = session.combat.damageFactor;
     if (session.app.races != nullptr) {
-        const game::RaceTraits* race = game::FindRace(*session.app.races, session.character.hero.race);
-        factors.raceDamage = race->damage;
-        factors.raceLowHealthBonus = race->traits[game::kTraitBattleThirst];
-        factors.raceNightBonus = race->traits[game::kTraitNightVigor];
-        factors.raceAttackSpeedBonus = race->traits[game::kTraitRangedCooldown];
+        // An unknown race is the neutral one: every factor 1, no traits.
+        const game::RaceTraits& race = *game::FindRace(*session.app.races, session.character.hero.race);
+        factors.raceDamage = race.damage;
+        factors.raceLowHealthBonus = race.traits[game::kTraitBattleThirst];
+        factors.raceNightBonus = race.traits[game::kTraitNightVigor];
+        factors.raceAttackSpeedBonus = race.traits[game::kTraitRangedCooldown];
     }
-    factors.skills = PlayerSkillEffects(session);
-    if (session.items != nullptr) {
-        const game::EquipmentTotals worn = game::ApplyEquipmentStats(session.character.hero.inventory, *session.items,
-                                                                     &session.rules.files.equipmentSets, nullptr);
-        factors.equipmentDamage = worn.stats[game::StatId::kDamage];
-        factors.equipmentAttackSpeed = worn.stats[game::StatId::kAttackSpeed];
-    }
+    // The skills and the worn gear as the last refresh of the player summed them.
+    factors.skills = session.progression.skillBonuses;
+    factors.equipmentDamage = session.progression.totals.stats[game::StatId::kDamage];
+    factors.equipmentAttackSpeed = session.progression.totals.stats[game::StatId::kAttackSpeed];
     factors.health = session.player.playerCombat.health;
     factors.maxHealth = session.player.playerCombat.maxHealth;
     factors.night = IsNightHour(session.world.clock.Hour());

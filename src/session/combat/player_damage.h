@@ -22,7 +22,7 @@ struct PlayerAttackFactors {
     float raceDamage = 1.0f;
     float raceLowHealthBonus = 0.0f;  // the thirst of battle
     float raceNightBonus = 0.0f;      // the night vigour
-    float raceAttackSpeedBonus = 0.0f;
+    float raceAttackSpeedBonus = 0.0f;  // the ballistic discipline of ranged attacks
     game::SkillEffects skills{};  // by skill effect; the damage slot applies to every attack
     float equipmentDamage = 0.0f;
     float equipmentAttackSpeed = 0.0f;
@@ -31,7 +31,8 @@ struct PlayerAttackFactors {
     bool night = false;
 };
 
-// The factors as the session stands: race, skill points spent, worn equipment, health, hour.
+// The factors as the session stands: the hero's race (an unknown one is neutral), the
+// skills and worn equipment of the last refresh, health and hour.
 PlayerAttackFactors PlayerAttackFactorsOf(const GameSession& session);
 
 // The skill effects of every skill tree the character spent points in.
@@ -44,7 +45,7 @@ float ConditionalDamageFactor(const PlayerAttackFactors& factors);
 // conditional factor.
 float PlayerDamage(const PlayerAttackFactors& factors, float base, std::size_t skillSlot);
 // The base cooldown over the attack speed of equipment and skills (0.1 to 2); a racial
-// attack is faster again by the race's bonus.
+// (ranged) attack is faster again by the race's bonus.
 float PlayerAttackCooldown(const PlayerAttackFactors& factors, float base, bool racial);
 
 // Damage from blocks and hazards: a dodge roll's first 0.38 s of grace does not spare

@@ -1,5 +1,6 @@
 #include "session/death/player_revival.h"
 
+#include <cmath>
 #include <optional>
 
 #include "content/furniture_catalog.h"
@@ -11,6 +12,7 @@
 #include "session/opening/loading_wait.h"
 #include "session/opening/player_placement.h"
 #include "session/opening/stand_spots.h"
+#include "session/progression/player_refresh.h"
 #include "session/step/player_respawn.h"
 #include "world/world.h"
 
@@ -82,13 +84,9 @@ bool WaitAround(GameSession& session, const Vector3& point, float from, float to
     return WaitForColumnsLoaded(context, point, from, to, kRespawnStepName);
 }
 
-void RefillVitals(GameSession& session)
-{
-    game::Vitals& vitals = session.player.step.stamina;
-    vitals.stamina = vitals.staminaMax;
-    vitals.mana = vitals.manaMax;
-    vitals.exhausted = false;
-}
+// The spawn point's block column: the floor of each coordinate, so a point at -7.5
+// stands on column -8, not on -7 beside it.
+std::int32_t ColumnOf(float coordinate) { return static_cast<std::int32_t>(std::floor(coordinate)); }
 
 }  // namespace
 
@@ -117,14 +115,16 @@ bool RespawnLocalPlayer(GameSession& session)
         const PieceFootprint footprint{piece.definition->width, piece.definition->depth, piece.definition->height};
         spot = FindStandSpotBesideFurniture(world, *piece.piece, footprint);
     } else {
-        spot = world.FindSafeSurfaceNear(static_cast<std::int32_t>(target.x), static_cast<std::int32_t>(target.z));
+        spot = world.FindSafeSurfaceNear(ColumnOf(target.x), ColumnOf(target.z));
     }
     if (!WaitAround(session, spot, kWaitEnd, 1.0f)) return false;
 
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kRespawnDefaults;
+    // The stats anew at full health; mana and stamina fill up to maxima recomputed from
+    // the rules and the gear worn now, not to what they were before the death.
+    RefreshPlayer(session, false, false);
     RespawnPlayer(session.player, spot, combatRules.respawnGrace);
-    RefillVitals(session);
     session.death.died = false;
     session.menus.death.deathNote.clear();
     session.upkeep.deathScreenTime = 0.0f;

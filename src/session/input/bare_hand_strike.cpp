@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "rules/hit_resolution.h"
-#include "rules/race_traits.h"
 #include "session/combat/combat_context.h"
+#include "session/combat/player_damage.h"
 #include "session/game_session.h"
 #include "session/step/camera_shake.h"
-#include "session/step/player_stats_refresh.h"
 #include "world/ray_pick.h"
 
 namespace {
@@ -46,25 +45,22 @@ AimedCreature FindAimedCreature(const GameSession& session, const HandAim& aim)
 
 float StrikeDamage(const GameSession& session)
 {
-    const game::CombatStats& stats = session.player.playerCombat;
-    float thirst = 0.0f;
-    float vigor = 0.0f;
-    if (session.app.races != nullptr) {
-        const game::RaceTraits* race = game::FindRace(*session.app.races, session.character.hero.race);
-        thirst = race->traits[game::kTraitBattleThirst];
-        vigor = race->traits[game::kTraitNightVigor];
-    }
-    const bool night = IsNightHour(session.world.clock.Hour());
-    return BareHandDamageFactor(stats.health, stats.maxHealth, thirst, vigor, night) * stats.damage;
+    // The player's damage already holds the race's factor and the skills; the hand adds
+    // only what health and hour make of it.
+    return ConditionalDamageFactor(PlayerAttackFactorsOf(session)) * session.player.playerCombat.damage;
 }
 
 }  // namespace
 
 float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night)
 {
-    const float share = maxHealth > 0.0f ? health / maxHealth : 1.0f;
-    const float factor = 1.0f + std::clamp(1.0f - share, 0.0f, 1.0f) * battleThirst;
-    return night ? factor * (1.0f + nightVigor) : factor;
+    PlayerAttackFactors factors;
+    factors.health = health;
+    factors.maxHealth = maxHealth;
+    factors.raceLowHealthBonus = battleThirst;
+    factors.raceNightBonus = nightVigor;
+    factors.night = night;
+    return ConditionalDamageFactor(factors);
 }
 
 bool StrikeAimedCreature(GameSession& session, const HandAim& aim)

@@ -7,6 +7,7 @@
 #include "rules/difficulty.h"
 #include "rules/race_traits.h"
 #include "rules/vitals.h"
+#include "session/combat/player_damage.h"
 #include "session/hud/hud_messages.h"
 #include "session/opening/session_character.h"
 #include "session/step/breath_probe.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kEnvironmentFlash = 0.45f;
 constexpr float kPhysicalHitFlash = 0.3f;
-constexpr float kRollShieldEnd = 0.38f;
 
 constexpr float kLavaBitePeriod = 0.5f;
 constexpr float kLavaMessagePeriod = 30.0f;
@@ -216,14 +216,7 @@ float ApplyEnvironmentDamage(SessionPlayer& player, float amount, game::DamageKi
     if (!std::isfinite(amount) || amount <= 0.0f)
         return 0.0f;
     game::CombatStats& combat = player.playerCombat;
-    const float shield = combat.graceTimer;
-    const bool rollShield = player.step.rollElapsed < kRollShieldEnd && shield > 0.0f && shield <= kRollShieldEnd;
-    if (rollShield)
-        combat.graceTimer = 0.0f;
-    const game::DamageResult result = game::TakeDamage(combat, {amount, combat.level, kind, 0.0f}, rules);
-    if (rollShield)
-        combat.graceTimer = shield;
-    return result.dealt;
+    return ApplyHazardDamageToPlayer(combat, {amount, combat.level, kind, 0.0f}, player.step.rollElapsed, rules).dealt;
 }
 
 void StepPlayerVitals(SessionPlayer& player, const VitalsContext& context)

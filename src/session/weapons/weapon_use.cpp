@@ -256,15 +256,11 @@ bool UseHeldWeapon(GameSession& session)
     }
     if (hand.attackCooldown > 0.0f) return true;
     const game::ItemDefinition weapon = *item;  // the flare and the staff may change the hand
-    if (weapon.weaponKind == game::WeaponKind::kStaff) {
-        if (!SpendMana(session, weapon.manaCost)) {
-            hand.attackCooldown = kStaffWaitSeconds;
-            return true;
-        }
-        hand.attackCooldown += WeaponCooldownFor(session, weapon.cooldown, false);
-    } else {
-        hand.attackCooldown += WeaponCooldownFor(session, weapon.cooldown, true);
+    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(session, weapon.manaCost)) {
+        hand.attackCooldown = kStaffWaitSeconds;
+        return true;
     }
+    hand.attackCooldown += WeaponCooldownFor(session, weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
     hand.struckThisFrame = true;
     switch (weapon.weaponKind) {
     case game::WeaponKind::kHitscan: FireHitscan(session, weapon, aim); break;

@@ -7,18 +7,16 @@
 #include "content/item_registry.h"
 #include "rules/equipment_upgrades.h"
 #include "rules/skill_trees.h"
+#include "session/combat/player_damage.h"
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/progression/evolution_path.h"
 
 namespace {
 
-constexpr float kMostDamageBonus = 4.0f;
-constexpr float kMostSpeedFactor = 2.0f;
-constexpr float kLeastSpeedFactor = 0.1f;
 constexpr float kArrowFanRadians = 0.14f;
 
-int SkillIndexOf(WeaponDamageKind kind)
+std::size_t SkillIndexOf(WeaponDamageKind kind)
 {
     switch (kind) {
     case WeaponDamageKind::kMelee: return game::kSkillMeleeDamage;
@@ -51,21 +49,17 @@ const game::ItemDefinition* UsableHeldItem(const GameSession& session)
 
 float WeaponDamageFor(const GameSession& session, float base, WeaponDamageKind kind)
 {
-    const game::SkillEffects& skills = session.progression.skillBonuses;
-    const float general = session.progression.totals.stats[game::StatId::kDamage] + skills[game::kSkillDamage];
-    const float bonus = std::min(kMostDamageBonus, (1.0f + skills[SkillIndexOf(kind)]) * (1.0f + general));
-    return base * session.weapons.heldWeaponFactor * session.combat.damageFactor * bonus;
+    return session.weapons.heldWeaponFactor * PlayerDamage(PlayerAttackFactorsOf(session), base, SkillIndexOf(kind));
 }
 
-float WeaponCooldownFor(const GameSession& session, float base, bool attackSpeedApplies)
+float WeaponCooldownFor(const GameSession& session, float base, bool ranged)
 {
-    const float statSpeed = session.progression.totals.stats[game::StatId::kAttackSpeed];
-    float cooldown = base / std::clamp(1.0f + statSpeed, kLeastSpeedFactor, kMostSpeedFactor);
-    if (attackSpeedApplies) {
-        const float skillSpeed = session.progression.skillBonuses[game::kSkillAttackSpeed];
-        if (1.0f + skillSpeed > 0.0f) cooldown /= 1.0f + skillSpeed;
-    }
-    return cooldown;
+    return PlayerAttackCooldown(PlayerAttackFactorsOf(session), base, ranged);
+}
+
+bool IsRangedWeapon(game::WeaponKind kind)
+{
+    return kind == game::WeaponKind::kHitscan || kind == game::WeaponKind::kRocket || kind == game::WeaponKind::kBow;
 }
 
 Vector3 ArrowDirection(const Vector3& base, std::uint32_t index)

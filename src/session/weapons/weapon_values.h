@@ -8,6 +8,7 @@ struct GameSession;
 
 namespace game {
 struct ItemDefinition;
+enum class WeaponKind : std::uint8_t;
 }
 
 // The numbers a weapon in the hand works with: its factor from rarity and upgrade, the
@@ -28,12 +29,14 @@ float HeldWeaponFactor(float rarityBonus, std::uint8_t upgradeLevel);
 // or piece of a zone above the player's (which counts as nothing held).
 const game::ItemDefinition* UsableHeldItem(const GameSession& session);
 
-// base × the held-weapon factor × the session's damage factor × min(4, (1 + the kind's
-// bonus) × (1 + the general damage bonus)).
+// The player's damage with this weapon: the held-weapon factor times what race, skills,
+// gear, health and hour make of the base, with the kind's skill bonus.
 float WeaponDamageFor(const GameSession& session, float base, WeaponDamageKind kind);
-// base / min(2, 1 + the equipment's attack speed), and also / (1 + the skills' attack
-// speed) when attack speed applies.
-float WeaponCooldownFor(const GameSession& session, float base, bool attackSpeedApplies);
+// The weapon's cooldown over the attack speed of gear and skills; a ranged weapon also
+// gets the race's ballistic discipline.
+float WeaponCooldownFor(const GameSession& session, float base, bool ranged);
+// Rifles, rocket launchers and bows: the weapons the race's attack-speed trait speeds up.
+bool IsRangedWeapon(game::WeaponKind kind);
 
 // Arrow i of a fan turns the base direction about the vertical: 0 for the first, then
 // ((i + 1) / 2) × 0.14 radians, to one side for odd i and the other for even i.
