@@ -75,8 +75,8 @@ void BM_FullHudFrame(benchmark::State& state)
     combat.chillTimer = 1;
     session.player.step.breath.air = 12;
     session.player.step.breath.maxAir = 30;
-    session.hand.mineHits = 2;
-    session.hand.mineHitsNeeded = 5;
+    session.hand.mining.hits = 2;
+    session.hand.mining.hitsNeeded = 5;
     session.rules.problems = {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete"};
     session.panels.statusText = "Guardado";
     session.panels.statusTimer = 2;

@@ -15,10 +15,11 @@ inline void LanSendDoorEvent(LanSession& /*session*/, std::int32_t /*a*/, std::i
 {
 }
 
-// A typed event with a cell and one value: 34 a crop planted (the crop index), 38 a
-// crop regrown.
+// A typed event with a cell, a 16-bit value and a byte: 34 a crop planted (the crop
+// index, byte 0), 38 a harvested crop left at its regrow stage (the crop index and the stage).
 inline constexpr std::uint8_t kLanEventCropPlanted = 34;
+inline constexpr std::uint8_t kLanEventCropReset = 38;
 inline void LanSendIntEvent(LanSession& /*session*/, std::uint8_t /*type*/, std::int32_t /*x*/, std::int32_t /*y*/,
-                            std::int32_t /*z*/, std::int32_t /*value*/)
+                            std::int32_t /*z*/, std::int32_t /*value*/, std::uint8_t /*state*/ = 0)
 {
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hand_fixture.h"
+#include "net/lan_session.h"
 #include "session/world_objects/ground_drops.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::uint32_t HitsUntilBroken(HandFixture& fixture, const HandAim& aim, const He
     HandWorld world = fixture.Hand();
     for (std::uint32_t hits = 1; hits <= 20; ++hits) {
         fixture.hand.mineCooldown = 0.0f;
-        const MiningResult result = MineAimedBlock(world, fixture.hand, aim, tool);
+        const MiningResult result = MineAimedBlock(world, fixture.hand, aim, tool).result;
         if (result == MiningResult::kBroken) return hits;
         if (result != MiningResult::kHit) return 0;
     }
@@ -59,7 +60,7 @@ TEST(MineAimedBlock, HardnessSixTakesThreeHitsWithAGradeTwoToolAndSixBareHanded)
         EXPECT_FLOAT_EQ(fixture.drops[0].x, 10.5f);
         EXPECT_FLOAT_EQ(fixture.drops[0].y, kY + 0.1f);
         EXPECT_FLOAT_EQ(fixture.drops[0].seconds, kDropLifetimeSeconds);
-        EXPECT_EQ(fixture.hand.mineHits, 0u);
+        EXPECT_EQ(fixture.hand.mining.hits, 0);
     }
 }
 
@@ -79,7 +80,7 @@ TEST(MineAimedBlock, NothingIsMinedBeyondReachFromTheEyeEvenWhenTheRayIsLonger)
         HandWorld world = fixture.Hand();
         HeldTool tool;
         tool.creative = true;
-        const MiningResult result = MineAimedBlock(world, fixture.hand, aim, tool);
+        const MiningResult result = MineAimedBlock(world, fixture.hand, aim, tool).result;
         EXPECT_EQ(result, gap < 5.5f ? MiningResult::kBroken : MiningResult::kNone);
         EXPECT_EQ(fixture.At(10, kY, 10), gap < 5.5f ? blocks::kAir : blocks::kStone);
     }
@@ -113,7 +114,7 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
         HandWorld world = fixture.Hand();
         HeldTool tool;
         tool.creative = true;
-        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, c.y, 10), tool), MiningResult::kRefused);
+        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, c.y, 10), tool).result, MiningResult::kRefused);
         EXPECT_EQ(fixture.At(10, c.y, 10), c.block);
         EXPECT_TRUE(fixture.drops.empty());
         EXPECT_EQ(fixture.Texts(), std::vector<std::string>{c.text});
@@ -122,7 +123,7 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
         // The next refusal within 3 s shows no second hint.
         fixture.hand.mineCooldown = 0.0f;
         fixture.hand.hintCooldown = 2.9f;
-        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, c.y, 10), tool), MiningResult::kRefused);
+        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, c.y, 10), tool).result, MiningResult::kRefused);
         EXPECT_EQ(fixture.messages.entries.size(), 1u);
     }
 }
@@ -135,7 +136,7 @@ TEST(MineAimedBlock, ProtectedDungeonWallsHold)
     HandWorld world = fixture.Hand();
     HeldTool tool;
     tool.creative = true;
-    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool), MiningResult::kRefused);
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kRefused);
     EXPECT_EQ(fixture.At(10, kY, 10), blocks::kStone);
     EXPECT_EQ(fixture.Texts(),
               std::vector<std::string>{"Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe"});
@@ -152,20 +153,20 @@ TEST(MineAimedBlock, AnotherCellOrAPauseRestartsTheCount)
     HandWorld world = fixture.Hand();
     auto hit = [&](std::int32_t x) {
         fixture.hand.mineCooldown = 0.0f;
-        return MineAimedBlock(world, fixture.hand, LookingDownAt(x, kY, 10), tool);
+        return MineAimedBlock(world, fixture.hand, LookingDownAt(x, kY, 10), tool).result;
     };
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(hit(12), MiningResult::kHit);
-    EXPECT_EQ(fixture.hand.mineHits, 1u);
+    EXPECT_EQ(fixture.hand.mining.hits, 1);
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(fixture.At(10, kY, 10), blocks::kStone);
 
     // Left alone longer than max(1.0, 0.3 * 1.5 + 0.25) = 1 s, the block is forgotten.
-    EXPECT_FLOAT_EQ(fixture.hand.mineIdleLimit, 1.0f);
+    EXPECT_FLOAT_EQ(fixture.hand.mining.resetSeconds, 1.0f);
     AgeHand(fixture.hand, 1.01f);
-    EXPECT_EQ(fixture.hand.mineHits, 0u);
+    EXPECT_EQ(fixture.hand.mining.hits, 0);
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(hit(10), MiningResult::kHit);
     EXPECT_EQ(hit(10), MiningResult::kBroken);
@@ -185,7 +186,7 @@ TEST(MineAimedBlock, ABrokenPieceDropsItsOwnItem)
     HandWorld world = fixture.Hand();
     HeldTool tool;
     tool.creative = true;
-    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool), MiningResult::kBroken);
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
     ASSERT_EQ(fixture.drops.size(), 1u);
     EXPECT_EQ(fixture.drops[0].stack.item, fixture.stoneItem);
     EXPECT_EQ(FindPieceAt(fixture.world.marks.pieceStore, 10, kY, 10), nullptr);
@@ -210,7 +211,7 @@ TEST(MineAimedBlock, MagmaHeldByTheLavaFlowDropsNothing)
         HandWorld world = fixture.Hand();
         HeldTool tool;
         tool.creative = true;
-        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool), MiningResult::kBroken);
+        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
         EXPECT_EQ(fixture.drops.size(), flowing ? 0u : 1u);
     }
 }
@@ -233,6 +234,38 @@ TEST(MineAimedBlock, AnAreaThreeToolFromAboveClearsTheSquareButTheChest)
         }
     EXPECT_EQ(fixture.At(10, kY - 1, 10), blocks::kStone);
     EXPECT_EQ(fixture.drops.size(), 8u);
+}
+
+// The host tells its guests of every cell the hand broke, the extra cells of an area tool
+// as well; a refused hit changes nothing and sends nothing.
+TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
+{
+    HandFixture fixture;
+    for (std::int32_t x = 9; x <= 11; ++x)
+        for (std::int32_t z = 9; z <= 11; ++z) fixture.Put(x, kY, z, blocks::kStone);
+    fixture.Put(20, kY, 20, blocks::kCrackedWall);
+    LanSession lan;
+    lan.TakeRole(kLanRoleHost, 0);
+    HandWorld world = fixture.Hand();
+    world.lan = &lan;
+    const game::ItemDefinition pick = Pick(2, 3);
+    HeldTool tool;
+    tool.item = &pick;
+    tool.creative = true;
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(20, kY, 20), tool).result, MiningResult::kRefused);
+    EXPECT_TRUE(lan.SentBlockEvents().empty());
+
+    fixture.hand.mineCooldown = 0.0f;
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
+    ASSERT_EQ(lan.SentBlockEvents().size(), 9u);
+    EXPECT_EQ((Vector3i{lan.SentBlockEvents()[0].x, lan.SentBlockEvents()[0].y, lan.SentBlockEvents()[0].z}),
+              (Vector3i{10, kY, 10}))
+        << "the struck cell first";
+    for (const SentBlockEvent& sent : lan.SentBlockEvents()) {
+        EXPECT_EQ(sent.block, blocks::kAir);
+        EXPECT_EQ(sent.blast, 0u);
+        EXPECT_EQ(fixture.At(sent.x, sent.y, sent.z), blocks::kAir);
+    }
 }
 
 // An extra cell of an area tool skips what the main hit would refuse, and leaves a
@@ -313,19 +346,11 @@ TEST(MineAimedBlock, OnlyBlocksTheWorldMadeAreReportedAsNaturalBreaks)
     HeldTool bare;
     for (const Vector3i& cell : {Vector3i{4, kY, 4}, Vector3i{6, kY, 6}}) {
         fixture.hand.mineCooldown = 0.0f;
-        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(cell.x, cell.y, cell.z), bare),
+        EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(cell.x, cell.y, cell.z), bare).result,
                   MiningResult::kBroken);
     }
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], (Vector3i{4, kY, 4}));
-}
-
-TEST(HitsToBreak, FollowsHardnessAndGrade)
-{
-    EXPECT_EQ(HitsToBreak(6.0f, 2), 3u);
-    EXPECT_EQ(HitsToBreak(6.0f, 0), 6u);
-    EXPECT_EQ(HitsToBreak(0.0f, 0), 0u);
-    EXPECT_EQ(HitsToBreak(1.0f, 6), 1u);
 }
 
 }  // namespace

@@ -103,14 +103,18 @@ TEST(MiningHitsNeeded, HardBlocksTakeHitsAndTheCountStartsOverAfterAPause)
     rules.hardness[blocks::kIronOre] = 6.0f;
     rules.hardness[blocks::kDirt] = 1.0f;
     const game::ItemDefinition grade2 = Tool(2);
+    const game::ItemDefinition grade6 = Tool(6);
+    game::ItemDefinition notATool = Tool(6);
+    notATool.mineInterval = 0.0f;  // its grade does not count
     struct Case {
         BlockId block;
         const game::ItemDefinition* tool;
         std::int32_t hits;
     };
-    const Case cases[] = {{blocks::kStone, nullptr, 3},  {blocks::kStone, &grade2, 2},
-                          {blocks::kIronOre, &grade2, 3}, {blocks::kIronOre, nullptr, 6},
-                          {blocks::kDirt, nullptr, 1},    {blocks::kAir, nullptr, 0}};
+    const Case cases[] = {{blocks::kStone, nullptr, 3},    {blocks::kStone, &grade2, 2},
+                          {blocks::kIronOre, &grade2, 3},  {blocks::kIronOre, nullptr, 6},
+                          {blocks::kIronOre, &notATool, 6}, {blocks::kDirt, nullptr, 1},
+                          {blocks::kDirt, &grade6, 1},     {blocks::kAir, nullptr, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(MiningHitsFor(c.tool, c.block, rules), c.hits) << int(c.block);
         MiningHitState state;

@@ -3,8 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "content/item_definition.h"
+#include "content/item_registry.h"
+#include "core/translation.h"
+#include "platform/key_codes.h"
+#include "rules/equipment_stats.h"
+#include "rules/xp_rules.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
+#include "session/progression/equipment_recompute.h"
+#include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -41,6 +50,18 @@ struct StandingSession {
         session.player.camera.pitch = 1.5707964f;  // straight down
         session.timing.frameDt = 0.5;
     }
+
+    // Frames of attack held until the block underfoot breaks; 0 when it holds for 20.
+    int FramesToBreak()
+    {
+        HandInput attack;
+        attack.attackHeld = true;
+        for (int frame = 1; frame <= 20; ++frame) {
+            RunHandWithInput(session, attack);
+            if (session.world.world->GetBlock(10, kY, 10) == blocks::kAir) return frame;
+        }
+        return 0;
+    }
 };
 
 TEST(HandFrame, HoldingAttackBreaksTheBlockUnderfootAndThePlaceKeyPutsTheStoneBack)
@@ -62,6 +83,114 @@ TEST(HandFrame, HoldingAttackBreaksTheBlockUnderfootAndThePlaceKeyPutsTheStoneBa
     RunBlockPlacing(session);
     EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kStone);
     EXPECT_EQ(session.character.hero.inventory.slots[0].count, 0u);
+}
+
+TEST(HandFrame, ACreativeWorldBreaksAnyBlockInOneHit)
+{
+    for (const bool creative : {false, true}) {
+        for (const float hardness : {6.0f, 100.0f}) {
+            SCOPED_TRACE(testing::Message() << "creative " << creative << ", hardness " << hardness);
+            StandingSession fixture;
+            fixture.session.world.info.creative = creative;
+            fixture.session.rules.files.world.mining.hardness[blocks::kStone] = hardness;
+            // Bare hands take one hit per point of hardness; 100 hits never come in 20 frames.
+            EXPECT_EQ(fixture.FramesToBreak(), creative ? 1 : (hardness == 6.0f ? 6 : 0));
+        }
+    }
+}
+
+// The locked gate's hint names the keys as the player has bound them; the use key reads
+// "clic derecho" only while it keeps its default button.
+TEST(HandFrame, TheLockedGateHintNamesTheBoundKeys)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t useKey;
+        std::uint8_t placeKey;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"defaults", platform::kVkRightButton, 'E', "clic derecho o E"},
+        {"place rebound", platform::kVkRightButton, 'X', "clic derecho o X"},
+        {"both rebound", platform::kVkMiddleButton, platform::kVkSpace, "Rueda (clic) o Espacio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NoTranslationScope untranslated;
+        StandingSession fixture;
+        GameSession& session = fixture.session;
+        Settings settings;
+        ResetKeyBindings(settings);
+        settings.keys[FindKeyAction("use_item")] = c.useKey;
+        settings.keys[FindKeyAction("place_block")] = c.placeKey;
+        session.settings = &settings;
+        session.world.world->SetBlock(10, kY, 10, blocks::kLockedGate, nullptr);
+        HandInput attack;
+        attack.attackHeld = true;
+        RunHandWithInput(session, attack);
+        EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kLockedGate);
+        ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
+        EXPECT_EQ(session.panels.hudMessages.entries[0].text,
+                  std::string("Una reja de calavera: la abre la llave que guarda el carcelero (") + c.keys +
+                      " con ella en la mano)");
+    }
+}
+
+// The game's own miner's helmet, worn, shortens every hit by its mining speed.
+TEST(HandFrame, AWornMinersHelmetSpeedsUpTheHits)
+{
+    const game::ItemDefinition* shipped = ShippedItemRegistry().Get(ShippedItemId("miner_lamp"));
+    ASSERT_NE(shipped, nullptr);
+    for (const bool worn : {false, true}) {
+        SCOPED_TRACE(worn);
+        StandingSession fixture;
+        GameSession& session = fixture.session;
+        std::string message;
+        const std::uint16_t helmet = fixture.items.Register(*shipped, message);
+        if (worn) {
+            session.character.hero.inventory.equipment[game::kWornHelmet].item = helmet;
+            session.character.hero.inventory.equipment[game::kWornHelmet].count = 1;
+        }
+        RecomputeEquipment(session);
+        HandInput attack;
+        attack.attackHeld = true;
+        RunHandWithInput(session, attack);
+        EXPECT_NEAR(session.hand.mineCooldown, worn ? 0.45f / 1.15f : 0.45f, 1e-5f);
+    }
+}
+
+// The broken block earns the mining experience once; hits that leave it standing and the
+// extra cells of an area tool earn nothing.
+TEST(HandFrame, BreakingABlockEarnsTheMiningExperienceOnce)
+{
+    StandingSession fixture;
+    GameSession& session = fixture.session;
+    game::XpRules xp;
+    xp.mineAmount = 7;
+    session.app.xpRules = &xp;
+    HandInput attack;
+    attack.attackHeld = true;
+    for (int frame = 0; frame < 5; ++frame) RunHandWithInput(session, attack);
+    EXPECT_EQ(session.combat.xpEarned, 0u);
+    RunHandWithInput(session, attack);
+    EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kAir);
+    EXPECT_EQ(session.combat.xpEarned, 7u);
+    EXPECT_GT(session.hud.xpGainTimer, 0.0f);
+
+    game::ItemDefinition pick;
+    pick.id = "wide_pick";
+    pick.mineInterval = 0.3f;
+    pick.area = 3;
+    pick.hasFastOn = true;
+    pick.fastOnBlocks.fill(true);
+    std::string message;
+    session.character.hero.inventory.slots[0].item = fixture.items.Register(pick, message);
+    session.character.hero.inventory.slots[0].count = 1;
+    session.world.info.creative = true;
+    RunHandWithInput(session, attack);
+    EXPECT_EQ(session.world.world->GetBlock(10, kY - 1, 10), blocks::kAir);
+    EXPECT_EQ(session.world.world->GetBlock(9, kY - 1, 11), blocks::kAir) << "the square went with it";
+    EXPECT_EQ(session.combat.xpEarned, 14u);
 }
 
 }  // namespace

@@ -269,8 +269,9 @@ void DrawSessionHud(GameSession& session)
     }
     if (!inventoryOpen) {
         DrawHotbarAndVitals(*batch, VitalsOf(session, screen), session.hud, frameSeconds);
-        DrawCrosshairAndBreaking(*batch, screen.width, screen.height, session.hand.mineHits,
-                                 session.hand.mineHitsNeeded);
+        const MiningHitState& mining = session.hand.mining;
+        DrawCrosshairAndBreaking(*batch, screen.width, screen.height, static_cast<std::uint32_t>(mining.hits),
+                                 static_cast<std::uint32_t>(mining.hitsNeeded));
         DrawToolHints(session, *batch, screen.width, screen.height);
     }
     // The capture notice is drawn with the end-of-frame screens.

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <unordered_set>
 
 #include "content/item_definition.h"
 #include "content/item_registry.h"
-#include "core/hash.h"
+#include "net/lan_session.h"
 #include "rules/mining_rules.h"
+#include "session/block_queries/mining_hits.h"
+#include "session/block_queries/piece_queries.h"
 #include "session/block_queries/site_probes.h"
+#include "session/block_queries/station_and_vein_queries.h"
 #include "session/input/block_drops.h"
+#include "session/input/crop_harvesting.h"
 #include "world/liquid_simulation.h"
+#include "world/particle_system.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
 
@@ -20,6 +23,14 @@ namespace {
 constexpr std::int32_t kBottomY = -448;
 constexpr float kBareHandInterval = 0.45f;
 constexpr float kShortestInterval = 0.05f;
+// Particle units: a refusal, a cracked wall's refusal, an extra cell, the main break.
+constexpr int kRefusalParticles = 1;
+constexpr int kCrackedWallParticles = 2;
+constexpr int kExtraCellParticles = 2;
+constexpr int kBreakParticles = 5;
+// From this hardness a hit also raises dust; the crack of the chips is scaled around 6.
+constexpr float kHeavyHardness = 8.0f;
+constexpr float kCrackHardness = 6.0f;
 
 bool IsTool(const game::ItemDefinition* item) { return item != nullptr && item->mineInterval > 0.0f; }
 
@@ -39,12 +50,34 @@ Vector3i ContainerCell(const World& world, const Vector3i& cell)
 
 bool HoldsStacks(const HandWorld& world, const Vector3i& cell)
 {
-    if (world.containers == nullptr) return false;
-    const Vector3i at = ContainerCell(world.world, cell);
-    const auto found = world.containers->find(MakeBlockPosKey(at.x, at.y, at.z));
-    if (found == world.containers->end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(),
-                       [](const game::ItemStack& stack) { return stack.item != 0xFFFF && stack.count > 0; });
+    return world.containers != nullptr && ContainerHasItems(world.world, *world.containers, cell);
+}
+
+Vector3 CentreOf(const Vector3i& cell)
+{
+    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, static_cast<float>(cell.z) + 0.5f};
+}
+
+void Burst(HandWorld& world, const Vector3i& cell, BlockId block, int amount)
+{
+    if (world.particles != nullptr) world.particles->EmitBurst(CentreOf(cell), block, amount, 1.0f);
+}
+
+// Chips out of the struck face: harder blocks crack into a second spray, the hardest raise dust.
+void BurstChips(HandWorld& world, const BlockRayHit& hit)
+{
+    if (world.particles == nullptr) return;
+    const float hardness = world.mining.hardness[hit.block];
+    const float crack = std::clamp((hardness - kCrackHardness) / kCrackHardness, -1.0f, 1.0f);
+    const Vector3 normal{static_cast<float>(hit.normal.x), static_cast<float>(hit.normal.y),
+                         static_cast<float>(hit.normal.z)};
+    world.particles->EmitImpact(hit.point, normal, hit.block, crack, hardness >= kHeavyHardness);
+}
+
+// A cell the hand broke, as the peers hear of it.
+void SendBrokenCell(HandWorld& world, const Vector3i& cell)
+{
+    if (world.lan != nullptr) LanSendBlockEvent(*world.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
 }
 
 bool IsHeldLava(const HandWorld& world, const Vector3i& cell, BlockId block)
@@ -127,45 +160,60 @@ bool IsVillagePiece(const HandWorld& world, const Vector3i& cell, BlockId block)
     return piece != nullptr && piece->serviceMark != 0;
 }
 
-// The refusals in their order; true when one held the block this frame.
-bool RefuseHit(HandWorld& world, SessionHand& hand, const HeldTool& tool, const Vector3i& cell, BlockId block)
+// A refusal's particles and hint; true, the block held.
+bool Refuse(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId block, const std::string& hint,
+            int particles = kRefusalParticles)
 {
+    Burst(world, cell, block, particles);
+    if (!hint.empty()) PushHandHint(world, hand, hint);
+    return true;
+}
+
+// The refusals before a crop is harvested; true when one held the block this frame.
+bool RefuseBeforeHarvest(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId block)
+{
+    if (GuardOfBreak(world, cell, block) == BreakGuard::kContainerHoldsStacks) {
+        return Refuse(world, hand, cell, block, "Vacíalo antes de romperlo");
+    }
+    // Holding the button on after a harvest neither tramples the farmland nor takes the
+    // next unripe crop; ripe ones are still picked.
+    const bool unripeCrop = block == blocks::kCrop && !IsCropRipeAt(world, cell);
+    if (hand.harvestLatch && (block == blocks::kFarmland || unripeCrop)) {
+        return Refuse(world, hand, cell, block, {});
+    }
+    return false;
+}
+
+// The refusals after the harvest, in their order; true when one held the block this frame.
+bool RefuseAfterHarvest(HandWorld& world, SessionHand& hand, const HeldTool& tool, const BlockRayHit& hit)
+{
+    const Vector3i& cell = hit.cell;
+    const BlockId block = hit.block;
     const BreakGuard guard = GuardOfBreak(world, cell, block);
-    if (guard == BreakGuard::kContainerHoldsStacks) {
-        PushHandHint(world, hand, "Vacíalo antes de romperlo");
-        return true;
-    }
-    if (hand.harvestLatch && (block == blocks::kFarmland || block == blocks::kCrop)) {
-        return true;
-    }
     if (IsVillagePiece(world, cell, block)) {
-        PushHandHint(world, hand, PieceName(world, cell) + " es del pueblo: no te lo puedes llevar");
-        return true;
+        return Refuse(world, hand, cell, block, PieceName(world, cell) + " es del pueblo: no te lo puedes llevar");
     }
     if (block == blocks::kCrackedWall) {
-        PushHandHint(world, hand, "La pared está agrietada: sólo cae con una explosión");
-        return true;
+        return Refuse(world, hand, cell, block, "La pared está agrietada: sólo cae con una explosión",
+                      kCrackedWallParticles);
     }
     if (block == blocks::kLockedGate) {
-        PushHandHint(world, hand,
-                     "Una reja de calavera: la abre la llave que guarda el carcelero (" + tool.useKeyName + " o " +
-                         tool.placeKeyName + " con ella en la mano)");
-        return true;
+        return Refuse(world, hand, cell, block,
+                      "Una reja de calavera: la abre la llave que guarda el carcelero (" + tool.useKeyName + " o " +
+                          tool.placeKeyName + " con ella en la mano)");
     }
     if (guard == BreakGuard::kWorldBottom) {
-        PushHandHint(world, hand, "El fondo del mundo no se puede romper");
-        return true;
+        return Refuse(world, hand, cell, block, "El fondo del mundo no se puede romper");
     }
     if (guard == BreakGuard::kDungeonWall) {
-        PushHandHint(world, hand, "Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe");
-        return true;
+        return Refuse(world, hand, cell, block, "Los muros de la mazmorra aguantan: no caen hasta que vences a su jefe");
     }
     if (!game::CanMineBlock(tool.item, block, world.mining)) {
+        BurstChips(world, hit);
         const std::int32_t held = game::ToolGrade(tool.item);
-        PushHandHint(world, hand,
-                     "Necesitas un pico de grado " + std::string(game::ToolGradeName(world.mining.grade[block])) +
-                         " (llevas " + std::string(game::ToolGradeName(held)) + ")");
-        return true;
+        return Refuse(world, hand, cell, block,
+                      "Necesitas un pico de grado " + std::string(game::ToolGradeName(world.mining.grade[block])) +
+                          " (llevas " + std::string(game::ToolGradeName(held)) + ")");
     }
     return false;
 }
@@ -180,12 +228,6 @@ bool MayExtraCellBreak(HandWorld& world, const game::ItemDefinition& tool, const
 }
 
 }  // namespace
-
-std::uint32_t HitsToBreak(float hardness, std::uint8_t grade)
-{
-    const double hits = std::ceil(hardness / (1.0 + 0.5 * grade) - 0.0001);
-    return hits <= 0.0 ? 0u : static_cast<std::uint32_t>(hits);
-}
 
 float MiningInterval(const HeldTool& tool, std::uint8_t block)
 {
@@ -212,6 +254,8 @@ void BreakBlock(HandWorld& world, const Vector3i& cell)
     const Vector3i containerCell = ContainerCell(world.world, cell);
     const bool placed = PlacedByPlayer(world.world, cell, block);
     world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
+    Burst(world, cell, block, kBreakParticles);
+    SendBrokenCell(world, cell);
     DropCellItem(world, cell, block);
     SpillWhatTheWriteRemoved(world, block, blocks::kAir, containerCell, PieceItems::kDrop);
     TellNaturalBreak(world, cell, block, placed);
@@ -229,27 +273,8 @@ void CollectExtraCells(const World& world, const game::MiningRules& mining, cons
                        const Vector3i& cell, std::uint8_t brokenBlock, const Vector3i& faceNormal,
                        std::vector<Vector3i>& cells)
 {
-    cells.clear();
-    if (tool.chain > 0) {
-        // Breadth first over the 26 neighbours; the broken cell is air now, so the test
-        // is against the block that was there.
-        std::unordered_set<std::uint64_t, Fnv1aKeyHash> seen{MakeCellKey(cell)};
-        std::deque<Vector3i> open{cell};
-        while (!open.empty() && cells.size() < tool.chain) {
-            const Vector3i at = open.front();
-            open.pop_front();
-            for (int dy = -1; dy <= 1 && cells.size() < tool.chain; ++dy)
-                for (int dz = -1; dz <= 1 && cells.size() < tool.chain; ++dz)
-                    for (int dx = -1; dx <= 1 && cells.size() < tool.chain; ++dx) {
-                        const Vector3i next{at.x + dx, at.y + dy, at.z + dz};
-                        if (!seen.insert(MakeCellKey(next)).second) continue;
-                        const BlockId block = world.GetBlock(next.x, next.y, next.z);
-                        if (!game::CanChainMineBlock(&tool, brokenBlock, block, mining)) continue;
-                        cells.push_back(next);
-                        open.push_back(next);
-                    }
-        }
-    }
+    // The broken cell is air now, so the vein follows the block that was there.
+    GatherVein(world, cell, brokenBlock, &tool, mining, tool.chain, cells);
     if (tool.area >= 2) {
         std::vector<Vector3i> square;
         game::AreaMiningCells(cell, faceNormal, tool.area, square);
@@ -267,6 +292,8 @@ void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const V
         const BlockId block = world.world.GetBlock(extra.x, extra.y, extra.z);
         const bool placed = PlacedByPlayer(world.world, extra, block);
         world.world.SetBlock(extra.x, extra.y, extra.z, blocks::kAir, world.device);
+        Burst(world, extra, block, kExtraCellParticles);
+        SendBrokenCell(world, extra);
         DropCellItem(world, extra, block);
         TellNaturalBreak(world, extra, block, placed);
         // What the write removed stays out of the world's list, not on the ground.
@@ -274,36 +301,32 @@ void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const V
     }
 }
 
-MiningResult MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim& aim, const HeldTool& tool)
+MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim& aim, const HeldTool& tool)
 {
-    if (hand.mineCooldown > 0.0f) return MiningResult::kNone;
+    if (hand.mineCooldown > 0.0f) return {};
     const BlockRayHit hit = RayPickBlock(world.world, aim.origin, aim.direction, aim.rayLength, false);
-    if (!hit.hit || (hit.point - aim.eye).Length() > kBlockReach) return MiningResult::kNone;
+    if (!hit.hit || (hit.point - aim.eye).Length() > kBlockReach) return {};
 
     const BlockId block = hit.block;
     hand.struckThisFrame = true;
     const float interval = MiningInterval(tool, block);
     hand.mineCooldown = interval;
-    if (RefuseHit(world, hand, tool, hit.cell, block)) return MiningResult::kRefused;
-
-    if (!tool.creative) {
-        const std::uint32_t needed = HitsToBreak(world.mining.hardness[block], game::ToolGrade(tool.item));
-        if (needed > 1) {
-            if (hand.mineHits == 0 || !(hand.minePos == hit.cell)) {
-                hand.minePos = hit.cell;
-                hand.mineHits = 0;
-            }
-            hand.mineHitsNeeded = needed;
-            hand.mineIdle = 0.0f;
-            hand.mineIdleLimit = std::max(1.0f, interval * 1.5f + 0.25f);
-            hand.mineHits += 1;
-            if (hand.mineHits < needed) return MiningResult::kHit;
-        }
+    if (RefuseBeforeHarvest(world, hand, hit.cell, block)) return {MiningResult::kRefused, {}};
+    if (block == blocks::kCrop) {
+        hand.harvestLatch = true;
+        return {MiningResult::kHarvested, HarvestCrop(world, hit.cell)};
     }
-    hand.mineHits = 0;
+    if (RefuseAfterHarvest(world, hand, tool, hit)) return {MiningResult::kRefused, {}};
+
+    if (tool.creative) {
+        hand.mining.hits = 0;
+    } else if (MiningHitsNeeded(hand.mining, tool.item, hit.cell, block, world.mining, interval)) {
+        BurstChips(world, hit);
+        return {MiningResult::kHit, {}};
+    }
     BreakBlock(world, hit.cell);
     if (tool.item != nullptr && (tool.item->area >= 2 || tool.item->chain > 0)) {
         BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal);
     }
-    return MiningResult::kBroken;
+    return {MiningResult::kBroken, {}};
 }

@@ -1,10 +1,17 @@
 #include "session/input/hand_frame.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "content/item_definition.h"
+#include "content/item_stats.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
+#include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/input/bare_hand_strike.h"
 #include "session/input/block_breaking.h"
@@ -13,6 +20,7 @@
 #include "session/input/play_input.h"
 #include "session/loot/block_finds.h"
 #include "session/tools/tools_frame.h"
+#include "session/use/use_seams.h"
 #include "session/weapons/charged_staff.h"
 #include "session/weapons/weapon_use.h"
 
@@ -37,6 +45,48 @@ HandInput ReadHandInput(GameSession& session)
     return input;
 }
 
+// The bound key of an action as the hints name it.
+std::string ShownKey(const GameSession& session, std::string_view action)
+{
+    return KeyDisplayName(BoundKey(session.settings, action));
+}
+
+// The use key in the gate's hint: "clic derecho" while it keeps its default button.
+std::string UseKeyWording(const GameSession& session)
+{
+    const std::uint8_t key = BoundKey(session.settings, "use_item");
+    return key == KeyActionAt(FindKeyAction("use_item")).defaultKey ? std::string("clic derecho")
+                                                                     : KeyDisplayName(key);
+}
+
+// The hand as it mines: the held item and its level, the worn mining speed, the world's
+// creative mode and the keys the hints name.
+HeldTool HeldToolOf(const GameSession& session)
+{
+    HeldTool tool;
+    tool.item = HeldItem(session);
+    tool.level = SelectedStack(session).level;
+    tool.mineSpeed = session.progression.totals.stats[game::StatId::kMineSpeed];
+    tool.creative = session.world.info.creative;
+    tool.useKeyName = UseKeyWording(session);
+    tool.placeKeyName = ShownKey(session, "place_block");
+    return tool;
+}
+
+// What a break or a harvest earns beyond the world: mining experience for the broken
+// block (not for the extra cells of area and chain tools), the harvest goal for the produce.
+void RewardMining(GameSession& session, const MiningOutcome& outcome)
+{
+    if (outcome.result == MiningResult::kBroken && session.app.xpRules != nullptr) {
+        GrantPlayerXp(session, static_cast<std::uint64_t>(std::max(0, session.app.xpRules->mineAmount)));
+    }
+    const CropHarvestPlan& harvest = outcome.harvest;
+    if (outcome.result == MiningResult::kHarvested && harvest.produceCount > 0 && session.items != nullptr) {
+        if (const game::ItemDefinition* produce = session.items->Get(harvest.produceItem))
+            CountSessionGoal(session, "harvest", produce->id, harvest.produceCount);
+    }
+}
+
 // A held weapon or flare takes the attack; anything else strikes and mines like a tool or a
 // bare hand.
 void RunHandAttack(GameSession& session)
@@ -47,14 +97,11 @@ void RunHandAttack(GameSession& session)
 
     const HandAim aim = AimOf(session);
     if (StrikeAimedCreature(session, aim)) return;
-    HeldTool tool;
-    tool.item = HeldItem(session);
-    tool.level = SelectedStack(session).level;
     HandWorld world = WorldOfHand(session);
     world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
         RollBlockBreakFinds(session, cell, block);
     };
-    MineAimedBlock(world, hand, aim, tool);
+    RewardMining(session, MineAimedBlock(world, hand, aim, HeldToolOf(session)));
 }
 
 }  // namespace

@@ -6,9 +6,6 @@ void AgeHand(SessionHand& hand, float frameSeconds)
     if (hand.mineCooldown > 0.0f) hand.mineCooldown -= frameSeconds;
     if (hand.attackCooldown > 0.0f) hand.attackCooldown -= frameSeconds;
     hand.hintCooldown -= frameSeconds;
-    if (hand.mineHits > 0) {
-        hand.mineIdle += frameSeconds;
-        if (hand.mineIdle > hand.mineIdleLimit) hand.mineHits = 0;
-    }
+    AgeMiningHits(hand.mining, frameSeconds);
     if (!hand.input.attackHeld) hand.harvestLatch = false;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/vector_math.h"
+#include "session/block_queries/mining_hits.h"
 
 // The player's hand between frames: what the controls asked for this frame, and the
 // cooldowns and half-mined block that carry over from one frame to the next.
@@ -22,11 +23,7 @@ struct SessionHand {
     float hintCooldown = 0.0f;    // seconds until the next refusal hint may show
     bool struckThisFrame = false;
     bool harvestLatch = false;    // one press harvests at most once
-    std::uint32_t mineHits = 0;
-    std::uint32_t mineHitsNeeded = 0;
-    Vector3i minePos;
-    float mineIdle = 0.0f;
-    float mineIdleLimit = 1.0f;
+    MiningHitState mining;        // the hits landed on the block being worked
 };
 
 // Hints show at most once in this many seconds.

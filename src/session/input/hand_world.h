@@ -14,8 +14,11 @@ struct World;
 struct LavaSimulation;
 struct HudMessageList;
 struct IRenderDevice;
+class LanSession;
+struct ParticleSystem;
 
 namespace game {
+struct CropBook;
 struct ItemDefinition;
 struct ItemRegistry;
 struct MiningRules;
@@ -34,6 +37,10 @@ struct HandWorld {
     IRenderDevice* device = nullptr;
     // A block the world made (none a player placed) was broken by the hand; may be empty.
     std::function<void(const Vector3i& cell, std::uint8_t block)> naturalBlockBroken;
+    LanSession* lan = nullptr;              // where the hand's block changes go to the peers; may be null
+    const game::CropBook* crops = nullptr;  // the crop definitions; null: none loaded
+    std::uint32_t* random = nullptr;        // the session's draw state for the harvest counts; may be null
+    ParticleSystem* particles = nullptr;    // the chips and bursts; may be null
 };
 
 // The view ray of this frame: it starts at the camera (moved up to the eye's point on

@@ -29,13 +29,18 @@ HandAim AimOf(const GameSession& session)
 
 HandWorld WorldOfHand(GameSession& session)
 {
-    return HandWorld{*session.world.world,
-                     session.rules.files.world.mining,
-                     session.items,
-                     &session.world.sideFiles.furniture.containers,
-                     &session.world.lava,
-                     session.world.drops,
-                     session.panels.hudMessages,
-                     session.device != nullptr ? session.device->get() : nullptr,
-                     {}};
+    HandWorld world{*session.world.world,
+                    session.rules.files.world.mining,
+                    session.items,
+                    &session.world.sideFiles.furniture.containers,
+                    &session.world.lava,
+                    session.world.drops,
+                    session.panels.hudMessages,
+                    session.device != nullptr ? session.device->get() : nullptr,
+                    {}};
+    world.lan = &session.lanSession;
+    world.crops = session.app.farming;
+    world.random = &session.farming.sessionRandom;
+    world.particles = &session.upkeep.particles;
+    return world;
 }
