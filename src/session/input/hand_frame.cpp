@@ -19,8 +19,8 @@
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
 #include "session/loot/block_finds.h"
+#include "session/progression/session_goals.h"
 #include "session/tools/tools_frame.h"
-#include "session/use/use_seams.h"
 #include "session/weapons/charged_staff.h"
 #include "session/weapons/weapon_use.h"
 
