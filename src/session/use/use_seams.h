@@ -52,8 +52,8 @@ std::optional<WantedFine> FindWantedFine(const GameSession& session, std::int32_
 // Opens the fine notice for a wanted player who can pay.
 void OpenFineNotice(GameSession& session, const WantedFine& fine);
 
-// Cities, villages and structures keep fire out (the fire zones are not in the session yet).
-bool IsSettlementFireProtected(const GameSession& session, const Vector3i& cell);
+// Cities, villages, structures and dungeons keep fire out: the fire's own protected zones.
+bool IsSettlementFireProtected(GameSession& session, const Vector3i& cell);
 
 // One goal event ("use" "bed", "place" an item id ...).
 void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target);
