@@ -276,8 +276,8 @@ TEST(FireZoneQueries, TheFlintRefusesInAVillageAndLightsInOpenCountry)
         flint.name = "flint";
         fixture.Hold(fixture.AddItem(flint), 1);
         // Standing in the next cell, trodden down, looking at the tall grass on the site.
-        fixture.Put(c.site.x - 1, kFieldY, c.site.z, blocks::kAir);
-        fixture.session.player.playerBody.position = {static_cast<float>(c.site.x) - 0.5f, kFieldY,
+        fixture.Put(c.site.x - 1, c.site.y, c.site.z, blocks::kAir);
+        fixture.session.player.playerBody.position = {static_cast<float>(c.site.x) - 0.5f, static_cast<float>(c.site.y),
                                                       static_cast<float>(c.site.z) + 0.5f};
         fixture.LookAtCell(c.site.x, c.site.y, c.site.z, 0.3f);
         fixture.Frame(true);
