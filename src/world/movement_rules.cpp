@@ -1,6 +1,8 @@
 #include "world/movement_rules.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "core/file_read.h"
 #include "world/body_movement.h"
@@ -64,9 +66,15 @@ void ReadRangedFloat(const data::JsonValue& object, std::string_view key, float 
 {
     const data::JsonValue* value = object.Find(key);
     if (value == nullptr) return;
-    if (value->kind == data::kJsonNumber && !(value->number < min) && !(value->number > max)) {
-        target = static_cast<float>(value->number);
-        return;
+    // The bounds are floats: the value is compared as the float it will be stored as, so a
+    // bound such as 0.1, which no float holds exactly, is accepted when the file writes it.
+    // A number beyond every float is out of range whatever the bounds.
+    if (value->kind == data::kJsonNumber && std::fabs(value->number) <= std::numeric_limits<float>::max()) {
+        const auto number = static_cast<float>(value->number);
+        if (!(number < min) && !(number > max)) {
+            target = number;
+            return;
+        }
     }
     problems.push_back(std::string(fileName) + ": '" + std::string(key) + "' debe estar entre " + ShortestFloat(min) +
                        " y " + ShortestFloat(max) + "; se usa " + ShortestFloat(target));

@@ -62,6 +62,46 @@ TEST(FrameUpkeep, FallingBlocksHurtByHowManyLandOnThePlayer)
     }
 }
 
+// The weather's precipitation is the rain the fire step feels: under open sky a rained-on
+// fire burns out four times as fast.
+TEST(FrameUpkeep, TheWeathersRainReachesTheFire)
+{
+    struct Case {
+        float precipitation;
+        bool burning;
+        std::uint32_t outByRain;
+    };
+    for (const Case c : {Case{1.0f, false, 1u}, Case{0.0f, true, 0u}}) {
+        EventRig rig(kLanRoleNone);
+        StandAt(rig, 100.0f);
+        rig.session.world.sky.weather.precipitation = c.precipitation;
+        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kFire, nullptr);
+        RunWorldSteps(rig, 12, 0.25);  // 3 s: a dry fire burns at least 6 s
+        EXPECT_EQ(rig.At(20, kFeetY, 20) == blocks::kFire, c.burning) << c.precipitation;
+        EXPECT_EQ(rig.session.upkeep.fire.outByRain, c.outByRain) << c.precipitation;
+    }
+}
+
+// A landing column raises dust of its own block where it lands; its sound goes to the
+// audio engine through the same effects.
+TEST(FrameUpkeep, ALandingColumnRaisesDustWhereItLands)
+{
+    EventRig rig(kLanRoleNone);
+    StandAt(rig, 100.0f);
+    for (int i = 0; i < 3; ++i) rig.TheWorld().SetBlock(20, kFeetY + 6 + i, 20, blocks::kSand, nullptr);
+    RunWorldSteps(rig, 120, 1.0 / 60.0);
+    ASSERT_EQ(rig.At(20, kFeetY, 20), blocks::kSand) << "the column has landed";
+    const std::vector<Particle>& dust = rig.session.upkeep.particles.particles;
+    ASSERT_FALSE(dust.empty());
+    for (const Particle& grain : dust) {
+        EXPECT_EQ(grain.block, blocks::kSand);
+        EXPECT_NEAR(grain.x, 20.5f, 1.0f);
+        EXPECT_NEAR(grain.y, kFeetY + 0.1f, 1.0f);
+        EXPECT_NEAR(grain.z, 20.5f, 1.0f);
+    }
+    EXPECT_TRUE(SessionFallEffects(rig.session.upkeep.particles).sound);
+}
+
 // Only solo games and hosts run the liquids; what the host's simulations wrote is sent.
 TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
 {

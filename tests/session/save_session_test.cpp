@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "session/frame/set_up.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/saving/save_context.h"
 #include "session/session_panels.h"
+#include "session/upkeep/world_step.h"
+#include "set_up_rig.h"
 #include "support/temp_folder.h"
+#include "world/block_ids.h"
 
 namespace {
 
@@ -72,6 +77,49 @@ TEST(SaveSession, AFailedWriteShowsWhyForEightSeconds)
     EXPECT_EQ(panels.statusText.rfind("No se pudo guardar: ", 0), 0u);
     EXPECT_GT(panels.statusText.size(), std::string("No se pudo guardar: ").size());
     EXPECT_FLOAT_EQ(panels.statusTimer, 8.0f);
+}
+
+// Sand lifted out of the world falls as a column that only the simulation holds: a save
+// at that moment lands it first, so the reopened world has every block.
+TEST(SaveSession, ASaveWhileSandFallsKeepsEveryBlock)
+{
+    constexpr std::int32_t kPillar = 20;
+    constexpr std::int32_t kHeightAboveGround = 60;  // over the trees' crowns
+    set_up_testing::SetUpRig rig;
+    std::int32_t x = 0, z = 0, ground = 0;
+    {
+        GameSession session(rig.app, rig.start);
+        set_up_testing::NameThePlayer(session);
+        ASSERT_TRUE(RunSetUpPhases(session));
+        World& world = *session.world.world;
+        x = static_cast<std::int32_t>(std::floor(session.player.playerBody.position.x)) + 3;
+        z = static_cast<std::int32_t>(std::floor(session.player.playerBody.position.z)) + 3;
+        ground = world.GetSurfaceY(x, z);
+        const std::int32_t bottom = ground + kHeightAboveGround;
+        for (std::int32_t y = bottom - 1; y < bottom + kPillar; ++y)
+            ASSERT_EQ(world.GetBlock(x, y, z), blocks::kAir) << y;
+        for (std::int32_t i = 0; i < kPillar; ++i) world.SetBlock(x, bottom + i, z, blocks::kSand, nullptr);
+
+        session.timing.simDt = 1.0 / 60.0;
+        RunWorldStep(session);
+        ASSERT_EQ(session.upkeep.falling.columns.size(), 1u);
+        ASSERT_EQ(session.upkeep.falling.columns[0].blocks.size(), static_cast<std::size_t>(kPillar));
+        for (std::int32_t i = 0; i < kPillar; ++i)
+            ASSERT_EQ(world.GetBlock(x, bottom + i, z), blocks::kAir) << "lifted";
+
+        ASSERT_TRUE(SaveSession(session, "Partida guardada", false));
+        EXPECT_TRUE(session.upkeep.falling.columns.empty());
+    }
+
+    GameSession again(rig.app, rig.start);
+    set_up_testing::NameThePlayer(again);
+    ASSERT_TRUE(RunSetUpPhases(again));
+    const World& world = *again.world.world;
+    std::int32_t sand = 0;
+    for (std::int32_t y = ground; y < ground + kHeightAboveGround + kPillar; ++y)
+        sand += world.GetBlock(x, y, z) == blocks::kSand ? 1 : 0;
+    EXPECT_EQ(sand, kPillar);
+    EXPECT_NE(world.GetBlock(x, ground + kHeightAboveGround - 1, z), blocks::kSand) << "it landed lower down";
 }
 
 }  // namespace

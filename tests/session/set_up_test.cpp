@@ -6,50 +6,18 @@
 #include <filesystem>
 #include <string>
 
-#include "dungeons/world_generation_content.h"
-#include "render/inert_render_device.h"
-#include "saves/settings.h"
-#include "session/game_session.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_session.h"
-#include "support/temp_folder.h"
-#include "support/world_file_fixture.h"
+#include "set_up_rig.h"
 #include "world/block_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempFolder;
+using set_up_testing::NameThePlayer;
+using set_up_testing::SetUpRig;
 
 std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
-
-// What start-up hands a session, for a new world "Llanura" in a temporary saves folder:
-// the terrain generator without structures, a view radius of 2, the temporary folder as
-// the data root and no data folder.
-struct SetUpRig {
-    TempFolder temp;
-    game::ItemRegistry items = testing_support::MakeItemRegistry({{"bread", 16}});
-    Settings settings;
-    WorldGenerationContent generation;
-    std::unique_ptr<IRenderDevice> device = std::make_unique<InertRenderDevice>();
-    std::string dataRoot = temp.Path().string();
-    AppContext app;
-    GameStart start;
-
-    SetUpRig()
-    {
-        app.device = &device;
-        app.dataRoot = &dataRoot;
-        settings.viewDistance = 2;
-        app.items = &items;
-        app.settings = &settings;
-        app.worldGeneration = &generation;
-        start.worldFolder = temp.File("Llanura");
-        start.playerName = "Aria";
-    }
-};
-
-void NameThePlayer(GameSession& session) { session.character.playerName = "Aria"; }
 
 std::vector<std::string> RegionFiles(const fs::path& world)
 {
@@ -132,6 +100,19 @@ TEST(SessionSetUp, ARefusedWorldBuildsNothing)
     EXPECT_FALSE(RunSetUpPhases(session));
     EXPECT_EQ(session.world.world, nullptr);
     EXPECT_EQ(rig.app.notice, "«Futuro»: De otra versión del juego: no se abre en ésta");
+}
+
+// The fire's zone questions can only be answered above the world; the set-up answers all three.
+TEST(SessionSetUp, TheFireZoneQuestionsAreAllAnswered)
+{
+    SetUpRig rig;
+    GameSession session(rig.app, rig.start);
+    NameThePlayer(session);
+    ASSERT_TRUE(RunSetUpPhases(session));
+    const FireZoneQueries& queries = session.upkeep.fire.zoneQueries;
+    EXPECT_TRUE(queries.isInCity);
+    EXPECT_TRUE(queries.isPlainPiece);
+    EXPECT_TRUE(queries.describePlan);
 }
 
 }  // namespace

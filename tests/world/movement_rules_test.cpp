@@ -148,3 +148,35 @@ TEST(MovementRules, RangedFloatPrintsShortestDecimals)
     EXPECT_EQ(problems, (std::vector<std::string>{"m.json: 'drag' debe estar entre 0 y 20; se usa 3.5",
                                                   "m.json: 'floatDepth' debe estar entre 0.1 y 1; se usa 0.7"}));
 }
+
+// The bounds hold as floats: 0.1 is no exact double, and the file's 0.1 must still meet it.
+TEST(MovementRules, ABoundNoFloatHoldsExactlyIsStillInclusive)
+{
+    struct Case {
+        const char* text;
+        float stored;
+        bool listed;
+    };
+    const Case cases[] = {
+        {R"({"floatDepth": 0.1})", 0.1f, false},
+        {R"({"floatDepth": 0.09999})", 0.7f, true},
+        {R"({"floatDepth": 1e300})", 0.7f, true},
+    };
+    for (const Case& c : cases) {
+        data::JsonValue object;
+        data::JsonError error;
+        ASSERT_TRUE(data::ParseJson(c.text, object, error)) << c.text;
+        std::vector<std::string> problems;
+        float depth = 0.7f;
+        ReadRangedFloat(object, "floatDepth", 0.1f, 1.0f, depth, "m.json", problems);
+        EXPECT_EQ(depth, c.stored) << c.text;
+        EXPECT_EQ(problems.size(), c.listed ? 1u : 0u) << c.text;
+    }
+
+    TempFolder folder;
+    const std::string path = folder.File("movement.json");
+    ASSERT_TRUE(WriteBytes(path, R"({"swimming": {"floatDepth": 0.1}})"));
+    const Loaded loaded = LoadBoth(path);
+    EXPECT_EQ(loaded.swimming.floatDepth, 0.1f);
+    EXPECT_TRUE(loaded.swimmingProblems.empty());
+}

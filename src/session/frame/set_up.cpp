@@ -22,6 +22,7 @@
 #include "session/progression/progression_wiring.h"
 #include "session/forge/sculpt_forge.h"
 #include "session/rules/rule_set_up.h"
+#include "session/upkeep/fire_zone_queries.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ bool RunSetUpPhases(GameSession& session)
     RunCharacterStatePhase(session);
     if (!RunWorldOpenPhase(session))
         return false;
+    session.upkeep.fire.zoneQueries = SessionFireZoneQueries(*session.world.world);
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
     WakeSessionFauna(session);

@@ -16,6 +16,7 @@
 #include "scene/horizon_builder.h"
 #include "scene/sky_events.h"
 #include "scene/voxel_clouds.h"
+#include "scene/weather_state.h"
 #include "session/opening/world_opening_state.h"
 #include "session/opening/world_side_files.h"
 #include "session/rules/world_clock.h"
@@ -26,11 +27,13 @@
 
 // The open world of a session, its clock, its lock and what may be saved of it.
 
-// The sky of the session's world: the distant terrain, the clouds and the sky calendar.
+// The sky of the session's world: the distant terrain, the clouds, the sky calendar and
+// the weather.
 struct SessionSky {
     HorizonBuilder horizon;  // its worker has a generator of its own and never reads the World
     CloudLayer clouds;
     SkyEvents events;
+    WeatherState weather;  // its precipitation is the rain the fire and the crops feel
 };
 
 struct SessionWorld {

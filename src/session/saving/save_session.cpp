@@ -151,6 +151,25 @@ bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
 
 bool WorldMayBeWritten(const SessionWorld& world) { return world.mayBeSaved && !world.folder.empty(); }
 
+// A falling column has already left its cells: on the host it lands at once, so that the
+// save keeps its blocks; the other players and the water hear of the landing as of any other.
+void LandFallingColumns(GameSession& session)
+{
+    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient)
+        return;
+    World& world = *session.world.world;
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    std::vector<BlockChange> changes;
+    if (LandColumnsInFlight(session.upkeep.falling, world, device, changes) == 0)
+        return;
+    std::vector<Vector3i> written;
+    for (const BlockChange& change : changes) {
+        LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
+        written.push_back({change.x, change.y, change.z});
+    }
+    NotifyChanges(session.world.water, written, world);
+}
+
 void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, const std::string& error)
 {
     if (saved) {
@@ -190,6 +209,8 @@ bool SaveSession(SaveContext& context, std::string_view reason, bool deferred)
 
 bool SaveSession(GameSession& session, std::string_view reason, bool deferred)
 {
+    if (WorldMayBeWritten(session.world))
+        LandFallingColumns(session);
     SaveContext context = MakeSaveContext(session);
     return RunSave(context, reason, deferred);
 }

@@ -1,9 +1,18 @@
 #include "session/upkeep/world_step.h"
 
+#include <algorithm>
+
+#include "audio/audio_engine.h"
 #include "session/game_session.h"
 #include "session/upkeep/world_harm.h"
 
 namespace {
+
+void PlayFallSound(std::uint16_t sound, const Vector3& at, float volume, float pitch, float referenceDistance,
+                   float maxDistance)
+{
+    audio::GetAudioEngine().PlayAt(sound, at, volume, pitch, referenceDistance, maxDistance, Vector3{});
+}
 
 bool DedicatedServer(const GameSession& session) { return session.server.config != nullptr; }
 
@@ -19,6 +28,8 @@ void GatherActivePoints(const GameSession& session, std::vector<Vector3>& points
 
 }  // namespace
 
+FallEffects SessionFallEffects(ParticleSystem& particles) { return FallEffects{&particles, PlayFallSound}; }
+
 void RunWorldStep(GameSession& session)
 {
     if (session.world.world == nullptr) return;
@@ -33,6 +44,8 @@ void RunWorldStep(GameSession& session)
     frame.localPlayer = session.player.playerBody.position;
     GatherActivePoints(session, upkeep.activePoints);
     frame.bodies = upkeep.activePoints;
+    frame.rain = std::clamp(session.world.sky.weather.precipitation, 0.0f, 1.0f);
+    frame.fallEffects = SessionFallEffects(upkeep.particles);
     const BlockSimulationParts parts{session.world.water, session.world.lava, upkeep.fire, upkeep.falling,
                                      upkeep.gapsWokenAtLoad};
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;

@@ -52,8 +52,8 @@ std::optional<WantedFine> FindWantedFine(const GameSession& session, std::int32_
 // Opens the fine notice for a wanted player who can pay.
 void OpenFineNotice(GameSession& session, const WantedFine& fine);
 
-// Cities, villages and structures keep fire out (the fire zones are not in the session yet).
-bool IsSettlementFireProtected(const GameSession& session, const Vector3i& cell);
+// Cities, villages, structures and dungeons keep fire out: the fire's own protected zones.
+bool IsSettlementFireProtected(GameSession& session, const Vector3i& cell);
 
 // The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
 SleepWeather CurrentSleepWeather(const GameSession& session);
