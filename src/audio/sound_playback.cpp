@@ -83,7 +83,9 @@ void AudioEngine::PlayAt(std::uint16_t soundId, const Vector3& position, float v
     if (!(gain >= kSilentGain))
         return;
 
-    Vector3 side = Cross(listenerForward_, listenerUp_);
+    // The listener's right: up x forward in this left-handed world (x right, y up, z forward),
+    // so a source on the right is heard on the right.
+    Vector3 side = Cross(listenerUp_, listenerForward_);
     const float sideLength = std::sqrt(Dot(side, side));
     if (sideLength > 0.001f)
         side = side * (1.0f / sideLength);

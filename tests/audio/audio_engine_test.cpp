@@ -178,9 +178,9 @@ TEST(AudioEngine, PositionalGainPanAndOcclusion)
     const Case cases[] = {
         {"reference distance straight ahead", kSoundBlockBreak, ahead, 0.5f * kSideLevel, 0.5f * kSideLevel},
         {"thunder at the reference distance", kSoundThunder, ahead, 0.78125f * kSideLevel, 0.78125f * kSideLevel},
-        // The side vector forward x up is (-1, 0, 0): heard on the right only.
-        {"on the side vector's side", kSoundBlockBreak, {-7.5f, 66.5f, 0.5f}, 0.0f, 0.5f},
-        {"opposite side", kSoundBlockBreak, {8.5f, 66.5f, 0.5f}, 0.5f, 0.0f},
+        // In this left-handed world a listener looking along +z has +x on his right (up x forward).
+        {"on the listener's left", kSoundBlockBreak, {-7.5f, 66.5f, 0.5f}, 0.5f, 0.0f},
+        {"on the listener's right", kSoundBlockBreak, {8.5f, 66.5f, 0.5f}, 0.0f, 0.5f},
     };
     for (const Case& c : cases) {
         engine->PlayAt(c.id, c.at, 1.0f, 1.0f, 8.0f, 1000.0f, {});
@@ -191,7 +191,14 @@ TEST(AudioEngine, PositionalGainPanAndOcclusion)
         EXPECT_NEAR(voice.right, c.expectedRight * fade, kTolerance) << c.name;
     }
 
-    // Mixed, the side source reaches the right channel only.
+    // Turned to look along +x, the listener has -z on his right.
+    engine->Update(0.0f, {0.5f, 66.5f, 0.5f}, {1, 0, 0}, {0, 1, 0}, {}, &world);
+    engine->PlayAt(kSoundBlockBreak, {0.5f, 66.5f, -7.5f}, 1.0f, 1.0f, 8.0f, 1000.0f, {});
+    EXPECT_NEAR(LastEffect(*engine).left, 0.0f, kTolerance);
+    EXPECT_NEAR(LastEffect(*engine).right, 0.5f, kTolerance);
+    engine->Update(0.0f, {0.5f, 66.5f, 0.5f}, {0, 0, 1}, {0, 1, 0}, {}, &world);
+
+    // Mixed, a source on the left reaches the left channel only.
     std::vector<float> out(64);
     engine->SetMusicVolume(0.0f);
     engine->MixOffline(out.data(), 32);
@@ -199,8 +206,8 @@ TEST(AudioEngine, PositionalGainPanAndOcclusion)
         platform::MixerStop(const_cast<platform::AudioMixer&>(engine->Mixer()), engine->EffectVoice(slot));
     engine->PlayAt(kSoundBlockBreak, {-7.5f, 66.5f, 0.5f}, 1.0f, 1.0f, 8.0f, 1000.0f, {});
     engine->MixOffline(out.data(), 32);
-    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
-    EXPECT_NEAR(out[1], 0.5f * 0.8f, kTolerance);
+    EXPECT_NEAR(out[0], 0.5f * 0.8f, kTolerance);
+    EXPECT_NEAR(out[1], 0.0f, 1e-4f);
 
     // A block between listener and source; one right in front of the source does not count.
     world_testing::PutBlock(world, 0, 66, 4, blocks::kStone);
