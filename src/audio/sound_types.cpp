@@ -53,6 +53,18 @@ constexpr std::array<const char*, kMusicTrackCount> kMusicFileNames = {
     "audio/music/combat.wav",
 };
 
+constexpr std::string_view kSoundFolder = "audio/sfx/";
+constexpr std::string_view kMusicFolder = "audio/music/";
+constexpr std::string_view kWavSuffix = ".wav";
+
+// The bare name between the folder and the suffix of one of the tables' file names.
+constexpr std::string_view BareName(std::string_view file, std::string_view folder)
+{
+    if (file.size() < folder.size() + kWavSuffix.size())
+        return {};
+    return file.substr(folder.size(), file.size() - folder.size() - kWavSuffix.size());
+}
+
 }  // namespace
 
 VolumeCategory SoundCategory(std::uint16_t id)
@@ -74,6 +86,20 @@ const char* SoundFileName(std::uint16_t id)
 const char* MusicFileName(std::uint8_t track)
 {
     return track < kMusicTrackCount ? kMusicFileNames[track] : "";
+}
+
+std::uint16_t SoundIdByName(std::string_view name)
+{
+    for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
+        if (!name.empty() && BareName(kSoundFileNames[id], kSoundFolder) == name)
+            return id;
+    }
+    return kSoundIdCount;
+}
+
+std::string_view MusicTrackName(std::uint8_t track)
+{
+    return BareName(MusicFileName(track), kMusicFolder);
 }
 
 }  // namespace audio

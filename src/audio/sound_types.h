@@ -136,4 +136,11 @@ const char* SoundFileName(std::uint16_t id);
 // "audio/music/<name>.wav" for tracks 1-16, else "" (static text).
 const char* MusicFileName(std::uint8_t track);
 
+// The id whose file is named "audio/sfx/<name>.wav", for the rules that name their sounds;
+// kSoundIdCount (which every play call ignores) for an unknown name.
+std::uint16_t SoundIdByName(std::string_view name);
+
+// The <name> of a track's "audio/music/<name>.wav" ("plains"); "" for 0 and 17 or more.
+std::string_view MusicTrackName(std::uint8_t track);
+
 }  // namespace audio

@@ -37,6 +37,36 @@ TEST(SoundTypes, MusicFileNames)
     EXPECT_STREQ(MusicFileName(17), "");
 }
 
+TEST(SoundTypes, NamesGiveTheIdOfTheirFileAndUnknownNamesGiveNone)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t id;
+    };
+    const Case cases[] = {
+        {"step_grass", kSoundStepGrass}, {"block_break", kSoundBlockBreak}, {"item_pickup", kSoundItemPickup},
+        {"alarm_bell", kSoundAlarmBell}, {"ocean_waves", kSoundOceanWaves},
+        // Neither a part of a name, the file name, another case nor nothing names a sound.
+        {"step", kSoundIdCount},         {"step_grass.wav", kSoundIdCount},
+        {"audio/sfx/step_grass.wav", kSoundIdCount}, {"Block_Break", kSoundIdCount}, {"", kSoundIdCount},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundIdByName(c.name), c.id) << c.name;
+    for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
+        const std::string file = SoundFileName(id);
+        EXPECT_EQ(SoundIdByName(file.substr(10, file.size() - 14)), id) << file;
+    }
+}
+
+TEST(SoundTypes, TrackNamesAreTheirFileNames)
+{
+    EXPECT_EQ(MusicTrackName(kTrackPlains), "plains");
+    EXPECT_EQ(MusicTrackName(kTrackCaves), "caves");
+    EXPECT_EQ(MusicTrackName(kTrackCombat), "combat");
+    EXPECT_EQ(MusicTrackName(kTrackSilence), "");
+    EXPECT_EQ(MusicTrackName(kMusicTrackCount), "");
+}
+
 TEST(SoundTypes, CategoriesFollowTheIdRanges)
 {
     struct Case {
