@@ -37,6 +37,7 @@ TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhere
         ASSERT_NE(session.world.world, nullptr);
         EXPECT_FALSE(session.flow.loadAborted);
         EXPECT_NE(session.world.creatureWorld, nullptr);
+        EXPECT_TRUE(session.spells.local.sound && session.spells.remote.sound) << "the spells are heard";
         EXPECT_FALSE(session.world.savedPlayer.has_value());
         World& world = *session.world.world;
         EXPECT_EQ(world.seed, 1337);

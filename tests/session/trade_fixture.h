@@ -83,7 +83,6 @@ struct TradeRig {
                                goals.push_back(std::string(event) + ":" + std::string(target) + ":" +
                                                std::to_string(amount));
                            },
-                           {},
                            [this](const game::ItemStack& stack) { dropped.push_back(stack); },
                            [this](std::uint64_t copper) { droppedCopper += copper; }};
         TradeNetwork network;

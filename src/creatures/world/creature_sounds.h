@@ -6,8 +6,8 @@
 
 namespace creatures {
 
-// A creature sound at a world point. The creatures play through the audio engine once it
-// speaks; until then every sound is silent.
+// A creature sound (an audio::SoundId) at a world point, still; played through the audio
+// engine with the volume of its group.
 void PlayCreatureSound(std::uint16_t sound, const Vector3& at, float volume, float pitch, float referenceDistance,
                        float maximumDistance);
 

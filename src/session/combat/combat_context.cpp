@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "core/log.h"
@@ -23,10 +25,23 @@ constexpr std::int32_t kLowestReportedLevel = 1;
 constexpr std::int32_t kHighestReportedLevel = 500;
 constexpr float kExplosionReach = 1.5f;
 constexpr float kCritSoundVolume = 0.9f;
+constexpr float kHitCombatMusicSeconds = 4.0f;
+constexpr std::uint8_t kPassiveTemper = 0;
 
 const game::SpeciesTable* HitSpeciesOf(const GameSession& session)
 {
     return session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
+}
+
+// The hit's last target is a creature that fights back (defensive or hostile).
+bool StruckAFighter(const GameSession& session, const game::HitContext& context)
+{
+    const game::SpeciesTable* table = HitSpeciesOf(session);
+    if (context.lastTarget == -1 || table == nullptr || session.world.creatureWorld == nullptr)
+        return false;
+    const game::HitSpecies* species =
+        game::GetHitSpecies(*table, session.world.creatureWorld->GetSpeciesIndex(context.lastTarget));
+    return species != nullptr && species->temper != kPassiveTemper;
 }
 
 // The item of that id and count with its rarity and affixes rolled for where it came from,
@@ -161,10 +176,10 @@ float AfterHit(GameSession& session, const game::HitContext& context)
     }
     combat.healTotal += context.healTotal;
     combat.thornsTotal += context.thornsTotal;
+    if (context.hitEvents != nullptr && StruckAFighter(session, context))
+        audio::GetAudioEngine().HoldCombatMusic(kHitCombatMusicSeconds);
     if (context.critCount > 0 && context.hitEvents != nullptr) {
-        if (combat.hooks.playSound) {
-            combat.hooks.playSound("hit_crit", kCritSoundVolume, 1.0f, session.player.playerBody.position);
-        }
+        audio::GetAudioEngine().Play(audio::kSoundHitCrit, kCritSoundVolume, 1.0f);
         return 0.0f;
     }
     return combat.healTotal;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "rules/hit_resolution.h"
@@ -15,6 +17,7 @@
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/progression/session_goals.h"
+#include "session/sound/session_sounds.h"
 #include "session/use/use_seams.h"
 
 namespace {
@@ -116,9 +119,8 @@ void RunSessionKillRewards(GameSession& session)
     kills.insert(kills.end(), combat.receivedKills.begin(), combat.receivedKills.end());
     combat.receivedKills.clear();
     if (kills.empty()) return;
-    if (combat.hooks.playSound) {
-        combat.hooks.playSound("creature_death", kDeathSoundVolume, 1.0f, session.player.playerBody.position);
-    }
+    audio::GetAudioEngine().PlayAt(audio::kSoundCreatureDeath, session.player.playerBody.position, kDeathSoundVolume,
+                                   1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
     const std::vector<game::CreatureSpecies>* list =
         session.app.models != nullptr ? &session.app.models->creatureDefinitions : nullptr;
     for (const game::KillRecord& kill : kills) {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "content/item_registry.h"
 #include "rules/combat_rules.h"
 #include "rules/equipment_stats.h"
@@ -97,7 +99,7 @@ void GrantPlayerXp(GameSession& session, std::uint64_t amount)
     SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!session.player.playerDead) RenewCombatStats(session);
-    if (hooks.playSound) hooks.playSound("level_up", 1.0f, 1.0f, at);
+    audio::GetAudioEngine().Play(audio::kSoundLevelUp, 1.0f, 1.0f);
 }
 
 bool SpendMana(ManaPurse purse, const game::StatBlock& equipment, float cost)

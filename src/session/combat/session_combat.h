@@ -35,7 +35,6 @@ inline std::uint64_t ClientHitKey(std::uint32_t creatureId, game::DamageKind kin
 // Calls into rooms that are not built yet; each does nothing while empty.
 struct CombatHooks {
     std::function<void(const Vector3& at)> spawnLevelRing;  // the ring of particles of a level-up
-    std::function<void(const char* sound, float volume, float pitch, const Vector3& at)> playSound;
     // The unique monster's defeat in its region cell on the game day.
     std::function<void(const std::string& speciesId, std::int32_t cellX, std::int32_t cellZ, std::uint32_t day)>
         recordUniqueDefeat;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "creatures/bosses/boss_encounter_messages.h"
 #include "creatures/world/bestiary.h"
 #include "core/translation.h"
@@ -23,6 +25,8 @@ constexpr float kNightEnds = 6.0f;
 constexpr float kPushShare = 0.1f;  // of the creatures' push, added to the body's push each step
 constexpr std::uint8_t kSpring = 0;
 constexpr std::uint8_t kSummer = 1;
+constexpr float kBossMetCombatMusicSeconds = 10.0f;
+constexpr float kBossPhaseSoundVolume = 1.0f;
 
 bool JoinedClient(const GameSession& session) { return session.lanSession.Role() == kLanRoleClient; }
 
@@ -40,13 +44,18 @@ float LeashFactor(const GameSession& session)
     return 1.0f + (sight - 1.0f) * SeasonWeight(session, kSummer);
 }
 
-// Every boss met or entering a phase is announced on the screen.
+// Every boss met or entering a phase is announced on the screen; a boss met keeps the combat
+// music up, a new phase strikes a critical note.
 void AnnounceBossEncounters(GameSession& session, const std::vector<game::CreatureSpecies>& species)
 {
     for (const creatures::BossEncounterEvent& event : session.creatures.encounterEvents) {
         const std::string text = creatures::BossEncounterMessage(event, species);
         if (!text.empty())
             PushHudMessage(session.panels.hudMessages, TranslateString(text));
+        if (event.kind == creatures::kBossEncounterBegins)
+            audio::GetAudioEngine().HoldCombatMusic(kBossMetCombatMusicSeconds);
+        else
+            audio::GetAudioEngine().Play(audio::kSoundHitCrit, kBossPhaseSoundVolume, 1.0f);
     }
 }
 

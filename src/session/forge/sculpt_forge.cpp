@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "core/log.h"
@@ -31,15 +33,12 @@ constexpr float kKeyTiltPerSecond = 1.2f;
 constexpr std::uint8_t kFirstMaterialKey = '1';
 constexpr std::uint8_t kMaterialKeys = 8;
 constexpr std::size_t kCutTextLength = 8;  // characters of one piece in the sculpt text
+constexpr float kPieceOnVolume = 0.7f;
+constexpr float kPieceOffVolume = 0.6f;
 
 void Say(GameSession& session, const std::string& text)
 {
     PushHudMessage(session.panels.hudMessages, TranslateString(text));
-}
-
-void Sound(const SessionForge& forge, const char* name, float volume)
-{
-    if (forge.playSound) forge.playSound(name, volume);
 }
 
 std::uint32_t CutCount(const std::string& text) { return static_cast<std::uint32_t>(text.size() / kCutTextLength); }
@@ -133,7 +132,7 @@ void StickPiece(GameSession& session, game::ItemStack& stack)
     if (session.app.models == nullptr || !view.AddCut(session.app.models->library, forge.forgeMaterial)) return;
     inventory.RemoveOneOf(material);
     stack.sculpt = EncodeSculptCuts(view.cuts);
-    Sound(forge, "block_place", 0.7f);
+    audio::GetAudioEngine().Play(audio::kSoundBlockPlace, kPieceOnVolume, 1.0f);
 }
 
 void TakePieceOff(GameSession& session, game::ItemStack& stack)
@@ -149,7 +148,7 @@ void TakePieceOff(GameSession& session, game::ItemStack& stack)
         const std::uint16_t item = ForgeMaterialItem(*session.items, material);
         if (item != game::kNoItem) GiveItemOrDrop(session, item, 1);
     }
-    Sound(forge, "block_break", 0.6f);
+    audio::GetAudioEngine().Play(audio::kSoundBlockBreak, kPieceOffVolume, 1.0f);
 }
 
 void RunRightButton(GameSession& session, game::ItemStack& stack, const ForgeFrameInput& input)

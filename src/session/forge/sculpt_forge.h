@@ -29,8 +29,6 @@ struct SessionForge {
     bool forgeDragging = false;  // the right button was down last frame
     float forgeDrag = 0.0f;      // pixels of mouse travel during this hold
 
-    // Sound of a piece stuck on ("block_place") or taken off ("block_break"); empty: silent.
-    std::function<void(const char* sound, float volume)> playSound;
     // The forge's material list beside the view, drawn by the session's panels; empty: none.
     std::function<void(GameSession& session)> drawMaterialList;
 };

@@ -1,5 +1,7 @@
 #include "session/frame/frame_seams.h"
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/capture/capture_step.h"
 #include "session/combat/combat_context.h"
@@ -23,6 +25,7 @@
 #include "session/panels/end_of_frame_screens.h"
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
+#include "session/sound/session_audio.h"
 #include "session/spells/spell_frame.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
@@ -46,12 +49,17 @@ void RunFrameStartProbes(GameSession& session)
     RunTestProbes(session, ReadProbeSwitches());
     ApplySessionSettings(session);
 }
-void HandlePlayerDeath(GameSession& session) { HandleLocalPlayerDeath(session); }
+// The death is heard once, whatever dealt it.
+void HandlePlayerDeath(GameSession& session)
+{
+    audio::GetAudioEngine().Play(audio::kSoundPlayerDeath, 1.0f, 1.0f);
+    HandleLocalPlayerDeath(session);
+}
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
-void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
-void UpdateAudio(GameSession& /*session*/, double /*seconds*/) {}
-void ResetMusicState(GameSession& /*session*/) {}
+void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
+void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session, seconds); }
+void ResetMusicState(GameSession& /*session*/) { audio::GetAudioEngine().ResetMusicState(); }
 void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
 void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
 // The ranking milestones; the host loss and the link check are not built yet.

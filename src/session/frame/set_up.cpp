@@ -23,6 +23,7 @@
 #include "session/forge/sculpt_forge.h"
 #include "session/rules/rule_set_up.h"
 #include "session/upkeep/fire_zone_queries.h"
+#include "session/spells/spell_frame.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ bool RunSetUpPhases(GameSession& session)
     WirePetCombatHooks(session);
     WireEmotes(session);
     WireSculptForge(session);
+    WireSessionSpellSounds(session.spells);
     BuildPauseMenu(session);
 
     for (const std::string& line : session.rules.problems)

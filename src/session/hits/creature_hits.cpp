@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "content/effect_list.h"
 #include "content/item_registry.h"
 #include "core/log.h"
@@ -14,8 +16,10 @@
 #include "rules/hit_resolution.h"
 #include "session/game_session.h"
 #include "session/hits/attack_effects.h"
+#include "session/hits/strike_sounds.h"
 #include "session/hits/thieves.h"
 #include "session/posing/player_reactions.h"
+#include "session/sound/session_sounds.h"
 #include "session/step/camera_shake.h"
 
 namespace {
@@ -35,6 +39,12 @@ constexpr float kDodgeFlashSeconds = 0.8f;
 constexpr float kMostArmourPierce = 1.0f;
 constexpr float kHurtFlashSeconds = 0.45f;
 constexpr float kShakeHealthShare = 0.25f;
+constexpr float kParrySoundVolume = 1.0f;
+constexpr float kParrySoundPitch = 1.4f;
+constexpr float kShieldSoundVolume = 0.9f;
+constexpr float kDodgeSoundVolume = 0.6f;
+constexpr float kHurtSoundVolume = 0.95f;
+constexpr float kHurtCombatMusicSeconds = 6.0f;
 
 const game::CombatRules kDefaultCombatRules{};
 
@@ -110,6 +120,8 @@ bool Parried(GameSession& session, creatures::CreatureWorld& world, const creatu
     }
     hits.parryWindow = 0.0f;
     hits.parryClock = 0.0f;
+    PlaySoundNamedAt("hit_armor", hit.point, kParrySoundVolume, kParrySoundPitch, kNearSoundReference,
+                     kNearSoundMaximum);
     const game::CreatureSpecies* species = AttackerSpecies(session, world, hit.attacker);
     LogPrintf("Dark Velk: parada a %s", species != nullptr ? species->id.c_str() : "?");
     return true;
@@ -124,8 +136,10 @@ float ShieldFactor(GameSession& session, const game::EquipmentTotals& worn, cons
     const Vector3 chest = body.position + Vector3(0.0f, body.height * kChestHeightShare, 0.0f);
     const float factor = game::ShieldDamageFactor(worn.shield->equipStats, session.hits.shieldRaised, chest,
                                                   CameraForward(session.player.camera), hit.point);
-    if (factor < 1.0f)
+    if (factor < 1.0f) {
         stamina.stamina = std::max(0.0f, stamina.stamina - kShieldStaminaCost);
+        PlaySoundNamedAt("hit_armor", hit.point, kShieldSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum);
+    }
     return factor;
 }
 
@@ -187,8 +201,22 @@ void ApplyAttackerEffects(GameSession& session, creatures::CreatureWorld& world,
     }
 }
 
-void Feedback(GameSession& session, const creatures::PlayerHitEvent& hit, float dealt)
+// The hurt is heard, with the attacker's own blow, and keeps the combat music up.
+void HearTheHurt(const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit)
 {
+    audio::AudioEngine& engine = audio::GetAudioEngine();
+    engine.Play(audio::kSoundPlayerHurt, kHurtSoundVolume, 1.0f);
+    engine.HoldCombatMusic(kHurtCombatMusicSeconds);
+    if (species == nullptr)
+        return;
+    const StrikeSound blow = AttackerStrikeSound(*species);
+    engine.PlayAt(blow.id, hit.point, blow.volume, blow.pitch, kNearSoundReference, kNearSoundMaximum, Vector3{});
+}
+
+void Feedback(GameSession& session, const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit,
+              float dealt)
+{
+    HearTheHurt(species, hit);
     SessionPlayer& player = session.player;
     player.hurtFlash = kHurtFlashSeconds;
     StartHitReaction(player.reactions, player.playerBody.position, hit.point, player.camera.yaw);
@@ -223,6 +251,7 @@ void ResolveHit(GameSession& session, creatures::CreatureWorld& world, const cre
         const float roll = DrawSessionRandom(session.farming.sessionRandom);
         if (game::RollDodge(combat, roll, rules)) {
             session.hits.dodgeFlash = kDodgeFlashSeconds;
+            audio::GetAudioEngine().Play(audio::kSoundMeleeSwing, kDodgeSoundVolume, 1.0f);
             return;
         }
     }
@@ -240,7 +269,7 @@ void ResolveHit(GameSession& session, creatures::CreatureWorld& world, const cre
         if (species != nullptr)
             ApplyAttackerEffects(session, world, *species, hit, result);
         FireThorns(session, worn.effects, hit.attacker);
-        Feedback(session, hit, result.dealt);
+        Feedback(session, species, hit, result.dealt);
     }
     if (hit.sideEffect != 0 && !result.killed && shield >= kUnshieldedFactor)
         ApplyCreatureAttacksToPlayer(session, hit.sideEffect, hit.sideEffectSeconds, {}, hit.point, hit.attacker);

@@ -6,6 +6,7 @@
 #include "session/combat/combat_context.h"
 #include "session/combat/player_damage.h"
 #include "session/game_session.h"
+#include "session/sound/session_sounds.h"
 #include "session/step/camera_shake.h"
 #include "world/ray_pick.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kCreatureReach = 3.0f;
 constexpr float kStrikeRecovery = 0.45f;
+constexpr float kStrikeSoundVolume = 0.85f;
 
 struct AimedCreature {
     bool found = false;
@@ -79,6 +81,7 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     BuildHitContext(session, context, true);
     game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session), session.character.hero.level,
                       game::DamageKind::kPhysical, session.player.playerBody.position);
+    PlaySoundNamedAt("hit_flesh", aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum);
     AfterHit(session, context);
     const game::CombatJuice& juice = session.rules.tuning.juice;
     const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "net/lan_session.h"
@@ -13,6 +14,7 @@
 #include "session/block_queries/station_and_vein_queries.h"
 #include "session/input/block_drops.h"
 #include "session/input/crop_harvesting.h"
+#include "session/sound/session_sounds.h"
 #include "world/liquid_simulation.h"
 #include "world/particle_system.h"
 #include "world/ray_pick.h"
@@ -31,6 +33,10 @@ constexpr int kBreakParticles = 5;
 // From this hardness a hit also raises dust; the crack of the chips is scaled around 6.
 constexpr float kHeavyHardness = 8.0f;
 constexpr float kCrackHardness = 6.0f;
+constexpr float kBreakSoundVolume = 0.85f;
+constexpr float kHitSoundVolume = 0.35f;
+constexpr float kHitSoundPitch = 0.75f;  // rising by kHitSoundRise as the block nears breaking
+constexpr float kHitSoundRise = 0.35f;
 
 bool IsTool(const game::ItemDefinition* item) { return item != nullptr && item->mineInterval > 0.0f; }
 
@@ -322,9 +328,12 @@ MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim&
         hand.mining.hits = 0;
     } else if (MiningHitsNeeded(hand.mining, tool.item, hit.cell, block, world.mining, interval)) {
         BurstChips(world, hit);
+        const float done = static_cast<float>(hand.mining.hits) / static_cast<float>(hand.mining.hitsNeeded);
+        PlaySoundAtBlock(audio::kSoundBlockBreak, hit.cell, kHitSoundVolume, kHitSoundPitch + kHitSoundRise * done);
         return {MiningResult::kHit, {}};
     }
     BreakBlock(world, hit.cell);
+    PlaySoundAtBlock(audio::kSoundBlockBreak, hit.cell, kBreakSoundVolume, 1.0f);
     if (tool.item != nullptr && (tool.item->area >= 2 || tool.item->chain > 0)) {
         BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal);
     }

@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "audio/sound_types.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
+#include "session/sound/session_sounds.h"
 #include "world/body_movement.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
 
 namespace {
+
+constexpr float kPlaceSoundVolume = 0.85f;
 
 bool IsCoveredByPiece(const World& world, const Vector3i& cell)
 {
@@ -98,6 +102,7 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
                                                     body.position.z - (static_cast<float>(cell.z) + 0.5f)));
     }
     world.world.SetBlock(cell.x, cell.y, cell.z, block, world.device);
+    PlaySoundAtBlock(audio::kSoundBlockPlace, cell, kPlaceSoundVolume, 1.0f);
     if (block == blocks::kForge) {
         world.world.SetBlockFacing(second.x, second.y, second.z, world.world.GetBlockState(cell.x, cell.y, cell.z));
         world.world.MarkSecondHalf(second.x, second.y, second.z);

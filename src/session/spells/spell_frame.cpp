@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
 #include "creatures/drawing/creature_lights.h"
 #include "rules/area_hits.h"
 #include "rules/combat_stats.h"
@@ -66,6 +67,16 @@ void ReleaseSessionSpellResources(GameSession& session)
     ReleaseParticleGpuResources(session.spells.remote, device);
 }
 
+void WireSessionSpellSounds(SessionSpells& spells)
+{
+    const SpellSoundHook play = [](const SpellSound& sound) {
+        audio::GetAudioEngine().PlayAt(static_cast<std::uint16_t>(sound.sound), sound.position, sound.volume,
+                                       sound.pitch, sound.referenceDistance, sound.maxDistance, Vector3{});
+    };
+    spells.local.sound = play;
+    spells.remote.sound = play;
+}
+
 void StepSessionSpells(GameSession& session)
 {
     const auto dt = static_cast<float>(session.timing.stepLength);
@@ -76,6 +87,11 @@ void StepSessionSpells(GameSession& session)
     SessionSpells& spells = session.spells;
     UpdateParticles(spells.local, dt, world, device, blocks, creatures);
     UpdateParticles(spells.remote, dt, world, device, blocks, creatures);
+    for (const BlastEvent& blast : spells.local.Blasts()) {
+        const Vector3 centre(static_cast<float>(blast.x) + 0.5f, static_cast<float>(blast.y) + 0.5f,
+                             static_cast<float>(blast.z) + 0.5f);
+        audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
+    }
     ApplyLocalSpellHits(session, dt);
 }
 

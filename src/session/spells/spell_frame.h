@@ -6,6 +6,7 @@
 #include "core/vector_math.h"
 
 struct GameSession;
+struct SessionSpells;
 
 namespace creatures {
 struct GlowLight;
@@ -19,8 +20,12 @@ void CreateSessionSpellResources(GameSession& session);
 // At a renderer switch and at the end of the session.
 void ReleaseSessionSpellResources(GameSession& session);
 
-// One fixed step: both systems move, then the local system's hits and the damage of its
-// lingering areas go through the combat context as the local player's hits.
+// Once at set-up: what both systems ask to be heard goes to the audio engine.
+void WireSessionSpellSounds(SessionSpells& spells);
+
+// One fixed step: both systems move, the local system's explosions are heard, then its hits
+// and the damage of its lingering areas go through the combat context as the local player's
+// hits.
 void StepSessionSpells(GameSession& session);
 
 // The frame's drawing: the viewer for the local system's fading, then both systems.

@@ -1,5 +1,7 @@
 #include "session/step/fixed_step.h"
 
+#include <cmath>
+
 #include "content/item_registry.h"
 #include "rules/combat_rules.h"
 #include "rules/equipment_stats.h"
@@ -9,15 +11,21 @@
 #include "session/input/panel_keys.h"
 #include "session/pet/pet_step.h"
 #include "session/progression/equipment_recompute.h"
+#include "session/progression/session_goals.h"
 #include "session/rules/player_combat_stats.h"
+#include "session/sound/session_audio.h"
+#include "session/sound/surf.h"
+#include "session/step/footfalls.h"
 #include "session/step/player_motion.h"
 #include "session/step/player_vitals.h"
 #include "session/step/step_input.h"
 #include "session/use/seats_and_beds.h"
+#include "world/world.h"
 
 namespace {
 
 const game::CombatRules kDefaultCombatRules{};
+constexpr float kFeetProbeDepth = 0.2f;  // the block the feet stand on
 
 bool DedicatedServer(const GameSession& session)
 {
@@ -58,6 +66,36 @@ game::CombatStats ComputeStatsNow(GameSession& session, const game::CombatRules&
                                           combatRules);
 }
 
+BlockId BlockUnderFeet(const World& world, const Vector3& feet)
+{
+    return world.GetBlock(static_cast<std::int32_t>(std::floor(feet.x)),
+                          static_cast<std::int32_t>(std::floor(feet.y - kFeetProbeDepth)),
+                          static_cast<std::int32_t>(std::floor(feet.z)));
+}
+
+// The jump, the strides and the landing are heard at the feet; the jump flag is taken.
+void StepFootfalls(GameSession& session, const World& world)
+{
+    SessionPlayer& player = session.player;
+    PhysicsBody& body = player.playerBody;
+    FootfallInput input;
+    input.onGround = body.onGround != 0;
+    input.flying = body.flying != 0;
+    input.jumped = body.jumped != 0;
+    input.horizontalSpeed = std::hypot(body.velocity.x, body.velocity.z);
+    input.impactSpeed = body.landingSpeed;
+    input.sprinting = player.step.sprinted;
+    input.onPet = IsRidingPet(session);
+    input.riding = input.onPet || session.use.seatedOnFurniture;
+    input.dead = player.playerDead;
+    input.blockUnderFeet = BlockUnderFeet(world, body.position);
+    body.jumped = 0;
+    const Footfalls footfalls = TakeFootfalls(player.step.footfalls, input);
+    PlayFootfalls(footfalls, body.position);
+    if (footfalls.walkCounts > 0)
+        CountSessionGoal(session, "walk", "player", footfalls.walkCounts);
+}
+
 }  // namespace
 
 void RunPlayerFixedStep(GameSession& session)
@@ -86,6 +124,11 @@ void RunPlayerFixedStep(GameSession& session)
     }
     player.step.sprinted = sprinted;
     StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
+    if (!DedicatedServer(session)) {
+        RequestSessionMusic(session);
+        StepSessionSurf(session);
+        StepFootfalls(session, world);
+    }
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
     VitalsContext vitals{world,

@@ -100,8 +100,6 @@ bool MovePlayerOnFoot(PhysicsBody& body, PlayerStepState& state, game::CombatSta
     body.hoverAllowed = kept.hoverAllowed;
     body.hoverSpeed = kept.hoverSpeed;
     body.maxFallSpeed = kept.maxFallSpeed;
-    // The jump sound would play here; the flag is the owner's to clear.
-    body.jumped = 0;
     return input.sprint;
 }
 

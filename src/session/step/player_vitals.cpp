@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
 #include "rules/race_traits.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr float kEnvironmentFlash = 0.45f;
 constexpr float kPhysicalHitFlash = 0.3f;
+constexpr float kFallHurtVolume = 0.95f;
+constexpr float kDrowningHurtVolume = 0.8f;
+constexpr float kLavaHurtVolume = 0.85f;
 
 constexpr float kLavaBitePeriod = 0.5f;
 constexpr float kLavaMessagePeriod = 30.0f;
@@ -44,11 +49,14 @@ void CountDown(float& timer)
     timer = std::max(0.0f, timer - kStepSeconds);
 }
 
-float HitFromTheWorld(SessionPlayer& player, float amount, const game::CombatRules& rules)
+// A hurt from the world flashes and is heard at the loudness of its kind.
+float HitFromTheWorld(SessionPlayer& player, float amount, const game::CombatRules& rules, float hurtVolume)
 {
     const float dealt = ApplyEnvironmentDamage(player, amount, game::DamageKind::kPure, rules);
-    if (dealt > 0.0f)
+    if (dealt > 0.0f) {
         player.hurtFlash = kEnvironmentFlash;
+        audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, hurtVolume, 1.0f);
+    }
     return dealt;
 }
 
@@ -61,7 +69,8 @@ void TakeFallDamage(SessionPlayer& player, const VitalsContext& context)
     const float speed = fallImmune ? body.landingSpeed / kFallImmuneSpeedDivisor : body.landingSpeed;
     const float traitFactor = fallImmune ? kFallImmuneDamageFactor : 1.0f;
     const float base = game::FallDamage(player.playerCombat, speed, context.combatRules);
-    const float dealt = HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules);
+    const float dealt = HitFromTheWorld(player, base * traitFactor * context.difficulty.fallDamage, context.combatRules,
+                                        kFallHurtVolume);
     if (dealt > 0.0f)  // a hard landing throws the character forward
         StartHitReaction(player.reactions, body.position, body.position, player.camera.yaw);
     if (base > 0.0f)
@@ -107,7 +116,7 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
         }
     }
     if (drowning > 0.0f)
-        HitFromTheWorld(player, drowning, context.combatRules);
+        HitFromTheWorld(player, drowning, context.combatRules, kDrowningHurtVolume);
 }
 
 float LavaBiteShare(float depth)
@@ -137,7 +146,7 @@ void BurnInLava(SessionPlayer& player, const VitalsContext& context)
     const float resistance = std::isfinite(combat.resistFire) ? std::clamp(combat.resistFire, 0.0f, kLavaResistanceCap)
                                                               : 0.0f;
     const float bite = LavaBiteShare(body.magmaFraction) * combat.maxHealth * (1.0f - resistance);
-    HitFromTheWorld(player, bite, context.combatRules);
+    HitFromTheWorld(player, bite, context.combatRules, kLavaHurtVolume);
     LogLavaProbe(body.magmaFraction, bite, combat.maxHealth, resistance, combat.health);
     game::ApplyDamageOverTime(combat, kBurnShareOfHealth * combat.maxHealth, kBurnSeconds, combat.level,
                               game::DamageKind::kFire);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/random.h"
 #include "rules/vitals.h"
+#include "session/step/footfalls.h"
 #include "session/step/step_input.h"
 
 // The local player's breath: seconds of air left and how long it has gone without.
@@ -32,6 +36,11 @@ struct PlayerStepState {
     float lavaTickTimer = 0.0f;     // to the next lava bite
     float lavaMessageTimer = 0.0f;  // the lava warning is shown once per 30 s
     float difficultyProbeTimer = 0.0f;
+
+    FootfallState footfalls;     // strides and the walking count's credit
+    float surfTimer = 0.0f;      // to the next listen for the surf
+    XorShift32 surfRandom;       // the surf's pitch and pause
+    std::uint8_t musicTrack = 0;  // the biome track last asked for, 0 none yet
 
     float pendingHeal = 0.0f;  // queued earlier in the frame, taken at the next step
     float pendingHit = 0.0f;

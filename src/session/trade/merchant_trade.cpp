@@ -1,5 +1,7 @@
 #include "session/trade/merchant_trade.h"
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/coins.h"
 #include "session/trade/trade_rows.h"
@@ -12,10 +14,7 @@ void CountGoal(TradePlayer& player, std::string_view event, std::string_view tar
     if (player.countGoal) player.countGoal(event, target, amount);
 }
 
-void PlayPickup(TradePlayer& player)
-{
-    if (player.pickupSound) player.pickupSound();
-}
+void PlayPickup() { audio::GetAudioEngine().Play(audio::kSoundItemPickup, kTradePickupVolume, 1.0f); }
 
 void BuildSellRows(TradeContext& context, SessionTrade& trade)
 {
@@ -103,7 +102,7 @@ void Buy(TradeContext& context, const TradeAction& action)
     PushHudMessage(context.player.messages,
                    TranslateString("Compras " + std::to_string(bought) + " " + ItemNameWithLevel(*definition, unit) +
                                    " por " + game::CoinText(entry.price * bought, tables.prices)));
-    PlayPickup(context.player);
+    PlayPickup();
 }
 
 void Sell(TradeContext& context, const TradeAction& action)
@@ -142,7 +141,7 @@ void Sell(TradeContext& context, const TradeAction& action)
                        TranslateString("El mercader no se fía: viene de muy lejos para tu nivel y lo paga como lo "
                                        "de tu zona"));
     }
-    PlayPickup(context.player);
+    PlayPickup();
 }
 
 }  // namespace

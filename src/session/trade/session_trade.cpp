@@ -153,7 +153,6 @@ void WithTradeContext(GameSession& session, const std::function<void(TradeContex
                        [&session](std::string_view event, std::string_view target, std::uint64_t) {
                            CountSessionGoal(session, event, target);
                        },
-                       {},  // the game is silent yet
                        [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); },
                        [&session, &prices, &items](std::uint64_t copper) {
                            for (const game::ItemStack& coins : game::MakeCoinStacks(copper, prices, items)) {

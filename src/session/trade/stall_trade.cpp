@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "core/translation.h"
 #include "rules/coins.h"
 #include "session/trade/stall_exchange.h"
@@ -220,5 +222,5 @@ void VillagerBuysFromStall(TradeContext& context, std::uint32_t entryIndex)
     if (definition != nullptr && context.player.countGoal) context.player.countGoal("sell", itemId, 1);
     PushHudMessage(context.player.messages,
                    TranslateString("Un aldeano te compra " + name + " por " + game::CoinText(price, tables.prices)));
-    if (context.player.pickupSound) context.player.pickupSound();
+    audio::GetAudioEngine().Play(audio::kSoundItemPickup, kTradePickupVolume, 1.0f);
 }

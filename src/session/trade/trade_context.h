@@ -41,13 +41,15 @@ struct MerchantSite {
     std::uint32_t day = 0;       // the world clock's day number
 };
 
+// A trade that hands over goods or coins is heard as an item pickup.
+inline constexpr float kTradePickupVolume = 0.8f;
+
 // The player's side: the inventory, the messages, and what is told elsewhere. The
-// function objects may be empty (nothing counted, no sound, nothing dropped).
+// function objects may be empty (nothing counted, nothing dropped).
 struct TradePlayer {
     game::Inventory& inventory;
     HudMessageList& messages;
     std::function<void(std::string_view event, std::string_view target, std::uint64_t amount)> countGoal;
-    std::function<void()> pickupSound;                      // item_pickup at volume 0.8
     std::function<void(const game::ItemStack&)> dropStack;  // at the player's feet, shared
     std::function<void(std::uint64_t copper)> dropCoins;    // as coins at the player's feet
 };

@@ -67,7 +67,7 @@ bool ClickSessionTradePanel(GameSession& session, float mouseX, float mouseY, bo
     const TradeAction action =
         session.app.inGamePanels.tradePanelActionAt(trade.panel, mouseX, mouseY, shiftHeld, trade.rows);
     ApplySessionTradeAction(session, mode, action);
-    // The ui_click sound at kTradeClickVolume belongs here; the game is silent yet.
+    // The inventory's click that led here plays its ui_click.
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
+#include "session/sound/session_sounds.h"
 #include "session/spells/spell_frame.h"
 #include "session/weapons/weapon_values.h"
 #include "world/ray_pick.h"
@@ -29,12 +30,6 @@ std::uint8_t ChargeableSpellInHand(const GameSession& session, const game::ItemD
     if (staff == nullptr || staff->weaponKind != game::WeaponKind::kStaff) return 0;
     const auto spell = static_cast<std::uint8_t>(staff->secondarySpell);
     return IsGroundSpell(spell) ? spell : 0;
-}
-
-void Play(GameSession& session, const char* name, const Vector3& at, float volume, float pitch, float reference,
-          float maximum)
-{
-    if (session.weapons.hooks.playSound) session.weapons.hooks.playSound({name, at, volume, pitch, reference, maximum});
 }
 
 void CastCharged(GameSession& session, const game::ItemDefinition& staff, std::uint8_t spell, float charge)
@@ -55,10 +50,10 @@ void CastCharged(GameSession& session, const game::ItemDefinition& staff, std::u
     session.spells.lastSpellCharge = charge;
     NoteSpellDamage(session, spell, WeaponDamageFor(session, staff.secondaryDamage, WeaponDamageKind::kSpell));
     if (static_cast<game::SpellId>(spell) == game::SpellId::kThunderstorm) {
-        Play(session, "thunder", target, 0.95f, 1.05f, 20.0f, 180.0f);
-        Play(session, "lightning_zap", target, 0.95f, 1.0f, 4.0f, 50.0f);
+        PlaySoundNamedAt("thunder", target, 0.95f, 1.05f, 20.0f, 180.0f);
+        PlaySoundNamedAt("lightning_zap", target, 0.95f, 1.0f, 4.0f, 50.0f);
     } else {
-        Play(session, "spell_cast", camera.position, 1.0f, 0.85f, 2.0f, 40.0f);
+        PlaySoundNamedAt("spell_cast", camera.position, 1.0f, 0.85f, 2.0f, 40.0f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "content/item_registry.h"
 #include "session/combat/combat_context.h"
 #include "session/game_session.h"
@@ -101,8 +102,9 @@ void RunRocketBlasts(GameSession& session)
         const float shake = session.rules.tuning.juice.shakeExplosion *
                             std::max(0.0f, 1.0f - away.Length() / kBlastShakeRange);
         StartCameraShake(session.player.shake, session.rules.tuning.juice, shake, away);
+        audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
     }
-    // The explosion's sound, a unique monster waking and the peers' block event come with
-    // the audio, world-events and network rooms.
+    // A unique monster waking and the peers' block event come with the world-events and
+    // network rooms.
     blasts.clear();
 }

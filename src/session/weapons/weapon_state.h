@@ -12,16 +12,6 @@
 // built yet (each does nothing while empty). The attack cooldown and the struck flag are
 // the hand's; the shield-raised state is the creature hits'.
 
-// A weapon sound at a place: name, volume, pitch, reference and maximum distance.
-struct WeaponSound {
-    const char* name = "";
-    Vector3 at;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    float reference = 1.0f;
-    float maximum = 1.0f;
-};
-
 // An arrow as the bow fires it.
 struct ArrowShot {
     Vector3 from;
@@ -34,7 +24,6 @@ struct ArrowShot {
 };
 
 struct WeaponHooks {
-    std::function<void(const WeaponSound&)> playSound;
     // A flare thrown from the point with the velocity. Empty: it joins the session's own flares.
     std::function<void(const Vector3& from, const Vector3& velocity)> launchFlare;
     // Empty: the rocket flies as a bomb of the block-particle system.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "rules/area_hits.h"
@@ -14,6 +15,7 @@
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
+#include "session/sound/session_sounds.h"
 #include "session/spells/spell_frame.h"
 #include "session/step/camera_shake.h"
 #include "session/weapons/thrown_objects.h"
@@ -32,12 +34,6 @@ constexpr float kExplosionShakeRange = 32.0f;
 constexpr int kChipCount = 8;
 constexpr float kPlungeSpeed = 4.0f;
 constexpr float kPlungeScale = 25.0f;
-
-void Play(GameSession& session, const char* name, const Vector3& at, float volume, float pitch, float reference,
-          float maximum)
-{
-    if (session.weapons.hooks.playSound) session.weapons.hooks.playSound({name, at, volume, pitch, reference, maximum});
-}
 
 bool IsFlare(const game::ItemDefinition& item) { return item.id == "flare"; }
 
@@ -77,7 +73,7 @@ void TakeOneFlare(GameSession& session)
 
 void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    Play(session, "shoot_rifle", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
+    PlaySoundNamedAt("shoot_rifle", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
     World& world = *session.world.world;
     const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, kPickRange, false);
     std::int32_t id = 0;
@@ -91,7 +87,7 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
         game::HitCreature(context, static_cast<std::uint32_t>(id),
                           WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged),
                           session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
-        Play(session, "hit_flesh", point, 0.9f, 1.0f, 1.5f, 48.0f);
+        PlaySoundNamedAt("hit_flesh", point, 0.9f, 1.0f, 1.5f, 48.0f);
         AfterHit(session, context);
         return;
     }
@@ -100,8 +96,8 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
                          static_cast<float>(block.cell.z) + 0.5f);
     ParticleSystem& particles = session.upkeep.particles;
     particles.EmitBurst(centre, block.block, kChipCount, 1.0f);
-    // Falling stalactites, the explosion's sound, waking a unique monster and telling the
-    // peers of the blast belong to rooms that are not built yet.
+    // Falling stalactites, waking a unique monster and telling the peers of the blast belong
+    // to rooms that are not built yet.
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     world.BlastSphere(centre, weapon.craterRadius, device,
                       [&particles](const Vector3& at, BlockId id, int amount, float size) {
@@ -111,11 +107,12 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
     const float shake = session.rules.tuning.juice.shakeExplosion *
                         std::max(0.0f, 1.0f - away.Length() / kExplosionShakeRange);
     StartCameraShake(session.player.shake, session.rules.tuning.juice, shake, away);
+    audio::GetAudioEngine().PlayExplosion(centre, weapon.craterRadius);
 }
 
 void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    Play(session, "shoot_rocket", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
+    PlaySoundNamedAt("shoot_rocket", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
     const Vector3 from = aim.origin + aim.direction * 1.5f;
     if (session.weapons.hooks.fireRocket)
         session.weapons.hooks.fireRocket(from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
@@ -131,7 +128,7 @@ void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const H
     const auto spell = static_cast<std::uint8_t>(weapon.primarySpell);
     NoteSpellDamage(session, spell, WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kSpell));
     CastPlayerSpell(session, spell, hand, target, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
-    Play(session, "spell_cast", hand, 0.95f, 1.0f, 2.0f, 45.0f);
+    PlaySoundNamedAt("spell_cast", hand, 0.95f, 1.0f, 2.0f, 45.0f);
 }
 
 struct ImpactSpell {
@@ -145,7 +142,7 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
     const Vector3 eye = aim.eye;
     const Vector3 view = aim.direction;
     std::uint32_t& random = session.combat.random;
-    Play(session, "melee_swing", eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random), 1.5f, 20.0f);
+    PlaySoundNamedAt("melee_swing", eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random), 1.5f, 20.0f);
     if (session.weapons.hooks.slashTrail) session.weapons.hooks.slashTrail(eye, view);
 
     ImpactSpell impact;
@@ -165,7 +162,7 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
         CastPlayerSpell(session, spell, eye + view * 0.8f, impact.point, view, kMeleeSpellSpeed, 1.0f);
     }
     if (hits > 0) {
-        Play(session, "hit_flesh", eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f);
+        PlaySoundNamedAt("hit_flesh", eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f);
         const game::CombatJuice& juice = session.rules.tuning.juice;
         const bool heavy = weapon.cooldown >= juice.heavyCooldown;
         const bool critical = context.critCount > 0;
@@ -200,7 +197,7 @@ void FireBow(GameSession& session, const game::ItemDefinition& weapon, const Han
         game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
                                session.character.hero.level, shot.gravity, 0, 0.0f);
     }
-    Play(session, "shoot_bow", hand, 0.9f, 1.0f, 2.0f, 40.0f);
+    PlaySoundNamedAt("shoot_bow", hand, 0.9f, 1.0f, 2.0f, 40.0f);
 }
 
 bool WeaponUseAllowed(const GameSession& session)
@@ -251,7 +248,7 @@ bool UseHeldWeapon(GameSession& session)
         if (session.weapons.hooks.launchFlare) session.weapons.hooks.launchFlare(from, velocity);
         else LaunchSessionFlare(session, from, velocity);
         TakeOneFlare(session);
-        Play(session, "melee_swing", eye, 0.5f, 1.3f, 1.5f, 48.0f);
+        PlaySoundNamedAt("melee_swing", eye, 0.5f, 1.3f, 1.5f, 48.0f);
         return true;
     }
     if (hand.attackCooldown > 0.0f) return true;

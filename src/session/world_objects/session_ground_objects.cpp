@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
 #include "session/game_session.h"
 #include "session/rules/session_rule_state.h"
 
@@ -13,6 +15,7 @@ constexpr float kSavedSecondsMax = 7200.0f;
 constexpr float kDeadPickupY = -1e7f;
 constexpr std::int32_t kLowestY = -448;
 constexpr std::int32_t kHighestY = 319;
+constexpr float kPickupSoundVolume = 0.85f;
 
 bool SectionReadyAt(const World& world, const DropRecord& record)
 {
@@ -89,7 +92,11 @@ void StepSessionGroundDrops(GameSession& session, float dt)
     if (session.player.playerDead)
         point.y = kDeadPickupY;
     DropPickup pickup{point, session.character.hero.inventory, *session.items, objects.notices, 0.0f};
+    const std::size_t noticesBefore = objects.notices.size();
     UpdateGroundDrops(objects.drops, dt, *world, pickup);
+    // Every pickup leaves a notice: one sound for whatever the step picked up.
+    if (objects.notices.size() > noticesBefore)
+        audio::GetAudioEngine().Play(audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
 }
 
 void RunSessionSharedObjects(GameSession& session, float dt)
