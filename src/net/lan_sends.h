@@ -10,6 +10,7 @@
 
 // A door or piece event (type 33): a placed piece's origin, its item id and facing,
 // or a door's origin, piece and open flags.
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendDoorEvent(LanSession& /*session*/, std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/,
                              std::int32_t /*d*/, std::int32_t /*e*/)
 {
@@ -18,6 +19,7 @@ inline void LanSendDoorEvent(LanSession& /*session*/, std::int32_t /*a*/, std::i
 // A typed event with a cell and one value: 34 a crop planted (the crop index), 38 a
 // crop regrown.
 inline constexpr std::uint8_t kLanEventCropPlanted = 34;
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendIntEvent(LanSession& /*session*/, std::uint8_t /*type*/, std::int32_t /*x*/, std::int32_t /*y*/,
                             std::int32_t /*z*/, std::int32_t /*value*/)
 {
