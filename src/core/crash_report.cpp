@@ -256,9 +256,11 @@ void CrashReportFilter(const platform::CrashEvent& event)
 
 [[noreturn]] void HandleTerminate()
 {
-    // An exception nobody caught ends here as well as a direct call of terminate.
-    platform::EndProcessWithCrash(std::current_exception() ? platform::kCrashUncaughtException
-                                                           : platform::kCrashFatalError);
+    // An exception nobody caught ends here as well as a direct call of terminate, which is
+    // the program's own fatal error.
+    if (!std::current_exception())
+        RaiseFatalError();
+    platform::EndProcessWithCrash(platform::kCrashUncaughtException);
 }
 
 }  // namespace

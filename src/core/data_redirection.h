@@ -19,4 +19,5 @@ public:
 
 // The redirection active on this thread, or null. Not owned.
 const DataRedirection* GetThreadDataRedirection();
+// The Mods screen's pack view sets it once «Mods manager and pack checker» lands.
 void SetThreadDataRedirection(const DataRedirection* redirection);

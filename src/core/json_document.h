@@ -8,6 +8,9 @@
 
 #include "core/json_value.h"
 
+// Nothing in the game edits a document yet: the hero copy's "serverSaves" is set through it
+// once «Multiplayer I: protocol, hosting and joining» lands, and the pack editor works on it
+// once «Mod editor» lands.
 namespace data {
 
 struct JsonMember;

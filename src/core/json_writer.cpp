@@ -169,11 +169,4 @@ void WriteJsonKeyFloat(JsonTextWriter& writer, std::string_view name, float valu
     WriteJsonFloat(writer, value);
 }
 
-void DestroyJsonTextWriter(JsonTextWriter& writer)
-{
-    std::string().swap(writer.output);
-    std::vector<JsonWriterFrame>().swap(writer.frames);
-    writer.afterKey = false;
-}
-
 }  // namespace data

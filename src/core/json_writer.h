@@ -57,7 +57,5 @@ void WriteJsonKeyBool(JsonTextWriter& writer, std::string_view name, bool value)
 void WriteJsonKeyDouble(JsonTextWriter& writer, std::string_view name, double value);
 void WriteJsonKeyFloat(JsonTextWriter& writer, std::string_view name, float value);
 
-// Frees the writer's output and frames.
-void DestroyJsonTextWriter(JsonTextWriter& writer);
 
 }  // namespace data

@@ -47,8 +47,10 @@ void HashContentFile(std::uint64_t& hash, const ContentFile& file);
 
 std::vector<ModsSummaryRow> BuildModsSummary(const ModsPrint& print);
 // The names of the rows that differ between this fingerprint and another instance's rows.
+// A refused join names the differing packs with it once «Multiplayer I: protocol, hosting and joining» lands.
 std::vector<std::string> DiffModsSummary(const ModsPrint& print, const std::vector<ModsSummaryRow>& other);
 // "a", "a y b", "a, b y c", "a, b, c y 2 más".
+// A refused join names the differing packs with it once «Multiplayer I: protocol, hosting and joining» lands.
 std::string JoinNames(const std::vector<std::string>& names);
 
 }  // namespace data

@@ -2,6 +2,7 @@
 
 namespace mods {
 
+// Reconciles the installed packs once «Mods manager and pack checker» lands.
 void ReconcileAtStartup(const std::string&, std::vector<std::string>&) {}
 
 }  // namespace mods

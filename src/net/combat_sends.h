@@ -12,6 +12,7 @@
 // nothing yet; the session builds the payloads all the same.
 
 // A joined client's hit on a creature, resolved by the host.
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendClientHit(LanSession& /*lan*/, std::uint32_t /*creatureId*/, float /*amount*/,
                              const Vector3& /*position*/, const Vector3& /*direction*/, std::int32_t /*level*/,
                              std::uint8_t /*kind*/, float /*extra*/)
@@ -19,10 +20,12 @@ inline void LanSendClientHit(LanSession& /*lan*/, std::uint32_t /*creatureId*/, 
 }
 
 // A joined client's status effect on a creature (the kind and its two values).
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendStatusEffect(LanSession& /*lan*/, std::uint32_t /*creatureId*/, std::uint8_t /*kind*/,
                                 float /*first*/, float /*second*/)
 {
 }
 
 // One datagram plainly to every client (a host) or to the host (a connected client).
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendCombatDatagram(LanSession& /*lan*/, std::span<const std::uint8_t> /*bytes*/) {}

@@ -36,6 +36,7 @@ bool ResolveServerAddress(ServerBrowser&, const std::string& address, std::strin
     return true;
 }
 
+// Reads the hosts' answers once «Multiplayer I: protocol, hosting and joining» lands.
 void PollDiscoveryReplies(ServerBrowser&, float) {}
 
 void CloseServerBrowser(ServerBrowser& browser)

@@ -19,8 +19,10 @@ struct StallListLine {
     std::uint32_t price = 0;
 };
 
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendStallPurchase(LanSession& /*lan*/, const std::array<std::uint8_t, kStallPurchaseBytes>& /*bytes*/)
 {
 }
 
+// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
 inline void LanSendStallList(LanSession& /*lan*/, const std::vector<StallListLine>& /*lines*/) {}

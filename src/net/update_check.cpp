@@ -153,11 +153,6 @@ void RunUpdateCheck(UpdateNotice& notice)
     notice.available = true;
 }
 
-void RunUpdateCheck()
-{
-    RunUpdateCheck(ProcessUpdateNotice());
-}
-
 bool UpdateCheckSuppressed(const char* value)
 {
     return value != nullptr && value[0] != '\0' && value[0] != '0';

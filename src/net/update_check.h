@@ -80,8 +80,6 @@ bool FetchVersionJson(std::string& text);
 // The thread body: reads or fetches the notice and publishes a newer version
 // into `notice`. Every failure ends it silently.
 void RunUpdateCheck(UpdateNotice& notice);
-// The process's check, on its own notice.
-void RunUpdateCheck();
 
 // True when VELK_SIN_AVISO_VERSION's value (null when unset) stops the check:
 // it is not empty and does not begin with '0'.

@@ -211,16 +211,6 @@ std::uint8_t VirtualKeyFromScancode(int scancode)
     return kKeyTables.codeOfScancode[static_cast<std::size_t>(scancode)];
 }
 
-std::uint8_t SidedVirtualKeyFromScancode(int scancode)
-{
-    for (const KeyPair& pair : kSidedModifiers) {
-        if (pair.scancode == scancode) {
-            return pair.code;
-        }
-    }
-    return VirtualKeyFromScancode(scancode);
-}
-
 int ScancodeFromVirtualKey(std::uint8_t code)
 {
     return kKeyTables.scancodeOfCode[code];

@@ -30,9 +30,6 @@ inline constexpr std::uint8_t kVkF4 = 115;
 // both Ctrl and both Alt keys, and Enter for the keypad's Enter. 0 when the
 // key has no code.
 std::uint8_t VirtualKeyFromScancode(int scancode);
-// The same, but the left and right modifier keys get their own codes
-// (160 to 165).
-std::uint8_t SidedVirtualKeyFromScancode(int scancode);
 // The physical key of a code (the left one for a generic modifier); 0 (SDL's
 // unknown scancode) for a code that is no key.
 int ScancodeFromVirtualKey(std::uint8_t code);

@@ -22,5 +22,6 @@ std::unique_ptr<IRenderDevice> CreateRenderDeviceWithFallback(std::uint8_t kind,
 // The device a backend switch puts in place of the old one: the requested kind initialised
 // for the window, else OpenGL, else the null device (which always starts), so the session
 // never loses its device.
+// The graphics backend switch calls it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 std::unique_ptr<IRenderDevice> CreateSwitchedRenderDevice(std::uint8_t kind, platform::AppWindow* window,
                                                           std::uint32_t width, std::uint32_t height);

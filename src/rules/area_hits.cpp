@@ -140,50 +140,6 @@ int HitCreaturesInRadius(HitContext& context, const Vector3& centre, float radiu
     return killed;
 }
 
-int HitCreaturesInCone(HitContext& context, const Vector3& origin, const Vector3& direction, float radius,
-                       float angleDegrees, float amount, std::int32_t level, DamageKind kind,
-                       const BlockedTest& blocked)
-{
-    if (context.world == nullptr) {
-        return 0;
-    }
-    std::vector<std::int32_t> ids;
-    context.world->CollectEntitiesInRadius(origin, radius, ids);
-    float dirX = direction.x;
-    float dirZ = direction.z;
-    const float dirLength = std::sqrt(dirX * dirX + dirZ * dirZ);
-    if (dirLength < kShortDirection) {
-        dirX = 0.0f;
-        dirZ = 1.0f;
-    } else {
-        dirX /= dirLength;
-        dirZ /= dirLength;
-    }
-    constexpr float kPi = std::numbers::pi_v<float>;
-    const float halfAngle = std::min(kPi, angleDegrees * 0.5f * kPi / 180.0f);
-    const float cosHalf = std::cos(halfAngle);
-    int damaged = 0;
-    for (const std::int32_t id : ids) {
-        Vector3 target;
-        if (!context.world->GetEntityCentre(id, target)) {
-            continue;
-        }
-        const float offX = target.x - origin.x;
-        const float offZ = target.z - origin.z;
-        const float distance = std::sqrt(offX * offX + offZ * offZ);
-        if (distance > kConeNearDistance && cosHalf > (dirX * offX + dirZ * offZ) / distance) {
-            continue;
-        }
-        if (blocked && blocked(origin, target)) {
-            continue;
-        }
-        if (HitCreature(context, static_cast<std::uint32_t>(id), amount, level, kind, origin).dealt > 0.0f) {
-            ++damaged;
-        }
-    }
-    return damaged;
-}
-
 void HitCreaturesInRadiusChilling(HitContext& context, const Vector3& centre, float radius, float amount,
                                   std::int32_t level, DamageKind kind, bool chill)
 {

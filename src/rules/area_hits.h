@@ -69,10 +69,6 @@ using BlockedTest = std::function<bool(const Vector3&, const Vector3&)>;
 // Full damage at the centre, half at the edge; returns the number killed.
 int HitCreaturesInRadius(HitContext& context, const Vector3& centre, float radius, float amount,
                          std::int32_t level, DamageKind kind);
-// No falloff; returns the number of targets damaged.
-int HitCreaturesInCone(HitContext& context, const Vector3& origin, const Vector3& direction, float radius,
-                       float angleDegrees, float amount, std::int32_t level, DamageKind kind,
-                       const BlockedTest& blocked);
 // With chill, every entity listed in the radius is chilled afterwards, even one whose hit was blocked.
 void HitCreaturesInRadiusChilling(HitContext& context, const Vector3& centre, float radius, float amount,
                                   std::int32_t level, DamageKind kind, bool chill);

@@ -73,6 +73,7 @@ std::int32_t FindSkillNode(const SkillTree& tree, std::string_view id);  // -1 w
 
 // Ranks outside the list count 0 everywhere below.
 std::uint32_t SpentSkillPoints(const std::vector<std::int32_t>& ranks);
+// The skill tree panel calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 bool IsSkillNodeOpen(const SkillTree& tree, const std::vector<std::int32_t>& ranks, std::uint32_t node);
 
 enum SkillRaiseCode : std::uint8_t {
@@ -82,6 +83,7 @@ enum SkillRaiseCode : std::uint8_t {
     kSkillRaiseNeedsBranchPoints = 3,
     kSkillRaiseNoPoint = 4,
 };
+// The skill tree panel calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::uint8_t CanRaiseSkillNode(const SkillTree& tree, const std::vector<std::int32_t>& ranks, std::uint32_t node,
                                std::uint32_t pointsAvailable);
 bool IsSkillDistributionValid(const SkillTree& tree, const std::vector<std::int32_t>& ranks,

@@ -51,8 +51,3 @@ std::uint8_t ChooseFirstStartPresetFor(const platform::GpuDescription& gpu, std:
     return PresetByMemory(gpu.dedicatedMb, gpu.vendorId);
 }
 
-std::uint8_t ChooseFirstStartPreset(std::string& gpuText, const std::string& rulesPath,
-                                    std::vector<std::string>& problems)
-{
-    return ChooseFirstStartPresetFor(platform::DescribeGpu(), gpuText, rulesPath, problems);
-}

@@ -46,6 +46,7 @@ struct SnapshotReader {
 
 // Packs the day clock, every region holding edits, the furniture and crops texts and
 // the old-world keys (none when null).
+// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
 std::vector<std::uint8_t> BuildWorldSnapshot(float hour, std::uint32_t day, const EditLists& editLists,
                                              const FurnitureStore& furniture, const game::ItemRegistry& registry,
                                              const CropRecords& crops, const CropNameLookup& cropNameOf,
@@ -54,6 +55,7 @@ std::vector<std::uint8_t> BuildWorldSnapshot(float hour, std::uint32_t day, cons
 // Unpacks a snapshot into `out`; false with one line in `error` and `out` untouched
 // when any part fails. Regions with blocks this version does not know add a line to
 // `problems` and still apply.
+// The world snapshot sent to a joining player uses it once «Multiplayer I: protocol, hosting and joining» lands.
 bool ApplyWorldSnapshot(std::span<const std::uint8_t> bytes, const game::ItemRegistry& registry,
                         const FurnitureFootprint& footprint, const CropIndexLookup& cropIndexOf, ReceivedWorld& out,
                         std::vector<std::string>& problems, std::string& error);

@@ -42,6 +42,7 @@ struct AtmosphereFrame {
 // The season fields, the weather, the sky events and their announcements, the daylight, the
 // sky event's tint, the session's tints, the scene lighting filled from the daylight and the
 // weather's tint. lighting keeps what the session set in it (fog distances, carried light).
+// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateAtmosphere(WeatherState& weather, SkyEvents& sky, World& world, const AtmosphereInputs& inputs,
                       AtmosphereFrame& frame, SceneLighting& lighting);
 
@@ -61,6 +62,7 @@ struct AtmosphereView {
 // The clear colour from the daylight, the sky backdrop with the sky event, the distant
 // terrain (then the depth is cleared), the clouds, the session's effects and the
 // precipitation. Nothing without a device.
+// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAtmosphere(const AtmosphereFrame& frame, WeatherState& weather, const SkyEvents& sky, CloudLayer& clouds,
                     HorizonBuilder& horizon, UiBatch& skyBatch, const std::vector<Star>& stars,
                     IRenderDevice* device, const AtmosphereView& view);

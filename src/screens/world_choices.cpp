@@ -2,33 +2,22 @@
 
 #include <array>
 
+#include "rules/difficulty.h"
+
 namespace screens {
 namespace {
 
-struct ChallengeChoice {
-    const char* label;
-    const char* description;
-    std::uint8_t next;
-};
-
-constexpr std::array<ChallengeChoice, 3> kChallenges = {{
-    {"Aventurero", "Retador pero justo: la vida vuelve sola, a la mitad de ritmo", kChallengeDarkVelk},
-    {"Novato", "Bichos más flojos y menos: para explorar y construir tranquilo", 0},
-    {"Dark Velk", "Golpean el doble, no te curas solo y no hay minimapa; tumba al morir", 1},
-}};
+// The challenge that follows each one on the form's button.
+constexpr std::array<std::uint8_t, 3> kNextChallenge = {kChallengeDarkVelk, 0, 1};
 
 constexpr std::array<const char*, 5> kDifficultyLabels = {"Pacífico", "Normal", "Medio", "Difícil", "Hardcore"};
 
-const ChallengeChoice& ChallengeOf(std::uint8_t challenge)
-{
-    return kChallenges[challenge < kChallenges.size() ? challenge : 0];
-}
-
 }  // namespace
 
-const char* WorldChallengeLabel(std::uint8_t challenge) { return ChallengeOf(challenge).label; }
+// The names live with the rules' challenge table; its texts are literals, so they end in a NUL.
+const char* WorldChallengeLabel(std::uint8_t challenge) { return game::ChallengeDisplayName(challenge).data(); }
 
-const char* WorldChallengeDescription(std::uint8_t challenge) { return ChallengeOf(challenge).description; }
+const char* WorldChallengeDescription(std::uint8_t challenge) { return game::ChallengeDescription(challenge).data(); }
 
 const char* MinDifficultyLabel(std::uint8_t difficulty)
 {
@@ -44,7 +33,10 @@ const char* MinDifficultyDescription(std::uint8_t challenge, std::uint8_t diffic
     return "Los personajes más suaves juegan aquí con ésta";
 }
 
-std::uint8_t NextWorldChallenge(std::uint8_t challenge) { return ChallengeOf(challenge).next; }
+std::uint8_t NextWorldChallenge(std::uint8_t challenge)
+{
+    return kNextChallenge[challenge < kNextChallenge.size() ? challenge : 0];
+}
 
 std::uint8_t RaiseForChallenge(std::uint8_t challenge, std::uint8_t difficulty)
 {

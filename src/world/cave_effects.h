@@ -89,27 +89,35 @@ struct CaveEffects {
     std::array<std::uint16_t, 6> stalactiteModels{kNoModel, kNoModel, kNoModel, kNoModel, kNoModel, kNoModel};
 };
 
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool IsStalactiteBlock(BlockId id);
 // Whether a cell can hold a settling flare.
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool CanTakeFlare(BlockId id);
 
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void LoadCaveEffectModels(CaveEffects& effects, const ModelLookup& getOrLoad, std::vector<std::string>& problems);
 
 // False when (x, y, z) is no stalactite block; otherwise clears the whole vertical run,
 // appends every cleared cell to edits and starts one falling column.
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool BreakStalactiteColumn(CaveEffects& effects, World& world, IRenderDevice* device, std::int32_t x, std::int32_t y,
                            std::int32_t z, std::vector<BlockChange>& edits);
 
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ThrowFlare(CaveEffects& effects, const Vector3& position, const Vector3& velocity);
 
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world);
 
 // edits, when given, receives the flare blocks written and burnt out.
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* device, const Vector3& player,
                   std::vector<BlockChange>* edits);
 
 // The spark mesh (one limestone-brick slab) with room for 256 instances; made again after a
 // device change.
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // What drawing needs of a loaded model: its mesh, palette slot and voxel size. The model
@@ -125,10 +133,12 @@ using EffectModelFinder = std::function<const EffectModel*(std::uint16_t id)>;
 
 // Each falling column block by block with its model, lit by the light where the column is
 // (unless for the shadow pass).
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawFallingStalactites(const CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel,
                             World& world, bool shadowPass);
 
 // Flying flares with the flare model (while it is loaded), then the sparks near the camera
 // as small glowing blocks.
+// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel, const World& world,
                 const Vector3& camera, const SingleBlockMesher& mesher);

@@ -170,6 +170,7 @@ void RunUrgentMeshJobs(ChunkJobPool& pool, const std::vector<MeshJob*>& jobs);
 void RunMeshJob(MeshJob& job, const SectionMesher& mesher);
 
 // Reads and resets the process-wide mesh time (steady-clock nanoseconds) and job count.
+// The profiler's mesh line reads it once «What a new player meets: the faults found in an hour of play» lands.
 void TakeMeshStatistics(std::uint64_t& totalNanoseconds, std::int32_t& count);
 
 // Halves a grid: each target cell (i, j, k) below size / 2 takes the 2 x 2 x 2 source

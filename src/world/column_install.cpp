@@ -69,8 +69,6 @@ void World::ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevi
     ::ResetSlot(meshes, streaming, key, column, s, device);
 }
 
-void World::ClearSlot(SectionSlot& slot) { ::ClearSlot(streaming, slot); }
-
 void ClearSlot(ColumnStreaming& streaming, SectionSlot& slot)
 {
     slot.section.reset();

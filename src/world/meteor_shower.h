@@ -63,17 +63,22 @@ struct MeteorShower {
 
     // Targets arrive from the host: a non-finite target, size or duration is refused
     // (false) so no NaN reaches the impacts the session turns into block positions.
+    // Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     bool AddMeteor(const Vector3& target, float size, float duration);
+    // Meteor showers step with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void Update(float dt);
     // Rings, glints, heads and embers as instanced glowing blocks; the meshes are made first
     // when missing.
+    // Meteor showers are drawn with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void Draw(IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher);
 };
 
 inline constexpr float kMeteorDrawDistanceSquared = 160000.0f;  // 400 blocks
 
 // The three block meshes the shower draws with; made again after a device change.
+// Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateRingEffectMeshes(MeteorShower& shower, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // Where a meteor's head is now, on its line toward the target.
+// Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 Vector3 MeteorHead(const Meteor& meteor);

@@ -120,7 +120,6 @@ struct World {
     std::int32_t BlockLightRaw(std::int32_t x, std::int32_t y, std::int32_t z);
     // The block light of one cell as the mesh sees it: spread through see-through blocks only.
     std::int32_t BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t z);
-    void UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id);
     void QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
                          std::int32_t z1, std::optional<std::uint64_t> skipKey = std::nullopt);
     const std::vector<std::uint16_t>& EmittersOf(SectionSlot& slot);
@@ -195,8 +194,6 @@ struct World {
     void ResetSlot(SectionSlot& slot, IRenderDevice* device);
     // The same for slot s of the column at key, without looking the slot up.
     void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
-    // Empties a slot's block-side record and gives it a fresh mesh ticket.
-    void ClearSlot(SectionSlot& slot);
     bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
     bool UploadFinishedMeshes(IRenderDevice* device);
@@ -211,6 +208,7 @@ struct World {
     void MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device);
     void RemeshAll(IRenderDevice* device);
     bool ProcessRelightQueue(IRenderDevice* device, double budgetMs);
+    // The host keeps its guests' columns loaded with it once «Multiplayer II: playing together and the dedicated server» lands.
     void SetExtraCentres(const std::vector<Vector3>& positions);
     void SetViewDirection(float x, float z);
     // Distance-mesh distances in columns from the settings; negative values count as 0.
@@ -230,8 +228,11 @@ struct World {
     const DangerBand* DangerBandAt(std::int32_t x, std::int32_t z) const;
 
     // Colossal stages and the structure the player stands in.
+    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
     std::int32_t ColossalStage(std::uint64_t planId) const;
+    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
     void SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stage);
+    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
     void AdvanceStageRegeneration();
     void UpdateCurrentColossal(const Vector3& position);
 

@@ -246,11 +246,6 @@ std::int32_t World::BlockLightCell(std::int32_t x, std::int32_t y, std::int32_t 
     return ::BlockLightCell(blocks, light, x, y, z);
 }
 
-void World::UpdateHeightAt(ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id)
-{
-    ::UpdateHeightAt(light, blocks, column, x, y, z, id);
-}
-
 void World::QueueRelightBox(std::int32_t x0, std::int32_t y0, std::int32_t z0, std::int32_t x1, std::int32_t y1,
                             std::int32_t z1, std::optional<std::uint64_t> skipKey)
 {

@@ -79,14 +79,6 @@ void ResetLeafTint()
     threadGeneration.birchLeafSubstitute = blocks::kBirchLeaves;
 }
 
-BlockId GetSectionBlock(const ChunkSection& section, int x, int y, int z)
-{
-    if (static_cast<unsigned>(x) > 31u || static_cast<unsigned>(y) > 31u || static_cast<unsigned>(z) > 31u) {
-        return blocks::kAir;
-    }
-    return section.blocks[SectionIndex(x, y, z)];
-}
-
 void ClearSection(ChunkSection& section)
 {
     section.blocks.fill(blocks::kAir);

@@ -71,8 +71,6 @@ void ResetLeafTint();
 // The block a placeholder resolves to on this thread (other ids unchanged).
 BlockId ResolveLeafPlaceholder(BlockId id);
 
-// A section's cell in local coordinates; air outside 0..31.
-BlockId GetSectionBlock(const ChunkSection& section, int x, int y, int z);
 // All cells to air, count 0, dirty set.
 void ClearSection(ChunkSection& section);
 

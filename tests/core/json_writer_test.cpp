@@ -264,15 +264,4 @@ TEST(JsonWriterTest, QuotedStringEscapes)
     EXPECT_EQ(parsed.text, all);
 }
 
-TEST(JsonWriterTest, DestroyFreesEverything)
-{
-    JsonTextWriter writer;
-    data::BeginJsonObject(writer, false);
-    WriteName(writer, "a");
-    data::DestroyJsonTextWriter(writer);
-    EXPECT_TRUE(writer.output.empty());
-    EXPECT_TRUE(writer.frames.empty());
-    EXPECT_FALSE(writer.afterKey);
-}
-
 }  // namespace

@@ -48,7 +48,6 @@ protected:
         menhir = scene.Model("furniture/travel_menhir", 8, 16, 8);
         menhirActive = scene.Model("furniture/travel_menhir_active", 8, 16, 9);
         door = scene.Model("furniture/door", 16, 16, 3);
-        arrow = scene.Model("items/arrow", 3, 3, 16);
         line = scene.Model("items/fishing_line", 1, 1, 1);
         bobber = scene.Model("items/bobber", 4, 5, 4);
         scene.assets.furnitureModels = {{kTableItem, table}, {kGateItem, gateClosed}, {kMenhirItem, menhir},
@@ -57,7 +56,6 @@ protected:
         scene.assets.fenceGateOpenModel = gateOpen;
         scene.assets.menhirItem = kMenhirItem;
         scene.assets.menhirActiveModel = menhirActive;
-        scene.assets.arrowModel = arrow;
         scene.assets.fishingLineModel = line;
         scene.assets.bobberModel = bobber;
     }
@@ -66,13 +64,6 @@ protected:
     {
         scene.device.events.clear();
         DrawFurnitureModel(scene.assets, &scene.device, item, 4, kY, 6, facing, light);
-        return scene.Draws();
-    }
-
-    std::vector<Drawn> Arrows(const std::vector<ArrowRecord>& arrows)
-    {
-        scene.device.events.clear();
-        DrawArrows(scene.assets, &scene.device, arrows);
         return scene.Draws();
     }
 
@@ -97,7 +88,6 @@ protected:
     std::uint16_t menhir = kNoModel;
     std::uint16_t menhirActive = kNoModel;
     std::uint16_t door = kNoModel;
-    std::uint16_t arrow = kNoModel;
     std::uint16_t line = kNoModel;
     std::uint16_t bobber = kNoModel;
 };
@@ -262,52 +252,6 @@ TEST_F(FurnitureAndArrows, AnOpenedWingBesideItsOpenedTwinTurnsHalfAround)
     const std::vector<Drawn> drawn = Pass({{10, kY, 6, blocks::kFurniture, 1, kDoorItem}});
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].QuarterTurns(), 1);
-}
-
-TEST_F(FurnitureAndArrows, AnArrowPointsAlongItsVelocityWithItsTipOnItsPosition)
-{
-    scene.Ready();
-    const Vector3 at{3.0f, 50.0f, -7.0f};
-    const Vector3 point{1.5f, 1.5f, 14.0f};  // half of 3 x 3, and 14 along +z
-    struct Case {
-        const char* name;
-        Vector3 velocity;
-        Vector3 forward;  // where the model's +z goes
-    };
-    const float r = 1.0f / std::sqrt(2.0f);
-    const std::vector<Case> cases = {
-        {"along +z", {0, 0, 5}, {0, 0, 1}},
-        {"along +x", {2, 0, 0}, {1, 0, 0}},
-        {"along -x", {-2, 0, 0}, {-1, 0, 0}},
-        {"rising along +z", {0, 3, 3}, {0, r, r}},
-        {"straight up", {0, 9, 0}, {0, 1, 0}},
-        {"straight down", {0, -0.001f, 0}, {0, -1, 0}},
-    };
-    for (const Case& c : cases) {
-        const std::vector<Drawn> drawn = Arrows({{at, c.velocity}});
-        ASSERT_EQ(drawn.size(), 1u) << c.name;
-        EXPECT_EQ(drawn[0].model, arrow);
-        ExpectNear(drawn[0].Land(point), at, c.name);
-        const Vector3 ahead = drawn[0].Land({point.x, point.y, point.z + 1.0f});
-        ExpectNear({(ahead.x - at.x) / 0.045f, (ahead.y - at.y) / 0.045f, (ahead.z - at.z) / 0.045f}, c.forward, c.name,
-                   1e-3f);
-    }
-    // Straight up has yaw 0: the model's +x stays +x.
-    const std::vector<Drawn> up = Arrows({{at, {0, 9, 0}}});
-    const Vector3 side = up[0].Land({point.x + 1.0f, point.y, point.z});
-    ExpectNear({(side.x - at.x) / 0.045f, side.y - at.y, side.z - at.z}, {1, 0, 0}, "upright side", 1e-3f);
-}
-
-TEST_F(FurnitureAndArrows, SlowArrowsEmptyListsAndAMissingArrowModelDrawNothing)
-{
-    scene.Ready();
-    EXPECT_TRUE(Arrows({}).empty());
-    EXPECT_TRUE(Arrows({{{0, 0, 0}, {0.00005f, 0, 0}}, {{0, 0, 0}, {0, 0, 0}}}).empty());
-    const std::vector<Drawn> mixed = Arrows({{{0, 0, 0}, {0.00005f, 0, 0}}, {{1, 2, 3}, {0, 0, 0.001f}}});
-    EXPECT_EQ(mixed.size(), 1u);
-    EXPECT_TRUE(Lights(scene.device.events).empty()) << "arrows use the light the device holds";
-    scene.assets.arrowModel = kNoModel;
-    EXPECT_TRUE(Arrows({{{1, 2, 3}, {0, 0, 1}}}).empty());
 }
 
 TEST_F(FurnitureAndArrows, TheFishingLineSagsBetweenTipAndBobber)

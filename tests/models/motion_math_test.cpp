@@ -42,10 +42,6 @@ TEST(MotionMath, ClampAndSmoothstep)
     EXPECT_EQ(Smoothstep(-0.5f), 0.0f);
     EXPECT_EQ(Smoothstep(1.5f), 1.0f);
     EXPECT_FLOAT_EQ(Smoothstep(0.25f), 0.15625f);
-    const Vector3 mid = LerpPoint({0, 2, -4}, {10, 4, 4}, 0.25f);
-    EXPECT_FLOAT_EQ(mid.x, 2.5f);
-    EXPECT_FLOAT_EQ(mid.y, 2.5f);
-    EXPECT_FLOAT_EQ(mid.z, -2.0f);
 }
 
 TEST(MotionMath, ExpApproachMovesByTheExponentialShare)

@@ -75,13 +75,11 @@ TEST(KeyCodes, ModifiersReportOneCodeForBothSidesAndKeepTheirSidedCodes)
     for (const KeyCase& key : kSidedModifiers) {
         SCOPED_TRACE(key.code);
         EXPECT_EQ(platform::ScancodeFromVirtualKey(static_cast<std::uint8_t>(key.code)), key.scancode);
-        EXPECT_EQ(platform::SidedVirtualKeyFromScancode(key.scancode), key.code);
     }
     EXPECT_EQ(platform::VirtualKeyFromScancode(SDL_SCANCODE_RSHIFT), 16);
     EXPECT_EQ(platform::VirtualKeyFromScancode(SDL_SCANCODE_RCTRL), 17);
     EXPECT_EQ(platform::VirtualKeyFromScancode(SDL_SCANCODE_RALT), 18);
     EXPECT_EQ(platform::VirtualKeyFromScancode(SDL_SCANCODE_KP_ENTER), 13);
-    EXPECT_EQ(platform::SidedVirtualKeyFromScancode(SDL_SCANCODE_A), 65);
 }
 
 TEST(KeyCodes, UnknownKeysAndCodesGiveZero)

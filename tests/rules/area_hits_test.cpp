@@ -68,22 +68,6 @@ TEST(AreaHits, BlastFallsOffToHalfAtTheEdge)
     EXPECT_EQ(game::HitCreaturesInRadius(f.context, {0, 0, 0}, 0, 100, 1, game::DamageKind::kPhysical), 0);
 }
 
-TEST(AreaHits, ConeSparesWhatIsBehindButNotWhatIsClose)
-{
-    AreaFixture f;
-    f.world.Add(1, Stats(1000), {0, 0, 3});    // ahead
-    f.world.Add(2, Stats(1000), {0, 0, -3});   // behind
-    f.world.Add(3, Stats(1000), {0.2f, 0, -0.1f});  // within 0.3 blocks, behind
-    f.world.Add(4, Stats(1000), {3, 0, 0.1f});  // beside, outside 45 degrees
-    const int damaged = game::HitCreaturesInCone(f.context, {0, 0, 0}, {0, 5, 1}, 5, 90, 10, 1,
-                                                 game::DamageKind::kPhysical, {});
-    EXPECT_EQ(damaged, 2);
-    EXPECT_EQ(f.Lost(1), 10.0f);
-    EXPECT_EQ(f.Lost(2), 0.0f);
-    EXPECT_EQ(f.Lost(3), 10.0f);
-    EXPECT_EQ(f.Lost(4), 0.0f);
-}
-
 TEST(AreaHits, IceNovaChillsEvenWhatItsBlastMissed)
 {
     AreaFixture f;

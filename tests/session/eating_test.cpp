@@ -109,4 +109,22 @@ TEST(Eating, AnimationEndsAfterItsTimeAndTheCooldownRunsOut)
     EXPECT_FLOAT_EQ(rig.state.eatProgress, -1.0f);
 }
 
+// The crumbs burst when the drawn bites do: none before 3/13 of the 1.2 s meal, then one
+// more at each further 3/13, three at most.
+TEST(Eating, BitesComeWithTheAnimationsBites)
+{
+    struct Case {
+        float seconds;  // since the first bite of the meal
+        std::uint32_t bites;
+    };
+    const Case cases[] = {{0.20f, 0}, {0.30f, 1}, {0.54f, 1}, {0.56f, 2}, {0.82f, 2}, {0.84f, 3}, {1.19f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EatRig rig;
+        rig.Eat(0.0);
+        EXPECT_EQ(StepEating(rig.state, c.seconds), c.bites);
+        EXPECT_EQ(StepEating(rig.state, 0.0f), 0u) << "a bite bursts once";
+    }
+}
+
 }  // namespace

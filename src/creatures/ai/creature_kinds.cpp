@@ -149,7 +149,7 @@ std::uint32_t VariantCount(const game::CreatureSpecies& species)
 
 std::uint32_t PickVariant(const game::CreatureSpecies& species, float u)
 {
-    std::int64_t n = static_cast<std::int64_t>(species.modelSets.size());
+    std::int64_t n = VariantCount(species);
     if (species.furyVariant > 0 && species.furyVariant + 1 == n) {
         --n;
     }

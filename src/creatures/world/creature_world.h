@@ -94,13 +94,18 @@ public:
     std::int32_t GetSpeciesIndex(EntityId id) const override;
     bool IsOneOff(EntityId id) const override;
     bool GivesNoReward(EntityId id) const override;
+    // Guards, crimes and fines call it once «Villages and town life» lands.
     std::uint64_t GetCreatureCity(EntityId id) const;
+    // Stall customers come through it once «Villages and town life» lands.
     bool IsOnErrand(EntityId id) const;
+    // Stall customers come through it once «Villages and town life» lands.
     bool HasReachedErrand(EntityId id) const;
+    // Saved foes keep their return point through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     bool GetPersistPosition(EntityId id, Vector3& point) const;
     // The killed (not despawned) record with the id, raised half a block.
     bool FindCorpse(EntityId id, Vector3& point) const;
     // True when the first record with the id left the world with health above 0.
+    // Dungeon arenas tell a vanished boss with it once «Dungeons at play and the early dungeon bosses» lands.
     bool LeftAlive(EntityId id) const;
     bool CanTakeCreature(EntityId id) const;
 
@@ -110,22 +115,31 @@ public:
     void CollectEntitiesInRadius(const Vector3& point, float radius, std::vector<EntityId>& ids) const override;
 
     // Commands by id.
+    // Dungeon rooms mark creatures that give no reward with it once «Dungeons at play and the early dungeon bosses» lands.
     void MarkCreatureForRemoval(EntityId id);
+    // Uniques and incursion bosses take their rank through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void SetRank(EntityId id, std::uint8_t rank);
+    // Guards, crimes and fines call it once «Villages and town life» lands.
     void AlertCreature(EntityId id, const Vector3& point, float seconds);
     void RallyGroup(std::int32_t groupId, const Vector3& point, bool fleeOnly);
+    // Guards, crimes and fines call it once «Villages and town life» lands.
     void ScatterResidents(std::uint64_t cityKey, const Vector3& point);
+    // Guards, crimes and fines call it once «Villages and town life» lands.
     void SetCityAlarm(std::uint64_t cityKey, bool on);
+    // Stall customers come through it once «Villages and town life» lands.
     EntityId CallStallCustomer(const Vector3& point, float radius);
     void TurnCreatureTowards(EntityId id, const Vector3& point);
     bool TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out);
     void KnockBack(EntityId id, const Vector3& from, float strength) override;
+    // Saved foes and uniques are kept through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void SetPersistent(EntityId id, bool value);
     // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or
     // below it back near the anchor; false when there is no living record.
+    // Dungeon arenas keep their boss in with it once «Dungeons at play and the early dungeon bosses» lands.
     bool ConfineCreature(const World& world, EntityId id, const std::array<std::int32_t, 6>& box,
                          const Vector3& anchor, bool set, Vector3& position, bool& moved);
     // True when an awake citizen or guard of the settlement sees the point within the range.
+    // Guards, crimes and fines call it once «Villages and town life» lands.
     bool CityGuardSees(std::uint64_t cityKey, const Vector3& point, float range, const World& world) const;
     // Marks the record for breaking into pieces and throws three bursts of its colour.
     void EmitDeathBurst(Creature& creature);
@@ -163,6 +177,7 @@ public:
     // Spawning: the new creature's id, or 0 when nothing was spawned (always 0 on a joined client).
     EntityId SpawnCreature(const SpeciesList& speciesList, const World& world, std::uint32_t speciesIndex,
                            const Vector3& at, float yaw, std::int32_t level, float scale, bool ordinary);
+    // Cart riders and convoys are spawned with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
     EntityId SpawnCreatureOfSpecies(const SpeciesList& speciesList, std::uint32_t speciesIndex, const Vector3& at,
                                     float yaw, std::int32_t level);
     // Rolls the level and rank of a record whose position is set.

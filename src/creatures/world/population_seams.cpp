@@ -3,6 +3,7 @@
 // The villages' call as the tick makes it. Until the villages come, no villager spawns.
 namespace creatures {
 
+// Villagers spawn here once «Villages and town life» lands.
 void CreatureWorld::SpawnVillagers(const World& /*world*/, const SpeciesList& /*speciesList*/,
                                    const Vector3& /*hostPos*/, float /*dt*/)
 {

@@ -59,7 +59,7 @@ void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farmin
         const game::CropDefinition& definition = farming.crops[crop];
         std::vector<std::uint16_t>& phases = assets.cropPhaseModels[crop];
         for (std::uint32_t phase = 0; phase < definition.phases; ++phase)
-            phases.push_back(load(definition.model + "_" + std::to_string(phase)));
+            phases.push_back(load(game::CropPhaseModel(definition, static_cast<std::uint8_t>(phase))));
     }
     assets.bobberModel = load("items/bobber");
     assets.fishingLineModel = load("items/fishing_line");

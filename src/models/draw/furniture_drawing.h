@@ -15,12 +15,3 @@ struct ModelAssets;
 void DrawFurnitureModel(ModelAssets& assets, IRenderDevice* device, std::uint16_t item, std::int32_t x,
                         std::int32_t y, std::int32_t z, std::uint8_t facing, float light);
 
-// The part of an arrow in flight that drawing reads; the session owns the lists.
-struct ArrowRecord {
-    Vector3 position;
-    Vector3 velocity;
-};
-
-// Draws every arrow pointed along its velocity, with the light the device holds; arrows
-// slower than 0.0001 are skipped.
-void DrawArrows(const ModelAssets& assets, IRenderDevice* device, std::span<const ArrowRecord> arrows);

@@ -24,20 +24,25 @@ GearAppearance BuildGearAppearance(const ModelAssets& assets, const game::Invent
 
 // A stack from four message bytes (u16 item, level, rarity): empty unless the item is known;
 // the level is capped at 20, a rarity beyond the known tiers becomes 0 and is capped at 5.
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ReadRemoteHeldStack(const game::ItemRegistry& items, game::ItemStack& stack, std::span<const std::uint8_t, 4> bytes);
 
 // Stores a slot's appearance message and rebuilds its gear. A message whose length is not
 // 131 bytes or whose slot is 32 or more is dropped; false then.
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool SetRemoteAppearance(ModelAssets& assets, std::uint32_t slot, std::span<const std::uint8_t> message,
                          const game::ItemRegistry& items);
 // Stores a slot's pet-state message; the same refusals.
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool SetRemotePetState(ModelAssets& assets, std::uint32_t slot, std::span<const std::uint8_t> message);
 // Forgets what the slot's player sent and releases its model set.
 void ClearRemoteCharacter(ModelAssets& assets, std::uint32_t slot);
 
 // The slot's title text (empty without an appearance).
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 std::string_view RemoteTitle(const ModelAssets& assets, std::uint32_t slot);
 // The titles above the drawn characters' heads, appended in slot order after the local one.
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 void CollectTitleTags(const ModelAssets& assets, std::string_view localTitle, std::vector<TitleTag>& tags);
 
 // The pet fields of an appearance message.
@@ -52,6 +57,7 @@ struct AppearancePet {
 // The appearance message this player sends the others, from byte 4 on (the sender writes
 // the datagram magic): up to 16 colour choices, the worn and held stacks, the pet and the
 // title, cut to 47 bytes so that it always ends.
+// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std::uint8_t> colours,
                                          const game::Inventory& inventory, const AppearancePet& pet,
                                          std::string_view title);

@@ -32,5 +32,6 @@ struct RemoteEmote {
 
 // A change of either byte to a playing value restarts the clock at 0; otherwise a playing
 // emote advances by dt. A number byte of 0 means no emote.
+// Other players' emotes play through it once «Multiplayer II: playing together and the dedicated server» lands.
 RemoteEmote AdvanceRemoteEmote(RemoteEmoteClock& clock, std::uint8_t numberByte, std::uint8_t counterByte,
                                float dt);

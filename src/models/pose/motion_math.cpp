@@ -23,11 +23,6 @@ float Clamp(float x, float lo, float hi)
     return std::min(hi, x);
 }
 
-Vector3 LerpPoint(const Vector3& a, const Vector3& b, float t)
-{
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
-}
-
 float Smoothstep(float t)
 {
     const float clamped = Clamp(t, 0.0f, 1.0f);

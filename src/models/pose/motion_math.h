@@ -8,7 +8,6 @@
 float WrapAngle(float angle);
 // lo below lo, else at most hi.
 float Clamp(float x, float lo, float hi);
-Vector3 LerpPoint(const Vector3& a, const Vector3& b, float t);
 // t clamped to 0..1, then t * t * (3 - 2t).
 float Smoothstep(float t);
 // Moves current toward target by 1 - exp(-rate * dt) of the way: smoothing that does not

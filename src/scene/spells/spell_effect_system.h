@@ -243,9 +243,11 @@ struct SpellEffectSystem {
     void SetViewer(const Vector3& position);
     bool IsCharging() const { return charging != 0; }
     float ChargeLevel() const { return charging != 0 ? chargeLevel : 0.0f; }
+    // The held-item and unique-eye glows add their orbs with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
     void AddGlowPoint(const Vector3& position, float size);
     const std::vector<SpellHit>& Hits() const { return hits; }
     const std::vector<BlastEvent>& Blasts() const { return blasts; }
+    // The profiler's lines read it once «What a new player meets: the faults found in an hour of play» lands.
     SpellEffectStatistics Statistics() const;
 
     // One xorshift step; the top 24 bits of the new state as a value in [0, 1).

@@ -19,6 +19,7 @@ inline constexpr float kSharedKillRadius = 40.0f;
 bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, const Vector3& playerPosition);
 
 // The region cell of a point, x in the low and z in the high 32 bits.
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize);
 
 // A kill made by the player in `killerSlot`: a host shares it with every guest (twice, as
@@ -27,6 +28,7 @@ std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize);
 void HandleKillRecord(GameSession& session, const game::KillRecord& record, std::uint8_t killerSlot);
 
 // A type-45 kill event from the host; a malformed or out-of-table one is ignored.
+// The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
 void HandleKillEventBytes(GameSession& session, std::span<const std::uint8_t> bytes);
 
 // The unique monster's defeat at the kill's region cell on the current day.

@@ -16,6 +16,7 @@ std::string NormalizeName(std::string_view text);
 // False for an empty list or name; else whether some entry normalises like the name.
 bool NameListContains(const std::vector<std::string>& list, std::string_view name);
 // The words joined with single spaces.
+// The report and message commands call it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::string JoinArguments(const std::vector<std::string>& words, std::size_t from = 0);
 // The line from its second character on, split at every space; empty pieces dropped.
 std::vector<std::string> SplitCommandWords(std::string_view line);

@@ -9,6 +9,7 @@ struct GameSession;
 // Frame start.
 void RunFrameStartProbes(GameSession& session);   // the world's per-frame probes
 void HandlePlayerDeath(GameSession& session);     // combat: once per death
+// Steps the bot's autopilot once «Multiplayer I: protocol, hosting and joining» lands.
 void RunAutopilotStep(GameSession& session);      // the test bot's hand at the controls
 void RunDialogsAndPauseMenu(GameSession& session);  // network log, dialogs, pause-menu actions
 
@@ -23,12 +24,15 @@ void AdvanceCloudLayer(GameSession& session, double seconds);
 // The before section, around the clock and the server's orders.
 void RunGuestCommandsAndOperators(GameSession& session);  // guests' commands, operator flags, chat ageing
 void RunPlayRecordAndHostLoss(GameSession& session);      // play record, host loss, link check
+// Runs the server's player duties once «Multiplayer II: playing together and the dedicated server» lands.
 void RunServerPlayerDuties(GameSession& session);  // spectator, join and leave lines, focus rotation, sleep vote
 void RunWorldDynamicsStep(GameSession& session);   // water, lava, sand and fire
 void RunSaveTriggers(GameSession& session);        // hand-over, guest changes, autosave, save key
 void RunPanelsAndPlayerActions(GameSession& session);  // panels, guards, menhirs, hand and use chain, farming
+// Runs the structures' pass (the dungeon half with «Dungeons at play and the early dungeon bosses», incursions and meteors with «The living world: weather, sound, hordes, incursions, uniques and meteors») once «Colossal structures II and their stages in play» lands.
 void RunStructuresAndWorldEvents(GameSession& session);  // structures, encounters, traps, incursions, meteors
 void RunBlockPlacing(GameSession& session);
+// Steps the vehicles once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void RunVehiclesBeforeStep(GameSession& session);  // minecarts, ridden vehicle, carriages, drills
 
 // One fixed step of the player's motion and vitals, the world's forces and the creatures.
@@ -40,7 +44,9 @@ void RunSessionSurface(GameSession& session);  // visited biomes, discoveries, g
 void HandToNetworkSession(GameSession& session);  // the sleep probe and the local player's state
 void TakeReceivedQueues(GameSession& session);    // settings, chests, stalls, looks, the host's clock
 void ApplyReceivedBlockEvents(GameSession& session);
+// Admits joining players once «Multiplayer I: protocol, hosting and joining» lands.
 void RunJoiningPlayers(GameSession& session);     // joins, the world upload, guest characters
+// Shares the creatures once «Multiplayer II: playing together and the dedicated server» lands.
 void RunNetworkCreatures(GameSession& session);   // creatures across the network
 
 // Drawing, around the least form's sky, world and messages.
@@ -51,7 +57,9 @@ void DrawEndOfFrameScreens(GameSession& session);  // sleep, death, codex, map, 
 void TakeScreenshotKey(GameSession& session);
 
 // Frame end.
+// Runs the village probe once «Villages and town life» lands.
 void RunVillageProbe(GameSession& session);
+// Sends the presence text once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void SendPresence(GameSession& session);  // the presence text, once a second
 
 // Exit: the device resources of fish, critters, weather, vehicles, effects, drops,

@@ -28,6 +28,7 @@ std::int32_t NextEvolutionStep(const GameSession& session);
 // Whether the character's evolution path resolves to a form.
 bool HasEvolvedForm(const GameSession& session);
 // Sends a reply line to the local player.
+// Sends the reply to a guest once «Multiplayer II: playing together and the dedicated server» lands.
 void SendLocalReply(GameSession& session, const std::string& text);
 // The player's model drawn again (armour shown or hidden, the skin in the form).
 void RefreshPlayerModel(GameSession& session);

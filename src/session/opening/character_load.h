@@ -20,12 +20,14 @@ inline constexpr std::size_t kServerFolderNameLimit = 60;
 
 // The seed in decimal, "_", then the host's name with every byte that is not an
 // ASCII letter or digit as "_", appended only while the name is under 60 characters.
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
 std::string ServerFolderName(std::uint32_t hostWorldSeed, std::string_view hostName);
 
 // The record that tells the host it sent an older copy: 157 bytes, zero but the
 // player name at byte 9 (24 bytes) and the warning at byte 33 (124 bytes), each
 // cut to its field and ended by a zero byte.
 inline constexpr std::size_t kOlderCopyRecordBytes = 157;
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
 std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecord(std::string_view playerName, std::uint64_t hostSaves,
                                                                  std::uint64_t localSaves);
 
@@ -48,6 +50,7 @@ enum class HostCopyResult : std::uint8_t {
 // than the counter says) is refused, the local copy backed up and the notice set;
 // otherwise the counter takes the copy's saves and the copy is written.
 // `serverFolder` is set, or emptied when the folder or copy could not be written.
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
 HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverFolder,
                             std::vector<std::string>& problems, std::string& notice);
 

@@ -146,12 +146,6 @@ bool AdoptTamedCreature(GameSession& session, const creatures::PetSave& save, co
     return true;
 }
 
-void ReleasePet(GameSession& session)
-{
-    creatures::ResetPet(session.pet.pet);
-    KeepPetInCharacter(session.pet, session.character.hero);
-}
-
 void StepSessionPet(GameSession& session)
 {
     SessionPet& pets = session.pet;

@@ -16,9 +16,6 @@ bool BringOutPet(GameSession& session, const creatures::PetSave& save);
 // A creature just tamed becomes the pet at its place; its level is kept within the rules.
 bool AdoptTamedCreature(GameSession& session, const creatures::PetSave& save, const Vector3& at, float facing);
 
-// The pet leaves the world.
-void ReleasePet(GameSession& session);
-
 // One fixed step: the character's pet on the first step, a pet called from the whistle,
 // then the pet's behaviour; the character's pet section follows.
 void StepSessionPet(GameSession& session);

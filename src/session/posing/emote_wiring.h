@@ -9,6 +9,7 @@ struct PoseParams;
 // Hands the dance list to the dance wheel and the VELK_BAILE probe.
 void WireEmotes(GameSession& session);
 // The local player's emote as the pose parameters take it: its seconds and list index.
+// The dance wheel's emote poses the player through it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void CopyEmoteState(const DanceState& dance, PoseParams& params);
 // The two emote bytes of the player-state datagram: emote number + 1 (0 when none plays)
 // and the start counter.
@@ -16,4 +17,5 @@ struct EmoteBytes {
     std::uint8_t number = 0;
     std::uint8_t counter = 0;
 };
+// Other players see the emote through it once «Multiplayer II: playing together and the dedicated server» lands.
 EmoteBytes EmoteBytesOf(const DanceState& dance);

@@ -32,11 +32,14 @@ EvolutionEffectLook EffectLookForBranch(std::int32_t branch);
 
 // Takes the next step with the branch: false (nothing changed) when no step is open or
 // the branch does not exist; `reply` gets the line for whoever asked.
+// The evolution command calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 bool ChooseEvolutionBranch(GameSession& session, std::int32_t branch, std::string& reply);
 
 // The healer's offer when the character has a step: the dialog opens; false otherwise.
+// The village healer calls it once «Villages and town life» lands.
 bool OpenHealerDialog(GameSession& session);
 // Once paid: the last step (or all of them) undone, the step told again, the form rebuilt.
 void UndoEvolutionSteps(GameSession& session, bool all);
 // "No te llega: te faltan ..." for a price above the coins held.
+// The village healer calls it once «Villages and town life» lands.
 std::string HealerShortfallText(const GameSession& session, std::uint64_t cost);

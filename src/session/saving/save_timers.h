@@ -48,8 +48,10 @@ struct SaveTriggerActions {
 };
 
 // Arms the hand-over save when it is off.
+// The host hand-over arms it once «Multiplayer I: protocol, hosting and joining» lands.
 void ArmHandoverSave(SaveTimers& timers);
 // Arms the guest-change save when it is off and its pause is over.
+// A guest joining or leaving arms it once «Multiplayer II: playing together and the dedicated server» lands.
 void ArmGuestSave(SaveTimers& timers);
 
 // The frame's steps in order: the play clock, the guest pause, the hand-over save, the

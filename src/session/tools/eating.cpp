@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "content/item_definition.h"
+#include "models/pose/biped_curves.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 11> kDrinkWords = {"milk",  "beer",  "wine",   "cider",  "mead",  "juice",
                                                           "soup",  "broth", "tonic",  "elixir", "potion"};
-constexpr std::uint32_t kBitesPerMeal = 3;
 
 bool IsInstant(const game::ItemDefinition& food)
 {
@@ -101,8 +101,8 @@ std::uint32_t StepEating(EatingState& state, float simSeconds)
         return 0;
     }
     state.eatProgress = state.eatTimer / kEatSeconds;
-    // Bites come evenly through the meal until the animation's own curve lands.
-    const std::uint32_t reached = static_cast<std::uint32_t>(state.eatProgress * kBitesPerMeal) + 1;
+    // The crumbs follow the bites the eating animation shows.
+    const std::uint32_t reached = static_cast<std::uint32_t>(EatBiteCount(state.eatProgress));
     const std::uint32_t fresh = reached > state.eatBites ? reached - state.eatBites : 0;
     state.eatBites = std::max(state.eatBites, reached);
     return fresh;

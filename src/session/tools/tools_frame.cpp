@@ -117,6 +117,8 @@ void FinishToolUse(GameSession& session, const ToolUse& use)
     if (use.sound)
         audio::GetAudioEngine().PlayAt(use.soundId, use.soundAt, use.volume, use.pitch, 1.5f, 48.0f, Vector3{});
     if (use.placedWater) CountSessionGoal(session, "place", "water");
+    // Filling (kind 1) or pouring (kind 0) plays the character's bucket action.
+    if (use.swingKind >= 0 && session.app.models != nullptr) StartBucketAction(*session.app.models, use.swingKind == 1);
 }
 
 BlockRayHit PickFromCamera(const GameSession& session, bool passPlants)

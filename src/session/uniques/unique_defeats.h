@@ -18,13 +18,16 @@ struct WorldInfo;
 
 // The defeat of the species at its index in the species table, fallen at `place`. Nothing for a
 // species without a valid unique section.
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void RecordSessionUniqueDefeat(GameSession& session, std::int32_t speciesIndex, const Vector3& place);
 
 // Every kill of the frame whose species is a unique.
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void RecordUniqueDefeatsOfKills(GameSession& session, std::span<const game::KillRecord> kills);
 
 // The world record's list of slain uniques, as the table holds them.
 void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info);
 
 // "¡Has derrotado a <name>! Volverá en <days> días o con la Luna Carmesí".
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::string UniqueDefeatText(const std::string& name, float respawnDays);

@@ -55,6 +55,7 @@ struct GroundDrops {
 };
 
 void DropItem(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count);
+// The dungeon key is dropped with it once «Dungeons at play and the early dungeon bosses» lands.
 void DropItemWithLifetime(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count,
                           float lifetime);
 // One scattered drop; an empty stack is ignored. A full list evicts one drop first.
@@ -80,6 +81,7 @@ void UpdateGroundDrops(GroundDrops& drops, float dt, const World& world, DropPic
 // Removes the first drop with that id (the last takes its place), copying its stack
 // with the drop's item and count when `stackOut` is given; false for id 0 or none.
 bool RemoveDropByNetworkId(GroundDrops& drops, std::uint32_t id, game::ItemStack* stackOut = nullptr);
+// Shared ground drops are matched with it once «Multiplayer II: playing together and the dedicated server» lands.
 bool HasDropWithNetworkId(const GroundDrops& drops, std::uint32_t id);
 // Every drop becomes local again.
 void ClearDropNetworkIds(GroundDrops& drops);

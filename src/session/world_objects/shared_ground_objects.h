@@ -44,6 +44,7 @@ struct GroundObjectRecord {
 
 std::array<std::uint8_t, kGroundObjectRecordBytes> EncodeGroundObjectRecord(const GroundObjectRecord& record);
 // None when the bytes are not a ground-object record.
+// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
 std::optional<GroundObjectRecord> DecodeGroundObjectRecord(const std::uint8_t* bytes, std::size_t size);
 // The type-70 record of a sculpt text of 1..512 bytes.
 std::array<std::uint8_t, kSculptTextRecordBytes> EncodeSculptTextRecord(const CompactStack& key,
@@ -113,9 +114,11 @@ void GiveTakenStack(SharedObjectState& state, const SharedObjectLink& link, Shar
                     const game::ItemStack& stack);
 void ScheduleItemSave(SharedObjectState& state, const SharedObjectLink& link);
 // Counts a pending item save down; true once when it is due.
+// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool ItemSaveDue(SharedObjectState& state, float dt);
 
 // Once per frame after the network pump, in this order.
+// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
 void OnGroundObjectRecord(SharedObjectState& state, const SharedObjectLink& link, SharedObjectPlayer& player,
                           std::uint8_t senderSlot, const GroundObjectRecord& record);
 void FlushPickupRequests(SharedObjectState& state, const SharedObjectLink& link, SharedObjectPlayer& player);

@@ -54,6 +54,7 @@ void ResolveUniqueTriggers(UniqueTable& table, std::span<const CreatureSpecies> 
                            std::vector<std::string>& problems);
 
 // Whether an event's block or item id counts for the trigger (its kind is the caller's test).
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool UniqueTriggerAccepts(const UniqueTrigger& trigger, std::uint16_t id);
 
 }  // namespace game
