@@ -5,10 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "program_runner.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST(AudioStartup, TheBotStartsNoAudio)
                                         {"--bot", "127.0.0.1", "--save-dir", root.Path().string()},
                                         AudioProbeEnvironment());
     // Start-up is over once the content has loaded; the bot then looks for its host.
-    for (int i = 0; i < 1200 && !Contains(Log(root.Path()), "Mods: "); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    testing_support::WaitUntil([&root] { return Contains(Log(root.Path()), "Mods: "); },
+                               std::chrono::milliseconds(100));
     bot.Kill();
     const std::string log = Log(root.Path());
     ASSERT_TRUE(Contains(log, "Mods: ")) << log;

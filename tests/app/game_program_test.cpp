@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "program_runner.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -155,11 +155,12 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     fs::create_directory_symlink(world, secondRoot.Path() / "saves" / "Prueba");
     testing_support::RunningProgram first(testing_support::GameProgramPath(),
                                           {"--server", "--save-dir", root.Path().string()});
-    // A loaded machine running the sanitizers may take long to load the content.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!fs::exists(world / "sesion.lock") && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(fs::exists(world / "sesion.lock"));
+    // It holds the world once it has logged the opening, which follows the lock; its log of
+    // the run before was put aside when it started, long before it made the lock file.
+    ASSERT_TRUE(testing_support::WaitUntil(
+        [&] { return fs::exists(world / "sesion.lock") && HasLinesInOrder(LogLines(root.Path()), {"Partida: "}); },
+        std::chrono::milliseconds(50)))
+        << JoinedLines(LogLines(root.Path()));
     const auto locked = FolderBytes(world);
     WriteServerOrders(secondRoot.Path(), "save\nstop\n");
     const ProgramRun second = RunServer(secondRoot.Path(), {"--lang", "es"});
@@ -173,7 +174,7 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     EXPECT_EQ(FolderBytes(world), locked);
 
     WriteServerOrders(root.Path(), "stop\n");
-    const ProgramRun firstRun = first.Wait(std::chrono::seconds(180));
+    const ProgramRun firstRun = first.Wait(testing_support::kHangBound);
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.standardError;
     EXPECT_FALSE(fs::exists(world / "sesion.lock"));
     EXPECT_EQ(FolderBytes(world).size(), before.size());
@@ -443,9 +444,10 @@ TEST(GameProgram, TheBotPasswordDoesNotStayInTheArgumentMemory)
                                         {"--bot", "127.0.0.1:27999", "--bot-pass", "s3creto-Clave", "--save-dir",
                                          root.Path().string()});
     ASSERT_GT(bot.Pid(), 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Contains(JoinedLines(LogLines(root.Path())), "Mods: ") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Past the loading of the content, the arguments have long been read and wiped.
+    ASSERT_TRUE(testing_support::WaitUntil([&root] { return Contains(JoinedLines(LogLines(root.Path())), "Mods: "); },
+                                           std::chrono::milliseconds(50)))
+        << JoinedLines(LogLines(root.Path()));
     const std::string arguments =
         testing_support::ReadBytes("/proc/" + std::to_string(bot.Pid()) + "/cmdline");
     bot.Kill();

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/wait_until.h"
+
 // Runs the built game program as a child process, the way a player or a script
 // starts it, with its output captured.
 namespace testing_support {
@@ -40,7 +42,7 @@ public:
 
     int Pid() const { return pid_; }
     // Waits for the end (killing the child after `timeout`) and collects the output.
-    ProgramRun Wait(std::chrono::seconds timeout);
+    ProgramRun Wait(std::chrono::seconds timeout = kHangBound);
     void Kill();
 
 private:
@@ -51,6 +53,6 @@ private:
 // Starts the program with standard input at its end, waits at most `timeout`.
 ProgramRun RunGameProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           const Environment& environment = HeadlessEnvironment(),
-                          std::chrono::seconds timeout = std::chrono::seconds(120));
+                          std::chrono::seconds timeout = kHangBound);
 
 }  // namespace testing_support

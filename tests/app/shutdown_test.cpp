@@ -2,24 +2,19 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/program_paths.h"
 #include "mods/restart_request.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
-bool AppearsWithin(const std::filesystem::path& file, std::chrono::milliseconds wait)
+bool AppearsWithin(const std::filesystem::path& file, std::chrono::steady_clock::duration wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!std::filesystem::exists(file)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return testing_support::WaitUntil([&file] { return std::filesystem::exists(file); },
+                                      std::chrono::milliseconds(20), wait);
 }
 
 // The restarted program is this test program: asked for no test, it only writes its report.
@@ -40,7 +35,7 @@ TEST(ShutDownClient, ARequestedRestartStartsTheProgramAgainWithItsArguments)
     });
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_TRUE(AppearsWithin(report, std::chrono::seconds(30)));
+    EXPECT_TRUE(AppearsWithin(report, testing_support::kHangBound));
 }
 
 TEST(ShutDownClient, TheBotNeverRestarts)

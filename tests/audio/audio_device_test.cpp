@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio/audio_engine.h"
 #include "core/log.h"
 #include "support/child_process.h"
 #include "support/environment_value.h"
+#include "support/wait_until.h"
 
 // The engine on a real SDL device: the dummy driver in tests, none at all when the driver
 // cannot start.
@@ -49,10 +49,12 @@ TEST(AudioDevice, InitializeWithNoFilesMakesEverySoundAndTheTaskTheTenFullTracks
     engine->Play(kSoundUiClick, 0.75f, 1.0f);
 
     // The menus go on while the task makes the full tracks; each frame polls it.
-    while (engine->MusicTaskRunning()) {
-        engine->Update(0.016f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_TRUE(testing_support::WaitUntil(
+        [&engine] {
+            engine->Update(0.016f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
+            return !engine->MusicTaskRunning();
+        },
+        std::chrono::milliseconds(20)));
     EXPECT_EQ(CountLogLines("Música: "), before + 1);
     EXPECT_EQ(CountLogLines("Música: 10 pistas de bioma nuevas listas en otro hilo"), 1);
     EXPECT_EQ(CountLogLines("; 10 ya, 0 desde el próximo cambio de bioma"), 1);

@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/log.h"
 #include "platform/audio_mixer.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "world/world_fixture.h"
 
 namespace audio {
@@ -90,16 +89,15 @@ void UpdateFor(AudioEngine& engine, float seconds, float step)
         engine.Update(step, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
 }
 
-// The task's tracks are quick fakes; Update takes them as soon as they are ready. The
-// limit only keeps a broken task from hanging the run: a loaded machine may take long.
+// The task's tracks are quick fakes; Update takes them as soon as they are ready.
 bool WaitForMusicTask(AudioEngine& engine)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (engine.MusicTaskRunning() && std::chrono::steady_clock::now() < giveUp) {
+    return testing_support::WaitUntil([&engine] {
+        if (!engine.MusicTaskRunning())
+            return true;
         engine.Update(0.0f, {}, {0, 0, 1}, {0, 1, 0}, {}, nullptr);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return !engine.MusicTaskRunning();
+        return !engine.MusicTaskRunning();
+    });
 }
 
 int CountLines(const std::string& start)

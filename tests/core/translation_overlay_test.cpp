@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,15 +192,23 @@ TEST_F(TranslationOverlayTest, DataFilesReadOnAnotherThreadWhileTheMainThreadTra
     Write("muchos.json", data + "]");
     Write("lang/en/muchos.json", overlay + "]");
 
+    // The main thread starts once the reader reads, and the reader goes on until the main
+    // thread is done: the two overlap however they are scheduled.
+    std::atomic<bool> reading{false};
+    std::atomic<bool> mainDone{false};
     std::thread reader([&] {
-        for (int pass = 0; pass < 20; ++pass) {
+        for (int pass = 0; pass < 20 || !mainDone.load(); ++pass) {
             std::string text;
             EXPECT_TRUE(ReadTextFile(dataFolder_ + "/muchos.json", text, kJsonFileCapBytes));
+            reading.store(true);
         }
     });
+    while (!reading.load())
+        std::this_thread::yield();
     constexpr int kMainTexts = 4000;
     for (int i = 0; i < kMainTexts; ++i)
         RecordKnownOutput("Texto principal " + std::to_string(i));
+    mainDone.store(true);
     reader.join();
 
     const LanguageTable& table = GetLanguageTable();

@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bosses/boss_reactions.h"
@@ -32,13 +30,13 @@
 #include "scene/chunk_meshing.h"
 #include "support/shipped_item_registry.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
 namespace creatures {
 namespace {
 
-using namespace std::chrono_literals;
 using render_test::IsNear;
 using render_test::Pixel;
 using render_test::PixelAt;
@@ -171,11 +169,10 @@ protected:
 
         world_ = std::make_unique<World>(1, 0, MeadowBindings());
         world_->SetViewRadius(kViewRadius);
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!Settled() && std::chrono::steady_clock::now() < deadline) {
+        testing_support::WaitUntil([this] {
             world_->UpdateStreaming(kEye, device_.get(), 1);
-            if (!Settled()) std::this_thread::sleep_for(1ms);
-        }
+            return Settled();
+        });
         ASSERT_TRUE(Settled()) << "the meadow never finished streaming";
 
         creatures_.bosses = &reactions_;

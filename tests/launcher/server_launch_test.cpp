@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ void WriteFakeGameProgram(const fs::path& folder, bool goAtOnce)
 
 std::string WaitForSeen(const fs::path& folder)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(folder / "seen") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testing_support::WaitUntil([&folder] { return fs::exists(folder / "seen"); }, std::chrono::milliseconds(10));
     return testing_support::ReadBytes(folder / "seen");
 }
 

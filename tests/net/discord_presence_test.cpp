@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <poll.h>
 #include <string>
@@ -15,21 +16,31 @@
 
 #include "support/environment_value.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing_support::kHangBound;
 
-// Short paces, so the throttle and the retry show within a second or two.
+constexpr std::chrono::milliseconds kHang = kHangBound;
+constexpr auto kThrottle = 600ms;
+constexpr auto kRetry = 800ms;
+// The thread reads its clock in whole milliseconds: a pace it keeps may look this much shorter.
+constexpr auto kClockSlack = 10ms;
+
+// Short paces, so the throttle and the retry show within a second or two. The answer to the
+// handshake and the stop only bound a hang: on a loaded machine the application's side of a
+// test may answer late, and a stop that gave up would leave the thread with a freed service.
 PresenceTimings FastTimings()
 {
     PresenceTimings timings;
     timings.tickMilliseconds = 20;
-    timings.throttleMilliseconds = 600;
-    timings.retryMilliseconds = 800;
-    timings.handshakeMilliseconds = 500;
-    timings.stopWaitMilliseconds = 1000;
+    timings.throttleMilliseconds = static_cast<int>(kThrottle.count());
+    timings.retryMilliseconds = static_cast<int>(kRetry.count());
+    timings.handshakeMilliseconds = static_cast<int>(kHang.count());
+    timings.stopWaitMilliseconds = static_cast<int>(kHang.count());
     return timings;
 }
 
@@ -86,6 +97,13 @@ public:
         return frame;
     }
 
+    // True when bytes wait to be read within the time; nothing is taken.
+    bool DataWaiting(std::chrono::milliseconds within)
+    {
+        pollfd entry {client_, POLLIN, 0};
+        return ::poll(&entry, 1, static_cast<int>(within.count())) == 1;
+    }
+
     // True when the client closed its end within the time.
     bool ClosedWithin(std::chrono::milliseconds within)
     {
@@ -112,12 +130,19 @@ public:
     // Accepts the client and answers its handshake; the handshake's payload comes back.
     std::string Greet()
     {
-        EXPECT_TRUE(Accept(3000ms));
-        const Frame hello = Read(2000ms);
+        if (!Accept(kHang)) {
+            ADD_FAILURE() << "the presence never connected";
+            return "";
+        }
+        const Frame hello = Read(kHang);
         EXPECT_EQ(hello.opcode, kPresenceHandshake);
+        readySentAt = Clock::now();
         Send(kPresenceFrame, R"({"cmd":"DISPATCH","evt":"READY","data":{"v":1}})");
         return hello.payload;
     }
+
+    // Just before the answer to the handshake went out: no activity can be sent earlier.
+    Clock::time_point readySentAt;
 
 private:
     std::uint32_t Word(std::size_t at) const
@@ -170,7 +195,7 @@ struct PresenceFixture {
         StartPresence(service, true);
         SetPresenceActivityOn(service, DetailsOnly("En el menú"));
         application.Greet();
-        return application.Read(2000ms).opcode == kPresenceFrame;
+        return application.Read(kHang).opcode == kPresenceFrame;
     }
 };
 
@@ -184,7 +209,7 @@ TEST(Presence, HandshakeThenReadyThenTheMenuActivityWithThePid)
     SetPresenceActivityOn(fixture.service, DetailsOnly("En el menú"));
 
     EXPECT_EQ(application.Greet(), R"({"v":1,"client_id":")" + std::string("1187352046125608960") + R"("})");
-    const Frame activity = application.Read(2000ms);
+    const Frame activity = application.Read(kHang);
     EXPECT_EQ(activity.opcode, kPresenceFrame);
     EXPECT_EQ(activity.payload, R"({"cmd":"SET_ACTIVITY","nonce":"1","args":{"pid":)" + std::to_string(::getpid()) +
                                     R"(,"activity":)" + ActivityJson("En el menú") + "}}");
@@ -197,24 +222,36 @@ TEST(Presence, AChangingActivityIsSentAtOnceThenAtMostEveryThrottle)
     StartPresence(fixture.service, true);
     SetPresenceActivityOn(fixture.service, DetailsOnly("0"));
     application.Greet();
+    const auto showing = [](const Frame& frame, const std::string& details) {
+        return frame.payload.find(R"("details":")" + details + '"') != std::string::npos;
+    };
+    // The activity wanted when the connection stands goes out at once, before any change.
+    std::vector<Frame> frames{application.Read(kHang)};
+    ASSERT_EQ(frames[0].opcode, kPresenceFrame);
+    EXPECT_TRUE(showing(frames[0], "0")) << frames[0].payload;
 
-    std::vector<Frame> frames;
     std::thread changer([&] {
         for (int i = 1; i <= 30; ++i) {
             std::this_thread::sleep_for(50ms);
             SetPresenceActivityOn(fixture.service, DetailsOnly(std::to_string(i)));
         }
     });
-    for (Frame frame = application.Read(1000ms); frame.opcode == kPresenceFrame; frame = application.Read(1000ms))
+    // The last change always wins: frames come until it is shown.
+    while (!showing(frames.back(), "30")) {
+        const Frame frame = application.Read(kHang);
+        if (frame.opcode != kPresenceFrame)
+            break;
         frames.push_back(frame);
+    }
     changer.join();
+    ASSERT_TRUE(showing(frames.back(), "30")) << frames.back().payload;
 
+    // Each send starts a throttle or more after the one before, the first after the answer to
+    // the handshake, and no frame is read before it was sent: so frame i is read at least i
+    // throttles after that answer, however late either thread runs.
     ASSERT_GE(frames.size(), 2u);
-    EXPECT_LE(frames.size(), 5u);
     for (std::size_t i = 1; i < frames.size(); ++i)
-        EXPECT_GE(frames[i].at - frames[i - 1].at, 550ms) << i;
-    // The last change always wins.
-    EXPECT_NE(frames.back().payload.find(R"("details":"30")"), std::string::npos) << frames.back().payload;
+        ASSERT_GE(frames[i].at - application.readySentAt, static_cast<int>(i) * (kThrottle - kClockSlack)) << i;
 }
 
 TEST(Presence, SwitchingOffSendsOneClearingFrameAndCloses)
@@ -224,10 +261,10 @@ TEST(Presence, SwitchingOffSendsOneClearingFrameAndCloses)
     ASSERT_TRUE(fixture.ShowMenuOn(application));
 
     SetPresenceEnabledOn(fixture.service, false);
-    const Frame clearing = application.Read(1000ms);
+    const Frame clearing = application.Read(kHang);
     EXPECT_EQ(clearing.payload,
               R"({"cmd":"SET_ACTIVITY","nonce":"2","args":{"pid":)" + std::to_string(::getpid()) + "}}");
-    EXPECT_TRUE(application.ClosedWithin(1000ms));
+    EXPECT_TRUE(application.ClosedWithin(kHang));
 }
 
 TEST(Presence, AnOversizedReplyClosesTheConnection)
@@ -236,7 +273,7 @@ TEST(Presence, AnOversizedReplyClosesTheConnection)
     FakeApplication application(fixture.Folder(), 1);
     ASSERT_TRUE(fixture.ShowMenuOn(application));
     application.Send(kPresenceFrame, std::string(100, 'x'), 65537);
-    EXPECT_TRUE(application.ClosedWithin(1500ms));
+    EXPECT_TRUE(application.ClosedWithin(kHang));
 }
 
 TEST(Presence, AHandshakeWithoutReadyIsDropped)
@@ -244,54 +281,68 @@ TEST(Presence, AHandshakeWithoutReadyIsDropped)
     PresenceFixture fixture;
     FakeApplication application(fixture.Folder(), 7);
     StartPresence(fixture.service, true);
-    ASSERT_TRUE(application.Accept(2000ms));
-    ASSERT_EQ(application.Read(1000ms).opcode, kPresenceHandshake);
+    ASSERT_TRUE(application.Accept(kHang));
+    ASSERT_EQ(application.Read(kHang).opcode, kPresenceHandshake);
+    // The wait for the answer outlasts any delay here, so it is the error that ends the connection.
     application.Send(kPresenceFrame, R"({"evt":"ERROR"})");
-    EXPECT_TRUE(application.ClosedWithin(1500ms));
+    EXPECT_TRUE(application.ClosedWithin(kHang));
 }
 
 TEST(Presence, WithoutAnApplicationTheNamesAreTriedOncePerRetry)
 {
     PresenceFixture fixture;
-    StartPresence(fixture.service, true);
-    std::this_thread::sleep_for(300ms);
-    {
+    const auto attempts = [&fixture] {
         std::lock_guard lock(fixture.service.mutex);
-        EXPECT_EQ(fixture.service.connectAttempts, 1u);
-    }
-    // An application that appears later is found at the next attempt, not before.
+        return fixture.service.connectAttempts;
+    };
+    // Attempt n starts n - 1 retries or more after the start, however late the thread runs, so
+    // by any moment at most this many can have been made.
+    const Clock::time_point start = Clock::now();
+    const auto mostAttemptsBy = [start](Clock::time_point moment) {
+        return 1u + static_cast<std::uint64_t>((moment - start) / (kRetry - kClockSlack));
+    };
+    StartPresence(fixture.service, true);
+    // A while without an application: an attempt on every tick would show here.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return attempts() >= 1; }));
+    EXPECT_LE(attempts(), mostAttemptsBy(Clock::now()));
+
+    // An application that appears later is found at a later attempt, a retry after the one before.
     FakeApplication application(fixture.Folder(), 9);
-    EXPECT_FALSE(application.Accept(300ms));
-    EXPECT_TRUE(application.Accept(1000ms));
-    std::lock_guard lock(fixture.service.mutex);
-    EXPECT_EQ(fixture.service.connectAttempts, 2u);
+    ASSERT_TRUE(application.Accept(kHang));
+    // The attempt that found it kept the pace too.
+    EXPECT_LE(attempts(), mostAttemptsBy(Clock::now()));
 }
 
 TEST(Presence, StoppingWhileTheApplicationHangsReturnsAfterTheStopWait)
 {
     PresenceFixture fixture;
+    constexpr auto kStopWait = 1000ms;
+    fixture.service.timings.stopWaitMilliseconds = static_cast<int>(kStopWait.count());
     auto application = std::make_unique<FakeApplication>(fixture.Folder(), 5);
     StartPresence(fixture.service, true);
     application->Greet();
-    // An activity far larger than the socket's buffer, which the application never reads.
+    // An activity far larger than the socket's buffer, which the application never reads:
+    // once its first bytes arrive, the thread is held in the send.
     SetPresenceActivityOn(fixture.service, DetailsOnly(std::string(8 << 20, 'a')));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(application->DataWaiting(kHang));
 
+    // Stopped from another thread, so a stop that waited for the held thread fails here
+    // instead of hanging the run.
     const auto start = Clock::now();
-    StopPresence(fixture.service);
+    std::future<void> stopping = std::async(std::launch::async, [&fixture] { StopPresence(fixture.service); });
+    const bool returned = stopping.wait_for(kHang) == std::future_status::ready;
     const auto took = Clock::now() - start;
-    EXPECT_GE(took, 900ms);
-    EXPECT_LE(took, 2000ms);
+    EXPECT_TRUE(returned) << "the stop waited for the thread held in its send";
+    EXPECT_GE(took, kStopWait - 100ms);
 
     // Once the application goes, the thread left behind ends on its own.
     application.reset();
-    bool finished = false;
-    for (int i = 0; i < 200 && !finished; ++i) {
-        std::this_thread::sleep_for(10ms);
+    stopping.wait();
+    EXPECT_TRUE(testing_support::WaitUntil([&fixture] {
         std::lock_guard lock(fixture.service.mutex);
-        finished = fixture.service.finished;
-    }
-    EXPECT_TRUE(finished);
+        return fixture.service.finished;
+    }));
 }
 
 TEST(Presence, OneDigitRestrictsTheSocketNames)

@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/environment_value.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -168,9 +168,8 @@ TEST(UpdateCheckStart, TheStartedThreadPublishesTheNotice)
     static UpdateNotice notice;  // the detached thread may outlive the test's frame
     ASSERT_TRUE(StartUpdateCheckOnce(notice));
     EXPECT_FALSE(StartUpdateCheckOnce(notice));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!CopyUpdateNotice(notice).available && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The thread reads the environment: the test keeps its values until the notice is out.
+    ASSERT_TRUE(testing_support::WaitUntil([] { return CopyUpdateNotice(notice).available; }));
     EXPECT_EQ(CopyUpdateNotice(notice).version, "Alfa 0.3");
 }
 

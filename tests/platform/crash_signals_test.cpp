@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include "platform/unbuffered_file.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -85,17 +87,23 @@ TEST(CrashSignals, CrashTimeFollowsTheLocalTimeZone)
             setenv("TZ", zone, 1);
             tzset();
             platform::InstallCrashSignals(nullptr);
-            // Retry across a second boundary so both readings see the same second.
-            for (int attempt = 0; attempt < 5; ++attempt) {
-                const platform::LocalDateTime local = platform::LocalDateTimeNow();
-                const platform::LocalDateTime crash = platform::CrashLocalTime();
-                if (local.second != crash.second)
-                    continue;
-                const bool same = local.year == crash.year && local.month == crash.month && local.day == crash.day &&
-                                  local.hour == crash.hour && local.minute == crash.minute;
-                return same ? 0 : 1;
-            }
-            return 2;
+            // The crash time comes from the coarse clock, which may still show the last second
+            // for a tick after the fine one has turned: readings that disagree on the second
+            // are taken again a little later, once both show the same one.
+            int result = 2;
+            testing_support::WaitUntil(
+                [&result] {
+                    const platform::LocalDateTime local = platform::LocalDateTimeNow();
+                    const platform::LocalDateTime crash = platform::CrashLocalTime();
+                    if (local.second != crash.second)
+                        return false;
+                    const bool same = local.year == crash.year && local.month == crash.month &&
+                                      local.day == crash.day && local.hour == crash.hour && local.minute == crash.minute;
+                    result = same ? 0 : 1;
+                    return true;
+                },
+                std::chrono::milliseconds(20));
+            return result;
         });
         EXPECT_TRUE(outcome.exited);
         EXPECT_EQ(outcome.exitCode, 0);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace {
+
+constexpr std::int64_t kHangBoundNanoseconds =
+    std::chrono::duration_cast<std::chrono::nanoseconds>(testing_support::kHangBound).count();
 
 TEST(FramePacing, KernelWaitLeavesTheMarginToTheSpin)
 {
@@ -43,24 +49,28 @@ TEST(FramePacing, WaitsAtLeastTheTimeAsked)
 
 TEST(FramePacing, NothingOrNegativeReturnsAtOnce)
 {
+    // So many calls that any wait in them, even 50 microseconds each, adds up past the hang
+    // bound, while calls that return at once take a fraction of a second on any machine.
     const std::int64_t start = platform::SteadyNanoseconds();
-    for (int i = 0; i < 1000; ++i) {
+    const auto elapsed = [start] { return platform::SteadyNanoseconds() - start; };
+    for (int i = 0; i < 3'000'000 && elapsed() < kHangBoundNanoseconds; ++i) {
         platform::WaitPrecise(0.0);
         platform::WaitPrecise(-0.5);
     }
-    // Loose on purpose: a loaded machine may stall, but never for a frame's worth per call.
-    EXPECT_LT(platform::SteadyNanoseconds() - start, 500'000'000);
+    EXPECT_LT(elapsed(), kHangBoundNanoseconds);
 }
 
-TEST(FramePacing, ThirtyFramesAtSixtyTakeAboutHalfASecond)
+TEST(FramePacing, ThirtyFramesAtSixtyTakeAtLeastHalfASecond)
 {
+    // How close to its deadline each wait ends is for the benchmark to measure; here only
+    // that every wait is kept, under a bound that only a wait in the wrong unit reaches.
     const std::int64_t start = platform::SteadyNanoseconds();
     for (int frame = 0; frame < 30; ++frame) {
         platform::WaitPrecise(1.0 / 60.0);
     }
-    const double seconds = static_cast<double>(platform::SteadyNanoseconds() - start) / 1e9;
-    EXPECT_GE(seconds, 0.4);
-    EXPECT_LE(seconds, 1.5);
+    const std::int64_t elapsed = platform::SteadyNanoseconds() - start;
+    EXPECT_GE(elapsed, 30 * static_cast<std::int64_t>(1e9 / 60.0));
+    EXPECT_LT(elapsed, kHangBoundNanoseconds);
 }
 
 TEST(FramePacing, SeveralThreadsMayWaitAtOnce)

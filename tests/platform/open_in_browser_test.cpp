@@ -6,22 +6,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/environment_value.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
 bool WaitForFile(const std::filesystem::path& file)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return testing_support::WaitUntil(
+        [&file] { return std::filesystem::exists(file) && std::filesystem::file_size(file) != 0; },
+        std::chrono::milliseconds(10));
 }
 
 TEST(OpenUrlInBrowser, TheOpenerGetsTheAddressAsItsOneUninterpretedArgument)

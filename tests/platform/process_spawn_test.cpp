@@ -4,21 +4,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
 bool WaitForFile(const std::filesystem::path& file)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(file)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return testing_support::WaitUntil([&file] { return std::filesystem::exists(file); },
+                                      std::chrono::milliseconds(10));
 }
 
 TEST(SpawnDetachedProcess, ArgumentsReachTheProgramUninterpreted)

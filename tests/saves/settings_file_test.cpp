@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/json_value.h"
-#include "platform/file_system.h"
 #include "saves/key_bindings.h"
 #include "support/temp_folder.h"
 #include "support/text_match.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -56,12 +57,14 @@ bool IsDamagedName(const std::string& name)
     return testing_support::MatchesDigitPattern(name, "settings.dañado-########-######.json");
 }
 
-std::string StampNow()
+// The local time stamp of a set-aside name, for a moment in seconds since 1970.
+std::string StampAt(std::time_t when)
 {
-    const platform::LocalDateTime now = platform::LocalDateTimeNow();
+    std::tm local {};
+    localtime_r(&when, &local);
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                  now.minute, now.second);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return stamp;
 }
 
@@ -385,30 +388,25 @@ TEST(SettingsFile, DamagedFileThatCannotBeMovedIsNotWrittenOver)
     TempFolder folder;
     const std::string path = folder.File("settings.json");
     const std::string damaged = "{\"formatVersion\": 7}";
-    // The set-aside name of this second is taken already; retry when the clock ticks in between.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        ASSERT_TRUE(WriteBytes(path, damaged));
-        Settings settings;
-        std::vector<std::string> problems;
-        ASSERT_EQ(LoadSettings(settings, path, problems), kSettingsUnusable);
-        const std::string stamp = StampNow();
-        const std::string taken = folder.File("settings.dañado-" + stamp + ".json");
-        ASSERT_TRUE(WriteBytes(taken, "older"));
-        std::string error;
-        const bool saved = SaveSettings(settings, error);
-        if (StampNow() != stamp) {
-            std::filesystem::remove_all(folder.Path());
-            std::filesystem::create_directories(folder.Path());
-            continue;
-        }
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(error, "no se pudo apartar el settings.json dañado; no se escribe encima");
-        EXPECT_TRUE(settings.damaged);
-        EXPECT_EQ(ReadBytes(path), damaged);
-        EXPECT_EQ(ReadBytes(taken), "older");
-        return;
+    ASSERT_TRUE(WriteBytes(path, damaged));
+    Settings settings;
+    std::vector<std::string> problems;
+    ASSERT_EQ(LoadSettings(settings, path, problems), kSettingsUnusable);
+    // The set-aside name of every second the save may run in is taken already, however late
+    // it runs.
+    std::vector<std::string> taken;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now - 2; second <= now + testing_support::kHangBound.count(); ++second) {
+        taken.push_back(folder.File("settings.dañado-" + StampAt(second) + ".json"));
+        ASSERT_TRUE(WriteBytes(taken.back(), "older"));
     }
-    FAIL() << "the clock ticked during every attempt";
+    std::string error;
+    EXPECT_FALSE(SaveSettings(settings, error));
+    EXPECT_EQ(error, "no se pudo apartar el settings.json dañado; no se escribe encima");
+    EXPECT_TRUE(settings.damaged);
+    EXPECT_EQ(ReadBytes(path), damaged);
+    for (const std::string& name : taken)
+        EXPECT_EQ(ReadBytes(name), "older") << name;
 }
 
 TEST(SettingsFile, DamagedFileGoneBeforeTheSaveIsNoError)

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "render/menu_backdrop.h"
@@ -18,6 +17,7 @@
 #include "scene/atmosphere_frame.h"
 #include "scene/generator_terrain.h"
 #include "scene/weather_drawing.h"
+#include "support/wait_until.h"
 #include "world/world.h"
 
 // The atmosphere's two frame calls drawn by the OpenGL device over a generated world's
@@ -28,7 +28,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using render_test::IsNear;
 using render_test::kHeight;
 using render_test::kWidth;
@@ -229,13 +228,12 @@ protected:
     // Lets the worker build every tile the camera wants.
     bool WaitForHorizon(float horizonRadius)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 240s;
-        for (;;) {
-            ScheduleHorizonTiles(horizon_, camera_.position, kLoadedRadius, horizonRadius, device_.get());
-            if (horizon_.pending.empty()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(5ms);
-        }
+        return testing_support::WaitUntil(
+            [&] {
+                ScheduleHorizonTiles(horizon_, camera_.position, kLoadedRadius, horizonRadius, device_.get());
+                return horizon_.pending.empty();
+            },
+            std::chrono::milliseconds(5));
     }
 
     Frame Draw(float hour, WeatherMode mode, float horizonRadius, float pitch = 0.0f)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/log.h"
 #include "panels_fixture.h"
 
@@ -78,11 +80,14 @@ TEST(RankingMarks, TheDarkVelkLink)
 {
     RankingRecord ranking;
     ranking.seconds = 3600.0;
+    // Read on both sides, so a link made as midnight passes finds its day.
+    const std::string dayBefore = TodayDateText();
     LinkDarkVelk(ranking, 37, "Aria");
+    const std::string dayAfter = TodayDateText();
     EXPECT_TRUE(ranking.hardLinkPresent);
     EXPECT_EQ(ranking.hardLinkLevel, 37);
     EXPECT_EQ(ranking.hardLinkSeconds, 3600.0);
-    EXPECT_EQ(ranking.hardLinkDate, TodayDateText());
+    EXPECT_TRUE(ranking.hardLinkDate == dayBefore || ranking.hardLinkDate == dayAfter) << ranking.hardLinkDate;
 }
 
 }  // namespace

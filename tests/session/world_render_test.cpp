@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "render/daylight.h"
 #include "render/render_device_factory.h"
 #include "render/render_test_scene.h"
 #include "scene/chunk_meshing.h"
+#include "support/wait_until.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
@@ -22,7 +21,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using render_test::IsNear;
 using render_test::kHeight;
 using render_test::kWidth;
@@ -89,11 +87,10 @@ protected:
                                            kWorkersForMachine});
         world.SetViewRadius(kRenderRadius);
         const Vector3 spawn = world.GetSpawnPoint();
-        const auto deadline = std::chrono::steady_clock::now() + 180s;
-        do {
+        testing_support::WaitUntil([&] {
             world.UpdateStreaming(spawn, device_.get(), 1);
-            if (!Settled(world)) std::this_thread::sleep_for(1ms);
-        } while (!Settled(world) && std::chrono::steady_clock::now() < deadline);
+            return Settled(world);
+        });
         EXPECT_TRUE(world.IsStreamingSettled()) << "seed " << seed;
 
         Camera camera;

@@ -8,6 +8,7 @@
 #include "core/file_write.h"
 #include "core/log.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "world/world.h"
 
 using testing_support::ReadBytes;
@@ -196,7 +197,7 @@ TEST(BlockStateStore, DamagedBaseFileIsMovedAsideNotOverwritten)
 std::string DamagedName(const std::string& path, std::time_t when)
 {
     const std::tm local = *std::localtime(&when);
-    char stamp[32];
+    char stamp[64];
     std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return path + stamp;
@@ -207,10 +208,11 @@ TEST(BlockStateStore, DamagedBaseFileThatCannotBeMovedIsNeverOverwritten)
     StateFiles files;
     const std::string damaged = "VOOR";
     ASSERT_TRUE(WriteBytes(files.base, damaged));
-    // Every name it could be moved to in the next seconds is taken.
+    // Every name it could be moved to in the seconds the save may run in is taken, however
+    // late it runs.
     const std::time_t now = std::time(nullptr);
     std::vector<std::string> blockers;
-    for (int s = -2; s <= 20; ++s) {
+    for (int s = -2; s <= testing_support::kHangBound.count(); ++s) {
         blockers.push_back(DamagedName(files.base, now + s));
         ASSERT_TRUE(WriteBytes(blockers.back(), "other"));
     }

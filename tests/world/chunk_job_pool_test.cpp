@@ -2,30 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/thread_priority.h"
+#include "support/wait_until.h"
 #include "world/world_coords.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Waits (a bounded while) until pred holds; gives whether it did.
-template <class Pred>
-bool WaitFor(Pred pred)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testing_support::WaitUntil;
 
 // What the workers did, in order, from several threads.
 struct WorkLog {
@@ -104,7 +92,7 @@ TEST(ChunkJobPool, WorkersRunBelowNormalPriorityOffTheMainThread)
     StartChunkWorkers(pool, 2);
     ASSERT_EQ(pool.threads.size(), 2u);
     for (int i = 0; i < 6; ++i) EnqueueMeshJob(pool, JobForColumn(i));
-    ASSERT_TRUE(WaitFor([&] { return pool.finishedCount.load() == 6; }));
+    ASSERT_TRUE(WaitUntil([&] { return pool.finishedCount.load() == 6; }));
 
     const int expectedNice = std::min(platform::CurrentThreadNiceValue() + 5, 19);
     std::lock_guard<std::mutex> lock(log.mutex);
@@ -123,7 +111,7 @@ TEST(ChunkJobPool, TakesTheGenerationBudgetBeforeMeshJobsThenTheRest)
     for (int i = 0; i < 3; ++i) EnqueueMeshJob(pool, JobForColumn(100 + i));
     EnqueueGenerationRequests(pool, {ColumnKey(1, 0), ColumnKey(2, 0), ColumnKey(3, 0), ColumnKey(4, 0)}, {}, 2);
     StartChunkWorkers(pool, 1);
-    ASSERT_TRUE(WaitFor([&] { return log.Size() == 8; }));
+    ASSERT_TRUE(WaitUntil([&] { return log.Size() == 8; }));
 
     std::lock_guard<std::mutex> lock(log.mutex);
     const std::vector<std::string> expected = {"build@1337", "gen1@1337", "gen2@1337", "mesh100",
@@ -138,7 +126,7 @@ TEST(ChunkJobPool, GenerationRequestMakesOnlyTheAskedSlots)
     BindLogging(pool, log);
     StartChunkWorkers(pool, 1);
     EnqueueGenerationRequests(pool, {ColumnKey(-3, 7)}, {0xFFC000}, 0);
-    ASSERT_TRUE(WaitFor([&] { return pool.generatedCount.load() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return pool.generatedCount.load() == 1; }));
 
     std::lock_guard<std::mutex> lock(pool.mutex);
     ASSERT_EQ(pool.generatedColumns.size(), 1u);
@@ -169,13 +157,13 @@ TEST(ChunkJobPool, NewParametersRebuildTheWorkersGeneratorAndCarryTheNewEpoch)
     SetChunkJobGenerationParams(pool, params);
     StartChunkWorkers(pool, 1);
     EnqueueGenerationRequests(pool, {ColumnKey(1, 0)}, {1 << 14}, 1);
-    ASSERT_TRUE(WaitFor([&] { return pool.generatedCount.load() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return pool.generatedCount.load() == 1; }));
     EnqueueGenerationRequests(pool, {ColumnKey(2, 0)}, {1 << 14}, 1);
-    ASSERT_TRUE(WaitFor([&] { return pool.generatedCount.load() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return pool.generatedCount.load() == 2; }));
     params.seed = 43;
     SetChunkJobGenerationParams(pool, params);
     EnqueueGenerationRequests(pool, {ColumnKey(3, 0)}, {1 << 14}, 1);
-    ASSERT_TRUE(WaitFor([&] { return pool.generatedCount.load() == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return pool.generatedCount.load() == 3; }));
 
     std::lock_guard<std::mutex> lock(pool.mutex);
     const std::vector<std::string> expected = {"build@42", "gen1@42", "gen2@42", "build@43", "gen3@43"};

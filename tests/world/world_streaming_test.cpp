@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "platform/system_info.h"
 #include "support/mesh_tracking_device.h"
+#include "support/wait_until.h"
 #include "world/world.h"
 #include "world_fixture.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::int32_t kGroundTop = 60;     // stone up to y 60, air above
 constexpr std::int32_t kSampleHeight = 70;  // what the spawn search is told
@@ -95,11 +92,10 @@ bool Settled(const World& world)
 
 void StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    do {
+    testing_support::WaitUntil([&] {
         world.UpdateStreaming(position, &device, 1);
-        if (!Settled(world)) std::this_thread::sleep_for(1ms);
-    } while (!Settled(world) && std::chrono::steady_clock::now() < deadline);
+        return Settled(world);
+    });
 }
 
 Vector3 CentreOfColumn(std::int32_t cx, std::int32_t cz) { return Vector3(32.0f * cx + 16.0f, 70.0f, 32.0f * cz + 16.0f); }
