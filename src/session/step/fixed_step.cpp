@@ -13,6 +13,7 @@
 #include "session/step/player_motion.h"
 #include "session/step/player_vitals.h"
 #include "session/step/step_input.h"
+#include "session/step/walked_distance.h"
 #include "session/use/seats_and_beds.h"
 
 namespace {
@@ -69,6 +70,7 @@ void RunPlayerFixedStep(GameSession& session)
     TakeInput(session);
     bool sprinted = false;
     bool ridingWaterMount = false;
+    bool riding = session.use.seatedOnFurniture;
     PrepareEnvironmentForces(session);
     if (DedicatedServer(session)) {
         ParkServerBody(player.playerBody);
@@ -79,12 +81,14 @@ void RunPlayerFixedStep(GameSession& session)
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
         motion.mount = PrepareMountMotion(session);
         ridingWaterMount = motion.mount.mounted && motion.mount.water;
+        riding = motion.mount.mounted;
         ApplyForcesBeforeMove(session);
         sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,
                                     player.camera, world, motion);
         ApplyBossHold(session);
     }
     player.step.sprinted = sprinted;
+    CountWalkedMetres(player.step, player.playerBody, riding, player.playerDead);
     StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;

@@ -33,6 +33,8 @@ struct PlayerStepState {
     float lavaMessageTimer = 0.0f;  // the lava warning is shown once per 30 s
     float difficultyProbeTimer = 0.0f;
 
+    double walkedMetres = 0.0;  // on foot over the ground this session, for the pedometer
+
     float pendingHeal = 0.0f;  // queued earlier in the frame, taken at the next step
     float pendingHit = 0.0f;
     float secondsSinceDeath = 0.0f;
