@@ -1,5 +1,6 @@
 #include "session/frame/frame_seams.h"
 
+#include "scene/voxel_clouds.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/capture/capture_step.h"
 #include "session/combat/combat_context.h"
@@ -24,6 +25,7 @@
 #include "session/panels/menus_frame.h"
 #include "session/saving/session_saving.h"
 #include "session/spells/spell_frame.h"
+#include "session/step/explored_map.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/trade/session_trade.h"
@@ -52,7 +54,11 @@ void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session);
 void SetAudioFocusGain(GameSession& /*session*/, float /*gain*/) {}
 void UpdateAudio(GameSession& /*session*/, double /*seconds*/) {}
 void ResetMusicState(GameSession& /*session*/) {}
-void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
+// The clouds drift with the frame time, so they go on moving under the pause menu.
+void AdvanceCloudLayer(GameSession& session, double seconds)
+{
+    AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
+}
 void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
 // The ranking milestones; the host loss and the link check are not built yet.
 void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(session); }
@@ -86,6 +92,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     StepSessionPet(session);
+    StepExploredMap(session.world, session.player.playerBody.position);  // the map of where he went
     RunCreatureHitsStep(session);
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session);
@@ -139,6 +146,7 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseWorldEffectMeshes(session);
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
+    ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseAmbientResources(session);
     ReleaseSculptForgeMeshes(session);
 }
