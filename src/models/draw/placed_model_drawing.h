@@ -10,6 +10,7 @@
 
 class IRenderDevice;
 struct ModelAssets;
+struct PlacedFurniture;
 struct World;
 
 // The pass that draws the world's model blocks (stations, furniture, fences, ladders, rails,
@@ -23,6 +24,12 @@ inline constexpr std::uint32_t kModelLightBaseAgeFrames = 30;
 // Draws the records in list order between BeginModelBatch and EndModelBatch, then leaves the
 // model light at (0, 1); nothing without a device. Called once a frame after the world.
 void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records);
+
+// A closed furniture piece drawn once more over itself, as the pass draws it but a little
+// larger and glowing by `glow` (0..1) in the colour (0xRRGGBB): the highlight of an aimed
+// piece. Nothing for an open piece, a piece without a model or without a device.
+void DrawFurnitureHighlight(ModelAssets& assets, IRenderDevice* device, const PlacedFurniture& piece, float glow,
+                            std::uint32_t colour);
 
 // The light of a cell through the cache: block and sky light of the cell centre / 15
 // (0 and 1 without a World), sampled again once the entry is old.

@@ -13,6 +13,7 @@
 #include "session/drawing/drawing_seams.h"
 #include "session/drawing/sun_shadow_pass.h"
 #include "session/drawing/scene_lighting.h"
+#include "session/drawing/targeted_piece.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
