@@ -17,7 +17,6 @@ namespace {
 constexpr float kVoxelsPerBlock = 16.0f;
 constexpr float kLightLevels = 15.0f;
 constexpr float kMenhirActiveMinLight = 0.45f;
-constexpr float kHighlightGrowth = 1.04f;  // the highlight's copy lies just outside the piece
 constexpr float kRailLeverTiltRadians = 0.6f;
 constexpr std::uint8_t kStateSecondHalfBit = 4;
 
@@ -90,30 +89,10 @@ void LightCell(ModelAssets& assets, IRenderDevice& device, const PlacedModelReco
 
 bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
 
-// A travel menhir the player may use shows its awake model.
-bool IsAwakeMenhir(const ModelAssets& assets, const PlacedModelRecord& record)
+bool IsGlowingPiece(const PieceGlow* glow, const PlacedModelRecord& record)
 {
-    return record.item == assets.menhirItem && assets.menhirActiveTest && IsDrawable(assets, assets.menhirActiveModel) &&
-           assets.menhirActiveTest(record.x, record.y, record.z);
-}
-
-Vector3 TransformPoint(const Matrix4& matrix, const Vector3& p)
-{
-    const float* m = matrix.m;
-    return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-            p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14]};
-}
-
-// The placement grown by `factor` about the middle of the model it places.
-Matrix4 GrownAboutMiddle(const Matrix4& placement, const VoxelModel& shape, float factor)
-{
-    const Vector3 middle = TransformPoint(placement, {static_cast<float>(shape.sizeX) / 2.0f,
-                                                      static_cast<float>(shape.sizeY) / 2.0f,
-                                                      static_cast<float>(shape.sizeZ) / 2.0f});
-    const Matrix4 grow = MultiplyMatrix4(MultiplyMatrix4(TranslationMatrix4({-middle.x, -middle.y, -middle.z}),
-                                                         ScaleMatrix4(factor)),
-                                         TranslationMatrix4(middle));
-    return MultiplyMatrix4(placement, grow);
+    return glow != nullptr && IsFurnitureBlock(record.block) && record.x == glow->origin.x &&
+           record.y == glow->origin.y && record.z == glow->origin.z;
 }
 
 // An opened gate or door: its cell holds no furniture block any more.
@@ -311,7 +290,8 @@ void DrawRecord(ModelAssets& assets, IRenderDevice& device, const PlacedModelRec
             Draw(assets, &device, assets.fenceGateOpenModel, Centred16(centre, (record.state + 3) & 3));
             return;
         }
-        if (IsAwakeMenhir(assets, record)) {
+        if (record.item == assets.menhirItem && assets.menhirActiveTest && IsDrawable(assets, assets.menhirActiveModel) &&
+            assets.menhirActiveTest(record.x, record.y, record.z)) {
             LightCell(assets, device, record, kMenhirActiveMinLight);
             Draw(assets, &device, assets.menhirActiveModel, Centred16(centre, record.state & 3));
             return;
@@ -392,27 +372,8 @@ float SkyLightFactorAt(const ModelAssets& assets, const Vector3& point)
     return static_cast<float>(assets.world->SkyLightAt(point)) / kLightLevels;
 }
 
-void DrawFurnitureHighlight(ModelAssets& assets, IRenderDevice* device, const PlacedFurniture& piece, float glow,
-                            std::uint32_t colour)
-{
-    if (device == nullptr || piece.open != 0) return;
-    const PlacedModelRecord record{piece.x, piece.y, piece.z, blocks::kFurniture, piece.facing, piece.item};
-    const bool awake = IsAwakeMenhir(assets, record);
-    const auto found = assets.furnitureModels.find(piece.item);
-    const std::uint16_t model = awake ? assets.menhirActiveModel
-                                      : found != assets.furnitureModels.end() ? found->second : kNoModel;
-    if (!IsDrawable(assets, model)) return;
-    const Vector3 centre{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y),
-                         static_cast<float>(piece.z) + 0.5f};
-    const Matrix4 placement = Centred16(centre, piece.facing & 3);
-    LightCell(assets, *device, record, awake ? kMenhirActiveMinLight : 0.0f);
-    device->SetModelGlow(glow, colour);
-    Draw(assets, device, model, GrownAboutMiddle(placement, assets.library.records[model].model, kHighlightGrowth));
-    device->SetModelGlow(0.0f, 0);
-    device->SetModelLight(0.0f, 1.0f);
-}
-
-void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records)
+void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records,
+                      const PieceGlow* glow)
 {
     if (device == nullptr) return;
     device->BeginModelBatch();
@@ -420,7 +381,10 @@ void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<cons
     if (assets.modelLightCache.size() > kModelLightCacheLimit) assets.modelLightCache.clear();
     for (const PlacedModelRecord& record : records) {
         if (record.block >= kBlockModelCount) continue;
+        const bool glowing = IsGlowingPiece(glow, record);
+        if (glowing) device->SetModelGlow(glow->amount, glow->colour);
         DrawRecord(assets, *device, record);
+        if (glowing) device->SetModelGlow(0.0f, 0);
     }
     device->EndModelBatch();
     device->SetModelLight(0.0f, 1.0f);

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "models/draw/placed_model_drawing.h"
-#include "render/render_device.h"
 #include "session/game_session.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
@@ -16,14 +14,11 @@ constexpr float kGlowPerStrength = 0.5f;
 
 }  // namespace
 
-void DrawTargetedPieceHighlight(GameSession& session, float strength)
+std::optional<PieceGlow> TargetedPieceGlow(const GameSession& session, float strength)
 {
     const std::optional<Vector3i>& aimed = session.use.aimedPiece;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (!aimed || device == nullptr || session.app.models == nullptr || session.world.world == nullptr)
-        return;
+    if (!aimed || session.world.world == nullptr) return std::nullopt;
     const PlacedFurniture* piece = FindPieceAt(session.world.world->marks.pieceStore, aimed->x, aimed->y, aimed->z);
-    if (piece == nullptr)
-        return;
-    DrawFurnitureHighlight(*session.app.models, device, *piece, kGlowPerStrength * strength, kHighlightColour);
+    if (piece == nullptr || piece->open != 0) return std::nullopt;
+    return PieceGlow{{piece->x, piece->y, piece->z}, kGlowPerStrength * strength, kHighlightColour};
 }
