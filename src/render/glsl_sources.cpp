@@ -63,6 +63,7 @@ out vec3 v_WorldPos;
 flat out vec2 v_Flags;
 out vec2 v_Light;
 flat out vec4 v_Ore;
+flat out vec4 v_Glow;  // rgb and amount: the colour a glowing model leans towards
 
 const vec3 kFaceNormals[6] = vec3[6](vec3(1.0, 0.0, 0.0), vec3(-1.0, 0.0, 0.0), vec3(0.0, 1.0, 0.0),
                                      vec3(0.0, -1.0, 0.0), vec3(0.0, 0.0, 1.0), vec3(0.0, 0.0, -1.0));
@@ -167,6 +168,7 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
     }
     v_Flags = vec2(mark, 0.0);
     v_Light = UnpackLight(light);
+    v_Glow = vec4(0.0);
 
     vec3 color = u_Palette[c].rgb * pv.aoMul;
     v_Ore = vec4(0.0);
@@ -213,22 +215,31 @@ uniform mat4 u_Model;
 uniform vec4 u_ModelPalette[256];
 uniform float u_ModelLight;
 uniform float u_ModelSky;
+uniform vec4 u_ModelGlow;
 uniform int u_ModelInstanced;
 
 layout(location = 4) in vec4 a_ModelRow0;
 layout(location = 5) in vec4 a_ModelRow1;
 layout(location = 6) in vec4 a_ModelRow2;
 layout(location = 7) in vec4 a_ModelRow3;
-layout(location = 8) in vec4 a_ModelLight;
+layout(location = 8) in vec4 a_ModelLight;  // block, sky, glow amount, glow colour 0xRRGGBB
+
+vec3 UnpackGlowColour(float rgb)
+{
+    uint c = uint(rgb);
+    return vec3(float((c >> 16) & 255u), float((c >> 8) & 255u), float(c & 255u)) / 255.0;
+}
 
 void main()
 {
     PackedVertex pv = UnpackVertex(a_Packed);
     mat4 model = u_Model;
     vec2 modelLight = vec2(u_ModelLight, u_ModelSky);
+    v_Glow = u_ModelGlow;
     if (u_ModelInstanced != 0) {
         model = mat4(a_ModelRow0, a_ModelRow1, a_ModelRow2, a_ModelRow3);
         modelLight = a_ModelLight.xy;
+        v_Glow = vec4(UnpackGlowColour(a_ModelLight.w), a_ModelLight.z);
     }
     vec3 worldPos = (model * vec4(pv.localPos, 1.0)).xyz;
     gl_Position = u_ViewProjection * vec4(worldPos, 1.0);
@@ -292,6 +303,7 @@ void main()
     v_Flags = vec2(0.0);
     v_Ore = vec4(0.0);
     v_Light = UnpackLight(a_Light);
+    v_Glow = vec4(0.0);
     v_Color = vec4(u_Palette[pv.color].rgb * pv.aoMul, 1.0);
     v_FogFactor = FogFactorAt(worldPos);
 }
@@ -322,6 +334,7 @@ in vec3 v_WorldPos;
 flat in vec2 v_Flags;
 in vec2 v_Light;
 flat in vec4 v_Ore;
+flat in vec4 v_Glow;
 
 layout(location = 0) out vec4 o_Color;
 
@@ -664,7 +677,7 @@ vec4 MagmaSurface(vec3 worldPos, vec3 n, float mark, float fog)
     return vec4(mix(c, u_FogColor, fog), 1.0);
 }
 
-void main()
+void ShadeSurface()
 {
     vec3 lightDir = u_LightDirection;
     // Screen-space rate of the water coordinates, taken while control flow is still uniform.
@@ -804,6 +817,14 @@ void main()
     }
 #endif
     o_Color = vec4(shaded, 1.0);
+}
+
+// A glowing model (an aimed piece, a caster's body) leans towards its glow colour over
+// whatever light and fog it has.
+void main()
+{
+    ShadeSurface();
+    o_Color.rgb = mix(o_Color.rgb, v_Glow.rgb, v_Glow.a);
 }
 )glsl";
 

@@ -246,6 +246,12 @@ void OpenGLRenderDevice::SetModelLight(float block, float sky)
     modelSky_ = sky;
 }
 
+void OpenGLRenderDevice::SetModelGlow(float amount, std::uint32_t colour)
+{
+    modelGlowAmount_ = std::clamp(amount, 0.0f, 1.0f);
+    modelGlowColour_ = colour & 0xFFFFFFu;
+}
+
 void OpenGLRenderDevice::SetColorFilter(std::uint8_t mode, float strength)
 {
     filterMode_ = ClampColorFilterMode(mode);
@@ -287,6 +293,7 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.modelPalette = find("u_ModelPalette");
     u.modelLight = find("u_ModelLight");
     u.modelSky = find("u_ModelSky");
+    u.modelGlow = find("u_ModelGlow");
     u.modelInstanced = find("u_ModelInstanced");
 }
 
@@ -324,6 +331,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     LookUpUniforms(modelProgram_);
     sentModelLight_ = -1.0f;
     sentModelSky_ = -1.0f;
+    sentGlowAmount_ = -1.0f;
     boundPaletteSlot_ = -1;
 
     swarmVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.swarmVertex), kSwarmErrorPrefix);
@@ -752,6 +760,8 @@ void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, st
         std::copy(std::begin(relative.m), std::end(relative.m), entry.record.begin());
         entry.record[16] = modelLight_;
         entry.record[17] = modelSky_;
+        entry.record[18] = modelGlowAmount_;
+        entry.record[19] = static_cast<float>(modelGlowColour_);  // 24 bits: exact in a float
         batchQueue_.push_back(entry);
         return;
     }
@@ -769,6 +779,14 @@ void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, st
     if (modelSky_ != sentModelSky_) {
         api_.glUniform1f(u.modelSky, modelSky_);
         sentModelSky_ = modelSky_;
+    }
+    if (modelGlowAmount_ != sentGlowAmount_ || modelGlowColour_ != sentGlowColour_) {
+        const GLfloat glow[4] = {static_cast<float>((modelGlowColour_ >> 16) & 0xFFu) / 255.0f,
+                                 static_cast<float>((modelGlowColour_ >> 8) & 0xFFu) / 255.0f,
+                                 static_cast<float>(modelGlowColour_ & 0xFFu) / 255.0f, modelGlowAmount_};
+        api_.glUniform4fv(u.modelGlow, 1, glow);
+        sentGlowAmount_ = modelGlowAmount_;
+        sentGlowColour_ = modelGlowColour_;
     }
     api_.glBindVertexArray(objects->vertexArray);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);

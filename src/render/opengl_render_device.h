@@ -51,6 +51,7 @@ public:
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
     void SetModelLight(float block, float sky) override;
+    void SetModelGlow(float amount, std::uint32_t colour) override;
     void BeginModelBatch() override;
     void EndModelBatch() override;
     bool SetModelPalette(std::uint32_t slot, const std::uint8_t* page) override;
@@ -102,6 +103,7 @@ private:
         gl::GLint modelPalette = -1;
         gl::GLint modelLight = -1;
         gl::GLint modelSky = -1;
+        gl::GLint modelGlow = -1;
         gl::GLint modelInstanced = -1;
     };
 
@@ -208,6 +210,10 @@ private:
     float modelSky_ = 1.0f;
     float sentModelLight_ = -1.0f;
     float sentModelSky_ = -1.0f;
+    float modelGlowAmount_ = 0.0f;
+    std::uint32_t modelGlowColour_ = 0;  // 0xRRGGBB
+    float sentGlowAmount_ = -1.0f;
+    std::uint32_t sentGlowColour_ = 0;
     std::int32_t boundPaletteSlot_ = -1;
     std::vector<float> paletteColors_;  // 4096 slots of 256 r, g, b, glow floats
     std::vector<std::uint8_t> palettePresent_;

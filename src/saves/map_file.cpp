@@ -278,12 +278,11 @@ bool LoadWorldMap(WorldMap& map, const std::string& path, std::string& error)
         return true;
     }
     std::vector<std::uint8_t> bytes;
-    if (!ReadBinaryFile(path, bytes, kMapFileCapBytes)) {
-        error = kUnreadableMap;
-        return false;
-    }
-    if (!ReadMapFile(map, bytes, error, false)) {
-        // The journal's records only make sense over this base file: both are kept aside.
+    const bool read = ReadBinaryFile(path, bytes, kMapFileCapBytes);
+    if (!read) error = kUnreadableMap;
+    if (!read || !ReadMapFile(map, bytes, error, false)) {
+        // A base file that cannot even be read is as lost to the map as a damaged one, and
+        // the journal's records only make sense over it: both are kept aside.
         SetMapFileAside(map, MapJournalPath(path), "su archivo base está dañado");
         SetMapFileAside(map, path, error);
         return false;

@@ -28,9 +28,9 @@ void WriteMapFile(const WorldMap& map, const MapColumnKeys* keys, std::vector<st
 // are always replaced. The map's dirty, changed and size fields are left alone.
 bool ReadMapFile(WorldMap& map, const std::vector<std::uint8_t>& bytes, std::string& error, bool merge);
 
-// Loads the base file and replays its journal. A damaged base file or journal is moved
-// aside under ".damaged-" and its time stamp (a line in the log names it); false leaves
-// an empty map that the next save writes whole.
+// Loads the base file and replays its journal. A damaged or unreadable base file or journal
+// is moved aside under ".damaged-" and its time stamp (a line in the log names it); false
+// leaves an empty map that the next save writes whole.
 bool LoadWorldMap(WorldMap& map, const std::string& path, std::string& error);
 
 // Appends the changed columns to the journal, or writes the base file whole (no base

@@ -210,6 +210,53 @@ TEST_F(FurnitureAndArrows, AnActiveMenhirGlowsWithAtLeastItsOwnLightFloor)
     EXPECT_FLOAT_EQ(lights[0].blockLight, 0.45f) << "a dark cell is raised to 0.45";
 }
 
+// The aimed piece's highlight: the pass draws that one piece glowing, whatever model it
+// shows, and the glow is gone before the next record.
+TEST_F(FurnitureAndArrows, OnlyThePieceAtTheGlowOriginIsDrawnGlowing)
+{
+    const std::uint16_t bench = scene.Model("blocks/workbench", 16, 14, 16);
+    scene.assets.blockModels[blocks::kWorkbench] = bench;
+    scene.Ready();
+    for (std::int32_t x : {4, 7, 10}) scene.Put(x, kY, 6, blocks::kFurniture);
+    scene.Put(13, kY, 6, blocks::kWorkbench);
+    scene.assets.menhirActiveTest = [](int, int, int) { return true; };
+    const std::vector<PlacedModelRecord> records = {{4, kY, 6, blocks::kFurniture, 0, kTableItem},
+                                                    {7, kY, 6, blocks::kFurnitureLight, 0, kTableItem},
+                                                    {10, kY, 6, blocks::kFurniture, 0, kMenhirItem},
+                                                    {13, kY, 6, blocks::kWorkbench, 0, 0xFFFF}};
+    struct Case {
+        const char* what;
+        Vector3i origin;
+        int glowing;  // the index of the draw that glows; -1 for none
+    };
+    const Case cases[] = {
+        {"a table", {4, kY, 6}, 0},
+        {"a lamp", {7, kY, 6}, 1},
+        {"an awake menhir, through its awake model", {10, kY, 6}, 2},
+        {"a station block is no piece", {13, kY, 6}, -1},
+        {"the cell above a piece", {4, kY + 1, 6}, -1},
+    };
+    for (const Case& c : cases) {
+        const PieceGlow glow{c.origin, 0.4f, 0x7CFF00};
+        scene.device.events.clear();
+        DrawPlacedModels(scene.assets, &scene.device, records, &glow);
+        const std::vector<Drawn> drawn = scene.Draws();
+        ASSERT_EQ(drawn.size(), 4u) << c.what;
+        EXPECT_EQ(drawn[2].model, menhirActive) << c.what;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(drawn[i].glow, i == c.glowing ? 0.4f : 0.0f) << c.what << ", draw " << i;
+            if (i == c.glowing) {
+                EXPECT_EQ(drawn[i].glowColour, 0x7CFF00u) << c.what;
+            }
+        }
+        EXPECT_EQ(scene.device.glow, 0.0f) << c.what << ": the pass leaves no glow behind";
+    }
+    // Without a glow nothing glows.
+    const std::vector<Drawn> plain = Pass(records);
+    ASSERT_EQ(plain.size(), 4u);
+    for (const Drawn& d : plain) EXPECT_EQ(d.glow, 0.0f);
+}
+
 TEST_F(FurnitureAndArrows, AnOpenedWingBesideItsOpenedTwinTurnsHalfAround)
 {
     scene.Ready();

@@ -25,11 +25,15 @@ struct Event {
     std::uint64_t mesh = 0;
     std::uint32_t page = 0;
     Matrix4 matrix;
+    float glow = 0.0f;              // a draw's glow amount and colour at the time
+    std::uint32_t glowColour = 0;
 };
 
 class LoggingDevice : public library_test::RecordingDevice {
 public:
     std::vector<Event> events;
+    float glow = 0.0f;
+    std::uint32_t glowColour = 0;
 
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t page) override
     {
@@ -37,7 +41,14 @@ public:
         e.mesh = mesh.vertexBuffer;
         e.page = page;
         e.matrix = model;
+        e.glow = glow;
+        e.glowColour = glowColour;
         events.push_back(e);
+    }
+    void SetModelGlow(float amount, std::uint32_t colour) override
+    {
+        glow = amount;
+        glowColour = colour;
     }
     void SetModelLight(float block, float sky) override
     {
@@ -55,6 +66,8 @@ public:
 struct Drawn {
     std::uint16_t model = kNoModel;
     Matrix4 matrix;
+    float glow = 0.0f;
+    std::uint32_t glowColour = 0;
 
     Vector3 Land(const Vector3& point) const { return matrix_chain::TransformPoint(point, matrix); }
     // 0..3 from the turned x axis; -1 when the matrix is no quarter turn about y.
@@ -102,7 +115,7 @@ struct PlacedScene {
         std::vector<Drawn> drawn;
         for (const Event& e : events)
             if (e.kind == Event::Kind::kDraw)
-                drawn.push_back({byMesh.at(e.mesh), e.matrix});
+                drawn.push_back({byMesh.at(e.mesh), e.matrix, e.glow, e.glowColour});
         return drawn;
     }
     std::vector<Drawn> Draws() const { return DrawsOf(device.events); }

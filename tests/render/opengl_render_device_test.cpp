@@ -467,6 +467,44 @@ TEST_F(OpenGLDeviceTest, ModelsWaitForTheirPaletteAndBatchesDrawLikeSingleModels
     ExpectNear(PixelAt(batched, kWidth, kCentreX, kCentreY), ClearPixel(), 1);
 }
 
+TEST_F(OpenGLDeviceTest, AGlowingModelLeansTowardsItsGlowColourBatchedOrNot)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t paletteEntry = 5;
+    const GpuMesh cube = device->CreateMesh(MakeCube(paletteEntry, 0, 15));
+    std::vector<std::uint8_t> page(kPalettePageBytes, 0);
+    page[paletteEntry * 4 + 0] = 200;
+    page[paletteEntry * 4 + 1] = 30;
+    page[paletteEntry * 4 + 2] = 90;
+    page[paletteEntry * 4 + 3] = 255;  // unlit, so the plain colour is known exactly
+    ASSERT_TRUE(device->SetModelPalette(77, page.data()));
+    const Matrix4 left = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({-2.0f, 2.0f, 0.0f}));
+    const Matrix4 right = MultiplyMatrix4(ScaleMatrix4(4.0f), TranslationMatrix4({6.0f, 2.0f, 0.0f}));
+    // b, g, r as the glowing palette colour shows, clamped to 1
+    const double plain[3] = {90 / 255.0 * 1.35, 30 / 255.0 * 1.35, std::min(1.0, 200 / 255.0 * 1.35)};
+    const double glow[3] = {0x40 / 255.0, 0xE0 / 255.0, 0x20 / 255.0};                  // of 0x20E040
+
+    for (const bool batched : {false, true}) {
+        for (const float amount : {1.0f, 0.5f}) {
+            SCOPED_TRACE(testing::Message() << (batched ? "batched " : "single ") << amount);
+            BeginScene(*device);
+            device->SetModelLight(0.0f, 1.0f);
+            if (batched) device->BeginModelBatch();
+            device->SetModelGlow(amount, 0x20E040);
+            device->DrawModel(cube, left, 77);
+            device->SetModelGlow(0.0f, 0);  // ends it for the next model
+            device->DrawModel(cube, right, 77);
+            if (batched) device->EndModelBatch();
+            const std::vector<std::uint8_t> pixels = CaptureAndEnd(*device);
+            const auto lean = [&](int i) { return ToByte(plain[i] + (glow[i] - plain[i]) * amount); };
+            ExpectNear(PixelAt(pixels, kWidth, kCentreX - 130, kCentreY), {lean(0), lean(1), lean(2), 255});
+            ExpectNear(PixelAt(pixels, kWidth, kCentreX + 130, kCentreY),
+                       {ToByte(plain[0]), ToByte(plain[1]), ToByte(plain[2]), 255});
+        }
+    }
+}
+
 TEST_F(OpenGLDeviceTest, InstancedParticlesTakeTheirOwnColourRule)
 {
     auto device = MakeDevice();

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/file_write.h"
 #include "core/hash.h"
@@ -354,6 +357,48 @@ TEST(MapFileDisk, DamagedBaseFileIsSetAsideWithItsJournal)
 
         ASSERT_TRUE(SaveWorldMap(map, path, error, true)) << error;
         EXPECT_EQ(ReadBytes(path).size(), kEmptyMapFileBytes);
+    }
+}
+
+TEST(MapFileDisk, UnreadableBaseFileIsSetAsideAndNotOverwritten)
+{
+    SettleWriter();
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> make;
+        std::optional<std::uintmax_t> keptBytes;  // of the copy set aside, when it is a plain file
+    };
+    const Case cases[] = {
+        {"past the 2 GiB cap",
+         [](const std::string& path) {
+             if (!WriteBytes(path, "VOMP")) return false;
+             std::filesystem::resize_file(path, kMapFileCapBytes + 1);  // sparse: no disk is used
+             return true;
+         },
+         kMapFileCapBytes + 1},
+        {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string path = temp.File("map.bin");
+        ASSERT_TRUE(c.make(path)) << c.what;
+        ASSERT_TRUE(WriteBytes(path + ".cambios", "records"));
+
+        WorldMap map;
+        std::string error;
+        EXPECT_FALSE(LoadWorldMap(map, path, error)) << c.what;
+        EXPECT_EQ(error, "no se pudo leer el mapa");
+        EXPECT_TRUE(map.needsFullWrite);
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
+        EXPECT_TRUE(HasDamagedCopy(temp, "map.bin")) << c.what;
+        EXPECT_TRUE(HasDamagedCopy(temp, "map.bin.cambios")) << c.what;
+
+        ASSERT_TRUE(SaveWorldMap(map, path, error, true)) << error;
+        EXPECT_EQ(ReadBytes(path).size(), kEmptyMapFileBytes);
+        if (!c.keptBytes) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+            if (entry.path().filename().string().starts_with("map.bin.damaged-"))
+                EXPECT_EQ(entry.file_size(), *c.keptBytes) << "the copy set aside is kept whole";
     }
 }
 

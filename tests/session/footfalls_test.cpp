@@ -68,9 +68,11 @@ TEST(Footfalls, OnlyWalkingOnOnesOwnFeetCounts)
         FootfallState state;
         EXPECT_EQ(Walk(state, c.input, 10 * kStepsPerSecond).counts, 0u) << c.name;
         EXPECT_FLOAT_EQ(state.walkCredit, 0.0f) << c.name;
+        EXPECT_EQ(state.walkedMetres, 0.0) << c.name << ": the pedometer does not move";
     }
     FootfallState state;
     EXPECT_EQ(Walk(state, Walking(39.0f), kStepsPerSecond).counts, 30u) << "just below 40 still walks";
+    EXPECT_NEAR(state.walkedMetres, 39.0, 0.01) << "the pedometer reads what was walked";
 }
 
 TEST(Footfalls, AFootstepAtEveryStrideAndNoneOffTheGround)

@@ -81,6 +81,19 @@ TEST(FrameLoop, ThePauseMenuFreezesTheClockButTheMessagesStillAge)
     EXPECT_DOUBLE_EQ(session.world.worldPlaySeconds, session.timing.simDt);
 }
 
+TEST(FrameLoop, TheCloudsDriftWithTheFrameTimeEvenUnderThePauseMenu)
+{
+    BareSession bare;
+    GameSession& session = bare.session;
+    for (const bool paused : {false, true}) {
+        session.panels.pauseMenuOpen = paused;
+        const float drift = session.world.sky.clouds.drift;
+        bare.RunFrameAfterAMoment();
+        EXPECT_NEAR(session.world.sky.clouds.drift - drift, 1.6 * session.timing.frameDt, 1e-4) << paused;
+        EXPECT_GT(session.world.sky.clouds.drift, drift) << paused;
+    }
+}
+
 TEST(FrameLoop, TheDeathHandOffRunsOncePerDeath)
 {
     BareSession bare;

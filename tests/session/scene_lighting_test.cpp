@@ -2,9 +2,52 @@
 
 #include <cmath>
 
+#include "content/furniture_catalog.h"
+#include "content/item_registry.h"
+#include "panels_fixture.h"
+#include "session/drawing/drawing_run_state.h"
 #include "session/drawing/scene_lighting.h"
+#include "session/progression/equipment_recompute.h"
+#include "support/shipped_item_registry.h"
+#include "world/world_fixture.h"
 
 namespace {
+
+// A session whose hero may wear the game's own miner's lamp and diving mask.
+struct WornGearRig {
+    testing_support::PanelsRig rig;
+    game::ItemRegistry items;
+    std::uint16_t lamp = 0;
+    std::uint16_t mask = 0;
+    DrawingRunState run;
+
+    WornGearRig()
+    {
+        lamp = Copy("miner_lamp");
+        mask = Copy("diving_mask");
+        Session().items = &items;
+        Session().player.playerBody.position = {0.5f, 70.0f, 0.5f};
+        Session().player.camera.position = {0.5f, 71.6f, 0.5f};
+    }
+    std::uint16_t Copy(std::string_view id)
+    {
+        std::string message;
+        return items.Register(*ShippedItemRegistry().Get(ShippedItemId(id)), message);
+    }
+    GameSession& Session() { return *rig.session; }
+    void Wear(std::uint16_t item)
+    {
+        game::ItemStack& helmet = Session().character.hero.inventory.equipment[game::kWornHelmet];
+        helmet.item = item;
+        helmet.count = 1;
+        RecomputeEquipment(Session());
+    }
+    const SceneLighting& Light()
+    {
+        LightSessionScene(Session(), run);
+        return Session().view.sceneLighting;
+    }
+};
 
 DaylightState GreyHorizon(float level)
 {
@@ -82,6 +125,47 @@ TEST(SceneLighting, CarriedLightTakesTheBrightestSource)
     EXPECT_FLOAT_EQ(CarriedLightRadius(0.0f, 15, false), 13.0f);
     EXPECT_FLOAT_EQ(CarriedLightRadius(20.0f, 15, false), 20.0f);
     EXPECT_FLOAT_EQ(CarriedLightRadius(3.0f, 0, true), 12.0f);
+}
+
+TEST(SceneLighting, TheWornMinersLampCarriesItsLightAboveThePlayer)
+{
+    WornGearRig gear;
+    EXPECT_EQ(gear.Light().carriedLightRadius, 0.0f) << "nothing worn, nothing held";
+
+    gear.Wear(gear.lamp);
+    const SceneLighting& lit = gear.Light();
+    EXPECT_FLOAT_EQ(lit.carriedLightRadius, 10.0f);  // the lamp's "light" in the item file
+    EXPECT_FLOAT_EQ(lit.carriedLightPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(lit.carriedLightPosition.y, 71.2f);
+    EXPECT_FLOAT_EQ(lit.carriedLightPosition.z, 0.5f);
+
+    game::FurniturePiece lantern;
+    lantern.light = true;
+    gear.Session().farming.preview.heldFurniture = &lantern;
+    EXPECT_FLOAT_EQ(gear.Light().carriedLightRadius, 12.0f) << "a held lamp outshines it";
+    gear.Session().farming.preview.heldFurniture = nullptr;
+
+    gear.Wear(gear.mask);
+    EXPECT_EQ(gear.Light().carriedLightRadius, 0.0f) << "taken off, its light goes";
+}
+
+TEST(SceneLighting, UnderWaterTheFogClosesAtTheSightTheDivingMaskLengthens)
+{
+    WornGearRig gear;
+    World& world = *gear.Session().world.world;
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) -> BlockId {
+        return y < 60 ? blocks::kSand : y < 80 ? blocks::kWater : blocks::kAir;
+    });
+    const float sight = gear.Session().player.playerBody.underwaterView;
+    EXPECT_FLOAT_EQ(gear.Light().fogEnd, sight);
+    EXPECT_TRUE(gear.Session().view.submerged);
+
+    gear.Wear(gear.mask);
+    EXPECT_FLOAT_EQ(gear.Light().fogEnd, sight + 60.0f);  // the mask's "waterVision"
+
+    gear.Session().player.camera.position.y = 90.0f;  // above the water the fog starts away again
+    EXPECT_GT(gear.Light().fogStart, 0.0f);
+    EXPECT_FALSE(gear.Session().view.submerged);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "session/hud/hud_status.h"
 #include "session/hud/hud_vitals.h"
 #include "session/hud/info_items.h"
+#include "session/frame/frame_seams.h"
 #include "support/recorded_ui.h"
+#include "world/world_fixture.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ struct HudRig {
     game::ItemRegistry items;
     game::XpRules xp;
     std::uint16_t altimeter = 0;
+    std::uint16_t pedometer = 0;
 
     HudRig()
     {
@@ -47,6 +50,10 @@ struct HudRig {
         definition.infoKind = game::InfoKind::kAltitude;
         std::string message;
         altimeter = items.Register(definition, message);
+        definition.id = "podometro";
+        definition.name = "Podómetro";
+        definition.infoKind = game::InfoKind::kDistance;
+        pedometer = items.Register(definition, message);
         Session().items = &items;
         Session().hud.raceNoticeTimer = 0.0f;
         Session().rules.challenge.activeRow.minimap = false;
@@ -149,6 +156,70 @@ TEST(SessionHud, AltitudeBandsByHeight)
     ASSERT_NE(FindText(texts, "Las alturas"), nullptr);
     EXPECT_EQ(CountRects(hud.batch, 12, 12, 236, 2 * hud.batch.LineAdvance(1.0f) + 4 + 8, PackRgba(10, 14, 20, 165)),
               1);
+}
+
+TEST(SessionHud, TheInfoPanelHangsBelowTheOverlayAndHidesUnderFullScreenPanels)
+{
+    struct Case {
+        const char* what;
+        bool devMode;
+        void (*open)(GameSession&);
+        bool shown;
+    };
+    const Case cases[] = {
+        {"plain", false, [](GameSession&) {}, true},
+        {"below the overlay", true, [](GameSession&) {}, true},
+        {"the forge", false, [](GameSession& s) { s.forge.forgeOpen = true; }, false},
+        {"the world map", true, [](GameSession& s) { s.panelKeys.worldMapOpen = true; }, false},
+        {"the codex", false, [](GameSession& s) { s.panelKeys.codexOpen = true; }, false},
+        {"the skill tree", false, [](GameSession& s) { s.panelKeys.skillTreeOpen = true; }, false},
+        {"the inventory", false, [](GameSession& s) { s.use.panels.inventoryOpen = true; }, true},
+    };
+    for (const Case& c : cases) {
+        HudRig hud;
+        GameSession& session = hud.Session();
+        session.character.hero.inventory.slots[3].item = hud.altimeter;
+        session.character.hero.inventory.slots[3].count = 1;
+        hud.rig.settings.devMode = c.devMode;
+        c.open(session);
+        const UiBatch& batch = hud.Draw();
+        const float line = batch.LineAdvance(1.0f);
+        // The overlay of 8 lines and its two key lines above the panel.
+        const float top = c.devMode ? 12 + (8 * line + 16) + 10 + 2 * line + 8 : 12;
+        const int panels = CountRects(batch, 12, top, 236, 2 * line + 4 + 8, PackRgba(10, 14, 20, 165));
+        EXPECT_EQ(panels, c.shown ? 1 : 0) << c.what;
+        EXPECT_EQ(FindText(RecordedTexts(batch), "Superficie") != nullptr, c.shown) << c.what;
+    }
+}
+
+TEST(SessionHud, ThePedometerReadsTheGroundWalkedInTheSteps)
+{
+    HudRig hud;
+    GameSession& session = hud.Session();
+    session.character.hero.inventory.slots[0].item = hud.pedometer;
+    session.character.hero.inventory.slots[0].count = 1;
+    for (int z = 0; z < 64; ++z)
+        for (int x = 0; x < 16; ++x) world_testing::PutBlock(*session.world.world, x, 64, z, blocks::kStone);
+    session.player.playerBody.position = {8.5f, 65.0f, 4.5f};
+    session.player.camera.yaw = 0.0f;  // along +z
+    hud.rig.window.keyDown['W'] = true;
+    for (int step = 0; step < 240; ++step) RunFixedStepBody(session);
+    hud.rig.window.keyDown['W'] = false;
+
+    const float walked = session.player.playerBody.position.z - 4.5f;
+    ASSERT_GT(walked, 20.0f);  // four seconds at a walk
+    EXPECT_NEAR(session.player.step.footfalls.walkedMetres, walked, 0.2);
+    const std::string row = "Caminado " + std::to_string(static_cast<int>(session.player.step.footfalls.walkedMetres)) + " m";
+    EXPECT_NE(FindText(RecordedTexts(hud.Draw()), row), nullptr) << row;
+
+    // Flying through the air with the key held adds nothing.
+    for (int step = 0; step < 60; ++step) RunFixedStepBody(session);  // comes to a stop
+    const double stopped = session.player.step.footfalls.walkedMetres;
+    session.player.playerBody.position.y = 90.0f;
+    hud.rig.window.keyDown['W'] = true;
+    for (int step = 0; step < 10; ++step) RunFixedStepBody(session);
+    EXPECT_GT(session.player.playerBody.position.z - 4.5f, walked + 0.5f);
+    EXPECT_EQ(session.player.step.footfalls.walkedMetres, stopped);
 }
 
 TEST(SessionHud, TheNetworkBoxMovesBelowTheMinimap)

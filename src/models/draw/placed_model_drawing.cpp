@@ -89,6 +89,12 @@ void LightCell(ModelAssets& assets, IRenderDevice& device, const PlacedModelReco
 
 bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
 
+bool IsGlowingPiece(const PieceGlow* glow, const PlacedModelRecord& record)
+{
+    return glow != nullptr && IsFurnitureBlock(record.block) && record.x == glow->origin.x &&
+           record.y == glow->origin.y && record.z == glow->origin.z;
+}
+
 // An opened gate or door: its cell holds no furniture block any more.
 bool IsOpenedFurnitureCell(const World& world, const PlacedModelRecord& record)
 {
@@ -366,7 +372,8 @@ float SkyLightFactorAt(const ModelAssets& assets, const Vector3& point)
     return static_cast<float>(assets.world->SkyLightAt(point)) / kLightLevels;
 }
 
-void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records)
+void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records,
+                      const PieceGlow* glow)
 {
     if (device == nullptr) return;
     device->BeginModelBatch();
@@ -374,7 +381,10 @@ void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<cons
     if (assets.modelLightCache.size() > kModelLightCacheLimit) assets.modelLightCache.clear();
     for (const PlacedModelRecord& record : records) {
         if (record.block >= kBlockModelCount) continue;
+        const bool glowing = IsGlowingPiece(glow, record);
+        if (glowing) device->SetModelGlow(glow->amount, glow->colour);
         DrawRecord(assets, *device, record);
+        if (glowing) device->SetModelGlow(0.0f, 0);
     }
     device->EndModelBatch();
     device->SetModelLight(0.0f, 1.0f);

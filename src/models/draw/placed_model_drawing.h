@@ -20,9 +20,19 @@ struct World;
 // cells of one area are not all sampled in the same frame.
 inline constexpr std::uint32_t kModelLightBaseAgeFrames = 30;
 
+// The glow one furniture piece of the pass gets: the highlight of the piece the player aims at.
+struct PieceGlow {
+    Vector3i origin;           // the piece's origin cell
+    float amount = 0.0f;       // 0..1
+    std::uint32_t colour = 0;  // 0xRRGGBB
+};
+
 // Draws the records in list order between BeginModelBatch and EndModelBatch, then leaves the
 // model light at (0, 1); nothing without a device. Called once a frame after the world.
-void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records);
+// With `glow`, the furniture piece standing at its origin is drawn glowing, every other
+// model without a glow.
+void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records,
+                      const PieceGlow* glow = nullptr);
 
 // The light of a cell through the cache: block and sky light of the cell centre / 15
 // (0 and 1 without a World), sampled again once the entry is old.

@@ -20,9 +20,6 @@ void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureW
 float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
 bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
-float PlayerWaterVision(const GameSession& /*session*/) { return 0.0f; }
-float PlayerEquipmentLight(const GameSession& /*session*/) { return 0.0f; }
-bool HeldFurnitureGivesLight(const GameSession& /*session*/) { return false; }
 float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /*point*/) { return 0.0f; }
 bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
@@ -37,7 +34,6 @@ void DrawFishingLine(GameSession& session)
     DrawFishingLine(*session.app.models, device, LocalHeldItemTip(session, kRodTipAhead), fishing.floatPos,
                     fishing.bobOffset);
 }
-void DrawTargetedPieceHighlight(GameSession& /*session*/, float /*strength*/) {}
 void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
 // The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)

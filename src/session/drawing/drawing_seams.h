@@ -18,9 +18,6 @@ void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players fo
 float CosmicStormSkyStrength(const GameSession& session);  // 0 without a storm
 bool IsCrimsonMoonUp(const GameSession& session);
 void ApplyWeatherToScene(GameSession& session, DaylightState& daylight, SceneLighting& lighting);
-float PlayerWaterVision(const GameSession& session);     // the equipment's water-vision stat
-float PlayerEquipmentLight(const GameSession& session);  // the equipment's carried-light radius
-bool HeldFurnitureGivesLight(const GameSession& session);
 
 // Structures around the camera.
 float StructureInteriorFactorAt(const GameSession& session, const Vector3& point);  // 0 outside
@@ -30,7 +27,6 @@ void EmitCaveDust(GameSession& session, int motes, const Vector3& boxCorner, con
 
 // Passes and models around the world's drawing.
 void DrawFishingLine(GameSession& session);
-void DrawTargetedPieceHighlight(GameSession& session, float strength);
 void CollectFishAndCritters(GameSession& session);
 void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);

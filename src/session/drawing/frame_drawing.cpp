@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "models/draw/placed_model_drawing.h"
 #include "platform/app_window.h"
@@ -13,6 +14,7 @@
 #include "session/drawing/drawing_seams.h"
 #include "session/drawing/sun_shadow_pass.h"
 #include "session/drawing/scene_lighting.h"
+#include "session/drawing/targeted_piece.h"
 #include "session/drawing/world_effects_drawing.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
@@ -165,11 +167,13 @@ void DrawSessionScene(GameSession& session, IRenderDevice& device)
     const bool distantTerrain = DrawDistantTerrain(session, device, world->GetViewDistance());
 
     world->Draw(&device, view.viewProjection, camera.position);
-    if (session.app.models != nullptr)
-        DrawPlacedModels(*session.app.models, &device, world->GetPlacedModels());
+    if (session.app.models != nullptr) {
+        // The aimed piece glows within the pass itself, so every face of it shows the glow.
+        const float pulse = std::sin(kHighlightPace * static_cast<float>(session.timing.realTime));
+        const std::optional<PieceGlow> aimed = TargetedPieceGlow(session, kHighlightBase + kHighlightSwing * pulse);
+        DrawPlacedModels(*session.app.models, &device, world->GetPlacedModels(), aimed ? &*aimed : nullptr);
+    }
     DrawFishingLine(session);
-    const float pulse = std::sin(kHighlightPace * static_cast<float>(session.timing.realTime));
-    DrawTargetedPieceHighlight(session, kHighlightBase + kHighlightSwing * pulse);
     DrawCloudLayer(session, device, distantTerrain);
     if (session.settings == nullptr || session.settings->critters)
         CollectFishAndCritters(session);

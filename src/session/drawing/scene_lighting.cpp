@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/furniture_catalog.h"
 #include "content/item_definition.h"
+#include "content/item_stats.h"
 #include "saves/settings.h"
 #include "session/drawing/drawing_run_state.h"
 #include "session/drawing/drawing_seams.h"
@@ -54,6 +56,16 @@ std::int32_t HeldBlockLight(const GameSession& session, const World& world)
 {
     const game::ItemDefinition* held = HeldItem(session);
     return held == nullptr || held->placesBlock == blocks::kAir ? 0 : world.LightLevelOfBlock(held->placesBlock);
+}
+
+// What the worn equipment gives, with the food in effect: the last recompute's totals.
+float EquipmentStat(const GameSession& session, game::StatId stat) { return session.progression.totals.stats[stat]; }
+
+// The hand's furniture is looked up once a frame, before the drawing.
+bool HeldFurnitureGivesLight(const GameSession& session)
+{
+    const game::FurniturePiece* held = session.farming.preview.heldFurniture;
+    return held != nullptr && held->light;
 }
 
 }  // namespace
@@ -178,7 +190,7 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
     view.submerged = IsSubmergingBlock(cameraBlock);
     if (view.submerged)
         ApplySubmergedFog(lighting, daylight, cameraBlock,
-                          session.player.playerBody.underwaterView + PlayerWaterVision(session));
+                          session.player.playerBody.underwaterView + EquipmentStat(session, game::StatId::kWaterVision));
 
     const float simSeconds = static_cast<float>(session.timing.simDt);
     const float target = view.submerged ? 0.0f : std::clamp(StructureInteriorFactorAt(session, camera), 0.0f, 1.0f);
@@ -202,7 +214,7 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
     if (IsUnderStructureRoof(session, camera))
         ApplyShelter(daylight, lighting, view.submerged);
 
-    const float radius = CarriedLightRadius(PlayerEquipmentLight(session), HeldBlockLight(session, world),
+    const float radius = CarriedLightRadius(EquipmentStat(session, game::StatId::kLight), HeldBlockLight(session, world),
                                             HeldFurnitureGivesLight(session));
     if (radius > 0.0f) {
         lighting.carriedLightPosition = session.player.playerBody.position + Vector3{0.0f, kCarriedLightHeight, 0.0f};

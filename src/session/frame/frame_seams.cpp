@@ -2,6 +2,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "scene/voxel_clouds.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/capture/capture_step.h"
 #include "session/combat/combat_context.h"
@@ -27,6 +28,7 @@
 #include "session/saving/session_saving.h"
 #include "session/sound/session_audio.h"
 #include "session/spells/spell_frame.h"
+#include "session/step/explored_map.h"
 #include "session/step/fixed_step.h"
 #include "session/step/player_respawn.h"
 #include "session/trade/session_trade.h"
@@ -60,7 +62,11 @@ void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session);
 void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
 void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session, seconds); }
 void ResetMusicState(GameSession& /*session*/) { audio::GetAudioEngine().ResetMusicState(); }
-void AdvanceCloudLayer(GameSession& /*session*/, double /*seconds*/) {}
+// The clouds drift with the frame time, so they go on moving under the pause menu.
+void AdvanceCloudLayer(GameSession& session, double seconds)
+{
+    AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
+}
 void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
 // The ranking milestones; the host loss and the link check are not built yet.
 void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(session); }
@@ -95,6 +101,7 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     StepSessionPet(session);
+    StepExploredMap(session.world, session.player.playerBody.position);  // the map of where he went
     RunCreatureHitsStep(session);
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session);
@@ -148,6 +155,7 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseWorldEffectMeshes(session);
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
+    ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseAmbientResources(session);
     ReleaseSculptForgeMeshes(session);
 }

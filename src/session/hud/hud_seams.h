@@ -15,12 +15,6 @@ void DrawMinimapContents(const GameSession& session, UiBatch& batch, float x, fl
 // The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
 // companion's overlay, drawn over the HUD and under the level banner.
 void DrawSessionSurfacePanels(GameSession& session);
-// The debug overlay's bottom when it shows (the info panel goes below it); negative when hidden.
-float DebugOverlayBottom(const GameSession& session);
-// The world map, the codex, the skill tree or the forge covers the HUD.
-bool FullScreenPanelOpen(const GameSession& session);
-// Metres walked: the pending ones and the goal counter.
-float WalkedMetres(const GameSession& session);
 // The dungeon or colossal room the player stands in, as its status text; empty outside.
 std::string StructureStatusText(const GameSession& session);
 // The first steps still to do.

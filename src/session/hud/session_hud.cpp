@@ -14,6 +14,7 @@
 #include "saves/key_bindings.h"
 #include "scene/sky_events.h"
 #include "scene/weather_state.h"
+#include "session/drawing/debug_overlay.h"
 #include "session/game_session.h"
 #include "session/hud/hud_pieces.h"
 #include "session/hud/hud_seams.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr std::uint32_t kDaysPerSeason = 7;  // the weather's calendar
-constexpr float kInfoPanelTop = 12.0f;
 
 struct Screen {
     float width = 0.0f;
@@ -50,6 +50,13 @@ std::string KeyName(const GameSession& session, const char* action)
 }
 
 bool English() { return GetLanguage() == 1; }
+
+// The world map, the codex, the skill tree or the forge covers the HUD.
+bool FullScreenPanelOpen(const GameSession& session)
+{
+    const SessionPanelKeys& keys = session.panelKeys;
+    return keys.worldMapOpen || keys.codexOpen || keys.skillTreeOpen || session.forge.forgeOpen;
+}
 
 const ItemIconTable* Icons(const GameSession& session)
 {
@@ -167,7 +174,7 @@ InfoReadings InfoReadingsOf(const GameSession& session)
     InfoReadings readings;
     readings.position = PlayerPosition(session);
     readings.hourOfDay = session.world.clock.Hour();
-    readings.walkedMetres = WalkedMetres(session);
+    readings.walkedMetres = static_cast<float>(session.player.step.footfalls.walkedMetres);
     readings.forward = CameraForward(session.player.camera);
     readings.english = English();
     if (const World* world = session.world.world.get()) {
@@ -262,10 +269,7 @@ void DrawSessionHud(GameSession& session)
     AgeHudNotices(session.hud, frameSeconds);
 
     if (!covered && !session.panels.pauseMenuOpen && !session.player.playerDead) {
-        const float overlay = DebugOverlayBottom(session);
-        const float infoTop =
-            overlay < 0.0f ? kInfoPanelTop : overlay + 10.0f + 2.0f * batch->LineAdvance(1.0f) + 8.0f;
-        DrawInfoPanel(*batch, session.hud, InfoReadingsOf(session), Icons(session), infoTop);
+        DrawInfoPanel(*batch, session.hud, InfoReadingsOf(session), Icons(session), InfoPanelTopOf(session));
     }
     if (!inventoryOpen) {
         DrawHotbarAndVitals(*batch, VitalsOf(session, screen), session.hud, frameSeconds);

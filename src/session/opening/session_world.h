@@ -58,6 +58,7 @@ struct SessionWorld {
     MenhirList menhirs;
     bool menhirsMayBeWritten = true;  // false when a damaged menhirs.bin could not be moved aside
     WorldMap map;
+    std::int32_t mapUpdateCountdown = 0;  // fixed steps to the next explored-map update
     // The local player's record in players.json, when this world had one for the hero.
     std::optional<PlayerWorldRecord> savedPlayer;
     // The fingerprint of the generated terrain around the spawn, made once; 0 until then.

@@ -66,6 +66,7 @@ Footfalls TakeFootfalls(FootfallState& state, const FootfallInput& input)
     state.strideDistance += walked;
     if (!input.riding && !input.dead && input.horizontalSpeed < kWalkCountMaxSpeed) {
         state.walkCredit += walked;
+        state.walkedMetres += walked;
         while (state.walkCredit >= kWalkCountBlocks) {
             state.walkCredit -= kWalkCountBlocks;
             out.walkCounts += kWalkCountsPerBlocks;

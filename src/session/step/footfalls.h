@@ -24,6 +24,7 @@ inline constexpr float kFastTrotSpeed = 7.0f;
 struct FootfallState {
     float strideDistance = 0.0f;  // walked since the last footstep
     float walkCredit = 0.0f;      // walked towards the next walking count
+    double walkedMetres = 0.0;    // walked on foot this session, for the pedometer
 };
 
 // What the step's body did, as the footfalls read it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/vector_math.h"
@@ -42,6 +43,7 @@ struct SessionUse {
     Vector3i respawnPoint;  // the bed or menhir where the player comes back
 
     std::string useVerb;  // the verb of what the crosshair rests on; empty for none
+    std::optional<Vector3i> aimedPiece;  // the origin of the closed piece it rests on, for its highlight
     UsePanels panels;
 };
 

@@ -107,8 +107,10 @@ void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
 
     const LookTarget look = FindLookTarget(*session.world.world, session.app.furniture, aim);
     session.use.useVerb.clear();
+    session.use.aimedPiece.reset();
     if (playInput && alive && !session.use.seatedOnFurniture && preview.heldFurniture == nullptr) {
         session.use.useVerb = UseVerbOf(look);
+        if (look.kind == LookKind::kPiece) session.use.aimedPiece = Vector3i{look.piece->x, look.piece->y, look.piece->z};
     }
     RunLinks(session, input, look);
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "models/draw/placed_model_drawing.h"
+
+struct GameSession;
+
+// The placed piece the crosshair rests on glows, pulsing, so the player sees what the use
+// key will act on.
+
+// The glow the placed-model pass gives the aimed piece for the pulse's strength (0..1);
+// none while no closed piece is aimed at, or when it went since it was.
+std::optional<PieceGlow> TargetedPieceGlow(const GameSession& session, float strength);
