@@ -101,7 +101,9 @@ void RunFixedStepBody(GameSession& session)
     RunPlayerFixedStep(session);
     StepCreatureWorld(session);
     StepSessionPet(session);
-    StepExploredMap(session.world, session.player.playerBody.position);  // the map of where he went
+    // The map of where the player went; the dedicated server has no player to map for.
+    if (session.server.config == nullptr)
+        StepExploredMap(session.world, session.player.playerBody.position);
     RunCreatureHitsStep(session);
     TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session);
