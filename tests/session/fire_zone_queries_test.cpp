@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dungeons/world_generation_content.h"
-#include "support/temp_folder.h"
+#include "support/shipped_world_content.h"
 #include "session/upkeep/world_step.h"
 #include "use_fixture.h"
 #include "world/world.h"
@@ -38,23 +38,11 @@ constexpr std::int32_t kOpenCountryReach = 48;                // no settlement, 
 // from a 4 x 4 cell's centre), so only the place's own kind of protection can keep fire out.
 constexpr std::int32_t kNoBuildingReach = 40;
 
-const WorldGenerationContent& Shipped()
-{
-    static const WorldGenerationContent content = [] {
-        WorldGenerationContent loaded;
-        std::vector<std::string> problems;
-        LoadWorldGenerationContent(loaded, (testing_support::SourceFolder() / "mods").string(), problems);
-        EXPECT_TRUE(problems.empty()) << problems.front();
-        return loaded;
-    }();
-    return content;
-}
-
 // The shipped world of the seed without chunk workers: the test lays the columns itself.
 std::unique_ptr<World> ShippedWorld()
 {
     WorldBindings bindings;
-    BindWorldGeneration(Shipped(), bindings);
+    BindWorldGeneration(ShippedWorldContent(), bindings);
     bindings.workerThreads = 0;
     return std::make_unique<World>(kSeed, 0, bindings);
 }

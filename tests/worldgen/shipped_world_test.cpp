@@ -19,7 +19,7 @@
 #include "content/ore_veins.h"
 #include "content/world_gen_settings.h"
 #include "dungeons/world_generation_content.h"
-#include "support/temp_folder.h"
+#include "support/shipped_world_content.h"
 #include "worldgen/biomes.h"
 #include "worldgen/city_ground.h"
 #include "worldgen/city_plans.h"
@@ -42,18 +42,6 @@ constexpr std::int32_t kSeed = 20261;
 constexpr int kBlockSide = 6;
 constexpr std::uint8_t kLastBlockVoxel = 249;  // model voxels above are markers
 
-const WorldGenerationContent& Shipped()
-{
-    static const WorldGenerationContent content = [] {
-        WorldGenerationContent loaded;
-        std::vector<std::string> problems;
-        LoadWorldGenerationContent(loaded, (testing_support::SourceFolder() / "mods").string(), problems);
-        EXPECT_TRUE(problems.empty()) << problems.front();
-        return loaded;
-    }();
-    return content;
-}
-
 // A generator of the shipped content as a World's worker builds it: spawn at the origin,
 // the new terrain and the settlement hook as the test asks, default world settings.
 struct ShippedSource {
@@ -61,7 +49,7 @@ struct ShippedSource {
     WorldColumnSource source;
 
     explicit ShippedSource(std::int32_t seed, bool hook = false)
-        : source(Params(seed, hook), MakeGeneratorInputs(Shipped()))
+        : source(Params(seed, hook), MakeGeneratorInputs(ShippedWorldContent()))
     {
         source.Generator().settingsOverride = &settings;
     }
@@ -69,7 +57,7 @@ struct ShippedSource {
     {
         GenerationParams params;
         params.seed = seed;
-        params.cradleDistance = Shipped().danger.cradleKm * kBlocksPerKm;
+        params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
         params.hasHook = hook ? 1 : 0;
         params.classicSurface = 0;
         return params;
@@ -665,10 +653,10 @@ TEST(ShippedWorld, WorldPlacesSettlementAndDungeonFurnitureWhenAColumnLoads)
 {
     constexpr std::uint16_t kItem = 321;
     WorldBindings bindings;
-    BindWorldGeneration(Shipped(), bindings);
+    BindWorldGeneration(ShippedWorldContent(), bindings);
     bindings.workerThreads = 0;
     World world(kSeed, 0, bindings);
-    ASSERT_EQ(&world.DangerBands(), &Shipped().danger);
+    ASSERT_EQ(&world.DangerBands(), &ShippedWorldContent().danger);
     const auto sx = static_cast<std::int32_t>(world.spawnPoint.x);
     const auto sz = static_cast<std::int32_t>(world.spawnPoint.z);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dungeons/world_generation_content.h"
+#include "support/temp_folder.h"
+
+// The world generation content of the game's own mods/ folder, loaded once for the test
+// program; a problem line fails the test that first asks for it. Header-only so that only the
+// tests that generate worlds link the world generation libraries.
+inline const WorldGenerationContent& ShippedWorldContent()
+{
+    static const WorldGenerationContent content = [] {
+        WorldGenerationContent loaded;
+        std::vector<std::string> problems;
+        LoadWorldGenerationContent(loaded, (testing_support::SourceFolder() / "mods").string(), problems);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        return loaded;
+    }();
+    return content;
+}
