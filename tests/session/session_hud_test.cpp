@@ -10,6 +10,7 @@
 #include "render/null_render_device.h"
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
+#include "saves/world_map.h"
 #include "session/hud/hud_messages.h"
 #include "session/hud/hud_state.h"
 #include "session/hud/hud_status.h"
@@ -236,6 +237,31 @@ TEST(SessionHud, TheNetworkBoxMovesBelowTheMinimap)
         EXPECT_FLOAT_EQ(network->x, 1280 - 12 - width + 12);
         EXPECT_EQ(CountRects(hud.batch, 1100, 12, 168, 168, PackRgba(14, 18, 24, 220)), minimap ? 1 : 0);
     }
+}
+
+// The minimap shows the explored ground around the player, what lies beyond its square left
+// out, the bed and the player's dot at the centre.
+TEST(SessionHud, TheMinimapShowsTheExploredGroundTheBedAndThePlayer)
+{
+    HudRig hud;
+    GameSession& session = hud.Session();
+    session.rules.challenge.activeRow.minimap = true;
+    session.player.playerBody.position = {16.0f, 70.0f, 16.0f};
+    session.world.map.columns[MapColumnKey(0, 0)].fill(MapSample{1, 70, 0});   // grass under the player
+    session.world.map.columns[MapColumnKey(10, 0)].fill(MapSample{1, 70, 0});  // 300 blocks east
+    session.use.hasRespawnPoint = true;
+    session.use.respawnPoint = {20, 70, 10};
+    const UiBatch& batch = hud.Draw();
+
+    // The frame's centre (1184, 96) is the player's block; one block is one unit at zoom 2.
+    const std::uint32_t grass = PackRgba(74, 184, 54, 255);
+    int rows = 0;
+    for (int row = 0; row < 16; ++row)
+        rows += CountRects(batch, 1168, 110 - 2 * row, 32, 2, grass);
+    EXPECT_EQ(rows, 16) << "each map row of the column under the player, one quad";
+    EXPECT_EQ(testing_support::QuadsColoured(batch, grass).size(), 16u) << "nothing beyond the frame";
+    EXPECT_EQ(CountRects(batch, 1184.5f, 97.5f, 8, 8, PackRgba(90, 170, 255, 255)), 1) << "the bed";
+    EXPECT_EQ(CountRects(batch, 1184 - 3.15f, 96 - 3.15f, 6.3f, 6.3f, kWhite), 1) << "the player's dot";
 }
 
 TEST(SessionHud, SevenProblemsUnfoldedShowTheCountAndFiveLines)

@@ -2,11 +2,7 @@
 
 #include "session/game_session.h"
 
-// The map overlay, the structures and the weather of the session come with their own rooms.
-void DrawMinimapContents(const GameSession& /*session*/, UiBatch& /*batch*/, float /*x*/, float /*y*/,
-                         float /*size*/)
-{
-}
+// The structures and the weather of the session come with their own rooms.
 void DrawSessionSurfacePanels(GameSession& /*session*/) {}
 std::string StructureStatusText(const GameSession& /*session*/) { return {}; }
 GuidePanelView GuideGoals(const GameSession& /*session*/) { return {}; }

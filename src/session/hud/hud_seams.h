@@ -10,8 +10,6 @@ struct UiBatch;
 
 // What the HUD reads of rooms that are not built yet, each in its empty form.
 
-// The minimap's tiles, markers and the player's arrow inside its frame (the map overlay's).
-void DrawMinimapContents(const GameSession& session, UiBatch& batch, float x, float y, float size);
 // The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
 // companion's overlay, drawn over the HUD and under the level banner.
 void DrawSessionSurfacePanels(GameSession& session);

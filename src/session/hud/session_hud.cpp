@@ -22,6 +22,7 @@
 #include "session/hud/hud_status.h"
 #include "session/hud/hud_vitals.h"
 #include "session/hud/info_items.h"
+#include "session/hud/minimap.h"
 #include "session/input/held_item.h"
 #include "session/panels/naming_entry.h"
 #include "session/rules/session_rule_state.h"

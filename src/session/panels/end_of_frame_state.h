@@ -3,24 +3,13 @@
 #include <functional>
 
 #include "core/vector_math.h"
+#include "session/hud/map_overlay.h"
 
 struct UiBatch;
 
 // What the end-of-frame screens keep: the veils that item effects set, and the calls into
 // the rooms that draw the codex, the map's tiles, markers and arrow, the options panel and
 // the sandstorm (each empty, drawing nothing, until its room is built).
-
-// The world map's panel of this frame: its rectangle in UI units, the world x and z at
-// its centre, and its zoom (one block spans zoom / 2 units).
-struct MapView {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    float centreX = 0.0f;
-    float centreZ = 0.0f;
-    float zoom = 3.0f;
-};
 
 struct EndOfFrameSeams {
     std::function<float(const Vector3& point)> sandstormIntensityAt;  // 0 without a sandstorm

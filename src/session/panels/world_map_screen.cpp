@@ -73,19 +73,6 @@ void DragMapCentre(SessionPanelKeys& keys, float dx, float dy)
     keys.mapCentreZ += dy * blocksPerUnit;
 }
 
-void WorldToMap(const MapView& view, float worldX, float worldZ, float& mapX, float& mapY)
-{
-    mapX = view.x + view.width / 2.0f + (worldX - view.centreX) * view.zoom / 2.0f;
-    mapY = view.y + view.height / 2.0f - (worldZ - view.centreZ) * view.zoom / 2.0f;
-}
-
-void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, float& worldZ)
-{
-    const float zoom = std::max(view.zoom, kMapZoomMin);
-    worldX = view.centreX + (mapX - view.x - view.width / 2.0f) * 2.0f / zoom;
-    worldZ = view.centreZ - (mapY - view.y - view.height / 2.0f) * 2.0f / zoom;
-}
-
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ)
 {
     char text[160];

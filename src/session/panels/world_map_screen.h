@@ -51,10 +51,6 @@ MapView WorldMapView(const SessionPanelKeys& keys, float uiWidth, float uiHeight
 // z with it, so the world follows the mouse (larger z is drawn higher).
 void DragMapCentre(SessionPanelKeys& keys, float dx, float dy);
 
-// A world point on the panel, and back.
-void WorldToMap(const MapView& view, float worldX, float worldZ, float& mapX, float& mapY);
-void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, float& worldZ);
-
 // "Tú: x, z   ·   N arriba", with the world point under the mouse when it is over the panel.
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ);
 
