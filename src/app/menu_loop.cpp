@@ -148,8 +148,7 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
             bool restart = false;
             if (!services.runMods(FreshScreenKit(kit, dataRoot), changed, restart) || restart)
                 return;
-            if (changed)
-                context.notice = kModsChangedNotice;
+            context.notice = changed ? std::string(kModsChangedNotice) : screens::ModsScreenNotReadyNotice();
             continue;
         }
 
@@ -171,8 +170,10 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
             const screens::JoinResult joined = services.runJoin(FreshScreenKit(kit, dataRoot));
             if (joined.result == screens::kScreenQuit)
                 return;
-            if (joined.result == screens::kScreenBack)
+            if (joined.result == screens::kScreenBack) {
+                context.notice = screens::JoinScreenNotReadyNotice();
                 continue;
+            }
             start.host = joined.server;
             start.password = joined.password;
         } else if (!context.noSave) {

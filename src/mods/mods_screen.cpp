@@ -9,4 +9,6 @@ bool RunModsScreen(const ScreenKit&, const std::string&, std::vector<std::string
     return true;
 }
 
+std::string ModsScreenNotReadyNotice() { return "Mods: aún no está disponible"; }
+
 }  // namespace screens

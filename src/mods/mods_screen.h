@@ -14,4 +14,9 @@ namespace screens {
 bool RunModsScreen(const ScreenKit& kit, const std::string& dataFolder, std::vector<std::string>& problems,
                    bool& changed, bool& restart);
 
+// The main menu's line on coming back from the Mods screen with nothing changed while the
+// screen is not built, so the choice does not look as if it did nothing. Goes with «Mods
+// manager and pack checker», which builds the screen.
+std::string ModsScreenNotReadyNotice();
+
 }  // namespace screens

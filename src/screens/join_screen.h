@@ -23,4 +23,9 @@ struct JoinResult {
 // it goes back at once.
 JoinResult RunJoinScreen(const ScreenKit& kit, const data::ModsPrint& modsPrint);
 
+// The main menu's line on coming back from the join screen while the screen is not built, so
+// the choice does not look as if it did nothing. Goes with «Multiplayer I: protocol, hosting
+// and joining», which builds the screen.
+std::string JoinScreenNotReadyNotice();
+
 }  // namespace screens

@@ -460,6 +460,25 @@ TEST_F(MenuFixture, ChangedPacksLeaveANoticeForTheNextMenuAndARestartQuits)
     EXPECT_EQ(menu.menuNotices.size(), 1u);
 }
 
+// Joining and the Mods screen come back at once until they are built: the next menu says so,
+// once, and the visit after it shows nothing.
+TEST_F(MenuFixture, ScreensNotBuiltYetSaySoOnTheNextMenuOnce)
+{
+    screens::MainMenuChoice mods;
+    mods.quit = false;
+    mods.openMods = true;
+    screens::MainMenuChoice options;
+    options.quit = false;
+    options.openOptions = true;
+    context.noSave = true;
+    menu.choices = {Play(kGameModeJoin), mods, options};
+    Run();
+    EXPECT_EQ(menu.joins, 1);
+    EXPECT_TRUE(menu.sessions.empty());
+    EXPECT_EQ(menu.menuNotices, (std::vector<std::string>{"", "Unirse a partida en LAN: aún no está disponible",
+                                                          "Mods: aún no está disponible", ""}));
+}
+
 TEST_F(MenuFixture, ClosingTheOptionsOrQuittingAScreenEndsTheLoop)
 {
     screens::MainMenuChoice options;

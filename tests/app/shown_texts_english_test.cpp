@@ -10,10 +10,12 @@
 #include "app/program_paths.h"
 #include "core/text_patterns.h"
 #include "core/translation.h"
+#include "mods/mods_screen.h"
 #include "render/graphics_presets.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "saves/settings_file.h"
+#include "screens/join_screen.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 #include "world/liquid_simulation.h"
@@ -76,6 +78,8 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
         MissingDataFolderText(false),
         MissingDataFolderText(true),
         std::string(kNoDataFolderProblem),
+        screens::JoinScreenNotReadyNotice(),
+        screens::ModsScreenNotReadyNotice(),
     };
     for (const std::string& text : texts)
         ExpectEnglish(text);
