@@ -86,8 +86,12 @@ struct UiBatch {
     void DrawNoticeBadge(float width, float y, const char* text);
     void DrawFooterChip(float width, float height, const char* text, std::uint32_t color);
     // The text translated once and wrapped at spaces to maxWidth (a word wider than that split
-    // between whole characters), each line shadowed; returns the y below the last line.
-    float DrawWrappedText(float x, float y, float maxWidth, const char* text, std::uint32_t color, float extraGap);
+    // between whole characters), each line shadowed; returns the y below the last line. A
+    // scale below 1 shrinks the glyphs, the lines and the gaps between them alike.
+    float DrawWrappedText(float x, float y, float maxWidth, const char* text, std::uint32_t color, float extraGap,
+                          float scale = 1.0f);
+    // How far DrawWrappedText with the same arguments moves down; nothing is drawn.
+    float WrappedTextHeight(float maxWidth, const char* text, float extraGap, float scale = 1.0f) const;
 };
 
 // Screen pixels of a world position (row vector times the row-major matrix, y

@@ -19,21 +19,21 @@ std::size_t FirstCharacterLength(std::string_view text)
     return length;
 }
 
-float Width(const UiBatch& batch, std::string_view text)
+float Width(const UiBatch& batch, std::string_view text, float scale)
 {
     const std::string piece(text);
-    return batch.MeasureText(piece.c_str(), 1.0f);
+    return batch.MeasureText(piece.c_str(), scale);
 }
 
 // The longest start of `text` (no leading spaces) that fits: whole words when the first
 // word fits, else whole characters, at least one.
-std::size_t WrappedLineLength(const UiBatch& batch, std::string_view text, float maxWidth)
+std::size_t WrappedLineLength(const UiBatch& batch, std::string_view text, float maxWidth, float scale)
 {
     std::size_t best = 0;
     std::size_t space = text.find(' ');
     for (;;) {
         const std::size_t end = space == std::string_view::npos ? text.size() : space;
-        if (Width(batch, text.substr(0, end)) > maxWidth)
+        if (Width(batch, text.substr(0, end), scale) > maxWidth)
             break;
         best = end;
         if (space == std::string_view::npos)
@@ -45,21 +45,21 @@ std::size_t WrappedLineLength(const UiBatch& batch, std::string_view text, float
     std::size_t length = FirstCharacterLength(text);
     while (length < text.size()) {
         const std::size_t next = length + FirstCharacterLength(text.substr(length));
-        if (Width(batch, text.substr(0, next)) > maxWidth)
+        if (Width(batch, text.substr(0, next), scale) > maxWidth)
             break;
         length = next;
     }
     return length;
 }
 
-}  // namespace
-
-float UiBatch::DrawWrappedText(float x, float y, float maxWidth, const char* text, std::uint32_t color, float extraGap)
+// Calls `line` with each wrapped line of the translated text, in order.
+template <typename LineFunction>
+void ForEachWrappedLine(const UiBatch& batch, const char* text, float maxWidth, float scale, LineFunction line)
 {
     if (text == nullptr || *text == '\0')
-        return y;
+        return;
     const std::string translated = TranslateString(text);
-    // The lines are pieces of a translation: drawn as they are.
+    // The lines are pieces of a translation: measured and drawn as they are.
     const NoTranslationScope asTranslated;
     std::string_view rest = translated;
     for (;;) {
@@ -67,11 +67,28 @@ float UiBatch::DrawWrappedText(float x, float y, float maxWidth, const char* tex
         if (start == std::string_view::npos)
             break;
         rest.remove_prefix(start);
-        const std::size_t length = WrappedLineLength(*this, rest, maxWidth);
-        const std::string line(rest.substr(0, length));
-        DrawTextShadowed(x, y, line.c_str(), color, 1.0f);
+        const std::size_t length = WrappedLineLength(batch, rest, maxWidth, scale);
+        line(std::string(rest.substr(0, length)));
         rest.remove_prefix(length);
-        y += lineHeight + kWrappedLineGap + extraGap;
     }
+}
+
+}  // namespace
+
+float UiBatch::DrawWrappedText(float x, float y, float maxWidth, const char* text, std::uint32_t color, float extraGap,
+                               float scale)
+{
+    ForEachWrappedLine(*this, text, maxWidth, scale, [&](const std::string& line) {
+        DrawTextShadowed(x, y, line.c_str(), color, scale);
+        y += (lineHeight + kWrappedLineGap + extraGap) * scale;
+    });
     return y;
+}
+
+float UiBatch::WrappedTextHeight(float maxWidth, const char* text, float extraGap, float scale) const
+{
+    float height = 0.0f;
+    ForEachWrappedLine(*this, text, maxWidth, scale,
+                       [&](const std::string&) { height += (lineHeight + kWrappedLineGap + extraGap) * scale; });
+    return height;
 }

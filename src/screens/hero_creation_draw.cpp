@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "models/assets/model_assets.h"
 #include "models/races/race_forms.h"
 #include "render/ui_batch.h"
@@ -25,6 +28,9 @@ constexpr float kRaceNameOffset = 105.0f;
 constexpr float kRaceDescriptionOffset = 136.0f;
 constexpr float kRaceBonusOffset = 176.0f;
 constexpr float kWrapGap = 3.0f;
+constexpr float kRaceBoxBottomGap = 10.0f;  // between the race box and the appearance label
+constexpr float kBonusScaleStep = 0.05f;
+constexpr int kBonusScaleSteps = 10;  // down to half size
 constexpr float kRaceButtonWidth = 38.0f;
 constexpr float kRaceButtonHeight = 32.0f;
 constexpr float kRaceButtonInset = 12.0f;
@@ -40,6 +46,26 @@ constexpr float kDifficultyBoxHeight = 54.0f;
 constexpr float kDifficultyButtonWidth = 30.0f;
 constexpr float kDifficultyButtonHeight = 26.0f;
 constexpr float kDifficultyTextScale = 0.8f;
+
+// Where the bonus line goes and how large: its own place while it fits above the race box's
+// bottom; a longer one moves up under the description, and one still too tall shrinks.
+struct TextFit {
+    float top = 0.0f;
+    float scale = 1.0f;
+};
+TextFit FitRaceBonus(const UiBatch& batch, const std::string& bonus, float width, float preferredTop,
+                     float earliestTop, float bottom)
+{
+    TextFit fit{earliestTop, 1.0f};
+    for (int step = 0; step <= kBonusScaleSteps; ++step) {
+        fit.scale = 1.0f - kBonusScaleStep * static_cast<float>(step);
+        const float height = batch.WrappedTextHeight(width, bonus.c_str(), kWrapGap, fit.scale);
+        fit.top = std::max(earliestTop, std::min(preferredTop, bottom - height));
+        if (fit.top + height <= bottom)
+            break;
+    }
+    return fit;
+}
 
 std::uint32_t LabelColor(bool focused) { return focused ? kHeroAccent : kHeroWhite; }
 
@@ -70,12 +96,14 @@ void DrawRaceSection(const HeroCreationForm& form, const game::CreatureSpecies* 
     DrawCentredText(batch, centre, place.rowsTop + kRaceNameOffset, RaceFormName(*race), kHeroAccent, 1.0f);
     const float textWidth = place.width - 2.0f * kTextInset;
     const std::string description = RaceDescription(*race);
+    float descriptionEnd = place.rowsTop + kRaceDescriptionOffset;
     if (!description.empty())
-        batch.DrawWrappedText(left + kTextInset, place.rowsTop + kRaceDescriptionOffset, textWidth,
-                              description.c_str(), kHeroValueColor, kWrapGap);
+        descriptionEnd = batch.DrawWrappedText(left + kTextInset, descriptionEnd, textWidth, description.c_str(),
+                                               kHeroValueColor, kWrapGap);
     const std::string bonus = RaceBonusText(rules, race->id);
-    batch.DrawWrappedText(left + kTextInset, place.rowsTop + kRaceBonusOffset, textWidth, bonus.c_str(), kBonusColor,
-                          kWrapGap);
+    const TextFit fit = FitRaceBonus(batch, bonus, textWidth, place.rowsTop + kRaceBonusOffset, descriptionEnd,
+                                     box.appearanceLabelTop - kRaceBoxBottomGap);
+    batch.DrawWrappedText(left + kTextInset, fit.top, textWidth, bonus.c_str(), kBonusColor, kWrapGap, fit.scale);
 }
 
 void DrawOptionValue(UiBatch& batch, const game::AppearanceOption& option, std::uint8_t choice, float valueX,

@@ -50,6 +50,32 @@ TEST(DrawWrappedText, ALongWordSplitsBetweenWholeCharacters)
     EXPECT_EQ(DrawnLines(narrow), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(DrawWrappedText, AtHalfScaleTwiceTheTextFitsALineAndTheHeightIsForetold)
+{
+    struct Case {
+        float scale;
+        std::vector<std::string> lines;
+    };
+    // 104 units hold 13 advances at scale 1 and 26 at scale 0.5.
+    const Case cases[] = {
+        {1.0f, {"uno dos tres", "cuatro cinco", "seis"}},
+        {0.5f, {"uno dos tres cuatro cinco", "seis"}},
+    };
+    for (const Case& c : cases) {
+        UiBatch batch = TextBatch();
+        const char* text = "uno dos tres cuatro cinco seis";
+        const float foretold = batch.WrappedTextHeight(104.0f, text, 3.0f, c.scale);
+        const float below = batch.DrawWrappedText(0.0f, 10.0f, 104.0f, text, kWhite, 3.0f, c.scale);
+        EXPECT_EQ(DrawnLines(batch), c.lines) << c.scale;
+        // Lines, gaps and all shrink alike: (16 + 2 + 3) a line at full size.
+        EXPECT_FLOAT_EQ(below - 10.0f, static_cast<float>(c.lines.size()) * 21.0f * c.scale);
+        EXPECT_FLOAT_EQ(foretold, below - 10.0f);
+        UiBatch quiet = TextBatch();
+        quiet.WrappedTextHeight(104.0f, text, 3.0f, c.scale);
+        EXPECT_TRUE(quiet.vertices.empty()) << "foretelling draws nothing";
+    }
+}
+
 TEST(DrawWrappedText, NothingForAnEmptyOrBlankText)
 {
     UiBatch batch = TextBatch();

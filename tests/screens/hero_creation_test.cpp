@@ -9,6 +9,9 @@
 #include "content/item_registry.h"
 #include "hero_fixture.h"
 #include "render/menu_input.h"
+#include "render/ui_batch.h"
+#include "rules/race_traits.h"
+#include "support/recorded_ui.h"
 
 namespace {
 
@@ -120,6 +123,56 @@ TEST_F(HeroCreation, TheNameStopsAtTwentyBytesWithoutCuttingACharacter)
     EXPECT_EQ(form.name.text, "abcdefghijklmnopqrst");
     Frame(MenuInput{}, u"\b");
     EXPECT_EQ(form.name.text, "abcdefghijklmnopqrs");
+}
+
+// The race bonus line stays inside the race box however long it is: a line where the form
+// puts it, two lines moved up under the description, a longer one drawn smaller.
+TEST_F(HeroCreation, TheRaceBonusStaysInsideTheRaceBox)
+{
+    constexpr std::uint32_t kBonusColour = PackRgba(130, 230, 150, 255);
+    const float rowsTop = place.rowsTop;
+    const float descriptionEnd = rowsTop + 136.0f + 16.0f + 2.0f + 3.0f;  // one line
+    const float boxBottom = rowsTop + 202.0f;
+    struct Case {
+        int factors;  // how many of the five modifiers differ from 1
+        bool traits;  // every trait too
+        float firstTop;  // 0: anywhere inside
+        bool fullSize;
+    };
+    const Case cases[] = {
+        {1, false, rowsTop + 176.0f, true},  // "+10% vida": its own place
+        {5, false, boxBottom - 2.0f * 21.0f, true},
+        {5, true, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        races.raceDefinitions[0].id = "probeta";
+        races.raceDefinitions[0].description = "Breve.";
+        game::RaceTable rules;
+        game::RaceTraits race;
+        race.id = "probeta";
+        float* factors[] = {&race.health, &race.damage, &race.armor, &race.regen, &race.speed};
+        for (int i = 0; i < c.factors; ++i)
+            *factors[i] = 1.1f;
+        if (c.traits)
+            race.traits.fill(1.0f);
+        rules.races.push_back(race);
+        UiBatch batch;
+        batch.atlasReady = true;
+        screens::DrawHeroCreationForm(form, races, &rules, batch, place, -50.0f, -50.0f, 0.0);
+        std::vector<testing_support::RecordedText> lines;
+        for (const testing_support::RecordedText& text : testing_support::RecordedTexts(batch)) {
+            if (text.colour == kBonusColour)
+                lines.push_back(text);
+        }
+        ASSERT_FALSE(lines.empty()) << c.factors;
+        if (c.firstTop > 0.0f)
+            EXPECT_FLOAT_EQ(lines.front().y, c.firstTop) << c.factors;
+        EXPECT_GE(lines.front().y, descriptionEnd) << "below the description";
+        for (const testing_support::RecordedText& line : lines) {
+            EXPECT_LE(line.y + 16.0f * line.scale, boxBottom) << line.text;
+            EXPECT_EQ(line.scale == 1.0f, c.fullSize) << line.text;
+        }
+    }
 }
 
 TEST_F(HeroCreation, EnterFourTimesFromTheNameSaves)
