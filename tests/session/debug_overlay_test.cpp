@@ -12,6 +12,8 @@ namespace {
 
 using testing_support::PanelsRig;
 using testing_support::QuadsColoured;
+using testing_support::RecordedText;
+using testing_support::RecordedTexts;
 
 constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
 
@@ -24,7 +26,7 @@ TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
     };
     const Case cases[] = {
         {0, 0, 0, 0, 8},
-        {3, 0, 2, 1, 11},  // hordes, fish and critters without fire: 11 lines in a panel sized for 8
+        {3, 0, 2, 1, 11},  // hordes, fish and critters without fire
         {0, 5, 0, 0, 9},
         {3, 5, 2, 1, 12},
     };
@@ -36,8 +38,43 @@ TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
         facts.critterColonies = c.colonies;
         EXPECT_EQ(DebugOverlayLines(facts).size(), c.lines);
     }
-    EXPECT_EQ(DebugOverlayHeight(18.0f, false), 18.0f * 8.0f + 16.0f);
-    EXPECT_EQ(DebugOverlayHeight(18.0f, true), 18.0f * 9.0f + 16.0f);
+}
+
+// With fish and critters about, their lines take room in the panel: its last line ends inside
+// it, the key hints start below it, and the info-item panel moves down with them.
+TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    UiBatch batch;
+    batch.atlasReady = true;
+    rig.app.uiBatch = &batch;
+    rig.settings.devMode = true;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
+    rig.app.device = &device;
+    session.device = &device;
+    session.ambient.fish.schools.resize(1);
+    session.ambient.critters.colonies.resize(2);
+    DrawDebugOverlay(session);
+
+    const float line = batch.LineAdvance(1.0f);
+    const auto panel = QuadsColoured(batch, kPanelFill);
+    ASSERT_EQ(panel.size(), 1u);
+    EXPECT_EQ(panel[0].h, line * 10.0f + 16.0f) << "eight lines, the fish and the fauna";
+    const std::vector<RecordedText> texts = RecordedTexts(batch);
+    const RecordedText* clock = nullptr;
+    const RecordedText* hints = nullptr;
+    for (const RecordedText& text : texts) {
+        if (text.text.rfind("HORA ", 0) == 0)
+            clock = &text;
+        if (text.text.rfind("Tabulador inventario", 0) == 0)
+            hints = &text;
+    }
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_LE(clock->y + line, panel[0].y + panel[0].h) << "the clock line ends inside the panel";
+    EXPECT_GE(hints->y, clock->y + line) << "the key hints start below the clock line";
+    EXPECT_EQ(InfoPanelTopOf(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
 }
 
 TEST(DebugOverlay, LinesCarryTheirValuesAndColours)

@@ -71,6 +71,14 @@ std::uint32_t FireDrawCalls(const FireDrawing& drawing)
 
 bool OverlayShown(const GameSession& session) { return session.settings != nullptr && session.settings->devMode; }
 
+// The counts that decide which optional lines are shown.
+void GatherOptionalLineCounts(const GameSession& session, DebugOverlayFacts& facts)
+{
+    facts.fireBlocks = static_cast<std::uint32_t>(session.upkeep.fire.burning.size());
+    facts.fishSchools = session.ambient.fish.schools.size();
+    facts.critterColonies = session.ambient.critters.colonies.size();
+}
+
 }  // namespace
 
 std::vector<OverlayLine> DebugOverlayLines(const DebugOverlayFacts& facts)
@@ -117,9 +125,9 @@ std::vector<OverlayLine> DebugOverlayLines(const DebugOverlayFacts& facts)
     return lines;
 }
 
-float DebugOverlayHeight(float lineHeight, bool fireBurning)
+float DebugOverlayHeight(float lineHeight, std::size_t lineCount)
 {
-    return lineHeight * (fireBurning ? 9.0f : 8.0f) + 16.0f;
+    return lineHeight * static_cast<float>(lineCount) + 16.0f;
 }
 
 std::string DeveloperHintLine(const Settings* settings, int line)
@@ -144,8 +152,11 @@ float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight)
 float InfoPanelTopOf(const GameSession& session)
 {
     const float line = session.app.uiBatch != nullptr ? session.app.uiBatch->LineAdvance(1.0f) : 16.0f;
-    const bool fire = !session.upkeep.fire.burning.empty();
-    return InfoPanelTop(OverlayShown(session), DebugOverlayHeight(line, fire), line);
+    if (!OverlayShown(session))
+        return InfoPanelTop(false, 0.0f, line);
+    DebugOverlayFacts facts;
+    GatherOptionalLineCounts(session, facts);
+    return InfoPanelTop(true, DebugOverlayHeight(line, DebugOverlayLines(facts).size()), line);
 }
 
 DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
@@ -165,14 +176,11 @@ DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
     facts.presentMs = stats.presentMs;
     facts.presentMaxMs = stats.presentMaxMs;
     facts.residentBytes = platform::ResidentMemoryBytes();
-    const FireSimulation& fire = session.upkeep.fire;
-    facts.fireBlocks = static_cast<std::uint32_t>(fire.burning.size());
-    facts.fireCalls = FireDrawCalls(fire.drawing);
+    GatherOptionalLineCounts(session, facts);
+    facts.fireCalls = FireDrawCalls(session.upkeep.fire.drawing);
     const SessionAmbient& ambient = session.ambient;
-    facts.fishSchools = ambient.fish.schools.size();
     facts.fish = ambient.fish.fish.size();
     facts.critterSpecies = creatures::CountCritterSpecies(ambient.critters);
-    facts.critterColonies = ambient.critters.colonies.size();
     facts.critters = ambient.critters.critterList.size();
     const Vector3 feet = session.player.playerBody.position;
     facts.x = feet.x;
@@ -203,11 +211,12 @@ void DrawDebugOverlay(GameSession& session)
         return;
     const DebugOverlayFacts facts = GatherDebugOverlayFacts(session);
     const float line = batch->LineAdvance(1.0f);
-    const float height = DebugOverlayHeight(line, facts.fireBlocks > 0);
+    const std::vector<OverlayLine> lines = DebugOverlayLines(facts);
+    const float height = DebugOverlayHeight(line, lines.size());
     batch->FillRect(kOverlayLeft, kOverlayTop, kOverlayWidth, height, kPanelFill);
     batch->DrawRectOutline(kOverlayLeft, kOverlayTop, kOverlayWidth, height, 1.0f, kPanelOutline);
     float y = kOverlayTextTop;
-    for (const OverlayLine& overlayLine : DebugOverlayLines(facts)) {
+    for (const OverlayLine& overlayLine : lines) {
         batch->DrawTextShadowed(kOverlayTextLeft, y, overlayLine.text.c_str(), overlayLine.colour, 1.0f);
         y += line;
     }

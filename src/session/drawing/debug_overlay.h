@@ -67,8 +67,9 @@ struct OverlayLine {
 // The panel's lines in drawing order; the optional ones only when they have something.
 std::vector<OverlayLine> DebugOverlayLines(const DebugOverlayFacts& facts);
 
-// 9 lines while fires burn, else 8: line height × n + 16.
-float DebugOverlayHeight(float lineHeight, bool fireBurning);
+// Line height × the lines shown + 16: the optional lines take room too, so the key hints and
+// the info-item panel below never run into the last of them.
+float DebugOverlayHeight(float lineHeight, std::size_t lineCount);
 
 // The two key-hint lines under the panel.
 std::string DeveloperHintLine(const Settings* settings, int line);
