@@ -12,8 +12,8 @@
 - lang/en/: the English of every file at the same path.
 
 The models these files name are built-in models or .vox files painted by the program
-tools/content_models (paint_content_models), which writes them under mods/models/ and
-mods/skins/. Parts stand on the feet's soles at y = 0 and face +z; a head turns about its
+tools/content_models (paint_content_models), which writes them under mods/models/. The
+game ships no skin: mods/skins/ is the player's. Parts stand on the feet's soles at y = 0 and face +z; a head turns about its
 neck. The files are byte-for-byte the same on every run.
 
 Standard library only.
@@ -119,12 +119,22 @@ def opt_pair(oid, name, nameEn, indices, choices):
     en = O(id=oid, name=nameEn, choices=[O(name=c[1]) for c in choices])
     return es, en
 
+def own_first(shared, shared_en, name, name_en, colour):
+    """The shared option with the part's own colour as its first choice, the shared choice of
+    that name left out: the first choice keeps the model's colours, so it must name them."""
+    kept = [(c, e) for c, e in zip(shared['choices'], shared_en['choices']) if c['name'] != name]
+    es = O(shared)
+    es['choices'] = [choice(name, colour)] + [c for c, _ in kept]
+    en = O(shared_en)
+    en['choices'] = [O(name=name_en)] + [e for _, e in kept]
+    return es, en
+
 APPEAR = O()
 APPEAR['human'] = [(SKIN, SKIN_EN), (HAIR, HAIR_EN), (SHIRT, SHIRT_EN)]
-APPEAR['elf'] = [(HAIR, HAIR_EN), opt_pair('tunic', 'Túnica', 'Tunic', [8, 9], [('Verde', 'Green', '3F8A4A'), ('Gris', 'Grey', '7A8480'), ('Azul', 'Blue', '3A5A8A')])]
-APPEAR['dwarf'] = [opt_pair('beard', 'Barba', 'Beard', [3, 4], [('Cobriza', 'Copper', 'A04A22'), ('Negra', 'Black', '2A2420'), ('Rubia', 'Blond', 'D8B058'), ('Blanca', 'White', 'E0DCD4')]), (SHIRT, SHIRT_EN)]
-APPEAR['orc'] = [opt_pair('skin', 'Piel', 'Skin', [1, 2], [('Verde', 'Green', '6E9A48'), ('Gris', 'Grey', '7A8070'), ('Parda', 'Brown', '8A6A44')]), (SHIRT, SHIRT_EN)]
-APPEAR['goblin'] = [opt_pair('skin', 'Piel', 'Skin', [1, 2], [('Verde', 'Green', '8DB84A'), ('Amarilla', 'Yellow', 'B8B84A'), ('Gris', 'Grey', '8A9A80')]), (SHIRT, SHIRT_EN)]
+APPEAR['elf'] = [own_first(HAIR, HAIR_EN, 'Rubio', 'Blond', 'E8D27A'), opt_pair('tunic', 'Túnica', 'Tunic', [8, 9], [('Verde', 'Green', '3F8A4A'), ('Gris', 'Grey', '7A8480'), ('Azul', 'Blue', '3A5A8A')])]
+APPEAR['dwarf'] = [opt_pair('beard', 'Barba', 'Beard', [3, 4], [('Cobriza', 'Copper', 'A04A22'), ('Negra', 'Black', '2A2420'), ('Rubia', 'Blond', 'D8B058'), ('Blanca', 'White', 'E0DCD4')]), own_first(SHIRT, SHIRT_EN, 'Parda', 'Brown', '8A5A2E')]
+APPEAR['orc'] = [opt_pair('skin', 'Piel', 'Skin', [1, 2], [('Verde', 'Green', '6E9A48'), ('Gris', 'Grey', '7A8070'), ('Parda', 'Brown', '8A6A44')]), own_first(SHIRT, SHIRT_EN, 'Parda', 'Brown', '6A4A2A')]
+APPEAR['goblin'] = [opt_pair('skin', 'Piel', 'Skin', [1, 2], [('Verde', 'Green', '8DB84A'), ('Amarilla', 'Yellow', 'B8B84A'), ('Gris', 'Grey', '8A9A80')]), own_first(SHIRT, SHIRT_EN, 'Parda', 'Brown', '7A5A3A')]
 APPEAR['golem'] = [opt_pair('stone', 'Piedra', 'Stone', [1, 2], [('Granito', 'Granite', '8C8C88'), ('Arenisca', 'Sandstone', 'C8A878'), ('Basalto', 'Basalt', '4A4A50')]), opt_pair('glow', 'Brillo', 'Glow', [19, 5], [('Celeste', 'Sky blue', '60E8FF'), ('Ámbar', 'Amber', 'FFB040'), ('Verde', 'Green', '80FF80')])]
 APPEAR['sylva'] = [opt_pair('leaves', 'Hojas', 'Leaves', [3, 4], [('Primavera', 'Spring', '4AA04A'), ('Otoño', 'Autumn', 'C87A2A'), ('Invierno', 'Winter', '7A9A8A')]), opt_pair('flowers', 'Flores', 'Flowers', [17, 18], [('Rosas', 'Pink', 'F08AB0'), ('Blancas', 'White', 'F4F0E0'), ('Azules', 'Blue', '6A8AF0')])]
 APPEAR['avian'] = [opt_pair('feathers', 'Plumas', 'Feathers', [1, 2], [('Azul', 'Blue', '5A8AC8'), ('Roja', 'Red', 'C8483A'), ('Parda', 'Brown', '8A6A4A'), ('Blanca', 'White', 'E8E8E0')]), opt_pair('crest', 'Cresta', 'Crest', [3, 4], [('Azul marino', 'Navy', '2A4A8A'), ('Dorada', 'Golden', 'D8A830'), ('Negra', 'Black', '242424')])]

@@ -1,9 +1,10 @@
-// The game's own races, creatures, faction members, villagers, female versions and skins,
+// The game's own races, creatures, faction members, villagers and female versions (and no skin),
 // read by the loaders start-up uses: no problem line, every id the program keys on, each
 // with the role the creature world looks for, and English beside every file.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_folder.h"
 #include "models/model_library.h"
+#include "models/races/model_sets.h"
 #include "models/races/race_forms.h"
 #include "models/races/race_skins.h"
 #include "rules/race_traits.h"
@@ -141,32 +143,44 @@ TEST(ShippedCreatures, EveryRaceHasAFemaleVersion)
     }
 }
 
-// The human skin dresses both human rows and the human's evolved forms, and is small enough
-// to be sent; no other race has one.
-TEST(ShippedCreatures, TheHumanSkinDressesBothHumanRows)
+// The skins folder is the player's: the game ships no skin, so a new hero shows the colours
+// the creation screen names. For every base race and female version, the first choice of each
+// appearance option (the one a new hero starts with) is the colour its drawn parts show at the
+// option's first palette index, and some part shows it.
+TEST(ShippedCreatures, TheFirstChoiceOfEveryOptionIsTheColourDrawn)
 {
-    const ShippedRaceRows& rows = RaceRows();
-    ASSERT_EQ(rows.assets.raceSkins.size(), rows.assets.raceDefinitions.size());
-    int dressed = 0;
-    int dressedForms = 0;
-    for (std::size_t row = 0; row < rows.assets.raceDefinitions.size(); ++row) {
-        const game::SkinEntry& skin = rows.assets.raceSkins[row];
-        const game::SkinPackage& package = rows.assets.raceSkinPackages[row];
-        if (rows.assets.raceDefinitions[row].id != "human") {
-            EXPECT_TRUE(skin.parts.empty()) << rows.assets.raceDefinitions[row].id;
-            continue;
+    ShippedRaceRows rows;
+    ModelAssets& assets = rows.assets;
+    ASSERT_TRUE(rows.problems.empty()) << JoinedLines(rows.problems);
+    for (const game::SkinEntry& skin : assets.raceSkins)
+        EXPECT_TRUE(skin.parts.empty()) << "a shipped skin for " << skin.key;
+    for (std::int32_t row = 0; row < static_cast<std::int32_t>(2 * kRaces.size()); ++row) {
+        const game::CreatureSpecies& race = assets.raceDefinitions[static_cast<std::size_t>(row)];
+        const std::vector<std::uint8_t> firstChoices(race.appearance.size(), 0);
+        const std::int32_t set = game::BuildRaceModelSet(assets, nullptr, row, firstChoices);
+        std::vector<std::uint16_t> drawn;
+        if (set == 0) {
+            for (const game::ModelPart& part : race.parts)
+                drawn.push_back(part.model);
+        } else {
+            drawn = race.modelSets[static_cast<std::size_t>(set)];
         }
-        ++(rows.assets.raceDefinitions[row].evolutionBranch == 0xFF ? dressed : dressedForms);
-        EXPECT_EQ(skin.key, "human");
-        ASSERT_FALSE(skin.parts.empty());
-        EXPECT_NE(skin.id, 0u);
-        // Every skin file goes into the package the other players receive.
-        EXPECT_EQ(package.files.size(), skin.parts.size());
-        for (const game::SkinFile& file : package.files)
-            EXPECT_LE(file.bytes.size(), 49152u) << file.name;
+        for (const game::AppearanceOption& option : race.appearance) {
+            const std::uint8_t index = option.indices.front();
+            int shown = 0;
+            for (const std::uint16_t id : drawn) {
+                const VoxelModel* model = assets.library.GetModel(id);
+                if (model == nullptr ||
+                    std::find(model->voxels.begin(), model->voxels.end(), index) == model->voxels.end())
+                    continue;
+                ++shown;
+                EXPECT_EQ(model->palette[index] & 0xFFFFFFu, option.choiceColours.front() & 0xFFFFFFu)
+                    << race.id << (race.female ? " (female) " : " ") << option.id << " in "
+                    << assets.library.records[id].name;
+            }
+            EXPECT_GT(shown, 0) << race.id << " " << option.id << ": no part uses index " << int(index);
+        }
     }
-    EXPECT_EQ(dressed, 2);
-    EXPECT_EQ(dressedForms, static_cast<int>(game::kEvolutionSlots));
 }
 
 TEST(ShippedCreatures, MobsTheWorldNames)

@@ -573,17 +573,6 @@ void PaintKoboldTail(VoxelModel& model)
     p.RecolourBox(0, 1, 3, 1, 1, 6, kSkinShade);
 }
 
-// ---- The human skin: a traveller's body in red and green, shared by every human row.
-
-void PaintHumanSkinBody(VoxelModel& model)
-{
-    BuildBuiltinModel("human/body", model);
-    model.palette[kShirt] = PackRgba(0x9A, 0x2A, 0x2A, 255);
-    model.palette[kShirtDark] = PackRgba(0x6A, 0x1A, 0x1A, 255);
-    model.palette[kTrousers] = PackRgba(0x3A, 0x5A, 0x2E, 255);
-    model.palette[kBelt] = PackRgba(0x2A, 0x1E, 0x14, 255);
-}
-
 constexpr ContentModel kCharacterModels[] = {
     {"elf/head", PaintElfHead},           {"elf/head_f", PaintElfHeadFemale},   {"elf/body", PaintElfBody},
     {"elf/hand", PaintElfHand},           {"elf/foot", PaintElfFoot},           {"dwarf/head", PaintDwarfHead},
@@ -601,7 +590,7 @@ constexpr ContentModel kCharacterModels[] = {
     {"undead/foot", PaintUndeadFoot},     {"human/head_f", PaintHumanHeadFemale},
     {"frogman/head_f", PaintFrogmanHeadFemale}, {"bandits/head", PaintBanditHead}, {"bandits/body", PaintBanditBody},
     {"kobolds/head", PaintKoboldHead},    {"kobolds/body", PaintKoboldBody},    {"kobolds/hand", PaintKoboldHand},
-    {"kobolds/foot", PaintKoboldFoot},    {"kobolds/tail", PaintKoboldTail},    {"skins/human/body", PaintHumanSkinBody},
+    {"kobolds/foot", PaintKoboldFoot},    {"kobolds/tail", PaintKoboldTail},
 };
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include "models/voxel_model.h"
 #include "models/voxel_painter.h"
 
-// The models of the data folder's races, creatures, faction members and skins that have no
-// built-in model: each is painted by one function into a fresh model and written as a .vox
-// file under the name it is loaded by ("elf/head" is mods/models/elf/head.vox; a name that
-// starts with "skins/" lies in mods/skins/).
+// The models of the data folder's races, creatures and faction members that have no built-in
+// model: each is painted by one function into a fresh model and written as a .vox file under
+// the name it is loaded by ("elf/head" is mods/models/elf/head.vox; a name that starts with
+// "skins/" would lie in mods/skins/, which is the player's).
 
 using ContentModelPainter = void (*)(VoxelModel& model);
 // A painter of a family of models (a tool of any tier), given the row's own variant.
