@@ -388,6 +388,32 @@ def fix_station_names():
             rec["station"] = "cauldron"
 
 
+def lower_first(text):
+    return text[:1].lower() + text[1:]
+
+
+def name_alike_recipes(recipe_list, spanish, english_of):
+    """Recipes of one station that make the same item would show one name twice in the crafting
+    list, so each of them is named after its first ingredient: "Tablones (tronco de pino)".
+    Returns the recipes in order, the named ones with "name" after "id", and their English names
+    by recipe id."""
+    makers = {}
+    for rec in recipe_list:
+        key = (rec.get("station", "hand"), rec["result"])
+        makers[key] = makers.get(key, 0) + 1
+    out, english_names = [], {}
+    for rec in recipe_list:
+        if makers[(rec.get("station", "hand"), rec["result"])] < 2:
+            out.append(rec)
+            continue
+        first = rec["ingredients"][0]["item"]
+        named = {"id": rec["id"], "name": f"{spanish[rec['result']]} ({lower_first(spanish[first])})"}
+        named.update((k, v) for k, v in rec.items() if k not in named)
+        english_names[rec["id"]] = f"{english_of[rec['result']]} ({lower_first(english_of[first])})"
+        out.append(named)
+    return out, english_names
+
+
 def max_stack(iid):
     if iid in furniture_items:
         return furniture_items[iid][2]
@@ -560,8 +586,15 @@ def main():
     add_recipes("farming", NA.seed_recipes())
     add_recipes("fishing", NA.JUNK_RECIPES)
     fix_station_names()
+    spanish = {iid: it["name"] for iid, it in items.items()}
+    named, recipe_english = name_alike_recipes(list(recipes.values()), spanish, english)
+    recipes.update((rec["id"], rec) for rec in named)
     for file in set(recipe_file.values()):
         write(f"recipes/{file}.json", [r for rid, r in recipes.items() if recipe_file[rid] == file])
+        own = [{"id": rid, "name": recipe_english[rid]} for rid in recipes
+               if recipe_file[rid] == file and rid in recipe_english]
+        if own:
+            write(f"lang/en/recipes/{file}.json", own)
 
     write_furniture()
     write_farming()
@@ -578,7 +611,7 @@ def main():
 
     # Files of the generated folders that this run did not write are left-overs of older runs.
     for folder in ("items", "recipes", "furniture", "farming", "fishing", "lang/en/items",
-                   "lang/en/furniture", "lang/en/farming"):
+                   "lang/en/recipes", "lang/en/furniture", "lang/en/farming"):
         path = os.path.join(MODS, folder)
         for name in sorted(os.listdir(path)) if os.path.isdir(path) else []:
             if f"{folder}/{name}" not in written:

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/content_loading.h"
@@ -152,6 +153,28 @@ TEST(AuthoredContent, EveryBlockDropsAndIsPlacedByAnItem)
             EXPECT_TRUE(placed.contains(row.id)) << row.name << " is placed by no item";
         }
     }
+}
+
+// A station's list shows each recipe under a name of its own: recipes that make the same item
+// say what they are made from, as "Tablones (tronco de pino)", in Spanish and in English.
+TEST(AuthoredContent, NoStationListsTwoRecipesUnderOneName)
+{
+    for (const bool english : {false, true}) {
+        std::vector<std::string> languageProblems;
+        SetLanguage(english, english ? DataFolder() : std::string(), languageProblems);
+        const AuthoredContent content;
+        EXPECT_TRUE(content.problems.empty()) << JoinedLines(content.problems);
+        std::set<std::pair<int, std::string>> shown;
+        for (const game::Recipe& recipe : content.records.recipes.recipes)
+            EXPECT_TRUE(shown.emplace(static_cast<int>(recipe.station), recipe.name).second)
+                << "«" << recipe.name << "» twice at station " << static_cast<int>(recipe.station) << " ("
+                << recipe.id << (english ? ", English)" : ")");
+        const game::RecipeBook& book = content.records.recipes;
+        EXPECT_EQ(book.recipes[static_cast<std::size_t>(book.FindById("planks_from_pine_log"))].name,
+                  english ? "Planks (pine log)" : "Tablones (tronco de pino)");
+    }
+    std::vector<std::string> languageProblems;
+    SetLanguage(false, std::string(), languageProblems);
 }
 
 // The thirteen station blocks, each made by a recipe marked as making a station.
