@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "render/render_device.h"
