@@ -135,6 +135,8 @@ TEST(AppWindow, KeyPressesCountOnceAndReleasesClearHeldKeys)
     EXPECT_FALSE(window.TakeKeyPress(300));
 }
 
+// The text-entry flag holds the keys back from the bindings, but a text field's own Enter
+// and Esc still reach it; while the input is taken nothing is reported.
 TEST(AppWindow, BlockedQueriesReportNothing)
 {
     struct Case {
@@ -142,23 +144,29 @@ TEST(AppWindow, BlockedQueriesReportNothing)
         bool keysBlocked;
         bool keys;
         bool mouse;
+        bool entryKeys;
     };
     const Case cases[] = {
-        {false, false, true, true},
-        {false, true, false, true},
-        {true, false, false, false},
-        {true, true, false, false},
+        {false, false, true, true, true},
+        {false, true, false, true, true},
+        {true, false, false, false, false},
+        {true, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inputBlocked << c.keysBlocked);
         AppWindow window;
         Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
+        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
         Apply(window, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6));
         Apply(window, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 6));
         Apply(window, MotionEvent(9, 8, 4, 2));
         Apply(window, WheelEvent(1.0f));
         window.SetInputBlocked(c.inputBlocked);
         window.SetKeysBlocked(c.keysBlocked);
+        EXPECT_EQ(window.TakeTextEntryKeyPress(13), c.entryKeys);
+        EXPECT_EQ(window.TakeTextEntryKeyPress(27), c.entryKeys);
+        EXPECT_FALSE(window.TakeTextEntryKeyPress(13)) << "taken once";
         EXPECT_EQ(window.IsKeyDown(32), c.keys);
         EXPECT_EQ(window.TakeKeyPress(32), c.keys);
         EXPECT_FALSE(window.keyPressed[32]) << "the press is used up either way";
@@ -322,36 +330,6 @@ TEST(AppWindow, ThePumpForgetsTheTypedTextOfTheFrameBefore)
     EXPECT_TRUE(window.typedText.empty());
     Apply(window, TextEvent("/h"));
     EXPECT_EQ(window.TakeTypedText(), u"/h");
-}
-
-// A text field's own Enter and Esc reach it while it holds the keyboard; every other key,
-// and all of them while the input is taken, do not.
-TEST(AppWindow, TheTextEntryKeysPassTheTextEntryFlagOnly)
-{
-    struct Case {
-        bool inputBlocked;
-        bool keysBlocked;
-        bool entryKeys;
-        bool otherKeys;
-    };
-    const Case cases[] = {
-        {false, false, true, true},
-        {false, true, true, false},
-        {true, false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.inputBlocked << c.keysBlocked);
-        AppWindow window;
-        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
-        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
-        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_E, SDLK_e));
-        window.SetInputBlocked(c.inputBlocked);
-        window.SetKeysBlocked(c.keysBlocked);
-        EXPECT_EQ(window.TakeTextEntryKeyPress(13), c.entryKeys);
-        EXPECT_EQ(window.TakeTextEntryKeyPress(27), c.entryKeys);
-        EXPECT_FALSE(window.TakeTextEntryKeyPress(13)) << "taken once";
-        EXPECT_EQ(window.TakeKeyPress('E'), c.otherKeys);
-    }
 }
 
 TEST(AppWindow, CtrlCRequestsACopy)
