@@ -124,6 +124,9 @@ void AppWindow::SetTitle(std::string_view title)
 bool AppWindow::PumpWindowMessages()
 {
     keyPressed.fill(false);
+    // Like the presses, typed text belongs to the frame it came in: text nobody took
+    // would fill the buffer and push out what is typed into an entry later.
+    typedText.clear();
     if (TakeEndSessionRequest()) {
         // The save runs here, on the main thread; then the program ends as if
         // the window had been closed.
@@ -197,6 +200,15 @@ bool AppWindow::TakeKeyPress(std::uint32_t code)
     return !inputBlocked && !keysBlocked;
 }
 
+bool AppWindow::TakeTextEntryKeyPress(std::uint32_t code)
+{
+    if (code >= kKeyCount || !keyPressed[code]) {
+        return false;
+    }
+    keyPressed[code] = false;
+    return !inputBlocked;
+}
+
 bool AppWindow::IsRightButtonDown() const
 {
     return !inputBlocked && rightButtonDown;
@@ -239,6 +251,12 @@ std::u16string AppWindow::TakeTypedText()
     std::u16string text = std::move(typedText);
     typedText.clear();
     return text;
+}
+
+void AppWindow::DropTypedTextThroughEnter()
+{
+    const std::size_t enter = typedText.find(kTypedEnterUnit);
+    typedText.erase(0, enter == std::u16string::npos ? typedText.size() : enter + 1);
 }
 
 bool AppWindow::TakeCopyRequest()

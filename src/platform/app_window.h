@@ -18,6 +18,8 @@ inline constexpr int kKeyCount = 256;
 inline constexpr std::size_t kTypedTextMaxUnits = 64;
 inline constexpr std::size_t kPasteLineMaxUnits = 256;
 inline constexpr std::size_t kPasteTotalMaxUnits = 512;
+// Enter stands in the typed text as a carriage return, where it was typed among the letters.
+inline constexpr char16_t kTypedEnterUnit = 13;
 
 // The program's single window and the only source of player input. The pump
 // turns window-system events into this record; screens and the session query it
@@ -52,7 +54,7 @@ struct AppWindow {
     bool leftLatched = false;
     bool wantCapture = false;
     bool captured = false;
-    std::u16string typedText;
+    std::u16string typedText;  // typed since the last pump, in typing order
     bool copyRequested = false;
 
     // Opens a 1280 x 720 window centred on the primary screen, ready for an
@@ -71,14 +73,17 @@ struct AppWindow {
     // Changes the title bar text (UTF-8); nothing for a windowless window.
     void SetTitle(std::string_view title);
 
-    // Clears the presses, then handles every queued event. False once the
-    // window was closed, a quit arrived or the session is ending.
+    // Clears the presses and the typed text, then handles every queued event. False
+    // once the window was closed, a quit arrived or the session is ending.
     bool PumpWindowMessages();
     void UpdateCursorCapture();
     void ResetInput();
 
     bool IsKeyDown(std::uint32_t code) const;
     bool TakeKeyPress(std::uint32_t code);
+    // The keys a text field answers itself (Enter, Esc) reach it while it holds the
+    // keyboard; not while the input is taken.
+    bool TakeTextEntryKeyPress(std::uint32_t code);
     bool IsRightButtonDown() const;
     bool IsLeftButtonDown() const;
     bool TakeLeftClick();
@@ -92,6 +97,10 @@ struct AppWindow {
     bool IsFocused() const { return focused; }
     bool IsMinimized() const { return minimized; }
     std::u16string TakeTypedText();
+    // Forgets the typed text up to and including the first Enter (all of it without one):
+    // the Enter that opens a text entry and what came before belong to the world, what
+    // was typed after it to the entry.
+    void DropTypedTextThroughEnter();
     bool TakeCopyRequest();
     bool IsCaptured() const { return captured; }
     void SetInputBlocked(bool blocked) { inputBlocked = blocked; }

@@ -10,21 +10,23 @@ constexpr char16_t kBackspaceUnit = 8;
 constexpr char16_t kFirstPrintableUnit = 32;
 constexpr char16_t kReplacementUnit = 0xFFFD;
 
-void PressKey(AppWindow& window, std::uint8_t code)
+// True for the first edge; auto-repeat arrives as more key-downs and is no press.
+bool PressKey(AppWindow& window, std::uint8_t code)
 {
     if (code == 0) {
-        return;
+        return false;
     }
-    // Auto-repeat arrives as more key-downs: only the first edge is a press.
-    if (!window.keyDown[code]) {
+    const bool edge = !window.keyDown[code];
+    if (edge) {
         window.keyPressed[code] = true;
     }
     window.keyDown[code] = true;
+    return edge;
 }
 
 void AppendTypedUnit(AppWindow& window, char16_t unit)
 {
-    if ((unit >= kFirstPrintableUnit || unit == kBackspaceUnit) &&
+    if ((unit >= kFirstPrintableUnit || unit == kBackspaceUnit || unit == kTypedEnterUnit) &&
         window.typedText.size() < kTypedTextMaxUnits) {
         window.typedText.push_back(unit);
     }
@@ -138,9 +140,11 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
         window.running = false;
         return WindowEventOutcome::kQuit;
     }
-    PressKey(window, code);
+    const bool edge = PressKey(window, code);
     // The characters that key-downs stand for: Ctrl+V pastes, Ctrl+C asks for
-    // a copy, Backspace is typed as unit 8. Printable text comes as text events.
+    // a copy, Backspace is typed as unit 8 and an Enter press as unit 13, in order
+    // among the letters, so an entry knows which letters came after the Enter that
+    // opened it. Printable text comes as text events.
     if (ctrl && !alt) {
         if (event.keysym.sym == SDLK_v) {
             PasteFromClipboard(window);
@@ -149,6 +153,8 @@ WindowEventOutcome ApplyKeyDown(AppWindow& window, const SDL_KeyboardEvent& even
         }
     } else if (!ctrl && !alt && event.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
         AppendTypedUnit(window, kBackspaceUnit);
+    } else if (!ctrl && !alt && edge && code == kVkEnter) {
+        AppendTypedUnit(window, kTypedEnterUnit);
     }
     return WindowEventOutcome::kContinue;
 }

@@ -169,8 +169,8 @@ void RunUrgentMeshJobs(ChunkJobPool& pool, const std::vector<MeshJob*>& jobs);
 // Light, mesh, visibility and the distance meshes of one job; any thread.
 void RunMeshJob(MeshJob& job, const SectionMesher& mesher);
 
-// Reads and resets the process-wide mesh time (steady-clock nanoseconds) and job count.
-// The profiler's mesh line reads it once «What a new player meets: the faults found in an hour of play» lands.
+// Reads and resets the process-wide mesh time (steady-clock nanoseconds) and job count;
+// the profiler's mesh line reads it every 10 s.
 void TakeMeshStatistics(std::uint64_t& totalNanoseconds, std::int32_t& count);
 
 // Halves a grid: each target cell (i, j, k) below size / 2 takes the 2 x 2 x 2 source

@@ -135,6 +135,8 @@ TEST(AppWindow, KeyPressesCountOnceAndReleasesClearHeldKeys)
     EXPECT_FALSE(window.TakeKeyPress(300));
 }
 
+// The text-entry flag holds the keys back from the bindings, but a text field's own Enter
+// and Esc still reach it; while the input is taken nothing is reported.
 TEST(AppWindow, BlockedQueriesReportNothing)
 {
     struct Case {
@@ -142,23 +144,29 @@ TEST(AppWindow, BlockedQueriesReportNothing)
         bool keysBlocked;
         bool keys;
         bool mouse;
+        bool entryKeys;
     };
     const Case cases[] = {
-        {false, false, true, true},
-        {false, true, false, true},
-        {true, false, false, false},
-        {true, true, false, false},
+        {false, false, true, true, true},
+        {false, true, false, true, true},
+        {true, false, false, false, false},
+        {true, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inputBlocked << c.keysBlocked);
         AppWindow window;
         Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
+        Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
         Apply(window, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6));
         Apply(window, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 6));
         Apply(window, MotionEvent(9, 8, 4, 2));
         Apply(window, WheelEvent(1.0f));
         window.SetInputBlocked(c.inputBlocked);
         window.SetKeysBlocked(c.keysBlocked);
+        EXPECT_EQ(window.TakeTextEntryKeyPress(13), c.entryKeys);
+        EXPECT_EQ(window.TakeTextEntryKeyPress(27), c.entryKeys);
+        EXPECT_FALSE(window.TakeTextEntryKeyPress(13)) << "taken once";
         EXPECT_EQ(window.IsKeyDown(32), c.keys);
         EXPECT_EQ(window.TakeKeyPress(32), c.keys);
         EXPECT_FALSE(window.keyPressed[32]) << "the press is used up either way";
@@ -284,7 +292,44 @@ TEST(AppWindow, TypedTextKeepsTheFirst64UnitsAndBackspaces)
     Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE));
     Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE));  // repeats type too
     Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
-    EXPECT_EQ(window.TakeTypedText(), std::u16string(u"ñ€😀\b\b"));
+    Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));  // a held Enter is typed once
+    EXPECT_EQ(window.TakeTypedText(), std::u16string(u"ñ€😀\b\b\r"));
+}
+
+// Enter, "/help" and Enter typed faster than one frame: the Enter presses stand where they
+// were typed, so an entry opened by the first keeps every letter after it and sees the
+// second as its own Enter; what came before the first is the world's.
+TEST(AppWindow, TheEnterPressesStandAmongTheTypedLettersInOrder)
+{
+    AppWindow window;
+    Apply(window, TextEvent("w"));
+    Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    Apply(window, TextEvent("/"));
+    Apply(window, TextEvent("h"));
+    Apply(window, KeyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    Apply(window, TextEvent("elp"));
+    Apply(window, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER));
+    EXPECT_EQ(window.typedText, u"w\r/help\r");
+    EXPECT_TRUE(window.TakeKeyPress(13));
+    window.DropTypedTextThroughEnter();
+    EXPECT_EQ(window.TakeTypedText(), u"/help\r");
+
+    Apply(window, TextEvent("wasd"));
+    window.DropTypedTextThroughEnter();
+    EXPECT_TRUE(window.typedText.empty()) << "without an Enter everything typed was the world's";
+}
+
+// What a frame leaves untaken is gone at the next pump, so letters typed in play never fill
+// the buffer that the next entry reads.
+TEST(AppWindow, ThePumpForgetsTheTypedTextOfTheFrameBefore)
+{
+    AppWindow window;
+    ASSERT_TRUE(window.CreateHiddenWindow());
+    for (int i = 0; i < 70; ++i) Apply(window, TextEvent("w"));
+    EXPECT_TRUE(window.PumpWindowMessages());
+    EXPECT_TRUE(window.typedText.empty());
+    Apply(window, TextEvent("/h"));
+    EXPECT_EQ(window.TakeTypedText(), u"/h");
 }
 
 TEST(AppWindow, CtrlCRequestsACopy)

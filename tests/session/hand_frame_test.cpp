@@ -5,6 +5,7 @@
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "core/translation.h"
+#include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "rules/equipment_stats.h"
 #include "rules/xp_rules.h"
@@ -191,6 +192,45 @@ TEST(HandFrame, BreakingABlockEarnsTheMiningExperienceOnce)
     EXPECT_EQ(session.world.world->GetBlock(10, kY - 1, 10), blocks::kAir);
     EXPECT_EQ(session.world.world->GetBlock(9, kY - 1, 11), blocks::kAir) << "the square went with it";
     EXPECT_EQ(session.combat.xpEarned, 14u);
+}
+
+// A drag in the inventory holds the left button over the panel: the block the view ray
+// meets behind it is not mined, not while the panel is open and not when it closes before
+// the button is let go. A fresh press in play mines again.
+TEST(HandFrame, TheMouseHeldOverAnOpenPanelLeavesTheWorldBehindItAlone)
+{
+    struct Case {
+        const char* name;
+        void (*open)(GameSession&, bool);
+    };
+    const Case cases[] = {
+        {"inventory", [](GameSession& session, bool open) { session.use.panels.inventoryOpen = open; }},
+        {"pause menu", [](GameSession& session, bool open) { session.panels.pauseMenuOpen = open; }},
+        {"chat line", [](GameSession& session, bool open) { session.menus.chat.open = open; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandingSession fixture;
+        GameSession& session = fixture.session;
+        platform::AppWindow window;
+        ASSERT_TRUE(window.CreateHiddenWindow());
+        session.window = &window;
+        session.timing.frameDt = 0.1;  // 3 s of dragging in 30 frames
+        c.open(session, true);
+        window.leftButtonDown = true;
+        for (int frame = 0; frame < 30; ++frame) RunHandActions(session);
+        c.open(session, false);
+        for (int frame = 0; frame < 30; ++frame) RunHandActions(session);
+        EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kStone);
+        EXPECT_TRUE(session.world.drops.empty());
+
+        window.leftButtonDown = false;
+        RunHandActions(session);
+        window.leftButtonDown = true;
+        for (int frame = 0; frame < 40 && session.world.world->GetBlock(10, kY, 10) == blocks::kStone; ++frame)
+            RunHandActions(session);
+        EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kAir) << "a press in play mines";
+    }
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(PanelKeys, TheOpenPanelsHoldTheMouseAndEnterOpensTheChatOnlyInPlay)
     session.panelKeys.codexOpen = true;
     EXPECT_TRUE(IsPanelOpen(session));
     rig.Press(platform::kVkEnter);
-    RunViewWheelAndDeveloperKeys(session);
+    RunChatKey(session);
     EXPECT_FALSE(session.menus.chat.open) << "not while a panel is open";
 
     session.panelKeys.codexOpen = false;
@@ -166,7 +166,7 @@ TEST(PanelKeys, TheOpenPanelsHoldTheMouseAndEnterOpensTheChatOnlyInPlay)
     session.menus.chat.text = "old";
     rig.window.typedText = u"x";
     rig.Press(platform::kVkEnter);
-    RunViewWheelAndDeveloperKeys(session);
+    RunChatKey(session);
     EXPECT_TRUE(session.menus.chat.open);
     EXPECT_TRUE(session.menus.chat.text.empty());
     EXPECT_TRUE(rig.window.typedText.empty());

@@ -9,6 +9,16 @@
 
 namespace {
 
+// Every word the server answers; an unknown word points at these, never at one that is missing.
+constexpr char kOrderList[] = "say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador";
+constexpr char kStopUnknown[] =
+    "No conozco «Stop». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
+constexpr char kVolarUnknown[] =
+    "No conozco «volar». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, "
+    "operador\n";
+constexpr char kHelpUnknown[] =
+    "No conozco «help». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
+
 struct Recorded {
     std::vector<std::string> saves;
     std::string replies;
@@ -43,8 +53,9 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
         {"save", 1, 0, "Guardado.\n"},
         {"save ya mismo", 1, 0, "Guardado.\n"},  // the argument is ignored
         {"stop", 0, 1, ""},
-        {"Stop", 0, 0, "No conozco «Stop». Escribe help.\n"},  // words are compared exactly
-        {"volar alto", 0, 0, "No conozco «volar». Escribe help.\n"},
+        {"Stop", 0, 0, kStopUnknown},  // words are compared exactly
+        {"volar alto", 0, 0, kVolarUnknown},
+        {"help", 0, 0, kHelpUnknown},  // not built yet: the reply names what there is instead
     };
     for (const Case& c : cases) {
         Recorded recorded;
@@ -68,7 +79,23 @@ TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
               (std::vector<std::string>{"hora 12", "time noche", "clima lluvia", "weather auto"}));
     EXPECT_EQ(recorded.spawns, (std::vector<std::string>{"Ana lobo 3", "nadie lobo"}));
     EXPECT_EQ(recorded.operatorCommands, (std::vector<std::string>{"op Bea", "operador Bea quitar"}));
-    EXPECT_EQ(recorded.replies, "Uso: say <texto>\nNo hay nadie\nNo conozco «Hora». Escribe help.\n");
+    EXPECT_EQ(recorded.replies, "Uso: say <texto>\nNo hay nadie\nNo conozco «Hora». Las órdenes que hay: " +
+                                    std::string(kOrderList) + "\n");
+}
+
+TEST(ServerOrders, EveryOrderTheUnknownReplyNamesIsAnswered)
+{
+    const std::string list = ServerOrderList();
+    ASSERT_FALSE(list.empty());
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t comma = list.find(", ", start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? list.size() : comma + 2;
+        Recorded recorded;
+        RunServerOrder(word + " Ana lobo", RecordInto(recorded));
+        EXPECT_EQ(recorded.replies.find("No conozco"), std::string::npos) << word;
+    }
 }
 
 TEST(ServerOrders, AQuitEndsTheLoopToo)

@@ -10,6 +10,7 @@
 #include "session/opening/session_character.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_session.h"
+#include "session/server/server_orders.h"
 #include "session/session_panels.h"
 #include "support/english_expectation.h"
 
@@ -31,6 +32,7 @@ TEST_F(SessionTextsInEnglish, TheSaveLinesTitleWordsAndNetworkStatus)
     ExpectEnglish(kFinalSaveReason);
     ExpectEnglish("PAUSA");
     ExpectEnglish(LanSession().StatusText());
+    ExpectEnglish(kUnknownOrderPattern);
 
     testing_support::TempFolder root;
     ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "fichero", ""));

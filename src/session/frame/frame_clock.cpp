@@ -38,7 +38,8 @@ void ResetFrameTiming(FrameTiming& timing)
 
 void TakeFrameTime(FrameTiming& timing, double lapSeconds)
 {
-    timing.frameDt = std::min(std::max(lapSeconds, 0.0), kLongestFrameSeconds);
+    timing.measuredDt = std::max(lapSeconds, 0.0);
+    timing.frameDt = std::min(timing.measuredDt, kLongestFrameSeconds);
 }
 
 void AdvanceSimulationTime(FrameTiming& timing, bool simulationFrozen)

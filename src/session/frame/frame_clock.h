@@ -17,7 +17,8 @@ double StopwatchLapSeconds(Stopwatch& stopwatch, std::int64_t nowNanoseconds);
 // The loop's start: accumulator, real time, interpolation and title sums at 0.
 void ResetFrameTiming(FrameTiming& timing);
 
-// frameDt from the lap, capped at 0.25 s: longer frames count as 0.25 s.
+// frameDt from the lap, capped at 0.25 s: longer frames count as 0.25 s for the
+// simulation; measuredDt keeps the lap as it was, for what the player is shown.
 void TakeFrameTime(FrameTiming& timing, double lapSeconds);
 // simDt (0 while the simulation is frozen); the accumulator grows by it and the real time
 // by frameDt.

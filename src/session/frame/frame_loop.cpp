@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "render/render_device.h"
@@ -21,6 +20,7 @@
 #include "session/panels/pause_menu.h"
 #include "session/server/server_orders.h"
 #include "session/upkeep/death_screen_input.h"
+#include "world/chunk_job_pool.h"
 
 namespace {
 
@@ -226,14 +226,6 @@ void CapFrameRate(GameSession& session)
     LimitFrameRate(limiter, session.timing.focused, Networked(session));
 }
 
-void LogPerformance(GameSession& session)
-{
-    PerfCounts counts;
-    counts.remotePlayers = session.lanSession.RemotePlayerCount();
-    for (const std::string& line : TakePerfLines(session.timing.profiler, session.timing.frameDt, counts))
-        LogPrintf("%s", line.c_str());
-}
-
 void UpdatePresence(GameSession& session)
 {
     session.timing.presenceCountdown -= session.timing.frameDt;
@@ -288,7 +280,7 @@ void RunFrame(GameSession& session)
     CapFrameRate(session);
     Lap(session, kBucketWait);
 
-    LogPerformance(session);
+    LogSessionPerformance(session);
     RunVillageProbe(session);
     UpdatePresence(session);
     UpdateTitle(session);
@@ -311,6 +303,10 @@ void PrepareFrameLoop(GameSession& session)
     StopwatchStart(session.timing.frameStopwatch, now);
     session.timing.profiler.enabled = std::getenv("VELK_PERF") != nullptr;
     session.timing.profiler.lapNanoseconds = 0;
+    // The meshing while the world opened is not the first window's.
+    std::uint64_t meshNanoseconds = 0;
+    std::int32_t meshLayers = 0;
+    TakeMeshStatistics(meshNanoseconds, meshLayers);
     ProfilerLap(session.timing.profiler, kBucketRest, now);
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "platform/frame_pacing.h"
 #include "scene/voxel_clouds.h"
 #include "session/ambient/ambient_frame.h"
 #include "session/capture/capture_step.h"
@@ -19,6 +20,7 @@
 #include "session/hud/session_hud.h"
 #include "session/input/hand_frame.h"
 #include "session/input/panel_keys.h"
+#include "session/input/panel_keys_view.h"
 #include "session/pet/pet_step.h"
 #include "session/tools/tools_frame.h"
 #include "session/inventory/inventory_frame.h"
@@ -38,6 +40,7 @@
 #include "session/upkeep/world_step.h"
 #include "session/forge/forge_drawing.h"
 #include "session/forge/sculpt_forge.h"
+#include "session/frame/profiler.h"
 #include "session/use/use_chain.h"
 #include "session/weapons/thrown_objects.h"
 #include "session/weapons/weapon_use.h"
@@ -73,13 +76,17 @@ void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(sessi
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
-// Typing and the Esc chain, the panel keys with the view, the wheel and the developer
-// keys, then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which
-// may each take a key before the hand: tools, fishing, weapons and mining, then the pet's
-// keys and last the use chain of the world's pieces and the held item.
+// The chat key first, so the letters typed right after its Enter reach the chat line; the
+// typing and the Esc chain; the panel keys with the view, the wheel and the developer keys,
+// then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which may
+// each take a key before the hand: tools, fishing, weapons and mining, then the pet's keys
+// and last the use chain of the world's pieces and the held item. While a text entry is
+// open, from the frame it opens in, the window keeps its keys from every binding.
 void RunPanelsAndPlayerActions(GameSession& session)
 {
+    RunChatKey(session);
     RunTypingAndEscChain(session);
+    HoldKeyboardForTextEntry(session);
     RunPanelKeys(session);
     RunViewWheelAndDeveloperKeys(session);
     RunSessionDarkVelk(session);
@@ -89,6 +96,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunHandActions(session);
     RunPetKeys(session);
     RunUseChain(session);
+    HoldKeyboardForTextEntry(session);
 }
 void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
@@ -99,7 +107,9 @@ void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
+    const std::int64_t faunaStart = platform::SteadyNanoseconds();
     StepCreatureWorld(session);
+    ProfilerAddFauna(session.timing.profiler, faunaStart, platform::SteadyNanoseconds());
     StepSessionPet(session);
     // The map of where the player went; the dedicated server has no player to map for.
     if (session.server.config == nullptr)

@@ -67,7 +67,8 @@ inline constexpr double kLongestFrameSeconds = 0.25;
 inline constexpr std::int32_t kMaxStepsPerFrame = 4;
 
 struct FrameTiming {
-    double frameDt = 0.0;  // capped at 0.25 s
+    double frameDt = 0.0;     // capped at 0.25 s: the simulation's frame time
+    double measuredDt = 0.0;  // the frame as measured: what the title and the profiler show
     double simDt = 0.0;    // 0 while the pause menu freezes a game without a network role
     double realTime = 0.0;
     double stepAccumulator = 0.0;

@@ -18,12 +18,14 @@ constexpr double kHandOverPumpSeconds = 0.02;
 constexpr auto kHandOverSleep = std::chrono::milliseconds(20);
 constexpr float kRestoredFocusGain = 1.0f;
 
+// The cursor, and the keys a chat line left open held back, go back to the menus.
 void ReleaseCursor(GameSession& session)
 {
     if (session.window == nullptr)
         return;
     session.window->SetWantCapture(false);
     session.window->UpdateCursorCapture();
+    session.window->SetKeysBlocked(false);
 }
 
 void SaveAtExit(GameSession& session)

@@ -33,8 +33,8 @@ std::optional<std::string> AddTitleFrame(FrameTiming& timing, double workSeconds
     sums.presentSeconds += presentSeconds;
     sums.presentMaxSeconds = std::max(sums.presentMaxSeconds, presentSeconds);
     ++sums.frames;
-    sums.seconds += timing.frameDt;
-    sums.longestFrameMs = std::max(sums.longestFrameMs, timing.frameDt * kMsPerSecond);
+    sums.seconds += timing.measuredDt;
+    sums.longestFrameMs = std::max(sums.longestFrameMs, timing.measuredDt * kMsPerSecond);
     if (sums.seconds < kTitlePeriodSeconds)
         return std::nullopt;
     const double frames = sums.frames;

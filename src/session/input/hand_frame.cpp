@@ -33,15 +33,23 @@ bool IsBindingDown(const platform::AppWindow& window, std::uint8_t code)
     return window.IsKeyDown(code);
 }
 
+// The controls of the frame. While a panel, a dialog or the pause menu has the pointer the
+// hand does not act: a drag in the inventory must not mine the world behind it.
 HandInput ReadHandInput(GameSession& session)
 {
     HandInput input;
     if (session.window == nullptr) return input;
-    input.attackHeld = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
-    input.useHeld = IsBindingDown(*session.window, BoundKey(session.settings, "use_item"));
+    const bool playing = PlayInputActive(session);
+    SessionHand& hand = session.hand;
+    const bool attackDown = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
+    const bool useDown = IsBindingDown(*session.window, BoundKey(session.settings, "use_item"));
+    hand.attackKeptByPanel = attackDown && (hand.attackKeptByPanel || !playing);
+    hand.useKeptByPanel = useDown && (hand.useKeptByPanel || !playing);
+    input.attackHeld = attackDown && !hand.attackKeptByPanel;
+    input.useHeld = useDown && !hand.useKeptByPanel;
     // The press is taken either way, so a press in a menu does not act once it closes.
     const bool pressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
-    input.placePressed = pressed && PlayInputActive(session) && !session.player.playerDead;
+    input.placePressed = pressed && playing && !session.player.playerDead;
     return input;
 }
 

@@ -23,6 +23,10 @@ struct SessionHand {
     float hintCooldown = 0.0f;    // seconds until the next refusal hint may show
     bool struckThisFrame = false;
     bool harvestLatch = false;    // one press harvests at most once
+    // A binding pressed while a panel, a dialog or the pause menu had the pointer stays
+    // theirs until it is let go, so the hand does not act when they close mid-press.
+    bool attackKeptByPanel = false;
+    bool useKeptByPanel = false;
     MiningHitState mining;        // the hits landed on the block being worked
 };
 

@@ -131,6 +131,12 @@ bool TextEntryOpen(const GameSession& session)
     return session.menus.chat.open || session.menus.naming.open || session.inventory.crafting.searchFocused;
 }
 
+void HoldKeyboardForTextEntry(GameSession& session)
+{
+    if (session.window != nullptr)
+        session.window->SetKeysBlocked(TextEntryOpen(session));
+}
+
 bool PanelKeyPressed(GameSession& session, const char* action)
 {
     return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
@@ -158,7 +164,6 @@ void RunViewWheelAndDeveloperKeys(GameSession& session)
 {
     if (session.window == nullptr)
         return;
-    RunChatKey(session);
     RunDanceWheel(session);
     RunDanceEnd(session);
     RunDanceProbe(session);

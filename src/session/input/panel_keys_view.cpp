@@ -22,13 +22,15 @@ std::int32_t NextViewRadius(std::int32_t radius, bool farther)
 void RunChatKey(GameSession& session)
 {
     ChatLine& chat = session.menus.chat;
-    if (chat.open || IsPanelOpen(session) || session.panels.pauseMenuOpen || session.player.playerDead ||
-        session.server.config != nullptr || !session.window->TakeKeyPress(platform::kVkEnter))
+    if (session.window == nullptr || chat.open || IsPanelOpen(session) || session.panels.pauseMenuOpen ||
+        session.player.playerDead || session.server.config != nullptr ||
+        !session.window->TakeKeyPress(platform::kVkEnter))
         return;
     chat.open = true;
     chat.text.clear();
-    session.window->TakeTypedText();
+    session.window->DropTypedTextThroughEnter();
     session.panelKeys.danceWheel.open = false;
+    HoldKeyboardForTextEntry(session);
 }
 
 void RunViewKeys(GameSession& session)

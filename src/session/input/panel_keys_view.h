@@ -18,7 +18,9 @@ inline constexpr char kLanOpenLogLine[] = "LAN: se abre la partida como anfitri√
 // One column farther or nearer, kept within 2..16.
 std::int32_t NextViewRadius(std::int32_t radius, bool farther);
 
-// Enter opens the chat line while the player plays (not on the dedicated server).
+// Enter opens the chat line while the player plays (not on the dedicated server). What was
+// typed before the Enter is dropped; what was typed after it in the same frame stays for
+// the chat line, and from then on the window holds its keys for the typing.
 void RunChatKey(GameSession& session);
 void RunViewKeys(GameSession& session);
 void RunViewDistanceKeys(GameSession& session);

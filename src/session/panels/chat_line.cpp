@@ -58,9 +58,16 @@ void RunChatLine(GameSession& session)
     platform::AppWindow& window = *session.window;
     if (window.TakeCopyRequest())
         platform::CopyTextToClipboard(chat.text);
-    EditTypedText(chat.text, window.TakeTypedText(), kChatTextMaxBytes, false);
-    if (window.TakeKeyPress(platform::kVkEnter))
+    // The Enter comes among the typed letters, so a line typed and sent within one frame
+    // keeps them all; the press itself is taken as well. The presses of the letters were
+    // the typing's: once the chat closes they are dropped, so none acts in the world.
+    const TypedKey typed = EditTypedText(chat.text, window.TakeTypedText(), kChatTextMaxBytes, true);
+    const bool pressedEnter = window.TakeTextEntryKeyPress(platform::kVkEnter);
+    if (typed == TypedKey::kEnter || pressedEnter) {
         SubmitChatLine(session);
-    else if (window.TakeKeyPress(platform::kVkEscape))
+        window.ResetInput();
+    } else if (window.TakeTextEntryKeyPress(platform::kVkEscape)) {
         CloseChat(chat);
+        window.ResetInput();
+    }
 }

@@ -25,7 +25,7 @@ bool Close(bool& open)
 void RunEscChain(GameSession& session)
 {
     if (session.window == nullptr || session.panels.pauseMenuOpen || session.menus.dialog.open ||
-        !session.window->TakeKeyPress(platform::kVkEscape))
+        !session.window->TakeTextEntryKeyPress(platform::kVkEscape))
         return;
     const EscClosers& closers = session.menus.seams.escClosers;
     SessionPanelKeys& keys = session.panelKeys;

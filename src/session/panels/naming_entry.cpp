@@ -51,7 +51,7 @@ void RunNamingEntry(GameSession& session)
         return;
     }
     const bool enter = EditTypedText(naming.text, typed, kNamingTextMaxBytes, true) == TypedKey::kEnter ||
-                       window.TakeKeyPress(platform::kVkEnter);
+                       window.TakeTextEntryKeyPress(platform::kVkEnter);
     if (enter)
         Name(session);
 }

@@ -1,10 +1,11 @@
 #include "session/server/server_orders.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <string>
 
 #include "core/log.h"
+#include "core/translation.h"
 #include "net/server_console.h"
 #include "net/server_input.h"
 #include "session/commands/session_commands.h"
@@ -15,12 +16,53 @@ namespace {
 
 constexpr char kSavedReply[] = "Guardado.\n";
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words)
+enum class OrderKind { kSay, kSave, kStop, kWorldCommand, kSpawn, kOperatorCommand, kUnknown };
+
+struct OrderWords {
+    OrderKind kind;
+    std::array<std::string_view, 4> words;  // empty words fill the rest
+};
+
+// The orders the server answers; an unknown word is answered with this list.
+constexpr OrderWords kOrders[] = {
+    {OrderKind::kSay, {"say"}},
+    {OrderKind::kSave, {"save"}},
+    {OrderKind::kStop, {"stop"}},
+    {OrderKind::kWorldCommand, {"hora", "time", "clima", "weather"}},
+    {OrderKind::kSpawn, {"invocar", "spawn"}},
+    {OrderKind::kOperatorCommand, {"op", "operador"}},
+};
+
+OrderKind KindOf(std::string_view word)
 {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    for (const OrderWords& order : kOrders) {
+        if (!word.empty() && std::find(order.words.begin(), order.words.end(), word) != order.words.end())
+            return order.kind;
+    }
+    return OrderKind::kUnknown;
 }
 
 }  // namespace
+
+std::string ServerOrderList()
+{
+    std::string list;
+    for (const OrderWords& order : kOrders) {
+        for (std::string_view word : order.words) {
+            if (word.empty())
+                continue;
+            if (!list.empty())
+                list += ", ";
+            list += word;
+        }
+    }
+    return list;
+}
+
+std::string UnknownServerOrderReply(std::string_view word)
+{
+    return TranslateKeyed(kUnknownOrderPattern, {word, ServerOrderList()});
+}
 
 void RequestQuit(SessionFlow& flow)
 {
@@ -33,29 +75,38 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
     const std::size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
     const std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    if (word == "say") {
+    switch (KindOf(word)) {
+    case OrderKind::kSay:
         if (argument.empty())
             actions.reply(kServerSayUsage);
         else if (actions.say)
             actions.say(argument);
-    } else if (OneOf(word, {"hora", "time", "clima", "weather"})) {
+        break;
+    case OrderKind::kWorldCommand:
         if (actions.worldCommand)
             actions.worldCommand(line);
-    } else if (OneOf(word, {"invocar", "spawn"})) {
+        break;
+    case OrderKind::kSpawn: {
         const std::string answer = actions.spawnNearPlayer ? actions.spawnNearPlayer(argument) : std::string();
         if (!answer.empty())
             actions.reply(answer);
-    } else if (OneOf(word, {"op", "operador"})) {
+        break;
+    }
+    case OrderKind::kOperatorCommand:
         if (actions.operatorCommand)
             actions.operatorCommand(line);
-    } else if (word == "save") {
+        break;
+    case OrderKind::kSave:
         actions.save(kServerSaveReason);
         actions.reply(kSavedReply);
-    } else if (word == "stop") {
+        break;
+    case OrderKind::kStop:
         LogPrintf("%s", "Servidor: se cierra (orden stop)");
         actions.stop();
-    } else {
-        actions.reply("No conozco «" + std::string(word) + "». Escribe help.\n");
+        break;
+    case OrderKind::kUnknown:
+        actions.reply(UnknownServerOrderReply(word));
+        break;
     }
 }
 

@@ -9,7 +9,8 @@ struct SessionFlow;
 
 // The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
 // and the orders that run as slash commands (`hora`, `clima`, `invocar`, `op`); every other
-// word is answered as unknown until the rest of the orders come.
+// word is answered as unknown with the list of these, until `help`, `dormir`, `list` and
+// `kick` come with «Multiplayer II: playing together and the dedicated server».
 
 inline constexpr char kServerSaveReason[] = "orden save del servidor";
 
@@ -27,6 +28,12 @@ struct ServerOrderActions {
 };
 
 inline constexpr char kServerSayUsage[] = "Uso: say <texto>\n";
+inline constexpr char kUnknownOrderPattern[] = "No conozco «{0}». Las órdenes que hay: {1}\n";
+
+// The words of every order the server answers, in the order of the table, joined with ", ".
+std::string ServerOrderList();
+// The reply to a word that is no order, naming the orders that exist.
+std::string UnknownServerOrderReply(std::string_view word);
 
 // One order line: the word before the first space, the rest its argument.
 void RunServerOrder(std::string_view line, const ServerOrderActions& actions);

@@ -1,0 +1,105 @@
+#include "session/panels/chat_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panels_fixture.h"
+#include "platform/key_codes.h"
+#include "session/frame/frame_seams.h"
+#include "session/step/step_input.h"
+
+namespace {
+
+using testing_support::PanelsRig;
+
+// The player's part of frames, each after a pump that brought the typed units (Enter as a
+// carriage return where it was typed) and the presses.
+struct TypingRig : PanelsRig {
+    std::vector<std::string> commands, sent;
+    int lanOpenings = 0;
+
+    TypingRig()
+    {
+        session->menus.seams.runChatCommand = [this](const std::string& text) { commands.push_back(text); };
+        session->menus.seams.sendChatLine = [this](const std::string& text) { sent.push_back(text); };
+        session->panelKeys.seams.startLanHost = [this] { ++lanOpenings; };
+        session->timing.frameDt = 0.1;
+    }
+    void Frame(std::u16string typed, const std::vector<std::uint8_t>& presses)
+    {
+        window.keyPressed.fill(false);
+        window.typedText = std::move(typed);
+        for (std::uint8_t code : presses) window.keyPressed[code] = true;
+        RunPanelsAndPlayerActions(*session);
+    }
+};
+
+constexpr std::uint8_t kEnter = platform::kVkEnter;
+
+// However the pumps split Enter, "/help" and Enter, the command runs whole, nothing typed
+// before the first Enter gets in, and the letters of "/help" (H opens the game on the LAN,
+// E places a block) do nothing in the world.
+TEST(ChatLine, EnterThenSlashHelpThenEnterRunsTheWholeCommand)
+{
+    struct Frame {
+        std::u16string typed;
+        std::vector<std::uint8_t> presses;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {"one frame each", {{u"\r", {kEnter}}, {u"/", {}}, {u"h", {'H'}}, {u"elp", {'E', 'L', 'P'}}, {u"\r", {kEnter}}}},
+        {"letters in the Enter's frame", {{u"\r/h", {kEnter, 'H'}}, {u"elp", {'E', 'L', 'P'}}, {u"\r", {kEnter}}}},
+        {"all in one frame", {{u"\r/help\r", {kEnter, 'H', 'E', 'L', 'P'}}}},
+        {"walking before the Enter", {{u"wwd\r/", {'W', 'D', kEnter}}, {u"help\r", {'H', 'E', 'L', 'P', kEnter}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingRig rig;
+        for (const Frame& frame : c.frames) rig.Frame(frame.typed, frame.presses);
+        EXPECT_EQ(rig.commands, std::vector<std::string>{"/help"});
+        EXPECT_TRUE(rig.sent.empty());
+        EXPECT_FALSE(rig.session->menus.chat.open);
+        EXPECT_EQ(rig.lanOpenings, 0);
+        EXPECT_FALSE(rig.window.keysBlocked) << "the keys are the world's again once the chat closed";
+    }
+}
+
+// While the chat line is open the movement keys typed into it do not walk, and panel keys
+// do not open panels; once it is sent they work again.
+TEST(ChatLine, LettersTypedIntoTheOpenChatDoNotActInTheWorld)
+{
+    TypingRig rig;
+    GameSession& session = *rig.session;
+    rig.Frame(u"\rwa", {kEnter, 'W', 'A'});
+    rig.window.keyDown['W'] = true;
+    rig.window.keyDown['A'] = true;
+    rig.Frame(u"m", {'M'});
+    EXPECT_TRUE(session.menus.chat.open);
+    EXPECT_EQ(session.menus.chat.text, "wam");
+    EXPECT_FALSE(session.panelKeys.worldMapOpen);
+    const StepInput typing = ReadStepInput(rig.window, rig.settings);
+    EXPECT_EQ(typing.forward, 0.0f);
+    EXPECT_EQ(typing.sideways, 0.0f);
+
+    rig.Frame(u"\r", {kEnter});
+    EXPECT_EQ(rig.sent, std::vector<std::string>{"wam"});
+    EXPECT_EQ(ReadStepInput(rig.window, rig.settings).forward, 1.0f);
+}
+
+// Esc drops the line even though the chat holds the keyboard.
+TEST(ChatLine, EscDropsTheLineWhileItHoldsTheKeyboard)
+{
+    TypingRig rig;
+    rig.Frame(u"\rhola", {kEnter});
+    rig.Frame(u"", {platform::kVkEscape});
+    EXPECT_FALSE(rig.session->menus.chat.open);
+    EXPECT_FALSE(rig.session->panels.pauseMenuOpen) << "the chat took the Esc";
+    EXPECT_TRUE(rig.sent.empty());
+}
+
+}  // namespace
