@@ -179,6 +179,7 @@ TEST(DarkVelkMoves, OnePressOfUseCostsOneFlaskWhenTheHandsOtherUsesRunToo)
         DarkVelkKeys use;
         use.useHeld = true;
         RunDarkVelkMoves(session, use, kFrame);
+        session.hand.input.useHeld = true;  // the hand's controls of the frame
         RunToolsAndFishing(session);
 
         const game::Inventory& inventory = session.character.hero.inventory;

@@ -11,6 +11,7 @@
 #include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/fishing/fishing_state.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "session/progression/equipment_recompute.h"
@@ -231,6 +232,27 @@ TEST(HandFrame, TheMouseHeldOverAnOpenPanelLeavesTheWorldBehindItAlone)
             RunHandActions(session);
         EXPECT_EQ(session.world.world->GetBlock(10, kY, 10), blocks::kAir) << "a press in play mines";
     }
+}
+
+// A rod in the hand reads the same controls: a drag in the inventory casts nothing.
+TEST(HandFrame, ARodHeldOverAnOpenPanelDoesNotCharge)
+{
+    StandingSession fixture;
+    GameSession& session = fixture.session;
+    game::ItemDefinition rod;
+    rod.id = "test_rod";
+    rod.tension = 1.0f;
+    std::string message;
+    const std::uint16_t rodItem = fixture.items.Register(rod, message);
+    session.character.hero.inventory.slots[0].item = rodItem;
+    platform::AppWindow window;
+    ASSERT_TRUE(window.CreateHiddenWindow());
+    session.window = &window;
+    session.timing.frameDt = 0.1;
+    session.use.panels.inventoryOpen = true;
+    window.leftButtonDown = true;
+    for (int frame = 0; frame < 30; ++frame) RunHandActions(session);
+    EXPECT_EQ(session.tools.fishing.state, kFishingIdle);
 }
 
 }  // namespace

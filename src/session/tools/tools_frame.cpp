@@ -418,8 +418,10 @@ bool RunToolsAndFishing(GameSession& session)
 {
     if (session.world.world == nullptr || session.window == nullptr) return false;
     SessionTools& tools = session.tools;
-    const bool useHeld = IsDown(*session.window, BoundKey(session.settings, "use_item"));
-    const bool attackHeld = IsDown(*session.window, BoundKey(session.settings, "attack"));
+    // The hand's controls of the frame: nothing while a panel, a dialog or the pause menu
+    // has the pointer, so the rod does not cast from a drag in the inventory.
+    const bool useHeld = session.hand.input.useHeld;
+    const bool attackHeld = session.hand.input.attackHeld;
     const bool usePressed = useHeld && !tools.useHeldBefore;
     tools.useHeldBefore = useHeld;
     RunEatingAnimation(session);
