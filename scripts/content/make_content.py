@@ -237,9 +237,7 @@ def tier_items():
         axe_tool = {"mineInterval": t.interval, "fastOn": TI.AXE_FAST}
         if t.axe_chain:
             axe_tool["chain"] = t.axe_chain
-        add("axe", {"category": "tool", **base, "tool": axe_tool,
-                    "weapon": {"type": "melee", "style": "heavy", "damage": round(t.damage * 0.8, 1),
-                               "cooldown": 0.8, "reach": 2.5}}, [(s, 3), ("stick", 2)])
+        add("axe", {"category": "tool", **base, "tool": axe_tool}, [(s, 3), ("stick", 2)])
         hoe_tool = {"mineInterval": t.interval, "fastOn": TI.HOE_FAST}
         add("hoe", {"category": "tool", **base, "tool": hoe_tool, "till": t.till}, [(s, 2), ("stick", 2)])
         add("sword", {"category": "weapon", **base,
@@ -520,6 +518,8 @@ def check_references():
         for b in it.get("droppedBy", []):
             if b not in BLOCK_SET:
                 fault(f"item '{iid}': droppedBy names no block")
+        if "tool" in it and "weapon" in it:
+            fault(f"item '{iid}': a tool with a weapon swings the weapon and never mines")
 
 
 def loot_entries(value):
