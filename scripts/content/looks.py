@@ -2,7 +2,7 @@
 
 The painted models are written by tools/content_models (paint_content_models); an item
 whose row names no model of its own takes "model", "grip" and, for rods, "tip" from here,
-placed after its colour."""
+placed after its colour in the tier files and after its id in the others."""
 
 LOOKS = {
     # equipment.json
@@ -98,6 +98,8 @@ LOOKS = {
     "gem_blessing": {"model": "items/gem_blessing", "grip": [2, 1, 2.5]},
     "gem_soul": {"model": "items/gem_soul", "grip": [2, 1, 2.5]},
     "gem_chaos": {"model": "items/gem_chaos", "grip": [2, 1, 2.5]},
+    # drinks_and_fruits.json
+    "heart_fruit": {"model": "items/heart_fruit", "grip": [3, 1, 3.5]},
     # potions.json
     "flask_empty": {"model": "items/flask_empty", "grip": [2, 2, 2]},
     "flask_sap": {"model": "items/flask_sap", "grip": [2, 2, 2]},
@@ -125,6 +127,7 @@ LOOKS = {
     "compass": {"model": "items/compass", "grip": [2.5, 1, 3]},
     "altimeter": {"model": "items/altimeter", "grip": [2.5, 1, 3]},
     "pocket_clock": {"model": "items/pocket_clock", "grip": [2.5, 1, 3]},
+    "pedometer": {"model": "items/pedometer", "grip": [2.5, 1, 3]},
     # tools_adamantite.json
     "adamantite_pickaxe": {"model": "tools/adamantite_pickaxe", "grip": [1.5, 5.5, 1.5]},
     "adamantite_axe": {"model": "tools/adamantite_axe", "grip": [1.5, 2.5, 1.5]},

@@ -22,6 +22,7 @@ MODS = os.path.join(ROOT, "mods")
 import blocks as B  # noqa: E402
 import block_recipes as BR  # noqa: E402
 import furniture as FU  # noqa: E402
+import looks as LK  # noqa: E402
 import nature as NA  # noqa: E402
 import specials as SP  # noqa: E402
 import tiers as TI  # noqa: E402
@@ -95,6 +96,15 @@ def write(rel, value):
     written.add(rel)
 
 
+def write_strings(rel, strings):
+    """A language overlay of texts: one Spanish text and its translation a line."""
+    members = ",\n".join(f"    {compact(k)}: {compact(v)}" for k, v in strings.items())
+    path = os.path.join(MODS, rel)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{\n  "strings": {\n' + members + "\n  }\n}\n")
+    written.add(rel)
+
+
 written = set()
 
 # ---------------------------------------------------------------- the block table
@@ -130,6 +140,41 @@ def add_items(file, rows):
         out.append(row)
     write(f"items/{file}.json", out)
     write(f"lang/en/items/{file}.json", [{"id": r["id"], "name": english[r["id"]]} for r in out])
+
+
+def with_look(row, after):
+    """The row with the model, grip and tip that looks.py gives its item, placed after the key
+    `after`; a row whose item has no look there is returned as it is."""
+    look = LK.LOOKS.get(row["id"])
+    if not look:
+        return row
+    placed = {}
+    for key, value in row.items():
+        placed[key] = value
+        if key == after:
+            placed.update(look)
+    return placed
+
+
+# Item files kept by hand, with their English beside them: the evolution branches' weapons
+# (their English carries the branch texts too). Their items count in every check.
+HAND_WRITTEN_ITEMS = ["branch_weapons"]
+
+
+def read_hand_written_items():
+    for file in HAND_WRITTEN_ITEMS:
+        for rel in (f"items/{file}.json", f"lang/en/items/{file}.json"):
+            written.add(rel)
+        rows = json.load(open(os.path.join(MODS, "items", file + ".json"), encoding="utf-8"))
+        names = json.load(open(os.path.join(MODS, "lang/en/items", file + ".json"), encoding="utf-8"))
+        english_names = {e["id"]: e["name"] for e in names}
+        for row in rows:
+            if row["id"] in items:
+                fault(f"item '{row['id']}' twice ({item_file[row['id']]}, {file})")
+                continue
+            items[row["id"]] = row
+            english[row["id"]] = english_names.get(row["id"], "")
+            item_file[row["id"]] = file
 
 
 def block_items():
@@ -175,6 +220,7 @@ def tier_items():
             es, en = name(kind, names, *words)
             row = {"id": iid, "name": es}
             row.update(obj)
+            row = with_look(row, "color")
             if iid in TI.TIER_MODELS:
                 row["model"] = TI.TIER_MODELS[iid]
             row["en"] = en
@@ -191,9 +237,7 @@ def tier_items():
         axe_tool = {"mineInterval": t.interval, "fastOn": TI.AXE_FAST}
         if t.axe_chain:
             axe_tool["chain"] = t.axe_chain
-        add("axe", {"category": "tool", **base, "tool": axe_tool,
-                    "weapon": {"type": "melee", "style": "heavy", "damage": round(t.damage * 0.8, 1),
-                               "cooldown": 0.8, "reach": 2.5}}, [(s, 3), ("stick", 2)])
+        add("axe", {"category": "tool", **base, "tool": axe_tool}, [(s, 3), ("stick", 2)])
         hoe_tool = {"mineInterval": t.interval, "fastOn": TI.HOE_FAST}
         add("hoe", {"category": "tool", **base, "tool": hoe_tool, "till": t.till}, [(s, 2), ("stick", 2)])
         add("sword", {"category": "weapon", **base,
@@ -474,6 +518,8 @@ def check_references():
         for b in it.get("droppedBy", []):
             if b not in BLOCK_SET:
                 fault(f"item '{iid}': droppedBy names no block")
+        if "tool" in it and "weapon" in it:
+            fault(f"item '{iid}': a tool with a weapon swings the weapon and never mines")
 
 
 def loot_entries(value):
@@ -520,6 +566,8 @@ def check_reachable():
             have.add(it["id"])
     for f in fish.values():
         have.add(f.get("item", f["id"]))
+    # The steps of an evolution branch hand out the branch's weapons.
+    have |= {iid for iid, it in items.items() if it.get("branch")}
     have |= {i for i, _w, _c in NA.TREASURE} | {i for i, _w, _c in NA.JUNK} | {i for _b, i, _c in NA.BAIT_DROPS}
     # Chests of ruins, wrecks and dungeons are found in the world.
     for rel in ("world/dungeon_loot.json", "world/chest_loot.json"):
@@ -573,9 +621,13 @@ def main():
     block_items()
     tier_recipes = tier_items()
     for file, rows in SP.ITEM_FILES.items():
-        add_items(file, rows)
-    add_items("fishing", NA.fish_items() + NA.BAIT_ITEMS + NA.JUNK_ITEMS)
-    add_items("farming", NA.seed_items())
+        add_items(file, [with_look(row, "id") for row in rows])
+    add_items("fishing", [with_look(row, "id") for row in NA.fish_items() + NA.BAIT_ITEMS + NA.JUNK_ITEMS])
+    add_items("farming", [with_look(row, "id") for row in NA.seed_items()])
+    read_hand_written_items()
+    for iid in LK.LOOKS:
+        if iid not in items:
+            fault(f"looks.py: no item '{iid}'")
 
     add_recipes("stations", BR.STATION_RECIPES)
     add_recipes("blocks", BR.BLOCK_RECIPES)
@@ -601,7 +653,7 @@ def main():
     write_fishing()
     check_mining()
     write_sets()
-    write("lang/en/contenido.json", {"strings": {"@mueble:{0} de {1}": "{1} {0}"}})
+    write_strings("lang/en/contenido.json", {"@mueble:{0} de {1}": "{1} {0}", **SP.FORGE_MATERIAL_ENGLISH})
 
     check_references()
     check_hand_written()

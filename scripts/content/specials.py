@@ -38,6 +38,13 @@ def food(id_, es, en, color, heal=0, mana=0, stamina=0, seconds=0, stats=None, e
 ITEM_FILES = {}
 RECIPES = {}
 
+# The sculpt forge names its eight materials itself (in Spanish); their English.
+FORGE_MATERIAL_ENGLISH = {
+    "Hierro": "Iron", "Madera": "Wood", "Acero": "Steel", "Oro": "Gold",
+    "Espíritu de Fuego": "Fire Spirit", "Espíritu de Hielo": "Ice Spirit", "Espíritu de Viento": "Wind Spirit",
+    "Espíritu de Veneno": "Poison Spirit",
+}
+
 # ---- materials.json: coins, ingots, crafting and forge materials, jewels ----
 ITEM_FILES["materials"] = [
     item("copper_coin", "Moneda de cobre", "Copper coin", color="copper_ore", maxStack=999),
@@ -122,6 +129,7 @@ ITEM_FILES["tools"] = [
     item("compass", "Brújula", "Compass", color="magnetite", maxStack=1, info="position"),
     item("altimeter", "Altímetro", "Altimeter", color="brass_grate", maxStack=1, info="altitude"),
     item("pocket_clock", "Reloj de bolsillo", "Pocket watch", color="gold_ore", maxStack=1, info="time"),
+    item("pedometer", "Podómetro", "Pedometer", color="copper_ore", maxStack=1, info="distance"),
 ]
 RECIPES["tools"] = [
     ("bucket", 1, "forge", [("copper_ingot", 3)]),
@@ -135,6 +143,7 @@ RECIPES["tools"] = [
     ("compass", 1, "workbench", [("magnetite", 1), ("copper_ingot", 2), ("glass", 1)]),
     ("altimeter", 1, "anvil", [("steel_ingot", 2), ("glass", 1), ("crystal", 1)]),
     ("pocket_clock", 1, "anvil", [("gold_ore", 2), ("glass", 1), ("steel_ingot", 1)]),
+    ("pedometer", 1, "workbench", [("copper_ingot", 2), ("leather", 1), ("glass", 1)]),
 ]
 
 # ---- equipment.json: dragon set, wings, glider, shields, bags, jewels ----
@@ -266,6 +275,12 @@ RECIPES["food"] = [
     ("beer", 2, "barrel", [("wheat", 4)]),
     ("wine", 2, "barrel", [("grapes", 5)]),
     ("berry_juice", 1, "barrel", [("berries", 4)]),
+    ("heart_fruit", 1, "cooking_pot", [("berries", 3), ("fire_ruby", 1)]),
+]
+
+# ---- drinks_and_fruits.json: the heart fruit, cooked in the pot from berries and a fire ruby ----
+ITEM_FILES["drinks_and_fruits"] = [
+    food("heart_fruit", "Fruta del corazón", "Heart fruit", "fire_ruby", heal=12, permanent={"health": 5}),
 ]
 
 # ---- potions.json: drinks brewed at the alchemy cauldron ----

@@ -51,6 +51,7 @@ std::string Lines(const std::vector<std::string>& lines)
 struct AuthoredRules {
     ContentRecords content;
     game::MiningRules mining;
+    game::BaseStats playerStats = game::kPlayerBaseStats;
     game::ThermalRules thermals;
     game::GuideSteps guide;
     std::vector<game::Achievement> achievements;
@@ -80,6 +81,7 @@ struct AuthoredRules {
         game::LoadQuestRules(JoinPath(data, "guide/quests.json"), items, quests, problems);
         game::LoadPriceRules(JoinPath(data, "economy/prices.json"), items, prices, problems);
         game::LoadMerchantRules(JoinPath(data, "economy/merchants.json"), items, merchants, problems);
+        game::LoadPlayerStats(JoinPath(data, "player/stats.json"), playerStats, problems);
 
         std::vector<std::int32_t> levels;
         for (std::uint16_t i = 0; i < items.Count(); ++i)

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/combat_stats.h"
+#include "rules/vitals.h"
+
 namespace {
 
 game::SkillTree Tree(const char* race, std::vector<std::pair<const char*, std::int32_t>> nodes)
@@ -86,6 +89,44 @@ TEST(RestoredProgress, TheProbeNamesEachKeptFoeAndArenaOrSaysNothingWasKept)
                          "SONDA persiste: al cargar: la arena de hidra (mazmorra 0000000000abcdef), vida 75 % "
                          "hace 60 s de juego",
                      }));
+}
+
+}  // namespace
+
+namespace {
+
+// The saved shares are taken against the maxima in force; a share not saved leaves its pool
+// as it is, and a hero saved dead comes back with the health it has.
+TEST(RestoredProgress, TheSavedFillIsASharePutBackOnTheMaximaInForce)
+{
+    const struct {
+        float health, mana, stamina;  // the saved shares
+        float expectedHealth, expectedMana, expectedStamina;
+    } cases[] = {
+        {0.4f, 0.25f, 0.5f, 20.0f, 50.0f, 75.0f},
+        {-1.0f, -1.0f, -1.0f, 50.0f, 200.0f, 150.0f},
+        {0.0f, 0.0f, 0.0f, 50.0f, 0.0f, 0.0f},
+        {1.0f, 1.0f, 1.0f, 50.0f, 200.0f, 150.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.health << " " << c.mana << " " << c.stamina);
+        Character hero;
+        hero.healthRatio = c.health;
+        hero.manaRatio = c.mana;
+        hero.staminaRatio = c.stamina;
+        game::CombatStats combat;
+        combat.maxHealth = 50.0f;
+        combat.health = 50.0f;
+        game::Vitals vitals;
+        vitals.manaMax = 200.0f;
+        vitals.mana = 200.0f;
+        vitals.staminaMax = 150.0f;
+        vitals.stamina = 150.0f;
+        game::RestoreSavedFill(hero, combat, vitals);
+        EXPECT_FLOAT_EQ(combat.health, c.expectedHealth);
+        EXPECT_FLOAT_EQ(vitals.mana, c.expectedMana);
+        EXPECT_FLOAT_EQ(vitals.stamina, c.expectedStamina);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "session/pet/pet_step.h"
 #include "session/progression/progression_wiring.h"
 #include "session/forge/sculpt_forge.h"
+#include "session/rules/restored_progress.h"
 #include "session/rules/rule_set_up.h"
 #include "session/upkeep/fire_zone_queries.h"
 #include "session/spells/spell_frame.h"
@@ -187,6 +188,8 @@ bool RunSetUpPhases(GameSession& session)
     WakeSessionFauna(session);
     RunRestoredProgressPhase(session);
     WireProgression(session);
+    // The saved fill takes the maxima the refresh just gave from race, skills and gear.
+    game::RestoreSavedFill(session.character.hero, session.player.playerCombat, session.player.step.stamina);
     WireCombatSeams(session);
     WirePetCombatHooks(session);
     WireEmotes(session);

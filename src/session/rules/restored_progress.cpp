@@ -5,6 +5,8 @@
 
 #include "content/item_registry.h"
 #include "core/log.h"
+#include "rules/combat_stats.h"
+#include "rules/vitals.h"
 
 namespace game {
 
@@ -72,6 +74,16 @@ void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry)
         }
     }
     character.setAside = std::move(stillOut);
+}
+
+void RestoreSavedFill(const Character& character, CombatStats& combat, Vitals& vitals)
+{
+    if (character.healthRatio > 0.0f)
+        combat.health = std::min(character.healthRatio, 1.0f) * combat.maxHealth;
+    if (character.manaRatio >= 0.0f)
+        vitals.mana = std::min(character.manaRatio, 1.0f) * vitals.manaMax;
+    if (character.staminaRatio >= 0.0f)
+        vitals.stamina = std::min(character.staminaRatio, 1.0f) * vitals.staminaMax;
 }
 
 std::vector<std::string> PersistedStateProbeLines(const std::vector<KeptFoe>& foes,

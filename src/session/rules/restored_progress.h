@@ -10,12 +10,15 @@
 #include "saves/world_info.h"
 
 // The parts of a character's progress that hang on rules which may have changed since it
-// was saved: the points spent in each skill tree, and the stacks that did not fit into the
-// inventory. A mismatch always gives points back, never loses them.
+// was saved: the points spent in each skill tree, the stacks that did not fit into the
+// inventory, and how full its health, mana and stamina were. A mismatch always gives points
+// back, never loses them.
 
 namespace game {
 
+struct CombatStats;
 struct ItemRegistry;
+struct Vitals;
 
 struct SkillAllocations {
     // By tree name: one count per node, in the tree's node order.
@@ -35,6 +38,12 @@ SkillAllocations RestoreSkillAllocations(const std::vector<CharacterSkillTree>& 
 // Gives the set-aside stacks back to the inventory in saved order and logs how many came
 // back. What still does not fit stays set aside, so nothing is lost.
 void ReturnSetAsideStacks(Character& character, const ItemRegistry& registry);
+
+// The health, mana and stamina the hero was saved with, each a share of its maximum, put back
+// as shares of the maxima now in force (so it runs once race, skills and gear have set them).
+// A share not saved (-1) leaves that pool as it is; a hero saved dead (health share 0) comes
+// back with its health as it is, as a respawn would give it.
+void RestoreSavedFill(const Character& character, CombatStats& combat, Vitals& vitals);
 
 // The lines of the persisted-state probe: one per kept foe (unique, incursion boss or escort,
 // the height shown as y - 64) and per kept arena (with the play time since it was saved), or
