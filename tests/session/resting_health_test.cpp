@@ -88,6 +88,9 @@ TEST(RestingHealth, AHeroSavedAtFortyPercentComesBackAtFortyPercent)
         game::CombatStats& combat = session.player.playerCombat;
         ApplyEnvironmentDamage(session.player, 0.6f * combat.maxHealth, game::DamageKind::kPure, game::CombatRules{});
         ASSERT_NEAR(HealthShare(session), 0.4f, 1e-5f);
+        game::Vitals& pools = session.player.step.stamina;
+        pools.mana = 0.25f * pools.manaMax;
+        pools.stamina = 0.5f * pools.staminaMax;
         ASSERT_TRUE(SaveSession(session, "Partida guardada", false)) << session.panels.statusText;
     }
     GameSession again(rig.app, rig.start);
@@ -95,6 +98,9 @@ TEST(RestingHealth, AHeroSavedAtFortyPercentComesBackAtFortyPercent)
     ASSERT_TRUE(RunSetUpPhases(again));
     EXPECT_NEAR(again.character.hero.healthRatio, 0.4f, 1e-5f);
     EXPECT_NEAR(HealthShare(again), 0.4f, 1e-5f);
+    const game::Vitals& pools = again.player.step.stamina;
+    EXPECT_NEAR(pools.mana / pools.manaMax, 0.25f, 1e-5f) << "the mana share is kept too";
+    EXPECT_NEAR(pools.stamina / pools.staminaMax, 0.5f, 1e-5f) << "and the stamina share";
     // The first step refreshes the stats from the gear; the share stands (a hero not hit for
     // long may already heal a little).
     RunPlayerFixedStep(again);

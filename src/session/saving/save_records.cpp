@@ -16,6 +16,13 @@
 namespace {
 
 constexpr std::uint8_t kSavedBiomeBits = 40;
+
+// A pool's fill as the hero file keeps it: its share of the maximum, or -1 (none kept)
+// when there is no maximum.
+float SavedShare(float value, float maximum)
+{
+    return maximum > 0.0f ? std::clamp(value / maximum, 0.0f, 1.0f) : -1.0f;
+}
 // A stored height the loader answers by finding the surface.
 constexpr float kFindSurfaceHeight = 192.0f;
 constexpr std::int32_t kLowestFeetHeight = -446;
@@ -117,6 +124,9 @@ Character BuildSavedCharacter(const SaveContext& context)
     const game::CombatStats& combat = context.player.playerCombat;
     if (combat.maxHealth > 0.0f)
         saved.healthRatio = std::clamp(combat.health / combat.maxHealth, 0.0f, 1.0f);
+    const game::Vitals& vitals = context.player.step.stamina;
+    saved.manaRatio = SavedShare(vitals.mana, vitals.manaMax);
+    saved.staminaRatio = SavedShare(vitals.stamina, vitals.staminaMax);
     return saved;
 }
 
