@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the process umask
+constexpr mode_t kPrivateFileMode = 0600;
 constexpr std::size_t kFirstLinkBufferBytes = 256;
 constexpr int kTemporaryNameAttempts = 100;
 
@@ -139,6 +140,22 @@ WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std:
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
     if (fd < 0)
         return {WriteStage::kOpenFailed, errno};
+    return WriteAndSync(fd, bytes, size);
+}
+
+WriteOutcome WritePrivateFileSynced(const std::string& path, const void* bytes, std::size_t size)
+{
+    if (!IsUsablePath(path))
+        return {WriteStage::kOpenFailed, EINVAL};
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode);
+    if (fd < 0)
+        return {WriteStage::kOpenFailed, errno};
+    // A file left there before keeps its mode through the open.
+    if (fchmod(fd, kPrivateFileMode) != 0) {
+        const int error = errno;
+        close(fd);
+        return {WriteStage::kOpenFailed, error};
+    }
     return WriteAndSync(fd, bytes, size);
 }
 

@@ -10,6 +10,7 @@
 namespace {
 
 struct Recorded {
+    std::string saveFailure;  // what the save answers; empty: it was written
     std::vector<std::string> saves;
     std::string replies;
     int stops = 0;
@@ -19,7 +20,10 @@ struct Recorded {
 ServerOrderActions RecordInto(Recorded& recorded)
 {
     return {
-        [&recorded](std::string_view reason) { recorded.saves.emplace_back(reason); },
+        [&recorded](std::string_view reason) {
+            recorded.saves.emplace_back(reason);
+            return recorded.saveFailure;
+        },
         [&recorded](std::string_view text) { recorded.replies += text; },
         [&recorded] { ++recorded.stops; },
         [&recorded](std::string_view text) { recorded.said.emplace_back(text); },
@@ -36,18 +40,22 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
 {
     struct Case {
         const char* line;
+        const char* saveFailure;
         int saves, stops;
         const char* reply;
     };
     const Case cases[] = {
-        {"save", 1, 0, "Guardado.\n"},
-        {"save ya mismo", 1, 0, "Guardado.\n"},  // the argument is ignored
-        {"stop", 0, 1, ""},
-        {"Stop", 0, 0, "No conozco «Stop». Escribe help.\n"},  // words are compared exactly
-        {"volar alto", 0, 0, "No conozco «volar». Escribe help.\n"},
+        {"save", "", 1, 0, "Guardado.\n"},
+        {"save ya mismo", "", 1, 0, "Guardado.\n"},  // the argument is ignored
+        // A save that did not reach the disk is never answered as done.
+        {"save", "No se pudo guardar: disco lleno", 1, 0, "No se pudo guardar: disco lleno\n"},
+        {"stop", "", 0, 1, ""},
+        {"Stop", "", 0, 0, "No conozco «Stop». Escribe help.\n"},  // words are compared exactly
+        {"volar alto", "", 0, 0, "No conozco «volar». Escribe help.\n"},
     };
     for (const Case& c : cases) {
         Recorded recorded;
+        recorded.saveFailure = c.saveFailure;
         RunServerOrder(c.line, RecordInto(recorded));
         EXPECT_EQ(static_cast<int>(recorded.saves.size()), c.saves) << c.line;
         EXPECT_EQ(recorded.stops, c.stops) << c.line;

@@ -9,7 +9,7 @@
 #include "net/server_input.h"
 #include "session/commands/session_commands.h"
 #include "session/game_session.h"
-#include "session/saving/save_session.h"
+#include "session/saving/session_saving.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
         if (actions.operatorCommand)
             actions.operatorCommand(line);
     } else if (word == "save") {
-        actions.save(kServerSaveReason);
-        actions.reply(kSavedReply);
+        // Said only once the files are on the disk; a failure says why.
+        const std::string failure = actions.save(kServerSaveReason);
+        actions.reply(failure.empty() ? std::string(kSavedReply) : failure + "\n");
     } else if (word == "stop") {
         LogPrintf("%s", "Servidor: se cierra (orden stop)");
         actions.stop();
@@ -62,9 +63,7 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
 void RunServerOrders(GameSession& session)
 {
     const ServerOrderActions actions{
-        [&session](std::string_view reason) {
-            SaveSession(session, reason, true);
-        },
+        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(session, reason); },
         [](std::string_view text) { ConsoleWrite(text); },
         [&session] { RequestQuit(session.flow); },
         [&session](std::string_view text) { SayFromServer(session, text); },
