@@ -63,6 +63,23 @@ WriteOutcome WriteAndSync(int fd, const void* bytes, std::size_t size)
     return outcome;
 }
 
+// Creates or truncates `path` with `mode` (narrowed by the umask), or with exactly `mode`
+// also over a file that was there, then writes and flushes it.
+WriteOutcome WriteWithMode(const std::string& path, const void* bytes, std::size_t size, mode_t mode, bool exactMode)
+{
+    if (!IsUsablePath(path))
+        return {WriteStage::kOpenFailed, EINVAL};
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return {WriteStage::kOpenFailed, errno};
+    if (exactMode && fchmod(fd, mode) != 0) {
+        const int error = errno;
+        close(fd);
+        return {WriteStage::kOpenFailed, error};
+    }
+    return WriteAndSync(fd, bytes, size);
+}
+
 template <typename Buffer>
 bool ReadWholeFile(const std::string& path, std::uint64_t capBytes, Buffer& out)
 {
@@ -135,28 +152,12 @@ bool ReadRegularFile(const std::string& path, std::uint64_t capBytes, std::vecto
 
 WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std::size_t size)
 {
-    if (!IsUsablePath(path))
-        return {WriteStage::kOpenFailed, EINVAL};
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
-    if (fd < 0)
-        return {WriteStage::kOpenFailed, errno};
-    return WriteAndSync(fd, bytes, size);
+    return WriteWithMode(path, bytes, size, kNewFileMode, false);
 }
 
 WriteOutcome WritePrivateFileSynced(const std::string& path, const void* bytes, std::size_t size)
 {
-    if (!IsUsablePath(path))
-        return {WriteStage::kOpenFailed, EINVAL};
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode);
-    if (fd < 0)
-        return {WriteStage::kOpenFailed, errno};
-    // A file left there before keeps its mode through the open.
-    if (fchmod(fd, kPrivateFileMode) != 0) {
-        const int error = errno;
-        close(fd);
-        return {WriteStage::kOpenFailed, error};
-    }
-    return WriteAndSync(fd, bytes, size);
+    return WriteWithMode(path, bytes, size, kPrivateFileMode, true);
 }
 
 WriteOutcome WriteNewFileNoReplace(const std::string& path, const void* bytes, std::size_t size)

@@ -97,6 +97,15 @@ std::vector<std::pair<std::string, std::string>> FolderBytes(const fs::path& fol
     return files;
 }
 
+// The world "Prueba" as a first run of the server leaves it in `root`.
+fs::path SavedServerWorld(const fs::path& root)
+{
+    EXPECT_TRUE(testing_support::WriteBytes(root / "servidor.json", kServerConfig));
+    WriteServerOrders(root, "stop\n");
+    EXPECT_EQ(RunServer(root).exitCode, 0);
+    return root / "saves" / "Prueba";
+}
+
 TEST(GameProgram, TheServerCreatesItsWorldObeysSaveAndStopAndLeavesNoLock)
 {
     TempFolder root;
@@ -144,10 +153,7 @@ TEST(GameProgram, TheServerConsoleTalksInTheChatAndRunsCommands)
 TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
 {
     TempFolder root;
-    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
-    WriteServerOrders(root.Path(), "stop\n");
-    ASSERT_EQ(RunServer(root.Path()).exitCode, 0);
-    const fs::path world = root.Path() / "saves" / "Prueba";
+    const fs::path world = SavedServerWorld(root.Path());
     const auto before = FolderBytes(world);
 
     // The first server holds the world (its orders wait), the second finds it locked.
@@ -189,10 +195,7 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
 TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
 {
     TempFolder saved;
-    ASSERT_TRUE(testing_support::WriteBytes(saved.Path() / "servidor.json", kServerConfig));
-    WriteServerOrders(saved.Path(), "stop\n");
-    ASSERT_EQ(RunServer(saved.Path()).exitCode, 0);
-    const fs::path savedWorld = saved.Path() / "saves" / "Prueba";
+    const fs::path savedWorld = SavedServerWorld(saved.Path());
     ASSERT_TRUE(testing_support::WriteBytes(
         savedWorld / "drops.json",
         "{\n  \"formatVersion\": 1,\n  \"drops\": [\n    { \"position\": [5000.5, 70, 5000.5], \"item\": "
@@ -208,7 +211,7 @@ TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
          "world.json: no está, pero la carpeta tiene archivos de un mundo guardado. No se guardará encima"},
         {"world.json damaged",
          [](const fs::path& world) { testing_support::WriteBytes(world / "world.json", "{ \"seed\": "); },
-         "world.json:2:1: fin de archivo inesperado. No se guardará encima"},
+         "world.json:1:11: fin de archivo inesperado. No se guardará encima"},
         {"a folder in world.json's place",
          [](const fs::path& world) {
              fs::remove(world / "world.json");
@@ -302,6 +305,28 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     EXPECT_TRUE(data::ParseJson(testing_support::ReadBytes(root.Path() / "settings.json"), written, error))
         << error.message;
     EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()), {"Mods: ", "  mods: settings.json"}));
+}
+
+// The log is the only place a dedicated server shows its load problems: all of them.
+TEST(GameProgram, EveryLoadProblemReachesTheServersLog)
+{
+    constexpr int kProblems = 45;
+    TempFolder root;
+    std::string keys;
+    for (int i = 0; i < kProblems; ++i)
+        keys += (i == 0 ? "" : ", ") + std::string("\"accion") + std::to_string(i) + "\": \"F1\"";
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "settings.json",
+                                            "{\"formatVersion\": 1, \"keys\": {" + keys + "}}"));
+    WriteServerOrders(root.Path(), "stop\n");
+    const ProgramRun run = RunServer(root.Path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+    const std::vector<std::string> lines = LogLines(root.Path());
+    std::size_t unknownActions = 0;
+    for (const std::string& line : lines)
+        unknownActions += line.starts_with("  mods: settings.json: la acción «accion") ? 1 : 0;
+    EXPECT_EQ(unknownActions, static_cast<std::size_t>(kProblems)) << JoinedLines(lines);
 }
 
 TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)

@@ -44,22 +44,19 @@ constexpr uid_t kNobody = 65534;
 
 // What start-up hands the dedicated server's session, with a chest, a crop and the items
 // the world's files name; no render device, so the player is not placed (no terrain).
-struct ServerRig {
-    TempFolder temp;
-    game::ItemRegistry items =
-        testing_support::MakeItemRegistry({{"bread", 16}, {"chest", 1}, {"wheat_seeds", 16}, {"copper_sword", 1}});
+struct ServerRig : set_up_testing::SetUpRig {
     game::FurnitureCatalog furniture;
     game::CropBook farming;
-    Settings settings;
-    WorldGenerationContent generation;
-    std::unique_ptr<IRenderDevice> noDevice;
-    std::string dataRoot = temp.Path().string();
     ServerConfig config;
-    AppContext app;
-    GameStart start;
 
     ServerRig()
     {
+        for (const char* id : {"chest", "wheat_seeds", "copper_sword"}) {
+            game::ItemDefinition item;
+            item.id = id;
+            std::string message;
+            EXPECT_NE(items.Register(std::move(item), message), game::kNoItem) << message;
+        }
         game::FurniturePiece chest;
         chest.id = "chest";
         chest.use = game::FurnitureUse::kStorage;
@@ -74,13 +71,9 @@ struct ServerRig {
         farming.crops.push_back(wheat);
 
         config.world = kWorldName;
-        app.device = &noDevice;
-        app.dataRoot = &dataRoot;
-        app.items = &items;
+        device.reset();
         app.furniture = &furniture;
         app.farming = &farming;
-        app.settings = &settings;
-        app.worldGeneration = &generation;
         app.serverConfig = &config;
         start.mode = kGameModeHost;
         start.worldFolder = WorldFolder().string();
