@@ -21,6 +21,7 @@
 #include "net/server_config.h"
 #include "saves/region_file.h"
 #include "session/frame/set_up.h"
+#include "session/opening/old_villages_file.h"
 #include "session/game_session.h"
 #include "session/saving/save_session.h"
 #include "session/saving/session_saving.h"
@@ -268,6 +269,10 @@ const FolderBytes& SavedWorld(ServerRig& rig)
         FillTheWorld(rig, *session);
         EXPECT_TRUE(SaveSession(*session, "Partida guardada", false)) << session->panels.statusText;
     }
+    // The village cells an old generator left, which only the opening writes.
+    const std::uint64_t keptVillageCells[] = {0x0000000100000002ull, 0x0000000300000004ull};
+    std::string error;
+    EXPECT_TRUE(SaveOldVillages(rig.WorldFolder().string(), keptVillageCells, error)) << error;
     OpenSaveAndStop(rig);
     static FolderBytes saved;
     saved = ReadFolder(rig.WorldFolder());
@@ -418,7 +423,7 @@ TEST(DamagedWorld, AnUndamagedWorldComesBackAsItWasSaved)
         names.push_back(name);
     for (const char* expected : {"world.json", "players.json", "furniture.json", "crops.json", "boats.json",
                                  "drops.json", "agua.bin", "lava.bin", "menhirs.bin", "orientaciones.bin", "map.bin",
-                                 "regions/r.0.0.bin", "regions/r.-2.0.bin"})
+                                 "aldeas_viejas.bin", "regions/r.0.0.bin", "regions/r.-2.0.bin"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     const ServerRun run = OpenSaveAndStop(rig);
     EXPECT_TRUE(run.saved);
