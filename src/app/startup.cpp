@@ -57,7 +57,6 @@ constexpr char kServerConfigFileName[] = "servidor.json";
 constexpr char kGpuRulesFile[] = "world/gpu_tiers.json";
 constexpr char kUnknownGpuText[] = "tarjeta desconocida";
 constexpr char kFirstStartNote[] = "La primera vez tarda un poco más";
-constexpr std::size_t kLoggedProblemLimit = 40;
 constexpr double kNanosecondsPerSecond = 1e9;
 
 // Everything `main` owns for the whole run, in the order it is built: the members
@@ -268,8 +267,9 @@ void LogLoadProblems(const ProgramState& state)
 {
     LogPrintf("Mods: %s (%u problemas al cargar)", state.dataFolder.c_str(),
               static_cast<unsigned>(state.problems.size()));
-    for (std::size_t i = 0; i < state.problems.size() && i < kLoggedProblemLimit; ++i)
-        LogPrintf("  mods: %s", state.problems[i].c_str());
+    // Every one: on the dedicated server the log is the only place they show.
+    for (const std::string& problem : state.problems)
+        LogPrintf("  mods: %s", problem.c_str());
 }
 
 void TakeCrashNotice(AppContext& context)

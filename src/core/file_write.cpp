@@ -18,17 +18,16 @@ std::string WithErrorNumber(const std::string& text, int error)
     return text + " (error " + std::to_string(static_cast<unsigned>(error)) + ")";
 }
 
-
-}  // namespace
-
-bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message)
+// The atomic write with the temporary file made by `writeNew`.
+bool WriteAtomicWith(platform::WriteOutcome (*writeNew)(const std::string&, const void*, std::size_t),
+                     const std::string& path, const void* bytes, std::size_t size, std::string& message)
 {
     if (static_cast<std::uint64_t>(size) > kMaxAtomicWriteBytes) {
         message = "archivo demasiado grande";
         return false;
     }
     const std::string temporary = path + std::string(kTemporarySuffix);
-    const platform::WriteOutcome written = platform::WriteNewFileSynced(temporary, bytes, size);
+    const platform::WriteOutcome written = writeNew(temporary, bytes, size);
     if (written.stage == platform::WriteStage::kOpenFailed) {
         message = WithErrorNumber("no se pudo crear " + temporary, written.error);
         return false;
@@ -49,6 +48,18 @@ bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t siz
     message = WithErrorNumber("no se pudo sustituir " + path, lastError);
     platform::RemoveFile(temporary);
     return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message)
+{
+    return WriteAtomicWith(platform::WriteNewFileSynced, path, bytes, size, message);
+}
+
+bool WritePrivateFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message)
+{
+    return WriteAtomicWith(platform::WritePrivateFileSynced, path, bytes, size, message);
 }
 
 bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, std::string& message)

@@ -17,6 +17,9 @@
 
 // Writes `path`.tmp, flushes it to disk and moves it over `path` (5 tries, 20 ms apart).
 bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message);
+// The same for a secret: the file is readable and writable by its owner only, from the
+// moment its temporary file exists. Never queued.
+bool WritePrivateFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, std::string& message);
 
 // What savers call: queued for the disk writer on a deferring thread, else done now.

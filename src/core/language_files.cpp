@@ -72,8 +72,10 @@ void LoadLanguageFiles(LanguageTable& table, std::vector<std::string>& problems)
     PatternPositions patternPositions;
     for (const std::string& path : ListFiles(folder, "*.json")) {
         std::string text;
-        if (!ReadTextFile(path, text, kLanguageFileCapBytes))
+        if (!ReadTextFile(path, text, kLanguageFileCapBytes)) {
+            problems.push_back("lang/" + std::string(code) + ": " + path + ": no se pudo leer (¿más de 8 MB?)");
             continue;
+        }
         data::JsonValue document;
         data::JsonError error;
         if (!data::ParseJson(text, document, error)) {

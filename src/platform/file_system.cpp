@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the process umask
+constexpr mode_t kPrivateFileMode = 0600;
 constexpr std::size_t kFirstLinkBufferBytes = 256;
 constexpr int kTemporaryNameAttempts = 100;
 
@@ -60,6 +61,23 @@ WriteOutcome WriteAndSync(int fd, const void* bytes, std::size_t size)
         outcome.error = error;
     }
     return outcome;
+}
+
+// Creates or truncates `path` with `mode` (narrowed by the umask), or with exactly `mode`
+// also over a file that was there, then writes and flushes it.
+WriteOutcome WriteWithMode(const std::string& path, const void* bytes, std::size_t size, mode_t mode, bool exactMode)
+{
+    if (!IsUsablePath(path))
+        return {WriteStage::kOpenFailed, EINVAL};
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return {WriteStage::kOpenFailed, errno};
+    if (exactMode && fchmod(fd, mode) != 0) {
+        const int error = errno;
+        close(fd);
+        return {WriteStage::kOpenFailed, error};
+    }
+    return WriteAndSync(fd, bytes, size);
 }
 
 template <typename Buffer>
@@ -134,12 +152,12 @@ bool ReadRegularFile(const std::string& path, std::uint64_t capBytes, std::vecto
 
 WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std::size_t size)
 {
-    if (!IsUsablePath(path))
-        return {WriteStage::kOpenFailed, EINVAL};
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
-    if (fd < 0)
-        return {WriteStage::kOpenFailed, errno};
-    return WriteAndSync(fd, bytes, size);
+    return WriteWithMode(path, bytes, size, kNewFileMode, false);
+}
+
+WriteOutcome WritePrivateFileSynced(const std::string& path, const void* bytes, std::size_t size)
+{
+    return WriteWithMode(path, bytes, size, kPrivateFileMode, true);
 }
 
 WriteOutcome WriteNewFileNoReplace(const std::string& path, const void* bytes, std::size_t size)

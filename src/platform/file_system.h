@@ -27,6 +27,8 @@ struct WriteOutcome {
 
 // Creates or truncates `path`, writes every byte, flushes it to the disk and closes it.
 WriteOutcome WriteNewFileSynced(const std::string& path, const void* bytes, std::size_t size);
+// The same, the file readable and writable by its owner only (also when it was there before).
+WriteOutcome WritePrivateFileSynced(const std::string& path, const void* bytes, std::size_t size);
 // Writes a file that must not exist yet, never leaving a partial file at `path`: the bytes
 // go to a fresh temporary sibling that is flushed to the disk and then moved to `path` only
 // when nothing is there (kLinkFailed with EEXIST when something is; the temporary file is

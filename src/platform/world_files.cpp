@@ -91,26 +91,34 @@ bool WriteAll(int descriptor, const std::string& text)
 // The holder unlinks the file before it lets go. A process that opened the file just before
 // that would lock a file no longer in the folder while a third locks the new one, so a lock
 // only counts when the locked file is still the one at the path; otherwise it is tried again.
-int OpenExclusiveLockFile(const std::string& path)
+int OpenExclusiveLockFile(const std::string& path, int& error)
 {
     constexpr int kAttempts = 8;
+    error = EWOULDBLOCK;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int descriptor = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (descriptor < 0)
+        if (descriptor < 0) {
+            error = errno;
             return -1;
+        }
         if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            error = errno;
             ::close(descriptor);
             return -1;
         }
         struct stat locked {};
         struct stat atPath {};
         if (::fstat(descriptor, &locked) == 0 && ::stat(path.c_str(), &atPath) == 0 &&
-            locked.st_dev == atPath.st_dev && locked.st_ino == atPath.st_ino)
+            locked.st_dev == atPath.st_dev && locked.st_ino == atPath.st_ino) {
+            error = 0;
             return descriptor;
+        }
         ::close(descriptor);
     }
     return -1;
 }
+
+bool IsLockHeldError(int error) { return error == EWOULDBLOCK; }
 
 void CloseLockFile(int descriptor)
 {

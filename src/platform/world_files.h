@@ -8,9 +8,12 @@
 namespace platform {
 
 // Opens (creating) `path` and takes an exclusive lock that lasts until the
-// descriptor is closed or the process ends; -1 when another holder has it or
-// the file cannot be opened. The file stays on disk.
-int OpenExclusiveLockFile(const std::string& path);
+// descriptor is closed or the process ends; -1 when another holder has it (`error`
+// EWOULDBLOCK) or the file cannot be opened (`error` the system's error number). The
+// file stays on disk.
+int OpenExclusiveLockFile(const std::string& path, int& error);
+// The system's error number that says another holder has the lock.
+bool IsLockHeldError(int error);
 // Closes a descriptor from OpenExclusiveLockFile (its lock goes with it); -1 is ignored.
 void CloseLockFile(int descriptor);
 

@@ -98,12 +98,12 @@ std::uint8_t LoadBoatsJson(const std::string& worldFolder, const game::ItemRegis
 {
     boats.clear();
     const std::string path = WorldFilePath(worldFolder, kBoatsFileName);
-    if (!FileExists(path)) return kSideFileNone;
+    if (!WorldFileThere(path)) return kSideFileNone;
     data::JsonValue document;
     std::string error;
     if (!LoadJsonFile(path, document, error)) {
+        SetDamagedWorldFileAside(path, error);
         problems.push_back("boats.json: " + error + "; las barcas no se cargan");
-        SetDamagedWorldFileAside(path, problems);
         return kSideFileFailed;
     }
     const data::JsonValue* version = document.Find("formatVersion");
@@ -114,7 +114,9 @@ std::uint8_t LoadBoatsJson(const std::string& worldFolder, const game::ItemRegis
     }
     const data::JsonValue* list = document.Find("boats");
     if (list == nullptr || list->kind != data::kJsonArray) {
-        SetDamagedWorldFileAside(path, problems);
+        error = path + ": falta la lista «boats»";
+        SetDamagedWorldFileAside(path, error);
+        problems.push_back("boats.json: " + error + "; las barcas no se cargan");
         return kSideFileFailed;
     }
     for (std::size_t i = 0; i < list->values.size(); ++i) ReadBoat(list->values[i], registry, boats, problems);

@@ -77,9 +77,9 @@ std::uint8_t LoadCropsFile(const std::string& worldFolder, const CropIndexLookup
                            std::vector<std::string>& problems, std::string& error)
 {
     const std::string path = WorldFilePath(worldFolder, kCropsFileName);
-    if (!FileExists(path)) return kSideFileNone;
+    if (!WorldFileThere(path)) return kSideFileNone;
     data::JsonValue document;
-    if (!ReadWorldFileOrSetAside(path, kCropsFileCapBytes, document, problems, error)) return kSideFileFailed;
+    if (!ReadWorldFileOrSetAside(path, kCropsFileCapBytes, document, error)) return kSideFileFailed;
     return LoadCropsDocument(document, path, lookup, crops, problems, error);
 }
 

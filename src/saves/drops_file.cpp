@@ -84,17 +84,16 @@ std::uint8_t LoadDropsJson(const std::string& worldFolder, const game::ItemRegis
 {
     drops.clear();
     const std::string path = WorldFilePath(worldFolder, kDropsFileName);
-    if (!FileExists(path)) return kSideFileNone;
+    if (!WorldFileThere(path)) return kSideFileNone;
     data::JsonValue document;
     std::string error;
-    if (!LoadJsonFile(path, document, error)) {
-        problems.push_back("drops.json: " + error + "; lo del suelo no se carga");
-        SetDamagedWorldFileAside(path, problems);
-        return kSideFileFailed;
-    }
-    const data::JsonValue* list = DropsArray(document);
+    const bool read = LoadJsonFile(path, document, error);
+    const data::JsonValue* list = read ? DropsArray(document) : nullptr;
     if (list == nullptr) {
-        SetDamagedWorldFileAside(path, problems);
+        if (read)
+            error = path + ": falta la lista «drops»";
+        SetDamagedWorldFileAside(path, error);
+        problems.push_back("drops.json: " + error + "; lo del suelo no se carga");
         return kSideFileFailed;
     }
     int lost = 0;
@@ -140,14 +139,16 @@ bool SaveDropsJson(const std::string& worldFolder, const std::vector<DropRecord>
                    const game::ItemRegistry& registry, std::vector<std::string>& problems, std::string& error)
 {
     const std::string path = WorldFilePath(worldFolder, kDropsFileName);
-    if (FileExists(path)) {
+    if (WorldFileThere(path)) {
         // A damaged file that could not be set aside when it was loaded is tried again
         // here and never written over while the move fails.
         data::JsonValue document;
         std::string readError;
         if (!LoadJsonFile(path, document, readError) || DropsArray(document) == nullptr) {
-            if (!SetDamagedWorldFileAside(path, problems)) {
-                error = problems.back();
+            const bool moved = SetDamagedWorldFileAside(path, readError);
+            problems.push_back(readError);
+            if (!moved) {
+                error = readError;
                 return false;
             }
         }

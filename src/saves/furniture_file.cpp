@@ -349,9 +349,9 @@ std::uint8_t LoadFurnitureFile(const std::string& worldFolder, const game::ItemR
                                std::vector<DormantEntry>* dormant)
 {
     const std::string path = WorldFilePath(worldFolder, kFurnitureFileName);
-    if (!FileExists(path)) return kSideFileNone;
+    if (!WorldFileThere(path)) return kSideFileNone;
     data::JsonValue document;
-    if (!ReadWorldFileOrSetAside(path, kFurnitureFileCapBytes, document, problems, error)) return kSideFileFailed;
+    if (!ReadWorldFileOrSetAside(path, kFurnitureFileCapBytes, document, error)) return kSideFileFailed;
     return LoadFurnitureDocument(document, path, registry, footprint, store, problems, error, dormant);
 }
 

@@ -273,7 +273,7 @@ bool LoadWorldMap(WorldMap& map, const std::string& path, std::string& error)
     map.baseBytes = 0;
     map.journalBytes = 0;
 
-    if (!FileExists(path)) {
+    if (!FileExists(path) && !FolderExists(path)) {
         map.dirty = false;
         return true;
     }
@@ -282,9 +282,16 @@ bool LoadWorldMap(WorldMap& map, const std::string& path, std::string& error)
     if (!read) error = kUnreadableMap;
     if (!read || !ReadMapFile(map, bytes, error, false)) {
         // A base file that cannot even be read is as lost to the map as a damaged one, and
-        // the journal's records only make sense over it: both are kept aside.
+        // the journal's records only make sense over it: both are kept aside. Where the
+        // base file went belongs to the caller's line about it.
         SetMapFileAside(map, MapJournalPath(path), "su archivo base está dañado");
-        SetMapFileAside(map, path, error);
+        const std::string moved = MoveDamagedFileAside(path);
+        if (moved.empty()) {
+            error += "; no se pudo apartar";
+            map.pendingSetAside.push_back(path);
+        } else {
+            error += "; apartado como " + moved;
+        }
         return false;
     }
     map.baseBytes = bytes.size();

@@ -235,12 +235,12 @@ std::uint8_t LoadPlayersJson(const std::string& worldFolder, std::string_view he
                              std::vector<std::string>& problems)
 {
     const std::string path = WorldFilePath(worldFolder, kPlayersFileName);
-    if (!FileExists(path)) return kPlayerRecordNone;
+    if (!WorldFileThere(path)) return kPlayerRecordNone;
     data::JsonValue document;
     std::string error;
     if (!LoadJsonFile(path, document, error)) {
+        SetDamagedWorldFileAside(path, error);
         problems.push_back(error);
-        SetDamagedWorldFileAside(path, problems);
         return kPlayerRecordUnusable;
     }
     if (CheckFormatVersion(document, kPlayersFormatVersion, error, path)) {
@@ -249,8 +249,9 @@ std::uint8_t LoadPlayersJson(const std::string& worldFolder, std::string_view he
     }
     const data::JsonValue* players = PlayersObject(document);
     if (players == nullptr) {
-        problems.push_back(path + ": falta el objeto players");
-        SetDamagedWorldFileAside(path, problems);
+        error = path + ": falta el objeto players";
+        SetDamagedWorldFileAside(path, error);
+        problems.push_back(error);
         return kPlayerRecordUnusable;
     }
     const data::JsonValue* member = players->Find(heroName);
@@ -291,7 +292,7 @@ bool StorePlayerRecord(const std::string& worldFolder, std::string_view heroName
 {
     const std::string path = WorldFilePath(worldFolder, kPlayersFileName);
     std::vector<PlayerRecordEntry> entries;
-    if (FileExists(path)) {
+    if (WorldFileThere(path)) {
         data::JsonValue document;
         std::string readError;
         const bool read = LoadJsonFile(path, document, readError);
@@ -300,9 +301,11 @@ bool StorePlayerRecord(const std::string& worldFolder, std::string_view heroName
         if (players == nullptr) {
             // The other heroes' records cannot be carried over: keep the file aside
             // rather than replace it.
-            problems.push_back(read ? path + ": falta el objeto players" : readError);
-            if (!SetDamagedWorldFileAside(path, problems)) {
-                error = problems.back();
+            std::string line = read ? path + ": falta el objeto players" : readError;
+            const bool moved = SetDamagedWorldFileAside(path, line);
+            problems.push_back(line);
+            if (!moved) {
+                error = line;
                 return false;
             }
         } else {

@@ -51,6 +51,21 @@ struct ReadColumn {
     EditList edits;
 };
 
+
+constexpr char kRegionFilePattern[] = "r.*.bin";
+
+// The region files of a folder, with any folder that took a region file's name: that is
+// a damaged file too, and would stop every save that writes its region.
+std::vector<std::string> RegionEntries(const std::string& folder)
+{
+    std::vector<std::string> entries = ListFiles(folder, kRegionFilePattern);
+    for (const std::string& path : ListFolders(folder))
+        if (MatchesWildcard(PathLastComponent(path), kRegionFilePattern))
+            entries.push_back(path);
+    SortByUtf16CodeUnits(entries);
+    return entries;
+}
+
 }  // namespace
 
 std::uint64_t RegionFingerprint(std::span<const std::uint8_t> bytes)
@@ -204,7 +219,7 @@ void LoadRegions(const std::string& worldFolder, EditLists& lists, std::vector<s
                  RegionSaveState& state)
 {
     const std::string folder = JoinPath(worldFolder, kRegionsFolder);
-    for (const std::string& path : ListFiles(folder, "r.*.bin")) {
+    for (const std::string& path : RegionEntries(folder)) {
         std::int32_t x = 0;
         std::int32_t z = 0;
         if (!ParseRegionFileName(path, x, z))

@@ -401,7 +401,8 @@ std::uint8_t ParseSettings(std::string_view text, Settings& settings, std::vecto
 std::uint8_t ReadSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems)
 {
     settings.CopyOptions(Settings());
-    if (!FileExists(path)) {
+    // A folder in the file's place cannot be read: it is an unusable file, not a missing one.
+    if (!FileExists(path) && !FolderExists(path)) {
         return kSettingsNoFile;
     }
     std::string text;
@@ -503,7 +504,7 @@ bool SaveSettings(Settings& settings, std::string& error)
     }
     if (settings.damaged) {
         // The unusable file stays as it was: it is moved aside, never written over.
-        const bool present = FileExists(settings.path);
+        const bool present = FileExists(settings.path) || FolderExists(settings.path);
         if (present && platform::RenameNoReplace(settings.path, DamagedFileName(settings.path)) != 0) {
             error = "no se pudo apartar el settings.json dañado; no se escribe encima";
             return false;

@@ -15,14 +15,16 @@ bool CreateWorldFolder(const std::string& worldFolder, std::string& error)
     return false;
 }
 
-bool SetDamagedWorldFileAside(const std::string& path, std::vector<std::string>& problems)
+bool WorldFileThere(const std::string& path) { return FileExists(path) || FolderExists(path); }
+
+bool SetDamagedWorldFileAside(const std::string& path, std::string& line)
 {
     const std::string moved = SetAsideDamagedFile(path);
     if (moved.empty()) {
-        problems.push_back(path + ": archivo dañado; no se pudo apartar y no se escribirá encima");
+        line += "; no se pudo apartar y no se escribirá encima";
         return false;
     }
-    problems.push_back(path + ": archivo dañado; apartado como " + moved);
+    line += "; apartado como " + moved;
     return true;
 }
 
@@ -36,7 +38,7 @@ bool ParseWorldFileText(const std::string& text, const std::string& source, data
 }
 
 bool ReadWorldFileOrSetAside(const std::string& path, std::uint64_t capBytes, data::JsonValue& document,
-                             std::vector<std::string>& problems, std::string& error)
+                             std::string& error)
 {
     std::string text;
     if (!ReadTextFile(path, text, capBytes)) {
@@ -44,7 +46,7 @@ bool ReadWorldFileOrSetAside(const std::string& path, std::uint64_t capBytes, da
     } else if (ParseWorldFileText(text, path, document, error)) {
         return true;
     }
-    SetDamagedWorldFileAside(path, problems);
+    SetDamagedWorldFileAside(path, error);
     return false;
 }
 

@@ -28,10 +28,14 @@ std::string WorldFilePath(const std::string& worldFolder, std::string_view name)
 // Creates the world folder and its parents; false with "no se pudo crear " + folder.
 bool CreateWorldFolder(const std::string& worldFolder, std::string& error);
 
-// Moves a file that could not be loaded to its ".damaged-" name and adds one line
-// naming where it went. True when the file's own name is free for a save afterwards;
-// false (the file stays, and a line says it is not written over) when the move failed.
-bool SetDamagedWorldFileAside(const std::string& path, std::vector<std::string>& problems);
+// True when something is at the path: a file, or a folder where a file should be.
+bool WorldFileThere(const std::string& path);
+
+// Moves a file that could not be loaded, or a folder in its place, to its ".damaged-"
+// name and adds where it went to `line`, the file's one problem line: "; apartado como "
+// and the new path, or "; no se pudo apartar y no se escribirá encima". True when the
+// file's own name is free for a save afterwards.
+bool SetDamagedWorldFileAside(const std::string& path, std::string& line);
 
 // Parses a side file's text into an object; false with `source`, ": " and the reader's
 // message (or "se esperaba un objeto") in `error`.
@@ -39,9 +43,9 @@ bool ParseWorldFileText(const std::string& text, const std::string& source, data
                         std::string& error);
 
 // Reads and parses a side file under `capBytes`; false with "<path>: no se pudo leer" or
-// the parse error, and then the file is set aside as damaged (a line in `problems`).
+// the parse error in `error`, and then the file is set aside as damaged (said in `error`).
 bool ReadWorldFileOrSetAside(const std::string& path, std::uint64_t capBytes, data::JsonValue& document,
-                             std::vector<std::string>& problems, std::string& error);
+                             std::string& error);
 
 // `x`, `y` and `z` of an object as whole numbers in the saved block ranges; false
 // (outputs untouched) when one is missing, not whole or out of range.

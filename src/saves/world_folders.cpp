@@ -113,7 +113,9 @@ WorldLock::~WorldLock()
     Release();
 }
 
-WorldLock::WorldLock(WorldLock&& other) noexcept : descriptor_(other.descriptor_), path_(std::move(other.path_))
+WorldLock::WorldLock(WorldLock&& other) noexcept
+    : descriptor_(other.descriptor_), path_(std::move(other.path_)), heldElsewhere_(other.heldElsewhere_),
+      openError_(other.openError_)
 {
     other.descriptor_ = -1;
 }
@@ -124,6 +126,8 @@ WorldLock& WorldLock::operator=(WorldLock&& other) noexcept
         Release();
         descriptor_ = other.descriptor_;
         path_ = std::move(other.path_);
+        heldElsewhere_ = other.heldElsewhere_;
+        openError_ = other.openError_;
         other.descriptor_ = -1;
     }
     return *this;
@@ -139,8 +143,33 @@ void WorldLock::Release()
     descriptor_ = -1;
 }
 
+WorldLock WorldLock::Refused(bool heldElsewhere, int openError)
+{
+    WorldLock refused;
+    refused.heldElsewhere_ = heldElsewhere;
+    refused.openError_ = heldElsewhere ? 0 : openError;
+    return refused;
+}
+
 WorldLock OpenWorldLock(const std::string& lockPath)
 {
-    const int descriptor = platform::OpenExclusiveLockFile(lockPath);
-    return descriptor >= 0 ? WorldLock(descriptor, lockPath) : WorldLock();
+    int error = 0;
+    const int descriptor = platform::OpenExclusiveLockFile(lockPath, error);
+    if (descriptor >= 0)
+        return WorldLock(descriptor, lockPath);
+    return WorldLock::Refused(platform::IsLockHeldError(error), error);
+}
+
+bool FolderHoldsSavedFiles(const std::string& folder)
+{
+    constexpr std::string_view kTemporarySuffix = ".tmp";
+    for (const std::string& path : ListFiles(folder, "*")) {
+        const std::string_view name = PathLastComponent(path);
+        if (name != kSessionLockName && !name.ends_with(kTemporarySuffix))
+            return true;
+    }
+    for (const std::string& child : ListFolders(folder))
+        if (FolderHoldsSavedFiles(child))
+            return true;
+    return false;
 }

@@ -40,16 +40,31 @@ public:
     WorldLock& operator=(const WorldLock&) = delete;
 
     bool Held() const { return descriptor_ >= 0; }
+    // Not held because another process holds it, rather than because the file could not
+    // be made (a read-only or missing folder).
+    bool HeldElsewhere() const { return !Held() && heldElsewhere_; }
+    // The system's error number when the lock file could not be made; 0 otherwise.
+    int OpenError() const { return openError_; }
+
+    static WorldLock Refused(bool heldElsewhere, int openError);
 
 private:
     void Release();
 
     int descriptor_ = -1;
     std::string path_;
+    bool heldElsewhere_ = false;
+    int openError_ = 0;
 };
 
 inline constexpr char kSessionLockName[] = "sesion.lock";
 
-// Takes the lock file at `lockPath` (the world folder + "/sesion.lock"); a
-// lock that is not held means another process has the world open.
+// True when the folder, or one below it, holds a file a save wrote: anything but the lock
+// file and half-written ".tmp" files. Such a folder without a readable world.json is a
+// damaged world, not a place for a new one.
+bool FolderHoldsSavedFiles(const std::string& folder);
+
+// Takes the lock file at `lockPath` (the world folder + "/sesion.lock"); a lock
+// that is not held means another process has the world open, or that the file could
+// not be made there.
 WorldLock OpenWorldLock(const std::string& lockPath);

@@ -303,7 +303,8 @@ void WriteDungeonRooms(data::JsonTextWriter& writer, std::string_view name, cons
 int LoadWorldJson(const std::string& worldFolder, WorldInfo& info, std::string& error)
 {
     const std::string path = JoinPath(worldFolder, kWorldJsonName);
-    if (!FileExists(path))
+    // A folder in its place is a damaged world.json, not a missing one.
+    if (!FileExists(path) && !FolderExists(path))
         return 0;
     data::JsonValue root;
     if (!LoadJsonFile(path, root, error))

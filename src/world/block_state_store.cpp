@@ -81,7 +81,7 @@ bool SetDamagedStateFilesAside(const std::string& basePath, const char* reason)
 {
     const std::string journalPath = JournalPathOf(basePath);
     if (FileExists(journalPath)) SetDamagedFileAside(journalPath, "su archivo base está dañado");
-    return !FileExists(basePath) || SetDamagedFileAside(basePath, reason);
+    return (!FileExists(basePath) && !FolderExists(basePath)) || SetDamagedFileAside(basePath, reason);
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ void World::MarkSecondHalf(std::int32_t x, std::int32_t y, std::int32_t z)
 
 void World::LoadBlockStates(const std::string& basePath)
 {
-    // A new world has no base file; that is not damage.
-    if (!FileExists(basePath)) return;
+    // A new world has no base file; that is not damage. A folder in its place is.
+    if (!FileExists(basePath) && !FolderExists(basePath)) return;
 
     std::vector<std::uint8_t> bytes;
     const bool readOk = ReadBinaryFile(basePath, bytes, kStateReadCapBytes);

@@ -7,7 +7,6 @@
 
 #include "core/file_read.h"
 #include "core/file_write.h"
-#include "core/log.h"
 
 namespace {
 
@@ -73,17 +72,18 @@ std::string Rejection(const std::vector<std::uint8_t>& bytes, const StateFileKin
     return {};
 }
 
-// A rejected file would be replaced by the next save; it is kept under a new name instead.
-void SetRejectedFileAside(const std::string& path, const std::string& reason)
+// A rejected file would be replaced by the next save; it is kept under a new name
+// instead, and the message says where.
+void SetRejectedFileAside(const std::string& path, std::string& message)
 {
     const std::string moved = MoveDamagedFileAside(path);
-    if (moved.empty()) LogPrintf("%s: archivo rechazado (%s); no se pudo apartar", path.c_str(), reason.c_str());
-    else LogPrintf("%s: archivo rechazado (%s); apartado como %s", path.c_str(), reason.c_str(), moved.c_str());
+    message += moved.empty() ? "; no se pudo apartar" : "; apartado como " + moved;
 }
 
 bool LoadLevels(CellLevelMap& levels, const StateFileKind& kind, const std::string& path, std::string& message)
 {
-    if (!FileExists(path)) return true;
+    // A folder in the file's place is as unreadable as a damaged file.
+    if (!FileExists(path) && !FolderExists(path)) return true;
     std::vector<std::uint8_t> bytes;
     if (!ReadBinaryFile(path, bytes, kStateReadCapBytes)) message = std::string(kind.fileName) + ": no se pudo leer";
     else message = Rejection(bytes, kind);

@@ -16,9 +16,10 @@
 inline constexpr std::int32_t kLowestBlockY = kMinBlockY;
 inline constexpr std::int32_t kHighestBlockY = 319;
 
+// Any 32-bit height, one read from a file too: the difference is taken in 64 bits.
 constexpr bool IsCellHeightInRange(std::int32_t y)
 {
-    return static_cast<std::uint32_t>(y - kLowestBlockY) < 768u;
+    return static_cast<std::int64_t>(y) >= kLowestBlockY && static_cast<std::int64_t>(y) <= kHighestBlockY;
 }
 
 // A packed block position: bits 0..9 y + 448, bits 10..30 z, bits 31..51 x (both

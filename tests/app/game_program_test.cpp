@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -95,6 +97,15 @@ std::vector<std::pair<std::string, std::string>> FolderBytes(const fs::path& fol
     return files;
 }
 
+// The world "Prueba" as a first run of the server leaves it in `root`.
+fs::path SavedServerWorld(const fs::path& root)
+{
+    EXPECT_TRUE(testing_support::WriteBytes(root / "servidor.json", kServerConfig));
+    WriteServerOrders(root, "stop\n");
+    EXPECT_EQ(RunServer(root).exitCode, 0);
+    return root / "saves" / "Prueba";
+}
+
 TEST(GameProgram, TheServerCreatesItsWorldObeysSaveAndStopAndLeavesNoLock)
 {
     TempFolder root;
@@ -142,10 +153,7 @@ TEST(GameProgram, TheServerConsoleTalksInTheChatAndRunsCommands)
 TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
 {
     TempFolder root;
-    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
-    WriteServerOrders(root.Path(), "stop\n");
-    ASSERT_EQ(RunServer(root.Path()).exitCode, 0);
-    const fs::path world = root.Path() / "saves" / "Prueba";
+    const fs::path world = SavedServerWorld(root.Path());
     const auto before = FolderBytes(world);
 
     // The first server holds the world (its orders wait), the second finds it locked.
@@ -164,7 +172,8 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     const auto locked = FolderBytes(world);
     WriteServerOrders(secondRoot.Path(), "save\nstop\n");
     const ProgramRun second = RunServer(secondRoot.Path(), {"--lang", "es"});
-    EXPECT_EQ(second.exitCode, 0) << second.standardError;
+    // It kept nothing of the world, and a script is told so.
+    EXPECT_EQ(second.exitCode, 1) << second.standardError;
     EXPECT_FALSE(second.sanitizerReport) << second.standardError;
     EXPECT_TRUE(HasLinesInOrder(LogLines(secondRoot.Path()),
                                 {"Mundo: ya está abierto en otra ventana del juego o en el servidor; desde aquí no se "
@@ -178,6 +187,73 @@ TEST(GameProgram, ASecondServerOnAnOpenWorldGetsNoLockAndWritesNothing)
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.standardError;
     EXPECT_FALSE(fs::exists(world / "sesion.lock"));
     EXPECT_EQ(FolderBytes(world).size(), before.size());
+}
+
+// A world the server saved, with something on the ground, damaged in one of the ways that
+// leave the server nothing it may write: each server plays it unsaved, says why in one
+// line, answers `save` with the failure, writes nothing and ends with 1.
+TEST(GameProgram, AServerOnADamagedWorldWritesNothingAndEndsWithOne)
+{
+    TempFolder saved;
+    const fs::path savedWorld = SavedServerWorld(saved.Path());
+    ASSERT_TRUE(testing_support::WriteBytes(
+        savedWorld / "drops.json",
+        "{\n  \"formatVersion\": 1,\n  \"drops\": [\n    { \"position\": [5000.5, 70, 5000.5], \"item\": "
+        "\"copper_sword\", \"count\": 1, \"seconds\": 3000 }\n  ]\n}\n"));
+
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& world)> damage;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"world.json missing", [](const fs::path& world) { fs::remove(world / "world.json"); },
+         "world.json: no está, pero la carpeta tiene archivos de un mundo guardado. No se guardará encima"},
+        {"world.json damaged",
+         [](const fs::path& world) { testing_support::WriteBytes(world / "world.json", "{ \"seed\": "); },
+         "world.json:1:11: fin de archivo inesperado. No se guardará encima"},
+        {"a folder in world.json's place",
+         [](const fs::path& world) {
+             fs::remove(world / "world.json");
+             testing_support::WriteBytes(world / "world.json" / "dentro.txt", "algo");
+         },
+         "world.json: no se pudo leer. No se guardará encima"},
+        {"no lock file can be made",
+         [](const fs::path& world) { testing_support::WriteBytes(world / "sesion.lock" / "dentro.txt", "algo"); },
+         "sesion.lock (error 21); esta sesión no se guarda"},
+    };
+    std::vector<std::unique_ptr<TempFolder>> roots;
+    std::vector<std::unique_ptr<testing_support::RunningProgram>> servers;
+    std::vector<std::vector<std::pair<std::string, std::string>>> befores;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        roots.push_back(std::make_unique<TempFolder>());
+        const fs::path root = roots.back()->Path();
+        fs::copy(saved.Path() / "saves", root / "saves", fs::copy_options::recursive);
+        cases[i].damage(root / "saves" / "Prueba");
+        const std::string config = "{\"world\": \"Prueba\", \"port\": " + std::to_string(27040 + i) + "}";
+        ASSERT_TRUE(testing_support::WriteBytes(root / "servidor.json", config));
+        WriteServerOrders(root, "save\nstop\n");
+        befores.push_back(FolderBytes(root / "saves" / "Prueba"));
+        servers.push_back(std::make_unique<testing_support::RunningProgram>(
+            testing_support::GameProgramPath(), std::vector<std::string>{"--server", "--save-dir", root.string(),
+                                                                          "--lang", "es"}));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const fs::path root = roots[i]->Path();
+        const ProgramRun run = servers[i]->Wait();
+        ASSERT_TRUE(run.exited) << run.standardError;
+        EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+        EXPECT_EQ(run.exitCode, 1);
+        const std::vector<std::string> lines = LogLines(root);
+        EXPECT_TRUE(HasLinesInOrder(lines, {cases[i].line, "Guardar: orden save del servidor",
+                                            "No se pudo guardar: esta sesión no guarda el mundo (",
+                                            "Servidor: el guardado final falló (No se pudo guardar: "}))
+            << JoinedLines(lines);
+        EXPECT_TRUE(Contains(run.standardOutput, "\nNo se pudo guardar: esta sesión no guarda el mundo ("));
+        EXPECT_FALSE(Contains(run.standardOutput, "Guardado.\n"));
+        EXPECT_EQ(FolderBytes(root / "saves" / "Prueba"), befores[i]) << "nothing of the world was written";
+    }
 }
 
 TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
@@ -229,6 +305,28 @@ TEST(GameProgram, ADamagedSettingsFileIsMovedAsideNotOverwritten)
     EXPECT_TRUE(data::ParseJson(testing_support::ReadBytes(root.Path() / "settings.json"), written, error))
         << error.message;
     EXPECT_TRUE(HasLinesInOrder(LogLines(root.Path()), {"Mods: ", "  mods: settings.json"}));
+}
+
+// The log is the only place a dedicated server shows its load problems: all of them.
+TEST(GameProgram, EveryLoadProblemReachesTheServersLog)
+{
+    constexpr int kProblems = 45;
+    TempFolder root;
+    std::string keys;
+    for (int i = 0; i < kProblems; ++i)
+        keys += (i == 0 ? "" : ", ") + std::string("\"accion") + std::to_string(i) + "\": \"F1\"";
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", kServerConfig));
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "settings.json",
+                                            "{\"formatVersion\": 1, \"keys\": {" + keys + "}}"));
+    WriteServerOrders(root.Path(), "stop\n");
+    const ProgramRun run = RunServer(root.Path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_FALSE(run.sanitizerReport) << run.standardError;
+    const std::vector<std::string> lines = LogLines(root.Path());
+    std::size_t unknownActions = 0;
+    for (const std::string& line : lines)
+        unknownActions += line.starts_with("  mods: settings.json: la acción «accion") ? 1 : 0;
+    EXPECT_EQ(unknownActions, static_cast<std::size_t>(kProblems)) << JoinedLines(lines);
 }
 
 TEST(GameProgram, UnknownAndRepeatedOptionsAreReportedAndTheLastValueWins)

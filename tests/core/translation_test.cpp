@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_read.h"
 #include "support/temp_folder.h"
 #include "support/environment_value.h"
 
@@ -315,6 +316,19 @@ TEST_F(TranslationTest, KnownOutputs)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsKnownOutput(c.text), c.known) << c.text;
+}
+
+TEST_F(TranslationTest, ALanguageFileOverItsCapIsReportedNotDroppedInSilence)
+{
+    // Spaces up to one byte past the cap: the file would parse, but it is not read.
+    std::string big = "{\"strings\": {\"Salir\": \"Quit\"}}";
+    big.resize(kLanguageFileCapBytes + 1, ' ');
+    WriteLanguageFile("grande.json", big);
+    const std::vector<std::string> problems = LoadEnglish();
+    const std::string path = folder_.File("mods") + "/lang/en/grande.json";
+    EXPECT_EQ(problems, std::vector<std::string>{"lang/en: " + path + ": no se pudo leer (¿más de 8 MB?)"});
+    EXPECT_STREQ(TranslateText("Jugar"), "Play") << "the other files still load";
+    EXPECT_STREQ(TranslateText("Salir"), "Salir");
 }
 
 }  // namespace

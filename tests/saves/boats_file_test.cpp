@@ -139,14 +139,18 @@ TEST_F(BoatsFile, DamagedFileIsSetAsideWithItsLines)
         EXPECT_EQ(Load(), kSideFileFailed) << damaged;
         const std::vector<std::string> copies = DamagedCopiesOf(root.Path() / "mundo", "boats.json");
         ASSERT_EQ(copies.size(), 1u) << damaged;
+        ASSERT_EQ(problems.size(), 1u) << "one line says what is wrong and where the file went";
         EXPECT_TRUE(testing_support::SomeLineNames(problems, copies[0]));
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+    std::filesystem::remove_all(root.Path() / "mundo");
     Write("[1]");
     problems.clear();
     EXPECT_EQ(Load(), kSideFileFailed);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems[0], "boats.json: " + path + ": se esperaba un objeto {...}; las barcas no se cargan");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("boats.json: " + path + ": se esperaba un objeto {...}; apartado como " + path, 0), 0u)
+        << problems[0];
+    EXPECT_TRUE(problems[0].ends_with("; las barcas no se cargan")) << problems[0];
 }
 
 }  // namespace

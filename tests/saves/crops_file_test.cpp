@@ -144,10 +144,12 @@ TEST_F(CropsFile, DamagedFileIsSetAsideWithALine)
         EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
         const std::vector<std::string> copies = DamagedCopiesOf(root.Path() / "mundo", "crops.json");
         ASSERT_EQ(copies.size(), 1u) << damaged;
-        EXPECT_TRUE(testing_support::SomeLineNames(problems, copies[0]));
+        // The caller's one line about the file says where it went.
+        EXPECT_TRUE(problems.empty());
+        EXPECT_TRUE(testing_support::SomeLineNames({error}, copies[0])) << error;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
-    EXPECT_EQ(error, path + ": se esperaba un objeto");
+    EXPECT_EQ(error.rfind(path + ": se esperaba un objeto; apartado como " + path + ".damaged-", 0), 0u) << error;
 }
 
 TEST_F(CropsFile, SnapshotTextNamesTheHost)

@@ -143,7 +143,9 @@ TEST_F(DropsFile, SaveNeverWritesOverADamagedFileThatCannotMove)
         path, [&] { Write("{\"drops\": "); },
         [&] { saved = SaveDropsJson(world, {}, registry, problems, error); }));
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, path + ": archivo dañado; no se pudo apartar y no se escribirá encima");
+    // One line says what is wrong and that the file stays.
+    EXPECT_EQ(error.rfind(path + ":1:", 0), 0u) << error;
+    EXPECT_TRUE(error.ends_with("; no se pudo apartar y no se escribirá encima")) << error;
     EXPECT_EQ(ReadBytes(path), "{\"drops\": ");
 }
 

@@ -259,7 +259,9 @@ TEST_F(FurnitureFile, DamagedFileIsSetAsideAndTheStoreKept)
     EXPECT_EQ(store.looted.size(), 1u);
     const std::vector<std::string> copies = DamagedCopiesOf(root.Path() / "mundo", "furniture.json");
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_TRUE(testing_support::SomeLineNames(problems, copies[0]));
+    // The caller's one line about the file says where it went.
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(testing_support::SomeLineNames({error}, copies[0])) << error;
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -347,7 +347,9 @@ TEST(MapFileDisk, DamagedBaseFileIsSetAsideWithItsJournal)
         WorldMap map;
         std::string error;
         EXPECT_FALSE(LoadWorldMap(map, path, error));
-        EXPECT_EQ(error, "el mapa está dañado (la suma no cuadra)");
+        // One line: what is wrong and where the file went.
+        EXPECT_EQ(error.rfind("el mapa está dañado (la suma no cuadra); apartado como " + path + ".damaged-", 0), 0u)
+            << error;
         EXPECT_TRUE(map.columns.empty());
         EXPECT_TRUE(map.dirty);
         EXPECT_TRUE(map.needsFullWrite);
@@ -387,7 +389,7 @@ TEST(MapFileDisk, UnreadableBaseFileIsSetAsideAndNotOverwritten)
         WorldMap map;
         std::string error;
         EXPECT_FALSE(LoadWorldMap(map, path, error)) << c.what;
-        EXPECT_EQ(error, "no se pudo leer el mapa");
+        EXPECT_EQ(error.rfind("no se pudo leer el mapa; apartado como " + path + ".damaged-", 0), 0u) << error;
         EXPECT_TRUE(map.needsFullWrite);
         EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
         EXPECT_TRUE(HasDamagedCopy(temp, "map.bin")) << c.what;

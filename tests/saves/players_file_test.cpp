@@ -290,7 +290,9 @@ TEST_F(PlayersFile, NothingIsWrittenWhileTheDamagedFileCannotMove)
     ASSERT_TRUE(testing_support::WithSetAsideBlocked(
         path, [&] { Write("{\"players\": "); }, [&] { stored = StorePlayerRecord(world, "Ana", {}, problems, error); }));
     EXPECT_FALSE(stored);
-    EXPECT_EQ(error, path + ": archivo dañado; no se pudo apartar y no se escribirá encima");
+    // One line says what is wrong and that the file stays.
+    EXPECT_EQ(error.rfind(path + ":1:", 0), 0u) << error;
+    EXPECT_TRUE(error.ends_with("; no se pudo apartar y no se escribirá encima")) << error;
     EXPECT_EQ(ReadBytes(path), "{\"players\": ");
 }
 

@@ -383,6 +383,25 @@ TEST(SettingsFile, DamagedFileIsMovedAsideBeforeTheDefaultsAreWritten)
     EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
 }
 
+TEST(SettingsFile, AFolderInTheFilesPlaceIsAnUnusableFileMovedAsideAtTheSave)
+{
+    TempFolder folder;
+    const std::string path = folder.File("settings.json");
+    ASSERT_TRUE(WriteBytes(std::filesystem::path(path) / "dentro.txt", "del jugador"));
+    Settings settings;
+    std::vector<std::string> problems;
+    EXPECT_EQ(LoadSettings(settings, path, problems), kSettingsUnusable);
+    EXPECT_EQ(problems, std::vector<std::string>{"settings.json: no se pudo leer. Se usan las opciones por defecto"});
+
+    std::string error;
+    ASSERT_TRUE(SaveSettings(settings, error)) << error;
+    const std::vector<std::string> names = FileNames(folder.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(IsDamagedName(names[0])) << names[0];
+    EXPECT_EQ(ReadBytes(folder.Path() / names[0] / "dentro.txt"), "del jugador");
+    EXPECT_EQ(ReadBytes(path), WriteSettingsJson(Settings()));
+}
+
 TEST(SettingsFile, DamagedFileThatCannotBeMovedIsNotWrittenOver)
 {
     TempFolder folder;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/hash.h"
 #include "saves/world_list.h"
@@ -166,9 +168,12 @@ TEST_F(SavesFolder, ASecondProcessCannotTakeTheSessionLock)
     {
         WorldLock lock = OpenWorldLock(lockPath);
         ASSERT_TRUE(lock.Held());
-        const auto outcome = testing_support::RunInChild([&] { return OpenWorldLock(lockPath).Held() ? 1 : 0; });
+        const auto outcome = testing_support::RunInChild([&] {
+            const WorldLock second = OpenWorldLock(lockPath);
+            return second.Held() || !second.HeldElsewhere() || second.OpenError() != 0 ? 1 : 0;
+        });
         EXPECT_TRUE(outcome.exited);
-        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.exitCode, 0) << "the second process is told the world is held elsewhere";
         WorldLock moved = std::move(lock);
         EXPECT_TRUE(moved.Held());
         EXPECT_FALSE(lock.Held());
@@ -179,6 +184,40 @@ TEST_F(SavesFolder, ASecondProcessCannotTakeTheSessionLock)
     ASSERT_TRUE(std::filesystem::exists(lockPath));
     const auto outcome = testing_support::RunInChild([&] { return OpenWorldLock(lockPath).Held() ? 1 : 0; });
     EXPECT_EQ(outcome.exitCode, 1);
+}
+
+TEST_F(SavesFolder, ALockThatCannotBeMadeIsNotTakenForAWorldOpenElsewhere)
+{
+    const WorldLock lock = OpenWorldLock(root.File("no_such_world") + "/" + kSessionLockName);
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldElsewhere());
+    EXPECT_EQ(lock.OpenError(), ENOENT);
+}
+
+TEST_F(SavesFolder, AFolderHoldsSavedFilesWhenASaveWroteAnythingThere)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<std::string> folders;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}, false},
+        {"the lock and a half-written record", {"sesion.lock", "world.json.tmp"}, {}, false},
+        {"an empty regions folder", {}, {"regions"}, false},
+        {"a region file", {"regions/r.0.0.bin"}, {}, true},
+        {"a side file", {"drops.json"}, {}, true},
+        {"a folder where world.json goes", {"world.json/dentro.txt"}, {}, true},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        for (const std::string& file : c.files)
+            ASSERT_TRUE(WriteBytes(folder.Path() / file, "x"));
+        for (const std::string& child : c.folders)
+            std::filesystem::create_directories(folder.Path() / child);
+        EXPECT_EQ(FolderHoldsSavedFiles(folder.Path().string()), c.holds) << c.what;
+    }
 }
 
 }  // namespace

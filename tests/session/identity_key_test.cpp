@@ -61,6 +61,21 @@ TEST(IdentityKey, MissingKeyIsMadeAndWrittenInANewFolder)
     EXPECT_EQ(KeyText(LoadOrMakeIdentityKey(folder, false)), KeyText(first)) << "the next start reads it back";
 }
 
+TEST(IdentityKey, TheKeyFileIsTheOwnersAloneEvenOverALeftoverTemporaryFile)
+{
+    namespace fs = std::filesystem;
+    TempFolder temp;
+    // A write that stopped before its move left a temporary file readable by everyone.
+    const fs::path leftover = temp.Path() / (std::string(kIdentityKeyFileName) + ".tmp");
+    ASSERT_TRUE(WriteBytes(leftover, "old"));
+    fs::permissions(leftover, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+    LoadOrMakeIdentityKey(temp.Path().string(), false);
+    EXPECT_EQ(fs::status(temp.Path() / kIdentityKeyFileName).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
 TEST(IdentityKey, NoSaveWritesNothingAndMovesNothing)
 {
     TempFolder temp;

@@ -147,8 +147,12 @@ TEST(MenhirsFile, TheSessionMovesADamagedFileAsideSoTheNextSaveKeepsIt)
     for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
         aside += entry.path().filename().string().rfind("menhirs.bin.damaged-", 0) == 0 ? 1 : 0;
     EXPECT_EQ(aside, 1u);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0], "menhirs.bin: cortado (se cargan los que se leyeron)");
+    ASSERT_EQ(problems.size(), 1u) << "one line says what is wrong and where the file went";
+    EXPECT_EQ(problems[0].rfind("menhirs.bin: cortado (se cargan los que se leyeron); apartado como " +
+                                    temp.File("menhirs.bin.damaged-"),
+                                0),
+              0u)
+        << problems[0];
 
     std::string error;
     ASSERT_TRUE(SaveMenhirs(list, temp.File("menhirs.bin"), error));

@@ -46,7 +46,17 @@ TEST_F(OpeningTextsInEnglish, WorldOpeningLinesAndNotice)
     request.worldFolder = temp.File("roto");
     SessionWorld damaged;
     OpenWorldRecord(request, damaged, texts, notice);
-    ASSERT_EQ(texts.size(), 3u);
+    // Saved files without their record, and a lock file that cannot be made.
+    ASSERT_TRUE(WriteBytes(temp.Path() / "w1" / "drops.json", "{}"));
+    request.worldFolder = temp.File("w1");
+    SessionWorld withoutRecord;
+    OpenWorldRecord(request, withoutRecord, texts, notice);
+    ASSERT_TRUE(WriteBytes(temp.Path() / "w2" / "world.json", "{\"seed\": 5, \"generatorVersion\": 125}"));
+    ASSERT_TRUE(WriteBytes(temp.Path() / "w2" / "sesion.lock" / "x.txt", "x"));
+    request.worldFolder = temp.File("w2");
+    SessionWorld withoutLock;
+    OpenWorldRecord(request, withoutLock, texts, notice);
+    ASSERT_EQ(texts.size(), 5u);
     for (const std::string& text : texts)
         ExpectEnglish(text);
 }

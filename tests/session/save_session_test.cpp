@@ -8,6 +8,7 @@
 #include "session/frame/set_up.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
+#include "session/opening/world_opening.h"
 #include "session/saving/save_context.h"
 #include "session/session_panels.h"
 #include "session/upkeep/world_step.h"
@@ -62,6 +63,23 @@ TEST(SaveSession, AWorldThatMayNotBeSavedIsLeftAlone)
     EXPECT_TRUE(SaveWorldNow(world, panels, "Partida guardada"));
     EXPECT_TRUE(fs::is_empty(world.folder));
     EXPECT_FALSE(IsSaveFailureText(panels.statusText));
+}
+
+// A world the opening stopped from being written (damaged, open elsewhere, read-only):
+// no save of it is reported as done, and nothing is written.
+TEST(SaveSession, AWorldTheOpeningStoppedFailsEverySaveWithItsReason)
+{
+    TempFolder root;
+    SessionWorld world;
+    world.folder = root.File("Mundo");
+    fs::create_directories(world.folder);
+    StopWorldSaves(world, "el mundo está abierto en otra ventana del juego o en el servidor");
+    SessionPanels panels;
+    EXPECT_FALSE(SaveWorldNow(world, panels, "Partida guardada"));
+    EXPECT_EQ(panels.statusText, "No se pudo guardar: esta sesión no guarda el mundo (el mundo está abierto en otra "
+                                 "ventana del juego o en el servidor)");
+    EXPECT_FLOAT_EQ(panels.statusTimer, 8.0f);
+    EXPECT_TRUE(fs::is_empty(world.folder));
 }
 
 TEST(SaveSession, AFailedWriteShowsWhyForEightSeconds)

@@ -2,9 +2,16 @@
 // own language files.
 #include <gtest/gtest.h>
 
+#include "session/opening/session_character.h"
+#include "session/opening/session_world.h"
+#include "session/opening/world_opening.h"
 #include "session/saving/backup_progress.h"
+#include "session/saving/save_context.h"
+#include "session/saving/save_session.h"
 #include "session/saving/save_timers.h"
+#include "session/session_panels.h"
 #include "support/english_expectation.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,6 +23,19 @@ TEST_F(SavingTextsInEnglish, TheReasonsNoticesAndBackupLines)
                              kShutdownSaveReason, kBackupProgressTitle, "orden save del servidor"})
         ExpectEnglish(text);
     ExpectEnglish(BackupProgressDetail(3, 12));
+}
+
+TEST_F(SavingTextsInEnglish, TheFailureOfASaveOfAWorldThatIsNotWritten)
+{
+    testing_support::TempFolder root;
+    SessionWorld world;
+    world.folder = root.File("Mundo");
+    StopWorldSaves(world, "el mundo está abierto en otra ventana del juego o en el servidor");
+    SessionPanels panels;
+    const SessionPlayer noPlayer;
+    SaveContext context(world, panels, noPlayer);
+    ASSERT_FALSE(SaveSession(context, kSaveKeyReason, false));
+    ExpectEnglish(panels.statusText);
 }
 
 }  // namespace

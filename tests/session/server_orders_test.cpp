@@ -20,6 +20,7 @@ constexpr char kHelpUnknown[] =
     "No conozco «help». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
 
 struct Recorded {
+    std::string saveFailure;  // what the save answers; empty: it was written
     std::vector<std::string> saves;
     std::string replies;
     int stops = 0;
@@ -29,7 +30,10 @@ struct Recorded {
 ServerOrderActions RecordInto(Recorded& recorded)
 {
     return {
-        [&recorded](std::string_view reason) { recorded.saves.emplace_back(reason); },
+        [&recorded](std::string_view reason) {
+            recorded.saves.emplace_back(reason);
+            return recorded.saveFailure;
+        },
         [&recorded](std::string_view text) { recorded.replies += text; },
         [&recorded] { ++recorded.stops; },
         [&recorded](std::string_view text) { recorded.said.emplace_back(text); },
@@ -46,19 +50,23 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
 {
     struct Case {
         const char* line;
+        const char* saveFailure;
         int saves, stops;
         const char* reply;
     };
     const Case cases[] = {
-        {"save", 1, 0, "Guardado.\n"},
-        {"save ya mismo", 1, 0, "Guardado.\n"},  // the argument is ignored
-        {"stop", 0, 1, ""},
-        {"Stop", 0, 0, kStopUnknown},  // words are compared exactly
-        {"volar alto", 0, 0, kVolarUnknown},
-        {"help", 0, 0, kHelpUnknown},  // not built yet: the reply names what there is instead
+        {"save", "", 1, 0, "Guardado.\n"},
+        {"save ya mismo", "", 1, 0, "Guardado.\n"},  // the argument is ignored
+        // A save that did not reach the disk is never answered as done.
+        {"save", "No se pudo guardar: disco lleno", 1, 0, "No se pudo guardar: disco lleno\n"},
+        {"stop", "", 0, 1, ""},
+        {"Stop", "", 0, 0, kStopUnknown},  // words are compared exactly
+        {"volar alto", "", 0, 0, kVolarUnknown},
+        {"help", "", 0, 0, kHelpUnknown},  // not built yet: the reply names what there is instead
     };
     for (const Case& c : cases) {
         Recorded recorded;
+        recorded.saveFailure = c.saveFailure;
         RunServerOrder(c.line, RecordInto(recorded));
         EXPECT_EQ(static_cast<int>(recorded.saves.size()), c.saves) << c.line;
         EXPECT_EQ(recorded.stops, c.stops) << c.line;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "net/server_config.h"
+#include "session/game_session.h"
+#include "set_up_rig.h"
+#include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -57,6 +62,30 @@ TEST(SessionGroundObjects, EachSessionTakesItsOwnEpoch)
     SessionGroundObjects first;
     SessionGroundObjects second;
     EXPECT_NE(first.shared.epoch, second.shared.epoch);
+}
+
+// The dedicated server's own body stands in the world but keeps nothing anywhere: a drop
+// beside it stays on the ground, where a player's body picks it up.
+TEST(SessionGroundObjects, TheServersOwnBodyPicksUpNothing)
+{
+    for (const bool dedicatedServer : {true, false}) {
+        set_up_testing::SetUpRig rig;
+        ServerConfig config;
+        GameSession session(rig.app, rig.start);
+        session.server.config = dedicatedServer ? &config : nullptr;
+        session.world.world = std::make_unique<World>();
+        world_testing::AddColumn(*session.world.world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+            return y <= 60 ? blocks::kStone : blocks::kAir;
+        });
+        const std::uint16_t bread = rig.items.FindByName("bread");
+        DropItemStackWithVelocity(session.world.groundObjects.drops, {8.0f, 61.0f, 8.0f}, {},
+                                  game::ItemStack{bread, 3}, 0.0f);
+        session.player.playerBody.position = {8.2f, 61.0f, 8.0f};
+        for (int step = 0; step < 30; ++step)
+            StepSessionGroundDrops(session, 1.0f / 60.0f);
+        EXPECT_EQ(session.world.groundObjects.drops.drops.size(), dedicatedServer ? 1u : 0u) << dedicatedServer;
+        EXPECT_EQ(session.character.hero.inventory.CountPlain(bread), dedicatedServer ? 0u : 3u) << dedicatedServer;
+    }
 }
 
 }  // namespace

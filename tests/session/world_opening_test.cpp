@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/log.h"
 #include "saves/world_folders.h"
 #include "saves/world_info.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -252,6 +257,81 @@ TEST(WorldOpening, NewWorldKeepsTheMorningClock)
     EXPECT_EQ(world.clock.Day(), 0u);
     EXPECT_FLOAT_EQ(world.clock.SecondsPerDay(), 1200.0f);
     EXPECT_TRUE(problems.empty());
+}
+
+// The folder of a saved world that the game cannot write: the session says that, not that
+// the world is open elsewhere, and plays without saving. Permission bits do not stop root,
+// so the opening runs in a child that gives up root for "nobody" first.
+TEST(WorldOpening, AReadOnlyWorldFolderIsSaidSoAndNotSaved)
+{
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannotTest = 2;
+    TempFolder temp;
+    const std::string folder = MakeWorld(temp, 125);
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(temp.Path(), readOnly | fs::perms::owner_write);
+    fs::permissions(folder, readOnly);
+    const auto outcome = testing_support::RunInChild([&] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return kCannotTest;
+        if (WriteBytes(fs::path(folder) / "probe", "x"))
+            return kCannotTest;
+        SessionWorld world;
+        std::vector<std::string> problems;
+        std::string notice;
+        if (OpenWorldRecord(SoloRequest(folder), world, problems, notice) != WorldOpenResult::Open)
+            return 1;
+        const std::string expected = "Mundo: no se pudo crear " + folder + "/sesion.lock (error 13); esta sesión no se guarda";
+        if (world.mayBeSaved || problems != std::vector<std::string>{expected}) {
+            for (const std::string& line : problems)
+                std::fprintf(stderr, "%s\n", line.c_str());
+            return 1;
+        }
+        return world.opening.unsavedReason.find("sesion.lock (error 13)") != std::string::npos ? 0 : 1;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_TRUE(outcome.exited);
+    if (outcome.exitCode == kCannotTest)
+        GTEST_SKIP() << "no unprivileged user to drop to here";
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+TEST(WorldOpening, AFolderOfSavedFilesWithoutItsRecordIsADamagedWorld)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& world)> damage;
+        const char* lineStart;
+    };
+    const Case cases[] = {
+        {"world.json missing", [](const std::filesystem::path& world) { std::filesystem::remove(world / "world.json"); },
+         "world.json: no está, pero la carpeta tiene archivos de un mundo guardado"},
+        {"a folder in its place",
+         [](const std::filesystem::path& world) {
+             std::filesystem::remove(world / "world.json");
+             std::filesystem::create_directory(world / "world.json");
+         },
+         "world.json: no se pudo leer"},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string folder = MakeWorld(temp, 125);
+        ASSERT_TRUE(WriteBytes(std::filesystem::path(folder) / "drops.json", "lo que había en el suelo"));
+        c.damage(folder);
+        const auto before = FolderContents(folder);
+        SessionWorld world;
+        std::vector<std::string> problems;
+        std::string notice;
+        ASSERT_EQ(OpenWorldRecord(SoloRequest(folder), world, problems, notice), WorldOpenResult::Open) << c.what;
+        EXPECT_EQ(world.opening.worldLoadResult, 2) << c.what;
+        EXPECT_FALSE(world.mayBeSaved) << c.what;
+        EXPECT_FALSE(world.opening.unsavedReason.empty()) << c.what;
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_EQ(problems[0], "Mundo: " + folder + "/" + c.lineStart + ". No se guardará encima; esta sesión no se guarda");
+        EXPECT_EQ(FolderContents(folder), before) << c.what;
+    }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(WorldSideFiles, DamagedFilesStopOnlyTheirOwnSaves)
     const Case cases[] = {
         {"furniture.json", false, true, true, "Muebles: ", ". No se guardarán encima"},
         {"crops.json", true, false, true, "Cultivos: ", ". No se guardarán encima"},
-        {"boats.json", true, true, false, "Barcas: boats.json no se pudo leer. No se guardará encima", ""},
+        {"boats.json", true, true, false, "boats.json: ", "; las barcas no se cargan"},
     };
     for (const Case& c : cases) {
         SideFileRig rig;

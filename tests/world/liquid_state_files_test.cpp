@@ -92,8 +92,11 @@ TEST(LiquidStateFiles, InvalidRecordsAreDroppedAndTheRestLoads)
     const std::string water = StateFile(
         "VOWF", 1, 5,
         Record(1, 65, 1, 0) + Record(2, 65, 2, 9) + Record(3, 320, 3, 2) + Record(4, 65, 4, 2) + Record(4, 65, 4, 5));
+    // Heights at the ends of 32 bits are out of range, not a sum that overflows.
     const std::string lava =
-        StateFile("VOLF", 1, 4, Record(1, 65, 1, 4) + Record(2, 65, 2, 7) + Record(3, 65, 3, 3) + Record(5, -449, 5, 1));
+        StateFile("VOLF", 1, 6,
+                  Record(1, 65, 1, 4) + Record(2, 65, 2, 7) + Record(3, 65, 3, 3) + Record(5, -449, 5, 1) +
+                      Record(6, 0x7FFFFFFF, 6, 1) + Record(7, static_cast<std::int32_t>(0x80000000u), 7, 1));
     ASSERT_TRUE(WriteBytes(folder.File("agua.bin"), water + "trailing bytes are ignored"));
     ASSERT_TRUE(WriteBytes(folder.File("lava.bin"), lava));
     WaterSimulation loadedWater;
@@ -127,12 +130,12 @@ TEST_P(RejectedStateFiles, AreReportedSetAsideAndNotOverwrittenByTheNextSave)
     std::string message;
     const bool loaded = c.lava ? LoadLavaState(lava, path, message) : LoadWaterState(water, path, message);
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(message, c.message);
     EXPECT_TRUE(water.levels.empty() || c.lava);
     EXPECT_TRUE(lava.levels.empty() || !c.lava);
 
     const std::vector<std::filesystem::path> aside = SetAside(path);
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(message, c.message + "; apartado como " + aside[0].string()) << "one line says what and where";
     EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
     EXPECT_FALSE(std::filesystem::exists(path));
     std::string saveMessage;

@@ -61,7 +61,7 @@ IdentityKey LoadOrMakeIdentityKey(const std::string& charactersFolder, bool noSa
     if (!CreateFolders(charactersFolder))
         error = "no se pudo crear " + charactersFolder;
     else
-        written = WriteFileAtomicOrQueue(path, key.data(), key.size(), error);
+        written = WritePrivateFileAtomic(path, key.data(), key.size(), error);
     if (!written)
         LogPrintf("Servidor: no se pudo guardar la clave invisible (%s)", error.c_str());
     return key;

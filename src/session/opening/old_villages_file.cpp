@@ -62,13 +62,16 @@ OldVillagesState LoadOldVillages(const std::string& worldFolder, std::vector<std
                                  std::vector<std::string>& problems)
 {
     const std::string path = WorldFilePath(worldFolder, kOldVillagesFileName);
-    if (!FileExists(path))
+    if (!WorldFileThere(path))
         return OldVillagesState::Missing;
     std::vector<std::uint8_t> bytes;
     if (ReadBinaryFile(path, bytes, kOldVillagesReadCapBytes) && ParseOldVillageKeys(bytes, keys))
         return OldVillagesState::Loaded;
     keys.clear();
-    return SetDamagedWorldFileAside(path, problems) ? OldVillagesState::SetAside : OldVillagesState::Stuck;
+    std::string line = path + ": archivo dañado";
+    const bool moved = SetDamagedWorldFileAside(path, line);
+    problems.push_back(line);
+    return moved ? OldVillagesState::SetAside : OldVillagesState::Stuck;
 }
 
 bool SaveOldVillages(const std::string& worldFolder, std::span<const std::uint64_t> keys, std::string& error)

@@ -10,6 +10,7 @@
 #include "saves/map_file.h"
 #include "session/opening/old_cells_pass.h"
 #include "session/opening/session_world.h"
+#include "session/opening/world_opening.h"
 #include "session/world_objects/menhir_list.h"
 #include "world/liquid_state_files.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kWorldJsonRead = 1;
 constexpr std::uint8_t kIncursionMarkerKind = 1;
+constexpr char kNewerWorldText[] = "el mundo es de una versión más nueva del juego";
 
 SideFileLookups LookupsOf(const SideFileBooks& books)
 {
@@ -74,7 +76,7 @@ void LoadOpenedWorldFiles(const SideFileBooks& books, SessionWorld& world, std::
     const SideFileLookups lookups = LookupsOf(books);
     LoadRegionsAndFurniture(folder, *world.world, lookups, world.sideFiles, world.regions, world.opening, problems);
     if (world.opening.newerWorld)
-        world.mayBeSaved = false;
+        StopWorldSaves(world, kNewerWorldText);
 
     // No World lists its changed cells yet, so an unhandled old world keeps none.
     world.oldCellKeys = RunOldCellPasses(folder, world.mayBeSaved, world.info, world.opening, ChangedCellLists{},

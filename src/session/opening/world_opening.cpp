@@ -6,6 +6,12 @@
 namespace {
 
 constexpr std::uint8_t kModeJoin = 2;
+constexpr int kWorldJsonMissing = 0;
+constexpr int kWorldJsonRead = 1;
+constexpr int kWorldJsonDamaged = 2;
+constexpr char kWorldJsonFileName[] = "world.json";
+constexpr char kMissingRecordText[] = ": no está, pero la carpeta tiene archivos de un mundo guardado";
+constexpr char kOpenElsewhereText[] = "el mundo está abierto en otra ventana del juego o en el servidor";
 
 constexpr char kLockRefusedLine[] =
     "Mundo: ya está abierto en otra ventana del juego o en el servidor; desde aquí no se guarda";
@@ -47,11 +53,18 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
     world.mayBeSaved = !world.folder.empty();
 
     std::string loadError;
-    if (!request.noSave && !joined && !request.worldFolder.empty())
+    if (!world.folder.empty()) {
         opening.worldLoadResult = LoadWorldJson(request.worldFolder, world.info, loadError);
+        // What a save wrote is there but its record is not: a new world would write
+        // empty side files over the old ones.
+        if (opening.worldLoadResult == kWorldJsonMissing && FolderHoldsSavedFiles(request.worldFolder)) {
+            opening.worldLoadResult = kWorldJsonDamaged;
+            loadError = WorldFilePath(request.worldFolder, kWorldJsonFileName) + kMissingRecordText;
+        }
+    }
 
     const WorldInfo& info = world.info;
-    if (opening.worldLoadResult == 1 && !KnownGenerator(info.generatorVersion)) {
+    if (opening.worldLoadResult == kWorldJsonRead && !KnownGenerator(info.generatorVersion)) {
         LogPrintf("Mundo «%s»: de otra versión (generador %u; éste es el %u): no se abre", info.name.c_str(),
                   static_cast<unsigned>(info.generatorVersion), static_cast<unsigned>(kGeneratorVersionCurrent));
         notice = "«" + info.name + "»: " + "De otra versión del juego: no se abre en ésta";
@@ -59,30 +72,36 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
         return WorldOpenResult::Refused;
     }
 
+    if (opening.worldLoadResult == kWorldJsonDamaged) {
+        StopWorldSaves(world, loadError);
+        problems.push_back("Mundo: " + loadError + ". No se guardará encima; esta sesión no se guarda");
+    }
+
     // Every world this session will write is locked, a new one included.
     if (world.mayBeSaved) {
         std::string folderError;
         if (!CreateWorldFolder(request.worldFolder, folderError)) {
-            world.mayBeSaved = false;
+            StopWorldSaves(world, folderError);
             problems.push_back("Mundo: " + folderError + "; esta sesión no se guarda");
         } else {
-            world.lock = OpenWorldLock(WorldFilePath(request.worldFolder, kSessionLockName));
-            if (!world.lock.Held()) {
-                world.mayBeSaved = false;
+            const std::string lockPath = WorldFilePath(request.worldFolder, kSessionLockName);
+            world.lock = OpenWorldLock(lockPath);
+            if (world.lock.HeldElsewhere()) {
+                StopWorldSaves(world, kOpenElsewhereText);
                 problems.push_back(kLockRefusedLine);
+            } else if (!world.lock.Held()) {
+                const std::string lockError =
+                    "no se pudo crear " + lockPath + " (error " + std::to_string(world.lock.OpenError()) + ")";
+                StopWorldSaves(world, lockError);
+                problems.push_back("Mundo: " + lockError + "; esta sesión no se guarda");
             }
         }
     }
 
-    if (migrate && world.mayBeSaved && opening.worldLoadResult == 1 &&
+    if (migrate && world.mayBeSaved && opening.worldLoadResult == kWorldJsonRead &&
         info.generatorVersion == kGeneratorVersionOld && !migrate(world, notice)) {
         world.mayBeSaved = false;
         return WorldOpenResult::Refused;
-    }
-
-    if (opening.worldLoadResult == 2) {
-        world.mayBeSaved = false;
-        problems.push_back("Mundo: " + loadError + ". No se guardará encima; esta sesión no se guarda");
     }
 
     LogPrintf("Partida: personaje «%s», %s, mundo «%s», semilla %u", request.playerName.c_str(),
@@ -93,6 +112,13 @@ WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld
     LogPrintf("Terreno: %s (generador %u)", opening.classicSurface ? "superficie clásica" : "superficie nueva",
               static_cast<unsigned>(info.generatorVersion));
     return WorldOpenResult::Open;
+}
+
+void StopWorldSaves(SessionWorld& world, const std::string& reason)
+{
+    world.mayBeSaved = false;
+    if (!world.folder.empty() && world.opening.unsavedReason.empty())
+        world.opening.unsavedReason = reason;
 }
 
 void LoadOpeningClock(const std::string& dataFolder, SessionWorld& world, game::SleepRules& sleep,

@@ -39,13 +39,18 @@ using OpeningMigration = std::function<bool(SessionWorld& world, std::string& no
 
 // Opening the world a session plays. Reads world.json, refuses a generator other than 23, 124 and 125, takes
 // sesion.lock whenever the world will be saved (creating the folder first, so a
-// world the session creates is locked too), turns a damaged world.json into a
-// session that does not save, and logs the session and terrain lines. A world of the
+// world the session creates is locked too), turns a damaged world.json, or a missing
+// one beside files a save wrote, into a session that does not save, and logs the
+// session and terrain lines. A world of the
 // old generator that will be saved goes through `migrate` right after the lock; without
 // one it is played as it is. `world.folder`, `info`, `lock`, `mayBeSaved` and `opening` are set.
 WorldOpenResult OpenWorldRecord(const WorldOpeningRequest& request, SessionWorld& world,
                                 std::vector<std::string>& problems, std::string& notice,
                                 const OpeningMigration& migrate = {});
+
+// Nothing of the world is written from here on; `reason` tells the saves why (the first
+// reason given is kept).
+void StopWorldSaves(SessionWorld& world, const std::string& reason);
 
 // The world clock and sleep rules: world/time.json of the data folder, then the
 // hour and day counter of a world that was read.

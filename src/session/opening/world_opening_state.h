@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the opening learnt of the world's files and what may be written over.
 struct WorldOpeningState {
@@ -11,4 +12,7 @@ struct WorldOpeningState {
     bool saveBoats = true;
     bool saveOldVillages = true;  // false while an unreadable aldeas_viejas.bin could not be moved aside
     bool classicSurface = false;
+    // Why a world of the session's own folder is not written; empty while it may be. A save
+    // of such a world fails with it, so no save is reported that did not happen.
+    std::string unsavedReason;
 };

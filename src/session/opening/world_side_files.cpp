@@ -43,8 +43,7 @@ void LoadCropsAndBoats(const std::string& worldFolder, World& world, const SideF
         problems.push_back("Cultivos: " + error + ". No se guardarán encima");
     }
 
-    if (LoadBoatsJson(worldFolder, lookups.items, files.boats, problems) == kSideFileFailed) {
+    // The reader's own line says why; the file is then never written in this session.
+    if (LoadBoatsJson(worldFolder, lookups.items, files.boats, problems) == kSideFileFailed)
         opening.saveBoats = false;
-        problems.push_back("Barcas: boats.json no se pudo leer. No se guardará encima");
-    }
 }

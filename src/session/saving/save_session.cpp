@@ -151,6 +151,17 @@ bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
 
 bool WorldMayBeWritten(const SessionWorld& world) { return world.mayBeSaved && !world.folder.empty(); }
 
+// The session's own world that the opening stopped from being written: every save of it
+// fails with the reason, so none is reported that did not happen.
+bool WorldLeftUnsaved(const SaveContext& context, std::string& error)
+{
+    const std::string& reason = context.world.opening.unsavedReason;
+    if (context.joinedClient || reason.empty() || WorldMayBeWritten(context.world))
+        return false;
+    error = "esta sesión no guarda el mundo (" + reason + ")";
+    return true;
+}
+
 // A falling column has already left its cells: on the host it lands at once, so that the
 // save keeps its blocks; the other players and the water hear of the landing as of any other.
 void LandFallingColumns(GameSession& session)
@@ -191,12 +202,16 @@ bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
     const bool heroRuns = context.hero != nullptr && context.items != nullptr;
     const bool heroSaved = !heroRuns || SaveHero(context, error);
     const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
-    if (!heroRuns && !worldRuns)
-        return true;
     std::string worldError;
-    const bool worldSaved = !worldRuns || SaveWorldFiles(context, deferred, worldError);
+    const bool worldUnsaved = WorldLeftUnsaved(context, worldError);
+    if (!heroRuns && !worldRuns && !worldUnsaved)
+        return true;
+    const bool worldSaved = worldRuns ? SaveWorldFiles(context, deferred, worldError) : !worldUnsaved;
     const bool saved = heroSaved && worldSaved;
     ShowOutcome(context.panels, saved, reason, heroSaved ? worldError : error);
+    // The dedicated server shows no status line: its log says it.
+    if (!saved)
+        LogPrintf("%s", context.panels.statusText.c_str());
     return saved;
 }
 

@@ -16,8 +16,10 @@ struct GameSession;
 // stops it, and the files after it keep their bytes until the next save; the map is
 // written after the chain in any case. A world from a newer program gets nothing written.
 // The status line then shows the reason for 2.5 s, or "No se pudo guardar: <error>" for
-// 8 s. When neither the hero nor the world may be written, nothing is written and the
-// status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".
+// 8 s, a line the log gets too. A world of the session's own folder that the opening
+// stopped from being written (damaged, locked elsewhere, read-only) fails every save with
+// the reason. When neither the hero nor the world is to be written, nothing is written and
+// the status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".
 // True when nothing failed.
 bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
 

@@ -38,6 +38,19 @@ void ArmGuestSave(SaveTimers& timers)
         timers.guestSaveTimer = kGuestSaveDelaySeconds;
 }
 
+bool TakeFailedWrite(std::string& statusText, float& statusTimer, const SaveTriggerActions& actions)
+{
+    std::string error;
+    if (!actions.takeWriteError || !actions.takeWriteError(error))
+        return false;
+    statusText = std::string(kSaveFailedPrefix) + error;
+    statusTimer = kFailedNoticeSeconds;
+    LogPrintf("Guardado: %s", error.c_str());
+    if (actions.markForRewrite)
+        actions.markForRewrite();
+    return true;
+}
+
 void RunSaveTriggerSteps(SaveTimers& timers, std::string& statusText, float& statusTimer,
                          const SaveTriggerFrame& frame, const SaveTriggerActions& actions)
 {
@@ -62,14 +75,7 @@ void RunSaveTriggerSteps(SaveTimers& timers, std::string& statusText, float& sta
             actions.saveQueued(kSaveKeyReason);
         }
     }
-    std::string error;
-    if (actions.takeWriteError && actions.takeWriteError(error)) {
-        statusText = std::string(kSaveFailedPrefix) + error;
-        statusTimer = kFailedNoticeSeconds;
-        LogPrintf("Guardado: %s", error.c_str());
-        if (actions.markForRewrite)
-            actions.markForRewrite();
-    }
+    TakeFailedWrite(statusText, statusTimer, actions);
     if (statusTimer > 0.0f)
         statusTimer -= static_cast<float>(frame.frameSeconds);
 }

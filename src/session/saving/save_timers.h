@@ -54,6 +54,11 @@ void ArmHandoverSave(SaveTimers& timers);
 // A guest joining or leaving arms it once «Multiplayer II: playing together and the dedicated server» lands.
 void ArmGuestSave(SaveTimers& timers);
 
+// Takes the disk writer's first failure, if any: the status line says it for 8 s, the log
+// gets "Guardado: <error>" and the next save writes the map and the World whole. True
+// when there was one.
+bool TakeFailedWrite(std::string& statusText, float& statusTimer, const SaveTriggerActions& actions);
+
 // The frame's steps in order: the play clock, the guest pause, the hand-over save, the
 // guest-change save, the autosave, the save key, a failed background write, and the
 // status line's time.

@@ -17,6 +17,18 @@ bool SaveKeyPressed(const GameSession& session)
     return code != 0 && session.window->keyPressed[code];
 }
 
+SaveTriggerActions SessionSaveActions(GameSession& session)
+{
+    return SaveTriggerActions{
+        [&session](std::string_view reason) { SaveSession(session, reason, true); },
+        [](std::string& error) { return GetDiskWriter().TakeError(error); },
+        [&session] {
+            MarkMapForRewrite(session.world);
+            MarkWorldForRewrite(session.world);
+        },
+    };
+}
+
 }  // namespace
 
 void SaveAtSystemShutdown(GameSession& session)
@@ -36,14 +48,18 @@ void RunSessionSaveTriggers(GameSession& session)
     frame.playSeconds = session.timing.simDt;
     frame.noSave = session.flow.noSave;
     frame.saveKeyPressed = SaveKeyPressed(session);
-    const SaveTriggerActions actions{
-        [&session](std::string_view reason) { SaveSession(session, reason, true); },
-        [](std::string& error) { return GetDiskWriter().TakeError(error); },
-        [&session] {
-            MarkMapForRewrite(session.world);
-            MarkWorldForRewrite(session.world);
-        },
-    };
+    const SaveTriggerActions actions = SessionSaveActions(session);
     RunSaveTriggerSteps(session.saving.timers, session.panels.statusText, session.panels.statusTimer, frame,
                         actions);
+}
+
+std::string SaveAndWaitForTheDisk(GameSession& session, std::string_view reason)
+{
+    SessionPanels& panels = session.panels;
+    if (!SaveSession(session, reason, true))
+        return panels.statusText;
+    GetDiskWriter().WaitIdle();
+    if (TakeFailedWrite(panels.statusText, panels.statusTimer, SessionSaveActions(session)))
+        return panels.statusText;
+    return {};
 }

@@ -10,7 +10,7 @@
 #include "net/server_input.h"
 #include "session/commands/session_commands.h"
 #include "session/game_session.h"
-#include "session/saving/save_session.h"
+#include "session/saving/session_saving.h"
 
 namespace {
 
@@ -95,12 +95,20 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
     case OrderKind::kOperatorCommand:
         if (actions.operatorCommand)
             actions.operatorCommand(line);
+<<<<<<< HEAD
         break;
     case OrderKind::kSave:
         actions.save(kServerSaveReason);
         actions.reply(kSavedReply);
         break;
     case OrderKind::kStop:
+=======
+    } else if (word == "save") {
+        // Said only once the files are on the disk; a failure says why.
+        const std::string failure = actions.save(kServerSaveReason);
+        actions.reply(failure.empty() ? std::string(kSavedReply) : failure + "\n");
+    } else if (word == "stop") {
+>>>>>>> h-saves
         LogPrintf("%s", "Servidor: se cierra (orden stop)");
         actions.stop();
         break;
@@ -113,9 +121,7 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
 void RunServerOrders(GameSession& session)
 {
     const ServerOrderActions actions{
-        [&session](std::string_view reason) {
-            SaveSession(session, reason, true);
-        },
+        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(session, reason); },
         [](std::string_view text) { ConsoleWrite(text); },
         [&session] { RequestQuit(session.flow); },
         [&session](std::string_view text) { SayFromServer(session, text); },

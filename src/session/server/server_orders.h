@@ -16,7 +16,8 @@ inline constexpr char kServerSaveReason[] = "orden save del servidor";
 
 // What an order may do to the session, so the table can be tested without one.
 struct ServerOrderActions {
-    std::function<void(std::string_view reason)> save;
+    // The save seen through to the disk: empty when it was written, else why not.
+    std::function<std::string(std::string_view reason)> save;
     std::function<void(std::string_view text)> reply;  // to the console
     std::function<void()> stop;                         // end the session as a quit
     std::function<void(std::string_view text)> say;     // a chat line from "Servidor"

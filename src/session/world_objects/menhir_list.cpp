@@ -104,7 +104,7 @@ bool ReadRecord(ByteReader& reader, TravelMenhir& menhir)
 bool LoadMenhirs(MenhirList& list, const std::string& path, std::string& error)
 {
     list.clear();
-    if (!FileExists(path))
+    if (!WorldFileThere(path))
         return true;
     std::vector<std::uint8_t> bytes;
     if (!ReadBinaryFile(path, bytes, kFileCapBytes)) {
@@ -208,6 +208,7 @@ bool LoadWorldMenhirs(const std::string& worldFolder, MenhirList& list, std::vec
     std::string error;
     if (LoadMenhirs(list, path, error))
         return true;
+    const bool moved = SetDamagedWorldFileAside(path, error);
     problems.push_back(error);
-    return SetDamagedWorldFileAside(path, problems);
+    return moved;
 }

@@ -89,7 +89,9 @@ void StepSessionGroundDrops(GameSession& session, float dt)
         RestoreSavedDrops(objects, SharedLinkOf(session), *world, session.world.drops);
     const PhysicsBody& body = session.player.playerBody;
     Vector3 point = body.position + Vector3{0.0f, body.height * 0.5f, 0.0f};
-    if (session.player.playerDead)
+    // The dedicated server's own body keeps no inventory that is saved anywhere: what it
+    // took would be lost, so it takes nothing, like a dead player.
+    if (session.player.playerDead || session.server.config != nullptr)
         point.y = kDeadPickupY;
     DropPickup pickup{point, session.character.hero.inventory, *session.items, objects.notices, 0.0f};
     const std::size_t noticesBefore = objects.notices.size();

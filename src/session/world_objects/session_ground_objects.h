@@ -33,7 +33,7 @@ std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::ve
 SharedObjectLink SharedLinkOf(const GameSession& session);
 
 // One fixed step of the drops at the player's pick-up point (far below the world while
-// dead), restoring saved drops first.
+// dead, and always for the dedicated server's own body), restoring saved drops first.
 void StepSessionGroundDrops(GameSession& session, float dt);
 // After the network pump: pickup requests, then the sharing upkeep.
 void RunSessionSharedObjects(GameSession& session, float dt);
