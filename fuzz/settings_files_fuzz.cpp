@@ -1,0 +1,97 @@
+// Input: one byte that picks a configuration file of the data root (settings.json with its
+// key bindings, or the dedicated server's servidor.json), then that file's bytes. The file is
+// read by the loader the game starts with, which must never crash. Settings it used are
+// saved by the game's writer and must read back without a problem line and save to the
+// same text, with no key bound to two actions; a server configuration it accepted names a
+// world folder that stays inside saves, and saves and reads back to the same values.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_read.h"
+#include "net/server_config.h"
+#include "saves/settings.h"
+#include "saves/settings_file.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using fuzzing::Check;
+
+constexpr char kServerConfigName[] = "servidor.json";
+
+fuzzing::ScratchFolder& Folder()
+{
+    static fuzzing::ScratchFolder folder;
+    return folder;
+}
+
+bool EveryKeyOnce(const Settings& settings)
+{
+    for (std::size_t i = 0; i < kKeyActionCount; ++i) {
+        for (std::size_t j = i + 1; j < kKeyActionCount; ++j) {
+            if (settings.keys[i] != 0 && settings.keys[i] == settings.keys[j]) return false;
+        }
+    }
+    return true;
+}
+
+void CheckSettingsFile(std::string_view bytes)
+{
+    Folder().Write(kSettingsFileName, bytes);
+    Settings settings;
+    std::vector<std::string> problems;
+    const std::uint8_t result = LoadSettings(settings, Folder().File(kSettingsFileName), problems);
+    Check(result != kSettingsNoFile);
+    Check(result == kSettingsLoaded || (settings.damaged && !problems.empty()));
+    Check(EveryKeyOnce(settings));
+    std::string error;
+    Check(SaveSettings(settings, error));
+    const std::string saved = Folder().Read(kSettingsFileName);
+
+    Settings again;
+    std::vector<std::string> againProblems;
+    Check(LoadSettings(again, Folder().File(kSettingsFileName), againProblems) == kSettingsLoaded);
+    Check(againProblems.empty());
+    Check(WriteSettingsJson(again) == saved);
+}
+
+bool SameConfig(const ServerConfig& a, const ServerConfig& b)
+{
+    return a.world == b.world && a.maxPlayers == b.maxPlayers && a.password == b.password &&
+           a.difficulty == b.difficulty && a.challenge == b.challenge && a.pvp == b.pvp &&
+           a.bossesBreakBlocks == b.bossesBreakBlocks && a.sleepPercent == b.sleepPercent && a.port == b.port &&
+           a.startCoins == b.startCoins;
+}
+
+void CheckServerConfig(std::string_view bytes)
+{
+    Folder().Write(kServerConfigName, bytes);
+    const std::string path = Folder().File(kServerConfigName);
+    ServerConfig config;
+    std::string error;
+    if (!ValidateServerConfig(path, config, error)) {
+        Check(!error.empty() && SameConfig(config, ServerConfig{}));
+        return;
+    }
+    Check(IsSafeRelativeName(config.world) && config.world.find_first_of("/\\") == std::string::npos);
+    Check(SaveServerConfig(path, config, error));
+    ServerConfig again;
+    Check(ValidateServerConfig(path, again, error));
+    Check(SameConfig(again, config));
+}
+
+constexpr void (*kFileChecks[])(std::string_view bytes) = {CheckSettingsFile, CheckServerConfig};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const auto check = kFileChecks[data[0] % std::size(kFileChecks)];
+    Folder().Reset();
+    check(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    return 0;
+}
