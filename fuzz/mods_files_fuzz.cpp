@@ -73,6 +73,7 @@
 
 namespace {
 
+using fuzzing::Scratch;
 using fuzzing::Shipped;
 using Problems = std::vector<std::string>;
 
@@ -80,12 +81,6 @@ using Problems = std::vector<std::string>;
 constexpr char kOverlaidFile[] = "items/tools.json";
 // The shipped folders of structure models the structure list names.
 constexpr const char* kStructureModelFolders[] = {"city", "lone", "village"};
-
-fuzzing::ScratchFolder& Folder()
-{
-    static fuzzing::ScratchFolder folder;
-    return folder;
-}
 
 std::string ShippedPath(std::string_view relative)
 {
@@ -119,381 +114,242 @@ const ShippedRaces& Races()
     return races;
 }
 
-struct DataFileKind {
-    const char* file;  // where the game reads it, relative to the data folder
-    void (*read)(const std::string& folder);
+// Where the input went: the data folder, and the file's path in it.
+struct DataFile {
+    std::string folder;
+    std::string path;
 };
 
-void ReadItems(const std::string& folder)
+struct DataFileKind {
+    const char* file;  // where the game reads it, relative to the data folder
+    void (*read)(const DataFile& at);
+};
+
+// The loader shapes most data files share, each reading into a fresh record.
+
+// Load(path, record, problems)
+template <class Record, auto Load>
+void RuleFile(const DataFile& at)
 {
-    game::ItemRegistry registry;
+    Record record{};
     Problems problems;
-    game::LoadItemDefinitions(registry, JoinPath(folder, "items"), problems);
+    Load(at.path, record, problems);
+}
+
+// Load(path, items, record, problems)
+template <class Record, auto Load>
+void RuleFileWithItems(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(at.path, Shipped().items, record, problems);
+}
+
+// Load(record, path, problems)
+template <class Record, auto Load>
+void TableFile(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(record, at.path, problems);
+}
+
+// Load(record, path, items, problems)
+template <class Record, auto Load>
+void TableFileWithItems(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(record, at.path, Shipped().items, problems);
+}
+
+// Load(record, folder of definition files, problems)
+template <class Record, auto Load>
+void DefinitionFolder(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(record, ParentPath(at.path), problems);
+}
+
+// Load(record, folder of definition files, items, problems)
+template <class Record, auto Load>
+void DefinitionFolderWithItems(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(record, ParentPath(at.path), Shipped().items, problems);
+}
+
+// Load(data folder, record, problems), the loader finding its file itself.
+template <class Record, auto Load>
+void DataFolderFile(const DataFile& at)
+{
+    Record record{};
+    Problems problems;
+    Load(at.folder, record, problems);
 }
 
 // The overlay's strings take the places of the shipped file's when the game reads it in English.
-void ReadItemsWithOverlay(const std::string& folder)
+void ReadItemsWithOverlay(const DataFile& at)
 {
     std::string shipped;
     fuzzing::Check(ReadTextFile(ShippedPath(kOverlaidFile), shipped, kJsonFileCapBytes));
-    Folder().Write(kOverlaidFile, shipped);
+    Scratch().Write(kOverlaidFile, shipped);
     LanguageTable& table = GetLanguageTable();
-    table.dataFolder = folder;
+    table.dataFolder = at.folder;
     table.dataFileLanguage = 1;
-    ReadItems(folder);
+    DefinitionFolder<game::ItemRegistry, game::LoadItemDefinitions>({at.folder, JoinPath(at.folder, kOverlaidFile)});
     table.dataFileLanguage = 0;
     table.dataFolder.clear();
 }
 
-void ReadRarity(const std::string& folder)
-{
-    game::RarityRules rules;
-    Problems problems;
-    game::LoadRarityRules(JoinPath(folder, "equipment/rarity.json"), rules, problems);
-}
-
-void ReadRecipes(const std::string& folder)
-{
-    game::RecipeBook book;
-    Problems problems;
-    game::LoadRecipes(book, JoinPath(folder, "recipes"), Shipped().items, problems);
-}
-
 // The pieces become items and recipes of their own, as at start-up.
-void ReadFurniture(const std::string& folder)
+void ReadFurniture(const DataFile& at)
 {
     game::FurnitureCatalog catalog;
     Problems problems;
-    game::LoadFurniture(catalog, JoinPath(folder, "furniture"), problems);
-    game::ItemRegistry items = Shipped().items;
-    game::RecipeBook recipes = Shipped().recipes;
+    game::LoadFurniture(catalog, ParentPath(at.path), problems);
+    game::ItemRegistry items = Shipped().itemsBeforeFurniture;
+    game::RecipeBook recipes = Shipped().recipesBeforeFurniture;
     game::RegisterFurnitureItems(catalog, items, recipes, problems);
 }
 
-void ReadFarming(const std::string& folder)
+void ReadXp(const DataFile& at)
 {
-    game::CropBook book;
-    Problems problems;
-    game::LoadFarming(book, JoinPath(folder, "farming"), Shipped().items, problems);
-}
-
-void ReadFishing(const std::string& folder)
-{
-    game::FishingSet set;
-    Problems problems;
-    game::LoadFishing(set, JoinPath(folder, "fishing"), Shipped().items, problems);
-}
-
-void ReadCombatRules(const std::string& folder)
-{
-    game::CombatRules rules;
-    Problems problems;
-    game::LoadCombatRules(JoinPath(folder, "combat/rules.json"), rules, problems);
-}
-
-void ReadCombatJuice(const std::string& folder)
-{
-    game::CombatJuice juice;
-    Problems problems;
-    game::LoadCombatJuice(JoinPath(folder, "combat/juice.json"), juice, problems);
-}
-
-void ReadXp(const std::string& folder)
-{
-    game::XpRules rules;
-    Problems problems;
-    game::LoadXpRules(JoinPath(folder, "progression/xp.json"), rules, problems);
+    RuleFile<game::XpRules, game::LoadXpRules>(at);
     game::TravelRules travel;
-    game::LoadTravelValues(JoinPath(folder, "progression/xp.json"), travel);
+    game::LoadTravelValues(at.path, travel);
 }
 
 // A race file is read for its traits and, by the model loader, as a creature definition.
-void ReadRaces(const std::string& folder)
+void ReadRaces(const DataFile& at)
 {
-    game::RaceTable table;
-    Problems problems;
-    game::LoadRaces(table, JoinPath(folder, "races"), problems);
+    DefinitionFolder<game::RaceTable, game::LoadRaces>(at);
     ModelLibrary library = ShippedModelLibrary();
     std::vector<game::CreatureSpecies> races;
-    game::LoadCreatureFolder(races, JoinPath(folder, "races"), library, problems, nullptr);
-}
-
-void ReadSkills(const std::string& folder)
-{
-    std::vector<game::SkillTree> trees;
     Problems problems;
-    game::LoadSkillTrees(trees, JoinPath(folder, "skills"), problems);
+    game::LoadCreatureFolder(races, ParentPath(at.path), library, problems, nullptr);
 }
 
-void ReadMovement(const std::string& folder)
+void ReadMovement(const DataFile& at)
 {
     SwimmingRules swimming;
     ClimbingRules climbing;
     Problems problems;
-    LoadSwimmingRules(MovementRulesPath(folder), swimming, problems);
-    LoadClimbingRules(MovementRulesPath(folder), climbing, problems);
+    LoadSwimmingRules(MovementRulesPath(at.folder), swimming, problems);
+    LoadClimbingRules(MovementRulesPath(at.folder), climbing, problems);
 }
 
-void ReadPets(const std::string& folder)
-{
-    game::PetRules rules;
-    Problems problems;
-    game::LoadPetRules(JoinPath(folder, "player/pets.json"), rules, problems);
-}
-
-void ReadThermals(const std::string& folder)
+void ReadThermals(const DataFile& at)
 {
     game::ThermalRules rules;
     Problems problems;
-    game::LoadThermals(JoinPath(folder, "player/thermals.json"), FindBlockByName, rules, problems);
+    game::LoadThermals(at.path, FindBlockByName, rules, problems);
 }
 
-void ReadVitals(const std::string& folder)
-{
-    game::VitalsRules rules;
-    Problems problems;
-    game::LoadVitalsRules(JoinPath(folder, "player/vitals.json"), rules, problems);
-}
-
-void ReadStats(const std::string& folder)
+void ReadStats(const DataFile& at)
 {
     game::BaseStats stats = game::kPlayerBaseStats;
     Problems problems;
-    game::LoadPlayerStats(JoinPath(folder, "player/stats.json"), stats, problems);
+    game::LoadPlayerStats(at.path, stats, problems);
 }
 
-void ReadDeathRules(const std::string& folder)
-{
-    game::DeathRules rules;
-    Problems problems;
-    game::LoadDeathRules(JoinPath(folder, "player/difficulty.json"), Shipped().items, rules, problems);
-}
-
-void ReadStartingKit(const std::string& folder)
-{
-    game::Inventory inventory;
-    Problems problems;
-    game::LoadStartingKit(JoinPath(folder, "player/starting_kit.json"), Shipped().items, inventory, problems);
-}
-
-void ReadWorldGeneration(const std::string& folder)
+void ReadWorldGeneration(const DataFile& at)
 {
     WorldGenSettings settings;
-    LoadWorldGenSettings(settings, folder);
+    LoadWorldGenSettings(settings, at.folder);
 }
 
-void ReadClimate(const std::string& folder)
+void ReadClimate(const DataFile& at)
 {
     game::ClimateRules rules;
     InitClimateRules(rules);
     Problems problems;
-    game::LoadClimateRules(JoinPath(folder, "world/climate.json"), rules, problems);
+    game::LoadClimateRules(at.path, rules, problems);
 }
 
-void ReadMining(const std::string& folder)
-{
-    game::MiningRules rules;
-    Problems problems;
-    game::LoadMiningRules(JoinPath(folder, "world/mining.json"), rules, problems);
-}
-
-void ReadWorldTime(const std::string& folder)
+void ReadWorldTime(const DataFile& at)
 {
     float daySeconds = 0.0f;
     game::SleepRules sleep;
     Problems problems;
-    game::LoadWorldTime(folder, daySeconds, sleep, problems);
+    game::LoadWorldTime(at.folder, daySeconds, sleep, problems);
 }
 
-void ReadMeteors(const std::string& folder)
-{
-    game::MeteorRules rules;
-    Problems problems;
-    game::LoadMeteorRules(folder, rules, problems);
-}
-
-void ReadIncursions(const std::string& folder)
+void ReadIncursions(const DataFile& at)
 {
     game::IncursionGroupTuning tuning;
     Problems problems;
-    game::LoadIncursionGroups(folder, Shipped().items, tuning, problems);
+    game::LoadIncursionGroups(at.folder, Shipped().items, tuning, problems);
 }
 
-void ReadVehicleFit(const std::string& folder)
-{
-    game::VehicleFitMap fits;
-    Problems problems;
-    game::LoadVehicleFit(folder, fits, problems);
-}
-
-void ReadZoneLoot(const std::string& folder)
-{
-    game::ZoneLoot zones;
-    Problems problems;
-    game::LoadZoneLoot(JoinPath(folder, "world/zone_loot.json"), Shipped().items, zones, problems);
-}
-
-void ReadDungeonLoot(const std::string& folder)
-{
-    std::vector<game::LootTier> tiers;
-    Problems problems;
-    game::LoadDungeonLoot(tiers, JoinPath(folder, "world/dungeon_loot.json"), Shipped().items, problems);
-}
-
-void ReadChestLoot(const std::string& folder)
-{
-    game::ChestLoot chest;
-    Problems problems;
-    game::LoadChestLoot(chest, JoinPath(folder, "world/chest_loot.json"), Shipped().items, problems);
-}
-
-void ReadUniques(const std::string& folder)
+void ReadUniques(const DataFile& at)
 {
     game::UniqueRules rules;
     Problems problems;
-    game::LoadUniqueRules(game::UniqueRulesPath(folder), Shipped().items, rules, problems);
+    game::LoadUniqueRules(game::UniqueRulesPath(at.folder), Shipped().items, rules, problems);
 }
 
-void ReadBlockNames(const std::string& folder)
+void ReadBlockNames(const DataFile& at)
 {
     BlockDisplayNames names;
-    LoadBlockDisplayNames(folder, names);
+    LoadBlockDisplayNames(at.folder, names);
 }
 
-void ReadChallenge(const std::string& folder)
-{
-    game::ChallengeRules rules;
-    Problems problems;
-    game::LoadChallengeRules(JoinPath(folder, "world/challenge.json"), rules, problems);
-}
-
-void ReadDanger(const std::string& folder)
+void ReadDanger(const DataFile& at)
 {
     Problems problems;
-    LoadDangerSettings(folder, problems);
+    LoadDangerSettings(at.folder, problems);
 }
 
-void ReadOres(const std::string& folder)
-{
-    OreVeinSet set;
-    Problems problems;
-    LoadOreVeins(set, JoinPath(folder, "world/ores.json"), problems);
-}
-
-void ReadLight(const std::string& folder)
+void ReadLight(const DataFile& at)
 {
     BlockLightTable table;
     Problems problems;
-    LoadLightEmitters(JoinPath(folder, "world/light.json"), FindBlockByName, table, problems);
+    LoadLightEmitters(at.path, FindBlockByName, table, problems);
 }
 
-void ReadGpuTiers(const std::string& folder)
+void ReadGpuTiers(const DataFile& at)
 {
-    const std::string path = JoinPath(folder, kGpuTiersFileName);
     bool matched = false;
     Problems problems;
-    LoadGpuTiers(path, "AMD Radeon RX 6600 (radeonsi, navi23)", matched, problems);
-    ChooseGpuBackend(path, "Mesa Intel(R) UHD Graphics 620");
+    LoadGpuTiers(at.path, "AMD Radeon RX 6600 (radeonsi, navi23)", matched, problems);
+    ChooseGpuBackend(at.path, "Mesa Intel(R) UHD Graphics 620");
 }
 
-void ReadPrices(const std::string& folder)
-{
-    game::PriceRules rules;
-    Problems problems;
-    game::LoadPriceRules(JoinPath(folder, "economy/prices.json"), Shipped().items, rules, problems);
-}
-
-void ReadMerchants(const std::string& folder)
-{
-    game::MerchantRules rules;
-    Problems problems;
-    game::LoadMerchantRules(JoinPath(folder, "economy/merchants.json"), Shipped().items, rules, problems);
-}
-
-void ReadStall(const std::string& folder)
-{
-    game::StallRules rules;
-    Problems problems;
-    game::LoadStallRules(JoinPath(folder, "economy/stall.json"), rules, problems);
-}
-
-void ReadTransport(const std::string& folder)
-{
-    game::TransportFares fares;
-    Problems problems;
-    game::LoadTransportFares(folder, fares, problems);
-}
-
-void ReadPouch(const std::string& folder)
+void ReadPouch(const DataFile& at)
 {
     const game::MiningRules mining;
     Problems problems;
-    game::LoadPouchRules(JoinPath(folder, "equipment/pouch.json"), Shipped().items, &mining.grade, problems);
+    game::LoadPouchRules(at.path, Shipped().items, &mining.grade, problems);
 }
 
-void ReadEquipmentSets(const std::string& folder)
-{
-    std::vector<game::EquipmentSet> sets;
-    Problems problems;
-    game::LoadEquipmentSets(JoinPath(folder, "equipment/sets.json"), sets, problems);
-}
-
-void ReadSculpt(const std::string& folder)
-{
-    game::SculptRules rules;
-    Problems problems;
-    game::LoadSculptRules(JoinPath(folder, "equipment/sculpt.json"), rules, problems);
-}
-
-void ReadGuide(const std::string& folder)
-{
-    game::GuideSteps guide;
-    Problems problems;
-    game::LoadGuideSteps(JoinPath(folder, "guide/guide.json"), guide, problems);
-}
-
-void ReadAchievements(const std::string& folder)
-{
-    std::vector<game::Achievement> achievements;
-    Problems problems;
-    game::LoadAchievements(JoinPath(folder, "guide/achievements.json"), achievements, problems);
-}
-
-void ReadQuests(const std::string& folder)
-{
-    game::QuestRules rules;
-    Problems problems;
-    game::LoadQuestRules(JoinPath(folder, "guide/quests.json"), Shipped().items, rules, problems);
-}
-
-void ReadCreatures(const std::string& folder, const char* kind)
+// Mobs, faction members and villagers, whose definitions name items.
+void ReadCreatures(const DataFile& at)
 {
     ModelLibrary library = ShippedModelLibrary();
     std::vector<game::CreatureSpecies> species;
     Problems problems;
-    game::LoadCreatureFolder(species, JoinPath(folder, kind), library, problems, &Shipped().items);
+    game::LoadCreatureFolder(species, ParentPath(at.path), library, problems, &Shipped().items);
 }
 
-void ReadMobs(const std::string& folder) { ReadCreatures(folder, "mobs"); }
-void ReadFactions(const std::string& folder) { ReadCreatures(folder, "factions"); }
-void ReadVillagers(const std::string& folder) { ReadCreatures(folder, "villagers"); }
-
 // The evolution forms of the shipped races, read from their race files with the forms' parts.
-void ReadEvolutions(const std::string& folder)
+void ReadEvolutions(const DataFile& at)
 {
     ModelLibrary library = Races().library;
     std::vector<game::CreatureSpecies> races = Races().races;
     std::vector<game::EvolutionTable> tables;
     Problems problems;
-    game::LoadEvolutions(races, ShippedPath("races"), JoinPath(folder, "evolutions"), library, problems, tables);
+    game::LoadEvolutions(races, ShippedPath("races"), ParentPath(at.path), library, problems, tables);
 }
 
 // The "races" member of the list is what the model loader hands on, once the file parsed to
 // an object.
-void ReadFemaleRaces(const std::string& folder)
+void ReadFemaleRaces(const DataFile& at)
 {
     std::string text;
-    if (!ReadTextFile(JoinPath(folder, "models/meta/female.json"), text, kJsonFileCapBytes)) return;
+    if (!ReadTextFile(at.path, text, kJsonFileCapBytes)) return;
     data::JsonValue root;
     data::JsonError error;
     if (!data::ParseJson(text, root, error) || root.kind != data::kJsonObject) return;
@@ -504,98 +360,99 @@ void ReadFemaleRaces(const std::string& folder)
     game::LoadFemaleRaces(races, ShippedPath("races"), root.Find("races"), library, problems, femaleIndex);
 }
 
-void ReadDungeons(const std::string& folder)
+void ReadDungeons(const DataFile& at)
 {
     std::vector<DungeonDefinition> dungeons;
     Problems problems;
-    LoadDungeonDefinitions(dungeons, folder, problems);
+    LoadDungeonDefinitions(dungeons, at.folder, problems);
 }
 
 // The list names models in the shipped structure folders, which are linked beside it.
-void ReadStructures(const std::string& folder)
+void ReadStructures(const DataFile& at)
 {
     for (const char* name : kStructureModelFolders) {
         const std::string models = JoinPath("structures", name);
-        Folder().Link(models, ShippedPath(models));
+        Scratch().Link(models, ShippedPath(models));
     }
     std::vector<PrefabStructure> structures;
     Problems problems;
-    LoadStructures(structures, folder, problems);
+    LoadStructures(structures, at.folder, problems);
 }
 
-void ReadVehicles(const std::string& folder)
+void ReadVehicles(const DataFile& at)
 {
     VehicleSystem vehicles;
     ModelLibrary library = ShippedModelLibrary();
     Problems problems;
-    LoadVehicles(vehicles, folder, library, nullptr, problems);
+    LoadVehicles(vehicles, at.folder, library, nullptr, problems);
 }
 
-void ReadTips(const std::string& folder)
+void ReadTips(const DataFile& at)
 {
     Problems problems;
-    screens::LoadTips(folder, problems);
+    screens::LoadTips(at.folder, problems);
 }
 
-void ReadLanguageFile(const std::string& folder)
+void ReadLanguageFile(const DataFile& at)
 {
     LanguageTable table;
     table.language = 1;
-    table.dataFolder = folder;
+    table.dataFolder = at.folder;
     Problems problems;
     LoadLanguageFiles(table, problems);
 }
 
+// In a fixed order: the first byte of a corpus file names its row.
 constexpr DataFileKind kKinds[] = {
-    {"items/fuzz.json", ReadItems},
+    {"items/fuzz.json", DefinitionFolder<game::ItemRegistry, game::LoadItemDefinitions>},
     {"lang/en/items/tools.json", ReadItemsWithOverlay},
-    {"equipment/rarity.json", ReadRarity},
-    {"recipes/fuzz.json", ReadRecipes},
+    {"equipment/rarity.json", RuleFile<game::RarityRules, game::LoadRarityRules>},
+    {"recipes/fuzz.json", DefinitionFolderWithItems<game::RecipeBook, game::LoadRecipes>},
     {"furniture/fuzz.json", ReadFurniture},
-    {"farming/fuzz.json", ReadFarming},
-    {"fishing/fuzz.json", ReadFishing},
-    {"combat/rules.json", ReadCombatRules},
-    {"combat/juice.json", ReadCombatJuice},
+    {"farming/fuzz.json", DefinitionFolderWithItems<game::CropBook, game::LoadFarming>},
+    {"fishing/fuzz.json", DefinitionFolderWithItems<game::FishingSet, game::LoadFishing>},
+    {"combat/rules.json", RuleFile<game::CombatRules, game::LoadCombatRules>},
+    {"combat/juice.json", RuleFile<game::CombatJuice, game::LoadCombatJuice>},
     {"progression/xp.json", ReadXp},
     {"races/fuzz.json", ReadRaces},
-    {"skills/fuzz.json", ReadSkills},
+    {"skills/fuzz.json", DefinitionFolder<std::vector<game::SkillTree>, game::LoadSkillTrees>},
     {"player/movement.json", ReadMovement},
-    {"player/pets.json", ReadPets},
+    {"player/pets.json", RuleFile<game::PetRules, game::LoadPetRules>},
     {"player/thermals.json", ReadThermals},
-    {"player/vitals.json", ReadVitals},
+    {"player/vitals.json", RuleFile<game::VitalsRules, game::LoadVitalsRules>},
     {"player/stats.json", ReadStats},
-    {"player/difficulty.json", ReadDeathRules},
-    {"player/starting_kit.json", ReadStartingKit},
+    {"player/difficulty.json", RuleFileWithItems<game::DeathRules, game::LoadDeathRules>},
+    {"player/starting_kit.json", RuleFileWithItems<game::Inventory, game::LoadStartingKit>},
     {"world/generation.json", ReadWorldGeneration},
     {"world/climate.json", ReadClimate},
-    {"world/mining.json", ReadMining},
+    {"world/mining.json", RuleFile<game::MiningRules, game::LoadMiningRules>},
     {"world/time.json", ReadWorldTime},
-    {"world/meteors.json", ReadMeteors},
+    {"world/meteors.json", DataFolderFile<game::MeteorRules, game::LoadMeteorRules>},
     {"world/incursions.json", ReadIncursions},
-    {"world/vehicle_fit.json", ReadVehicleFit},
-    {"world/zone_loot.json", ReadZoneLoot},
-    {"world/dungeon_loot.json", ReadDungeonLoot},
-    {"world/chest_loot.json", ReadChestLoot},
+    {"world/vehicle_fit.json", DataFolderFile<game::VehicleFitMap, game::LoadVehicleFit>},
+    {"world/zone_loot.json", RuleFileWithItems<game::ZoneLoot, game::LoadZoneLoot>},
+    {"world/dungeon_loot.json", TableFileWithItems<std::vector<game::LootTier>, game::LoadDungeonLoot>},
+    {"world/chest_loot.json", TableFileWithItems<game::ChestLoot, game::LoadChestLoot>},
     {"world/uniques.json", ReadUniques},
     {"world/block_names.json", ReadBlockNames},
-    {"world/challenge.json", ReadChallenge},
+    {"world/challenge.json", RuleFile<game::ChallengeRules, game::LoadChallengeRules>},
     {"world/danger.json", ReadDanger},
-    {"world/ores.json", ReadOres},
+    {"world/ores.json", TableFile<OreVeinSet, LoadOreVeins>},
     {"world/light.json", ReadLight},
     {"world/gpu_tiers.json", ReadGpuTiers},
-    {"economy/prices.json", ReadPrices},
-    {"economy/merchants.json", ReadMerchants},
-    {"economy/stall.json", ReadStall},
-    {"economy/transport.json", ReadTransport},
+    {"economy/prices.json", RuleFileWithItems<game::PriceRules, game::LoadPriceRules>},
+    {"economy/merchants.json", RuleFileWithItems<game::MerchantRules, game::LoadMerchantRules>},
+    {"economy/stall.json", RuleFile<game::StallRules, game::LoadStallRules>},
+    {"economy/transport.json", DataFolderFile<game::TransportFares, game::LoadTransportFares>},
     {"equipment/pouch.json", ReadPouch},
-    {"equipment/sets.json", ReadEquipmentSets},
-    {"equipment/sculpt.json", ReadSculpt},
-    {"guide/guide.json", ReadGuide},
-    {"guide/achievements.json", ReadAchievements},
-    {"guide/quests.json", ReadQuests},
-    {"mobs/fuzz.json", ReadMobs},
-    {"factions/fuzz.json", ReadFactions},
-    {"villagers/fuzz.json", ReadVillagers},
+    {"equipment/sets.json", RuleFile<std::vector<game::EquipmentSet>, game::LoadEquipmentSets>},
+    {"equipment/sculpt.json", RuleFile<game::SculptRules, game::LoadSculptRules>},
+    {"guide/guide.json", RuleFile<game::GuideSteps, game::LoadGuideSteps>},
+    {"guide/achievements.json", RuleFile<std::vector<game::Achievement>, game::LoadAchievements>},
+    {"guide/quests.json", RuleFileWithItems<game::QuestRules, game::LoadQuestRules>},
+    {"mobs/fuzz.json", ReadCreatures},
+    {"factions/fuzz.json", ReadCreatures},
+    {"villagers/fuzz.json", ReadCreatures},
     {"evolutions/fuzz.json", ReadEvolutions},
     {"models/meta/female.json", ReadFemaleRaces},
     {"dungeons/fuzz.json", ReadDungeons},
@@ -610,9 +467,9 @@ constexpr DataFileKind kKinds[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const DataFileKind& kind = kKinds[data[0] % std::size(kKinds)];
-    const std::string folder = Folder().Reset();
-    Folder().Write(kind.file, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    kind.read(folder);
+    const DataFileKind& kind = fuzzing::PickedKind(kKinds, data);
+    const std::string folder = Scratch().Reset();
+    Scratch().Write(kind.file, fuzzing::FileBytes(data, size));
+    kind.read({folder, Scratch().File(kind.file)});
     return 0;
 }

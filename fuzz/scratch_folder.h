@@ -1,9 +1,12 @@
 #pragma once
 
-// What the fuzz targets that read files share: a folder of this process, emptied before
-// each input, to put the bytes where the game's readers look for them, and the check that
-// ends the run when a promise of the code under test is broken.
+// What the fuzz targets that read files share: the input's first byte picking the kind of
+// file, a folder of this process, emptied before each input, to put the file's bytes where
+// the game's readers look for them, and the check that ends the run when a promise of the
+// code under test is broken.
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,19 @@ namespace fuzzing {
 inline void Check(bool condition)
 {
     if (!condition) std::abort();
+}
+
+// The row of `kinds` the first byte of a non-empty input picks.
+template <class Kind, std::size_t N>
+const Kind& PickedKind(const Kind (&kinds)[N], const std::uint8_t* data)
+{
+    return kinds[data[0] % N];
+}
+
+// The bytes after the first, the file's own.
+inline std::string_view FileBytes(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data + 1), size - 1};
 }
 
 // Under /dev/shm when the system has it, so the many small writes never reach a disk;
@@ -86,5 +102,24 @@ public:
 private:
     std::filesystem::path base_;
 };
+
+// The program's one scratch folder.
+inline ScratchFolder& Scratch()
+{
+    static ScratchFolder folder;
+    return folder;
+}
+
+// Checks the file an input gives, in an emptied scratch folder, with the check its first
+// byte picks.
+using FileCheck = void (*)(std::string_view bytes);
+template <std::size_t N>
+void CheckPickedFile(const FileCheck (&checks)[N], const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return;
+    const FileCheck check = PickedKind(checks, data);
+    Scratch().Reset();
+    check(FileBytes(data, size));
+}
 
 }  // namespace fuzzing

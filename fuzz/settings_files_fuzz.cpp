@@ -19,14 +19,9 @@
 namespace {
 
 using fuzzing::Check;
+using fuzzing::Scratch;
 
 constexpr char kServerConfigName[] = "servidor.json";
-
-fuzzing::ScratchFolder& Folder()
-{
-    static fuzzing::ScratchFolder folder;
-    return folder;
-}
 
 bool EveryKeyOnce(const Settings& settings)
 {
@@ -40,20 +35,20 @@ bool EveryKeyOnce(const Settings& settings)
 
 void CheckSettingsFile(std::string_view bytes)
 {
-    Folder().Write(kSettingsFileName, bytes);
+    Scratch().Write(kSettingsFileName, bytes);
     Settings settings;
     std::vector<std::string> problems;
-    const std::uint8_t result = LoadSettings(settings, Folder().File(kSettingsFileName), problems);
+    const std::uint8_t result = LoadSettings(settings, Scratch().File(kSettingsFileName), problems);
     Check(result != kSettingsNoFile);
     Check(result == kSettingsLoaded || (settings.damaged && !problems.empty()));
     Check(EveryKeyOnce(settings));
     std::string error;
     Check(SaveSettings(settings, error));
-    const std::string saved = Folder().Read(kSettingsFileName);
+    const std::string saved = Scratch().Read(kSettingsFileName);
 
     Settings again;
     std::vector<std::string> againProblems;
-    Check(LoadSettings(again, Folder().File(kSettingsFileName), againProblems) == kSettingsLoaded);
+    Check(LoadSettings(again, Scratch().File(kSettingsFileName), againProblems) == kSettingsLoaded);
     Check(againProblems.empty());
     Check(WriteSettingsJson(again) == saved);
 }
@@ -68,8 +63,8 @@ bool SameConfig(const ServerConfig& a, const ServerConfig& b)
 
 void CheckServerConfig(std::string_view bytes)
 {
-    Folder().Write(kServerConfigName, bytes);
-    const std::string path = Folder().File(kServerConfigName);
+    Scratch().Write(kServerConfigName, bytes);
+    const std::string path = Scratch().File(kServerConfigName);
     ServerConfig config;
     std::string error;
     if (!ValidateServerConfig(path, config, error)) {
@@ -83,15 +78,12 @@ void CheckServerConfig(std::string_view bytes)
     Check(SameConfig(again, config));
 }
 
-constexpr void (*kFileChecks[])(std::string_view bytes) = {CheckSettingsFile, CheckServerConfig};
+constexpr fuzzing::FileCheck kFileChecks[] = {CheckSettingsFile, CheckServerConfig};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) return 0;
-    const auto check = kFileChecks[data[0] % std::size(kFileChecks)];
-    Folder().Reset();
-    check(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    fuzzing::CheckPickedFile(kFileChecks, data, size);
     return 0;
 }

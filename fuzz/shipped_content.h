@@ -27,6 +27,9 @@ struct ShippedContent {
     game::FurnitureCatalog furniture;
     game::CropBook farming;
     game::FishingSet fishing;
+    // The items and recipes as they stood before the furniture pieces joined them.
+    game::ItemRegistry itemsBeforeFurniture;
+    game::RecipeBook recipesBeforeFurniture;
 
     ShippedContent() : dataFolder(FindDataFolder())
     {
@@ -37,6 +40,8 @@ struct ShippedContent {
         items.rarity = &rarity;
         game::LoadRecipes(recipes, JoinPath(dataFolder, "recipes"), items, problems);
         game::LoadFurniture(furniture, JoinPath(dataFolder, "furniture"), problems);
+        itemsBeforeFurniture = items;
+        recipesBeforeFurniture = recipes;
         game::RegisterFurnitureItems(furniture, items, recipes, problems);
         game::LoadFarming(farming, JoinPath(dataFolder, "farming"), items, problems);
         game::LoadFishing(fishing, JoinPath(dataFolder, "fishing"), items, problems);

@@ -26,6 +26,7 @@
 namespace {
 
 using fuzzing::Check;
+using fuzzing::Scratch;
 
 constexpr char kMapName[] = "map.bin";
 constexpr char kMapJournalName[] = "map.bin.cambios";
@@ -37,12 +38,6 @@ constexpr char kFacingsJournalName[] = "orientaciones.bin.cambios";
 constexpr std::size_t kChecksumBytes = 4;
 constexpr std::size_t kLiquidHeaderBytes = 12;
 constexpr std::size_t kLiquidRecordBytes = 13;
-
-fuzzing::ScratchFolder& Folder()
-{
-    static fuzzing::ScratchFolder folder;
-    return folder;
-}
 
 std::string_view Text(const std::vector<std::uint8_t>& bytes)
 {
@@ -115,7 +110,7 @@ const std::vector<std::uint8_t>& SoundMapBase()
 // The map, changed as exploring changes it, is saved and read again into a fresh map.
 void CheckMapSavesBack(WorldMap& map)
 {
-    const std::string path = Folder().File(kMapName);
+    const std::string path = Scratch().File(kMapName);
     const WorldMap loaded = map;
     map.dirty = true;
     std::string error;
@@ -127,14 +122,14 @@ void CheckMapSavesBack(WorldMap& map)
 
 void LoadMap(const std::vector<std::uint8_t>& base, const std::vector<std::uint8_t>* journal)
 {
-    Folder().Reset();
-    Folder().Write(kMapName, Text(base));
-    if (journal != nullptr) Folder().Write(kMapJournalName, Text(*journal));
+    Scratch().Reset();
+    Scratch().Write(kMapName, Text(base));
+    if (journal != nullptr) Scratch().Write(kMapJournalName, Text(*journal));
     WorldMap map;
     std::string error;
-    if (!LoadWorldMap(map, Folder().File(kMapName), error)) {
+    if (!LoadWorldMap(map, Scratch().File(kMapName), error)) {
         Check(!error.empty() && map.columns.empty() && map.markers.empty());
-        Check(!Folder().Exists(kMapName));
+        Check(!Scratch().Exists(kMapName));
         return;
     }
     CheckMapSavesBack(map);
@@ -175,12 +170,12 @@ void CheckLiquidFile(std::string_view bytes, const char* name,
                      bool (*save)(const Simulation&, const std::string&, std::string&))
 {
     const std::vector<std::uint8_t> file = WithoutOverflowingHeights(bytes);
-    Folder().Write(name, Text(file));
-    const std::string path = Folder().File(name);
+    Scratch().Write(name, Text(file));
+    const std::string path = Scratch().File(name);
     Simulation simulation;
     std::string message;
     if (!load(simulation, path, message)) {
-        Check(!message.empty() && simulation.levels.empty() && !Folder().Exists(name));
+        Check(!message.empty() && simulation.levels.empty() && !Scratch().Exists(name));
         return;
     }
     Check(save(simulation, path, message));
@@ -219,7 +214,7 @@ const std::vector<std::uint8_t>& SoundFacingsBase()
 // What the world read is written again as the session's save does and read by a new world.
 void CheckFacingsSaveBack()
 {
-    const std::string path = Folder().File(kFacingsName);
+    const std::string path = Scratch().File(kFacingsName);
     World world;
     world.LoadBlockStates(path);
     std::string error;
@@ -231,24 +226,24 @@ void CheckFacingsSaveBack()
 
 void CheckFacingsFile(std::string_view bytes)
 {
-    Folder().Write(kFacingsName, bytes);
+    Scratch().Write(kFacingsName, bytes);
     CheckFacingsSaveBack();
 }
 
 void CheckFacingsJournal(std::string_view bytes)
 {
-    Folder().Write(kFacingsName, Text(SoundFacingsBase()));
-    Folder().Write(kFacingsJournalName, bytes);
+    Scratch().Write(kFacingsName, Text(SoundFacingsBase()));
+    Scratch().Write(kFacingsJournalName, bytes);
     CheckFacingsSaveBack();
 }
 
 void CheckMenhirsFile(std::string_view bytes)
 {
-    Folder().Write(kMenhirsFileName, bytes);
-    const std::string path = Folder().File(kMenhirsFileName);
+    Scratch().Write(kMenhirsFileName, bytes);
+    const std::string path = Scratch().File(kMenhirsFileName);
     MenhirList list;
     std::vector<std::string> problems;
-    if (!LoadWorldMenhirs(Folder().Path(), list, problems) || !problems.empty()) {
+    if (!LoadWorldMenhirs(Scratch().Path(), list, problems) || !problems.empty()) {
         Check(!problems.empty());
         return;
     }
@@ -262,22 +257,22 @@ void CheckMenhirsFile(std::string_view bytes)
 
 void CheckOldVillagesFile(std::string_view bytes)
 {
-    Folder().Write(kOldVillagesFileName, bytes);
+    Scratch().Write(kOldVillagesFileName, bytes);
     std::vector<std::uint64_t> keys;
     std::vector<std::string> problems;
-    const OldVillagesState state = LoadOldVillages(Folder().Path(), keys, problems);
+    const OldVillagesState state = LoadOldVillages(Scratch().Path(), keys, problems);
     if (state != OldVillagesState::Loaded) {
         Check(keys.empty() && !problems.empty());
         return;
     }
     std::string error;
-    Check(SaveOldVillages(Folder().Path(), keys, error));
+    Check(SaveOldVillages(Scratch().Path(), keys, error));
     std::vector<std::uint64_t> again;
-    Check(LoadOldVillages(Folder().Path(), again, problems) == OldVillagesState::Loaded);
+    Check(LoadOldVillages(Scratch().Path(), again, problems) == OldVillagesState::Loaded);
     Check(again == keys);
 }
 
-constexpr void (*kFileChecks[])(std::string_view bytes) = {
+constexpr fuzzing::FileCheck kFileChecks[] = {
     CheckMapFile,       CheckMapJournal,     CheckWaterFile,   CheckLavaFile,
     CheckFacingsFile,   CheckFacingsJournal, CheckMenhirsFile, CheckOldVillagesFile,
 };
@@ -286,9 +281,6 @@ constexpr void (*kFileChecks[])(std::string_view bytes) = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) return 0;
-    const auto check = kFileChecks[data[0] % std::size(kFileChecks)];
-    Folder().Reset();
-    check(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    fuzzing::CheckPickedFile(kFileChecks, data, size);
     return 0;
 }

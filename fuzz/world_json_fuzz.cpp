@@ -27,19 +27,14 @@
 namespace {
 
 using fuzzing::Check;
+using fuzzing::Scratch;
 using fuzzing::Shipped;
 
 constexpr char kHero[] = "Héroe";
 
-fuzzing::ScratchFolder& Folder()
-{
-    static fuzzing::ScratchFolder folder;
-    return folder;
-}
-
 void WriteSideFile(std::string_view name, std::string_view text)
 {
-    Folder().Write(name, text);
+    Scratch().Write(name, text);
 }
 
 void CheckWorldJson(const std::string& world)
@@ -70,11 +65,11 @@ void CheckPlayersJson(const std::string& world)
         Check(!error.empty());
         return;
     }
-    const std::string saved = Folder().Read(kPlayersFileName);
+    const std::string saved = Scratch().Read(kPlayersFileName);
     PlayerWorldRecord again;
     Check(LoadPlayersJson(world, kHero, again, problems) == kPlayerRecordRead);
     Check(StorePlayerRecord(world, kHero, again, problems, error));
-    Check(Folder().Read(kPlayersFileName) == saved);
+    Check(Scratch().Read(kPlayersFileName) == saved);
 }
 
 void CheckBoatsJson(const std::string& world)
@@ -85,7 +80,7 @@ void CheckBoatsJson(const std::string& world)
     if (LoadBoatsJson(world, items, boats, problems) != kSideFileLoaded) return;
     std::string error;
     Check(SaveBoatsJson(world, boats, items, error));
-    const std::string saved = Folder().Read(kBoatsFileName);
+    const std::string saved = Scratch().Read(kBoatsFileName);
     std::vector<BoatRecord> again;
     Check(LoadBoatsJson(world, items, again, problems) == kSideFileLoaded);
     Check(BuildBoatsJson(again, items) == saved);
@@ -99,7 +94,7 @@ void CheckDropsJson(const std::string& world)
     if (LoadDropsJson(world, items, drops, problems) != kSideFileLoaded) return;
     std::string error;
     Check(SaveDropsJson(world, drops, items, problems, error));
-    const std::string saved = Folder().Read(kDropsFileName);
+    const std::string saved = Scratch().Read(kDropsFileName);
     std::vector<DropRecord> again;
     Check(LoadDropsJson(world, items, again, problems) == kSideFileLoaded);
     Check(BuildDropsJson(again, items) == saved);
@@ -155,7 +150,7 @@ void CheckFurnitureJson(const std::string& world)
         return;
     }
     Check(SaveFurnitureFile(world, store, items, error, &dormant));
-    const std::string saved = Folder().Read(kFurnitureFileName);
+    const std::string saved = Scratch().Read(kFurnitureFileName);
     FurnitureStore again;
     std::vector<DormantEntry> dormantAgain;
     Check(LoadFurnitureFile(world, items, footprint, again, problems, error, &dormantAgain) == kSideFileLoaded);
@@ -178,9 +173,9 @@ constexpr SideFile kSideFiles[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const SideFile& file = kSideFiles[data[0] % std::size(kSideFiles)];
-    const std::string world = Folder().Reset();
-    WriteSideFile(file.name, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    const SideFile& file = fuzzing::PickedKind(kSideFiles, data);
+    const std::string world = Scratch().Reset();
+    WriteSideFile(file.name, fuzzing::FileBytes(data, size));
     file.check(world);
     return 0;
 }
