@@ -32,11 +32,6 @@ using fuzzing::Shipped;
 
 constexpr char kHero[] = "Héroe";
 
-void WriteSideFile(std::string_view name, std::string_view text)
-{
-    Scratch().Write(name, text);
-}
-
 void CheckWorldJson(const std::string& world)
 {
     WorldInfo info;
@@ -48,7 +43,7 @@ void CheckWorldJson(const std::string& world)
         return;
     }
     const std::string saved = WorldJsonText(info, info.lastSaved, 0);
-    WriteSideFile("world.json", saved);
+    Scratch().Write("world.json", saved);
     WorldInfo again;
     Check(LoadWorldJson(world, again, error) == 1);
     Check(WorldJsonText(again, again.lastSaved, 0) == saved);
@@ -175,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const SideFile& file = fuzzing::PickedKind(kSideFiles, data);
     const std::string world = Scratch().Reset();
-    WriteSideFile(file.name, fuzzing::FileBytes(data, size));
+    Scratch().Write(file.name, fuzzing::FileBytes(data, size));
     file.check(world);
     return 0;
 }
