@@ -17,6 +17,7 @@
 #include "saves/map_file.h"
 #include "saves/world_map.h"
 #include "session/opening/old_villages_file.h"
+#include "session/opening/side_file_sequence.h"
 #include "session/world_objects/menhir_list.h"
 #include "world/liquid_state_files.h"
 #include "world/simulation_cells.h"
@@ -28,11 +29,11 @@ namespace {
 using fuzzing::Check;
 using fuzzing::Scratch;
 
-constexpr char kMapName[] = "map.bin";
-constexpr char kMapJournalName[] = "map.bin.cambios";
-constexpr char kWaterName[] = "agua.bin";
-constexpr char kLavaName[] = "lava.bin";
-constexpr char kFacingsName[] = "orientaciones.bin";
+constexpr const char* kMapName = kWorldMapFileName;
+constexpr const char* kWaterName = kWaterStateFileName;
+constexpr const char* kLavaName = kLavaStateFileName;
+constexpr const char* kFacingsName = kBlockFacingsFileName;
+// The block facings' journal, as their store names it.
 constexpr char kFacingsJournalName[] = "orientaciones.bin.cambios";
 
 constexpr std::size_t kChecksumBytes = 4;
@@ -124,7 +125,7 @@ void LoadMap(const std::vector<std::uint8_t>& base, const std::vector<std::uint8
 {
     Scratch().Reset();
     Scratch().Write(kMapName, Text(base));
-    if (journal != nullptr) Scratch().Write(kMapJournalName, Text(*journal));
+    if (journal != nullptr) Scratch().Write(MapJournalPath(kMapName), Text(*journal));
     WorldMap map;
     std::string error;
     if (!LoadWorldMap(map, Scratch().File(kMapName), error)) {
