@@ -4,10 +4,12 @@
 // saved by the game's writer and must read back without a problem line and save to the
 // same text, with no key bound to two actions; a server configuration it accepted names a
 // world folder that stays inside saves, and saves and reads back to the same values.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/file_read.h"
@@ -25,10 +27,9 @@ constexpr char kServerConfigName[] = "servidor.json";
 
 bool EveryKeyOnce(const Settings& settings)
 {
-    for (std::size_t i = 0; i < kKeyActionCount; ++i) {
-        for (std::size_t j = i + 1; j < kKeyActionCount; ++j) {
-            if (settings.keys[i] != 0 && settings.keys[i] == settings.keys[j]) return false;
-        }
+    std::array<bool, 256> bound{};
+    for (const std::uint8_t key : settings.keys) {
+        if (key != 0 && std::exchange(bound[key], true)) return false;
     }
     return true;
 }
