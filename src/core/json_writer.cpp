@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "core/json_escape.h"
 
@@ -131,10 +130,10 @@ void WriteJsonQuoted(JsonTextWriter& writer, std::string_view text)
     EscapeJsonString(text, writer.output);
 }
 
-void WriteJsonKeyString(JsonTextWriter& writer, std::string_view name, const char* value)
+void WriteJsonKeyString(JsonTextWriter& writer, std::string_view name, std::string_view value)
 {
     WriteMemberName(writer, name);
-    WriteJsonQuoted(writer, std::string_view(value, std::strlen(value)));
+    WriteJsonQuoted(writer, value);
 }
 
 void WriteJsonKeyInteger(JsonTextWriter& writer, std::string_view name, std::int64_t value)

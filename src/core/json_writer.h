@@ -47,8 +47,8 @@ void WriteJsonBool(JsonTextWriter& writer, bool value);
 // The text as a JSON string literal (EscapeJsonString), without a separator.
 void WriteJsonQuoted(JsonTextWriter& writer, std::string_view text);
 
-// Whole members. `value` of WriteJsonKeyString must be a NUL-terminated text.
-void WriteJsonKeyString(JsonTextWriter& writer, std::string_view name, const char* value);
+// Whole members. The string member is written whole, also past a NUL character.
+void WriteJsonKeyString(JsonTextWriter& writer, std::string_view name, std::string_view value);
 void WriteJsonKeyInteger(JsonTextWriter& writer, std::string_view name, std::int64_t value);
 // Written as the unsigned value.
 void WriteJsonKeyInt(JsonTextWriter& writer, std::string_view name, std::uint32_t value);

@@ -124,11 +124,11 @@ bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyString(writer, "_comment", kFileComment);
-    data::WriteJsonKeyString(writer, "world", config.world.c_str());
+    data::WriteJsonKeyString(writer, "world", config.world);
     data::WriteJsonKeyInteger(writer, "maxPlayers", config.maxPlayers);
-    data::WriteJsonKeyString(writer, "password", config.password.c_str());
-    data::WriteJsonKeyString(writer, "difficulty", config.difficulty.c_str());
-    data::WriteJsonKeyString(writer, "challenge", config.challenge.c_str());
+    data::WriteJsonKeyString(writer, "password", config.password);
+    data::WriteJsonKeyString(writer, "difficulty", config.difficulty);
+    data::WriteJsonKeyString(writer, "challenge", config.challenge);
     data::WriteJsonKeyBool(writer, "pvp", config.pvp);
     data::WriteJsonKeyBool(writer, "bossesBreakBlocks", config.bossesBreakBlocks);
     data::WriteJsonKeyInteger(writer, "sleepPercent", config.sleepPercent);

@@ -438,7 +438,7 @@ std::string WriteSettingsJson(const Settings& settings)
     data::WriteJsonKeyInteger(writer, "fov", settings.fov);
     data::WriteJsonKeyBool(writer, "captureMouse", settings.captureMouse);
     data::WriteJsonKeyBool(writer, "wheelHotbar", settings.wheelHotbar);
-    data::WriteJsonKeyString(writer, "language", settings.language.c_str());
+    data::WriteJsonKeyString(writer, "language", settings.language);
     data::WriteJsonKeyBool(writer, "devMode", settings.devMode);
     data::WriteJsonKeyBool(writer, "meshAO", settings.meshAO);
     // The built-in choices (-1) are left out, so a later default takes their place.
@@ -489,7 +489,7 @@ std::string WriteSettingsJson(const Settings& settings)
     BeginKeyObject(writer, "keys");
     for (std::size_t i = 0; i < kKeyActionCount; ++i) {
         const std::string stored(KeyStorageName(settings.keys[i]));
-        data::WriteJsonKeyString(writer, KeyActionAt(i).fileName, stored.c_str());
+        data::WriteJsonKeyString(writer, KeyActionAt(i).fileName, stored);
     }
     data::EndJsonContainer(writer, '}');
 

@@ -273,7 +273,7 @@ void BeginMemberContainer(data::JsonTextWriter& writer, std::string_view name, b
 
 void WriteString(data::JsonTextWriter& writer, std::string_view name, const std::string& value)
 {
-    data::WriteJsonKeyString(writer, name, value.c_str());
+    data::WriteJsonKeyString(writer, name, value);
 }
 
 void WriteDungeonRooms(data::JsonTextWriter& writer, std::string_view name, const std::vector<DungeonRooms>& list)

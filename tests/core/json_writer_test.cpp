@@ -120,6 +120,13 @@ TEST(JsonWriterTest, Layouts)
          },
          "{\n  \"s\": \"texto\",\n  \"b\": true,\n  \"i\": -5,\n  \"u\": 4294967295,\n  \"d\": 0.5,\n"
          "  \"n\": null,\n  \"t\": \"\"\n}\n"},
+        {"a string member goes on past a NUL character",
+         [](JsonTextWriter& w) {
+             data::BeginJsonObject(w, true);
+             data::WriteJsonKeyString(w, "s", std::string_view("a\0b", 3));
+             data::EndJsonContainer(w, '}');
+         },
+         "{ \"s\": \"a\\u0000b\" }\n"},
         {"values of a compact array",
          [](JsonTextWriter& w) {
              data::BeginJsonArray(w, true);

@@ -71,6 +71,22 @@ TEST(ServerConfig, AWrittenConfigurationReadsBack)
     EXPECT_EQ(read.port, written.port);
 }
 
+// A NUL character written as \u0000 belongs to the password; saving keeps what follows it.
+TEST(ServerConfig, APasswordWithANulCharacterIsSavedWhole)
+{
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("servidor.json");
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "abc\u0000def"})"));
+    ServerConfig read;
+    std::string error;
+    ASSERT_TRUE(ValidateServerConfig(path, read, error)) << error;
+    ASSERT_EQ(read.password, std::string("abc\0def", 7));
+    ASSERT_TRUE(SaveServerConfig(path, read, error)) << error;
+    ServerConfig again;
+    ASSERT_TRUE(ValidateServerConfig(path, again, error)) << error;
+    EXPECT_EQ(again.password, read.password);
+}
+
 TEST(ServerConfig, AFreshRecordWrittenBackKeepsEveryDefault)
 {
     testing_support::TempFolder folder;

@@ -244,6 +244,19 @@ TEST_F(WorldFolder, LoadSaveLoadKeepsTheRecord)
     EXPECT_EQ(first.rfind("{\n  \"formatVersion\": 1,\n  \"name\": ", 0), 0u) << first;
 }
 
+// Texts of the record are saved whole: a NUL character read as \u0000 does not end them.
+TEST_F(WorldFolder, TextsWithANulCharacterAreSavedWhole)
+{
+    const WorldInfo info = LoadText(R"({"seed": 5, "name": "Isla\u0000Norte", "seedText": "a\u0000b"})");
+    ASSERT_EQ(info.name, std::string("Isla\0Norte", 10));
+    std::string error;
+    ASSERT_TRUE(SaveWorldJson(world, info, EditLists(), regions, error)) << error;
+    WorldInfo read;
+    ASSERT_EQ(LoadWorldJson(world, read, error), 1) << error;
+    EXPECT_EQ(read.name, info.name);
+    EXPECT_EQ(read.seedText, std::string("a\0b", 3));
+}
+
 TEST_F(WorldFolder, TheEchoIsWrittenOnlyWithExperience)
 {
     WorldInfo info;
