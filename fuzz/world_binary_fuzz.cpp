@@ -7,7 +7,6 @@
 // reach the checks behind them.
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +36,6 @@ constexpr const char* kFacingsName = kBlockFacingsFileName;
 constexpr char kFacingsJournalName[] = "orientaciones.bin.cambios";
 
 constexpr std::size_t kChecksumBytes = 4;
-constexpr std::size_t kLiquidHeaderBytes = 12;
-constexpr std::size_t kLiquidRecordBytes = 13;
 
 std::string_view Text(const std::vector<std::uint8_t>& bytes)
 {
@@ -152,26 +149,12 @@ void CheckMapJournal(std::string_view bytes)
     LoadMap(SoundMapBase(), &journal);
 }
 
-// Work-around until the cell-height test stops overflowing: records whose y would overflow
-// it get a y below the world, which the reader skips like any other height out of range.
-std::vector<std::uint8_t> WithoutOverflowingHeights(std::string_view bytes)
-{
-    std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
-    constexpr std::int64_t kHighestSafeY = std::int64_t{std::numeric_limits<std::int32_t>::max()} + kLowestBlockY;
-    for (std::size_t at = kLiquidHeaderBytes; at + kLiquidRecordBytes <= out.size(); at += kLiquidRecordBytes) {
-        const auto y = static_cast<std::int32_t>(ReadU32(out.data() + at + 4));
-        if (y > kHighestSafeY) WriteU32(out.data() + at + 4, static_cast<std::uint32_t>(kLowestBlockY - 1));
-    }
-    return out;
-}
-
 template <class Simulation>
 void CheckLiquidFile(std::string_view bytes, const char* name,
                      bool (*load)(Simulation&, const std::string&, std::string&),
                      bool (*save)(const Simulation&, const std::string&, std::string&))
 {
-    const std::vector<std::uint8_t> file = WithoutOverflowingHeights(bytes);
-    Scratch().Write(name, Text(file));
+    Scratch().Write(name, bytes);
     const std::string path = Scratch().File(name);
     Simulation simulation;
     std::string message;
