@@ -95,20 +95,14 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
     case OrderKind::kOperatorCommand:
         if (actions.operatorCommand)
             actions.operatorCommand(line);
-<<<<<<< HEAD
         break;
-    case OrderKind::kSave:
-        actions.save(kServerSaveReason);
-        actions.reply(kSavedReply);
-        break;
-    case OrderKind::kStop:
-=======
-    } else if (word == "save") {
+    case OrderKind::kSave: {
         // Said only once the files are on the disk; a failure says why.
         const std::string failure = actions.save(kServerSaveReason);
         actions.reply(failure.empty() ? std::string(kSavedReply) : failure + "\n");
-    } else if (word == "stop") {
->>>>>>> h-saves
+        break;
+    }
+    case OrderKind::kStop:
         LogPrintf("%s", "Servidor: se cierra (orden stop)");
         actions.stop();
         break;
