@@ -37,6 +37,7 @@ struct AimedPlayerHit {
     std::int32_t slot = -1;  // -1: none
 };
 // The nearest player box (0.7 wide, 1.85 high) the ray meets at a distance of 0 or more.
+// A strike on another player finds its target with it once «Multiplayer II: playing together and the dedicated server» lands.
 AimedPlayerHit AimedPlayer(const Vector3& eye, const Vector3& direction, float maxDistance,
                            std::span<const Vector3> playerFeet);
 
