@@ -38,6 +38,7 @@ void RefreshMapAt(HandWorld& world, const Vector3i& cell)
 }
 
 // The encounter boxes are not kept in the session yet: no cell lies in a running fight.
+// The running room and arena fights answer once «Dungeons at play and the early dungeon bosses» lands.
 bool IsInActiveEncounterBox(const Vector3i& /*cell*/) { return false; }
 
 }  // namespace
