@@ -8,17 +8,12 @@ namespace {
 
 constexpr std::string_view kSculptFile = "equipment/sculpt.json";
 
-const std::array<ForgeMaterial, kForgeMaterialRows> kForgeMaterials = {{
-    {"", "", 0x000000},
-    {"iron_velk", "Hierro", 0x9A9EA3},
-    {"wood_velk", "Madera", 0x8B5A2B},
-    {"steel_velk", "Acero", 0xC8CED6},
-    {"gold_velk", "Oro", 0xF2C233},
-    {"fire_spirit", "Espíritu de Fuego", 0xFF5A1F},
-    {"ice_spirit", "Espíritu de Hielo", 0x8FD8FF},
-    {"wind_spirit", "Espíritu de Viento", 0xD8F5E0},
-    {"poison_spirit", "Espíritu de Veneno", 0x6BCB3A},
-}};
+// The item id of each forge material by number; their names and colours are the sculpt
+// table's (models/draw/sculpt_cuts.h), which the forge shows and pastes with.
+constexpr std::array<std::string_view, kForgeMaterialRows> kForgeMaterialItems = {
+    "", "iron_velk", "wood_velk", "steel_velk", "gold_velk",
+    "fire_spirit", "ice_spirit", "wind_spirit", "poison_spirit",
+};
 
 std::string MaterialProblem(std::string_view material, std::string_view message)
 {
@@ -60,15 +55,10 @@ SculptMaterialRules ReadMaterial(std::string_view material, const data::JsonValu
 
 }  // namespace
 
-const std::array<ForgeMaterial, kForgeMaterialRows>& ForgeMaterials()
-{
-    return kForgeMaterials;
-}
-
 std::size_t FindForgeMaterial(std::string_view itemId)
 {
     for (std::size_t row = 1; row < kForgeMaterialRows; ++row) {
-        if (kForgeMaterials[row].itemId == itemId) {
+        if (kForgeMaterialItems[row] == itemId) {
             return row;
         }
     }

@@ -18,14 +18,6 @@ namespace game {
 // Row 0 stands for no material; rows 1 to 8 are the forge materials.
 inline constexpr std::size_t kForgeMaterialRows = 9;
 
-struct ForgeMaterial {
-    std::string_view itemId;
-    std::string_view displayName;
-    std::uint32_t color = 0;  // 0xRRGGBB, the voxels pasted with it
-};
-
-// The fixed table, indexed by material number.
-const std::array<ForgeMaterial, kForgeMaterialRows>& ForgeMaterials();
 // The row of an item id (exact, case-sensitive) among rows 1 to 8; 0 when none matches.
 std::size_t FindForgeMaterial(std::string_view itemId);
 

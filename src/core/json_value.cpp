@@ -221,9 +221,4 @@ double JsonValue::NumberOr(double fallback) const
     return kind == kJsonNumber ? number : fallback;
 }
 
-JsonValue& JsonValue::PushBack()
-{
-    return values.emplace_back();
-}
-
 }  // namespace data

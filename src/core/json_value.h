@@ -72,8 +72,6 @@ public:
     const JsonValueList& Items() const { return values; }
     // The member names of an object, parallel to Items().
     const JsonKeyList& Keys() const { return keys; }
-    // Appends a null value to `values` and returns it.
-    JsonValue& PushBack();
 
 private:
     friend struct JsonParser;

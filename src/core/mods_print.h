@@ -45,6 +45,7 @@ bool IsIgnoredContentFile(const std::string& lowerName);
 // Feeds one file's record (relative path, length and contents) into a running FNV-1a 64 hash.
 void HashContentFile(std::uint64_t& hash, const ContentFile& file);
 
+// The LAN identity and the join screen list the packs with it once «Multiplayer I: protocol, hosting and joining» lands.
 std::vector<ModsSummaryRow> BuildModsSummary(const ModsPrint& print);
 // The names of the rows that differ between this fingerprint and another instance's rows.
 // A refused join names the differing packs with it once «Multiplayer I: protocol, hosting and joining» lands.

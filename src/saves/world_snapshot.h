@@ -34,6 +34,7 @@ struct ReceivedWorld {
 };
 
 // A cursor over received bytes: a read past the end clears ok and gives 0.
+// ApplyWorldSnapshot reads with it once «Multiplayer I: protocol, hosting and joining» lands.
 struct SnapshotReader {
     std::span<const std::uint8_t> bytes;
     std::uint64_t position = 0;

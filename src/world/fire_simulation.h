@@ -92,6 +92,7 @@ bool TryIgnite(FireSimulation& fire, World& world, const Vector3i& position, Blo
 void BurnOut(FireSimulation& fire, World& world, const Vector3i& position, BlockId newId,
              std::vector<BlockChange>& changes);
 // Puts out every fire the simulation knows of; gives how many blocks it cleared.
+// The slash command that puts out every fire calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* device,
                             std::vector<BlockChange>& changes);
 

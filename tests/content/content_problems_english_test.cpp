@@ -237,10 +237,4 @@ TEST_F(ContentProblemsInEnglish, TheSessionTuningFiles)
                          });
 }
 
-TEST_F(ContentProblemsInEnglish, TheForgeMaterialNames)
-{
-    for (std::size_t row = 1; row < kForgeMaterialRows; ++row)
-        ExpectEnglish(std::string(ForgeMaterials()[row].displayName));
-}
-
 }  // namespace

@@ -34,10 +34,9 @@ constexpr std::size_t kFire = 5;
 
 TEST(SculptRules, TheForgeTableHasEightMaterialsAfterTheEmptyRow)
 {
-    const auto& table = game::ForgeMaterials();
-    EXPECT_TRUE(table[0].itemId.empty());
-    EXPECT_EQ(table[4].itemId, "gold_velk");
-    EXPECT_EQ(table[8].displayName, "Espíritu de Veneno");
+    EXPECT_EQ(game::FindForgeMaterial("iron_velk"), 1u);
+    EXPECT_EQ(game::FindForgeMaterial("gold_velk"), 4u);
+    EXPECT_EQ(game::FindForgeMaterial("poison_spirit"), 8u);
     EXPECT_EQ(game::FindForgeMaterial("wind_spirit"), 7u);
     EXPECT_EQ(game::FindForgeMaterial("Iron_velk"), 0u);
     EXPECT_EQ(game::FindForgeMaterial(""), 0u);

@@ -464,7 +464,7 @@ TEST(JsonValueTest, MoveTakesChildrenAndEmptiesSource)
     target = std::move(moved);
     EXPECT_EQ(target.GetString("b", ""), "texto");
     EXPECT_TRUE(moved.values.empty());
-    EXPECT_EQ(target.PushBack().kind, data::kJsonNull);
+    EXPECT_EQ(target.values.emplace_back().kind, data::kJsonNull);
     EXPECT_EQ(target.values.size(), 3u);
 }
 

@@ -97,12 +97,12 @@ TEST(JsonValueTest, ChildrenTakenOutOfATreeOutliveIt)
     EXPECT_EQ(whole.values[0].values[1].text, "otra cadena larga, muy larga");
 }
 
-TEST(JsonValueTest, PushBackGrowsParsedAndBuiltValues)
+TEST(JsonValueTest, ListsOfParsedAndBuiltValuesGrow)
 {
     auto root = ParseOnHeap(kDocument);
     JsonValue& list = root->values[1];
     for (int i = 0; i < 100; ++i) {
-        JsonValue& added = list.PushBack();
+        JsonValue& added = list.values.emplace_back();
         EXPECT_EQ(added.kind, data::kJsonNull);
         added.kind = data::kJsonString;
         added.text = "añadido número " + std::to_string(i) + " con texto largo";
@@ -110,7 +110,7 @@ TEST(JsonValueTest, PushBackGrowsParsedAndBuiltValues)
     ASSERT_EQ(list.values.size(), 103u);
     EXPECT_EQ(list.values[2].values[0].values[1].text, "otra cadena larga, muy larga");
     EXPECT_EQ(list.values.back().text, "añadido número 99 con texto largo");
-    list.values[2].PushBack().number = 5.0;
+    list.values[2].values.emplace_back().number = 5.0;
     EXPECT_EQ(list.values[2].values.size(), 2u);
     JsonValue kept = std::move(list);
     root.reset();
@@ -121,7 +121,7 @@ TEST(JsonValueTest, PushBackGrowsParsedAndBuiltValues)
     JsonValue built;
     built.kind = data::kJsonArray;
     for (int i = 0; i < 10; ++i) {
-        built.PushBack().PushBack().number = i;
+        built.values.emplace_back().values.emplace_back().number = i;
     }
     JsonValue builtCopy = built;
     built.values.pop_back();

@@ -10,7 +10,6 @@
 #include "economy_test_items.h"
 #include "core/vector_math.h"
 #include "rules/coins.h"
-#include "rules/merchant_counters.h"
 #include "rules/merchant_stock.h"
 #include "support/temp_folder.h"
 
@@ -307,32 +306,6 @@ TEST(MerchantStock, RaritiesRollWithTheMerchantsOwnDraws)
     for (const game::StockEntry& entry : m.Stock(4)) {
         EXPECT_EQ(entry.stack.rarity, 0);
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(MerchantCounters, APieceNamesItsTradeAndAnOfferLastsTheDay)
-{
-    EXPECT_EQ(game::CounterTradeName("merchant_counter_weapons"), "weapons");
-    EXPECT_EQ(game::CounterTradeName("merchant_counter"), "");
-    EXPECT_EQ(game::CounterTradeName("tavern_bar"), "food");
-    EXPECT_EQ(game::CounterTradeName("chest"), "");
-
-    Market m;
-    m.rules.gearCount = 1;
-    const game::MerchantData data{m.rules, m.registry, m.recipes, m.book, m.rarity};
-    game::MerchantCounterStocks stocks;
-    const std::vector<game::StockEntry> first = game::CounterStock(stocks, data, {1, 2, 3}, 5, 20, "merchant_counter");
-    EXPECT_TRUE(SameStock(first, m.Stock(5, {1, 2, 3}, 20)));
-    m.rules.provisions.clear();  // a kept offer is not made again the same day
-    EXPECT_TRUE(SameStock(game::CounterStock(stocks, data, {1, 2, 3}, 5, 20, "merchant_counter"), first));
-    EXPECT_EQ(stocks.counters.size(), 1u);
-    game::CounterStock(stocks, data, {4, 2, 3}, 5, 20, "merchant_counter");
-    EXPECT_EQ(stocks.counters.size(), 2u);
-    EXPECT_FALSE(SameStock(game::CounterStock(stocks, data, {1, 2, 3}, 6, 20, "merchant_counter"), first));
-    EXPECT_EQ(stocks.counters.size(), 1u);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "hand_fixture.h"
+#include "saves/world_map.h"
 #include "world/body_movement.h"
 
 namespace {
 
 using hand_testing::HandFixture;
 using hand_testing::Looking;
+using hand_testing::LookingDownAt;
 
 constexpr std::int32_t kY = 70;
 
@@ -147,12 +149,43 @@ TEST(PlaceHeldBlock, AForgeTakesTheCellOnThePlayersRight)
     }
 }
 
-TEST(FacingFromOffset, ChoosesTheLongerAxis)
+TEST(ForgeSecondCell, LiesToThePlayersRight)
 {
-    EXPECT_EQ(FacingFromOffset(2.0f, 1.0f), 1);
-    EXPECT_EQ(FacingFromOffset(-2.0f, 1.0f), 3);
-    EXPECT_EQ(FacingFromOffset(1.0f, 1.0f), 0);
-    EXPECT_EQ(FacingFromOffset(0.0f, -1.0f), 2);
+    struct Case {
+        Vector3 player;
+        Vector3i cell;
+    };
+    const Case cases[] = {
+        {{8.5f, 0.0f, 5.5f}, {5, 0, 4}},  // east of the block: -z
+        {{2.5f, 0.0f, 5.5f}, {5, 0, 6}},  // west: +z
+        {{5.5f, 0.0f, 9.5f}, {6, 0, 5}},  // south: +x
+        {{5.5f, 0.0f, 1.5f}, {4, 0, 5}},  // north: -x
+    };
+    for (const Case& c : cases) {
+        const Vector3i cell = ForgeSecondCell({5, 0, 5}, c.player);
+        EXPECT_EQ(cell.x, c.cell.x);
+        EXPECT_EQ(cell.z, c.cell.z);
+    }
+}
+
+TEST(PlaceHeldBlock, TheExploredMapShowsThePlacedBlock)
+{
+    Placing fixture;
+    WorldMap map;
+    const std::uint64_t key = MapColumnKey(0, 0);
+    map.columns[key] = MapColumn{};
+    HandWorld world = fixture.Hand();
+    world.map = &map;
+    ASSERT_EQ(PlaceHeldBlock(world, fixture.hand, LookingDownAt(10, kY, 10), &fixture.held, fixture.body,
+                             fixture.inventory),
+              PlacingResult::kPlaced);
+    ASSERT_EQ(fixture.At(10, kY + 1, 10), blocks::kStone);
+    // Block (10, 10) is sample (5, 5) of column (0, 0).
+    const MapSample& sample = map.columns[key][5 * kMapSamplesPerSide + 5];
+    EXPECT_EQ(sample.block, blocks::kStone);
+    EXPECT_EQ(sample.height, kY + 1);
+    EXPECT_TRUE(map.changed.contains(key));
+    EXPECT_TRUE(map.dirty);
 }
 
 }  // namespace

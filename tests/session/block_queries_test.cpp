@@ -136,76 +136,18 @@ TEST(MiningHitsNeeded, HardBlocksTakeHitsAndTheCountStartsOverAfterAPause)
     EXPECT_EQ(state.hits, 1);
 }
 
-TEST(SiteProbes, SkyWaterAndBreathing)
+TEST(SiteProbes, SkyAndWaterOfACropSite)
 {
     World world = EmptyWorld();
-    EXPECT_TRUE(HasOpenSky(world, {4, kY, 4}, kOpenSkyProbeBlocks));
+    EXPECT_TRUE(HasCropSky(world, {4, kY, 4}, kOpenSkyProbeBlocks));
     world_testing::PutBlock(world, 4, kY + 48, 4, blocks::kStone);
-    EXPECT_FALSE(HasOpenSky(world, {4, kY, 4}, kOpenSkyProbeBlocks));
-    EXPECT_TRUE(HasOpenSky(world, {4, kY, 4}, 47));
+    EXPECT_FALSE(HasCropSky(world, {4, kY, 4}, kOpenSkyProbeBlocks));
+    EXPECT_TRUE(HasCropSky(world, {4, kY, 4}, 47));
 
     EXPECT_FALSE(HasWaterNear(world, {10, kY, 10}, 4));
     world_testing::PutBlock(world, 14, kY - 1, 6, blocks::kSeaGrass);
     EXPECT_TRUE(HasWaterNear(world, {10, kY, 10}, 4));
     EXPECT_FALSE(HasWaterNear(world, {10, kY, 10}, 3));
-
-    world_testing::PutBlock(world, 20, kY, 20, blocks::kWater);
-    EXPECT_TRUE(IsInWater(world, {20.5f, kY + 0.5f, 20.5f}));
-    EXPECT_TRUE(IsInWater(world, {21.5f, kY + 0.5f, 20.5f}));   // beside it
-    EXPECT_TRUE(IsInWater(world, {20.5f, kY - 0.5f, 20.5f}));   // under it
-    EXPECT_FALSE(IsInWater(world, {22.5f, kY + 0.5f, 20.5f}));
-    world_testing::PutBlock(world, 20, kY - 1, 21, blocks::kStone);
-    EXPECT_FALSE(IsInWater(world, {20.5f, kY - 0.5f, 21.5f}));  // a solid block is never in water
-}
-
-TEST(BubbleCoralBelow, OnlyThroughWaterAndWithinTheDepth)
-{
-    struct Case {
-        const char* name;
-        std::int32_t coralDepth;  // blocks below the point's block
-        BlockId between;          // what fills the cells above the coral
-        std::int32_t probeDepth;
-        bool breathes;
-    };
-    const Case cases[] = {
-        {"20 down through water", 20, blocks::kWater, 24, true},
-        {"25 down", 25, blocks::kWater, 24, false},
-        {"through kelp", 5, blocks::kKelp, 24, true},
-        {"stone between", 5, blocks::kStone, 24, false},
-    };
-    for (const Case& c : cases) {
-        World world = EmptyWorld();
-        const std::int32_t top = kY + 30;
-        for (std::int32_t y = top; y > top - c.coralDepth; --y)
-            world_testing::PutBlock(world, 10, y, 10, y == top - 2 ? c.between : blocks::kWater);
-        world_testing::PutBlock(world, 10, top - c.coralDepth, 10, blocks::kBubbleCoral);
-        EXPECT_EQ(BubbleCoralBelow(world, {10.5f, top + 0.5f, 10.5f}, c.probeDepth), c.breathes) << c.name;
-    }
-}
-
-TEST(PieceQueries, TheSecondCellLiesToThePlayersRight)
-{
-    struct Case {
-        Vector3 player;
-        Vector3i cell;
-    };
-    const Case cases[] = {
-        {{8.5f, 0.0f, 5.5f}, {5, 0, 4}},  // east of the block: -z
-        {{2.5f, 0.0f, 5.5f}, {5, 0, 6}},  // west: +z
-        {{5.5f, 0.0f, 9.5f}, {6, 0, 5}},  // south: +x
-        {{5.5f, 0.0f, 1.5f}, {4, 0, 5}},  // north: -x
-    };
-    for (const Case& c : cases) {
-        const Vector3i cell = WidePieceSecondCell(c.player, 5, 5);
-        EXPECT_EQ(cell.x, c.cell.x);
-        EXPECT_EQ(cell.z, c.cell.z);
-    }
-    World world = EmptyWorld();
-    EXPECT_TRUE(IsSecondCellFree(world, {5, kY, 5}, {{8.5f, kY, 5.5f}}));
-    world_testing::PutBlock(world, 5, kY, 4, blocks::kWater);
-    EXPECT_FALSE(IsSecondCellFree(world, {5, kY, 5}, {{8.5f, kY, 5.5f}}));
-    EXPECT_TRUE(IsSecondCellFree(world, {5, kY, 5}, {{5.5f, kY, 7.0f}}));   // (6, 5), clear of the player
-    EXPECT_FALSE(IsSecondCellFree(world, {5, kY, 5}, {{6.1f, kY, 6.2f}}));  // (6, 5) with the player in it
 }
 
 TEST(PieceQueries, TheNearestAimedPlayerWins)
@@ -234,19 +176,6 @@ TEST(PieceQueries, AContainerWithAnyStackHoldsItems)
     containers[MakeBlockPosKey(3, kY, 3)][2] = {5, 1};
     EXPECT_TRUE(ContainerHasItems(world, containers, {4, kY, 3}));  // the second cell finds the origin
     EXPECT_FALSE(ContainerHasItems(world, containers, {8, kY, 8}));
-}
-
-TEST(ConsumeOneItem, TheFirstSlotHoldingItLosesOne)
-{
-    game::Inventory inventory;
-    inventory.slots[4] = {7, 1};
-    inventory.slots[9] = {7, 5};
-    EXPECT_TRUE(ConsumeOneItem(inventory, 7));
-    EXPECT_TRUE(inventory.slots[4].IsEmpty());
-    EXPECT_EQ(inventory.slots[4].item, 0xFFFF);
-    EXPECT_TRUE(ConsumeOneItem(inventory, 7));
-    EXPECT_EQ(inventory.slots[9].count, 4u);
-    EXPECT_FALSE(ConsumeOneItem(inventory, 8));
 }
 
 }  // namespace

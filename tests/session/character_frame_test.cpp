@@ -5,6 +5,7 @@
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
 #include "scene/spells/spell_ground.h"
+#include "session/posing/player_reactions.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -42,6 +43,20 @@ TEST(CharacterFrame, AnEmptiedSlotForgetsWhatItsPlayerSent)
     DrawSessionCharacters(*rig.session);
     EXPECT_EQ(rig.Characters().hasRemoteAppearance[2], 0);
     EXPECT_EQ(rig.Characters().remoteDrawn[2].drawn, 0);
+}
+
+TEST(CharacterFrame, AHitOnThePlayerReachesItsCharactersPose)
+{
+    CharacterRig rig;
+    DrawSessionCharacters(*rig.session);
+    EXPECT_GE(rig.Characters().localEventClocks.hitAge, kReactionNever);
+    SessionPlayer& player = rig.session->player;
+    const Vector3 at = player.playerBody.position;
+    StartHitReaction(player.reactions, at, {at.x - 2.0f, at.y, at.z}, 0.0f);
+    AdvanceReactionClocks(player.reactions, 0.1f);
+    DrawSessionCharacters(*rig.session);
+    EXPECT_FLOAT_EQ(rig.Characters().localEventClocks.hitAge, 0.1f);
+    EXPECT_FLOAT_EQ(rig.Characters().localEventClocks.hitFromYaw, player.reactions.hitFromYaw);
 }
 
 TEST(CharacterFrame, WithTheCameraAtTheEyeTheBodyIsPosedButNotDrawn)

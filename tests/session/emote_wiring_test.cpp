@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "models/draw/character_pose_inputs.h"
 #include "models/pose/emote_table.h"
 #include "models/pose/pose_params.h"
 #include "panels_fixture.h"
@@ -109,11 +110,10 @@ TEST(PlayerReactions, AHitFacesWhereItCameFromAndAges)
         EXPECT_NEAR(clocks.hitFromYaw, c.fromYaw, 1e-5f) << (&c - cases);
         AdvanceReactionClocks(clocks, 0.25f);
         AdvanceReactionClocks(clocks, NAN);
-        PoseParams params;
-        InitPoseParams(params);
-        CopyReactionClocks(clocks, params);
-        EXPECT_FLOAT_EQ(params.hitAge, 0.25f);
-        EXPECT_FLOAT_EQ(params.hitFromYaw, clocks.hitFromYaw);
+        EventClocks drawn;
+        CopyReactionClocks(clocks, drawn);
+        EXPECT_FLOAT_EQ(drawn.hitAge, 0.25f);
+        EXPECT_FLOAT_EQ(drawn.hitFromYaw, clocks.hitFromYaw);
     }
     // A clock that never ran stays at "never" and shows no flinch.
     PlayerReactionClocks idle;

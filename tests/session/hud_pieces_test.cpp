@@ -254,10 +254,6 @@ TEST(SidePanels, ContainerGridRightLeftOrAboveWithItsHitTests)
     EXPECT_EQ(ContainerSlotAt(panel, 27, 118 + 45, 150), -1);  // between two boxes
     EXPECT_EQ(ContainerSlotAt(panel, 10, 118 + 48 * 2, 148 + 48), -1);  // past the last cell
     EXPECT_EQ(ContainerSlotAt(panel, 0, 118, 148), -1);
-    EXPECT_TRUE(HitTakeAllButton(panel, 564 - 18 - 1, 116));
-    EXPECT_FALSE(HitTakeAllButton(panel, 564 - 18, 116));
-    EXPECT_TRUE(HitStoreAllButton(panel, 564 - 18 - 104 - 6 - 1, 136));
-    EXPECT_FALSE(HitStoreAllButton(panel, 564 - 18 - 104 - 3, 120));
     EXPECT_TRUE(ContainerCoversEquipment(panel, {400, 150, 100, 300}));
     EXPECT_FALSE(ContainerCoversEquipment(panel, {564, 150, 100, 300}));
 }

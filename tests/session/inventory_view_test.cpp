@@ -5,6 +5,8 @@
 #include "content/item_definition.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
+#include "rules/item_tooltips.h"
+#include "saves/key_bindings.h"
 #include "session/game_session.h"
 #include "session/inventory/inventory_frame.h"
 #include "session/inventory/inventory_layout.h"
@@ -83,6 +85,22 @@ TEST(InventoryView, TheVeilAndThePanelAtTheLayoutRectangle)
     rig.batch.BeginFrame();
     DrawSessionInventory(rig.session);
     EXPECT_TRUE(rig.batch.vertices.empty());
+}
+
+TEST(InventoryView, TheTooltipsNameTheUseKeyBoundThisFrame)
+{
+    ViewRig rig;
+    Settings settings;
+    ResetKeyBindings(settings);
+    rig.session.settings = &settings;
+    settings.keys[FindKeyAction("use_item")] = 'F';
+    DrawSessionInventory(rig.session);
+    EXPECT_EQ(game::UseKeyLabel(), KeyDisplayName('F'));
+    // Back on the right mouse button, with the inventory closed: no key to name.
+    ResetKeyBindings(settings);
+    rig.session.use.panels.inventoryOpen = false;
+    DrawSessionInventory(rig.session);
+    EXPECT_EQ(game::UseKeyLabel(), "");
 }
 
 }  // namespace

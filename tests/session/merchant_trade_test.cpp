@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "session/trade/trade_panel_steps.h"
+#include "session/use/use_target.h"
 #include "trade_fixture.h"
 
 namespace {
@@ -105,6 +106,14 @@ TEST(MerchantStock, KeysMixThePositionLikeTheOtherPlayersDo)
     EXPECT_EQ(MerchantStockKey({1, 2, 3}), ((((1ull << 16) ^ 2ull) << 24) ^ 3ull));
     EXPECT_EQ(MerchantStockKey({-1, -1, -1}), (((0xFFFFFFFFull << 16) ^ 0xFFFFull) << 24) ^ 0xFFFFFFFFull);
     EXPECT_NE(MerchantStockKey({40, 70, -12}), MerchantStockKey({41, 70, -12}));
+}
+
+TEST(MerchantStock, ACounterPieceNamesItsTrade)
+{
+    EXPECT_EQ(ShopKindOfCounter("merchant_counter_weapons"), "weapons");
+    EXPECT_EQ(ShopKindOfCounter("merchant_counter"), "");  // a general merchant
+    EXPECT_EQ(ShopKindOfCounter("tavern_bar"), "food");
+    EXPECT_EQ(ShopKindOfCounter("chest"), "");
 }
 
 struct SellCase {

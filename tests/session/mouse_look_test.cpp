@@ -25,17 +25,6 @@ TEST(MouseLook, CameraLookTurnsAndClampsThePitch)
     }
 }
 
-TEST(MouseLook, CameraRightIsHorizontalAndAtRightAnglesToTheView)
-{
-    Camera camera;
-    camera.yaw = 0.7f;
-    camera.pitch = 0.0f;
-    const Vector3 right = CameraRight(camera.yaw);
-    EXPECT_EQ(right.y, 0.0f);
-    EXPECT_NEAR(Dot(right, CameraForward(camera)), 0.0f, 1e-6f);
-    EXPECT_NEAR(Dot(right, right), 1.0f, 1e-6f);
-}
-
 TEST(MouseLook, SensitivityIsTheCamerasElseTheSettings)
 {
     Settings settings;

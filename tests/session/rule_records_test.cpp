@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/item_registry.h"
+#include "models/draw/sculpt_cuts.h"
 #include "rules/merchant_rules.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
@@ -132,7 +133,7 @@ TEST(SessionRuleRecords, TheShippedTuningFilesLoadWithoutAProblemLine)
     for (std::size_t row = 1; row < game::kForgeMaterialRows; ++row) {
         const game::SculptMaterialRules& material = records.tuning.sculpt.materials[row];
         EXPECT_TRUE(material.stats.values != game::StatBlock{}.values || !material.effects.empty())
-            << game::ForgeMaterials()[row].itemId;
+            << GetSculptMaterial(row).item;
     }
     EXPECT_GE(travel.base, 0.0f);
     EXPECT_FALSE(records.tuning.vehicleFit.empty());

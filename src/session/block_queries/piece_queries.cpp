@@ -4,18 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "content/inventory.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr float kRayStep = 0.1f;
-constexpr float kOpenPieceReach = 5.5f;
 constexpr float kPlayerBoxHalfWidth = 0.35f;
 constexpr float kPlayerBoxHeight = 1.85f;
-
-std::int32_t Cell(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 
 // The entry distance of a ray into an axis-aligned box, or a negative value when it misses.
 float RayBoxEntry(const Vector3& origin, const Vector3& direction, const Vector3& low, const Vector3& high)
@@ -46,51 +41,6 @@ float RayBoxEntry(const Vector3& origin, const Vector3& direction, const Vector3
 
 }  // namespace
 
-Vector3i WidePieceSecondCell(const Vector3& player, std::int32_t x, std::int32_t z)
-{
-    const float dx = player.x - (static_cast<float>(x) + 0.5f);
-    const float dz = player.z - (static_cast<float>(z) + 0.5f);
-    if (std::fabs(dx) > std::fabs(dz))
-        return dx > 0.0f ? Vector3i{x, 0, z - 1} : Vector3i{x, 0, z + 1};
-    return dz >= 0.0f ? Vector3i{x + 1, 0, z} : Vector3i{x - 1, 0, z};
-}
-
-bool IsSecondCellFree(const World& world, const Vector3i& block, const BodyBox& player)
-{
-    Vector3i cell = WidePieceSecondCell(player.feet, block.x, block.z);
-    cell.y = block.y;
-    const BlockId id = world.GetBlock(cell.x, cell.y, cell.z);
-    if (!IsPassableBlock(id) || IsWaterBlock(id))
-        return false;
-    if (FindPieceAt(world.marks.pieceStore, cell.x, cell.y, cell.z) != nullptr)
-        return false;
-    const bool overlaps = player.feet.x + player.halfWidth > static_cast<float>(cell.x) &&
-                          player.feet.x - player.halfWidth < static_cast<float>(cell.x + 1) &&
-                          player.feet.z + player.halfWidth > static_cast<float>(cell.z) &&
-                          player.feet.z - player.halfWidth < static_cast<float>(cell.z + 1) &&
-                          player.feet.y + player.height > static_cast<float>(cell.y) &&
-                          player.feet.y < static_cast<float>(cell.y + 1);
-    return !overlaps;
-}
-
-const PlacedFurniture* AimedOpenPiece(const World& world, const Vector3& eye, float yaw, float pitch,
-                                      const Vector3& playerPoint, float maxDistance)
-{
-    const PieceStore& store = world.marks.pieceStore;
-    if (store.pieces.empty())
-        return nullptr;
-    const Vector3 direction{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-    for (float t = 0.0f; t <= maxDistance; t += kRayStep) {
-        const Vector3 at = eye + direction * t;
-        if ((at - playerPoint).Length() > kOpenPieceReach)
-            continue;
-        const PlacedFurniture* piece = FindPieceAt(store, Cell(at.x), Cell(at.y), Cell(at.z));
-        if (piece != nullptr && piece->open != 0)
-            return piece;
-    }
-    return nullptr;
-}
-
 AimedPlayerHit AimedPlayer(const Vector3& eye, const Vector3& direction, float maxDistance,
                            std::span<const Vector3> playerFeet)
 {
@@ -117,16 +67,4 @@ bool ContainerHasItems(const World& world, const ContainerMap<game::ItemStack>& 
         return false;
     return std::any_of(found->second.begin(), found->second.end(),
                        [](const game::ItemStack& stack) { return !stack.IsEmpty(); });
-}
-
-bool ConsumeOneItem(game::Inventory& inventory, std::uint16_t item)
-{
-    for (game::ItemStack& slot : inventory.slots) {
-        if (slot.item != item || slot.count == 0)
-            continue;
-        if (--slot.count == 0)
-            slot.Clear();
-        return true;
-    }
-    return false;
 }

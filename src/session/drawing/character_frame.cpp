@@ -11,6 +11,7 @@
 #include "session/game_session.h"
 #include "session/input/play_input.h"
 #include "session/pet/pet_step.h"
+#include "session/posing/player_reactions.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -100,6 +101,7 @@ void DrawSessionCharacters(GameSession& session)
     BeginSessionCharacterFx(session);
     assets.characters.viewerPosition = session.player.camera.position;
     SetLocalActions(session.player, assets.characters.localActions);
+    CopyReactionClocks(session.player.reactions, assets.characters.localEventClocks);
     DrawCharacter(assets, device, *session.items, LocalFrame(session, assets));
 
     static_assert(kLanPlayerSlots == game::kRemoteSlotCount);

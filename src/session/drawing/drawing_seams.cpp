@@ -19,10 +19,13 @@
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
 float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
 bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }
+// The weather tints the scene here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
+// The den's haze, the colossal roofs and the sanctuary's dark water answer once «Colossal structures II and their stages in play» lands.
 float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /*point*/) { return 0.0f; }
 bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
+// The cave dust falls here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
 // While the line is out (flying, waiting, biting or fighting), from the rod tip to the float.
 void DrawFishingLine(GameSession& session)
@@ -51,7 +54,9 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
     if (device != nullptr)
         DrawSessionPet(session, *device, false);
 }
+// The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
+// The companion is drawn here once «Villages and town life» lands.
 void DrawCompanionAndAura(GameSession& /*session*/) {}
 // The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
@@ -61,6 +66,8 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawSessionCharacterSparkles(session);
     DrawThermalAndLiquidEffects(session);
 }
+// The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
+// «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
 // The horde and spell lights join the creatures' with their rooms.
 void CollectSceneLights(GameSession& session) { DrawCreatureGlows(session); }

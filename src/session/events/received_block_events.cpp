@@ -13,6 +13,7 @@
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
 #include "session/input/held_item.h"
+#include "world/placed_furniture.h"
 #include "world/world.h"
 
 namespace {
@@ -147,7 +148,7 @@ void FaceNearestPlayer(Drain& drain, const BlockEvent& event)
     }
     if (nearest == nullptr) return;
     drain.world.SetBlockFacing(event.x, event.y, event.z,
-                               FacingFromOffset(nearest->position.x - centre.x, nearest->position.z - centre.z));
+                               FacingFromDirection(nearest->position.x - centre.x, nearest->position.z - centre.z));
 }
 
 // The host keeps what the hand's own refusals keep: a change that takes a block away

@@ -53,10 +53,9 @@ struct StatusChip {
 
 float DrawHealth(UiBatch& batch, const HudVitalsView& view, float left, float barY)
 {
-    batch.FillRect(left, barY, kHotbarWidth, kHealthHeight, kDarkBox);
     const float share = view.maxHealth > 0.0f ? view.health / view.maxHealth : 0.0f;
     const std::uint32_t colour = share > 0.5f ? kHealthHigh : share > 0.25f ? kHealthMiddle : kHealthLow;
-    batch.FillRect(left + 1.0f, barY + 1.0f, (kHotbarWidth - 2.0f) * std::clamp(share, 0.0f, 1.0f), 8.0f, colour);
+    DrawFillBar(batch, left, barY, kHotbarWidth, kHealthHeight, view.health, view.maxHealth, colour);
     batch.DrawRectOutline(left, barY, kHotbarWidth, kHealthHeight, 1.0f, kOutline);
     const std::string text = HealthText(view.health, view.maxHealth);
     const float textY = barY + (kHealthHeight - batch.LineAdvance(1.0f)) * 0.5f;
@@ -78,13 +77,6 @@ void DrawStatusChips(UiBatch& batch, const StatusTimers& status, float x, float 
         x = DrawTimerText(batch, x, barY, "Aturdido", status.stunSeconds, PackRgba(250, 230, 110, 255));
     if (status.slowSeconds > 0.0f)
         DrawTimerText(batch, x, barY, "Ralentizado", status.slowSeconds, PackRgba(130, 190, 255, 255));
-}
-
-void DrawSmallBar(UiBatch& batch, float x, float y, float value, float maximum, std::uint32_t colour)
-{
-    batch.FillRect(x, y, kSmallBarWidth, kSmallBarHeight, kDarkBox);
-    const float share = maximum > 0.0f ? std::clamp(value / maximum, 0.0f, 1.0f) : 0.0f;
-    batch.FillRect(x + 1.0f, y + 1.0f, (kSmallBarWidth - 2.0f) * share, 3.0f, colour);
 }
 
 void DrawBreath(UiBatch& batch, const HudVitalsView& view, float left, float barY)
@@ -193,9 +185,9 @@ void DrawHotbarAndVitals(UiBatch& batch, const HudVitalsView& view, SessionHud& 
     }
     const float chipsX = DrawHealth(batch, view, left, barY);
     DrawStatusChips(batch, view.status, chipsX, barY);
-    DrawSmallBar(batch, left, barY - 8.0f, view.mana, view.maxMana, kMana);
-    DrawSmallBar(batch, left + kSmallBarWidth + 6.0f, barY - 8.0f, view.stamina, view.maxStamina,
-                 view.exhausted ? kStaminaExhausted : kStamina);
+    DrawFillBar(batch, left, barY - 8.0f, kSmallBarWidth, kSmallBarHeight, view.mana, view.maxMana, kMana);
+    DrawFillBar(batch, left + kSmallBarWidth + 6.0f, barY - 8.0f, kSmallBarWidth, kSmallBarHeight, view.stamina,
+                view.maxStamina, view.exhausted ? kStaminaExhausted : kStamina);
     DrawBreath(batch, view, left, barY);
     DrawExperience(batch, view, hud, frameSeconds, left, top, barY);
     DrawHeldName(batch, view, top);

@@ -15,11 +15,6 @@ constexpr float kCellBox = 44.0f;
 constexpr float kCellsLeft = 18.0f;
 constexpr float kCellsTop = 48.0f;
 constexpr std::uint32_t kGridColumns = 9;
-constexpr float kButtonWidth = 104.0f;
-constexpr float kButtonHeight = 22.0f;
-constexpr float kButtonTop = 15.0f;
-constexpr float kButtonRightMargin = 18.0f;
-constexpr float kButtonGap = 6.0f;
 
 float CentredY(const PanelRect& inventory, float height, float least)
 {
@@ -37,8 +32,6 @@ bool SidePanelFits(float screenWidth, float inventoryWidth)
 {
     return SidePanelWidth(screenWidth, inventoryWidth) >= kSidePanelMinWidth;
 }
-
-bool CraftingPanelFits(float screenWidth, float inventoryWidth) { return SidePanelFits(screenWidth, inventoryWidth); }
 
 PanelRect SidePanelRect(float screenWidth, const PanelRect& inventory, float panelHeight)
 {
@@ -80,21 +73,6 @@ std::int32_t ContainerSlotAt(const PanelRect& panel, std::uint32_t slots, float 
     const std::uint32_t slot = row * kGridColumns + column;
     return slot < slots && box.Contains(x, y) ? static_cast<std::int32_t>(slot) : -1;
 }
-
-PanelRect TakeAllButtonRect(const PanelRect& panel)
-{
-    return {panel.x + panel.w - kButtonRightMargin - kButtonWidth, panel.y + kButtonTop, kButtonWidth, kButtonHeight};
-}
-
-PanelRect StoreAllButtonRect(const PanelRect& panel)
-{
-    const PanelRect take = TakeAllButtonRect(panel);
-    return {take.x - kButtonGap - kButtonWidth, take.y, kButtonWidth, kButtonHeight};
-}
-
-bool HitTakeAllButton(const PanelRect& panel, float x, float y) { return TakeAllButtonRect(panel).Contains(x, y); }
-
-bool HitStoreAllButton(const PanelRect& panel, float x, float y) { return StoreAllButtonRect(panel).Contains(x, y); }
 
 bool ContainerCoversEquipment(const PanelRect& panel, const PanelRect& equipmentColumn)
 {

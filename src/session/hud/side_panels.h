@@ -25,8 +25,6 @@ inline constexpr float kContainerGridWidth = 428.0f;  // nine 44-unit cells 48 a
 float SidePanelWidth(float screenWidth, float inventoryWidth);
 // True when that width is at least 420.
 bool SidePanelFits(float screenWidth, float inventoryWidth);
-// The crafting panel is the tall side panel: it shows wherever a side panel fits.
-bool CraftingPanelFits(float screenWidth, float inventoryWidth);
 // Right of the inventory, centred on it vertically, at least 12 from the top.
 PanelRect SidePanelRect(float screenWidth, const PanelRect& inventory, float panelHeight);
 
@@ -34,10 +32,5 @@ PanelRect SidePanelRect(float screenWidth, const PanelRect& inventory, float pan
 PanelRect ContainerPanelRect(float screenWidth, const PanelRect& inventory, std::uint32_t slots);
 // The cell whose 44 x 44 box holds the point; -1 for none.
 std::int32_t ContainerSlotAt(const PanelRect& panel, std::uint32_t slots, float x, float y);
-// The two 104 x 22 buttons at the panel's top right: take-all on the right, store-all left of it.
-PanelRect TakeAllButtonRect(const PanelRect& panel);
-PanelRect StoreAllButtonRect(const PanelRect& panel);
-bool HitTakeAllButton(const PanelRect& panel, float x, float y);
-bool HitStoreAllButton(const PanelRect& panel, float x, float y);
 // True when the container's frame overlaps the inventory's equipment column.
 bool ContainerCoversEquipment(const PanelRect& panel, const PanelRect& equipmentColumn);

@@ -1,12 +1,12 @@
 #include "session/input/block_placing.h"
 
-#include <cmath>
-
 #include "audio/sound_types.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
+#include "saves/world_map.h"
 #include "session/sound/session_sounds.h"
 #include "world/body_movement.h"
+#include "world/placed_furniture.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
 
@@ -31,22 +31,23 @@ bool IsForgeSecondCellFree(const World& world, const Vector3i& cell, const Physi
            !CellOverlapsBody(cell, body);
 }
 
+// The explored map shows the placed block where its column is mapped.
+void RefreshMapAt(HandWorld& world, const Vector3i& cell)
+{
+    if (world.map != nullptr) RefreshMapSample(*world.map, world.world, cell.x, cell.z);
+}
+
 // The encounter boxes are not kept in the session yet: no cell lies in a running fight.
+// The running room and arena fights answer once «Dungeons at play and the early dungeon bosses» lands.
 bool IsInActiveEncounterBox(const Vector3i& /*cell*/) { return false; }
 
 }  // namespace
-
-std::uint8_t FacingFromOffset(float dx, float dz)
-{
-    if (std::fabs(dx) > std::fabs(dz)) return dx > 0.0f ? 1 : 3;
-    return dz >= 0.0f ? 0 : 2;
-}
 
 Vector3i ForgeSecondCell(const Vector3i& first, const Vector3& player)
 {
     const float dx = player.x - (static_cast<float>(first.x) + 0.5f);
     const float dz = player.z - (static_cast<float>(first.z) + 0.5f);
-    switch (FacingFromOffset(dx, dz)) {
+    switch (FacingFromDirection(dx, dz)) {
     case 0: return {first.x + 1, first.y, first.z};
     case 1: return {first.x, first.y, first.z - 1};
     case 2: return {first.x - 1, first.y, first.z};
@@ -98,15 +99,17 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
     }
     if (IsPartialBlock(block)) {
         world.world.SetBlockFacing(cell.x, cell.y, cell.z,
-                                   FacingFromOffset(body.position.x - (static_cast<float>(cell.x) + 0.5f),
-                                                    body.position.z - (static_cast<float>(cell.z) + 0.5f)));
+                                   FacingFromDirection(body.position.x - (static_cast<float>(cell.x) + 0.5f),
+                                                       body.position.z - (static_cast<float>(cell.z) + 0.5f)));
     }
     world.world.SetBlock(cell.x, cell.y, cell.z, block, world.device);
+    RefreshMapAt(world, cell);
     PlaySoundAtBlock(audio::kSoundBlockPlace, cell, kPlaceSoundVolume, 1.0f);
     if (block == blocks::kForge) {
         world.world.SetBlockFacing(second.x, second.y, second.z, world.world.GetBlockState(cell.x, cell.y, cell.z));
         world.world.MarkSecondHalf(second.x, second.y, second.z);
         world.world.SetBlock(second.x, second.y, second.z, blocks::kForge, world.device);
+        RefreshMapAt(world, second);
     }
     return PlacingResult::kPlaced;
 }

@@ -21,10 +21,6 @@ enum class PlacingResult : std::uint8_t {
     kPlaced,
 };
 
-// The facing a piece takes from the player's offset to its cell: 1 or 3 along x,
-// 0 or 2 along z.
-std::uint8_t FacingFromOffset(float dx, float dz);
-
 // The cell a forge's second half takes for a player at `player`.
 Vector3i ForgeSecondCell(const Vector3i& first, const Vector3& player);
 

@@ -12,6 +12,7 @@
 #include "session/use/use_messages.h"
 #include "session/use/use_seams.h"
 #include "world/body_movement.h"
+#include "world/placed_furniture.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
 
@@ -58,8 +59,8 @@ void UpdateFurniturePreview(FurniturePreview& preview, const World& world, const
     piece.width = definition.width;
     piece.depth = definition.depth;
     piece.height = definition.height;
-    const std::uint8_t quadrant = FacingFromOffset(body.position.x - (static_cast<float>(origin.x) + 0.5f),
-                                                   body.position.z - (static_cast<float>(origin.z) + 0.5f));
+    const std::uint8_t quadrant = FacingFromDirection(body.position.x - (static_cast<float>(origin.x) + 0.5f),
+                                                      body.position.z - (static_cast<float>(origin.z) + 0.5f));
     piece.facing = static_cast<std::uint8_t>((quadrant + preview.furnitureRotation) % 4);
     preview.placementKind = static_cast<std::uint8_t>(definition.use);
     std::vector<Vector3i> cells;

@@ -16,6 +16,7 @@ struct HudMessageList;
 struct IRenderDevice;
 class LanSession;
 struct ParticleSystem;
+struct WorldMap;
 
 namespace game {
 struct CropBook;
@@ -41,6 +42,7 @@ struct HandWorld {
     const game::CropBook* crops = nullptr;  // the crop definitions; null: none loaded
     std::uint32_t* random = nullptr;        // the session's draw state for the harvest counts; may be null
     ParticleSystem* particles = nullptr;    // the chips and bursts; may be null
+    WorldMap* map = nullptr;                // the explored map, re-read where a block is placed; may be null
 };
 
 // The view ray of this frame: it starts at the camera (moved up to the eye's point on

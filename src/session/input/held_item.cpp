@@ -42,5 +42,6 @@ HandWorld WorldOfHand(GameSession& session)
     world.crops = session.app.farming;
     world.random = &session.farming.sessionRandom;
     world.particles = &session.upkeep.particles;
+    world.map = &session.world.map;
     return world;
 }

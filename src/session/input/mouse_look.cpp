@@ -1,15 +1,12 @@
 #include "session/input/mouse_look.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "platform/app_window.h"
 #include "saves/settings.h"
 #include "session/input/play_input.h"
 #include "session/game_session.h"
-
-Vector3 CameraRight(float yaw) { return {std::cos(yaw), 0.0f, -std::sin(yaw)}; }
 
 void CameraLook(Camera& camera, float sensitivity, float dx, float dy)
 {

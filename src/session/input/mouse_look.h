@@ -10,8 +10,6 @@ struct Settings;
 inline constexpr float kPitchLimit = 1.55f;                 // radians up or down
 inline constexpr float kSensitivityPerSettingUnit = 0.0025f;  // radians per unit of motion
 
-// The horizontal unit vector to the right of a view turned by yaw.
-Vector3 CameraRight(float yaw);
 // Turns the camera by a mouse motion; the pitch stays within ±1.55.
 void CameraLook(Camera& camera, float sensitivity, float dx, float dy);
 

@@ -23,6 +23,7 @@ enum class CeremonyMoment : std::uint8_t {
 float CeremonyStrength(std::int32_t evolutionStage);
 
 // Starts the ceremony for the step just taken.
+// An evolution step taken by command starts it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void StartEvolutionCeremony(GameSession& session, std::int32_t stage);
 
 void RunEvolutionCeremony(GameSession& session);

@@ -5,8 +5,10 @@
 
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
+#include "platform/key_codes.h"
 #include "render/ui_batch.h"
 #include "rules/item_tooltips.h"
+#include "saves/key_bindings.h"
 #include "session/game_session.h"
 #include "session/inventory/inventory_frame.h"
 #include "session/inventory/inventory_panel_drawing.h"
@@ -101,6 +103,14 @@ void DrawTooltips(GameSession& session, UiBatch& batch, const InventoryLayout& l
                     layout.screenHeight);
 }
 
+// The food and shield lines of the tooltips name the key of the secondary action, kept
+// current every frame: none while it is the right mouse button.
+void UpdateUseKeyLabel(const Settings* settings)
+{
+    const std::uint8_t key = BoundKey(settings, "use_item");
+    game::SetUseKeyLabel(key == platform::kVkRightButton ? std::string() : KeyDisplayName(key));
+}
+
 InventoryPanelStats StatsOf(const GameSession& session)
 {
     const game::CombatStats& combat = session.player.playerCombat;
@@ -119,6 +129,7 @@ InventoryPanelStats StatsOf(const GameSession& session)
 
 void DrawSessionInventory(GameSession& session)
 {
+    UpdateUseKeyLabel(session.settings);
     const UsePanels& panels = session.use.panels;
     if (!panels.inventoryOpen || session.app.uiBatch == nullptr || session.window == nullptr) return;
     UiBatch& batch = *session.app.uiBatch;

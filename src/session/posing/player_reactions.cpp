@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "models/pose/pose_params.h"
+#include "models/draw/character_pose_inputs.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ void AdvanceReactionClocks(PlayerReactionClocks& clocks, float seconds)
         clocks.hitAge = std::fmin(kReactionNever, clocks.hitAge + seconds);
 }
 
-void CopyReactionClocks(const PlayerReactionClocks& clocks, PoseParams& params)
+void CopyReactionClocks(const PlayerReactionClocks& clocks, EventClocks& drawn)
 {
-    params.hitAge = clocks.hitAge;
-    params.hitFromYaw = clocks.hitFromYaw;
+    drawn.hitAge = clocks.hitAge;
+    drawn.hitFromYaw = clocks.hitFromYaw;
 }

@@ -2,10 +2,11 @@
 
 #include "core/vector_math.h"
 
-struct PoseParams;
+struct EventClocks;
 
 // The event clocks of the local player's reaction overlays: set where the player is hit or
-// lands hard, advanced by the fixed step and copied into the player's pose parameters.
+// lands hard, advanced by the fixed step and copied into the local character's event clocks,
+// which its pose reads.
 
 inline constexpr float kReactionNever = 1e9f;
 
@@ -19,4 +20,4 @@ struct PlayerReactionClocks {
 void StartHitReaction(PlayerReactionClocks& clocks, const Vector3& position, const Vector3& source,
                       float facingYaw);
 void AdvanceReactionClocks(PlayerReactionClocks& clocks, float seconds);
-void CopyReactionClocks(const PlayerReactionClocks& clocks, PoseParams& params);
+void CopyReactionClocks(const PlayerReactionClocks& clocks, EventClocks& drawn);

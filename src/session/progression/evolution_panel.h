@@ -29,5 +29,6 @@ inline constexpr float kEvolutionPanelMostWidth = 1100.0f;
 inline constexpr float kEvolutionPanelMostHeight = 690.0f;
 
 // The panel anew for a window of this size; `table` null leaves it hidden.
+// The skills screen lays its evolution out with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 EvolutionPanel BuildEvolutionPanel(const EvolutionPicks& picks, const game::EvolutionTable* table, std::int32_t level,
                                    bool female, float windowWidth, float windowHeight);

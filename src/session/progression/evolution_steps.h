@@ -28,6 +28,7 @@ struct EvolutionEffectLook {
     std::uint32_t colour = 0;
     BlockId particleBlock = blocks::kAir;
 };
+// An evolution step taken by command colours its burst with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 EvolutionEffectLook EffectLookForBranch(std::int32_t branch);
 
 // Takes the next step with the branch: false (nothing changed) when no step is open or

@@ -110,11 +110,10 @@ PlayerRefreshResult ComputePlayerRefresh(const PlayerRefreshInputs& inputs)
                                (1.0f + Bonus(s, game::kSkillMeleeDamage));
     result.baseRecord.regen = inputs.baseStats.regen * regenFactor;
     result.baseRecord.level = inputs.baseStats.level;
-    result.equipmentRecord.health = worn[StatId::kHealth] * healthFactor;
-    result.equipmentRecord.armor = worn[StatId::kArmor] * armorFactor;
-    result.equipmentRecord.damage = 0.0f;
-    result.equipmentRecord.regen = worn[StatId::kRegen] * regenFactor;
-    result.equipmentRecord.level = 1;
+    result.equipmentRecord = game::EquipmentBaseStats(inputs.totals);
+    result.equipmentRecord.health *= healthFactor;
+    result.equipmentRecord.armor *= armorFactor;
+    result.equipmentRecord.regen *= regenFactor;
 
     game::StatBlock equipment = worn;
     equipment[StatId::kHealth] = result.equipmentRecord.health;

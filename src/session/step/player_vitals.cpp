@@ -91,8 +91,9 @@ void Breathe(SessionPlayer& player, const VitalsContext& context)
     BreathState& breath = state.breath;
     const PhysicsBody& body = player.playerBody;
     const float baseAir = context.breathRules.air;
-    const float breathHold = context.race != nullptr ? context.race->traits[game::kTraitBreathHold] : 0.0f;
-    breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, breathHold * baseAir + state.extraAirSeconds));
+    // The race lengthens the base time by its factor less one.
+    const float racialAir = context.race != nullptr ? (game::BreathHoldFactor(*context.race) - 1.0f) * baseAir : 0.0f;
+    breath.maxAir = std::max(1.0f, baseAir + std::max(0.0f, racialAir + state.extraAirSeconds));
     breath.headUnderwater = IsHeadUnderwater(context.world, EyePosition(body));
     const bool bubbleAir = breath.headUnderwater && HasBubbleAirBelow(context.world, body);
     const bool waterBreathing = state.waterBreathingTimer > 0.0f || context.ridingWaterMount;
