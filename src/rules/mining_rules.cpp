@@ -4,6 +4,7 @@
 
 #include "content/content_ids.h"
 #include "content/item_definition.h"
+#include "world/world_queries.h"
 
 namespace game {
 namespace {
@@ -11,19 +12,6 @@ namespace {
 constexpr std::string_view kMiningName = "world/mining.json";
 
 constexpr std::array<std::string_view, 7> kGradeNames = {"0", "I", "II", "III", "IV", "V", "VI"};
-
-// The ores and minerals a chain follows: ids 24, 25, 67-83, 96-116 and 137-159.
-constexpr std::array<bool, 256> MakeChainSet()
-{
-    std::array<bool, 256> set{};
-    set[blocks::kCoalOre] = true;
-    set[blocks::kIronOre] = true;
-    for (int id = 67; id <= 83; ++id) set[id] = true;
-    for (int id = 96; id <= 116; ++id) set[id] = true;
-    for (int id = 137; id <= 159; ++id) set[id] = true;
-    return set;
-}
-constexpr std::array<bool, 256> kChainSet = MakeChainSet();
 
 bool IsTool(const ItemDefinition* item)
 {
@@ -182,7 +170,8 @@ bool CanChainMineBlock(const ItemDefinition* item, BlockId origin, BlockId neigh
         return false;
     }
     const bool trunk = IsTreeLogBlock(origin);
-    if (!kChainSet[origin] && !trunk) {
+    // A chain follows the ores and gems, or a trunk with its leaves.
+    if (!IsOreBlock(origin) && !trunk) {
         return false;
     }
     if (neighbour != origin && !(trunk && IsLeavesBlock(neighbour))) {

@@ -260,15 +260,4 @@ bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double
     return false;
 }
 
-bool ReadRuleSettingInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
-                            std::int32_t& field, ProblemList& problems)
-{
-    if (ReadInt32Within(object, key, lower, upper, true, field) != KeyRead::kRefused) {
-        return true;
-    }
-    problems.push_back(std::string(key) + " debe ser un entero entre " + std::to_string(lower) + " y " +
-                       std::to_string(upper) + "; se usa " + std::to_string(field));
-    return false;
-}
-
 }  // namespace game

@@ -92,10 +92,6 @@ bool ReadRulePrintfNumber(const data::JsonValue& object, const char* key, double
 bool ReadRulePrintfTruncated(const data::JsonValue& object, const char* key, double lower, double upper,
                              std::int32_t& field, std::string_view prefix, ProblemList& problems);
 
-// Settings form: "{key} debe ser un entero entre {lower} y {upper}; se usa {kept}".
-bool ReadRuleSettingInteger(const data::JsonValue& object, const char* key, std::int32_t lower, std::int32_t upper,
-                            std::int32_t& field, ProblemList& problems);
-
 // True when the value is a number within [lower, upper] that equals its floor:
 // the test every integer passes before it is converted.
 bool IsRuleIntegerWithin(const data::JsonValue& value, double lower, double upper);

@@ -8,8 +8,6 @@
 
 namespace {
 
-// How far above a position the cover test looks.
-inline constexpr std::int32_t kCoverScanCells = 64;
 
 }  // namespace
 
@@ -21,19 +19,6 @@ bool IsOreBlock(BlockId id)
 }
 
 bool IsWaterPlantBlock(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
-
-bool IsCoveredAbove(const World& world, const Vector3& position)
-{
-    const std::int32_t x = static_cast<std::int32_t>(std::floor(position.x));
-    const std::int32_t y = static_cast<std::int32_t>(std::floor(position.y));
-    const std::int32_t z = static_cast<std::int32_t>(std::floor(position.z));
-    const std::int32_t top = std::min(y + kCoverScanCells, kMaxBlockY);
-    for (std::int32_t cy = y + 1; cy <= top; ++cy) {
-        const BlockId id = world.GetBlock(x, cy, z);
-        if (id != blocks::kAir && !IsSmallPlantBlock(id)) return true;
-    }
-    return false;
-}
 
 void World::TakeChangedBlocks(std::vector<Vector3i>& list)
 {

@@ -16,10 +16,6 @@ bool IsOreBlock(BlockId id);
 // Kelp and sea grass.
 bool IsWaterPlantBlock(BlockId id);
 
-// True when something other than air or a small plant stands in the 64 cells
-// above the position (never above the top of the world).
-bool IsCoveredAbove(const World& world, const Vector3& position);
-
 // The record a position-keyed store keeps at (x, y, z), or null.
 template <class Store>
 auto FindByBlockPosition(Store& store, std::int32_t x, std::int32_t y, std::int32_t z) -> decltype(&store.begin()->second)

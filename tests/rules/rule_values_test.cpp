@@ -111,16 +111,11 @@ TEST(RuleValues, OtherFormsOfTheFamily)
     EXPECT_FALSE(game::ReadRulePrintfTruncated(root, "c", 0, 36, whole, "p: ", problems));
     EXPECT_EQ(whole, 12);
 
-    std::int32_t setting = 60;
-    EXPECT_FALSE(game::ReadRuleSettingInteger(root, "d", 30, 240, setting, problems));
-    EXPECT_EQ(setting, 60);
-
     const game::ProblemList expected = {
         "p: 'c' debe ser un número entre 0 y 1e+308",
         "p: 'd' debe ser un entero entre 0 y 5",
         "p: 'e' debe estar entre 0 y 1e+06; se usa el valor por defecto",
         "p: 'c' debe estar entre 0 y 36; se usa el valor por defecto",
-        "d debe ser un entero entre 30 y 240; se usa 60",
     };
     EXPECT_EQ(problems, expected);
 }

@@ -102,7 +102,7 @@ TEST(HudPieces, FillBarFrameAndShare)
     }
 }
 
-TEST(HudPieces, TimerTextListRowAndStatusRows)
+TEST(HudPieces, TimerText)
 {
     UiBatch batch = TextBatch();
     const float next = DrawTimerText(batch, 50, 100, "Ardiendo", 2.2f, PackRgba(255, 150, 60, 255));
@@ -112,33 +112,6 @@ TEST(HudPieces, TimerTextListRowAndStatusRows)
     EXPECT_FLOAT_EQ(timer->y, 100 + (10 - batch.LineAdvance(1.0f)) / 2);
     EXPECT_FLOAT_EQ(next, 50 + batch.MeasureText("Ardiendo 3 s", 1.0f) + 10);
 
-    for (const bool highlighted : {false, true}) {
-        UiBatch rows = TextBatch();
-        DrawListRow(rows, 10, 20, 300, "Fila", highlighted);
-        EXPECT_EQ(CountRects(rows, 10, 20, 300, 20,
-                             highlighted ? PackRgba(60, 78, 104, 235) : PackRgba(32, 40, 54, 200)),
-                  1);
-        const auto rowTexts = RecordedTexts(rows);
-        const auto* text = FindText(rowTexts, "Fila");
-        ASSERT_NE(text, nullptr);
-        EXPECT_FLOAT_EQ(text->x, 18);
-        EXPECT_FLOAT_EQ(text->y, 23);
-        EXPECT_EQ(text->colour, highlighted ? PackRgba(124, 255, 0, 255) : PackRgba(200, 205, 215, 170));
-    }
-
-    UiBatch column = TextBatch();
-    StatusRowColumn rows{0, 40, 200, 30, 24, 0b101, true};
-    DrawStatusRow(column, rows, 0b001, nullptr, 0, "Uno", "a", PackRgba(1, 2, 3, 255));
-    DrawStatusRow(column, rows, 0b010, nullptr, 0, "Dos", "b", PackRgba(1, 2, 3, 255));  // not in the mask
-    DrawStatusRow(column, rows, 0b100, nullptr, 0, "Tres", "c", PackRgba(1, 2, 3, 255));
-    EXPECT_FLOAT_EQ(rows.y, 100);
-    EXPECT_EQ(CountRects(column, 6, 68, 188, 1, PackRgba(255, 255, 255, 38)), 1);  // above the second row only
-    EXPECT_EQ(CountRects(column, 6, 38, 188, 1, PackRgba(255, 255, 255, 38)), 0);
-    const auto texts = RecordedTexts(column);
-    EXPECT_EQ(FindText(texts, "Dos"), nullptr);
-    ASSERT_NE(FindText(texts, "Tres"), nullptr);
-    EXPECT_FLOAT_EQ(FindText(texts, "Tres")->x, 24 + 14);
-    EXPECT_FLOAT_EQ(FindText(texts, "c")->scale, 0.9f);
 }
 
 TEST(HudPieces, NameLabelsFadeWithDistanceAndStayBehindTheCamera)
@@ -170,12 +143,6 @@ TEST(HudPieces, NameLabelsFadeWithDistanceAndStayBehindTheCamera)
         EXPECT_NEAR(texts[1].x + batch.MeasureText("Aria", 1.0f) / 2, 640, 0.5f);
         EXPECT_NEAR(texts[1].y, 360 - batch.LineAdvance(1.0f) * (c.raised ? 2 : 1), 0.5f);
     }
-}
-
-TEST(HudPieces, CentredRowOfBoxes)
-{
-    EXPECT_FLOAT_EQ(CentredRowLeft(1280, 3, 9), 640 - (180 - 10) / 2.0f + 30);
-    EXPECT_FLOAT_EQ(CentredRowLeft(1280, 20, 9), 640 - (540 - 10) / 2.0f + 30);
 }
 
 TEST(MapMarkers, WorldMarkersBedAndOtherPlayersWithOrWithoutLabels)

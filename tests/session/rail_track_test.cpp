@@ -27,7 +27,7 @@ TEST(RailShapeAt, TheNeighboursGiveTheShape)
         const char* name;
         std::vector<RailBlock> around;  // besides the tile at (5, kY, 5)
         BlockId tile;
-        RailShape shape;
+        TrackShape shape;
     };
     const BlockId rail = blocks::kRail;
     const BlockId railSwitch = blocks::kRailSwitch;
@@ -57,21 +57,21 @@ TEST(RailShapeAt, TheNeighboursGiveTheShape)
     }
     World empty;
     world_testing::AddColumn(empty, 0, 0, nullptr);
-    EXPECT_EQ(RailShapeAt(empty, 5, kY, 5), RailShape{});
+    EXPECT_EQ(RailShapeAt(empty, 5, kY, 5), TrackShape{});
 }
 
 TEST(RailPathPoint, CurvesBendThroughTheCentreAndSlopesClimb)
 {
     const RailTile tile = {4, kY, 7};
-    const RailShape straight = {kRailStraight, 0, 2, 1, 0, 0};
+    const TrackShape straight = {kRailStraight, 0, 2, 1, 0, 0};
     Vector3 p = RailPathPoint(straight, tile, 2, 0, 0.25f);
     EXPECT_FLOAT_EQ(p.x, 4.5f);
     EXPECT_FLOAT_EQ(p.z, 7.25f);
-    const RailShape curve = {kRailCurve, 0, 1, 1, 0, 0};
+    const TrackShape curve = {kRailCurve, 0, 1, 1, 0, 0};
     p = RailPathPoint(curve, tile, 0, 1, 0.5f);  // (1-t)^2 entry + 2(1-t)t centre + t^2 exit
     EXPECT_FLOAT_EQ(p.x, 4.625f);
     EXPECT_FLOAT_EQ(p.z, 7.625f);
-    const RailShape slope = {kRailSlope, 1, 3, 1, 1, 0};
+    const TrackShape slope = {kRailSlope, 1, 3, 1, 1, 0};
     EXPECT_FLOAT_EQ(RailPathPoint(slope, tile, 3, 1, 0.25f).y, kY + 0.25f);  // leaving uphill
     EXPECT_FLOAT_EQ(RailPathPoint(slope, tile, 1, 3, 0.25f).y, kY + 0.75f);
 }

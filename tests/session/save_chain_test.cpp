@@ -10,6 +10,7 @@
 
 #include "core/file_write.h"
 #include "saves/drops_file.h"
+#include "session/opening/player_entry.h"
 #include "session/opening/session_character.h"
 #include "session/opening/session_world.h"
 #include "session/opening/world_side_files.h"
@@ -275,6 +276,32 @@ TEST(SaveRecords, ThePlayersEntryPutsAHeroThatCannotHangInTheAirOnTheGround)
         if (!entry.dead) {
             EXPECT_FLOAT_EQ(record.x, 40.5f);
         }
+    }
+}
+
+// A hero gliding in mid-air keeps the glider with its speed; the glider shut, the air state
+// carries only the fall.
+TEST(SaveRecords, AHeroGlidingInMidAirKeepsTheGliderAndItsSpeed)
+{
+    for (const bool gliding : {true, false}) {
+        SCOPED_TRACE(gliding);
+        SaveRig rig;
+        PhysicsBody& body = rig.player.playerBody;
+        body.position = Vector3(40.5f, 140.25f, -7.5f);
+        body.velocity.y = -2.5f;
+        body.gliding = gliding ? 1 : 0;
+        body.glideSpeed = 11.0f;
+        const PlayerWorldRecord record = BuildPlayersEntry(rig.context);
+        EXPECT_TRUE(record.airborne);
+        EXPECT_FLOAT_EQ(record.fallSpeed, -2.5f);
+        EXPECT_EQ(record.gliding, gliding);
+        EXPECT_FLOAT_EQ(record.gliderSpeed, gliding ? 11.0f : 0.0f);
+
+        PhysicsBody back;
+        RestoreAirState(record, back);
+        EXPECT_FLOAT_EQ(back.velocity.y, -2.5f);
+        EXPECT_EQ(back.gliding, gliding ? 1 : 0) << "the glider opens again on the way back";
+        EXPECT_FLOAT_EQ(back.glideSpeed, gliding ? 11.0f : 0.0f);
     }
 }
 

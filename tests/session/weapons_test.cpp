@@ -175,6 +175,19 @@ TEST(MeleeWeapon, ASwordKillGoesThroughTheCombatContextAndWaitsForItsCooldown)
     EXPECT_FALSE(session.hand.struckThisFrame) << "the cooldown runs";
 }
 
+TEST(MeleeWeapon, ASwingInTheAirLeavesItsTrail)
+{
+    WeaponSession fixture;
+    game::ItemDefinition sword = Weapon("test_sword", game::WeaponKind::kMelee);
+    sword.reach = 3.0f;
+    sword.arc = 90.0f;
+    sword.cooldown = 0.5f;
+    fixture.Hold(sword);
+    ASSERT_TRUE(fixture.session.upkeep.particles.particles.empty());
+    fixture.Frame(true, false);
+    EXPECT_FALSE(fixture.session.upkeep.particles.particles.empty());
+}
+
 TEST(HitscanWeapon, HoldingTheKeyFiresOncePerCooldown)
 {
     WeaponSession fixture;

@@ -26,25 +26,6 @@ TEST(WorldQueries, OreAndWaterPlantBlocks)
     EXPECT_FALSE(IsWaterPlantBlock(blocks::kTallGrass));
 }
 
-TEST(WorldQueries, CoverLooksUpSixtyFourCellsBelowTheTop)
-{
-    World world;
-    PutBlock(world, 0, 66, 0, blocks::kTallGrass);  // a plant is no cover
-    PutBlock(world, 0, 129, 0, blocks::kStone);     // 64 above y 65
-    PutBlock(world, 0, 130, 0, blocks::kStone);
-    PutBlock(world, -5, 310, -5, blocks::kWater);
-    struct Case {
-        Vector3 at;
-        bool covered;
-    };
-    const Case cases[] = {
-        {{0.5f, 65.0f, 0.5f}, true},     {{0.5f, 65.9f, 0.5f}, true},   {{0.5f, 64.5f, 0.5f}, false},
-        {{0.5f, 129.0f, 0.5f}, true},    {{0.5f, 130.0f, 0.5f}, false}, {{-4.5f, 300.0f, -4.5f}, true},
-        {{-4.5f, 310.0f, -4.5f}, false}, {{3.5f, 65.0f, 3.5f}, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(IsCoveredAbove(world, c.at), c.covered) << c.at.x << " " << c.at.y;
-}
-
 TEST(WorldQueries, PositionKeyedRecords)
 {
     World world;

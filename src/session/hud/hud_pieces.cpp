@@ -125,34 +125,6 @@ void DrawFillBar(UiBatch& batch, float x, float y, float width, float height, fl
     batch.FillRect(x + 1.0f, y + 1.0f, (width - 2.0f) * share, height - 2.0f, colour);
 }
 
-void DrawListRow(UiBatch& batch, float x, float y, float width, const char* text, bool highlighted)
-{
-    batch.FillRect(x, y, width, kListRowHeight, highlighted ? kRowFillHighlighted : kRowFill);
-    batch.DrawText(x + 8.0f, y + 3.0f, text, highlighted ? kRowTextHighlighted : kRowText, 0.85f);
-}
-
-void DrawStatusRow(UiBatch& batch, StatusRowColumn& column, std::uint32_t bit, const ItemIconTable* icons,
-                   std::uint16_t iconItem, const char* name, const char* value, std::uint32_t colour)
-{
-    if ((column.shownMask & bit) == 0)
-        return;
-    const float top = column.y;
-    if (!column.first)
-        batch.FillRect(column.x + 6.0f, top - 2.0f, column.width - 12.0f, 1.0f, kSeparator);
-    column.first = false;
-    if (icons != nullptr)
-        DrawItemIcon(*icons, batch, iconItem, column.x + 6.0f, top + 2.0f, column.iconSize, 255);
-    const float textX = column.x + column.iconSize + 14.0f;
-    const float room = column.width - column.iconSize - 22.0f;
-    const float nameWidth = batch.MeasureText(name, 1.0f);
-    const float nameScale = nameWidth > 0.0f ? std::min(1.0f, room / nameWidth) : 1.0f;
-    batch.DrawTextShadowed(textX, top + 1.0f, name, kWhite, nameScale);
-    const float valueWidth = batch.MeasureText(value, 1.0f);
-    const float valueScale = valueWidth > 0.0f ? std::min(0.9f, room / valueWidth) : 0.9f;
-    batch.DrawTextShadowed(textX, top + 1.0f + batch.LineAdvance(1.0f), value, colour, valueScale);
-    column.y += column.rowHeight;
-}
-
 void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& point, const char* text, bool raised)
 {
     const Vector3 anchor{point.x, point.y + kLabelRaise, point.z};
@@ -170,12 +142,4 @@ void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& poi
     const float y = sy - batch.LineAdvance(1.0f) * (raised ? 2.0f : 1.0f);
     batch.DrawText(x + 1.0f, y + 1.0f, text, FadedColour(kLabelShadow, 0.7f * alpha), 1.0f);
     batch.DrawText(x, y, text, FadedColour(kLabelText, alpha), 1.0f);
-}
-
-float CentredRowLeft(float screenWidth, std::uint32_t count, std::uint32_t limit)
-{
-    const std::uint32_t shown = std::min(count, limit);
-    if (shown == 0)
-        return screenWidth * 0.5f;
-    return screenWidth * 0.5f - (static_cast<float>(shown) * 60.0f - 10.0f) * 0.5f + 30.0f;
 }

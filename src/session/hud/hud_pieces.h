@@ -45,23 +45,6 @@ float DrawTimerText(UiBatch& batch, float x, float y, const char* name, float se
 void DrawFillBar(UiBatch& batch, float x, float y, float width, float height, float value, float maximum,
                  std::uint32_t colour);
 
-// A 20-unit list row, highlighted or not, with its text at +8, +3.
-void DrawListRow(UiBatch& batch, float x, float y, float width, const char* text, bool highlighted);
-
-// One row of a column of status rows: icon, name and value, a separator above every row but the
-// first. Drawn only when its bit is in the mask; the cursor moves down by the row height then.
-struct StatusRowColumn {
-    float x = 0.0f;
-    float y = 0.0f;  // the next row's top
-    float width = 0.0f;
-    float rowHeight = 0.0f;
-    float iconSize = 0.0f;
-    std::uint32_t shownMask = 0;
-    bool first = true;
-};
-void DrawStatusRow(UiBatch& batch, StatusRowColumn& column, std::uint32_t bit, const ItemIconTable* icons,
-                   std::uint16_t iconItem, const char* name, const char* value, std::uint32_t colour);
-
 // A name over a point in the world, faded out towards 48 blocks; nothing behind the camera.
 struct NameLabelView {
     Matrix4 viewProjection;
@@ -72,6 +55,3 @@ struct NameLabelView {
 };
 // The name tags over the players are drawn with it once «Winged bosses and boss looks» lands.
 void DrawNameLabel(UiBatch& batch, const NameLabelView& view, const Vector3& point, const char* text, bool raised);
-
-// The left edge of a centred row of 50-unit boxes 60 apart, at most `limit` of them.
-float CentredRowLeft(float screenWidth, std::uint32_t count, std::uint32_t limit);

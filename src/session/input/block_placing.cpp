@@ -9,6 +9,7 @@
 #include "world/placed_furniture.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
     const bool usable = IsUsableTarget(world.world, cell);
     const bool inPlayer = CellOverlapsBody(cell, body);
 
-    if (usable && (block == blocks::kKelp || block == blocks::kSeaGrass) &&
+    if (usable && IsWaterPlantBlock(block) &&
         !IsWaterBlock(world.world.GetBlock(cell.x, cell.y, cell.z))) {
         PushHandHint(world, hand, item->name + ": sólo se planta dentro del agua");
         return PlacingResult::kRefused;

@@ -11,6 +11,7 @@ namespace {
 // The falling speed players.json keeps.
 constexpr float kSavedFallSpeedMin = -60.0f;
 constexpr float kSavedFallSpeedMax = 30.0f;
+constexpr float kSavedGliderSpeedMax = 64.0f;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ Placement PlaceSessionPlayer(LoadingWaitContext& context, const std::optional<Pl
         camera.yaw = saved->yaw;
         camera.pitch = saved->pitch;
         if (!placement.onSurface && saved->airborne) {
-            body.velocity.y = saved->fallSpeed;
+            RestoreAirState(*saved, body);
             LogPrintf("Al volver: en el aire (%.0f, %.1f, %.0f), cayendo a %.1f b/s%s", placement.position.x,
                       placement.position.y, placement.position.z, saved->fallSpeed,
                       saved->gliding ? ", con el ala delta abierta" : "");
@@ -75,9 +76,20 @@ PlayerWorldRecord CurrentPlayerRecord(const std::optional<PlayerWorldRecord>& sa
     record.z = body.position.z;
     record.yaw = camera.yaw;
     record.pitch = camera.pitch;
-    record.airborne = body.onGround == 0 && body.flying == 0 && body.velocity.y != 0.0f;
-    record.fallSpeed = record.airborne ? std::clamp(body.velocity.y, kSavedFallSpeedMin, kSavedFallSpeedMax) : 0.0f;
-    record.gliding = false;
-    record.gliderSpeed = 0.0f;
     return record;
+}
+
+void RestoreAirState(const PlayerWorldRecord& saved, PhysicsBody& body)
+{
+    body.velocity.y = saved.fallSpeed;
+    if (saved.gliding)
+        OpenGlider(body, saved.gliderSpeed);
+}
+
+void SetAirState(PlayerWorldRecord& record, const PhysicsBody& body, bool inAir)
+{
+    record.airborne = inAir;
+    record.fallSpeed = inAir ? std::clamp(body.velocity.y, kSavedFallSpeedMin, kSavedFallSpeedMax) : 0.0f;
+    record.gliding = inAir && body.gliding != 0;
+    record.gliderSpeed = record.gliding ? std::clamp(body.glideSpeed, 0.0f, kSavedGliderSpeedMax) : 0.0f;
 }

@@ -35,6 +35,11 @@ Placement PlaceSessionPlayer(LoadingWaitContext& context, const std::optional<Pl
                              PhysicsBody& body, Camera& camera);
 
 // The record players.json keeps of the player now: the saved record's other fields
-// (bed, discoveries, bounties) with the body's place, the view and the fall.
+// (bed, discoveries, bounties) with the body's place and the view.
 PlayerWorldRecord CurrentPlayerRecord(const std::optional<PlayerWorldRecord>& saved, const PhysicsBody& body,
                                       const Camera& camera);
+// The air state of the record: the fall and the open glider with its speed while the
+// hero is in the air on his own (`inAir`), none otherwise.
+void SetAirState(PlayerWorldRecord& record, const PhysicsBody& body, bool inAir);
+// A hero saved in the air falls on at the saved speed, under the glider when it was open.
+void RestoreAirState(const PlayerWorldRecord& saved, PhysicsBody& body);

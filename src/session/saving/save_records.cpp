@@ -164,10 +164,7 @@ PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)
     const PhysicsBody& body = player.playerBody;
     const bool inAir = !player.playerDead && body.mounted == 0 && body.onGround == 0 && body.flying == 0 &&
                        body.waterFraction <= 0.0f && body.magmaFraction <= 0.0f && body.onLadder == 0;
-    if (!inAir) {
-        record.airborne = false;
-        record.fallSpeed = 0.0f;
-    }
+    SetAirState(record, body, inAir);
     return record;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/sound_types.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ float Distance(const Vector3& a, const Vector3& b)
     return std::sqrt(Dot(d, d));
 }
 
-bool IsSeaPlant(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
 bool IsSmallLandPlant(BlockId id) { return id != blocks::kAir && IsAirOrLandPlant(id); }
 
 std::string CellText(const char* format, std::int32_t x, std::int32_t y, std::int32_t z)
@@ -82,7 +82,7 @@ void FillBucket(const Vector3& eye, const Vector3& view, ToolWorld& world, ToolU
             }
             continue;
         }
-        if (!IsPassableBlock(id) && !IsAirOrLandPlant(id) && !IsSeaPlant(id))
+        if (!IsPassableBlock(id) && !IsAirOrLandPlant(id) && !IsWaterPlantBlock(id))
             break;
     }
     if (!sawWater) {

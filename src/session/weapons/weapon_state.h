@@ -30,7 +30,6 @@ struct WeaponHooks {
     std::function<void(const Vector3& from, const Vector3& direction, float speed, float craterRadius)> fireRocket;
     // Empty: the arrow joins the session's own arrows.
     std::function<void(const ArrowShot&)> fireArrow;
-    std::function<void(const Vector3& from, const Vector3& direction)> slashTrail;
     // A melee hit on another player's slot.
     std::function<void(std::uint8_t slot, float damage, const Vector3& at)> strikePlayer;
 };

@@ -29,6 +29,9 @@ constexpr float kFlareSpeed = 12.0f;
 constexpr float kFlareLift = 3.0f;
 constexpr float kPickRange = 120.0f;
 constexpr float kStaffWaitSeconds = 0.3f;
+// The arc a melee swing leaves: pale specks, the sweep mixing in its own silver and stone.
+constexpr BlockId kSlashTrailBlock = blocks::kSnow;
+constexpr int kSlashTrailAmount = 12;
 constexpr float kMeleeSpellSpeed = 30.0f;
 constexpr float kExplosionShakeRange = 32.0f;
 constexpr int kChipCount = 8;
@@ -143,7 +146,7 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
     const Vector3 view = aim.direction;
     std::uint32_t& random = session.combat.random;
     PlaySoundNamedAt("melee_swing", eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random), 1.5f, 20.0f);
-    if (session.weapons.hooks.slashTrail) session.weapons.hooks.slashTrail(eye, view);
+    session.upkeep.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
 
     ImpactSpell impact;
     game::HitContext context;

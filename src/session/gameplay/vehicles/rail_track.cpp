@@ -17,10 +17,10 @@ std::uint8_t Opposite(std::uint8_t direction)
     return static_cast<std::uint8_t>((direction + 2) & 3);
 }
 
-RailShape Shape(std::uint8_t kind, std::uint8_t endA, std::uint8_t endB, std::uint8_t aux, std::uint8_t axis,
+TrackShape Shape(std::uint8_t kind, std::uint8_t endA, std::uint8_t endB, std::uint8_t aux, std::uint8_t axis,
                 std::uint8_t isSwitch)
 {
-    return RailShape{kind, endA, endB, aux, axis, isSwitch};
+    return TrackShape{kind, endA, endB, aux, axis, isSwitch};
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ bool IsRailBlock(const World& world, std::int32_t x, std::int32_t y, std::int32_
     return block == blocks::kRail || block == blocks::kRailSwitch;
 }
 
-RailShape RailShapeAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
+TrackShape RailShapeAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (!IsRailBlock(world, x, y, z))
-        return RailShape{};
+        return TrackShape{};
     const std::uint8_t isSwitch = world.GetBlock(x, y, z) == blocks::kRailSwitch ? 1 : 0;
     bool rises[4] = {};
     bool connects[4] = {};
@@ -82,7 +82,7 @@ RailShape RailShapeAt(const World& world, std::int32_t x, std::int32_t y, std::i
     return Shape(kRailStraight, 0, 2, 1, 0, 0);
 }
 
-Vector3 RailPathPoint(const RailShape& shape, const RailTile& tile, std::uint8_t entry, std::uint8_t exit, float t)
+Vector3 RailPathPoint(const TrackShape& shape, const RailTile& tile, std::uint8_t entry, std::uint8_t exit, float t)
 {
     const float cx = static_cast<float>(tile[0]) + 0.5f;
     const float cz = static_cast<float>(tile[2]) + 0.5f;
@@ -124,7 +124,7 @@ void RailPose(VehicleInstance& instance)
 
 bool PlaceOnRailTile(VehicleInstance& instance, const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    const RailShape shape = RailShapeAt(world, x, y, z);
+    const TrackShape shape = RailShapeAt(world, x, y, z);
     if (shape.kind == kRailNone)
         return false;
     // A junction is entered along its through line (endA, endB); a crossing along the axis

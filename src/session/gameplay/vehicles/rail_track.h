@@ -19,7 +19,9 @@ inline constexpr std::uint8_t kRailSlope = 3;
 inline constexpr std::uint8_t kRailJunction = 4;  // three connected sides
 inline constexpr std::uint8_t kRailCrossing = 5;  // four
 
-struct RailShape {
+// A rail block's shape as the carts read it; the drawing's own `RailShape` counts its
+// kinds otherwise, so the two keep apart names.
+struct TrackShape {
     std::uint8_t kind = kRailNone;
     std::uint8_t endA = 0;  // a slope's uphill side; a junction's through line
     std::uint8_t endB = 2;
@@ -27,7 +29,7 @@ struct RailShape {
     std::uint8_t axis = 0;
     std::uint8_t isSwitch = 0;
 
-    bool operator==(const RailShape&) const = default;
+    bool operator==(const TrackShape&) const = default;
 };
 
 using RailTile = std::array<std::int32_t, 3>;  // x, y, z of the block
@@ -38,9 +40,9 @@ inline constexpr int kRailStepZ[4] = {1, 0, -1, 0};
 // True for the blocks `rail` and `rail_switch`.
 bool IsRailBlock(const World& world, std::int32_t x, std::int32_t y, std::int32_t z);
 // The shape of the block at (x, y, z); kind 0 when it is not a rail.
-RailShape RailShapeAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z);
+TrackShape RailShapeAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z);
 // The point at t (0..1) on the tile from its entry end to its exit end.
-Vector3 RailPathPoint(const RailShape& shape, const RailTile& tile, std::uint8_t entry, std::uint8_t exit, float t);
+Vector3 RailPathPoint(const TrackShape& shape, const RailTile& tile, std::uint8_t entry, std::uint8_t exit, float t);
 // Sets the cart's position, yaw and pitch (roll 0) from its rail state.
 void RailPose(VehicleInstance& instance);
 // Puts the cart on the tile at `tile` when it holds a rail: the ends chosen from the yaw,

@@ -81,7 +81,7 @@ struct VehicleInstance {
     RailTile railTile{};
     std::uint8_t railEntry = 2;
     std::uint8_t railExit = 0;
-    RailShape railShape;
+    TrackShape railShape;
     float railT = 0.5f;
     float railSpeed = 0.0f;
     bool railBackward = false;
