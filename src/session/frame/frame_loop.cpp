@@ -13,6 +13,7 @@
 #include "session/drawing/drawing_seams.h"
 #include "session/drawing/frame_drawing.h"
 #include "session/frame/frame_clock.h"
+#include "session/frame/frame_limiter.h"
 #include "session/frame/frame_seams.h"
 #include "session/frame/profiler.h"
 #include "session/frame/window_title.h"
@@ -202,7 +203,8 @@ void DrawFrame(GameSession& session)
     // The messages age by the real frame time, so they go on fading under the pause menu.
     AgeHudMessages(session.panels.hudMessages, static_cast<float>(session.timing.frameDt));
     IRenderDevice* device = Device(session);
-    if (device == nullptr)
+    // The dedicated server has no screen: its frame draws nothing.
+    if (device == nullptr || DedicatedServer(session))
         return;
     DrawSessionScene(session, *device);
     DrawInterface(session, *device);
@@ -223,7 +225,13 @@ void CapFrameRate(GameSession& session)
     FrameLimiter& limiter = session.app.frameLimiter;
     if (session.settings != nullptr)
         limiter.limit = session.settings->maxFps;
-    LimitFrameRate(limiter, session.timing.focused, Networked(session));
+    bool precise = true;
+    if (DedicatedServer(session)) {
+        const std::uint32_t connected = session.lanSession.RemotePlayerCount();
+        limiter.limit = ServerFrameLimit(limiter.limit, connected);
+        precise = connected > 0;  // nobody waits on an idle server's frame
+    }
+    LimitFrameRate(limiter, session.timing.focused, Networked(session), precise);
 }
 
 void LogPerformance(GameSession& session)
