@@ -28,55 +28,35 @@ inline int FastFloor(float v)
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-// Eight directions.
-inline float Grad2(int hash, float x, float y)
-{
-    switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return y - x;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
-    }
-}
+// The gradients as coefficients, so a corner's value takes no branch on its hash:
+// eight directions in the plane, twelve edges of the cube in space. A coefficient of 0
+// adds only a zero, so each sum equals the two-term one it stands for.
+struct Gradient2 {
+    float x, y;
+};
+constexpr Gradient2 kGradients2[8] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-inline float Grad3(int hash, float x, float y, float z)
-{
-    switch (hash % 12) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x + z;
-    case 5: return -x + z;
-    case 6: return x - z;
-    case 7: return -x - z;
-    case 8: return y + z;
-    case 9: return -y + z;
-    case 10: return y - z;
-    default: return -y - z;
-    }
-}
+struct Gradient3 {
+    float x, y, z;
+};
+constexpr Gradient3 kGradients3[12] = {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
+                                       {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
 
+// A corner outside its reach (t <= 0) gives nothing.
 inline float Corner2(float t, int hash, float x, float y)
 {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    const float t2 = t * t;
-    return t2 * t2 * Grad2(hash, x, y);
+    const Gradient2& g = kGradients2[hash & 7];
+    const float reach = t > 0.0f ? t : 0.0f;
+    const float t2 = reach * reach;
+    return t2 * t2 * (g.x * x + g.y * y);
 }
 
 inline float Corner3(float t, int hash, float x, float y, float z)
 {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    const float t2 = t * t;
-    return t2 * t2 * Grad3(hash, x, y, z);
+    const Gradient3& g = kGradients3[hash % 12];
+    const float reach = t > 0.0f ? t : 0.0f;
+    const float t2 = reach * reach;
+    return t2 * t2 * (g.x * x + g.y * y + g.z * z);
 }
 
 }  // namespace
