@@ -272,8 +272,11 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
     for (int x = 0; x < kEdge; ++x) {
         const float wobble = c.maps->wobble[z * kEdge + x];
         const int low = BandAt(wobble, bottom);
-        const bool same = low == BandAt(wobble, bottom + kFlagCount - 1);
-        for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(same ? low : BandAt(wobble, bottom + f));
+        if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
+            for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(low);
+            continue;
+        }
+        for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(BandAt(wobble, bottom + f));
     }
 }
 
