@@ -8,9 +8,10 @@
 
 inline constexpr std::int32_t kUnfocusedCap = 15;
 inline constexpr std::int32_t kUnfocusedNetworkCap = 30;
-// A dedicated server with nobody on it: one frame in each longest counted frame (0.25 s),
-// so the world clock, the autosave and the fixed steps (four a frame) keep real time
-// while the orders are still answered within a quarter of a second.
+// A dedicated server with nobody on it: one frame in each longest counted frame (0.25 s), so
+// the world clock and the autosave, which count frame time, keep real time and the orders
+// are still answered within a quarter of a second. The fixed steps, at most four a frame,
+// then move only the server's own body and what is round it, at a quarter of their pace.
 inline constexpr std::int32_t kIdleServerFrameRate = 4;
 
 struct FrameLimiter {
