@@ -118,25 +118,17 @@ float SimplexNoise3D(const WorldGenerator& generator, float x, float y, float z)
     const float y0 = y - (static_cast<float>(j) - t);
     const float z0 = z - (static_cast<float>(k) - t);
 
-    // The simplex corners from the ranking of the offsets.
-    int i1, j1, k1, i2, j2, k2;
-    if (x0 >= y0) {
-        if (y0 >= z0) {
-            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
-        } else if (x0 >= z0) {
-            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 0; k2 = 1;
-        } else {
-            i1 = 0; j1 = 0; k1 = 1; i2 = 1; j2 = 0; k2 = 1;
-        }
-    } else {
-        if (y0 < z0) {
-            i1 = 0; j1 = 0; k1 = 1; i2 = 0; j2 = 1; k2 = 1;
-        } else if (x0 < z0) {
-            i1 = 0; j1 = 1; k1 = 0; i2 = 0; j2 = 1; k2 = 1;
-        } else {
-            i1 = 0; j1 = 1; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
-        }
-    }
+    // The simplex corners from the ranking of the offsets, without a branch: the second
+    // corner steps along the largest offset, the third along the two largest.
+    const bool xy = x0 >= y0;
+    const bool yz = y0 >= z0;
+    const bool xz = x0 >= z0;
+    const int i1 = xy && xz;
+    const int j1 = !xy && yz;
+    const int k1 = !yz && !xz;
+    const int i2 = xy || xz;
+    const int j2 = !xy || yz;
+    const int k2 = !yz || !xz;
 
     const float x1 = x0 - static_cast<float>(i1) + kUnskew3;
     const float y1 = y0 - static_cast<float>(j1) + kUnskew3;
