@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
-#include <system_error>
 #include <memory>
 #include <optional>
 
@@ -176,33 +174,6 @@ void LoadStartupSettings(ProgramState& state, const CommandLine& options, bool b
         state.settings.gpuBackendChecked = true;
         SaveSettingsQuietly(state.settings);
     }
-}
-
-// The audio engine's start on its own thread, begun once the window exists (the window
-// system and the audio device are set up one after the other, never at once).
-struct AudioStart {
-    std::future<void> task;
-};
-
-AudioStart StartAudio(bool headless, const std::string& dataFolder)
-{
-    AudioStart start;
-    if (headless)
-        return start;
-    try {
-        start.task = std::async(std::launch::async, [dataFolder] { audio::GetAudioEngine().Initialize(dataFolder); });
-    } catch (const std::system_error&) {
-        audio::GetAudioEngine().Initialize(dataFolder);  // no thread to spare: as before, here
-    }
-    return start;
-}
-
-// Waits for the engine's start, then hands it the volumes of the settings.
-void FinishAudioStart(AudioStart& start, const Settings& settings)
-{
-    if (start.task.valid())
-        start.task.wait();
-    HandVolumesToAudio(settings);
 }
 
 // The menu lists' hover and click sounds go to the process-wide audio engine.
@@ -383,25 +354,25 @@ int RunProgram(int argc, char** argv)
             LogPrintf("Gráfica: %s (%llu MB propios); límite de FPS %d", AdapterName(card).c_str(),
                       static_cast<unsigned long long>(card.dedicatedMb), state.settings.maxFps);
     }
+    if (!headless)
+        audio::GetAudioEngine().Initialize(state.dataFolder);
+    HandVolumesToAudio(state.settings);
     InstallMenuSounds();
 
     const bool windowMade = headless ? state.window.CreateHiddenWindow() : state.window.CreateMainWindow(kWindowTitle);
     if (!windowMade) {
         platform::ShowMessageBox(kErrorBoxTitle, "Error al inicializar la ventana Win32.",
                                  platform::MessageIcon::kError);
+        audio::GetAudioEngine().Shutdown();
         StopDiscordPresence();
         return 1;
     }
-    // The sounds and the music placeholders are made while the window fills and the data
-    // loads; nothing plays before the menus, which wait for them.
-    AudioStart audioStart = StartAudio(headless, state.dataFolder);
     const std::uint8_t kind = headless ? kBackendNull : state.settings.backend;
     state.device = CreateRenderDeviceWithFallback(kind, &state.window, platform::kMainWindowWidth,
                                                   platform::kMainWindowHeight, state.problems);
     if (!state.device) {
         platform::ShowMessageBox(kErrorBoxTitle, "No se pudo inicializar ni Direct3D 11 ni OpenGL 3.3.",
                                  platform::MessageIcon::kError);
-        FinishAudioStart(audioStart, state.settings);
         audio::GetAudioEngine().Shutdown();
         StopDiscordPresence();
         state.window.Close();
@@ -432,7 +403,6 @@ int RunProgram(int argc, char** argv)
     LoadGameData(state.content, state.dataFolder, state.progress, state.problems);
     LoadModels(state.models, state.content, state.dataFolder, *state.device, state.progress, state.problems);
     ClearLoadingProgressHook();
-    FinishAudioStart(audioStart, state.settings);
     if (state.loadingScreen) {
         LogPrintf("Arranque: %s (%u pulsos)", state.progress.timings.c_str(),
                   static_cast<unsigned>(GetFileReadPulses()));
