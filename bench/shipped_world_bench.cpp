@@ -2,7 +2,8 @@
 // column of plains, a city, a cavern, a dungeon and an abyssal trench (median and 99th
 // percentile on one thread, the 3 x 3 columns round each site in turn, plan caches as a worker
 // has them once it works there), the scaling of fresh generators from one to three workers,
-// and loading the shipped structure catalogue as the start-up does.
+// a fresh 512 x 512 block area on one thread, and loading the shipped structure catalogue as
+// the start-up does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -209,6 +210,41 @@ BENCHMARK(BM_ShippedColumnsOnWorkers)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(48);
+
+// A fresh 512 x 512 block area, 16 x 16 columns with every section, generated on one thread by
+// one fresh generator in rows as a walk brings them in: mean, median and 99th percentile of
+// one column, the plans of the area made inside its columns.
+void BM_ShippedFreshArea(benchmark::State& state)
+{
+    constexpr std::int32_t kAreaColumns = 16;
+    std::vector<double> ms;
+    double total = 0.0;
+    std::int32_t area = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<WorldColumnSource> source = NewSource();
+        AllSections sections;
+        // A new area each time, so no thread cache holds its plans or rivers.
+        const std::int32_t originX = 64 * (area % 8) - 256;
+        const std::int32_t originZ = 64 * (area / 8) - 256;
+        ++area;
+        state.ResumeTiming();
+        for (std::int32_t z = 0; z < kAreaColumns; ++z) {
+            for (std::int32_t x = 0; x < kAreaColumns; ++x) {
+                const auto start = std::chrono::steady_clock::now();
+                source->GenerateColumn(originX + x, originZ + z, sections.slots);
+                const double took =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                ms.push_back(took);
+                total += took;
+                benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+            }
+        }
+    }
+    state.counters["mean_ms"] = total / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+    ReportPercentiles(state, ms);
+}
+BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The start-up's read of the shipped structure list with its models.
 void BM_LoadShippedStructures(benchmark::State& state)

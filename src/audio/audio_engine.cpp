@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include "audio/sound_layout.h"
 #include "audio/wav_reader.h"
@@ -103,9 +105,29 @@ void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& m
         const char* name = MusicFileName(track);
         if (LoadGameWav(dataFolder, name, buffer) && FitMusicLayout(buffer, name))
             continue;
-        buffer = makers.placeholder != nullptr ? makers.placeholder(track) : SoundBuffer{};
+        buffer = SoundBuffer{};
         missing.push_back(track);
     }
+    MakePlaceholders(missing, makers);
+}
+
+void AudioEngine::MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers)
+{
+    if (makers.placeholder == nullptr)
+        return;
+    // Each placeholder is a closed formula of its own track: they are made side by side,
+    // each into its own buffer, and all are in place when this returns.
+    std::vector<std::future<void>> made;
+    for (const std::uint8_t track : tracks) {
+        SoundBuffer& buffer = trackBuffers_[track];
+        try {
+            made.push_back(std::async(std::launch::async, [&buffer, track, make = makers.placeholder] { buffer = make(track); }));
+        } catch (const std::system_error&) {
+            buffer = makers.placeholder(track);  // no thread to spare: made here
+        }
+    }
+    for (std::future<void>& task : made)
+        task.wait();
 }
 
 void AudioEngine::Shutdown()

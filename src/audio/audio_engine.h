@@ -117,6 +117,8 @@ public:
 private:
     bool Start(const std::string& dataFolder, const SoundMakers& makers);
     void LoadSounds(const std::string& dataFolder, const SoundMakers& makers, std::vector<std::uint8_t>& missing);
+    // The placeholders of the tracks that no file gave.
+    void MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers);
     void StartMusicTask(std::vector<std::uint8_t> missing, const SoundMakers& makers);
     void TakeMadeTracks();
     void AdvanceMusic(float dt);

@@ -3,6 +3,7 @@
 
 #include "audio/audio_engine.h"
 #include "core/log.h"
+#include "platform/thread_priority.h"
 
 // The background task that makes the full biome tracks, and their hand-over to the engine.
 namespace audio {
@@ -16,6 +17,10 @@ MadeTracks MakeBiomeTracks(std::vector<std::uint8_t> missing, bool (*make)(std::
     MadeTracks made;
     if (make == nullptr)
         return made;
+    // The placeholders play meanwhile: the full tracks wait behind the chunk workers (which
+    // run one step below normal) for the processor, so a new world's terrain comes first.
+    platform::LowerCurrentThreadPriority();
+    platform::LowerCurrentThreadPriority();
     try {
         made.reserve(missing.size());
         for (std::uint8_t track : missing) {

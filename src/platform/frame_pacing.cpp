@@ -87,4 +87,17 @@ void WaitPrecise(double seconds)
     }
 }
 
+void SleepSeconds(double seconds)
+{
+    if (!(seconds > 0.0)) {
+        return;
+    }
+    const auto nanoseconds = static_cast<std::int64_t>(seconds * static_cast<double>(kNanosecondsPerSecond));
+    if (HasPreciseTimer()) {
+        SleepUntil(SteadyNanoseconds() + nanoseconds);
+    } else {
+        SleepFor(nanoseconds);
+    }
+}
+
 }  // namespace platform

@@ -14,6 +14,10 @@ inline constexpr double kCoarseSleepMarginSeconds = 0.002;
 // then a spin that yields the processor between clock readings. Any thread.
 void WaitPrecise(double seconds);
 
+// Returns after at least `seconds`, all of it a kernel sleep without the final spin:
+// for schedules where a late millisecond does not matter. Any thread.
+void SleepSeconds(double seconds);
+
 // How long the kernel sleeps before the spin of a wait of `seconds`, in
 // nanoseconds: nothing when the wait is within the margin; with the coarse
 // sleep, whole milliseconds only.

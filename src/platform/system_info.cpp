@@ -1,5 +1,6 @@
 #include "platform/system_info.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -47,5 +48,10 @@ std::uint64_t ResidentMemoryBytes()
 }
 
 long CurrentProcessId() { return static_cast<long>(::getpid()); }
+
+void ReturnFreeMemoryToSystem()
+{
+    malloc_trim(0);
+}
 
 }  // namespace platform

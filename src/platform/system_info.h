@@ -11,6 +11,9 @@ unsigned LogicalProcessorCount();
 std::uint64_t PhysicalMemoryBytes();
 // The resident memory of this process in bytes (its working set); 0 when it cannot be read.
 std::uint64_t ResidentMemoryBytes();
+// Hands the memory the allocator keeps free back to the system, so the resident memory
+// shrinks after a large release; nothing changes for the memory in use.
+void ReturnFreeMemoryToSystem();
 // This process's id.
 long CurrentProcessId();
 

@@ -170,40 +170,6 @@ int LatticeIndex(int field, int i, int k, int j)
     return ((field * kDeepLatticeHeight + k) * kDeepLatticeEdge + j) * kDeepLatticeEdge + i;
 }
 
-// The lattice fields blended over x and z for one block column, layer by layer; reading
-// them along y gives exactly SampleDeepNoise at that block column.
-struct ColumnNoise {
-    std::array<float, kDeepNoiseFields * kDeepLatticeHeight> layers{};
-
-    void Fill(const DeepNoiseLattice& lattice, int x, int z)
-    {
-        const int i0 = std::min(x >> 2, kDeepLatticeEdge - 1);
-        const int i1 = std::min(i0 + 1, kDeepLatticeEdge - 1);
-        const int j0 = std::min(z >> 2, kDeepLatticeEdge - 1);
-        const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
-        const float tx = static_cast<float>(x & 3) * 0.25f;
-        const float tz = static_cast<float>(z & 3) * 0.25f;
-        for (int field = 0; field < kDeepNoiseFields; ++field) {
-            for (int k = 0; k < kDeepLatticeHeight; ++k) {
-                const auto at = [&](int i, int j) { return lattice.values[LatticeIndex(field, i, k, j)]; };
-                const float near = at(i0, j0) + (at(i1, j0) - at(i0, j0)) * tx;
-                const float far = at(i0, j1) + (at(i1, j1) - at(i0, j1)) * tx;
-                layers[field * kDeepLatticeHeight + k] = near + (far - near) * tz;
-            }
-        }
-    }
-
-    // ly counts from the lattice's lowest point.
-    float At(int field, int ly) const
-    {
-        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
-        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
-        const float t = static_cast<float>(ly & 3) * 0.25f;
-        const float low = layers[field * kDeepLatticeHeight + k0];
-        return low + (layers[field * kDeepLatticeHeight + k1] - low) * t;
-    }
-};
-
 // The section below's top layers lie where this section's bottom layers do: the lattice
 // starts 8 below y0 and the one below 8 above its own top.
 constexpr int kSharedLayers = (2 * kLatticeBelow) / 4 + 1;
@@ -242,60 +208,112 @@ void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
     }
 }
 
+// The lattice fields blended over x and z for one row of block columns (one z), layer by
+// layer; reading them along y gives exactly SampleDeepNoise at each block column.
+struct RowNoise {
+    std::array<float, kDeepNoiseFields * kDeepLatticeHeight * kEdge> layers{};  // [field][layer][x]
+
+    void Fill(const DeepNoiseLattice& lattice, int z)
+    {
+        const int j0 = std::min(z >> 2, kDeepLatticeEdge - 1);
+        const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
+        const float tz = static_cast<float>(z & 3) * 0.25f;
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+                const float* nearRow = lattice.values.data() + LatticeIndex(field, 0, k, j0);
+                const float* farRow = lattice.values.data() + LatticeIndex(field, 0, k, j1);
+                float* out = layers.data() + (field * kDeepLatticeHeight + k) * kEdge;
+                // Block column x = 4 i + step lies between lattice points i and i + 1.
+                for (int i = 0; i < kEdge / 4; ++i) {
+                    for (int step = 0; step < 4; ++step) {
+                        const float tx = static_cast<float>(step) * 0.25f;
+                        const float near = nearRow[i] + (nearRow[i + 1] - nearRow[i]) * tx;
+                        const float far = farRow[i] + (farRow[i + 1] - farRow[i]) * tx;
+                        out[4 * i + step] = near + (far - near) * tz;
+                    }
+                }
+            }
+        }
+    }
+
+    // The field at ly (counted from the lattice's lowest point) for every block column of the row.
+    void Line(int field, int ly, std::array<float, kEdge>& out) const
+    {
+        const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
+        const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
+        const float t = static_cast<float>(ly & 3) * 0.25f;
+        const float* low = layers.data() + (field * kDeepLatticeHeight + k0) * kEdge;
+        const float* high = layers.data() + (field * kDeepLatticeHeight + k1) * kEdge;
+        for (int x = 0; x < kEdge; ++x) out[x] = low[x] + (high[x] - low[x]) * t;
+    }
+};
+
 struct SectionContext {
     const DeepColumnMaps* maps = nullptr;
     const DeepNoiseLattice* lattice = nullptr;
-    ColumnNoise column;  // of the block column being filled
+    RowNoise row;  // of the row of block columns being filled
     std::int32_t x0 = 0;
     std::int32_t y0 = 0;
     std::int32_t z0 = 0;
     bool caves = true;
 };
 
-// The bands of one block column for y0 - 4 .. y0 + 32. BandAt never rises with y, so where
-// both ends share a band every cell between has it.
-void FindBands(const SectionContext& c, int x, int z, std::array<int, kFlagCount>& bands)
+// The cave flags and bands of one row of block columns for y0 - 4 .. y0 + 32, by flag then x.
+struct RowCaves {
+    std::array<std::array<std::uint8_t, kEdge>, kFlagCount> cave{};  // 1 for a cave cell
+    std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
+};
+
+// The bands of the row at z. BandAt never rises with y, so where both ends of a block
+// column share a band every cell between has it.
+void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
-    const float wobble = c.maps->wobble[z * kEdge + x];
     const std::int32_t bottom = c.y0 - kFlagBelow;
-    const int low = BandAt(wobble, bottom);
-    if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
-        bands.fill(low);
-        return;
+    for (int x = 0; x < kEdge; ++x) {
+        const float wobble = c.maps->wobble[z * kEdge + x];
+        const int low = BandAt(wobble, bottom);
+        if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
+            for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(low);
+            continue;
+        }
+        for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(BandAt(wobble, bottom + f));
     }
-    for (int f = 0; f < kFlagCount; ++f) bands[f] = BandAt(wobble, bottom + f);
 }
 
-// The cave flags of one block column for y0 - 4 .. y0 + 32.
-void DecideCaves(const SectionContext& c, const std::array<int, kFlagCount>& bands, std::array<bool, kFlagCount>& cave)
+// The cave flags of the row.
+void DecideCaves(const SectionContext& c, RowCaves& row)
 {
+    std::array<float, kEdge> cavern{};
+    std::array<float, kEdge> tunnelA{};
+    std::array<float, kEdge> tunnelB{};
     for (int f = 0; f < kFlagCount; ++f) {
         const std::int32_t y = c.y0 - kFlagBelow + f;
-        cave[f] = false;
+        std::array<std::uint8_t, kEdge>& cave = row.cave[f];
         if (!c.caves || y < kLowestCaveY || y >= 0) {
+            cave.fill(0);
             continue;
         }
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
-        const float cavern = c.column.At(0, ly);
-        if (cavern > close + kBands[bands[f]].caveThreshold) {
-            cave[f] = true;
-        } else if (y < kTunnelBelowY && std::abs(c.column.At(1, ly)) < kTunnelWidth &&
-                   std::abs(c.column.At(2, ly)) < kTunnelWidth) {
-            cave[f] = true;
+        c.row.Line(0, ly, cavern);
+        for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
+        if (y >= kTunnelBelowY) continue;
+        c.row.Line(1, ly, tunnelA);
+        c.row.Line(2, ly, tunnelB);
+        for (int x = 0; x < kEdge; ++x) {
+            cave[x] |= static_cast<std::uint8_t>(std::abs(tunnelA[x]) < kTunnelWidth && std::abs(tunnelB[x]) < kTunnelWidth);
         }
     }
 }
 
-// Whether a band-1 crystal column standing on the floor under cell `f` reaches it.
-bool InCrystalColumn(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, std::int32_t wx,
-                     std::int32_t wz)
+// Whether a band-1 crystal column standing on the floor under cell `f` of block column x reaches it.
+bool InCrystalColumn(const SectionContext& c, const RowCaves& row, int f, int x, std::int32_t wx, std::int32_t wz)
 {
     for (int level = 1; level <= 3 && f - level >= 0; ++level) {
-        if (!cave[f - level + 1]) {
+        if (!row.cave[f - level + 1][x]) {
             return false;
         }
-        if (!cave[f - level]) {
+        if (!row.cave[f - level][x]) {
             const std::int32_t lowest = c.y0 - kFlagBelow + f - level + 1;
             const std::uint32_t h = DeepCellHash(wx, lowest, wz);
             return h % 1000u < kCrystalColumnChance && static_cast<int>((h >> 12) % 3u) + 1 >= level;
@@ -304,32 +322,38 @@ bool InCrystalColumn(const SectionContext& c, const std::array<bool, kFlagCount>
     return false;
 }
 
-BlockId CaveBlock(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, int column,
-                  std::int32_t wx, std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
+BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t wx,
+                  std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
 {
     if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
-    const DeepBand& row = kBands[band];
-    if (!cave[f - 1]) {
-        if (row.floorDecoration != blocks::kMagma && band != 1 && g < row.floorChance) return row.floorDecoration;
+    const DeepBand& bandRow = kBands[band];
+    if (!row.cave[f - 1][x]) {
+        if (bandRow.floorDecoration != blocks::kMagma && band != 1 && g < bandRow.floorChance) return bandRow.floorDecoration;
     }
-    if (band == 1 && InCrystalColumn(c, cave, f, wx, wz)) return blocks::kCrystal;
-    if (band == 0 && !cave[f + 1] && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
+    if (band == 1 && InCrystalColumn(c, row, f, x, wx, wz)) return blocks::kCrystal;
+    if (band == 0 && !row.cave[f + 1][x] && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
     return blocks::kAir;
 }
 
-BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& cave, int f, int x, int z,
-                   std::int32_t y, int band, std::uint32_t b)
+// The band's rock where the rock variant field is `r`.
+BlockId BandRock(const DeepBand& band, float r)
+{
+    return r > band.hi ? band.rockHigh : (r < band.lo ? band.rockLow : band.rock);
+}
+
+// `r` is the rock variant field at the cell.
+BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t y, int band,
+                   std::uint32_t b, float r)
 {
     if (y < kFloorTopY + 1) return blocks::kVoidStone;
-    if (y > c.maps->darkStoneAbove[z * kEdge + x]) return blocks::kDarkStone;
-    const DeepBand& row = kBands[band];
-    const float r = c.column.At(3, y - (c.y0 - kLatticeBelow));
-    const BlockId rock = r > row.hi ? row.rockHigh : (r < row.lo ? row.rockLow : row.rock);
-    if (cave[f - 1]) {
-        return row.ceilingDecoration != blocks::kAir && b < row.ceilingChance ? row.ceilingDecoration : rock;
+    if (y > c.maps->darkStoneAbove[column]) return blocks::kDarkStone;
+    const DeepBand& bandRow = kBands[band];
+    const BlockId rock = BandRock(bandRow, r);
+    if (row.cave[f - 1][x]) {
+        return bandRow.ceilingDecoration != blocks::kAir && b < bandRow.ceilingChance ? bandRow.ceilingDecoration : rock;
     }
-    if (cave[f + 1]) {
+    if (row.cave[f + 1][x]) {
         if (band == 2 && b < 20) return blocks::kMagma;
         if (band == 3 && b < 40) return blocks::kVoidGlow;
         if (band == 0 && b <= kMossFloorChance) return blocks::kMossyStone;
@@ -337,43 +361,69 @@ BlockId SolidBlock(const SectionContext& c, const std::array<bool, kFlagCount>& 
     return rock;
 }
 
+// Row by row of block columns, each row's cells in rising y and then x, the order the
+// section stores them in.
 void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
-    std::array<bool, kFlagCount> cave{};
-    std::array<int, kFlagCount> bands{};
+    RowCaves row;
     for (int z = 0; z < kEdge; ++z) {
+        const std::int32_t wz = WrapAdd(c.z0, z);
+        c.row.Fill(*c.lattice, z);
+        FindBands(c, z, row);
+        DecideCaves(c, row);
+        std::array<bool, kEdge> trench{};
+        std::array<std::int32_t, kEdge> floor{};
+        bool anyTrench = false;
         for (int x = 0; x < kEdge; ++x) {
             const int column = z * kEdge + x;
-            const std::int32_t wx = WrapAdd(c.x0, x);
-            const std::int32_t wz = WrapAdd(c.z0, z);
-            c.column.Fill(*c.lattice, x, z);
-            FindBands(c, x, z, bands);
-            DecideCaves(c, bands, cave);
-            const bool trench = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
-            const std::int32_t floor =
-                trench ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
-            for (int ly = 0; ly < kEdge; ++ly) {
-                const std::int32_t y = c.y0 + ly;
-                const int f = ly + kFlagBelow;
+            trench[x] = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
+            floor[x] = trench[x] ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
+            anyTrench = anyTrench || trench[x];
+        }
+        std::array<bool, kFlagCount> anyCave{};
+        for (int f = 0; f < kFlagCount; ++f) {
+            std::uint8_t cells = 0;
+            for (int x = 0; x < kEdge; ++x) cells |= row.cave[f][x];
+            anyCave[f] = cells != 0;
+        }
+        std::array<float, kEdge> rock{};
+        for (int ly = 0; ly < kEdge; ++ly) {
+            const std::int32_t y = c.y0 + ly;
+            const int f = ly + kFlagBelow;
+            c.row.Line(3, ly + kLatticeBelow, rock);
+            BlockId* out = section.blocks.data() + SectionIndex(0, ly, z);
+            // A row with no cave cell, floor or ceiling and no trench is plain rock: no cell draws a hash.
+            if (!anyTrench && !anyCave[f - 1] && !anyCave[f] && !anyCave[f + 1]) {
+                for (int x = 0; x < kEdge; ++x) {
+                    const int column = z * kEdge + x;
+                    out[x] = y < kFloorTopY + 1                        ? blocks::kVoidStone
+                             : y > c.maps->darkStoneAbove[column] ? blocks::kDarkStone
+                                                                  : BandRock(kBands[row.band[f][x]], rock[x]);
+                }
+                continue;
+            }
+            for (int x = 0; x < kEdge; ++x) {
+                const int column = z * kEdge + x;
+                const std::int32_t wx = WrapAdd(c.x0, x);
                 // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
-                const bool drawn = cave[f] || cave[f - 1] || cave[f + 1] || (trench && y == floor);
+                const bool drawn = (row.cave[f][x] | row.cave[f - 1][x] | row.cave[f + 1][x]) != 0 || (trench[x] && y == floor[x]);
                 const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
                 const std::uint32_t g = h % 1000u;
                 const std::uint32_t b = (h >> 10) % 1000u;
-                const int band = bands[f];
+                const int band = row.band[f][x];
                 BlockId id;
-                if (trench && y > floor) {
+                if (trench[x] && y > floor[x]) {
                     id = blocks::kWater;
-                } else if (trench && y == floor) {
+                } else if (trench[x] && y == floor[x]) {
                     id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
-                } else if (trench && y >= floor - 2) {
+                } else if (trench[x] && y >= floor[x] - 2) {
                     id = blocks::kBasalt;
-                } else if (cave[f]) {
-                    id = CaveBlock(c, cave, f, column, wx, y, wz, band, g);
+                } else if (row.cave[f][x]) {
+                    id = CaveBlock(c, row, f, x, column, wx, y, wz, band, g);
                 } else {
-                    id = SolidBlock(c, cave, f, x, z, y, band, b);
+                    id = SolidBlock(c, row, f, x, column, y, band, b, rock[x]);
                 }
-                section.blocks[SectionIndex(x, ly, z)] = id;
+                out[x] = id;
             }
         }
     }
@@ -500,8 +550,9 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
         latticeBelow = true;
         FillSectionBlocks(context, *section);
         PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
-        section->nonAirCount = static_cast<std::int32_t>(std::count_if(
-            section->blocks.begin(), section->blocks.end(), [](BlockId id) { return id != blocks::kAir; }));
+        std::int32_t nonAir = 0;
+        for (const BlockId id : section->blocks) nonAir += id != blocks::kAir ? 1 : 0;
+        section->nonAirCount = nonAir;
         section->dirty = 1;
 
         std::array<ChunkSection*, kColumnSlotCount> only{};

@@ -28,55 +28,35 @@ inline int FastFloor(float v)
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-// Eight directions.
-inline float Grad2(int hash, float x, float y)
-{
-    switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return y - x;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
-    }
-}
+// The gradients as coefficients, so a corner's value takes no branch on its hash:
+// eight directions in the plane, twelve edges of the cube in space. A coefficient of 0
+// adds only a zero, so each sum equals the two-term one it stands for.
+struct Gradient2 {
+    float x, y;
+};
+constexpr Gradient2 kGradients2[8] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-inline float Grad3(int hash, float x, float y, float z)
-{
-    switch (hash % 12) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x + z;
-    case 5: return -x + z;
-    case 6: return x - z;
-    case 7: return -x - z;
-    case 8: return y + z;
-    case 9: return -y + z;
-    case 10: return y - z;
-    default: return -y - z;
-    }
-}
+struct Gradient3 {
+    float x, y, z;
+};
+constexpr Gradient3 kGradients3[12] = {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
+                                       {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
 
+// A corner outside its reach (t <= 0) gives nothing.
 inline float Corner2(float t, int hash, float x, float y)
 {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    const float t2 = t * t;
-    return t2 * t2 * Grad2(hash, x, y);
+    const Gradient2& g = kGradients2[hash & 7];
+    const float reach = t > 0.0f ? t : 0.0f;
+    const float t2 = reach * reach;
+    return t2 * t2 * (g.x * x + g.y * y);
 }
 
 inline float Corner3(float t, int hash, float x, float y, float z)
 {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    const float t2 = t * t;
-    return t2 * t2 * Grad3(hash, x, y, z);
+    const Gradient3& g = kGradients3[hash % 12];
+    const float reach = t > 0.0f ? t : 0.0f;
+    const float t2 = reach * reach;
+    return t2 * t2 * (g.x * x + g.y * y + g.z * z);
 }
 
 }  // namespace
@@ -138,25 +118,17 @@ float SimplexNoise3D(const WorldGenerator& generator, float x, float y, float z)
     const float y0 = y - (static_cast<float>(j) - t);
     const float z0 = z - (static_cast<float>(k) - t);
 
-    // The simplex corners from the ranking of the offsets.
-    int i1, j1, k1, i2, j2, k2;
-    if (x0 >= y0) {
-        if (y0 >= z0) {
-            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
-        } else if (x0 >= z0) {
-            i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 0; k2 = 1;
-        } else {
-            i1 = 0; j1 = 0; k1 = 1; i2 = 1; j2 = 0; k2 = 1;
-        }
-    } else {
-        if (y0 < z0) {
-            i1 = 0; j1 = 0; k1 = 1; i2 = 0; j2 = 1; k2 = 1;
-        } else if (x0 < z0) {
-            i1 = 0; j1 = 1; k1 = 0; i2 = 0; j2 = 1; k2 = 1;
-        } else {
-            i1 = 0; j1 = 1; k1 = 0; i2 = 1; j2 = 1; k2 = 0;
-        }
-    }
+    // The simplex corners from the ranking of the offsets, without a branch: the second
+    // corner steps along the largest offset, the third along the two largest.
+    const bool xy = x0 >= y0;
+    const bool yz = y0 >= z0;
+    const bool xz = x0 >= z0;
+    const int i1 = xy && xz;
+    const int j1 = !xy && yz;
+    const int k1 = !yz && !xz;
+    const int i2 = xy || xz;
+    const int j2 = !xy || yz;
+    const int k2 = !yz || !xz;
 
     const float x1 = x0 - static_cast<float>(i1) + kUnskew3;
     const float y1 = y0 - static_cast<float>(j1) + kUnskew3;

@@ -73,7 +73,21 @@ RiverCacheKey KeyOf(const WorldGenerator& generator)
     return key;
 }
 
-using LevelCache = std::unordered_map<std::uint64_t, float, Fnv1aKeyHash>;
+// The cell keys mixed in a few multiplications: the caches are looked up for every sample
+// of a column, and which bucket a key lands in changes nothing they hold.
+struct CellKeyMix {
+    std::size_t operator()(std::uint64_t key) const noexcept
+    {
+        key ^= key >> 33;
+        key *= 0xFF51AFD7ED558CCDull;
+        key ^= key >> 33;
+        key *= 0xC4CEB9FE1A85EC53ull;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+};
+
+using LevelCache = std::unordered_map<std::uint64_t, float, CellKeyMix>;
 
 struct RiverCaches {
     bool keyed = false;
@@ -82,7 +96,7 @@ struct RiverCaches {
     LevelCache cell;
     LevelCache disc;
     LevelCache settled;
-    std::unordered_set<std::uint64_t, Fnv1aKeyHash> visited;
+    std::unordered_set<std::uint64_t, CellKeyMix> visited;
     std::vector<std::uint64_t> stack;
 };
 

@@ -39,11 +39,14 @@ TEST(FramePacing, KernelWaitLeavesTheMarginToTheSpin)
 
 TEST(FramePacing, WaitsAtLeastTheTimeAsked)
 {
-    for (double seconds : {0.0005, 0.003, 0.0166}) {
-        const std::int64_t start = platform::SteadyNanoseconds();
-        platform::WaitPrecise(seconds);
-        const std::int64_t elapsed = platform::SteadyNanoseconds() - start;
-        EXPECT_GE(elapsed, static_cast<std::int64_t>(seconds * 1e9)) << seconds;
+    // The precise wait and the plain sleep both return only once the time has passed.
+    for (void (*wait)(double) : {platform::WaitPrecise, platform::SleepSeconds}) {
+        for (double seconds : {0.0005, 0.003, 0.0166}) {
+            const std::int64_t start = platform::SteadyNanoseconds();
+            wait(seconds);
+            const std::int64_t elapsed = platform::SteadyNanoseconds() - start;
+            EXPECT_GE(elapsed, static_cast<std::int64_t>(seconds * 1e9)) << seconds;
+        }
     }
 }
 
@@ -56,6 +59,8 @@ TEST(FramePacing, NothingOrNegativeReturnsAtOnce)
     for (int i = 0; i < 3'000'000 && elapsed() < kHangBoundNanoseconds; ++i) {
         platform::WaitPrecise(0.0);
         platform::WaitPrecise(-0.5);
+        platform::SleepSeconds(0.0);
+        platform::SleepSeconds(-0.5);
     }
     EXPECT_LT(elapsed(), kHangBoundNanoseconds);
 }

@@ -1,5 +1,7 @@
 #include "session/frame/frame_limiter.h"
 
+#include "session/frame/frame_clock.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,21 @@ TEST(FrameLimiter, UnfocusedCapsAreFifteenAndThirtyWithANetworkRole)
     for (const Case& c : cases)
         EXPECT_EQ(EffectiveFrameLimit(c.limit, c.focused, c.networked), c.effective)
             << c.limit << " " << c.focused << " " << c.networked;
+}
+
+TEST(FrameLimiter, ADedicatedServerWithNobodyOnRunsAtTheIdleRate)
+{
+    EXPECT_EQ(ServerFrameLimit(60, 0), kIdleServerFrameRate);
+    EXPECT_EQ(ServerFrameLimit(0, 0), kIdleServerFrameRate);
+    EXPECT_EQ(ServerFrameLimit(60, 1), 60);
+    EXPECT_EQ(ServerFrameLimit(0, 3), 0);
+    // An idle frame is never cut to the longest counted frame: the clock keeps real time.
+    FrameLimiter limiter;
+    limiter.limit = kIdleServerFrameRate;
+    EXPECT_LT(AdvanceFrameDeadline(limiter, true, true, kSecond), kLongestFrameSeconds);
+    FrameTiming timing;
+    TakeFrameTime(timing, 0.995 / kIdleServerFrameRate);
+    EXPECT_DOUBLE_EQ(timing.frameDt, 0.995 / kIdleServerFrameRate);
 }
 
 TEST(FrameLimiter, DeadlinesAdvanceByNearlyOneFrameAndALateFrameRestartsTheSchedule)

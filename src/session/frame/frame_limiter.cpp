@@ -19,6 +19,11 @@ std::int32_t EffectiveFrameLimit(std::int32_t limit, bool focused, bool networke
     return limit <= 0 || limit >= cap ? cap : limit;
 }
 
+std::int32_t ServerFrameLimit(std::int32_t settingsLimit, std::uint32_t connectedPlayers)
+{
+    return connectedPlayers == 0 ? kIdleServerFrameRate : settingsLimit;
+}
+
 double AdvanceFrameDeadline(FrameLimiter& limiter, bool focused, bool networked, std::int64_t nowNanoseconds)
 {
     const std::int32_t limit = EffectiveFrameLimit(limiter.limit, focused, networked);
@@ -38,9 +43,11 @@ double AdvanceFrameDeadline(FrameLimiter& limiter, bool focused, bool networked,
     return 0.0;
 }
 
-void LimitFrameRate(FrameLimiter& limiter, bool focused, bool networked)
+void LimitFrameRate(FrameLimiter& limiter, bool focused, bool networked, bool precise)
 {
     const double wait = AdvanceFrameDeadline(limiter, focused, networked, platform::SteadyNanoseconds());
-    if (wait > 0.0)
+    if (wait > 0.0 && precise)
         platform::WaitPrecise(wait);
+    else if (wait > 0.0)
+        platform::SleepSeconds(wait);
 }

@@ -1,9 +1,11 @@
 #include "session/frame/frame_loop.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
+#include "platform/system_info.h"
 #include "render/render_device.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
@@ -12,11 +14,13 @@
 #include "session/drawing/drawing_seams.h"
 #include "session/drawing/frame_drawing.h"
 #include "session/frame/frame_clock.h"
+#include "session/frame/frame_limiter.h"
 #include "session/frame/frame_seams.h"
 #include "session/frame/profiler.h"
 #include "session/frame/window_title.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/opening/world_building.h"
 #include "session/panels/pause_menu.h"
 #include "session/server/server_orders.h"
 #include "session/upkeep/death_screen_input.h"
@@ -120,6 +124,31 @@ void AdvanceClock(GameSession& session)
     session.world.worldPlaySeconds += session.timing.simDt;
 }
 
+// An idle dedicated server keeps only the nearest columns round its own body, so it holds
+// little for nobody, and a few frames after the far columns went it hands the freed memory
+// back; the whole view of the settings comes back once a player is connected.
+void FitServerViewToPlayers(GameSession& session)
+{
+    constexpr int kTrimAfterFrames = 2;  // the view's columns leave in the next streaming pass
+    World* world = session.world.world.get();
+    if (world == nullptr || session.settings == nullptr)
+        return;
+    SessionServer& server = session.server;
+    if (session.lanSession.RemotePlayerCount() > 0) {
+        world->SetViewRadius(std::clamp(session.settings->viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
+        server.idleFramesUntilTrim = -1;
+        return;
+    }
+    if (world->GetViewRadius() != kSessionMinViewRadius) {
+        world->SetViewRadius(kSessionMinViewRadius);
+        server.idleFramesUntilTrim = kTrimAfterFrames;
+    }
+    if (server.idleFramesUntilTrim > 0 && --server.idleFramesUntilTrim == 0) {
+        platform::ReturnFreeMemoryToSystem();
+        server.idleFramesUntilTrim = -1;
+    }
+}
+
 // The dedicated server's duties: the event focus, the players, the orders, the world's
 // step (which every instance runs), then the stop when its console closed.
 void RunServerDuties(GameSession& session)
@@ -130,6 +159,7 @@ void RunServerDuties(GameSession& session)
     const bool server = DedicatedServer(session);
     if (server) {
         RunServerPlayerDuties(session);
+        FitServerViewToPlayers(session);
         RunServerOrders(session);
     }
     RunWorldDynamicsStep(session);
@@ -202,7 +232,8 @@ void DrawFrame(GameSession& session)
     // The messages age by the real frame time, so they go on fading under the pause menu.
     AgeHudMessages(session.panels.hudMessages, static_cast<float>(session.timing.frameDt));
     IRenderDevice* device = Device(session);
-    if (device == nullptr)
+    // The dedicated server has no screen: its frame draws nothing.
+    if (device == nullptr || DedicatedServer(session))
         return;
     DrawSessionScene(session, *device);
     DrawInterface(session, *device);
@@ -223,7 +254,13 @@ void CapFrameRate(GameSession& session)
     FrameLimiter& limiter = session.app.frameLimiter;
     if (session.settings != nullptr)
         limiter.limit = session.settings->maxFps;
-    LimitFrameRate(limiter, session.timing.focused, Networked(session));
+    bool precise = true;
+    if (DedicatedServer(session)) {
+        const std::uint32_t connected = session.lanSession.RemotePlayerCount();
+        limiter.limit = ServerFrameLimit(limiter.limit, connected);
+        precise = connected > 0;  // nobody waits on an idle server's frame
+    }
+    LimitFrameRate(limiter, session.timing.focused, Networked(session), precise);
 }
 
 void UpdatePresence(GameSession& session)

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double kLoadingIdleSleepSeconds = 0.0002;
+
 // Puts the view radius back when the wait ends, also when it is left by an exception;
 // a changed radius restarts streaming around the next centre.
 struct ViewRadiusRestore {
@@ -43,8 +45,13 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
     const std::string step(stepName);
     for (;;) {
         const std::int64_t burstStart = now();
-        while (!world.IsStreamingSettled() && now() - burstStart < kLoadingBurstNanoseconds)
+        while (!world.IsStreamingSettled() && now() - burstStart < kLoadingBurstNanoseconds) {
+            const std::uint64_t before = PendingColumnWork(world);
             world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
+            // Nothing came back from the chunk workers yet: the processor is theirs for a moment.
+            if (PendingColumnWork(world) == before)
+                platform::SleepSeconds(kLoadingIdleSleepSeconds);
+        }
 
         const std::uint64_t pending = std::min(PendingColumnWork(world), total);
         const std::uint64_t done = total - pending;
