@@ -99,20 +99,12 @@ float FogFactorAt(vec3 worldPos)
 
 )glsl";
 
-// The accent colour and pattern number + 1 of each building block with a pattern, in id order.
-constexpr std::string_view kPatternRows = R"glsl(        vec4(0.55, 0.47, 0.36, 2.0), vec4(0.93, 0.92, 0.88, 3.0), vec4(0.16, 0.17, 0.21, 4.0),
-        vec4(0.40, 0.40, 0.42, 5.0), vec4(0.80, 0.62, 0.25, 6.0), vec4(0.12, 0.10, 0.08, 7.0),
-        vec4(0.62, 0.48, 0.28, 8.0), vec4(0.70, 0.75, 0.82, 9.0), vec4(0.30, 0.36, 0.14, 7.0),
-        vec4(0.30, 0.14, 0.10, 2.0), vec4(0.30, 0.30, 0.34, 5.0), vec4(1.00, 0.45, 0.10, 10.0),
-        vec4(1.00, 1.00, 1.00, 11.0), vec4(0.45, 0.85, 1.00, 12.0));
-)glsl";
-static_assert(shader_blocks::kPatternCount == 14, "the pattern table has one row per patterned block");
-
 // Chunk meshes (instance attribute held constant) and instanced meshes.
 constexpr std::string_view kWorldVertexBody = R"glsl(
 uniform float u_Sway;
 uniform vec3 u_OriginWrap;
 uniform vec4 u_Palette[256];
+uniform vec4 u_BlockTraits[256];  // rgb: the accent of a patterned block; a: the traits word
 uniform float u_Ambient;
 uniform vec4 u_SeasonTint;
 uniform float u_SnowCover;
@@ -124,7 +116,9 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
     uint c = pv.color;
     uint n = pv.normalIndex;
     vec3 worldPos = pv.localPos * scale + origin;
-    bool leafColor = IsLeafColor(c);
+    vec4 look = u_BlockTraits[c];
+    uint traits = uint(look.a);
+    bool leafColor = (traits & kTraitLeaf) != 0u;
 #if LEAF_SWAY
     if (leafColor) {
         // A function of the position only, so faces sharing a corner never separate.
@@ -172,16 +166,16 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
 
     vec3 color = u_Palette[c].rgb * pv.aoMul;
     v_Ore = vec4(0.0);
-    if (scale > 0.5 && IsVeinOre(c)) {
+    if (scale > 0.5 && (traits & kTraitVeinOre) != 0u) {
         vec3 rock = u_Palette[kStone].rgb;
         v_Ore = vec4(u_Palette[c].rgb / max(rock, vec3(0.01)), 1.0);
         color = rock * pv.aoMul;
     }
-    vec4 pattern;
-    if (scale > 0.5 && BlockPatternOf(c, pattern)) {
-        v_Ore = pattern;
+    uint pattern = traits >> kTraitPatternShift;
+    if (scale > 0.5 && pattern != 0u) {
+        v_Ore = vec4(look.rgb, float(pattern));
     }
-    if ((isLeaves || c == kGrass || c == kTallGrass) && u_SeasonTint.a > 0.0) {
+    if ((isLeaves || (traits & kTraitSeasonal) != 0u) && u_SeasonTint.a > 0.0) {
         color = mix(color, color * u_SeasonTint.rgb, u_SeasonTint.a);
     }
     if (u_SnowCover > 0.0 && scale > 0.5 && n == 2u && !waterTop) {
@@ -926,65 +920,21 @@ std::string UintConstant(std::string_view name, std::uint32_t value)
 std::string BlockIdConstants()
 {
     using namespace shader_blocks;
-    return UintConstant("kGrass", kGrass) + UintConstant("kStone", kStone) + UintConstant("kWater", kWater) +
-           UintConstant("kTallGrass", kTallGrass) + UintConstant("kGlass", kGlass) + UintConstant("kMagma", kMagma) +
-           "\n";
+    return UintConstant("kStone", kStone) + UintConstant("kWater", kWater) + UintConstant("kGlass", kGlass) +
+           UintConstant("kMagma", kMagma) + "\n";
 }
 
-// "c == a || c == b ..." over the ids, or "c != a && ..." when negated; a long list breaks
-// its line after every eight ids.
-template <typename Ids>
-std::string Comparisons(const Ids& ids, std::size_t count, bool negated)
-{
-    constexpr std::size_t kIdsPerLine = 8;
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text += negated ? " &&" : " ||";
-        if (i > 0) text += i % kIdsPerLine == 0 ? "\n           " : " ";
-        text += (negated ? "c != " : "c == ") + Uint(ids[i]);
-    }
-    return text;
-}
-
-std::string RangeTest(const shader_blocks::IdRange& range)
-{
-    return "c >= " + Uint(range.first) + " && c <= " + Uint(range.last);
-}
-
-std::string BlockTests()
+std::string BlockTraitConstants()
 {
     using namespace shader_blocks;
-    std::string text = "bool IsLeafColor(uint c)\n{\n    return " +
-                       Comparisons(kLeafColorIds, kLeafColorIds.size(), false) + ";\n}\n\n";
-
-    text += "bool IsVeinOre(uint c)\n{\n";
-    text += "    if (" + Comparisons(kVeinOreIds, kVeinOreIds.size(), false) + ") {\n        return true;\n    }\n";
-    std::string ranges;
-    for (const IdRange& range : kVeinOreRanges) {
-        if (!ranges.empty()) ranges += " || ";
-        ranges += "(" + RangeTest(range) + ")";
-    }
-    text += "    if (" + ranges + ") {\n        return true;\n    }\n";
-    for (const IdRangeWithGaps& range : kVeinOreRangesWithGaps) {
-        text += "    if (" + RangeTest(range.range) + ") {\n        return " +
-                Comparisons(range.gaps, range.gapCount, true) + ";\n    }\n";
-    }
-    text += "    return false;\n}\n\n";
-
-    const std::string count = std::to_string(kPatternCount);
-    text += "// Building blocks with a drawn pattern: (accent colour, pattern number + 1), or false.\n"
-            "bool BlockPatternOf(uint c, out vec4 pattern)\n{\n";
-    text += "    if (c < " + Uint(kPatternIds.first) + " || c > " + Uint(kPatternIds.last) + ") {\n";
-    text += "        pattern = vec4(0.0);\n        return false;\n    }\n";
-    text += "    const vec4 kPatterns[" + count + "] = vec4[" + count + "](\n";
-    text += kPatternRows;
-    text += "    pattern = kPatterns[c - " + Uint(kPatternIds.first) + "];\n    return true;\n}\n";
-    return text;
+    return UintConstant("kTraitLeaf", kTraitLeaf) + UintConstant("kTraitSeasonal", kTraitSeasonal) +
+           UintConstant("kTraitVeinOre", kTraitVeinOre) + UintConstant("kTraitPatternShift", kTraitPatternShift) +
+           "\n";
 }
 
 std::string VertexCommon()
 {
-    return std::string(kVertexHead) + BlockIdConstants() + std::string(kVertexUnpack) + BlockTests();
+    return std::string(kVertexHead) + BlockIdConstants() + BlockTraitConstants() + std::string(kVertexUnpack);
 }
 
 GlslSourceSet MakeBuiltinSources()

@@ -277,6 +277,7 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.sway = find("u_Sway");
     u.originWrap = find("u_OriginWrap");
     u.palette = find("u_Palette");
+    u.blockTraits = find("u_BlockTraits");
     u.ambient = find("u_Ambient");
     u.seasonTint = find("u_SeasonTint");
     u.snowCover = find("u_SnowCover");
@@ -303,6 +304,11 @@ void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
     BuildWorldPalette(palette);
     api_.glUseProgram(program.id);
     api_.glUniform4fv(program.uniforms.palette, static_cast<GLsizei>(kPaletteColors), palette.data());
+    if (program.uniforms.blockTraits >= 0) {
+        BlockTraitTable traits;
+        BuildBlockTraitTable(traits);
+        api_.glUniform4fv(program.uniforms.blockTraits, static_cast<GLsizei>(kPaletteColors), traits.data());
+    }
 }
 
 bool OpenGLRenderDevice::BuildWorldPrograms()
@@ -321,6 +327,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     }
     LookUpUniforms(worldProgram_);
     UploadWorldPalette(worldProgram_);
+    sentSway_ = 0.0f;  // a new program starts with every uniform at 0
 
     modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
     modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, worldFragmentShader_, kWorldErrorPrefix);
@@ -608,23 +615,72 @@ const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMes
 
 // ---- world draws ----
 
+void OpenGLRenderDevice::UseWorldProgram(float sway)
+{
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    api_.glUseProgram(worldProgram_.id);
+    modelProgramCurrent_ = false;
+    // A uniform change costs the driver a new constant upload, so the sway is sent only when it changes.
+    if (sway != sentSway_) {
+        api_.glUniform1f(worldProgram_.uniforms.sway, sway);
+        sentSway_ = sway;
+    }
+}
+
+void OpenGLRenderDevice::PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale)
+{
+    UseWorldProgram(0.0f);
+    api_.glBindVertexArray(objects.vertexArray);
+    const Vector3 relative = position - drawingOrigin_;
+    api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
+    sceneDrawn_ = true;
+}
+
 void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale)
 {
     const MeshObjects* objects = FindMesh(mesh);
     if (objects == nullptr || worldProgram_.id == 0) {
         return;
     }
-    if (uniformsDirty_) {
-        UploadUniforms();
-    }
-    api_.glUseProgram(worldProgram_.id);
-    modelProgramCurrent_ = false;
-    api_.glUniform1f(worldProgram_.uniforms.sway, 0.0f);
-    api_.glBindVertexArray(objects->vertexArray);
-    const Vector3 relative = position - drawingOrigin_;
-    api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
+    PrepareChunkDraw(*objects, position, scale);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
-    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale,
+                                           const IndexRun* runs, std::uint32_t runCount)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || worldProgram_.id == 0 || runs == nullptr) {
+        return;
+    }
+    // Runs past the mesh's end are cut to it, so no draw reads outside the index buffer.
+    runCounts_.clear();
+    runOffsets_.clear();
+    for (std::uint32_t i = 0; i < runCount; ++i) {
+        if (runs[i].first >= objects->indexCount) {
+            continue;
+        }
+        const std::uint32_t count = std::min(runs[i].count, objects->indexCount - runs[i].first);
+        if (count == 0) {
+            continue;
+        }
+        runCounts_.push_back(static_cast<GLsizei>(count));
+        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * sizeof(std::uint32_t)));
+    }
+    if (runCounts_.empty()) {
+        return;
+    }
+    PrepareChunkDraw(*objects, position, scale);
+    if (api_.hasMultiDraw && runCounts_.size() > 1) {
+        api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
+                                 static_cast<GLsizei>(runCounts_.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < runCounts_.size(); ++i) {
+        api_.glDrawElements(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i]);
+    }
 }
 
 void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
@@ -634,12 +690,7 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
         return;
     }
-    if (uniformsDirty_) {
-        UploadUniforms();
-    }
-    api_.glUseProgram(worldProgram_.id);
-    modelProgramCurrent_ = false;
-    api_.glUniform1f(worldProgram_.uniforms.sway, sway);
+    UseWorldProgram(sway);
     api_.glBindVertexArray(objects->vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {

@@ -47,6 +47,8 @@ public:
     void BeginShadowPass(const Matrix4& lightViewProjection, float radius) override;
     void EndShadowPass() override;
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override;
+    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                           std::uint32_t runCount) override;
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override;
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
@@ -87,6 +89,7 @@ private:
         gl::GLint sway = -1;
         gl::GLint originWrap = -1;
         gl::GLint palette = -1;
+        gl::GLint blockTraits = -1;
         gl::GLint ambient = -1;
         gl::GLint seasonTint = -1;
         gl::GLint snowCover = -1;
@@ -147,6 +150,8 @@ private:
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
+    void UseWorldProgram(float sway);
+    void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale);
     void DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records, std::uint32_t count);
     void UseModelProgram();
     void BindModelPalette(std::uint32_t slot);
@@ -195,6 +200,7 @@ private:
     Vector3 cameraRelative_{0.0f, 0.0f, 0.0f};
     bool uniformsDirty_ = true;
     bool modelProgramCurrent_ = false;
+    float sentSway_ = 0.0f;  // the world program's sway uniform as last sent
 
     // programs
     Program worldProgram_;
@@ -223,8 +229,10 @@ private:
     std::vector<ModelBatchEntry> batchQueue_;
     std::vector<float> batchRecords_;
 
-    // meshes
+    // meshes, and the scratch of one draw of index runs
     std::unordered_map<std::uint64_t, MeshObjects> meshes_;
+    std::vector<gl::GLsizei> runCounts_;
+    std::vector<const void*> runOffsets_;
     std::uint64_t nextMeshNumber_ = 1;
 
     // instance buffers and their origin-relative scratch copies

@@ -11,3 +11,15 @@ float ClampColorFilterStrength(float strength)
 {
     return std::clamp(strength, 0.0f, 1.0f);
 }
+
+void IRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                                      std::uint32_t runCount)
+{
+    if (runs == nullptr) return;
+    for (std::uint32_t i = 0; i < runCount; ++i) {
+        if (runs[i].count > 0) {
+            DrawChunkMesh(mesh, position, scale);
+            return;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "world/frustum_planes.h"
+#include "world/section_face_order.h"
 #include "world/section_props.h"
 #include "world/world.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float kPropRangeMargin = 27.84f;
 constexpr float kPlacedModelNearLimit = 80.0f;
+// How far past its plane a face still counts as facing the camera: the programs move water
+// tops by up to 0.34 blocks and swaying leaves by 0.045.
+constexpr float kFacingMarginBlocks = 0.5f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
 // What a column without uploaded meshes draws: nothing.
@@ -165,21 +169,38 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
               [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
 }
 
-void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device)
+// Only the faces of a mesh that may face the camera go to the device: the others would be
+// culled after their corners were shaded. A mesh whose faces are not arranged goes whole.
+void DrawFacingFaces(IRenderDevice& device, const GpuMesh& mesh, const SectionFaceOrder& order,
+                     const Vector3& position, float scale, const Vector3& camera)
+{
+    if (!order.Arranged()) {
+        device.DrawChunkMesh(mesh, position, scale);
+        return;
+    }
+    const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
+                        (camera.z - position.z) / scale};
+    std::array<IndexRun, 3> runs;
+    const std::uint32_t count = FacingIndexRuns(order, local, kFacingMarginBlocks / scale, runs);
+    if (count > 0) device.DrawChunkMeshRuns(mesh, position, scale, runs.data(), count);
+}
+
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera)
 {
     drawing.drawnSections = 0;
     for (const DrawEntry& entry : drawing.drawList) {
         const float x = 32.0f * static_cast<float>(entry.cx);
         const float y = 32.0f * static_cast<float>(entry.sy);
         const float z = 32.0f * static_cast<float>(entry.cz);
+        const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                device.DrawChunkMesh(entry.gpu->meshQuarter, {x, y + 1.0f, z}, 4.0f);
+                DrawFacingFaces(device, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, 4.0f, camera);
             } else {
-                device.DrawChunkMesh(entry.gpu->meshHalf, {x, y + 1.0f, z}, 2.0f);
+                DrawFacingFaces(device, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, 2.0f, camera);
             }
-        } else if (entry.gpu->mesh.indexCount > 0) {
-            device.DrawChunkMesh(entry.gpu->mesh, {x, y, z}, 1.0f);
+        } else if (gpu.mesh.indexCount > 0) {
+            DrawFacingFaces(device, gpu.mesh, gpu.order, {x, y, z}, 1.0f, camera);
         } else {
             continue;
         }
@@ -281,7 +302,7 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     const PlantRanges ranges = PlantRangesOf(drawing);
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
-    DrawSectionMeshes(drawing, *device);
+    DrawSectionMeshes(drawing, *device, cameraPosition);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
     DrawProps(drawing, *device, cameraPosition, ranges);
