@@ -10,6 +10,7 @@
 
 #include "platform/gl_context.h"
 #include "render/gl_shader_build.h"
+#include "render/shader_block_ids.h"
 #include "render/world_palette.h"
 
 using namespace gl;
@@ -296,6 +297,7 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.modelSky = find("u_ModelSky");
     u.modelGlow = find("u_ModelGlow");
     u.modelInstanced = find("u_ModelInstanced");
+    u.surfacePaths = find("u_SurfacePaths");
 }
 
 void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
@@ -328,6 +330,8 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     LookUpUniforms(worldProgram_);
     UploadWorldPalette(worldProgram_);
     sentSway_ = 0.0f;  // a new program starts with every uniform at 0
+    AllowEverySurfacePath(worldProgram_);
+    sentSurfacePaths_ = shader_blocks::kAllSurfacePaths;
 
     modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
     modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, worldFragmentShader_, kWorldErrorPrefix);
@@ -336,6 +340,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
         return false;
     }
     LookUpUniforms(modelProgram_);
+    AllowEverySurfacePath(modelProgram_);
     sentModelLight_ = -1.0f;
     sentModelSky_ = -1.0f;
     sentGlowAmount_ = -1.0f;
@@ -349,6 +354,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     }
     LookUpUniforms(swarmProgram_);
     UploadWorldPalette(swarmProgram_);
+    AllowEverySurfacePath(swarmProgram_);
     if (swarmBuffer_ == 0) {
         api_.glGenBuffers(1, &swarmBuffer_);
     }
@@ -615,7 +621,13 @@ const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMes
 
 // ---- world draws ----
 
-void OpenGLRenderDevice::UseWorldProgram(float sway)
+void OpenGLRenderDevice::AllowEverySurfacePath(const Program& program)
+{
+    api_.glUseProgram(program.id);
+    api_.glUniform1i(program.uniforms.surfacePaths, static_cast<GLint>(shader_blocks::kAllSurfacePaths));
+}
+
+void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
 {
     if (uniformsDirty_) {
         UploadUniforms();
@@ -627,11 +639,16 @@ void OpenGLRenderDevice::UseWorldProgram(float sway)
         api_.glUniform1f(worldProgram_.uniforms.sway, sway);
         sentSway_ = sway;
     }
+    if (surfacePaths != sentSurfacePaths_) {
+        api_.glUniform1i(worldProgram_.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
+        sentSurfacePaths_ = surfacePaths;
+    }
 }
 
-void OpenGLRenderDevice::PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale)
+void OpenGLRenderDevice::PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale,
+                                          std::uint32_t surfacePaths)
 {
-    UseWorldProgram(0.0f);
+    UseWorldProgram(0.0f, surfacePaths);
     api_.glBindVertexArray(objects.vertexArray);
     const Vector3 relative = position - drawingOrigin_;
     api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
@@ -644,35 +661,22 @@ void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& posit
     if (objects == nullptr || worldProgram_.id == 0) {
         return;
     }
-    PrepareChunkDraw(*objects, position, scale);
+    PrepareChunkDraw(*objects, position, scale, shader_blocks::kAllSurfacePaths);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
 }
 
 void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale,
-                                           const IndexRun* runs, std::uint32_t runCount)
+                                           const IndexRun* runs, std::uint32_t runCount, std::uint32_t surfacePaths)
 {
     const MeshObjects* objects = FindMesh(mesh);
-    if (objects == nullptr || worldProgram_.id == 0 || runs == nullptr) {
+    if (objects == nullptr || worldProgram_.id == 0) {
         return;
     }
     // Runs past the mesh's end are cut to it, so no draw reads outside the index buffer.
-    runCounts_.clear();
-    runOffsets_.clear();
-    for (std::uint32_t i = 0; i < runCount; ++i) {
-        if (runs[i].first >= objects->indexCount) {
-            continue;
-        }
-        const std::uint32_t count = std::min(runs[i].count, objects->indexCount - runs[i].first);
-        if (count == 0) {
-            continue;
-        }
-        runCounts_.push_back(static_cast<GLsizei>(count));
-        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * sizeof(std::uint32_t)));
-    }
-    if (runCounts_.empty()) {
+    if (!CollectRuns(runs, runCount, objects->indexCount)) {
         return;
     }
-    PrepareChunkDraw(*objects, position, scale);
+    PrepareChunkDraw(*objects, position, scale, surfacePaths & shader_blocks::kAllSurfacePaths);
     if (api_.hasMultiDraw && runCounts_.size() > 1) {
         api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
                                  static_cast<GLsizei>(runCounts_.size()));
@@ -683,15 +687,35 @@ void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& p
     }
 }
 
-void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
-                                       float sway)
+// Keeps the runs that lie in a mesh of indexCount indices, cut to its end, as counts and byte
+// offsets for the draw calls; false when none holds an index.
+bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount)
 {
-    const MeshObjects* objects = FindMesh(mesh);
-    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
-        return;
+    runCounts_.clear();
+    runOffsets_.clear();
+    if (runs == nullptr) {
+        return false;
     }
-    UseWorldProgram(sway);
-    api_.glBindVertexArray(objects->vertexArray);
+    for (std::uint32_t i = 0; i < runCount; ++i) {
+        if (runs[i].first >= indexCount) {
+            continue;
+        }
+        const std::uint32_t count = std::min(runs[i].count, indexCount - runs[i].first);
+        if (count == 0) {
+            continue;
+        }
+        runCounts_.push_back(static_cast<GLsizei>(count));
+        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * sizeof(std::uint32_t)));
+    }
+    return !runCounts_.empty();
+}
+
+// Binds the mesh and its instances (made origin-relative) for instanced draws of the world program.
+void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances,
+                                              std::uint32_t count, float sway)
+{
+    UseWorldProgram(sway, shader_blocks::kAllSurfacePaths);
+    api_.glBindVertexArray(objects.vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {
         instanceScratch_.assign(instances, instances + count);
@@ -708,11 +732,43 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
     api_.glEnableVertexAttribArray(kAttribInstance);
     api_.glVertexAttribPointer(kAttribInstance, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), nullptr);
     api_.glVertexAttribDivisor(kAttribInstance, 1);
-    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
-                                 static_cast<GLsizei>(count));
+    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::FinishInstancedDraw()
+{
     api_.glVertexAttribDivisor(kAttribInstance, 0);
     api_.glDisableVertexAttribArray(kAttribInstance);
-    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                                       float sway)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
+        return;
+    }
+    PrepareInstancedDraw(*objects, instances, count, sway);
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(count));
+    FinishInstancedDraw();
+}
+
+void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                                           float sway, const IndexRun* runs, std::uint32_t runCount)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0 ||
+        !CollectRuns(runs, runCount, objects->indexCount)) {
+        return;
+    }
+    // The instances go to the buffer once; every run draws them all.
+    PrepareInstancedDraw(*objects, instances, count, sway);
+    for (std::size_t i = 0; i < runCounts_.size(); ++i) {
+        api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i],
+                                     static_cast<GLsizei>(count));
+    }
+    FinishInstancedDraw();
 }
 
 void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count)

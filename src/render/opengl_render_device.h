@@ -48,8 +48,10 @@ public:
     void EndShadowPass() override;
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override;
     void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
-                           std::uint32_t runCount) override;
+                           std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override;
+    void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
+                           const IndexRun* runs, std::uint32_t runCount) override;
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
     void SetModelLight(float block, float sky) override;
@@ -108,6 +110,7 @@ private:
         gl::GLint modelSky = -1;
         gl::GLint modelGlow = -1;
         gl::GLint modelInstanced = -1;
+        gl::GLint surfacePaths = -1;
     };
 
     struct Program {
@@ -150,8 +153,12 @@ private:
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
-    void UseWorldProgram(float sway);
-    void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale);
+    void AllowEverySurfacePath(const Program& program);
+    void UseWorldProgram(float sway, std::uint32_t surfacePaths);
+    void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
+    bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
+    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway);
+    void FinishInstancedDraw();
     void DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records, std::uint32_t count);
     void UseModelProgram();
     void BindModelPalette(std::uint32_t slot);
@@ -201,6 +208,7 @@ private:
     bool uniformsDirty_ = true;
     bool modelProgramCurrent_ = false;
     float sentSway_ = 0.0f;  // the world program's sway uniform as last sent
+    std::uint32_t sentSurfacePaths_ = 0;  // and its surface treatments
 
     // programs
     Program worldProgram_;

@@ -100,4 +100,39 @@ constexpr std::uint32_t BlockTraitsOf(std::uint32_t c)
     return traits;
 }
 
+// The surface treatments of the world's pixel stage, one bit each. A chunk draw names those
+// its faces may need and the stage skips the others' code; every other draw takes them all.
+inline constexpr std::uint32_t kPathPrelit = 1;    // particles and glowing model colours
+inline constexpr std::uint32_t kPathMagma = 2;
+inline constexpr std::uint32_t kPathGlass = 4;
+inline constexpr std::uint32_t kPathOre = 8;       // ore speckles
+inline constexpr std::uint32_t kPathPattern = 16;  // building-block patterns
+inline constexpr std::uint32_t kPathWater = 32;    // water tops: waves, reflections, foam, flow
+inline constexpr std::uint32_t kPathLeaves = 64;   // light through leaves
+inline constexpr std::uint32_t kPathFalling = 128;  // streaks down water faces
+inline constexpr std::uint32_t kAllSurfacePaths = 255;
+
+// The treatments a face of a chunk mesh needs, from its colour, its packed normal (6 and 7
+// read as 5) and the mesh's scale, by the same rules the vertex stage marks the face with.
+constexpr std::uint32_t SurfacePathsOfChunkFace(std::uint32_t c, std::uint32_t normal, float scale)
+{
+    const std::uint32_t n = normal < 5 ? normal : 5;
+    const std::uint32_t traits = BlockTraitsOf(c);
+    std::uint32_t paths = 0;
+    if (c == kWater && n == 2) {
+        paths = kPathWater;
+    } else if (c == kMagma && scale > 0.99f) {
+        paths = kPathMagma;
+    } else if ((traits & kTraitLeaf) != 0) {
+        paths = kPathLeaves;
+    } else if (c == kGlass && scale > 0.99f) {
+        paths = kPathGlass;
+    } else if (c == kWater && n != 3) {
+        paths = kPathFalling;
+    }
+    if (scale > 0.5f && (traits & kTraitVeinOre) != 0) paths |= kPathOre;
+    if (scale > 0.5f && (traits >> kTraitPatternShift) != 0) paths |= kPathPattern;
+    return paths;
+}
+
 }  // namespace shader_blocks

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "render/shader_block_ids.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ constexpr std::uint32_t kVerticesPerQuad = 4;
 constexpr std::uint32_t kIndicesPerQuad = 6;
 constexpr std::uint32_t kCoordinateBits = 6;
 constexpr std::uint32_t kCoordinateMask = 63;
+constexpr std::uint32_t kNormalShift = 18;
+constexpr std::uint32_t kColorShift = 23;
+// More kinds than a section can hold in practice; a mesh with more is drawn whole.
+constexpr std::size_t kMaxSurfaceKinds = 16;
+constexpr std::size_t kKeysPerSurface = static_cast<std::size_t>(kFaceOrderSides) * kFaceOrderPlanes;
 
 // The side (-x, +x, -y, +y, -z, +z) of a packed normal: 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z,
 // 5 -Z, and 6 and 7 read as -Z as the programs read them.
@@ -19,76 +25,108 @@ int SideOfNormal(std::uint32_t normal)
     return kSides[normal & 7u];
 }
 
-int AxisOfSide(int side) { return side / 2; }
+std::uint32_t NormalOf(std::uint32_t packed) { return (packed >> kNormalShift) & 7u; }
 
 std::uint32_t CoordinateOn(std::uint32_t packed, int axis)
 {
     return (packed >> (kCoordinateBits * static_cast<std::uint32_t>(axis))) & kCoordinateMask;
 }
 
-// The side and plane of each quad, or false when the mesh is not made of whole quads, one
-// plane each, within the section's planes.
-bool ReadQuads(const MeshData& mesh, std::vector<std::uint16_t>& keys)
+struct QuadKeys {
+    std::vector<std::uint32_t> paths;     // the surface paths of each quad
+    std::vector<std::uint16_t> keys;      // surface slot, side and plane of each quad
+    std::vector<std::uint32_t> surfaces;  // the surface paths of each slot, ascending
+};
+
+// Whether quad q is whole: four corners on one plane with one normal and six indices of its own.
+bool IsWholeQuad(const MeshData& mesh, std::size_t q, int& side, std::uint32_t& plane)
+{
+    const ChunkVertex* corners = mesh.vertices.data() + q * kVerticesPerQuad;
+    const std::uint32_t normal = NormalOf(corners[0].packed);
+    side = SideOfNormal(normal);
+    plane = CoordinateOn(corners[0].packed, side / 2);
+    if (plane >= static_cast<std::uint32_t>(kFaceOrderPlanes)) return false;
+    for (std::uint32_t c = 1; c < kVerticesPerQuad; ++c) {
+        if (NormalOf(corners[c].packed) != normal || CoordinateOn(corners[c].packed, side / 2) != plane) return false;
+    }
+    const auto first = static_cast<std::uint32_t>(q * kVerticesPerQuad);
+    for (std::uint32_t i = 0; i < kIndicesPerQuad; ++i) {
+        const std::uint32_t index = mesh.indices[q * kIndicesPerQuad + i];
+        if (index < first || index >= first + kVerticesPerQuad) return false;
+    }
+    return true;
+}
+
+// The key of each quad, or false when the mesh is not made of whole quads or has too many kinds.
+bool ReadQuads(const MeshData& mesh, float scale, QuadKeys& out)
 {
     const std::size_t quads = mesh.vertices.size() / kVerticesPerQuad;
-    if (mesh.vertices.size() % kVerticesPerQuad != 0 || mesh.indices.size() != quads * kIndicesPerQuad) {
+    if (quads == 0 || mesh.vertices.size() % kVerticesPerQuad != 0 || mesh.indices.size() != quads * kIndicesPerQuad) {
         return false;
     }
-    keys.resize(quads);
+    std::vector<std::uint32_t>& quadPaths = out.paths;
+    quadPaths.resize(quads);
+    out.surfaces.clear();
     for (std::size_t q = 0; q < quads; ++q) {
-        const ChunkVertex* corners = mesh.vertices.data() + q * kVerticesPerQuad;
-        const std::uint32_t normal = (corners[0].packed >> 18) & 7u;
-        const int side = SideOfNormal(normal);
-        const std::uint32_t plane = CoordinateOn(corners[0].packed, AxisOfSide(side));
-        if (plane >= kFaceOrderPlanes) return false;
-        for (std::uint32_t c = 1; c < kVerticesPerQuad; ++c) {
-            if (((corners[c].packed >> 18) & 7u) != normal || CoordinateOn(corners[c].packed, AxisOfSide(side)) != plane) {
-                return false;
-            }
+        const std::uint32_t packed = mesh.vertices[q * kVerticesPerQuad].packed;
+        quadPaths[q] = shader_blocks::SurfacePathsOfChunkFace((packed >> kColorShift) & 255u, NormalOf(packed), scale);
+        if (std::find(out.surfaces.begin(), out.surfaces.end(), quadPaths[q]) == out.surfaces.end()) {
+            if (out.surfaces.size() == kMaxSurfaceKinds) return false;
+            out.surfaces.push_back(quadPaths[q]);
         }
-        const std::uint32_t first = static_cast<std::uint32_t>(q * kVerticesPerQuad);
-        for (std::uint32_t i = 0; i < kIndicesPerQuad; ++i) {
-            const std::uint32_t index = mesh.indices[q * kIndicesPerQuad + i];
-            if (index < first || index >= first + kVerticesPerQuad) return false;
-        }
-        keys[q] = static_cast<std::uint16_t>(side * kFaceOrderPlanes + static_cast<int>(plane));
+    }
+    std::sort(out.surfaces.begin(), out.surfaces.end());
+    out.keys.resize(quads);
+    for (std::size_t q = 0; q < quads; ++q) {
+        int side = 0;
+        std::uint32_t plane = 0;
+        if (!IsWholeQuad(mesh, q, side, plane)) return false;
+        const auto slot = static_cast<std::size_t>(
+            std::find(out.surfaces.begin(), out.surfaces.end(), quadPaths[q]) - out.surfaces.begin());
+        out.keys[q] = static_cast<std::uint16_t>(slot * kKeysPerSurface +
+                                                 static_cast<std::size_t>(side * kFaceOrderPlanes) + plane);
     }
     return true;
 }
 
 }  // namespace
 
-void ArrangeSectionFaces(MeshData& mesh, SectionFaceOrder& order)
+void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order)
 {
-    order.planesBelow.clear();
-    thread_local std::vector<std::uint16_t> keys;
+    order.surfaces.clear();
+    thread_local QuadKeys read;
     thread_local MeshData arranged;
-    if (mesh.vertices.empty() || !ReadQuads(mesh, keys)) return;
+    thread_local std::vector<std::uint32_t> start;
+    if (!ReadQuads(mesh, scale, read)) return;
 
-    // A counting sort on (side, plane) keeps the mesher's order within each plane.
-    constexpr std::size_t kKeys = static_cast<std::size_t>(kFaceOrderSides) * kFaceOrderPlanes;
-    std::array<std::uint32_t, kKeys + 1> start{};
-    for (std::uint16_t key : keys) ++start[key + 1u];
-    for (std::size_t k = 0; k < kKeys; ++k) start[k + 1] += start[k];
-    for (int side = 0; side < kFaceOrderSides; ++side) {
-        const std::size_t sideKeys = static_cast<std::size_t>(side) * kFaceOrderPlanes;
-        if (start[sideKeys + kFaceOrderPlanes] - start[sideKeys] > UINT16_MAX) return;
-    }
-    order.planesBelow.resize(static_cast<std::size_t>(kFaceOrderSides) * (kFaceOrderPlanes + 1));
-    for (int side = 0; side < kFaceOrderSides; ++side) {
-        const std::uint32_t sideStart = start[static_cast<std::size_t>(side) * kFaceOrderPlanes];
-        for (int p = 0; p <= kFaceOrderPlanes; ++p) {
-            const std::uint32_t below = start[static_cast<std::size_t>(side) * kFaceOrderPlanes + p] - sideStart;
-            order.planesBelow[static_cast<std::size_t>(side * (kFaceOrderPlanes + 1) + p)] =
-                static_cast<std::uint16_t>(below);
+    // A counting sort on (surface, side, plane) keeps the mesher's order within each plane.
+    const std::size_t keyCount = read.surfaces.size() * kKeysPerSurface;
+    start.assign(keyCount + 1, 0);
+    for (std::uint16_t key : read.keys) ++start[key + 1u];
+    for (std::size_t k = 0; k < keyCount; ++k) start[k + 1] += start[k];
+    for (std::size_t slot = 0; slot < read.surfaces.size(); ++slot) {
+        SurfaceFaces faces;
+        faces.surfacePaths = read.surfaces[slot];
+        faces.firstQuad = start[slot * kKeysPerSurface];
+        for (int side = 0; side < kFaceOrderSides; ++side) {
+            const std::size_t sideKey = slot * kKeysPerSurface + static_cast<std::size_t>(side * kFaceOrderPlanes);
+            if (start[sideKey + kFaceOrderPlanes] - start[sideKey] > UINT16_MAX) {
+                order.surfaces.clear();
+                return;
+            }
+            for (int p = 0; p <= kFaceOrderPlanes; ++p) {
+                faces.planesBelow[static_cast<std::size_t>(side * (kFaceOrderPlanes + 1) + p)] =
+                    static_cast<std::uint16_t>(start[sideKey + static_cast<std::size_t>(p)] - start[sideKey]);
+            }
         }
+        order.surfaces.push_back(faces);
     }
 
     arranged.vertices.resize(mesh.vertices.size());
     arranged.indices.resize(mesh.indices.size());
-    for (std::size_t q = 0; q < keys.size(); ++q) {
-        const std::uint32_t target = start[keys[q]]++;
-        const std::uint32_t from = static_cast<std::uint32_t>(q * kVerticesPerQuad);
+    for (std::size_t q = 0; q < read.keys.size(); ++q) {
+        const std::uint32_t target = start[read.keys[q]]++;
+        const auto from = static_cast<std::uint32_t>(q * kVerticesPerQuad);
         const std::uint32_t to = target * kVerticesPerQuad;
         std::copy_n(mesh.vertices.begin() + from, kVerticesPerQuad, arranged.vertices.begin() + to);
         for (std::uint32_t i = 0; i < kIndicesPerQuad; ++i) {
@@ -99,26 +137,26 @@ void ArrangeSectionFaces(MeshData& mesh, SectionFaceOrder& order)
     mesh.indices.swap(arranged.indices);
 }
 
-std::uint32_t FacingIndexRuns(const SectionFaceOrder& order, const Vector3& local, float margin,
+std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, float margin,
                               std::array<IndexRun, 3>& runs)
 {
     const float camera[3] = {local.x, local.y, local.z};
     const bool known = std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z);
     std::uint32_t count = 0;
-    std::uint32_t axisStart = 0;
+    std::uint32_t axisStart = faces.firstQuad;
     for (int axis = 0; axis < 3; ++axis) {
         const int negative = axis * 2;
         const int positive = axis * 2 + 1;
-        const std::uint32_t negativeQuads = order.Below(negative, kFaceOrderPlanes);
-        const std::uint32_t positiveQuads = order.Below(positive, kFaceOrderPlanes);
+        const std::uint32_t negativeQuads = faces.Below(negative, kFaceOrderPlanes);
+        const std::uint32_t positiveQuads = faces.Below(positive, kFaceOrderPlanes);
         // -axis faces show from below their plane: planes above t - margin; +axis faces from
         // above it: planes below t + margin.
         const float low = known ? std::floor(camera[axis] - margin) + 1.0f : 0.0f;
         const float high = known ? std::ceil(camera[axis] + margin) : static_cast<float>(kFaceOrderPlanes);
         const auto lowPlane = static_cast<int>(std::clamp(low, 0.0f, static_cast<float>(kFaceOrderPlanes)));
         const auto highPlane = static_cast<int>(std::clamp(high, 0.0f, static_cast<float>(kFaceOrderPlanes)));
-        const std::uint32_t first = axisStart + order.Below(negative, lowPlane);
-        const std::uint32_t end = axisStart + negativeQuads + order.Below(positive, highPlane);
+        const std::uint32_t first = axisStart + faces.Below(negative, lowPlane);
+        const std::uint32_t end = axisStart + negativeQuads + faces.Below(positive, highPlane);
         axisStart += negativeQuads + positiveQuads;
         if (end <= first) continue;
         const IndexRun run{first * kIndicesPerQuad, (end - first) * kIndicesPerQuad};
