@@ -63,6 +63,21 @@ Matrix4 RelativeModel(const Matrix4& model, const Vector3& origin)
     return relative;
 }
 
+// The surface treatments instances may need: ores, patterns, glass and magma only show at a
+// scale above one half, as the vertex stage reads the scale.
+std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float w = instances[i].w;
+        const float scale = w <= -64.0f ? -w - 64.0f : std::fabs(w);
+        if (!(scale <= 0.5f)) {
+            return shader_blocks::kAllSurfacePaths;
+        }
+    }
+    return shader_blocks::kAllSurfacePaths &
+           ~(shader_blocks::kPathOre | shader_blocks::kPathPattern | shader_blocks::kPathGlass | shader_blocks::kPathMagma);
+}
+
 void ReleaseShader(const GlApi& api, GLuint& shader)
 {
     if (shader != 0) {
@@ -330,7 +345,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     LookUpUniforms(worldProgram_);
     UploadWorldPalette(worldProgram_);
     sentSway_ = 0.0f;  // a new program starts with every uniform at 0
-    AllowEverySurfacePath(worldProgram_);
+    SetSurfacePaths(worldProgram_, shader_blocks::kAllSurfacePaths);
     sentSurfacePaths_ = shader_blocks::kAllSurfacePaths;
 
     modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
@@ -340,7 +355,8 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
         return false;
     }
     LookUpUniforms(modelProgram_);
-    AllowEverySurfacePath(modelProgram_);
+    // A model's colours are plain or glowing: it marks no other surface.
+    SetSurfacePaths(modelProgram_, shader_blocks::kPathPrelit);
     sentModelLight_ = -1.0f;
     sentModelSky_ = -1.0f;
     sentGlowAmount_ = -1.0f;
@@ -354,7 +370,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     }
     LookUpUniforms(swarmProgram_);
     UploadWorldPalette(swarmProgram_);
-    AllowEverySurfacePath(swarmProgram_);
+    SetSurfacePaths(swarmProgram_, 0);  // swarm models are always plain
     if (swarmBuffer_ == 0) {
         api_.glGenBuffers(1, &swarmBuffer_);
     }
@@ -621,10 +637,10 @@ const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMes
 
 // ---- world draws ----
 
-void OpenGLRenderDevice::AllowEverySurfacePath(const Program& program)
+void OpenGLRenderDevice::SetSurfacePaths(const Program& program, std::uint32_t surfacePaths)
 {
     api_.glUseProgram(program.id);
-    api_.glUniform1i(program.uniforms.surfacePaths, static_cast<GLint>(shader_blocks::kAllSurfacePaths));
+    api_.glUniform1i(program.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
 }
 
 void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
@@ -714,7 +730,7 @@ bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCoun
 void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances,
                                               std::uint32_t count, float sway)
 {
-    UseWorldProgram(sway, shader_blocks::kAllSurfacePaths);
+    UseWorldProgram(sway, InstanceSurfacePaths(instances, count));
     api_.glBindVertexArray(objects.vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {

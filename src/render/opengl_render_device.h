@@ -153,7 +153,7 @@ private:
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
-    void AllowEverySurfacePath(const Program& program);
+    void SetSurfacePaths(const Program& program, std::uint32_t surfacePaths);
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
     void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
     bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
