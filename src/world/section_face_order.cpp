@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "render/shader_block_ids.h"
 
@@ -122,15 +123,27 @@ void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order)
         order.surfaces.push_back(faces);
     }
 
-    arranged.vertices.resize(mesh.vertices.size());
+    // Quads in their drawing order; corners equal in every bit are one vertex, shaded once.
+    thread_local std::vector<std::uint32_t> sourceOf;
+    thread_local std::unordered_map<std::uint64_t, std::uint32_t> vertexOf;
+    sourceOf.resize(read.keys.size());
+    for (std::size_t q = 0; q < read.keys.size(); ++q) sourceOf[start[read.keys[q]]++] = static_cast<std::uint32_t>(q);
+    vertexOf.clear();
+    vertexOf.reserve(mesh.vertices.size());
+    arranged.vertices.clear();
     arranged.indices.resize(mesh.indices.size());
-    for (std::size_t q = 0; q < read.keys.size(); ++q) {
-        const std::uint32_t target = start[read.keys[q]]++;
-        const auto from = static_cast<std::uint32_t>(q * kVerticesPerQuad);
-        const std::uint32_t to = target * kVerticesPerQuad;
-        std::copy_n(mesh.vertices.begin() + from, kVerticesPerQuad, arranged.vertices.begin() + to);
+    for (std::size_t t = 0; t < sourceOf.size(); ++t) {
+        const std::uint32_t from = sourceOf[t] * kVerticesPerQuad;
+        std::uint32_t corner[kVerticesPerQuad];
+        for (std::uint32_t c = 0; c < kVerticesPerQuad; ++c) {
+            const ChunkVertex& vertex = mesh.vertices[from + c];
+            const std::uint64_t bits = (static_cast<std::uint64_t>(vertex.light) << 32) | vertex.packed;
+            const auto [found, added] = vertexOf.try_emplace(bits, static_cast<std::uint32_t>(arranged.vertices.size()));
+            if (added) arranged.vertices.push_back(vertex);
+            corner[c] = found->second;
+        }
         for (std::uint32_t i = 0; i < kIndicesPerQuad; ++i) {
-            arranged.indices[target * kIndicesPerQuad + i] = mesh.indices[q * kIndicesPerQuad + i] - from + to;
+            arranged.indices[t * kIndicesPerQuad + i] = corner[mesh.indices[sourceOf[t] * kIndicesPerQuad + i] - from];
         }
     }
     mesh.vertices.swap(arranged.vertices);

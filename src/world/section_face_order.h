@@ -53,7 +53,8 @@ struct SectionFaceOrder {
 
 // Reorders the quads of a mesh drawn at `scale` (four vertices and six indices each, as the
 // voxel mesher makes them) into the drawing order above and fills the order. Same faces, same
-// corners, same winding; only their order changes.
+// corners, same winding; only their order changes, and corners equal in every bit become one
+// vertex that the device shades once.
 void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order);
 
 // The index runs of one surface kind whose faces may face a camera at `local`, given in the
