@@ -14,9 +14,11 @@
 
 #include "dungeons/world_generation_content.h"
 #include "models/prop_models.h"
+#include "opengl_bench_device.h"
 #include "render/opengl_render_device.h"
 #include "render/render_test_scene.h"
 #include "scene/chunk_meshing.h"
+#include "settled_world.h"
 #include "shipped_generation.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
@@ -53,17 +55,6 @@ std::unique_ptr<World> NewForest(std::int32_t radius)
     return world;
 }
 
-bool StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
-{
-    const Clock::time_point deadline = Clock::now() + kSettleLimit;
-    world.UpdateStreaming(position, &device, 1);
-    while (!world.IsStreamingSettled()) {
-        if (Clock::now() > deadline) return false;
-        world.UpdateStreaming(position, &device, 1);
-    }
-    return true;
-}
-
 // The fog of a clear day at this view distance, as the session sets it without distant terrain.
 SceneLighting ClearDayLighting(const World& world)
 {
@@ -76,21 +67,14 @@ SceneLighting ClearDayLighting(const World& world)
 // Range 0: the view radius; range 1: the view of kViews.
 void BM_DrawForestFrame(benchmark::State& state)
 {
-    platform::AppWindow* window = render_test::SharedWindow();
-    if (window == nullptr) {
-        state.SkipWithError("no display for an OpenGL window");
-        return;
-    }
-    OpenGLRenderDevice device;
-    if (!device.Initialize(window, render_test::kWidth, render_test::kHeight, 0)) {
-        state.SkipWithError("the OpenGL device did not start");
-        return;
-    }
+    const std::unique_ptr<OpenGLRenderDevice> started = StartBenchDevice(state);
+    if (started == nullptr) return;
+    OpenGLRenderDevice& device = *started;
     const auto radius = static_cast<std::int32_t>(state.range(0));
     const ForestView& view = kViews[state.range(1)];
     std::unique_ptr<World> world = NewForest(radius);
     const Vector3 spawn = world->GetSpawnPoint();
-    if (!StreamUntilSettled(*world, spawn, device)) {
+    if (!StreamUntilSettled(*world, spawn, device, kSettleLimit)) {
         state.SkipWithError("the world did not settle");
         return;
     }
