@@ -1,8 +1,9 @@
 #include "world/section_face_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 #include "render/shader_block_ids.h"
 
@@ -17,6 +18,21 @@ constexpr std::uint32_t kColorShift = 23;
 // More kinds than a section can hold in practice; a mesh with more is drawn whole.
 constexpr std::size_t kMaxSurfaceKinds = 16;
 constexpr std::size_t kKeysPerSurface = static_cast<std::size_t>(kFaceOrderSides) * kFaceOrderPlanes;
+
+// The corners emitted lately, by a hash of their bits.
+constexpr std::size_t kRecentCornerBits = 12;
+constexpr std::size_t kRecentCorners = std::size_t{1} << kRecentCornerBits;
+constexpr std::uint32_t kNoCorner = UINT32_MAX;
+struct RecentCorner {
+    std::uint64_t bits = 0;
+    std::uint32_t index = kNoCorner;
+};
+
+std::size_t RecentSlotOf(std::uint64_t bits)
+{
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((bits * kMix) >> (64 - kRecentCornerBits));
+}
 
 // The side (-x, +x, -y, +y, -z, +z) of a packed normal: 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z,
 // 5 -Z, and 6 and 7 read as -Z as the programs read them.
@@ -123,13 +139,15 @@ void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order)
         order.surfaces.push_back(faces);
     }
 
-    // Quads in their drawing order; corners equal in every bit are one vertex, shaded once.
+    // Quads in their drawing order; corners equal in every bit are one vertex, shaded once. A
+    // corner is looked for among the recent ones only: a shared corner belongs to a face of the
+    // same plane drawn shortly before, and the device reuses a shaded vertex only while it is
+    // recent anyway.
     thread_local std::vector<std::uint32_t> sourceOf;
-    thread_local std::unordered_map<std::uint64_t, std::uint32_t> vertexOf;
+    thread_local std::array<RecentCorner, kRecentCorners> recent;
     sourceOf.resize(read.keys.size());
     for (std::size_t q = 0; q < read.keys.size(); ++q) sourceOf[start[read.keys[q]]++] = static_cast<std::uint32_t>(q);
-    vertexOf.clear();
-    vertexOf.reserve(mesh.vertices.size());
+    recent.fill(RecentCorner{});
     arranged.vertices.clear();
     arranged.indices.resize(mesh.indices.size());
     for (std::size_t t = 0; t < sourceOf.size(); ++t) {
@@ -138,9 +156,12 @@ void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order)
         for (std::uint32_t c = 0; c < kVerticesPerQuad; ++c) {
             const ChunkVertex& vertex = mesh.vertices[from + c];
             const std::uint64_t bits = (static_cast<std::uint64_t>(vertex.light) << 32) | vertex.packed;
-            const auto [found, added] = vertexOf.try_emplace(bits, static_cast<std::uint32_t>(arranged.vertices.size()));
-            if (added) arranged.vertices.push_back(vertex);
-            corner[c] = found->second;
+            RecentCorner& slot = recent[RecentSlotOf(bits)];
+            if (slot.index == kNoCorner || slot.bits != bits) {
+                slot = {bits, static_cast<std::uint32_t>(arranged.vertices.size())};
+                arranged.vertices.push_back(vertex);
+            }
+            corner[c] = slot.index;
         }
         for (std::uint32_t i = 0; i < kIndicesPerQuad; ++i) {
             arranged.indices[t * kIndicesPerQuad + i] = corner[mesh.indices[sourceOf[t] * kIndicesPerQuad + i] - from];
