@@ -9,6 +9,7 @@
 
 #include "scene/section_visibility.h"
 #include "scene/voxel_mesher.h"
+#include "world/section_face_order.h"
 #include "worldgen/world_generator.h"
 
 // One 32x32x32 section meshed on one thread: five synthetic patterns and the surface
@@ -209,6 +210,34 @@ void BM_VisibilityTerrainSurface(benchmark::State& state)
     }
 }
 
+// Ordering a surface section's faces for drawing, which the chunk job does after meshing:
+// by surface kind, side and plane, with equal corners made one vertex.
+void BM_ArrangeTerrainSurfaceFaces(benchmark::State& state)
+{
+    const std::vector<MeshCase>& cases = Terrain();
+    if (cases.empty()) {
+        state.SkipWithError("the generator gave no surface section");
+        return;
+    }
+    std::vector<MeshData> meshes;
+    for (const MeshCase& c : cases) meshes.push_back(BuildVoxelMesh(c.Input()));
+    std::size_t next = 0;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    SectionFaceOrder order;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MeshData mesh = meshes[next];
+        state.ResumeTiming();
+        ArrangeSectionFaces(mesh, kFullMeshScale, order);
+        benchmark::DoNotOptimize(mesh.indices.data());
+        before += meshes[next].vertices.size();
+        after += mesh.vertices.size();
+        next = (next + 1) % meshes.size();
+    }
+    state.counters["vertices_kept"] = static_cast<double>(after) / static_cast<double>(std::max<std::size_t>(before, 1));
+}
+
 #define VELK_MESH_BENCH(fn) \
     BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
 
@@ -220,5 +249,6 @@ VELK_MESH_BENCH(BM_MeshRandom);
 VELK_MESH_BENCH(BM_MeshTerrainSurface);
 VELK_MESH_BENCH(BM_MeshTerrainHeaviest);
 VELK_MESH_BENCH(BM_VisibilityTerrainSurface);
+VELK_MESH_BENCH(BM_ArrangeTerrainSurfaceFaces);
 
 }  // namespace

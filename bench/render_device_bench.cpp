@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "opengl_bench_device.h"
 #include "render/opengl_render_device.h"
 #include "render/render_test_scene.h"
 
@@ -22,16 +24,9 @@ constexpr float kChunkSpacingBlocks = 32.0f;
 
 void BM_SubmitChunkAndBatchedModelDraws(benchmark::State& state)
 {
-    platform::AppWindow* window = render_test::SharedWindow();
-    if (window == nullptr) {
-        state.SkipWithError("no display for an OpenGL window");
-        return;
-    }
-    OpenGLRenderDevice device;
-    if (!device.Initialize(window, render_test::kWidth, render_test::kHeight, 0)) {
-        state.SkipWithError("the OpenGL device did not start");
-        return;
-    }
+    const std::unique_ptr<OpenGLRenderDevice> started = StartBenchDevice(state);
+    if (started == nullptr) return;
+    OpenGLRenderDevice& device = *started;
     std::vector<GpuMesh> chunkMeshes;
     for (int i = 0; i < kDistinctChunkMeshes; ++i) {
         chunkMeshes.push_back(device.CreateMesh(render_test::MakeCube(render_test::kStoneId, 0, 15)));

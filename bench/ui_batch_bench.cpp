@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "render/glyph_atlas.h"
+#include "opengl_bench_device.h"
 #include "render/opengl_render_device.h"
 #include "render/render_test_scene.h"
 #include "render/ui_batch.h"
@@ -42,16 +43,9 @@ void BM_UiBatchBuild50kQuads(benchmark::State& state)
 
 void BM_UiBatchBuildAndFlush50kQuadsOpenGL(benchmark::State& state)
 {
-    platform::AppWindow* window = render_test::SharedWindow();
-    if (window == nullptr) {
-        state.SkipWithError("no display for an OpenGL window");
-        return;
-    }
-    OpenGLRenderDevice device;
-    if (!device.Initialize(window, render_test::kWidth, render_test::kHeight, 0)) {
-        state.SkipWithError("the OpenGL device did not start");
-        return;
-    }
+    const std::unique_ptr<OpenGLRenderDevice> started = StartBenchDevice(state);
+    if (started == nullptr) return;
+    OpenGLRenderDevice& device = *started;
     auto atlas = std::make_unique<GlyphAtlas>();
     BuildGlyphAtlas(*atlas);
     device.CreateGlyphTexture(atlas->pixels.data(), kGlyphAtlasSize, kGlyphAtlasSize);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dungeons/world_generation_content.h"
+#include "settled_world.h"
 #include "shipped_generation.h"
 #include "platform/system_info.h"
 #include "render/null_render_device.h"
@@ -52,17 +53,6 @@ std::unique_ptr<World> NewWorld(std::int32_t radius)
     return world;
 }
 
-// Calls UpdateStreaming as fast as it returns until the world settles; false past the limit.
-bool StreamUntilSettled(World& world, const Vector3& position, IRenderDevice& device)
-{
-    const Clock::time_point deadline = Clock::now() + kSettleLimit;
-    world.UpdateStreaming(position, &device, 1);
-    while (!world.IsStreamingSettled()) {
-        if (Clock::now() > deadline) return false;
-        world.UpdateStreaming(position, &device, 1);
-    }
-    return true;
-}
 
 double Percentile(std::vector<double> values, double share)
 {

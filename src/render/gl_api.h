@@ -158,6 +158,11 @@ inline constexpr GLenum GL_MAX_SAMPLES = 0x8D57;
     X(void, glFramebufferTexture2D,              \
       (GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level))
 
+// Several runs of indices in one draw; without it each run is a draw of its own.
+#define VELK_GL_MULTI_DRAW_FUNCTIONS(X) \
+    X(void, glMultiDrawElements,        \
+      (GLenum mode, const GLsizei* count, GLenum type, const void* const* indices, GLsizei drawcount))
+
 // The basic functions a Windows program links directly; fetched here like the rest and
 // required the same way.
 #define VELK_GL_BASIC_FUNCTIONS(X)                                                                           \
@@ -208,10 +213,12 @@ struct GlApi {
     VELK_GL_FRAMEBUFFER_TEXTURE_FUNCTIONS(VELK_GL_DECLARE_POINTER)
     VELK_GL_BASIC_FUNCTIONS(VELK_GL_DECLARE_POINTER)
     VELK_GL_TIMER_FUNCTIONS(VELK_GL_DECLARE_POINTER)
+    VELK_GL_MULTI_DRAW_FUNCTIONS(VELK_GL_DECLARE_POINTER)
 
     bool hasFramebuffers = false;        // the whole framebuffer set
     bool hasFramebufferTexture = false;  // glFramebufferTexture2D
     bool hasTimerQueries = false;
+    bool hasMultiDraw = false;  // glMultiDrawElements
 };
 
 #undef VELK_GL_DECLARE_POINTER

@@ -37,23 +37,28 @@ bool LoadGlFunctions(GlApi& api, const GlProcLookup& lookup)
     bool framebuffers = true;
     bool framebufferTexture = true;
     bool timers = true;
+    bool multiDraw = true;
 #define VELK_GL_FETCH_REQUIRED(ret, name, args) required = Fetch(api.name, lookup, #name) && required;
 #define VELK_GL_FETCH_FRAMEBUFFER(ret, name, args) framebuffers = Fetch(api.name, lookup, #name) && framebuffers;
 #define VELK_GL_FETCH_FRAMEBUFFER_TEXTURE(ret, name, args) \
     framebufferTexture = Fetch(api.name, lookup, #name) && framebufferTexture;
 #define VELK_GL_FETCH_TIMER(ret, name, args) timers = Fetch(api.name, lookup, #name) && timers;
+#define VELK_GL_FETCH_MULTI_DRAW(ret, name, args) multiDraw = Fetch(api.name, lookup, #name) && multiDraw;
     VELK_GL_REQUIRED_FUNCTIONS(VELK_GL_FETCH_REQUIRED)
     VELK_GL_BASIC_FUNCTIONS(VELK_GL_FETCH_REQUIRED)
     VELK_GL_FRAMEBUFFER_FUNCTIONS(VELK_GL_FETCH_FRAMEBUFFER)
     VELK_GL_FRAMEBUFFER_TEXTURE_FUNCTIONS(VELK_GL_FETCH_FRAMEBUFFER_TEXTURE)
     VELK_GL_TIMER_FUNCTIONS(VELK_GL_FETCH_TIMER)
+    VELK_GL_MULTI_DRAW_FUNCTIONS(VELK_GL_FETCH_MULTI_DRAW)
 #undef VELK_GL_FETCH_REQUIRED
 #undef VELK_GL_FETCH_FRAMEBUFFER
 #undef VELK_GL_FETCH_FRAMEBUFFER_TEXTURE
 #undef VELK_GL_FETCH_TIMER
+#undef VELK_GL_FETCH_MULTI_DRAW
     api.hasFramebuffers = framebuffers;
     api.hasFramebufferTexture = framebufferTexture;
     api.hasTimerQueries = timers;
+    api.hasMultiDraw = multiDraw;
     return required;
 }
 

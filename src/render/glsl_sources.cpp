@@ -99,20 +99,12 @@ float FogFactorAt(vec3 worldPos)
 
 )glsl";
 
-// The accent colour and pattern number + 1 of each building block with a pattern, in id order.
-constexpr std::string_view kPatternRows = R"glsl(        vec4(0.55, 0.47, 0.36, 2.0), vec4(0.93, 0.92, 0.88, 3.0), vec4(0.16, 0.17, 0.21, 4.0),
-        vec4(0.40, 0.40, 0.42, 5.0), vec4(0.80, 0.62, 0.25, 6.0), vec4(0.12, 0.10, 0.08, 7.0),
-        vec4(0.62, 0.48, 0.28, 8.0), vec4(0.70, 0.75, 0.82, 9.0), vec4(0.30, 0.36, 0.14, 7.0),
-        vec4(0.30, 0.14, 0.10, 2.0), vec4(0.30, 0.30, 0.34, 5.0), vec4(1.00, 0.45, 0.10, 10.0),
-        vec4(1.00, 1.00, 1.00, 11.0), vec4(0.45, 0.85, 1.00, 12.0));
-)glsl";
-static_assert(shader_blocks::kPatternCount == 14, "the pattern table has one row per patterned block");
-
 // Chunk meshes (instance attribute held constant) and instanced meshes.
 constexpr std::string_view kWorldVertexBody = R"glsl(
 uniform float u_Sway;
 uniform vec3 u_OriginWrap;
 uniform vec4 u_Palette[256];
+uniform vec4 u_BlockTraits[256];  // rgb: the accent of a patterned block; a: the traits word
 uniform float u_Ambient;
 uniform vec4 u_SeasonTint;
 uniform float u_SnowCover;
@@ -124,7 +116,9 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
     uint c = pv.color;
     uint n = pv.normalIndex;
     vec3 worldPos = pv.localPos * scale + origin;
-    bool leafColor = IsLeafColor(c);
+    vec4 look = u_BlockTraits[c];
+    uint traits = uint(look.a);
+    bool leafColor = (traits & kTraitLeaf) != 0u;
 #if LEAF_SWAY
     if (leafColor) {
         // A function of the position only, so faces sharing a corner never separate.
@@ -172,16 +166,16 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
 
     vec3 color = u_Palette[c].rgb * pv.aoMul;
     v_Ore = vec4(0.0);
-    if (scale > 0.5 && IsVeinOre(c)) {
+    if (scale > 0.5 && (traits & kTraitVeinOre) != 0u) {
         vec3 rock = u_Palette[kStone].rgb;
         v_Ore = vec4(u_Palette[c].rgb / max(rock, vec3(0.01)), 1.0);
         color = rock * pv.aoMul;
     }
-    vec4 pattern;
-    if (scale > 0.5 && BlockPatternOf(c, pattern)) {
-        v_Ore = pattern;
+    uint pattern = traits >> kTraitPatternShift;
+    if (scale > 0.5 && pattern != 0u) {
+        v_Ore = vec4(look.rgb, float(pattern));
     }
-    if ((isLeaves || c == kGrass || c == kTallGrass) && u_SeasonTint.a > 0.0) {
+    if ((isLeaves || (traits & kTraitSeasonal) != 0u) && u_SeasonTint.a > 0.0) {
         color = mix(color, color * u_SeasonTint.rgb, u_SeasonTint.a);
     }
     if (u_SnowCover > 0.0 && scale > 0.5 && n == 2u && !waterTop) {
@@ -677,6 +671,16 @@ vec4 MagmaSurface(vec3 worldPos, vec3 n, float mark, float fog)
     return vec4(mix(c, u_FogColor, fog), 1.0);
 }
 
+// The surface treatments the faces of this draw may need (kPath bits). A draw that leaves a
+// treatment out skips its code for every pixel: the test is the same for the whole draw, so
+// the driver branches on it instead of running both sides for each pixel.
+uniform int u_SurfacePaths;
+
+bool MayTake(int path)
+{
+    return (u_SurfacePaths & path) != 0;
+}
+
 void ShadeSurface()
 {
     vec3 lightDir = u_LightDirection;
@@ -695,47 +699,66 @@ void ShadeSurface()
         return;
     }
 #endif
-    if (v_Flags.y > 0.5) {
-        o_Color = vec4(mix(saturate(v_Color.rgb), u_FogColor, v_FogFactor), 1.0);
-        return;
+    if (MayTake(kPathPrelit)) {
+        if (v_Flags.y > 0.5) {
+            o_Color = vec4(mix(saturate(v_Color.rgb), u_FogColor, v_FogFactor), 1.0);
+            return;
+        }
     }
-    if (v_Flags.x > 4.5 && v_Flags.x < 6.5) {
-        o_Color = MagmaSurface(v_WorldPos, v_Normal, v_Flags.x, v_FogFactor);
-        return;
+    if (MayTake(kPathMagma)) {
+        if (v_Flags.x > 4.5 && v_Flags.x < 6.5) {
+            o_Color = MagmaSurface(v_WorldPos, v_Normal, v_Flags.x, v_FogFactor);
+            return;
+        }
     }
-    if (v_Flags.x > 2.5 && v_Flags.x < 3.5) {
-        // Glass keeps its frame and two diagonal glints; what is behind shows through the rest.
-        vec2 cell = floor(fract(FacePlane(v_WorldPos + u_OriginWrap, v_Normal)) * 16.0);
-        float sum = cell.x + cell.y;
-        bool frame = cell.x < 1.0 || cell.x > 14.0 || cell.y < 1.0 || cell.y > 14.0;
-        bool glint = ((sum == 9.0 || sum == 10.0) && cell.x > 3.0 && cell.x < 8.0) ||
-                     (sum == 13.0 && cell.x > 5.0 && cell.x < 9.0);
-        if (!frame && !glint) {
-            discard;
+    if (MayTake(kPathGlass)) {
+        if (v_Flags.x > 2.5 && v_Flags.x < 3.5) {
+            // Glass keeps its frame and two diagonal glints; what is behind shows through the rest.
+            vec2 cell = floor(fract(FacePlane(v_WorldPos + u_OriginWrap, v_Normal)) * 16.0);
+            float sum = cell.x + cell.y;
+            bool frame = cell.x < 1.0 || cell.x > 14.0 || cell.y < 1.0 || cell.y > 14.0;
+            bool glint = ((sum == 9.0 || sum == 10.0) && cell.x > 3.0 && cell.x < 8.0) ||
+                         (sum == 13.0 && cell.x > 5.0 && cell.x < 9.0);
+            if (!frame && !glint) {
+                discard;
+            }
         }
     }
 
     vec3 albedo = v_Color.rgb;
-    if (v_Ore.a > 0.5 && v_Ore.a < 1.5) {
-        albedo = OreSpeckle(albedo, v_Ore.rgb, v_WorldPos, v_Normal);
-    } else if (v_Ore.a > 1.5) {
-        vec4 patterned = BlockPattern(albedo, v_Ore.rgb, uint(v_Ore.a - 0.5), v_WorldPos, v_Normal);
-        albedo = patterned.rgb;
-        if (patterned.a > 0.5) {
-            // Joints, stars and runes shine by themselves.
-            o_Color = vec4(mix(v_Ore.rgb, u_FogColor, v_FogFactor), 1.0);
-            return;
+    if (MayTake(kPathOre)) {
+        if (v_Ore.a > 0.5 && v_Ore.a < 1.5) {
+            albedo = OreSpeckle(albedo, v_Ore.rgb, v_WorldPos, v_Normal);
+        }
+    }
+    if (MayTake(kPathPattern)) {
+        if (v_Ore.a > 1.5) {
+            vec4 patterned = BlockPattern(albedo, v_Ore.rgb, uint(v_Ore.a - 0.5), v_WorldPos, v_Normal);
+            albedo = patterned.rgb;
+            if (patterned.a > 0.5) {
+                // Joints, stars and runes shine by themselves.
+                o_Color = vec4(mix(v_Ore.rgb, u_FogColor, v_FogFactor), 1.0);
+                return;
+            }
         }
     }
 
-    bool water = v_Flags.x > 0.5 && v_Flags.x < 1.5;
-    bool leaves = v_Flags.x > 1.5 && v_Flags.x < 2.5;
+    bool water = false;
+    bool leaves = false;
+    if (MayTake(kPathWater)) {
+        water = v_Flags.x > 0.5 && v_Flags.x < 1.5;
+    }
+    if (MayTake(kPathLeaves)) {
+        leaves = v_Flags.x > 1.5 && v_Flags.x < 2.5;
+    }
     vec3 n = v_Normal;
     vec3 wave = vec3(0.0);
 #if FANCY_WATER
-    if (water) {
-        wave = WaveSample(waterP, u_Time, 4);
-        n = normalize(vec3(-wave.y, 1.0, -wave.z));
+    if (MayTake(kPathWater)) {
+        if (water) {
+            wave = WaveSample(waterP, u_Time, 4);
+            n = normalize(vec3(-wave.y, 1.0, -wave.z));
+        }
     }
 #endif
     float shadow = SunShadow(v_WorldPos, v_Normal);
@@ -747,13 +770,15 @@ void ShadeSurface()
     float skyShare = mix(0.08, 1.0, v_Light.y);
 
 #if LEAF_TRANSLUCENCY
-    if (leaves) {
-        float scatter = saturate(dot(toEye, -lightDir));
-        float back = saturate(dot(-n, lightDir));
-        float sss = pow(0.6 * scatter + 0.4 * back, 2.5) * 1.8;
-        float above = saturate(4.0 * lightDir.y);
-        color += ToLinear(v_Color.rgb) * ToLinear(u_LightColor) * vec3(1.15, 1.30, 0.40) * sss * skyShare * above *
-                 (0.3 + 0.7 * shadow);
+    if (MayTake(kPathLeaves)) {
+        if (leaves) {
+            float scatter = saturate(dot(toEye, -lightDir));
+            float back = saturate(dot(-n, lightDir));
+            float sss = pow(0.6 * scatter + 0.4 * back, 2.5) * 1.8;
+            float above = saturate(4.0 * lightDir.y);
+            color += ToLinear(v_Color.rgb) * ToLinear(u_LightColor) * vec3(1.15, 1.30, 0.40) * sss * skyShare *
+                     above * (0.3 + 0.7 * shadow);
+        }
     }
 #endif
 #if SUN_REFLECTIONS
@@ -762,46 +787,51 @@ void ShadeSurface()
                  saturate(4.0 * lightDir.y) * shadow;
     }
 #endif
-    if (water) {
-        float facing = saturate(dot(n, toEye));
-        vec3 skyReflection = ToLinear(u_FogColor) * skyShare;
+    if (MayTake(kPathWater)) {
+        if (water) {
+            float facing = saturate(dot(n, toEye));
+            vec3 skyReflection = ToLinear(u_FogColor) * skyShare;
 #if FANCY_WATER
-        color = mix(color, skyReflection, 0.04 + 0.76 * pow(1.0 - facing, 4.0));
-        float nDotH = saturate(dot(n, halfway));
+            color = mix(color, skyReflection, 0.04 + 0.76 * pow(1.0 - facing, 4.0));
+            float nDotH = saturate(dot(n, halfway));
 #if SUN_REFLECTIONS
-        color += ToLinear(u_LightColor) * (pow(nDotH, 180.0) * 2.5 + pow(nDotH, 20.0) * 0.55) *
-                 saturate(5.0 * lightDir.y) * shadow;
+            color += ToLinear(u_LightColor) * (pow(nDotH, 180.0) * 2.5 + pow(nDotH, 20.0) * 0.55) *
+                     saturate(5.0 * lightDir.y) * shadow;
 #else
-        color += ToLinear(u_LightColor) * pow(nDotH, 220.0) * 2.2 * saturate(5.0 * lightDir.y) * shadow;
+            color += ToLinear(u_LightColor) * pow(nDotH, 220.0) * 2.2 * saturate(5.0 * lightDir.y) * shadow;
 #endif
-        float crest = saturate((wave.x - 0.10) * 9.0);
-        if (crest > 0.02) {
-            float lace = ValueNoise(1.7 * waterP + 0.35 * u_Time) * 0.6 + ValueNoise(4.1 * waterP - 0.5 * u_Time) * 0.4;
-            float foam = crest * smoothstep(0.45, 0.8, lace) * (1.0 - v_FogFactor);
-            // Foam fades where the water is seen at a grazing angle or far away.
-            foam *= saturate(1.6 - 4.0 * waterRate);
-            color = mix(color, light * 0.95, 0.6 * foam);
-        }
+            float crest = saturate((wave.x - 0.10) * 9.0);
+            if (crest > 0.02) {
+                float lace =
+                    ValueNoise(1.7 * waterP + 0.35 * u_Time) * 0.6 + ValueNoise(4.1 * waterP - 0.5 * u_Time) * 0.4;
+                float foam = crest * smoothstep(0.45, 0.8, lace) * (1.0 - v_FogFactor);
+                // Foam fades where the water is seen at a grazing angle or far away.
+                foam *= saturate(1.6 - 4.0 * waterRate);
+                color = mix(color, light * 0.95, 0.6 * foam);
+            }
 #else
-        color = mix(color, skyReflection, 0.04 + 0.5 * pow(1.0 - facing, 4.0));
+            color = mix(color, skyReflection, 0.04 + 0.5 * pow(1.0 - facing, 4.0));
 #endif
-        vec2 dir = FlowDir(v_Flags.x);
-        if (dir != vec2(0.0)) {
-            float along = dot(waterP, dir) - 1.8 * u_Time;
-            float across = dot(waterP, vec2(-dir.y, dir.x));
-            float s = ValueNoise(vec2(2.4 * across, 0.7 * along)) * 0.65 +
-                      ValueNoise(vec2(5.3 * across + 3.0, 1.6 * along)) * 0.35;
-            color = mix(color, light * 0.9, smoothstep(0.58, 0.86, s) * 0.45 * (1.0 - v_FogFactor));
+            vec2 dir = FlowDir(v_Flags.x);
+            if (dir != vec2(0.0)) {
+                float along = dot(waterP, dir) - 1.8 * u_Time;
+                float across = dot(waterP, vec2(-dir.y, dir.x));
+                float s = ValueNoise(vec2(2.4 * across, 0.7 * along)) * 0.65 +
+                          ValueNoise(vec2(5.3 * across + 3.0, 1.6 * along)) * 0.35;
+                color = mix(color, light * 0.9, smoothstep(0.58, 0.86, s) * 0.45 * (1.0 - v_FogFactor));
+            }
         }
     }
-    if (v_Flags.x > 3.5 && v_Flags.x < 4.5) {
-        // Pale streaks run down falling water.
-        vec3 q = v_WorldPos + u_OriginWrap;
-        float across = IsXFace(v_Normal) ? q.z : q.x;
-        float fall = q.y + 3.2 * u_Time;
-        float s = ValueNoise(vec2(2.3 * across, 0.55 * fall)) * 0.65 +
-                  ValueNoise(vec2(5.1 * across + 7.0, 1.3 * fall)) * 0.35;
-        color = mix(1.2 * color, light * 0.9, smoothstep(0.52, 0.82, s) * 0.6);
+    if (MayTake(kPathFalling)) {
+        if (v_Flags.x > 3.5 && v_Flags.x < 4.5) {
+            // Pale streaks run down falling water.
+            vec3 q = v_WorldPos + u_OriginWrap;
+            float across = IsXFace(v_Normal) ? q.z : q.x;
+            float fall = q.y + 3.2 * u_Time;
+            float s = ValueNoise(vec2(2.3 * across, 0.55 * fall)) * 0.65 +
+                      ValueNoise(vec2(5.1 * across + 7.0, 1.3 * fall)) * 0.35;
+            color = mix(1.2 * color, light * 0.9, smoothstep(0.52, 0.82, s) * 0.6);
+        }
     }
 
     // Fog comes after the display mapping so the world's edge melts into the sky.
@@ -926,65 +956,35 @@ std::string UintConstant(std::string_view name, std::uint32_t value)
 std::string BlockIdConstants()
 {
     using namespace shader_blocks;
-    return UintConstant("kGrass", kGrass) + UintConstant("kStone", kStone) + UintConstant("kWater", kWater) +
-           UintConstant("kTallGrass", kTallGrass) + UintConstant("kGlass", kGlass) + UintConstant("kMagma", kMagma) +
+    return UintConstant("kStone", kStone) + UintConstant("kWater", kWater) + UintConstant("kGlass", kGlass) +
+           UintConstant("kMagma", kMagma) + "\n";
+}
+
+std::string BlockTraitConstants()
+{
+    using namespace shader_blocks;
+    return UintConstant("kTraitLeaf", kTraitLeaf) + UintConstant("kTraitSeasonal", kTraitSeasonal) +
+           UintConstant("kTraitVeinOre", kTraitVeinOre) + UintConstant("kTraitPatternShift", kTraitPatternShift) +
            "\n";
 }
 
-// "c == a || c == b ..." over the ids, or "c != a && ..." when negated; a long list breaks
-// its line after every eight ids.
-template <typename Ids>
-std::string Comparisons(const Ids& ids, std::size_t count, bool negated)
+std::string IntConstant(std::string_view name, std::uint32_t value)
 {
-    constexpr std::size_t kIdsPerLine = 8;
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text += negated ? " &&" : " ||";
-        if (i > 0) text += i % kIdsPerLine == 0 ? "\n           " : " ";
-        text += (negated ? "c != " : "c == ") + Uint(ids[i]);
-    }
-    return text;
+    return "const int " + std::string(name) + " = " + std::to_string(value) + ";\n";
 }
 
-std::string RangeTest(const shader_blocks::IdRange& range)
-{
-    return "c >= " + Uint(range.first) + " && c <= " + Uint(range.last);
-}
-
-std::string BlockTests()
+std::string SurfacePathConstants()
 {
     using namespace shader_blocks;
-    std::string text = "bool IsLeafColor(uint c)\n{\n    return " +
-                       Comparisons(kLeafColorIds, kLeafColorIds.size(), false) + ";\n}\n\n";
-
-    text += "bool IsVeinOre(uint c)\n{\n";
-    text += "    if (" + Comparisons(kVeinOreIds, kVeinOreIds.size(), false) + ") {\n        return true;\n    }\n";
-    std::string ranges;
-    for (const IdRange& range : kVeinOreRanges) {
-        if (!ranges.empty()) ranges += " || ";
-        ranges += "(" + RangeTest(range) + ")";
-    }
-    text += "    if (" + ranges + ") {\n        return true;\n    }\n";
-    for (const IdRangeWithGaps& range : kVeinOreRangesWithGaps) {
-        text += "    if (" + RangeTest(range.range) + ") {\n        return " +
-                Comparisons(range.gaps, range.gapCount, true) + ";\n    }\n";
-    }
-    text += "    return false;\n}\n\n";
-
-    const std::string count = std::to_string(kPatternCount);
-    text += "// Building blocks with a drawn pattern: (accent colour, pattern number + 1), or false.\n"
-            "bool BlockPatternOf(uint c, out vec4 pattern)\n{\n";
-    text += "    if (c < " + Uint(kPatternIds.first) + " || c > " + Uint(kPatternIds.last) + ") {\n";
-    text += "        pattern = vec4(0.0);\n        return false;\n    }\n";
-    text += "    const vec4 kPatterns[" + count + "] = vec4[" + count + "](\n";
-    text += kPatternRows;
-    text += "    pattern = kPatterns[c - " + Uint(kPatternIds.first) + "];\n    return true;\n}\n";
-    return text;
+    return IntConstant("kPathPrelit", kPathPrelit) + IntConstant("kPathMagma", kPathMagma) +
+           IntConstant("kPathGlass", kPathGlass) + IntConstant("kPathOre", kPathOre) +
+           IntConstant("kPathPattern", kPathPattern) + IntConstant("kPathWater", kPathWater) +
+           IntConstant("kPathLeaves", kPathLeaves) + IntConstant("kPathFalling", kPathFalling) + "\n";
 }
 
 std::string VertexCommon()
 {
-    return std::string(kVertexHead) + BlockIdConstants() + std::string(kVertexUnpack) + BlockTests();
+    return std::string(kVertexHead) + BlockIdConstants() + BlockTraitConstants() + std::string(kVertexUnpack);
 }
 
 GlslSourceSet MakeBuiltinSources()
@@ -994,7 +994,7 @@ GlslSourceSet MakeBuiltinSources()
     set.worldVertex = Join({kVersionLine, kSharedCode, vertexCommon, kWorldVertexBody});
     set.modelVertex = Join({kVersionLine, kSharedCode, vertexCommon, kModelVertexBody});
     set.swarmVertex = Join({kVersionLine, kSharedCode, vertexCommon, kSwarmVertexBody});
-    set.worldFragment = Join({kVersionLine, kSharedCode, kWorldFragmentBody});
+    set.worldFragment = Join({kVersionLine, kSharedCode, SurfacePathConstants(), kWorldFragmentBody});
     set.uiVertex = std::string(kUiVertex);
     set.uiFragment = std::string(kUiFragment);
     set.filterVertex = std::string(kFilterVertex);

@@ -10,6 +10,7 @@
 
 #include "platform/gl_context.h"
 #include "render/gl_shader_build.h"
+#include "render/shader_block_ids.h"
 #include "render/world_palette.h"
 
 using namespace gl;
@@ -60,6 +61,21 @@ Matrix4 RelativeModel(const Matrix4& model, const Vector3& origin)
     relative.m[13] -= origin.y;
     relative.m[14] -= origin.z;
     return relative;
+}
+
+// The surface treatments instances may need: ores, patterns, glass and magma only show at a
+// scale above one half, as the vertex stage reads the scale.
+std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float w = instances[i].w;
+        const float scale = w <= -64.0f ? -w - 64.0f : std::fabs(w);
+        if (!(scale <= 0.5f)) {
+            return shader_blocks::kAllSurfacePaths;
+        }
+    }
+    return shader_blocks::kAllSurfacePaths &
+           ~(shader_blocks::kPathOre | shader_blocks::kPathPattern | shader_blocks::kPathGlass | shader_blocks::kPathMagma);
 }
 
 void ReleaseShader(const GlApi& api, GLuint& shader)
@@ -277,6 +293,7 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.sway = find("u_Sway");
     u.originWrap = find("u_OriginWrap");
     u.palette = find("u_Palette");
+    u.blockTraits = find("u_BlockTraits");
     u.ambient = find("u_Ambient");
     u.seasonTint = find("u_SeasonTint");
     u.snowCover = find("u_SnowCover");
@@ -295,6 +312,7 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.modelSky = find("u_ModelSky");
     u.modelGlow = find("u_ModelGlow");
     u.modelInstanced = find("u_ModelInstanced");
+    u.surfacePaths = find("u_SurfacePaths");
 }
 
 void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
@@ -303,6 +321,11 @@ void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
     BuildWorldPalette(palette);
     api_.glUseProgram(program.id);
     api_.glUniform4fv(program.uniforms.palette, static_cast<GLsizei>(kPaletteColors), palette.data());
+    if (program.uniforms.blockTraits >= 0) {
+        BlockTraitTable traits;
+        BuildBlockTraitTable(traits);
+        api_.glUniform4fv(program.uniforms.blockTraits, static_cast<GLsizei>(kPaletteColors), traits.data());
+    }
 }
 
 bool OpenGLRenderDevice::BuildWorldPrograms()
@@ -321,6 +344,9 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     }
     LookUpUniforms(worldProgram_);
     UploadWorldPalette(worldProgram_);
+    sentSway_ = 0.0f;  // a new program starts with every uniform at 0
+    SetSurfacePaths(worldProgram_, shader_blocks::kAllSurfacePaths);
+    sentSurfacePaths_ = shader_blocks::kAllSurfacePaths;
 
     modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
     modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, worldFragmentShader_, kWorldErrorPrefix);
@@ -329,6 +355,8 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
         return false;
     }
     LookUpUniforms(modelProgram_);
+    // A model's colours are plain or glowing: it marks no other surface.
+    SetSurfacePaths(modelProgram_, shader_blocks::kPathPrelit);
     sentModelLight_ = -1.0f;
     sentModelSky_ = -1.0f;
     sentGlowAmount_ = -1.0f;
@@ -342,6 +370,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     }
     LookUpUniforms(swarmProgram_);
     UploadWorldPalette(swarmProgram_);
+    SetSurfacePaths(swarmProgram_, 0);  // swarm models are always plain
     if (swarmBuffer_ == 0) {
         api_.glGenBuffers(1, &swarmBuffer_);
     }
@@ -608,39 +637,101 @@ const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMes
 
 // ---- world draws ----
 
+void OpenGLRenderDevice::SetSurfacePaths(const Program& program, std::uint32_t surfacePaths)
+{
+    api_.glUseProgram(program.id);
+    api_.glUniform1i(program.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
+}
+
+void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
+{
+    if (uniformsDirty_) {
+        UploadUniforms();
+    }
+    api_.glUseProgram(worldProgram_.id);
+    modelProgramCurrent_ = false;
+    // A uniform change costs the driver a new constant upload, so the sway is sent only when it changes.
+    if (sway != sentSway_) {
+        api_.glUniform1f(worldProgram_.uniforms.sway, sway);
+        sentSway_ = sway;
+    }
+    if (surfacePaths != sentSurfacePaths_) {
+        api_.glUniform1i(worldProgram_.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
+        sentSurfacePaths_ = surfacePaths;
+    }
+}
+
+void OpenGLRenderDevice::PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale,
+                                          std::uint32_t surfacePaths)
+{
+    UseWorldProgram(0.0f, surfacePaths);
+    api_.glBindVertexArray(objects.vertexArray);
+    const Vector3 relative = position - drawingOrigin_;
+    api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
+    sceneDrawn_ = true;
+}
+
 void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale)
 {
     const MeshObjects* objects = FindMesh(mesh);
     if (objects == nullptr || worldProgram_.id == 0) {
         return;
     }
-    if (uniformsDirty_) {
-        UploadUniforms();
-    }
-    api_.glUseProgram(worldProgram_.id);
-    modelProgramCurrent_ = false;
-    api_.glUniform1f(worldProgram_.uniforms.sway, 0.0f);
-    api_.glBindVertexArray(objects->vertexArray);
-    const Vector3 relative = position - drawingOrigin_;
-    api_.glVertexAttrib4f(kAttribInstance, relative.x, relative.y, relative.z, scale);
+    PrepareChunkDraw(*objects, position, scale, shader_blocks::kAllSurfacePaths);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
-    sceneDrawn_ = true;
 }
 
-void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
-                                       float sway)
+void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale,
+                                           const IndexRun* runs, std::uint32_t runCount, std::uint32_t surfacePaths)
 {
     const MeshObjects* objects = FindMesh(mesh);
-    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
+    if (objects == nullptr || worldProgram_.id == 0) {
         return;
     }
-    if (uniformsDirty_) {
-        UploadUniforms();
+    // Runs past the mesh's end are cut to it, so no draw reads outside the index buffer.
+    if (!CollectRuns(runs, runCount, objects->indexCount)) {
+        return;
     }
-    api_.glUseProgram(worldProgram_.id);
-    modelProgramCurrent_ = false;
-    api_.glUniform1f(worldProgram_.uniforms.sway, sway);
-    api_.glBindVertexArray(objects->vertexArray);
+    PrepareChunkDraw(*objects, position, scale, surfacePaths & shader_blocks::kAllSurfacePaths);
+    if (api_.hasMultiDraw && runCounts_.size() > 1) {
+        api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
+                                 static_cast<GLsizei>(runCounts_.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < runCounts_.size(); ++i) {
+        api_.glDrawElements(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i]);
+    }
+}
+
+// Keeps the runs that lie in a mesh of indexCount indices, cut to its end, as counts and byte
+// offsets for the draw calls; false when none holds an index.
+bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount)
+{
+    runCounts_.clear();
+    runOffsets_.clear();
+    if (runs == nullptr) {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < runCount; ++i) {
+        if (runs[i].first >= indexCount) {
+            continue;
+        }
+        const std::uint32_t count = std::min(runs[i].count, indexCount - runs[i].first);
+        if (count == 0) {
+            continue;
+        }
+        runCounts_.push_back(static_cast<GLsizei>(count));
+        runOffsets_.push_back(ByteOffset(static_cast<std::size_t>(runs[i].first) * sizeof(std::uint32_t)));
+    }
+    return !runCounts_.empty();
+}
+
+// Binds the mesh and its instances (made origin-relative) for instanced draws of the world program.
+void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances,
+                                              std::uint32_t count, float sway)
+{
+    UseWorldProgram(sway, InstanceSurfacePaths(instances, count));
+    api_.glBindVertexArray(objects.vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {
         instanceScratch_.assign(instances, instances + count);
@@ -657,11 +748,43 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
     api_.glEnableVertexAttribArray(kAttribInstance);
     api_.glVertexAttribPointer(kAttribInstance, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), nullptr);
     api_.glVertexAttribDivisor(kAttribInstance, 1);
-    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
-                                 static_cast<GLsizei>(count));
+    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::FinishInstancedDraw()
+{
     api_.glVertexAttribDivisor(kAttribInstance, 0);
     api_.glDisableVertexAttribArray(kAttribInstance);
-    sceneDrawn_ = true;
+}
+
+void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                                       float sway)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
+        return;
+    }
+    PrepareInstancedDraw(*objects, instances, count, sway);
+    api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(count));
+    FinishInstancedDraw();
+}
+
+void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
+                                           float sway, const IndexRun* runs, std::uint32_t runCount)
+{
+    const MeshObjects* objects = FindMesh(mesh);
+    if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0 ||
+        !CollectRuns(runs, runCount, objects->indexCount)) {
+        return;
+    }
+    // The instances go to the buffer once; every run draws them all.
+    PrepareInstancedDraw(*objects, instances, count, sway);
+    for (std::size_t i = 0; i < runCounts_.size(); ++i) {
+        api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i],
+                                     static_cast<GLsizei>(count));
+    }
+    FinishInstancedDraw();
 }
 
 void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count)

@@ -47,7 +47,11 @@ public:
     void BeginShadowPass(const Matrix4& lightViewProjection, float radius) override;
     void EndShadowPass() override;
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override;
+    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                           std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override;
+    void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
+                           const IndexRun* runs, std::uint32_t runCount) override;
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
     void SetModelLight(float block, float sky) override;
@@ -87,6 +91,7 @@ private:
         gl::GLint sway = -1;
         gl::GLint originWrap = -1;
         gl::GLint palette = -1;
+        gl::GLint blockTraits = -1;
         gl::GLint ambient = -1;
         gl::GLint seasonTint = -1;
         gl::GLint snowCover = -1;
@@ -105,6 +110,7 @@ private:
         gl::GLint modelSky = -1;
         gl::GLint modelGlow = -1;
         gl::GLint modelInstanced = -1;
+        gl::GLint surfacePaths = -1;
     };
 
     struct Program {
@@ -147,6 +153,12 @@ private:
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
+    void SetSurfacePaths(const Program& program, std::uint32_t surfacePaths);
+    void UseWorldProgram(float sway, std::uint32_t surfacePaths);
+    void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
+    bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
+    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway);
+    void FinishInstancedDraw();
     void DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records, std::uint32_t count);
     void UseModelProgram();
     void BindModelPalette(std::uint32_t slot);
@@ -195,6 +207,8 @@ private:
     Vector3 cameraRelative_{0.0f, 0.0f, 0.0f};
     bool uniformsDirty_ = true;
     bool modelProgramCurrent_ = false;
+    float sentSway_ = 0.0f;  // the world program's sway uniform as last sent
+    std::uint32_t sentSurfacePaths_ = 0;  // and its surface treatments
 
     // programs
     Program worldProgram_;
@@ -223,8 +237,10 @@ private:
     std::vector<ModelBatchEntry> batchQueue_;
     std::vector<float> batchRecords_;
 
-    // meshes
+    // meshes, and the scratch of one draw of index runs
     std::unordered_map<std::uint64_t, MeshObjects> meshes_;
+    std::vector<gl::GLsizei> runCounts_;
+    std::vector<const void*> runOffsets_;
     std::uint64_t nextMeshNumber_ = 1;
 
     // instance buffers and their origin-relative scratch copies

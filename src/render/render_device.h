@@ -32,6 +32,12 @@ struct GpuMesh {
     std::uint8_t shortIndices = 0;  // 1 when the indices are stored as 16-bit values
 };
 
+// A run of a mesh's indices: the first one and how many.
+struct IndexRun {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
 // One instance of DrawSwarmInstances, the model centred on voxel (4, 4, 4). sway > 0.001 swims
 // (the tail sways), sway < -0.001 flies (the wings flap), otherwise the model is rigid.
 struct SwarmInstance {
@@ -113,8 +119,19 @@ public:
     virtual void BeginShadowPass(const Matrix4& lightViewProjection, float radius) = 0;
     virtual void EndShadowPass() = 0;
     virtual void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) = 0;
+    // Part of a chunk mesh: only the given runs of its indices, as DrawChunkMesh would draw
+    // them. surfacePaths names the surface treatments the runs' faces need (the kPath bits
+    // of render/shader_block_ids.h); the pixel stage skips the others. A device that cannot
+    // draw part of a mesh draws all of it when any run holds an index, which gives the same
+    // picture when the runs leave out only faces it culls.
+    virtual void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                                   std::uint32_t runCount, std::uint32_t surfacePaths);
     virtual void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
                                float sway) = 0;
+    // The same instances drawing only the given runs of the mesh's indices. A device that cannot
+    // draw part of a mesh draws all of it when any run holds an index.
+    virtual void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
+                                   const IndexRun* runs, std::uint32_t runCount);
     virtual void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) = 0;
     virtual void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) = 0;
     virtual void SetModelLight(float block, float sky) = 0;

@@ -41,6 +41,28 @@ inline constexpr std::array<IdRangeWithGaps, 2> kVeinOreRangesWithGaps = {{
 inline constexpr IdRange kPatternIds = {214, 227};
 inline constexpr std::size_t kPatternCount = kPatternIds.last - kPatternIds.first + 1;
 
+// The accent colour and pattern number of each patterned block, in id order.
+struct BlockPattern {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    std::uint32_t pattern = 0;
+};
+inline constexpr std::array<BlockPattern, kPatternCount> kBlockPatterns = {{
+    {0.55f, 0.47f, 0.36f, 1},  {0.93f, 0.92f, 0.88f, 2}, {0.16f, 0.17f, 0.21f, 3}, {0.40f, 0.40f, 0.42f, 4},
+    {0.80f, 0.62f, 0.25f, 5},  {0.12f, 0.10f, 0.08f, 6}, {0.62f, 0.48f, 0.28f, 7}, {0.70f, 0.75f, 0.82f, 8},
+    {0.30f, 0.36f, 0.14f, 6},  {0.30f, 0.14f, 0.10f, 1}, {0.30f, 0.30f, 0.34f, 4}, {1.00f, 0.45f, 0.10f, 9},
+    {1.00f, 1.00f, 1.00f, 10}, {0.45f, 0.85f, 1.00f, 11},
+}};
+
+constexpr bool IsLeafColorId(std::uint32_t c)
+{
+    for (std::uint32_t id : kLeafColorIds) {
+        if (c == id) return true;
+    }
+    return false;
+}
+
 constexpr bool IsVeinOreId(std::uint32_t c)
 {
     for (std::uint32_t id : kVeinOreIds) {
@@ -57,6 +79,60 @@ constexpr bool IsVeinOreId(std::uint32_t c)
         return true;
     }
     return false;
+}
+
+// The traits word of the world program's per-block table: one bit each for the leaf colours,
+// the season-tinted grasses and the vein ores, and the pattern number + 1 above them (0: none).
+inline constexpr std::uint32_t kTraitLeaf = 1;
+inline constexpr std::uint32_t kTraitSeasonal = 2;
+inline constexpr std::uint32_t kTraitVeinOre = 4;
+inline constexpr std::uint32_t kTraitPatternShift = 3;
+
+constexpr std::uint32_t BlockTraitsOf(std::uint32_t c)
+{
+    std::uint32_t traits = 0;
+    if (IsLeafColorId(c)) traits |= kTraitLeaf;
+    if (c == kGrass || c == kTallGrass) traits |= kTraitSeasonal;
+    if (IsVeinOreId(c)) traits |= kTraitVeinOre;
+    if (c >= kPatternIds.first && c <= kPatternIds.last) {
+        traits |= (kBlockPatterns[c - kPatternIds.first].pattern + 1) << kTraitPatternShift;
+    }
+    return traits;
+}
+
+// The surface treatments of the world's pixel stage, one bit each. A chunk draw names those
+// its faces may need and the stage skips the others' code; every other draw takes them all.
+inline constexpr std::uint32_t kPathPrelit = 1;    // particles and glowing model colours
+inline constexpr std::uint32_t kPathMagma = 2;
+inline constexpr std::uint32_t kPathGlass = 4;
+inline constexpr std::uint32_t kPathOre = 8;       // ore speckles
+inline constexpr std::uint32_t kPathPattern = 16;  // building-block patterns
+inline constexpr std::uint32_t kPathWater = 32;    // water tops: waves, reflections, foam, flow
+inline constexpr std::uint32_t kPathLeaves = 64;   // light through leaves
+inline constexpr std::uint32_t kPathFalling = 128;  // streaks down water faces
+inline constexpr std::uint32_t kAllSurfacePaths = 255;
+
+// The treatments a face of a chunk mesh needs, from its colour, its packed normal (6 and 7
+// read as 5) and the mesh's scale, by the same rules the vertex stage marks the face with.
+constexpr std::uint32_t SurfacePathsOfChunkFace(std::uint32_t c, std::uint32_t normal, float scale)
+{
+    const std::uint32_t n = normal < 5 ? normal : 5;
+    const std::uint32_t traits = BlockTraitsOf(c);
+    std::uint32_t paths = 0;
+    if (c == kWater && n == 2) {
+        paths = kPathWater;
+    } else if (c == kMagma && scale > 0.99f) {
+        paths = kPathMagma;
+    } else if ((traits & kTraitLeaf) != 0) {
+        paths = kPathLeaves;
+    } else if (c == kGlass && scale > 0.99f) {
+        paths = kPathGlass;
+    } else if (c == kWater && n != 3) {
+        paths = kPathFalling;
+    }
+    if (scale > 0.5f && (traits & kTraitVeinOre) != 0) paths |= kPathOre;
+    if (scale > 0.5f && (traits >> kTraitPatternShift) != 0) paths |= kPathPattern;
+    return paths;
 }
 
 }  // namespace shader_blocks

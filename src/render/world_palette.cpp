@@ -1,5 +1,7 @@
 #include "render/world_palette.h"
 
+#include "render/shader_block_ids.h"
+
 namespace {
 
 void SetEntry(WorldPalette& palette, int index, float r, float g, float b, float a)
@@ -22,5 +24,21 @@ void BuildWorldPalette(WorldPalette& palette)
     for (int id = kFirstColoredId; id <= kLastColoredId; ++id) {
         const PaletteColor& color = kBlockPaletteColors[id - kFirstColoredId];
         SetEntry(palette, id, color.r, color.g, color.b, 1.0f);
+    }
+}
+
+void BuildBlockTraitTable(BlockTraitTable& table)
+{
+    using namespace shader_blocks;
+    table.fill(0.0f);
+    for (std::uint32_t id = 0; id < kPaletteColors; ++id) {
+        float* entry = table.data() + id * 4;
+        if (id >= kPatternIds.first && id <= kPatternIds.last) {
+            const BlockPattern& pattern = kBlockPatterns[id - kPatternIds.first];
+            entry[0] = pattern.r;
+            entry[1] = pattern.g;
+            entry[2] = pattern.b;
+        }
+        entry[3] = static_cast<float>(BlockTraitsOf(id));
     }
 }

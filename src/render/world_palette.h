@@ -64,3 +64,10 @@ inline constexpr std::array<PaletteColor, kLastColoredId - kFirstColoredId + 1> 
 }};
 
 void BuildWorldPalette(WorldPalette& palette);
+
+// What the world program looks up per block id besides its colour, 256 entries r, g, b, a:
+// the accent colour of a patterned block (0 for the others) and the block's traits word
+// (`shader_blocks::BlockTraitsOf`) as a float, so the vertex stage reads one entry instead
+// of testing the id against every list.
+using BlockTraitTable = std::array<float, kPaletteColors * 4>;
+void BuildBlockTraitTable(BlockTraitTable& table);

@@ -6,10 +6,22 @@
 #include <memory>
 #include <vector>
 
+#include "render/shader_block_ids.h"
 #include "scene/voxel_mesher.h"
 #include "world/chunk_section.h"
 
 namespace {
+
+// Every cloud face is of one colour, so a cell's draw needs only that colour's treatments.
+constexpr std::uint32_t CloudSurfacePaths()
+{
+    std::uint32_t paths = 0;
+    for (std::uint32_t normal = 0; normal < 6; ++normal) {
+        paths |= shader_blocks::SurfacePathsOfChunkFace(kCloudCellValue, normal, kCloudVoxelBlocks);
+    }
+    return paths;
+}
+constexpr std::uint32_t kCloudSurfacePaths = CloudSurfacePaths();
 
 struct CloudCandidate {
     float distanceSquared = 0.0f;
@@ -124,7 +136,8 @@ void UpdateClouds(CloudLayer& layer, IRenderDevice* device, const Vector3& camer
             if (cell.mesh.indexCount == 0) continue;
             const Vector3 position{static_cast<float>(cx) * kCloudCellBlocks + layer.drift, kCloudBaseHeight,
                                    static_cast<float>(cz) * kCloudCellBlocks};
-            device->DrawChunkMesh(cell.mesh, position, kCloudVoxelBlocks);
+            const IndexRun whole{0, cell.mesh.indexCount};
+            device->DrawChunkMeshRuns(cell.mesh, position, kCloudVoxelBlocks, &whole, 1, kCloudSurfacePaths);
         }
     }
 

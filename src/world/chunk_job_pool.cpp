@@ -125,6 +125,7 @@ void BuildDistanceMeshes(MeshJob& job, const SectionMesher& mesher, MeshScratch&
     input.below = job.hasBelow ? &scratch.halfBelow : nullptr;
     input.above = above != nullptr ? &scratch.halfAbove : nullptr;
     MeshGrid(mesher, input, job.meshHalf);
+    ArrangeSectionFaces(job.meshHalf, kHalfMeshScale, job.orderHalf);
 
     if (!job.buildQuarter) return;
     constexpr int kHalfEdge = kSectionEdgeBlocks / 2;
@@ -136,6 +137,7 @@ void BuildDistanceMeshes(MeshJob& job, const SectionMesher& mesher, MeshScratch&
     input.below = job.hasBelow ? &scratch.quarterBelow : nullptr;
     input.above = halfAbove != nullptr ? &scratch.quarterAbove : nullptr;
     MeshGrid(mesher, input, job.meshQuarter);
+    ArrangeSectionFaces(job.meshQuarter, kQuarterMeshScale, job.orderQuarter);
 }
 
 // Builds a generator for the copied parameters, or none without a factory.
@@ -366,11 +368,14 @@ void RunMeshJob(MeshJob& job, const SectionMesher& mesher)
     input.blockLight = job.smoothLight ? job.blockLight.data() : nullptr;
     input.skyLight = job.skyLight.data();
     MeshGrid(mesher, input, job.mesh);
+    ArrangeSectionFaces(job.mesh, kFullMeshScale, job.order);
 
     job.meshHalf.vertices.clear();
     job.meshHalf.indices.clear();
     job.meshQuarter.vertices.clear();
     job.meshQuarter.indices.clear();
+    job.orderHalf.surfaces.clear();
+    job.orderQuarter.surfaces.clear();
     if (job.buildHalf && job.section.nonAirCount != 0) BuildDistanceMeshes(job, mesher, scratch);
 }
 

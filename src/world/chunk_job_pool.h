@@ -16,6 +16,7 @@
 #include "world/chunk_section.h"
 #include "world/colossal_stages.h"
 #include "world/column_source.h"
+#include "world/section_face_order.h"
 
 // The chunk workers: threads that generate columns and mesh sections from
 // self-contained jobs, so the frame loop never waits for either. The main thread
@@ -107,6 +108,10 @@ struct MeshJob {
     MeshData mesh;
     MeshData meshHalf;
     MeshData meshQuarter;
+    // The three meshes' faces as arranged for drawing (see section_face_order.h).
+    SectionFaceOrder order;
+    SectionFaceOrder orderHalf;
+    SectionFaceOrder orderQuarter;
     std::uint8_t buildHalf = 0;
     std::uint8_t buildQuarter = 0;
 };

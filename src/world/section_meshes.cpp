@@ -26,10 +26,13 @@ void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, c
     SectionGpuMeshes& meshes = store.columns[key][static_cast<std::size_t>(slot)];
     device.DestroyMesh(meshes.mesh);
     meshes.mesh = CreateOrEmpty(device, job.mesh);
+    meshes.order = job.order;
     device.DestroyMesh(meshes.meshHalf);
     meshes.meshHalf = CreateOrEmpty(device, job.meshHalf);
+    meshes.orderHalf = job.orderHalf;
     device.DestroyMesh(meshes.meshQuarter);
     meshes.meshQuarter = CreateOrEmpty(device, job.meshQuarter);
+    meshes.orderQuarter = job.orderQuarter;
 }
 
 void DropSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, IRenderDevice* device)

@@ -12,13 +12,18 @@
 #include "world/block_store.h"
 #include "world/chunk_job_pool.h"
 #include "world/column_streaming.h"
+#include "world/section_face_order.h"
 #include "world/world_coords.h"
 
-// The device meshes of one section: full detail and the two distance meshes.
+// The device meshes of one section: full detail and the two distance meshes, each with the
+// order its faces were uploaded in.
 struct SectionGpuMeshes {
     GpuMesh mesh;         // full detail
     GpuMesh meshHalf;     // half-resolution distance mesh
     GpuMesh meshQuarter;  // quarter-resolution distance mesh
+    SectionFaceOrder order;
+    SectionFaceOrder orderHalf;
+    SectionFaceOrder orderQuarter;
 };
 
 using ColumnGpuMeshes = std::array<SectionGpuMeshes, kColumnSlotCount>;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "world/frustum_planes.h"
+#include "world/section_face_order.h"
 #include "world/section_props.h"
 #include "world/world.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float kPropRangeMargin = 27.84f;
 constexpr float kPlacedModelNearLimit = 80.0f;
+// How far past its plane a face still counts as facing the camera: the programs move water
+// tops by up to 0.34 blocks and swaying leaves by 0.045.
+constexpr float kFacingMarginBlocks = 0.5f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
 // What a column without uploaded meshes draws: nothing.
@@ -165,21 +169,42 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
               [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
 }
 
-void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device)
+// Only the faces of a mesh that may face the camera go to the device, a draw per surface
+// kind: the others would be culled after their corners were shaded. A mesh whose faces are
+// not arranged goes whole.
+void DrawFacingFaces(IRenderDevice& device, const GpuMesh& mesh, const SectionFaceOrder& order,
+                     const Vector3& position, float scale, const Vector3& camera)
+{
+    if (!order.Arranged()) {
+        device.DrawChunkMesh(mesh, position, scale);
+        return;
+    }
+    const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
+                        (camera.z - position.z) / scale};
+    std::array<IndexRun, 3> runs;
+    for (const SurfaceFaces& faces : order.surfaces) {
+        const std::uint32_t count = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, runs);
+        if (count > 0) device.DrawChunkMeshRuns(mesh, position, scale, runs.data(), count, faces.surfacePaths);
+    }
+}
+
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera)
 {
     drawing.drawnSections = 0;
     for (const DrawEntry& entry : drawing.drawList) {
         const float x = 32.0f * static_cast<float>(entry.cx);
         const float y = 32.0f * static_cast<float>(entry.sy);
         const float z = 32.0f * static_cast<float>(entry.cz);
+        const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                device.DrawChunkMesh(entry.gpu->meshQuarter, {x, y + 1.0f, z}, 4.0f);
+                DrawFacingFaces(device, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale,
+                                camera);
             } else {
-                device.DrawChunkMesh(entry.gpu->meshHalf, {x, y + 1.0f, z}, 2.0f);
+                DrawFacingFaces(device, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera);
             }
-        } else if (entry.gpu->mesh.indexCount > 0) {
-            device.DrawChunkMesh(entry.gpu->mesh, {x, y, z}, 1.0f);
+        } else if (gpu.mesh.indexCount > 0) {
+            DrawFacingFaces(device, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera);
         } else {
             continue;
         }
@@ -210,9 +235,66 @@ void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
 {
     if (drawing.propMeshesBuilt) return;
     for (int kind = 0; kind < kPropKindCount; ++kind) {
-        if (drawing.buildPropModel) drawing.propMeshes[static_cast<std::size_t>(kind)] = device.CreateMesh(drawing.buildPropModel(kind));
+        const auto k = static_cast<std::size_t>(kind);
+        drawing.propFaceOrders[k].surfaces.clear();
+        if (!drawing.buildPropModel) continue;
+        MeshData model = drawing.buildPropModel(kind);
+        // Instanced draws take every surface treatment, so the kinds' scale rules do not matter.
+        ArrangeSectionFaces(model, 0.0f, drawing.propFaceOrders[k]);
+        drawing.propMeshes[k] = device.CreateMesh(model);
     }
     drawing.propMeshesBuilt = 1;
+}
+
+// Splits a batch into groups of instances that show the camera the same faces of the prop
+// mesh; an instance's faces are judged as a section's, in the mesh's units at its own scale.
+void GroupByFacingFaces(WorldDrawing& drawing, const SurfaceFaces& faces, const Vector3& camera)
+{
+    for (PropFacingGroup& group : drawing.propGroups) group.instances.clear();
+    std::size_t used = 0;
+    for (const MeshInstance& instance : drawing.propBatch) {
+        const float scale = instance.w > 0.0f ? instance.w : 1.0f;
+        const Vector3 local{(camera.x - instance.x) / scale, (camera.y - instance.y) / scale,
+                            (camera.z - instance.z) / scale};
+        std::array<IndexRun, 3> runs{};
+        const std::uint32_t count = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, runs);
+        const auto sameRuns = [&](const PropFacingGroup& group) {
+            if (group.runCount != count) return false;
+            for (std::uint32_t r = 0; r < count; ++r) {
+                if (group.runs[r].first != runs[r].first || group.runs[r].count != runs[r].count) return false;
+            }
+            return true;
+        };
+        std::size_t g = 0;
+        while (g < used && !sameRuns(drawing.propGroups[g])) ++g;
+        if (g == used) {
+            if (used == drawing.propGroups.size()) drawing.propGroups.emplace_back();
+            drawing.propGroups[g].runs = runs;
+            drawing.propGroups[g].runCount = count;
+            ++used;
+        }
+        drawing.propGroups[g].instances.push_back(instance);
+    }
+}
+
+// The batch of one prop kind: the instances grouped by the faces they show when the mesh's
+// faces are arranged and the prop has only one surface kind, else all in one draw.
+void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const Vector3& camera)
+{
+    const auto k = static_cast<std::size_t>(kind);
+    const GpuMesh& mesh = drawing.propMeshes[k];
+    const SectionFaceOrder& order = drawing.propFaceOrders[k];
+    const float sway = SwayOfKind(kind);
+    if (order.surfaces.size() != 1) {
+        device.DrawInstanced(mesh, drawing.propBatch.data(), static_cast<std::uint32_t>(drawing.propBatch.size()), sway);
+        return;
+    }
+    GroupByFacingFaces(drawing, order.surfaces.front(), camera);
+    for (const PropFacingGroup& group : drawing.propGroups) {
+        if (group.instances.empty() || group.runCount == 0) continue;
+        device.DrawInstancedRuns(mesh, group.instances.data(), static_cast<std::uint32_t>(group.instances.size()), sway,
+                                 group.runs.data(), group.runCount);
+    }
 }
 
 // One instanced draw per prop kind, thinned with distance and by the density setting.
@@ -244,8 +326,7 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const Vector3& came
             }
         }
         if (drawing.propBatch.empty()) continue;
-        device.DrawInstanced(drawing.propMeshes[static_cast<std::size_t>(kind)], drawing.propBatch.data(),
-                             static_cast<std::uint32_t>(drawing.propBatch.size()), SwayOfKind(kind));
+        DrawPropBatch(drawing, device, kind, camera);
     }
 }
 
@@ -281,7 +362,7 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     const PlantRanges ranges = PlantRangesOf(drawing);
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
-    DrawSectionMeshes(drawing, *device);
+    DrawSectionMeshes(drawing, *device, cameraPosition);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
     DrawProps(drawing, *device, cameraPosition, ranges);

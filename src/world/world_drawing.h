@@ -8,6 +8,7 @@
 #include "render/mesh_data.h"
 #include "render/render_device.h"
 #include "world/chunk_section.h"
+#include "world/section_face_order.h"
 #include "world/section_meshes.h"
 #include "world/placed_model_record.h"
 
@@ -24,6 +25,13 @@ struct DrawEntry {
     std::uint8_t useQuarterMesh = 0;
 };
 
+// Instances of one prop kind that show the same faces to the camera, with the index runs of those faces.
+struct PropFacingGroup {
+    std::array<IndexRun, 3> runs{};
+    std::uint32_t runCount = 0;
+    std::vector<MeshInstance> instances;
+};
+
 // What one drawing of the world leaves and reuses: the frame stamp of the visibility
 // search, the sections drawn and the model blocks listed near the camera, the prop
 // model meshes with the plant settings, and the scratch of one instanced draw.
@@ -34,6 +42,7 @@ struct WorldDrawing {
     std::uint32_t drawnSections = 0;
     std::vector<PlacedModelRecord> placedModels;  // near the camera this frame, for model drawing
     std::array<GpuMesh, kPropKindCount> propMeshes{};
+    std::array<SectionFaceOrder, kPropKindCount> propFaceOrders{};  // how each prop mesh's faces were uploaded
     std::uint8_t propMeshesBuilt = 0;
     std::uint8_t widePlantRange = 0;
     float plantDistance = 1.0f;
@@ -41,4 +50,5 @@ struct WorldDrawing {
     // Builds the mesh of a prop model kind 0..17; the model layer above provides it.
     std::function<MeshData(int kind)> buildPropModel;
     std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
+    std::vector<PropFacingGroup> propGroups;  // scratch: the batch split by the faces it shows
 };

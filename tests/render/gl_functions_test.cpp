@@ -28,6 +28,7 @@ TEST(GlFunctions, AllEntryPointsFoundEnableEveryFeature)
     EXPECT_TRUE(api.hasFramebuffers);
     EXPECT_TRUE(api.hasFramebufferTexture);
     EXPECT_TRUE(api.hasTimerQueries);
+    EXPECT_TRUE(api.hasMultiDraw);
     EXPECT_NE(api.glDrawElementsInstanced, nullptr);
     EXPECT_NE(api.glBlitFramebuffer, nullptr);
 }
@@ -57,12 +58,14 @@ TEST(GlFunctions, AMissingOptionalEntryPointOnlyTurnsItsFeatureOff)
         bool framebuffers;
         bool framebufferTexture;
         bool timers;
+        bool multiDraw;
     };
     const Case cases[] = {
-        {"glBlitFramebuffer", false, true, true},
-        {"glRenderbufferStorageMultisample", false, true, true},
-        {"glFramebufferTexture2D", true, false, true},
-        {"glGetQueryObjectui64v", true, true, false},
+        {"glBlitFramebuffer", false, true, true, true},
+        {"glRenderbufferStorageMultisample", false, true, true, true},
+        {"glFramebufferTexture2D", true, false, true, true},
+        {"glGetQueryObjectui64v", true, true, false, true},
+        {"glMultiDrawElements", true, true, true, false},
     };
     for (const Case& c : cases) {
         gl::GlApi api;
@@ -70,6 +73,7 @@ TEST(GlFunctions, AMissingOptionalEntryPointOnlyTurnsItsFeatureOff)
         EXPECT_EQ(api.hasFramebuffers, c.framebuffers) << c.name;
         EXPECT_EQ(api.hasFramebufferTexture, c.framebufferTexture) << c.name;
         EXPECT_EQ(api.hasTimerQueries, c.timers) << c.name;
+        EXPECT_EQ(api.hasMultiDraw, c.multiDraw) << c.name;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/gl_context.h"
 #include "render/graphics_presets.h"
+#include "render/shader_block_ids.h"
 #include "render/world_palette.h"
 #include "render_test_scene.h"
 
@@ -529,6 +530,106 @@ TEST_F(OpenGLDeviceTest, InstancedParticlesTakeTheirOwnColourRule)
                              ToByte(palette[kStoneId * 4] * c.level), 255};
         ExpectNear(Centre(pixels), expected);
     }
+}
+
+// A camera above and in front of the scene's block, looking down at its top and -Z faces.
+void BeginSceneFromAbove(IRenderDevice& device)
+{
+    Camera camera;
+    camera.position = {4.0f, 16.0f, -8.0f};
+    camera.pitch = 0.9f;
+    device.BeginFrame(kClearR, kClearG, kClearB);
+    device.SetCamera(ComputeCameraViewProjection(camera, static_cast<float>(kWidth) / static_cast<float>(kHeight)),
+                     camera.position);
+    device.SetTime(1.5f);
+    device.SetSceneLighting(TestLighting());
+}
+
+// The treatments the faces of a cube of one block need, as a chunk draw names them.
+std::uint32_t CubeSurfacePaths(std::uint32_t block, float scale)
+{
+    std::uint32_t paths = 0;
+    for (std::uint32_t normal = 0; normal < 6; ++normal) {
+        paths |= shader_blocks::SurfacePathsOfChunkFace(block, normal, scale);
+    }
+    return paths;
+}
+
+TEST_F(OpenGLDeviceTest, DrawingOnlyTheTreatmentsAFaceNeedsGivesTheSamePicture)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    // Stone, a vein ore, planks, patterned runes, water, glass, magma and leaves, each at scales
+    // on both sides of the limits of glass and magma (0.99) and of ores and patterns (0.5),
+    // with every shading switch on.
+    const std::uint32_t blocks[] = {kStoneId, 24, 214, 227, 8, 48, 132, 7};
+    for (const float scale : {kCubeScale, 0.75f, 0.4f}) {
+        for (const std::uint32_t block : blocks) {
+            SCOPED_TRACE(testing::Message() << "block " << block << " at scale " << scale);
+            const GpuMesh cube = device->CreateMesh(MakeCube(block, 4, 12));
+            const IndexRun whole{0, cube.indexCount};
+            const Vector3 at{0.0f, 0.0f, 0.0f};
+            BeginSceneFromAbove(*device);
+            device->DrawChunkMesh(cube, at, scale);
+            const std::vector<std::uint8_t> everything = CaptureAndEnd(*device);
+            BeginSceneFromAbove(*device);
+            device->DrawChunkMeshRuns(cube, at, scale, &whole, 1, CubeSurfacePaths(block, scale));
+            const std::vector<std::uint8_t> needed = CaptureAndEnd(*device);
+            EXPECT_TRUE(everything == needed);
+            GpuMesh mesh = cube;
+            device->DestroyMesh(mesh);
+        }
+    }
+    // Leaving out a treatment the faces need does change them, so the picture above is the
+    // treatments' own and not a draw that skips nothing.
+    const GpuMesh magma = device->CreateMesh(MakeCube(132, 0, 15));
+    const IndexRun whole{0, magma.indexCount};
+    BeginSceneFromAbove(*device);
+    device->DrawChunkMeshRuns(magma, {}, kCubeScale, &whole, 1, shader_blocks::kAllSurfacePaths);
+    const std::vector<std::uint8_t> treated = CaptureAndEnd(*device);
+    BeginSceneFromAbove(*device);
+    device->DrawChunkMeshRuns(magma, {}, kCubeScale, &whole, 1, 0);
+    EXPECT_FALSE(treated == CaptureAndEnd(*device));
+}
+
+TEST_F(OpenGLDeviceTest, IndexRunsDrawOnlyTheirFaces)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    // The cube's faces come -Z first (indices 0-5), +Z, -X, +X, +Y, -Y; the camera sees the -Z
+    // face at the centre, and the top face only from above.
+    const GpuMesh cube = device->CreateMesh(MakeCube(kStoneId, 0, 15));
+    const IndexRun negativeZ{0, 6};
+    const IndexRun topAndBottom{24, 12};
+    const IndexRun pastTheEnd{30, 600};
+
+    BeginScene(*device);
+    device->DrawChunkMesh(cube, {}, kCubeScale);
+    const std::vector<std::uint8_t> whole = CaptureAndEnd(*device);
+    BeginScene(*device);
+    device->DrawChunkMeshRuns(cube, {}, kCubeScale, &negativeZ, 1, shader_blocks::kAllSurfacePaths);
+    EXPECT_TRUE(whole == CaptureAndEnd(*device));
+
+    BeginScene(*device);
+    const IndexRun split[] = {topAndBottom, negativeZ};
+    device->DrawChunkMeshRuns(cube, {}, kCubeScale, split, 2, shader_blocks::kAllSurfacePaths);
+    EXPECT_TRUE(whole == CaptureAndEnd(*device));
+
+    // Without the -Z face the centre shows the clear colour; a run past the end is cut to it.
+    BeginScene(*device);
+    device->DrawChunkMeshRuns(cube, {}, kCubeScale, &pastTheEnd, 1, shader_blocks::kAllSurfacePaths);
+    ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 0);
+
+    const MeshInstance instance{0.0f, 0.0f, 0.0f, kCubeScale};
+    BeginScene(*device);
+    device->DrawInstanced(cube, &instance, 1, 0.0f);
+    const std::vector<std::uint8_t> instanced = CaptureAndEnd(*device);
+    BeginScene(*device);
+    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &negativeZ, 1);
+    EXPECT_TRUE(instanced == CaptureAndEnd(*device));
+    BeginScene(*device);
+    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &topAndBottom, 1);
+    ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 0);
 }
 
 TEST_F(OpenGLDeviceTest, ReducedRenderScaleStretchesTheSceneAndKeepsTheInterfaceSharp)

@@ -1,0 +1,122 @@
+// One frame of a generated forest on the OpenGL device, as a player on the software renderer
+// sees it: the world of seed 12345 (a forest at its spawn) streamed at view radius 8 with the
+// shipped content, then drawn from the spawn with the world's own drawing and the session's
+// prop models, at 1280 x 720, finished and presented. The time covers the world's draws and
+// what the driver does with them until the frame is on screen, so vertex counts, draw calls and
+// the programs' cost per pixel all show in it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dungeons/world_generation_content.h"
+#include "models/prop_models.h"
+#include "opengl_bench_device.h"
+#include "render/opengl_render_device.h"
+#include "render/render_test_scene.h"
+#include "scene/chunk_meshing.h"
+#include "settled_world.h"
+#include "shipped_generation.h"
+#include "world/world.h"
+#include "worldgen/world_column_source.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int32_t kForestSeed = 12345;
+constexpr auto kSettleLimit = std::chrono::seconds(180);
+constexpr float kEyeHeight = 1.62f;
+// The shipped low preset's plants: three quarters of the distance, half of them drawn.
+constexpr float kPlantDistance = 0.75f;
+constexpr float kPlantDensity = 0.5f;
+
+struct ForestView {
+    float yaw;
+    float pitch;
+};
+
+// Looking into the trees, and over them towards the horizon.
+constexpr ForestView kViews[] = {{0.0f, 0.05f}, {2.2f, -0.05f}};
+
+std::unique_ptr<World> NewForest(std::int32_t radius)
+{
+    WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
+    BindWorldGeneration(ShippedGeneration(), bindings);
+    auto world = std::make_unique<World>(kForestSeed, 0, std::move(bindings));
+    world->SetFurnitureNameLookup([](std::string_view) -> std::uint16_t { return 1; });
+    world->drawing.buildPropModel = [](int kind) { return BuildSmallPropModel(static_cast<std::uint8_t>(kind)); };
+    world->drawing.plantDistance = kPlantDistance;
+    world->drawing.plantDensity = kPlantDensity;
+    world->SetViewRadius(radius);
+    return world;
+}
+
+// The fog of a clear day at this view distance, as the session sets it without distant terrain.
+SceneLighting ClearDayLighting(const World& world)
+{
+    SceneLighting lighting;
+    lighting.fogEnd = world.GetViewDistance();
+    lighting.fogStart = lighting.fogEnd * 0.45f;
+    return lighting;
+}
+
+// Range 0: the view radius; range 1: the view of kViews.
+void BM_DrawForestFrame(benchmark::State& state)
+{
+    const std::unique_ptr<OpenGLRenderDevice> started = StartBenchDevice(state);
+    if (started == nullptr) return;
+    OpenGLRenderDevice& device = *started;
+    const auto radius = static_cast<std::int32_t>(state.range(0));
+    const ForestView& view = kViews[state.range(1)];
+    std::unique_ptr<World> world = NewForest(radius);
+    const Vector3 spawn = world->GetSpawnPoint();
+    if (!StreamUntilSettled(*world, spawn, device, kSettleLimit)) {
+        state.SkipWithError("the world did not settle");
+        return;
+    }
+    Camera camera;
+    camera.position = {spawn.x, spawn.y + kEyeHeight, spawn.z};
+    camera.yaw = view.yaw;
+    camera.pitch = view.pitch;
+    const float aspect = static_cast<float>(render_test::kWidth) / static_cast<float>(render_test::kHeight);
+    const Matrix4 viewProjection = ComputeCameraViewProjection(camera, aspect);
+    const SceneLighting lighting = ClearDayLighting(*world);
+
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        device.SetCamera(viewProjection, camera.position);
+        device.SetTime(1.0f);
+        device.SetSceneLighting(lighting);
+        device.BeginFrame(lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z);
+        world->Draw(&device, viewProjection, camera.position);
+        device.EndFrame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["sections_drawn"] = static_cast<double>(world->DrawnSections());
+    double chunkTriangles = 0, propInstances = 0, propTriangles = 0;
+    for (const DrawEntry& entry : world->drawing.drawList) {
+        chunkTriangles += entry.gpu->mesh.indexCount / 3;
+        if (!entry.drawProps) continue;
+        for (int k = 0; k < kPropKindCount; ++k) {
+            const double n = static_cast<double>(entry.slot->propInstances[k].size());
+            propInstances += n;
+            propTriangles += n * world->drawing.propMeshes[k].indexCount / 3;
+        }
+    }
+    state.counters["chunk_tris"] = chunkTriangles;
+    state.counters["prop_inst"] = propInstances;
+    state.counters["prop_tris"] = propTriangles;
+    world.reset();
+}
+
+BENCHMARK(BM_DrawForestFrame)
+    ->ArgsProduct({{8, 12}, {0, 1}})
+    ->UseManualTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
