@@ -60,7 +60,30 @@ isolated() {
 }
 
 status=0
-isolated ctest --test-dir "$test_build" -j "$jobs" --output-on-failure --timeout 600 || status=1
+# LeakSanitizer's own tracer now and then crashes while it stops a GL test program at its exit,
+# after every test in it passed ("Tracer caught signal 11"). Such a test runs once more; any
+# other failure stands.
+tracer_crashes_only() {
+  local log="$test_build/Testing/Temporary/LastTest.log" failed="$test_build/Testing/Temporary/LastTestsFailed.log"
+  [[ -s "$failed" ]] || return 1
+  python3 - "$log" "$failed" <<'PY'
+import re, sys
+log = open(sys.argv[1], errors="replace").read()
+names = [line.split(":", 1)[1].strip() for line in open(sys.argv[2]) if ":" in line]
+for name in names:
+    block = re.search(r'Testing: ' + re.escape(name) + r'\n(.*?)\n"' + re.escape(name) + r'" end time', log, re.S)
+    if not block or "Tracer caught signal" not in block.group(1) or "[  PASSED  ]" not in block.group(1):
+        sys.exit(1)
+PY
+}
+if ! isolated ctest --test-dir "$test_build" -j "$jobs" --output-on-failure --timeout 600; then
+  if tracer_crashes_only; then
+    echo "LeakSanitizer's tracer crashed after passing tests; they run once more:"
+    isolated ctest --test-dir "$test_build" --rerun-failed --output-on-failure --timeout 600 || status=1
+  else
+    status=1
+  fi
+fi
 
 for program in "$tsan_build"/bin/tests_*_tsan; do
   [[ -x "$program" ]] || continue
