@@ -14,6 +14,7 @@ add_executable(tests_horizon_tsan
   "${CMAKE_SOURCE_DIR}/src/scene/horizon_tiles.cpp"
   "${CMAKE_SOURCE_DIR}/src/scene/voxel_mesher.cpp"
   "${CMAKE_SOURCE_DIR}/src/scene/liquid_flow.cpp"
+  "${CMAKE_SOURCE_DIR}/src/render/render_device.cpp"
   "${CMAKE_SOURCE_DIR}/src/world/chunk_section.cpp"
   "${CMAKE_SOURCE_DIR}/src/world/frustum_planes.cpp"
   "${CMAKE_SOURCE_DIR}/src/core/vector_math.cpp")
