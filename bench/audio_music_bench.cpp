@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,12 +17,14 @@
 
 namespace {
 
+const std::atomic<bool> kGoOn{false};
+
 void BM_BiomeTrack(benchmark::State& state)
 {
     const auto track = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) {
         audio::SoundBuffer buffer;
-        benchmark::DoNotOptimize(audio::SynthesizeBiomeTrack(track, buffer));
+        benchmark::DoNotOptimize(audio::SynthesizeBiomeTrack(track, buffer, kGoOn));
         benchmark::DoNotOptimize(buffer.samples.data());
     }
     state.SetLabel(audio::MusicFileName(track));
@@ -37,7 +40,7 @@ void BM_AllBiomeTracks(benchmark::State& state)
     for (auto _ : state) {
         for (std::uint8_t track = 1; track < audio::kMusicTrackCount; ++track) {
             audio::SoundBuffer buffer;
-            if (audio::SynthesizeBiomeTrack(track, buffer))
+            if (audio::SynthesizeBiomeTrack(track, buffer, kGoOn))
                 benchmark::DoNotOptimize(buffer.samples.data());
         }
     }

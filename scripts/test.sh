@@ -17,7 +17,10 @@ configure_and_build "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 # ThreadSanitizer needs a program of its own: only the tests of the code with its own threads.
 configure_and_build "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_TSAN=ON
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The dynamic TLS blocks are not followed through __tls_get_addr: the leak checker's tracer read
+# a stale entry of the GL driver's and crashed at exit in one of the device tests. Static TLS
+# and every thread's stack are still scanned.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/support/ubsan.supp"
 export SDL_AUDIODRIVER=dummy

@@ -134,6 +134,7 @@ void AudioEngine::Shutdown()
 {
     if (!initialized_)
         return;
+    musicTaskStop_ = true;
     if (musicTask_.valid())
         musicTask_.wait();
     auto destroy = [this](int& voice) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -35,7 +36,8 @@ inline constexpr float kExplosionCombatSeconds = 6.0f;
 struct SoundMakers {
     SoundBuffer (*effect)(std::uint16_t id) = nullptr;
     SoundBuffer (*placeholder)(std::uint8_t track) = nullptr;
-    bool (*biomeTrack)(std::uint8_t track, SoundBuffer& buffer) = nullptr;
+    // Gives up, returning false, once `stop` is set (the engine shutting down).
+    bool (*biomeTrack)(std::uint8_t track, SoundBuffer& buffer, const std::atomic<bool>& stop) = nullptr;
 };
 
 // The game's synthesis of effects, placeholders and full tracks.
@@ -56,7 +58,7 @@ public:
     bool Initialize(const std::string& dataFolder);
     // The same without a device: the mixer is driven by MixOffline. For tests and benchmarks.
     bool InitializeOffline(const std::string& dataFolder, const SoundMakers& makers);
-    // Waits for the music task, destroys every voice and closes the device.
+    // Stops the music task after the track it is making, destroys every voice and closes the device.
     void Shutdown();
 
     // Once per frame: listener, world for occlusion, the music task's tracks, the music.
@@ -141,6 +143,7 @@ private:
     std::array<SoundBuffer, kMusicTrackCount> trackBuffers_{};
     std::array<SoundBuffer, kMusicTrackCount> pendingBuffers_{};
     std::future<MadeTracks> musicTask_;
+    std::atomic<bool> musicTaskStop_{false};
     std::uint32_t playedMask_ = 0;
     std::chrono::steady_clock::time_point loadFinished_{};
     Vector3 listenerPosition_{0.0f, 0.0f, 0.0f};

@@ -232,7 +232,7 @@ void WriteNormalizedLoop(std::span<const float> left, std::span<const float> rig
     }
 }
 
-bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer)
+bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer, const std::atomic<bool>& stop)
 {
     const MusicRecipe* recipe = FindMusicRecipe(track);
     if (recipe == nullptr)
@@ -246,6 +246,8 @@ bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer)
     mix.sendRight.assign(kBiomeWorkingSamples, 0.0f);
 
     for (std::size_t bar = 0; bar < kRecipeBars; ++bar) {
+        if (stop)
+            return false;
         const float barSeconds = kBarSeconds * static_cast<float>(bar);
         const std::vector<float> chord = ParseChord(recipe->chords[bar]);
         MixPad(*recipe, chord, kBarSamples * bar, mix);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,7 +20,7 @@ inline constexpr std::size_t kBiomeWorkingSamples = 1631700;     // 37 s of work
 
 // Builds `track` into `buffer` (44,100 Hz, 2 channels, 2,822,400 interleaved samples) and
 // returns true; returns false at once, leaving the buffer as it is, for a track without a recipe.
-bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer);
+bool SynthesizeBiomeTrack(std::uint8_t track, SoundBuffer& buffer, const std::atomic<bool>& stop);
 
 // The stages after the mix, each over one channel's float buffer.
 

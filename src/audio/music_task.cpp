@@ -9,10 +9,12 @@
 namespace audio {
 namespace {
 
-// Runs on a pool thread and touches nothing of the engine. A failure (running out of
+// Runs on a pool thread and touches nothing of the engine but its stop flag, which ends it
+// early when the game quits before every track is made. A failure (running out of
 // memory while making a track) is contained here: the tracks made so far are handed over
 // and the rest keep their placeholders.
-MadeTracks MakeBiomeTracks(std::vector<std::uint8_t> missing, bool (*make)(std::uint8_t, SoundBuffer&))
+MadeTracks MakeBiomeTracks(std::vector<std::uint8_t> missing, bool (*make)(std::uint8_t, SoundBuffer&, const std::atomic<bool>&),
+                           const std::atomic<bool>* stop)
 {
     MadeTracks made;
     if (make == nullptr)
@@ -24,8 +26,10 @@ MadeTracks MakeBiomeTracks(std::vector<std::uint8_t> missing, bool (*make)(std::
     try {
         made.reserve(missing.size());
         for (std::uint8_t track : missing) {
+            if (*stop)
+                break;
             SoundBuffer buffer;
-            if (make(track, buffer))
+            if (make(track, buffer, *stop))
                 made.emplace_back(track, std::move(buffer));
         }
     } catch (const std::exception& failure) {
@@ -42,7 +46,9 @@ MadeTracks MakeBiomeTracks(std::vector<std::uint8_t> missing, bool (*make)(std::
 void AudioEngine::StartMusicTask(std::vector<std::uint8_t> missing, const SoundMakers& makers)
 {
     try {
-        musicTask_ = std::async(std::launch::async, MakeBiomeTracks, std::move(missing), makers.biomeTrack);
+        musicTaskStop_ = false;
+        musicTask_ =
+            std::async(std::launch::async, MakeBiomeTracks, std::move(missing), makers.biomeTrack, &musicTaskStop_);
     } catch (const std::system_error& failure) {
         LogPrintf("Música de bioma: no se pudo empezar a generarla (%s); siguen las pistas provisionales",
                   failure.what());

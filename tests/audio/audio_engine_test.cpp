@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -42,7 +43,7 @@ SoundBuffer FakePlaceholder(std::uint8_t track)
     return buffer;
 }
 
-bool FakeBiomeTrack(std::uint8_t track, SoundBuffer& buffer)
+bool FakeBiomeTrack(std::uint8_t track, SoundBuffer& buffer, const std::atomic<bool>& /*stop*/)
 {
     if (track == kTrackPlains + 1 || track == kTrackCombat)
         return false;  // forest and combat have no full version here
@@ -51,11 +52,21 @@ bool FakeBiomeTrack(std::uint8_t track, SoundBuffer& buffer)
     return true;
 }
 
-bool ThrowingBiomeTrack(std::uint8_t track, SoundBuffer& buffer)
+bool ThrowingBiomeTrack(std::uint8_t track, SoundBuffer& buffer, const std::atomic<bool>& stop)
 {
     if (track == 3)
         throw std::bad_alloc();
-    return FakeBiomeTrack(track, buffer);
+    return FakeBiomeTrack(track, buffer, stop);
+}
+
+// A track that takes until the engine shuts down, counting how often it was asked for.
+std::atomic<int> slowTracksAsked{0};
+
+bool SlowBiomeTrack(std::uint8_t /*track*/, SoundBuffer& /*buffer*/, const std::atomic<bool>& stop)
+{
+    ++slowTracksAsked;
+    testing_support::WaitUntil([&stop] { return stop.load(); });
+    return false;
 }
 
 SoundMakers FakeMakers()
@@ -429,6 +440,18 @@ TEST(AudioEngine, AFailingMusicTaskKeepsThePlaceholders)
     EXPECT_EQ(engine->TrackBuffer(kTrackMountains).samples.front(), kPlaceholderMark + kTrackMountains);
     EXPECT_EQ(engine->PendingTrackBuffer(kTrackPlains).samples.front(), kFullMark + kTrackPlains);
     EXPECT_EQ(CountLines("Música: 1 pistas de bioma nuevas"), beforeOne + 1);
+}
+
+// Quitting while the full tracks are still being made stops their task after the one it is
+// on: the game does not stay open to finish music nobody will hear.
+TEST(AudioEngine, ShuttingDownStopsTheMusicTaskAfterTheTrackItIsOn)
+{
+    slowTracksAsked = 0;
+    auto engine = OfflineEngine(SoundMakers{FakeEffect, FakePlaceholder, SlowBiomeTrack});
+    ASSERT_TRUE(testing_support::WaitUntil([] { return slowTracksAsked.load() > 0; }));
+    engine->Shutdown();
+    EXPECT_FALSE(engine->IsInitialized());
+    EXPECT_EQ(slowTracksAsked.load(), 1);
 }
 
 TEST(AudioEngine, FootstepsPickTheirSurfaceAndAPitchNearOne)

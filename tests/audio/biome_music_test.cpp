@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <future>
@@ -18,6 +19,8 @@
 
 namespace audio {
 namespace {
+
+const std::atomic<bool> kGoOn{false};
 
 constexpr std::uint8_t kRecipeTracks[] = {kTrackTaiga,    kTrackMountains, kTrackDesert, kTrackSnow,
                                           kTrackSwamp,    kTrackVolcanic,  kTrackSky,    kTrackVoid,
@@ -54,7 +57,7 @@ TEST(BiomeMusic, TracksWithoutARecipeLeaveTheBufferAlone)
         buffer.samples = {7, -7, 3};
         buffer.sampleRate = 22050;
         buffer.channels = 1;
-        EXPECT_FALSE(SynthesizeBiomeTrack(track, buffer)) << int(track);
+        EXPECT_FALSE(SynthesizeBiomeTrack(track, buffer, kGoOn)) << int(track);
         EXPECT_EQ(buffer.samples, (std::vector<std::int16_t>{7, -7, 3}));
         EXPECT_EQ(buffer.sampleRate, 22050u);
         EXPECT_EQ(buffer.channels, 1u);
@@ -229,7 +232,7 @@ TEST(BiomeMusic, FullTracksAreLoudnessMatchedSeamlessStereoLoops)
     auto build = [] {
         SoundBuffer buffer;
         buffer.samples.assign(5, 1);  // whatever the buffer held is replaced
-        const bool built = SynthesizeBiomeTrack(kTrackTaiga, buffer);
+        const bool built = SynthesizeBiomeTrack(kTrackTaiga, buffer, kGoOn);
         return std::make_pair(built, std::move(buffer));
     };
     auto other = std::async(std::launch::async, build);
@@ -243,7 +246,7 @@ TEST(BiomeMusic, FullTracksAreLoudnessMatchedSeamlessStereoLoops)
     EXPECT_TRUE(second.samples == first.samples);
 
     SoundBuffer snow;
-    ASSERT_TRUE(SynthesizeBiomeTrack(kTrackSnow, snow));
+    ASSERT_TRUE(SynthesizeBiomeTrack(kTrackSnow, snow, kGoOn));
     ASSERT_EQ(snow.samples.size(), 2822400u);
     for (const SoundBuffer* buffer : {&first, &snow}) {
         const TrackFacts facts = FactsOf(*buffer);
