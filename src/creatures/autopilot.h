@@ -1,10 +1,9 @@
-#pragma once
-
-#include <cstdint>
-
 // The test bot's autopilot, which plays a session instead of a player. Least
 // form for start-up: the state remembers how it was prepared; the playing
 // itself comes with later work.
+#pragma once
+
+#include <cstdint>
 
 struct AutopilotState {
     std::uint64_t seed = 0;

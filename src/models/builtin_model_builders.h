@@ -1,10 +1,9 @@
+// The builders behind the built-in model table, one per row, grouped by the file that
+// draws them. Each sizes the fresh model it is given and paints it.
 #pragma once
 
 #include "models/voxel_model.h"
 #include "models/voxel_painter.h"
-
-// The builders behind the built-in model table, one per row, grouped by the file that
-// draws them. Each sizes the fresh model it is given and paints it.
 
 // Sizes a fresh built-in model; the built-in models are small, no maximum side applies.
 inline VoxelPainter SizeBuiltinModel(VoxelModel& model, int x, int y, int z)

@@ -1,3 +1,5 @@
+// The models drawn in code rather than read from .vox files. Each row's name has the form
+// of a model file name ("human/head"), so a file of that name replaces the built-in model.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include <string_view>
 
 #include "models/voxel_model.h"
-
-// The models drawn in code rather than read from .vox files. Each row's name has the form
-// of a model file name ("human/head"), so a file of that name replaces the built-in model.
 
 // Paints one built-in model into a fresh model; it sizes the model itself.
 using BuiltinModelBuilder = void (*)(VoxelModel& model);

@@ -1,3 +1,6 @@
+// Pixel-art item icons: each item's model rendered once in software into a 32- and a
+// 16-pixel grid, stored as lists of solid rectangles, and drawn at any size as filled
+// rectangles of the 2D batch.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include "models/voxel_model.h"
 
 struct UiBatch;
-
-// Pixel-art item icons: each item's model rendered once in software into a 32- and a
-// 16-pixel grid, stored as lists of solid rectangles, and drawn at any size as filled
-// rectangles of the 2D batch.
 
 // One solid rectangle of an icon grid, y downward; colour red in the low byte up to alpha.
 struct IconRect {

@@ -1,11 +1,10 @@
+// Writing every built-in model as a .vox file into a models folder, where the model library
+// finds it before the built-in model of the same name. Files that exist are never touched.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Writing every built-in model as a .vox file into a models folder, where the model library
-// finds it before the built-in model of the same name. Files that exist are never touched.
 
 // The beginnings of the result lines, one line per model.
 inline constexpr std::string_view kExportedLinePrefix = "exportado: ";

@@ -1,3 +1,8 @@
+// Every voxel model the game draws, by 16-bit id: models loaded by name (a .vox file of the
+// models folder first, else the built-in model of that name), block models, recoloured
+// copies that share their source's meshes, and models generated while the game runs. Records
+// and palette pages are only ever appended, so an id names the same model for the whole run.
+// Main thread only.
 #pragma once
 
 #include <array>
@@ -10,12 +15,6 @@
 #include "models/voxel_model.h"
 #include "render/render_device.h"
 #include "world/model_lookup.h"
-
-// Every voxel model the game draws, by 16-bit id: models loaded by name (a .vox file of the
-// models folder first, else the built-in model of that name), block models, recoloured
-// copies that share their source's meshes, and models generated while the game runs. Records
-// and palette pages are only ever appended, so an id names the same model for the whole run.
-// Main thread only.
 
 inline constexpr std::size_t kMaxModelRecords = 65535;  // ids 0 to 65,534
 inline constexpr std::size_t kMaxModelNameLength = 64;

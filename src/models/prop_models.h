@@ -1,3 +1,8 @@
+// The tiny block-grid models of the ambient critters, the fish of the schools and the ground
+// plants: every cell holds a block id, so a figure takes the colours of its blocks, and the
+// grid goes straight through the voxel mesher. They are not part of the model library and
+// keep no state between calls. All cells lie in 0..8 on every axis; +y is up and the
+// critters and fish face +z (head at the largest z), wings and fins spread along x.
 #pragma once
 
 #include <array>
@@ -6,12 +11,6 @@
 #include "render/mesh_data.h"
 #include "render/render_device.h"
 #include "world/chunk_section.h"
-
-// The tiny block-grid models of the ambient critters, the fish of the schools and the ground
-// plants: every cell holds a block id, so a figure takes the colours of its blocks, and the
-// grid goes straight through the voxel mesher. They are not part of the model library and
-// keep no state between calls. All cells lie in 0..8 on every axis; +y is up and the
-// critters and fish face +z (head at the largest z), wings and fins spread along x.
 
 inline constexpr int kCritterKindCount = 48;
 inline constexpr int kFishKindCount = 4;

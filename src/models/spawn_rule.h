@@ -1,10 +1,10 @@
+// Where a creature lives: the five fields of the `spawn` section of its definition
+// that the spawn test reads. The creature definitions take this record over when they
+// are read; the village and hunting boards and the spawning ask the same test.
 #pragma once
 
 #include <cstdint>
 
-// Where a creature lives: the five fields of the `spawn` section of its definition
-// that the spawn test reads. The creature definitions take this record over when they
-// are read; the village and hunting boards and the spawning ask the same test.
 struct SpawnRule {
     std::uint64_t biomes = 0;  // bit i: biome id i allowed
     float temperatureMin = -1.0f;

@@ -1,3 +1,6 @@
+// The chunked .vox file format (version 150) as this game reads and writes it. Files are
+// z-up, models y-up: file voxel (x, y, z) of a file sized (X, Y, Z) is model cell
+// (X - 1 - x, z, Y - 1 - y). Both functions keep no state and may run on any thread.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include <string_view>
 
 #include "models/voxel_model.h"
-
-// The chunked .vox file format (version 150) as this game reads and writes it. Files are
-// z-up, models y-up: file voxel (x, y, z) of a file sized (X, Y, Z) is model cell
-// (X - 1 - x, z, Y - 1 - y). Both functions keep no state and may run on any thread.
 
 // Reads a whole file in place. On success `out` is replaced whole and `error` untouched;
 // on failure `out` is unchanged and `error` holds one Spanish problem text. Models with a

@@ -1,11 +1,10 @@
+// One voxel figure: a box of cells, each an index into the model's own 256-colour palette
+// (0 = empty). The model is y-up and +z is its front.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// One voxel figure: a box of cells, each an index into the model's own 256-colour palette
-// (0 = empty). The model is y-up and +z is its front.
 
 // The largest side the model library, the materials and the team skins accept.
 inline constexpr int kModelMaxSide = 32;

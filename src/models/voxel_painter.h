@@ -1,3 +1,6 @@
+// The primitives the built-in models are drawn with. Every write is clipped to the model;
+// boxes are inclusive on both ends and visited z outermost, then y, then x; a box with a
+// far corner below its near corner is empty. Colours are 24-bit 0xRRGGBB values.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include <string_view>
 
 #include "models/voxel_model.h"
-
-// The primitives the built-in models are drawn with. Every write is clipped to the model;
-// boxes are inclusive on both ends and visited z outermost, then y, then x; a box with a
-// far corner below its near corner is empty. Colours are 24-bit 0xRRGGBB values.
 
 // One legend pair of a stamped pattern: a character and the palette index it writes.
 struct PatternKey {

@@ -1,10 +1,10 @@
+// What the ground, air and water steps share about a creature's own blow.
 #pragma once
 
 #include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
 
-// What the ground, air and water steps share about a creature's own blow.
 namespace creatures {
 
 class CreatureWorld;

@@ -1,3 +1,5 @@
+// The coarse family of a creature, read from its definition's id, name, tags and body,
+// and the small species questions the spawning and physics code share.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include "rules/combat_stats.h"
 #include "rules/difficulty.h"
 
-// The coarse family of a creature, read from its definition's id, name, tags and body,
-// and the small species questions the spawning and physics code share.
 namespace creatures {
 
 enum class CreatureKind : std::uint8_t {

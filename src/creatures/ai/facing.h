@@ -1,8 +1,8 @@
+// Headings of creatures: 0 faces +z, a heading a faces (sin a, 0, cos a).
 #pragma once
 
 #include "core/vector_math.h"
 
-// Headings of creatures: 0 faces +z, a heading a faces (sin a, 0, cos a).
 namespace creatures {
 
 // The same angle in (-pi, pi]. Facings are kept in this range after every turn, so that

@@ -1,3 +1,5 @@
+// The stages of one ground creature's AI step, in the order the step runs them: the goal
+// (with the chase and its blows), the way out of water, the look ahead, then the body's move.
 #pragma once
 
 #include "core/vector_math.h"
@@ -6,8 +8,6 @@
 
 struct World;
 
-// The stages of one ground creature's AI step, in the order the step runs them: the goal
-// (with the chase and its blows), the way out of water, the look ahead, then the body's move.
 namespace creatures {
 
 class CreatureWorld;

@@ -1,12 +1,12 @@
+// Small formulas shared by the creature code and the boss scripts: distances, the push
+// between overlapping bodies, a blink cycle, and the point patterns that place minions,
+// hazards and formation slots. The boss code relies on their exact values.
 #pragma once
 
 #include <cstdint>
 
 #include "core/vector_math.h"
 
-// Small formulas shared by the creature code and the boss scripts: distances, the push
-// between overlapping bodies, a blink cycle, and the point patterns that place minions,
-// hazards and formation slots. The boss code relies on their exact values.
 namespace creatures {
 
 // Horizontal distance from p to the segment a→b.

@@ -1,10 +1,10 @@
+// Where points of a species' model land in the world, and the spacing of a crawler's body
+// segments that one boss attack tightens.
 #pragma once
 
 #include "core/vector_math.h"
 #include "models/definitions/creature_species.h"
 
-// Where points of a species' model land in the world, and the spacing of a crawler's body
-// segments that one boss attack tightens.
 namespace creatures {
 
 // A point of the model (in voxels) for a creature at the position, facing and size.

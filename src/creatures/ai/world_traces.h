@@ -1,3 +1,5 @@
+// Sight lines, walk traces, clearance and standing heights of creatures in the block world.
+// A cell is the block at the floors of a point's coordinates.
 #pragma once
 
 #include <array>
@@ -9,8 +11,6 @@
 
 struct World;
 
-// Sight lines, walk traces, clearance and standing heights of creatures in the block world.
-// A cell is the block at the floors of a point's coordinates.
 namespace creatures {
 
 bool IsSeeThroughBlock(BlockId id);  // passable, or glass (a pane is not)

@@ -1,3 +1,7 @@
+// Small scenery animals (birds, insects, bats and the like) living in colonies around the
+// local player, chosen by biome, hour, rain and the crimson moon. Scenery only: no entity id,
+// never saved or sent. One field per session, advanced every fixed step, drawn instanced every
+// frame. Main thread only.
 #pragma once
 
 #include <array>
@@ -11,10 +15,6 @@
 
 struct World;
 
-// Small scenery animals (birds, insects, bats and the like) living in colonies around the
-// local player, chosen by biome, hour, rain and the crimson moon. Scenery only: no entity id,
-// never saved or sent. One field per session, advanced every fixed step, drawn instanced every
-// frame. Main thread only.
 namespace creatures {
 
 enum class CritterBehaviour : std::uint8_t {

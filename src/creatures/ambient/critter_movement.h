@@ -1,3 +1,5 @@
+// The per-step movement of one critter by its colony's behaviour, and the small geometric
+// steps it is made of. The leash and the fade follow in the field's update.
 #pragma once
 
 #include "core/vector_math.h"
@@ -5,8 +7,6 @@
 
 struct World;
 
-// The per-step movement of one critter by its colony's behaviour, and the small geometric
-// steps it is made of. The leash and the fade follow in the field's update.
 namespace creatures {
 
 void StepCritter(Critter& critter, const CritterColony& colony, CritterField& field, const World& world, float dt);

@@ -1,8 +1,8 @@
+// The critter species table, their colony calls and the choice of a new colony's species.
 #pragma once
 
 #include <cstdint>
 
-// The critter species table, their colony calls and the choice of a new colony's species.
 namespace creatures {
 
 struct CritterSpeciesLook {

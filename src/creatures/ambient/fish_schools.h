@@ -1,3 +1,6 @@
+// Scenery fish that swim in schools in open water around the local player: no entity id, no
+// damage, never saved or sent. One record per session, advanced every fixed step and drawn
+// instanced every frame. Main thread only.
 #pragma once
 
 #include <array>
@@ -10,9 +13,6 @@
 
 struct World;
 
-// Scenery fish that swim in schools in open water around the local player: no entity id, no
-// damage, never saved or sent. One record per session, advanced every fixed step and drawn
-// instanced every frame. Main thread only.
 namespace creatures {
 
 struct FishSchool {

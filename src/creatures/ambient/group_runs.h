@@ -1,11 +1,11 @@
+// Schools and colonies own contiguous runs of a member list. These keep the runs in order
+// and in bounds: a run is only ever read up to the end of the list.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-// Schools and colonies own contiguous runs of a member list. These keep the runs in order
-// and in bounds: a run is only ever read up to the end of the list.
 namespace creatures {
 
 // One past the last member of the group's run, never past the end of the list.

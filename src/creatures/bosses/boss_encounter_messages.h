@@ -1,3 +1,5 @@
+// Turns boss encounter events into the Spanish lines the session shows in its message list.
+// Reads the species list only.
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// The bosses near the local player, tracked by the session: how far each is, whether the
+// player has walked away from the fight, and the phase each has reached as its life falls.
+// New encounters and new phases come out as events for the session to announce.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +10,6 @@
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
 
-// The bosses near the local player, tracked by the session: how far each is, whether the
-// player has walked away from the fight, and the phase each has reached as its life falls.
-// New encounters and new phases come out as events for the session to announce.
 namespace creatures {
 
 class CreatureWorld;

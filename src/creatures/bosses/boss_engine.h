@@ -1,3 +1,5 @@
+// The boss engine as the creature world sees it: the calls for boss AI, attack effects and
+// block breaking that the boss code above answers. With none set, NoBossEngine answers them.
 #pragma once
 
 #include <vector>

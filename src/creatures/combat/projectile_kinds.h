@@ -1,3 +1,4 @@
+// How each kind of creature projectile flies and what it does where it lands.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 #include "rules/combat_stats.h"
 #include "world/block_ids.h"
 
-// How each kind of creature projectile flies and what it does where it lands.
 namespace creatures {
 
 struct ProjectileFlight {

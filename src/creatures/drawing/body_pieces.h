@@ -1,3 +1,5 @@
+// The flying parts of slain creatures: a dead creature's posed model breaks into its parts in
+// the next main drawing pass; each part flies off, spins, bounces, shrinks and is dropped.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 class IRenderDevice;
 struct ModelLibrary;
 
-// The flying parts of slain creatures: a dead creature's posed model breaks into its parts in
-// the next main drawing pass; each part flies off, spins, bounces, shrinks and is dropped.
 namespace creatures {
 
 // One flying part. Its world matrix at the break is kept whole; what it did since is the

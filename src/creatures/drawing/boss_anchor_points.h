@@ -1,3 +1,6 @@
+// The points of a boss's body its lights sit on, and the two moments of its attacks that
+// light up. They belong to the boss scripts; until those come every point is the creature's
+// position, no trident, orb or attack part exists, and no window is open.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +9,6 @@
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
 
-// The points of a boss's body its lights sit on, and the two moments of its attacks that
-// light up. They belong to the boss scripts; until those come every point is the creature's
-// position, no trident, orb or attack part exists, and no window is open.
 namespace creatures {
 
 Vector3 BossAttackOrigin(const Creature& creature, const game::CreatureSpecies& species);

@@ -1,3 +1,5 @@
+// The block whose colour a species' bursts of particles take: the block of the table whose
+// colour lies nearest the average colour of the species' body model.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 
 struct ModelLibrary;
 
-// The block whose colour a species' bursts of particles take: the block of the table whose
-// colour lies nearest the average colour of the species' body model.
 namespace creatures {
 
 // The block nearest the average colour of the model's voxels; 0 for an unknown or empty model.

@@ -1,3 +1,7 @@
+// The drawing of a creature world for one render pass: every awake creature posed and drawn
+// with its species' model, the pieces of slain creatures and the creatures' projectiles. The
+// session calls it in the shadow pass (shadow set, time step 0) and then in the main pass; only
+// the main pass advances animation, consumes swing starts and breaks dead creatures apart.
 #pragma once
 
 #include "core/vector_math.h"
@@ -6,10 +10,6 @@
 class IRenderDevice;
 struct ModelLibrary;
 
-// The drawing of a creature world for one render pass: every awake creature posed and drawn
-// with its species' model, the pieces of slain creatures and the creatures' projectiles. The
-// session calls it in the shadow pass (shadow set, time step 0) and then in the main pass; only
-// the main pass advances animation, consumes swing starts and breaks dead creatures apart.
 namespace creatures {
 
 void DrawCreatures(CreatureWorld& world, IRenderDevice& device, const ModelLibrary& library,

@@ -1,3 +1,6 @@
+// The lights creatures give off, collected once per drawn frame into the frame light list:
+// species halos, the auras of champions and legends, the shine of stunned creatures, the
+// lights of boss bodies and attacks, and glowing projectiles. Nothing here changes the game.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +9,6 @@
 #include "core/vector_math.h"
 #include "creatures/world/creature_world.h"
 
-// The lights creatures give off, collected once per drawn frame into the frame light list:
-// species halos, the auras of champions and legends, the shine of stunned creatures, the
-// lights of boss bodies and attacks, and glowing projectiles. Nothing here changes the game.
 namespace creatures {
 
 // One entry of the frame light list.

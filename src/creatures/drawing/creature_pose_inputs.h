@@ -1,3 +1,5 @@
+// What the posing of one creature is told this pass: how it moves and faces, what it holds and
+// swings, and the warning and stagger states a player reads an attack by.
 #pragma once
 
 #include "core/vector_math.h"
@@ -7,8 +9,6 @@
 #include "models/definitions/creature_species.h"
 #include "models/pose/pose_params.h"
 
-// What the posing of one creature is told this pass: how it moves and faces, what it holds and
-// swings, and the warning and stagger states a player reads an attack by.
 namespace creatures {
 
 struct CreaturePoseInputs {

@@ -1,8 +1,8 @@
+// How far away a creature is still drawn, and the size of the sphere its drawing is culled by.
 #pragma once
 
 #include "models/definitions/creature_species.h"
 
-// How far away a creature is still drawn, and the size of the sphere its drawing is culled by.
 namespace creatures {
 
 // The distance beyond which a creature of this species and scale is not drawn in the pass:

@@ -1,3 +1,5 @@
+// How the frame light list becomes screen glows: each visible light is three soft sprites
+// in its colour and a bright core. Pure planning; the session draws the sprites.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 
 struct World;
 
-// How the frame light list becomes screen glows: each visible light is three soft sprites
-// in its colour and a bright core. Pure planning; the session draws the sprites.
 namespace creatures {
 
 struct GlowView {

@@ -1,12 +1,12 @@
+// The pose test probe (VELK_SONDA_DV): one named animation pose forced on every creature, horde
+// unit and the local player, held at a fixed time or looping on the probe clock. The variable
+// is read once per process; only the clock, kept by the creature world, changes afterwards.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-// The pose test probe (VELK_SONDA_DV): one named animation pose forced on every creature, horde
-// unit and the local player, held at a fixed time or looping on the probe clock. The variable
-// is read once per process; only the clock, kept by the creature world, changes afterwards.
 namespace creatures {
 
 class CreatureWorld;

@@ -1,3 +1,5 @@
+// The models of creature projectiles in flight, drawn outside any model batch: arrows and darts
+// point along their flight, everything else tumbles.
 #pragma once
 
 #include <vector>
@@ -7,8 +9,6 @@
 class IRenderDevice;
 struct ModelLibrary;
 
-// The models of creature projectiles in flight, drawn outside any model batch: arrows and darts
-// point along their flight, everything else tumbles.
 namespace creatures {
 
 // The four side planes (nx, ny, nz, d) of a view.

@@ -1,3 +1,5 @@
+// The horde units of a session, owned and ticked by the creature world beside its creatures;
+// the boss and combat code reach a unit by its negative id.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The player's one active pet: follows, catches up, is put back behind the player, bites
+// what the player fights, is knocked out and comes round, grows with its level and can be
+// ridden when its species is a mount.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +21,6 @@
 
 struct World;
 
-// The player's one active pet: follows, catches up, is put back behind the player, bites
-// what the player fights, is knocked out and comes round, grows with its level and can be
-// ridden when its species is a mount.
 namespace creatures {
 
 // The pet as the character file keeps it.

@@ -1,3 +1,4 @@
+// The pet in the passes: posed in the main pass, drawn as it stands in the shadow pass.
 #pragma once
 
 #include <vector>
@@ -8,7 +9,6 @@
 class IRenderDevice;
 struct ModelLibrary;
 
-// The pet in the passes: posed in the main pass, drawn as it stands in the shadow pass.
 namespace creatures {
 
 // What the posing is told about the pet this frame.

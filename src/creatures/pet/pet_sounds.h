@@ -1,3 +1,4 @@
+// The pet's voice, chosen by the words its species id contains.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 
 #include "core/vector_math.h"
 
-// The pet's voice, chosen by the words its species id contains.
 namespace creatures {
 
 struct PetSound {

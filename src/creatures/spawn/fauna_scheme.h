@@ -1,9 +1,9 @@
+// The fixed numbers of the fauna: every reserve holds 16 wildcard groups of up to 4
+// creatures, and a biome cell with 55 possible creatures or more is left as it is.
 #pragma once
 
 #include <cstdint>
 
-// The fixed numbers of the fauna: every reserve holds 16 wildcard groups of up to 4
-// creatures, and a biome cell with 55 possible creatures or more is left as it is.
 namespace creatures {
 
 inline constexpr std::uint32_t kFaunaGroups = 16;

@@ -1,8 +1,8 @@
+// The level and size rules that every spawner shares.
 #pragma once
 
 #include <cstdint>
 
-// The level and size rules that every spawner shares.
 namespace creatures {
 
 inline constexpr std::int32_t kMinCreatureLevel = 1;

@@ -1,3 +1,6 @@
+// The small rules every population decision shares: the hour window of a species, the
+// habitat test of a sampled column, the biome cells of the fauna, and the runs of records
+// that make up a group.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +12,6 @@
 #include "creatures/world/habitat_sample.h"
 #include "models/definitions/creature_species.h"
 
-// The small rules every population decision shares: the hour window of a species, the
-// habitat test of a sampled column, the biome cells of the fauna, and the runs of records
-// that make up a group.
 namespace creatures {
 
 class CreatureWorld;

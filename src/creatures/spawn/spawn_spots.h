@@ -1,3 +1,5 @@
+// Where a single spawned creature goes: the searches by way of moving that the spawner runs
+// before it fills a record. Each draws from the creature world's generator in its own order.
 #pragma once
 
 #include <string>
@@ -7,8 +9,6 @@
 
 struct World;
 
-// Where a single spawned creature goes: the searches by way of moving that the spawner runs
-// before it fills a record. Each draws from the creature world's generator in its own order.
 namespace creatures {
 
 class CreatureWorld;

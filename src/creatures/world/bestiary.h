@@ -1,3 +1,5 @@
+// The developer's bestiary: one creature of every species brought around the player to look
+// them over. Writes only the creature world.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// One creature of any kind (monster, animal, villager, guard, boss) and the small records
+// that travel with the creature world. A `Creature` is a plain value copied and erased as
+// raw bytes, so it owns no pointer and no container; others keep its id, never its address.
 #pragma once
 
 #include <array>
@@ -9,9 +12,6 @@
 #include "rules/combat_stats.h"
 #include "world/body_movement.h"
 
-// One creature of any kind (monster, animal, villager, guard, boss) and the small records
-// that travel with the creature world. A `Creature` is a plain value copied and erased as
-// raw bytes, so it owns no pointer and no container; others keep its id, never its address.
 namespace creatures {
 
 // A creature's id (0 or more) or a horde unit's (negative: bit 31 set, slot in the low bits).

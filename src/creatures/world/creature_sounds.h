@@ -1,3 +1,5 @@
+// Plays creature sounds at a point of the world through the audio engine, for the creature
+// steps, blows, projectiles, critters and boss reactions.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,7 @@
+// Every living thing of one session apart from the players: the creature records and what
+// travels with them. The session owns one for the whole session, on the main thread only.
+// The hit code reaches it through the rules layer's interface; the rest of the game asks it
+// by id and never keeps a pointer to a record, because records move when the list is cut.
 #pragma once
 
 #include <array>
@@ -23,10 +27,6 @@
 struct ParticleSystem;
 struct World;
 
-// Every living thing of one session apart from the players: the creature records and what
-// travels with them. The session owns one for the whole session, on the main thread only.
-// The hit code reaches it through the rules layer's interface; the rest of the game asks it
-// by id and never keeps a pointer to a record, because records move when the list is cut.
 namespace creatures {
 
 enum HabitatReject : std::uint8_t {

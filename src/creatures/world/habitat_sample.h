@@ -1,3 +1,5 @@
+// What the population code knows of the land around a player: 37 sampled columns on three
+// rings around a centre, the guests the session lists each step, and the underground test.
 #pragma once
 
 #include <array>
@@ -7,8 +9,6 @@
 
 struct World;
 
-// What the population code knows of the land around a player: 37 sampled columns on three
-// rings around a centre, the guests the session lists each step, and the underground test.
 namespace creatures {
 
 // One sampled column.

@@ -1,10 +1,10 @@
+// What the reserve passes did since the last reserve report; the report prints and clears it.
+// The sets are sorted vectors, so that clearing them keeps their storage.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-// What the reserve passes did since the last reserve report; the report prints and clears it.
-// The sets are sorted vectors, so that clearing them keeps their storage.
 namespace creatures {
 
 struct FailedGroup {

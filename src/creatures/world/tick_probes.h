@@ -1,6 +1,6 @@
+// The two switches of the creature tick, read from the environment once per process.
 #pragma once
 
-// The two switches of the creature tick, read from the environment once per process.
 namespace creatures {
 
 // VELK_RESERVA_VIEJA: the older reserve behaviour (no refill or bring-near passes).

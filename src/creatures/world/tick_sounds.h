@@ -1,10 +1,10 @@
+// The step, voice and aggro sounds of each creature kind. A kind without a row is silent.
 #pragma once
 
 #include <cstdint>
 
 #include "creatures/ai/creature_kinds.h"
 
-// The step, voice and aggro sounds of each creature kind. A kind without a row is silent.
 namespace creatures {
 
 struct KindSound {

@@ -1,3 +1,4 @@
+// The passes the creature tick is made of, shared by its source files only.
 #pragma once
 
 #include <cmath>
@@ -8,7 +9,6 @@
 
 struct World;
 
-// The passes the creature tick is made of, shared by its source files only.
 namespace creatures {
 
 // What the creature pass knows of the step beyond the creature world itself.

@@ -1,3 +1,5 @@
+// The model of each block drawn as a model: "stations/<name>" for the twelve crafting
+// stations, "blocks/<name>" (without "_placed") for the others, in load order.
 #pragma once
 
 #include <array>
@@ -5,8 +7,6 @@
 
 #include "world/block_ids.h"
 
-// The model of each block drawn as a model: "stations/<name>" for the twelve crafting
-// stations, "blocks/<name>" (without "_placed") for the others, in load order.
 struct BlockModelName {
     BlockId block = 0;
     std::string_view model;

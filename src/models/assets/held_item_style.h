@@ -1,3 +1,5 @@
+// How a character holds an item, from its weapon style and id; read once per item while the
+// held models load.
 #pragma once
 
 #include <array>

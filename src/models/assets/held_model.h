@@ -1,3 +1,4 @@
+// How an item's model sits in a hand. Points in voxels of the item's model.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 #include "core/vector_math.h"
 #include "world/model_lookup.h"
 
-// How an item's model sits in a hand. Points in voxels of the item's model.
 struct HeldModel {
     std::uint16_t model = kNoModel;
     Vector3 grip{0.0f, 0.0f, 0.0f};  // the point that sits in the hand

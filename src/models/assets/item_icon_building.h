@@ -1,3 +1,5 @@
+// Builds the item icons at start-up from block, item, material and held models; writes the
+// icon table of the model assets and nothing else of the game.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The start-up load of every model the game draws into the model assets; the content loading
+// calls it once, before furniture and crop models are added.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The record of everything voxel-model drawing needs for the run: library, races, creatures,
+// held items, props and icons. Owned by main; the loaders fill it and the drawing reads it.
 #pragma once
 
 #include <array>

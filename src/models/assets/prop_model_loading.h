@@ -1,3 +1,5 @@
+// The furniture, fence gate, crop and other built-in item models, made at start-up right after
+// the model assets load.
 #pragma once
 
 #include <string>

@@ -1,9 +1,9 @@
+// The Spanish name of each boss attack id, as the boss probe lines print it.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-// The Spanish name of each boss attack id, as the boss probe lines print it.
 namespace game {
 
 // Id 0 (no attack) is "-"; ids 1..164 have a name each, 6 and 35 those of the boss's own

@@ -1,3 +1,5 @@
+// The small questions the boss AI, the attack effects, the animators and the session ask
+// of a boss definition: which attack of a kind, and how many phases a health share has reached.
 #pragma once
 
 #include <cstddef>
@@ -6,8 +8,6 @@
 
 #include "models/definitions/boss_section.h"
 
-// The small questions the boss AI, the attack effects, the animators and the session ask
-// of a boss definition: which attack of a kind, and how many phases a health share has reached.
 namespace game {
 
 // The first attack in file order of the kind, or null.

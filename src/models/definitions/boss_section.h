@@ -1,3 +1,5 @@
+// The "boss" section of a creature file: the epithet, spawn scale, encounter radius,
+// up to four health phases and up to twelve attacks from the fixed catalogue of kinds.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include "content/effect_list.h"
 #include "core/json_value.h"
 
-// The "boss" section of a creature file: the epithet, spawn scale, encounter radius,
-// up to four health phases and up to twelve attacks from the fixed catalogue of kinds.
 namespace game {
 
 inline constexpr std::size_t kMaxBossPhases = 4;

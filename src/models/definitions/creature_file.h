@@ -1,3 +1,4 @@
+// Reading one creature definition file (an already parsed JSON object) into a record.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@
 
 struct ModelLibrary;
 
-// Reading one creature definition file (an already parsed JSON object) into a record.
 namespace game {
 
 struct ItemRegistry;

@@ -1,3 +1,4 @@
+// Loading every definition file of one folder of the data folder into a species list.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 struct ModelLibrary;
 
-// Loading every definition file of one folder of the data folder into a species list.
 namespace game {
 
 struct ItemRegistry;

@@ -1,3 +1,4 @@
+// Which creature a sneaking player lures with the food in hand.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include "models/definitions/creature_species.h"
 #include "rules/creature_world.h"
 
-// Which creature a sneaking player lures with the food in hand.
 namespace game {
 
 // The entity id of the nearest awake creature within the radius whose species is tamed

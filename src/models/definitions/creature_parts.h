@@ -1,3 +1,5 @@
+// The last stage of reading a creature definition: its voxel model parts, what is derived
+// from them (crawl ring, body box, rig) and its colour variants.
 #pragma once
 
 #include <string>
@@ -8,8 +10,6 @@
 
 struct ModelLibrary;
 
-// The last stage of reading a creature definition: its voxel model parts, what is derived
-// from them (crawl ring, body box, rig) and its colour variants.
 namespace game {
 
 // Reads the part list (null when absent) into `species.parts` with the bone and extra

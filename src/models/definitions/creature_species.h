@@ -1,3 +1,6 @@
+// One creature definition as read from a file of mobs, factions or villagers, and the
+// drawing record of every race and race form. A plain value: built on the stack, filled
+// by the parser, copied into its list and never changed after loading.
 #pragma once
 
 #include <array>
@@ -18,9 +21,6 @@
 struct ModelLibrary;
 struct VoxelModel;
 
-// One creature definition as read from a file of mobs, factions or villagers, and the
-// drawing record of every race and race form. A plain value: built on the stack, filled
-// by the parser, copied into its list and never changed after loading.
 namespace game {
 
 inline constexpr std::uint16_t kNoModelId = 0xFFFF;

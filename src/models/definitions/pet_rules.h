@@ -1,10 +1,10 @@
+// The numbers that govern pets in general, from player/pets.json: luring, following,
+// fighting, recovery, growth and riding.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// The numbers that govern pets in general, from player/pets.json: luring, following,
-// fighting, recovery, growth and riding.
 namespace game {
 
 struct PetRules {

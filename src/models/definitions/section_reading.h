@@ -1,3 +1,4 @@
+// Small steps the section readers of a creature file share.
 #pragma once
 
 #include <initializer_list>
@@ -6,7 +7,6 @@
 
 #include "core/json_value.h"
 
-// Small steps the section readers of a creature file share.
 namespace game {
 
 // "'<section>.<key>' debe estar entre <min> y <max>" with the bounds in %g form.

@@ -1,3 +1,5 @@
+// The "tame" section of a creature file: whether it can be tamed with which food, how
+// many bites it takes, and how it carries a rider.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +8,6 @@
 
 #include "core/json_value.h"
 
-// The "tame" section of a creature file: whether it can be tamed with which food, how
-// many bites it takes, and how it carries a rider.
 namespace game {
 
 struct ItemRegistry;

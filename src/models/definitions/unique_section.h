@@ -1,3 +1,5 @@
+// The "unique" section of a creature file: where, when and on what trigger the one
+// unique monster of its kind may appear.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 
 #include "core/json_value.h"
 
-// The "unique" section of a creature file: where, when and on what trigger the one
-// unique monster of its kind may appear.
 namespace game {
 
 struct UniqueSpec {

@@ -1,3 +1,5 @@
+// Where the parts of a posed model sit in the world: one matrix per part (model voxels of
+// the part's joint to world), and the small queries built on them.
 #pragma once
 
 #include <array>
@@ -11,9 +13,6 @@
 #include "models/pose/model_pose.h"
 
 struct ModelLibrary;
-
-// Where the parts of a posed model sit in the world: one matrix per part (model voxels of
-// the part's joint to world), and the small queries built on them.
 
 using BoneMatrices = std::array<Matrix4, game::kMaxCreatureParts>;
 

@@ -1,3 +1,5 @@
+// The player characters of a frame: posed once, drawn in the main pass with their gear,
+// held items and pets, and drawn again from the stored poses in the shadow pass.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +17,6 @@ class IRenderDevice;
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// The player characters of a frame: posed once, drawn in the main pass with their gear,
-// held items and pets, and drawn again from the stored poses in the shadow pass.
 
 // The local player's state this frame. Its pose inputs are the caller's for the ground,
 // flight, facing, look, held item, attack and charge; DrawCharacter sets those of the gear

@@ -1,3 +1,6 @@
+// Small cosmetic effects every drawn character leaves in the world: entry splashes, drips and
+// embers after water or magma, footstep puffs, skid dust and landing rings. Nothing here
+// changes the world or the character; all output is particles bounded by a per-frame budget.
 #pragma once
 
 #include <array>
@@ -8,10 +11,6 @@
 #include "core/vector_math.h"
 #include "world/block_ids.h"
 #include "world/particle_system.h"
-
-// Small cosmetic effects every drawn character leaves in the world: entry splashes, drips and
-// embers after water or magma, footstep puffs, skid dust and landing rings. Nothing here
-// changes the world or the character; all output is particles bounded by a per-frame budget.
 
 namespace game {
 struct CreatureSpecies;

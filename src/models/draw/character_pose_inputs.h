@@ -1,3 +1,6 @@
+// What turns a player character's raw state into pose parameters: the smoothed position of
+// a character whose position arrives in steps, what it is doing, its grip, its ladder facing,
+// the bucket it shows and the glow of a cast in its hands.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +19,6 @@ namespace game {
 struct ItemDefinition;
 struct ItemRegistry;
 }  // namespace game
-
-// What turns a player character's raw state into pose parameters: the smoothed position of
-// a character whose position arrives in steps, what it is doing, its grip, its ladder facing,
-// the bucket it shows and the glow of a cast in its hands.
 
 // A received position further than this from the drawn one is a teleport: it snaps.
 inline constexpr float kSmootherSnapDistance = 8.0f;

@@ -1,3 +1,5 @@
+// The drawing state of the player characters: the local one and the 32 network slots, what
+// each slot last sent, how each was drawn this frame, and the pets of the slots.
 #pragma once
 
 #include <array>
@@ -20,9 +22,6 @@ struct ModelAssets;
 namespace game {
 struct ItemDefinition;
 }  // namespace game
-
-// The drawing state of the player characters: the local one and the 32 network slots, what
-// each slot last sent, how each was drawn this frame, and the pets of the slots.
 
 inline constexpr std::size_t kAppearanceMessageBytes = 131;
 inline constexpr std::size_t kPetStateMessageBytes = 21;

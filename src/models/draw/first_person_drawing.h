@@ -1,3 +1,5 @@
+// The first-person view: the local player's own hands and the held item in front of the
+// camera, drawn after the world into a depth range of their own so walls never cover them.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +11,6 @@
 
 class IRenderDevice;
 struct ModelAssets;
-
-// The first-person view: the local player's own hands and the held item in front of the
-// camera, drawn after the world into a depth range of their own so walls never cover them.
 
 // Hold-pose codes of a held item, as the character drawing picks them.
 enum class HoldPose : std::uint8_t {

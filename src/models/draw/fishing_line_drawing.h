@@ -1,3 +1,6 @@
+// Draws the fishing line as tiny copies of the line model along a sagging curve from the rod
+// tip to the bobber, then the bobber lowered by its dip; outside any model batch, with the
+// light the device holds. Nothing without a device; a missing model is skipped alone.
 #pragma once
 
 #include "core/vector_math.h"
@@ -5,8 +8,5 @@
 class IRenderDevice;
 struct ModelAssets;
 
-// Draws the fishing line as tiny copies of the line model along a sagging curve from the rod
-// tip to the bobber, then the bobber lowered by its dip; outside any model batch, with the
-// light the device holds. Nothing without a device; a missing model is skipped alone.
 void DrawFishingLine(const ModelAssets& assets, IRenderDevice* device, const Vector3& rodTip, const Vector3& bobber,
                      float dip);

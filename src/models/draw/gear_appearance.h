@@ -1,3 +1,5 @@
+// What a character wears and carries, as the posed-model drawing reads it. Model ids are
+// library ids, kNoModel none. Creatures and pets are drawn with the empty record.
 #pragma once
 
 #include <array>
@@ -6,8 +8,6 @@
 
 #include "models/assets/held_model.h"
 
-// What a character wears and carries, as the posed-model drawing reads it. Model ids are
-// library ids, kNoModel none. Creatures and pets are drawn with the empty record.
 struct GearAppearance {
     std::uint16_t helmetModel = kNoModel;
     std::uint16_t chestModel = kNoModel;

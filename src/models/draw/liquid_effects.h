@@ -1,3 +1,7 @@
+// Moving water and lava brought to life near the player: spray, foam, drops and mist where
+// water falls, bubbles, embers, smoke and crust on lava, and the splash rings and drops of
+// bodies meeting a liquid. Emitters are cached per chunk of 8 x 8 columns; every particle and
+// ring is a model of the model library drawn with its own transform. Main thread only.
 #pragma once
 
 #include <array>
@@ -12,11 +16,6 @@
 
 struct World;
 struct ModelLibrary;
-
-// Moving water and lava brought to life near the player: spray, foam, drops and mist where
-// water falls, bubbles, embers, smoke and crust on lava, and the splash rings and drops of
-// bodies meeting a liquid. Emitters are cached per chunk of 8 x 8 columns; every particle and
-// ring is a model of the model library drawn with its own transform. Main thread only.
 
 inline constexpr int kLiquidParticleTypes = 9;
 inline constexpr std::size_t kMaxLiquidParticles = 320;

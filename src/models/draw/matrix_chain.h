@@ -1,10 +1,10 @@
+// Short names for the matrix chains of model drawing; a chain applies its first matrix first.
 #pragma once
 
 #include <initializer_list>
 
 #include "core/vector_math.h"
 
-// Short names for the matrix chains of model drawing; a chain applies its first matrix first.
 namespace matrix_chain {
 
 inline Matrix4 Chain(std::initializer_list<Matrix4> matrices)

@@ -1,10 +1,9 @@
+// What the model assets keep on the render device: the library's meshes and palette pages
+// and the three sparkle meshes. Made after start-up loading and again after a backend switch.
 #pragma once
 
 class IRenderDevice;
 struct ModelAssets;
-
-// What the model assets keep on the render device: the library's meshes and palette pages
-// and the three sparkle meshes. Made after start-up loading and again after a backend switch.
 
 // Sends the library's new pages and creates its missing meshes, then builds the sparkle
 // meshes (keeping those already made) and gives each sparkle list room for 256 instances.

@@ -1,3 +1,4 @@
+// The light of placed models, one entry per block cell, sampled again only when it grows old.
 #pragma once
 
 #include <cstddef>
@@ -5,7 +6,6 @@
 #include <unordered_map>
 
 
-// The light of placed models, one entry per block cell, sampled again only when it grows old.
 inline constexpr std::size_t kModelLightCacheLimit = 131072;  // emptied past this many entries
 
 struct ModelLightEntry {

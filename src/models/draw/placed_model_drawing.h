@@ -1,3 +1,6 @@
+// The pass that draws the world's model blocks (stations, furniture, fences, ladders, rails,
+// crops, the forge...) in one model batch, each lit by the block and sky light of its cell.
+// A block's model is a 16-voxel grid filling the cell, standing on its floor.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@
 class IRenderDevice;
 struct ModelAssets;
 struct World;
-
-// The pass that draws the world's model blocks (stations, furniture, fences, ladders, rails,
-// crops, the forge...) in one model batch, each lit by the block and sky light of its cell.
-// A block's model is a 16-voxel grid filling the cell, standing on its floor.
 
 // Age in frames after which a cell's light is sampled again: the base plus z mod 16, so the
 // cells of one area are not all sampled in the same frame.

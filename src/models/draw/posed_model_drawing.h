@@ -1,3 +1,9 @@
+// Draws a posed model part by part with what it wears and holds: the parts (hidden, folded
+// or moved by gear, roof, riding and held styles), the race's grip models in the hands, the
+// worn gear, backpack, pouch, amulet, boots, stall, glider, wings or cape and the items in
+// both hands. One device draw per drawn model; no culling, and the caller sets the model
+// light. Scale grows or shrinks the whole model about its position. A whole-body glow of the
+// gear record tints every draw of the model and ends with it. Allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +17,6 @@
 class IRenderDevice;
 struct ModelLibrary;
 
-// Draws a posed model part by part with what it wears and holds: the parts (hidden, folded
-// or moved by gear, roof, riding and held styles), the race's grip models in the hands, the
-// worn gear, backpack, pouch, amulet, boots, stall, glider, wings or cape and the items in
-// both hands. One device draw per drawn model; no culling, and the caller sets the model
-// light. Scale grows or shrinks the whole model about its position. A whole-body glow of the
-// gear record tints every draw of the model and ends with it. Allocates nothing.
 void DrawPosedModel(IRenderDevice* device, const ModelLibrary& library, const game::CreatureSpecies& species,
                     const ModelPose& pose, const Vector3& position, const HeldModel& rightHand, std::int32_t variant,
                     const HeldModel& leftHand, float scale, const GearAppearance& gear);

@@ -1,12 +1,12 @@
+// Which rail piece a rail block draws as, from the rails around it one level up, level and
+// one level down. Directions 0..3 step (dx, dz) = (0, +1), (+1, 0), (0, -1), (-1, 0); the
+// opposite of d is (d + 2) mod 4.
 #pragma once
 
 #include <cstdint>
 
 struct World;
 
-// Which rail piece a rail block draws as, from the rails around it one level up, level and
-// one level down. Directions 0..3 step (dx, dz) = (0, +1), (+1, 0), (0, -1), (-1, 0); the
-// opposite of d is (d + 2) mod 4.
 enum class RailKind : std::uint8_t { kNone = 0, kStraight = 1, kCurve = 2, kSlope = 3, kJunction = 4, kCrossing = 5 };
 
 struct RailShape {

@@ -1,3 +1,7 @@
+// Rare gear shows on a character: a held item of rarity 3 or more glows along its length and
+// sheds glowing specks; worn pieces of rarity 3 or more give a soft chest glow and specks
+// swirling up the body. The glows go to the frame's glow list; the sparkles are kept, moved
+// and drawn here.
 #pragma once
 
 #include <array>
@@ -11,11 +15,6 @@
 #include "models/draw/character_effects.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
-
-// Rare gear shows on a character: a held item of rarity 3 or more glows along its length and
-// sheds glowing specks; worn pieces of rarity 3 or more give a soft chest glow and specks
-// swirling up the body. The glows go to the frame's glow list; the sparkles are kept, moved
-// and drawn here.
 
 namespace game {
 struct CreatureSpecies;

@@ -1,3 +1,6 @@
+// The pets of the network slots: beside their owner, or carrying him. Their species, look,
+// scale and rider state come from the slot's appearance message, their place from its
+// pet-state message.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +12,6 @@
 struct ModelAssets;
 struct World;
 class IRenderDevice;
-
-// The pets of the network slots: beside their owner, or carrying him. Their species, look,
-// scale and rider state come from the slot's appearance message, their place from its
-// pet-state message.
 
 // Poses and draws the slot's pet before its rider; a slot without a pet out, or with a
 // species index past the species table, draws none.

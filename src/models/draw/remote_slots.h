@@ -1,3 +1,5 @@
+// What a character wears, and the network slots' copies of what their players sent: the
+// appearance (type 41) and pet-state (type 42) messages, kept until the slot empties.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +16,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// What a character wears, and the network slots' copies of what their players sent: the
-// appearance (type 41) and pet-state (type 42) messages, kept until the slot empties.
 
 // Worn gear from the inventory's equipment and its selected stack.
 GearAppearance BuildGearAppearance(const ModelAssets& assets, const game::Inventory& inventory,

@@ -1,3 +1,6 @@
+// Sculpt cuts: voxels of forge materials stuck onto a weapon's model, their text form (kept in
+// the item stack), the forge's rules that keep a sculpture attached and bounded, and the
+// sculpted voxel model. Plain data and pure functions.
 #pragma once
 
 #include <array>
@@ -8,10 +11,6 @@
 
 #include "core/vector_math.h"
 #include "models/voxel_model.h"
-
-// Sculpt cuts: voxels of forge materials stuck onto a weapon's model, their text form (kept in
-// the item stack), the forge's rules that keep a sculpture attached and bounded, and the
-// sculpted voxel model. Plain data and pure functions.
 
 // One stuck-on voxel: a cell of the weapon model's grid (it may lie outside the model's own
 // box) and a row 1..8 of the material table.

@@ -1,3 +1,6 @@
+// The forge's view of a weapon being sculpted: an orbit camera round the weapon shown above
+// the station at a tenth of a block per voxel, the voxel under the pointer, adding and taking
+// off cuts, and the dotted box of where cuts may go with the pulsing box of the next one.
 #pragma once
 
 #include <array>
@@ -12,9 +15,6 @@
 struct ModelLibrary;
 struct SculptCache;
 
-// The forge's view of a weapon being sculpted: an orbit camera round the weapon shown above
-// the station at a tenth of a block per voxel, the voxel under the pointer, adding and taking
-// off cuts, and the dotted box of where cuts may go with the pulsing box of the next one.
 struct SculptView {
     bool active = false;
     std::uint16_t model = 0xFFFF;  // the weapon's base model in the library

@@ -1,3 +1,5 @@
+// Drawers get a sculpted weapon's model through a cache keyed by the base model and the cuts'
+// text, built once per key.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@
 
 class IRenderDevice;
 struct ModelLibrary;
-
-// Drawers get a sculpted weapon's model through a cache keyed by the base model and the cuts'
-// text, built once per key.
 
 // The cache is emptied when a new key arrives while it holds more than this many entries.
 inline constexpr std::size_t kSculptCacheLimit = 256;

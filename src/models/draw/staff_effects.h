@@ -1,3 +1,8 @@
+// The magic shown around a character holding a staff: sparks when a swing starts, the glowing
+// trail the off hand draws while a spell charges, the rings, flakes, sparks, spores and motes
+// of a tier-4 charge by its element, and the burst when a cast is released. The
+// particles go to the session's spell effects within the frame's spell budget; nothing here
+// changes the character or the world.
 #pragma once
 
 #include <cstdint>
@@ -5,12 +10,6 @@
 #include "core/vector_math.h"
 #include "models/assets/held_model.h"
 #include "models/draw/character_effects.h"
-
-// The magic shown around a character holding a staff: sparks when a swing starts, the glowing
-// trail the off hand draws while a spell charges, the rings, flakes, sparks, spores and motes
-// of a tier-4 charge by its element, and the burst when a cast is released. The
-// particles go to the session's spell effects within the frame's spell budget; nothing here
-// changes the character or the world.
 
 namespace game {
 struct CreatureSpecies;

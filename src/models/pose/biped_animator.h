@@ -1,3 +1,6 @@
+// Poses every two-legged model: a fixed stack of layers (gait, the player's own motions,
+// hands and holds, eating and actions, fidgets, wings, glider and seat), each moving the
+// slots toward its targets by the weight the state has smoothed. Writes only the pose.
 #pragma once
 
 #include "models/definitions/creature_species.h"
@@ -5,8 +8,5 @@
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
 
-// Poses every two-legged model: a fixed stack of layers (gait, the player's own motions,
-// hands and holds, eating and actions, fidgets, wings, glider and seat), each moving the
-// slots toward its targets by the weight the state has smoothed. Writes only the pose.
 void AnimateBiped(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,
                   ModelPose& pose);

@@ -1,3 +1,6 @@
+// Small stateless curves shared by the biped animator, the staff casting, the player-motion
+// layer and the first-person hands, so that an action looks the same in both views. Angles in
+// radians, offsets in voxels of the model.
 #pragma once
 
 #include <array>
@@ -5,10 +8,6 @@
 
 #include "models/definitions/creature_species.h"
 #include "models/pose/pose_state.h"
-
-// Small stateless curves shared by the biped animator, the staff casting, the player-motion
-// layer and the first-person hands, so that an action looks the same in both views. Angles in
-// radians, offsets in voxels of the model.
 
 // How a race moves: bulk 1 is neutral (larger is heavier), spring adds liveliness to casting
 // arms, jerk 0..1 snaps timed motions to steps.

@@ -1,3 +1,6 @@
+// The long crawler: a chain of links (head end, up to eight segments, an optional tail)
+// whose headings trail one another, swayed by a travelling wave, with a rippling pair of
+// legs per segment. Its attacks set smoothed targets, so every change glides.
 #pragma once
 
 #include <array>
@@ -7,10 +10,6 @@
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
-
-// The long crawler: a chain of links (head end, up to eight segments, an optional tail)
-// whose headings trail one another, swayed by a travelling wave, with a rippling pair of
-// legs per segment. Its attacks set smoothed targets, so every change glides.
 
 // The posture an attack asks for this frame; the animator approaches it.
 struct CentipedeTargets {

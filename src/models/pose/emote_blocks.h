@@ -1,3 +1,6 @@
+// The building blocks the emote routines share. Offsets are in model voxels, measured on the
+// character's rig, so one choreography fits small and tall characters alike. For a hand or a
+// foot, +x is outward on the right side; a left-side value is the right-side value mirrored.
 #pragma once
 
 #include <array>
@@ -6,10 +9,6 @@
 #include "core/vector_math.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
-
-// The building blocks the emote routines share. Offsets are in model voxels, measured on the
-// character's rig, so one choreography fits small and tall characters alike. For a hand or a
-// foot, +x is outward on the right side; a left-side value is the right-side value mirrored.
 
 enum class Side { kRight, kLeft };
 inline constexpr Side kBothSides[] = {Side::kRight, Side::kLeft};

@@ -1,3 +1,5 @@
+// Plays a character's emote over its ordinary pose: turns seconds into beats, fades the emote
+// in and out and cross-fades from the previous one over half a second.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include "models/definitions/creature_species.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
-
-// Plays a character's emote over its ordinary pose: turns seconds into beats, fades the emote
-// in and out and cross-fades from the previous one over half a second.
 
 // Runs once per posed biped and frame, after the body animator and the reactions. emoteTime
 // below 0 or an index outside the dance list fades the emote out.

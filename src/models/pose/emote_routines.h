@@ -1,10 +1,9 @@
+// One pose routine per emote row. Each adds its motion at (beat, weight) on top of the pose
+// and then keeps the hands above the ground.
 #pragma once
 
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
-
-// One pose routine per emote row. Each adds its motion at (beat, weight) on top of the pose
-// and then keeps the hands above the ground.
 
 // Dances.
 void EmoteFiesta(float beat, float weight, PoseState& state, ModelPose& pose);

@@ -1,3 +1,6 @@
+// The emotes characters can play: one fixed table of dances, gestures and held poses, of
+// which the dance list offers twenty. An emote is known everywhere (pose parameters, the
+// session, the network) by its index in the dance list.
 #pragma once
 
 #include <cstddef>
@@ -6,10 +9,6 @@
 
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
-
-// The emotes characters can play: one fixed table of dances, gestures and held poses, of
-// which the dance list offers twenty. An emote is known everywhere (pose parameters, the
-// session, the network) by its index in the dance list.
 
 enum class EmoteKind : std::int32_t {
     kDance = 0,     // loops while it plays

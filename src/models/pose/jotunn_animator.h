@@ -1,3 +1,5 @@
+// The frost giant's weight and attacks, laid over the biped pose. Every change goes through
+// fifteen smoothed targets, so the giant moves with inertia.
 #pragma once
 
 #include <array>
@@ -7,9 +9,6 @@
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
-
-// The frost giant's weight and attacks, laid over the biped pose. Every change goes through
-// fifteen smoothed targets, so the giant moves with inertia.
 
 // The targets, in the order the giant's smoothed memory keeps them.
 enum JotunnTarget : std::size_t {

@@ -1,11 +1,10 @@
+// The leg strokes of the plain four-legged trot and the plain six-legged walk.
 #pragma once
 
 #include <cstddef>
 
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
-
-// The leg strokes of the plain four-legged trot and the plain six-legged walk.
 
 // One leg of the trot: side +1 for foot_r and foot_back_l, -1 for the other diagonal; walk
 // is (1 - airBlend) * moveBlend.

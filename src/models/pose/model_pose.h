@@ -1,12 +1,11 @@
+// The pose of one model for one frame: a transform per body slot and a short tail for the
+// whole model. Offsets in voxels of the part's model, angles in radians.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
 #include "core/vector_math.h"
-
-// The pose of one model for one frame: a transform per body slot and a short tail for the
-// whole model. Offsets in voxels of the part's model, angles in radians.
 
 // Slots 0..13 belong to the bones (0 body .. 13 extra, which has no slot of its own);
 // slot kFirstExtraPoseSlot + n to extra slot n (segments, legs, antennae).

@@ -1,8 +1,7 @@
+// The small motion maths that posing, the creatures and the bosses share. Angles in radians.
 #pragma once
 
 #include "core/vector_math.h"
-
-// The small motion maths that posing, the creatures and the bosses share. Angles in radians.
 
 // The angle in [-pi, pi).
 float WrapAngle(float angle);

@@ -1,12 +1,11 @@
+// The clocks and blends of a player character's own motions (sprint and skid, jumps and
+// landings, swimming, ladders, item swaps and uses, spell casts, idle fidgets), kept in the
+// state for the biped animator to read. Writes only the state, never a pose.
 #pragma once
 
 #include "models/definitions/creature_species.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
-
-// The clocks and blends of a player character's own motions (sprint and skid, jumps and
-// landings, swimming, ladders, item swaps and uses, spell casts, idle fidgets), kept in the
-// state for the biped animator to read. Writes only the state, never a pose.
 
 // What PoseModel has worked out this frame for the layer.
 struct PlayerMotionInput {

@@ -1,11 +1,10 @@
+// What the owner of a model knows of it this frame, built fresh every frame from
+// InitPoseParams. Speeds in blocks per second, angles in radians, times in seconds.
 #pragma once
 
 #include <cstdint>
 
 #include "core/vector_math.h"
-
-// What the owner of a model knows of it this frame, built fresh every frame from
-// InitPoseParams. Speeds in blocks per second, angles in radians, times in seconds.
 
 // holdPose values.
 inline constexpr std::uint8_t kHoldNone = 0;

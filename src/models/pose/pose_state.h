@@ -1,3 +1,6 @@
+// The animation memory of one posed model, kept by its owner from frame to frame and put
+// into its initial state with InitMovementTuning when the model behind it changes. Clocks
+// start at 10 s where an event must lie long ago.
 #pragma once
 
 #include <array>
@@ -5,10 +8,6 @@
 #include <cstdint>
 
 #include "models/definitions/creature_species.h"
-
-// The animation memory of one posed model, kept by its owner from frame to frame and put
-// into its initial state with InitMovementTuning when the model behind it changes. Clocks
-// start at 10 s where an event must lie long ago.
 
 // The crawler's chain: the head end, eight segments and a tail.
 inline constexpr std::size_t kCrawlLinkCount = 10;

@@ -1,13 +1,12 @@
+// The four-legged animator: a gait layer (trot, amble, bound, gallop) for legs, body, head and
+// tail, then a layer of attack poses, idle fidgets, the fury heave, the jaw (slot hand_r) and
+// the fury piece (slot hand_l). Front legs are foot_r and foot_l, hind legs foot_back_r/l.
 #pragma once
 
 #include "models/definitions/creature_species.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
-
-// The four-legged animator: a gait layer (trot, amble, bound, gallop) for legs, body, head and
-// tail, then a layer of attack poses, idle fidgets, the fury heave, the jaw (slot hand_r) and
-// the fury piece (slot hand_l). Front legs are foot_r and foot_l, hind legs foot_back_r/l.
 
 // Legs in the creature's gait, body bob and roll, head nod and the tail wag.
 void AnimateQuadrupedBody(const game::CreatureSpecies& species, const PoseParams& params, const PoseState& state,

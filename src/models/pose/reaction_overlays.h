@@ -1,3 +1,7 @@
+// Short reactions laid over a posed model after its body animator: a flinch and tumble when
+// hit, a lunge, an arm strike, the stagger after a parry, the wind-up before an attack and a
+// mount's jump and rear. Each reads one event clock of the pose parameters, does nothing
+// outside its time window and adds to the pose already there.
 #pragma once
 
 #include <cstdint>
@@ -6,11 +10,6 @@
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
-
-// Short reactions laid over a posed model after its body animator: a flinch and tumble when
-// hit, a lunge, an arm strike, the stagger after a parry, the wind-up before an attack and a
-// mount's jump and rear. Each reads one event clock of the pose parameters, does nothing
-// outside its time window and adds to the pose already there.
 
 // mountEvents bits, left for the caller each frame.
 inline constexpr std::uint8_t kMountJumped = 1;

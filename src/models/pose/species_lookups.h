@@ -1,11 +1,10 @@
+// Small lookups of posing and drawing on a definition.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "models/definitions/creature_species.h"
-
-// Small lookups of posing and drawing on a definition.
 
 // The body family of a biped, from its id: 0 for human and every creature.
 enum class RaceKind : std::uint8_t {

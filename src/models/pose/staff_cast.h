@@ -1,3 +1,6 @@
+// The staff spell of a biped: a charge pose that grows while the attack is held, a strike
+// pose, and a release timeline from one to the other and back to rest. Higher staff tiers
+// move more grandly. Offsets in voxels, rotations in radians, relative to the part's rest.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 #include "models/pose/pose_params.h"
 #include "models/pose/pose_state.h"
 #include "models/pose/species_lookups.h"
-
-// The staff spell of a biped: a charge pose that grows while the attack is held, a strike
-// pose, and a release timeline from one to the other and back to rest. Higher staff tiers
-// move more grandly. Offsets in voxels, rotations in radians, relative to the part's rest.
 
 // Offset and rotation of one hand.
 struct HandPose {

@@ -1,3 +1,8 @@
+// The form blocks of a stage in an evolution file: how the form holds weapons and tools,
+// rides, carries wings and riders, fits dances, finds its skin, sleeps, dies and ducks
+// under a low ceiling. Each reader takes the block's value (null when absent); a value of
+// the wrong kind leaves the fields, numbers are clamped, and nothing is reported but the
+// library's own lines for model names it cannot resolve.
 #pragma once
 
 #include <string>
@@ -8,11 +13,6 @@
 
 struct ModelLibrary;
 
-// The form blocks of a stage in an evolution file: how the form holds weapons and tools,
-// rides, carries wings and riders, fits dances, finds its skin, sleeps, dies and ducks
-// under a low ceiling. Each reader takes the block's value (null when absent); a value of
-// the wrong kind leaves the fields, numbers are clamped, and nothing is reported but the
-// library's own lines for model names it cannot resolve.
 namespace game {
 
 void ReadWeaponsBlock(const data::JsonValue* block, ModelLibrary& library, CreatureSpecies& species,

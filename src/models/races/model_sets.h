@@ -1,3 +1,6 @@
+// Character model sets: one model id per part of a race row, from its skin, its skin
+// stretched onto an evolved form, or its part models recoloured with the player's
+// appearance choices. Sets go into the record's modelSets and are cached by their inputs.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +13,6 @@
 struct ModelAssets;
 class IRenderDevice;
 
-// Character model sets: one model id per part of a race row, from its skin, its skin
-// stretched onto an evolved form, or its part models recoloured with the player's
-// appearance choices. Sets go into the record's modelSets and are cached by their inputs.
 namespace game {
 
 // The local character and the heroes screen: picks the row's skin, then BuildModelSet.

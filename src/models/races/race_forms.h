@@ -1,3 +1,7 @@
+// The rows of the race list after the base races: female versions (from
+// "models/meta/female.json") and evolution forms (from the "evolutions" folder), each a
+// record parsed from its race file with other parts. Both loaders append rows and problem
+// lines and never stop the load.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +15,6 @@
 struct ModelAssets;
 struct ModelLibrary;
 
-// The rows of the race list after the base races: female versions (from
-// "models/meta/female.json") and evolution forms (from the "evolutions" folder), each a
-// record parsed from its race file with other parts. Both loaders append rows and problem
-// lines and never stop the load.
 namespace game {
 
 // `femaleRaces` is the "races" member of female.json (null or not an object: no female

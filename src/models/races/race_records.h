@@ -1,3 +1,5 @@
+// The plain records of the race rows as drawn: the evolution table of a race, its skin
+// (the models that replace some of its parts) and the skin package players exchange.
 #pragma once
 
 #include <array>
@@ -5,8 +7,6 @@
 #include <string>
 #include <vector>
 
-// The plain records of the race rows as drawn: the evolution table of a race, its skin
-// (the models that replace some of its parts) and the skin package players exchange.
 namespace game {
 
 inline constexpr std::size_t kEvolutionBranches = 3;

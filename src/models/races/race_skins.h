@@ -1,3 +1,6 @@
+// Race skins: .vox files in "skins/<key>/<part>.vox" of the data folder that replace part
+// models of the race rows, the packages the local player sends, and the skins received for
+// each network slot.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +16,6 @@
 struct ModelAssets;
 class IRenderDevice;
 
-// Race skins: .vox files in "skins/<key>/<part>.vox" of the data folder that replace part
-// models of the race rows, the packages the local player sends, and the skins received for
-// each network slot.
 namespace game {
 
 // The skin file name of a bone for evolved forms: body, head, hand (both), foot (both).

@@ -1,3 +1,6 @@
+// The skin package a player sends the others: "VOSK", version 1, the key and up to eight
+// .vox files, integers little-endian. The encoder and the receiver's rules live together so
+// the sender can hold its own files to what every receiver accepts.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +10,6 @@
 
 #include "models/races/race_records.h"
 
-// The skin package a player sends the others: "VOSK", version 1, the key and up to eight
-// .vox files, integers little-endian. The encoder and the receiver's rules live together so
-// the sender can hold its own files to what every receiver accepts.
 namespace game {
 
 inline constexpr std::size_t kSkinPackageMaxBytes = 98304;
