@@ -1,11 +1,10 @@
+// The 40 biomes of generated terrain by name, in id order: ids 0..10 are base biomes,
+// 11..39 zone biomes. Every data file that names a biome uses these names.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-// The 40 biomes of generated terrain by name, in id order: ids 0..10 are base biomes,
-// 11..39 zone biomes. Every data file that names a biome uses these names.
 
 using BiomeId = std::uint8_t;
 

@@ -1,12 +1,11 @@
+// The climate tuning of a session: the desert, lightning strikes and the seasons, each a
+// built-in default that world/climate.json may override key by key. The lists hold ids
+// as written; nothing here looks them up.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The climate tuning of a session: the desert, lightning strikes and the seasons, each a
-// built-in default that world/climate.json may override key by key. The lists hold ids
-// as written; nothing here looks them up.
 
 namespace game {
 

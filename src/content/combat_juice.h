@@ -1,10 +1,9 @@
+// How hits feel: the brief freeze of the picture on a hit (hitstop) and the camera shake
+// of hits, heavy blows, wounds and explosions. Times in seconds, shakes from 0 to 1.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// How hits feel: the brief freeze of the picture on a hit (hitstop) and the camera shake
-// of hits, heavy blows, wounds and explosions. Times in seconds, shakes from 0 to 1.
 
 namespace game {
 

@@ -1,11 +1,10 @@
+// The two lookups almost every content reader shares: the rule for ids and the
+// block id of a block name. Pure functions over fixed tables, safe from any thread.
 #pragma once
 
 #include <string_view>
 
 #include "world/block_ids.h"
-
-// The two lookups almost every content reader shares: the rule for ids and the
-// block id of a block name. Pure functions over fixed tables, safe from any thread.
 
 // The longest content id, in bytes.
 inline constexpr std::size_t kMaxContentIdBytes = 48;

@@ -1,3 +1,5 @@
+// Crafting with an inventory: whether a recipe can be made, how many times, and making it.
+// Changes only the inventory it is handed; the crafting panel and the session call it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Reading one JSON object file of the data folder, as the world files do it.
 #pragma once
 
 #include <string>
@@ -5,8 +6,6 @@
 #include <vector>
 
 #include "core/json_value.h"
-
-// Reading one JSON object file of the data folder, as the world files do it.
 
 enum class DataFileRead {
     kMissing,  // no file: nothing to read and no problem

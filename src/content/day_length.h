@@ -1,9 +1,8 @@
+// How long a world day lasts and when and how players sleep, from world/time.json.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// How long a world day lasts and when and how players sleep, from world/time.json.
 
 namespace game {
 

@@ -1,3 +1,7 @@
+// The combat effects that weapons, armour, food, sets, forge materials, bosses and
+// creatures carry as an "effects" list, the one reader of such a list, the tooltip
+// sentence of an entry and the ranged guard of a list. Applying them is the combat
+// rules' business.
 #pragma once
 
 #include <cstddef>
@@ -7,11 +11,6 @@
 
 #include "content/spell_names.h"
 #include "core/json_value.h"
-
-// The combat effects that weapons, armour, food, sets, forge materials, bosses and
-// creatures carry as an "effects" list, the one reader of such a list, the tooltip
-// sentence of an entry and the ranged guard of a list. Applying them is the combat
-// rules' business.
 
 namespace game {
 

@@ -1,3 +1,4 @@
+// The crops and farming rules of the data folder "farming".
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include "core/json_value.h"
 #include "world/block_ids.h"
 
-// The crops and farming rules of the data folder "farming".
 namespace game {
 
 struct FarmingRules {

@@ -1,9 +1,8 @@
+// How the folder loaders of items, recipes and furniture write a problem line.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// How the folder loaders of items, recipes and furniture write a problem line.
 
 // "<file name>: <message>".
 std::string FormatFileProblem(std::string_view fileName, std::string_view message);

@@ -1,3 +1,5 @@
+// What a cast can catch and the reel fight: pure functions of the fishing set, the spot
+// and explicit random values. The session builds the spot and draws the values.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +8,6 @@
 
 #include "content/fishing_set.h"
 
-// What a cast can catch and the reel fight: pure functions of the fishing set, the spot
-// and explicit random values. The session builds the spot and draws the values.
 namespace game {
 
 // What the bobber's position offers; built by the session for each cast.

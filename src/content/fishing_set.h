@@ -1,3 +1,5 @@
+// The fish, treasure, junk, bait drops and tuning of fishing, read from the JSON files
+// of the data folder's "fishing" folder. Items are held by registry index.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include "core/json_value.h"
 #include "world/block_ids.h"
 
-// The fish, treasure, junk, bait drops and tuning of fishing, read from the JSON files
-// of the data folder's "fishing" folder. Items are held by registry index.
 namespace game {
 
 enum FishWeather : std::uint8_t {

@@ -1,3 +1,5 @@
+// The furniture of the data folder "furniture": pieces made once per material
+// ("pieces"), pieces with a recipe of their own ("collection") and the materials.
 #pragma once
 
 #include <array>
@@ -13,8 +15,6 @@
 #include "core/json_value.h"
 #include "world/placed_furniture.h"
 
-// The furniture of the data folder "furniture": pieces made once per material
-// ("pieces"), pieces with a recipe of their own ("collection") and the materials.
 namespace game {
 
 // What a piece does when the player uses it.

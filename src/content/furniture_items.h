@@ -1,3 +1,6 @@
+// Furniture as items: every material piece in every material and every collection
+// piece becomes one item in the registry and one recipe in the book, and the
+// catalog learns which piece and material each item came from.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +12,6 @@
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
 
-// Furniture as items: every material piece in every material and every collection
-// piece becomes one item in the registry and one recipe in the book, and the
-// catalog learns which piece and material each item came from.
 namespace game {
 
 // The piece and material indices are 16-bit and 0xFFFF stands for "no material",

@@ -1,13 +1,12 @@
+// The keys of world/incursions.json that the session reads beside the incursion events:
+// how an incursion scales with the size of the group, its relic slots, and named lists of
+// reward items.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-// The keys of world/incursions.json that the session reads beside the incursion events:
-// how an incursion scales with the size of the group, its relic slots, and named lists of
-// reward items.
 
 namespace game {
 

@@ -1,3 +1,5 @@
+// A hero's belongings: the slot areas, equipment positions and purse, with the clicks, adds
+// and sorts on them. A plain value over the item registry; the session keeps one per hero.
 #pragma once
 
 #include <array>

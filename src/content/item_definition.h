@@ -1,3 +1,6 @@
+// The in-memory record of one item of the folder "items" (blocks in hand, materials,
+// tools, weapons, armour, jewels, food, rods and bait, seeds, vehicles, bags) and the
+// reader of one item object. Furniture items start from the same defaults.
 #pragma once
 
 #include <array>
@@ -9,10 +12,6 @@
 #include "content/spell_names.h"
 #include "core/json_value.h"
 #include "world/block_ids.h"
-
-// The in-memory record of one item of the folder "items" (blocks in hand, materials,
-// tools, weapons, armour, jewels, food, rods and bait, seeds, vehicles, bags) and the
-// reader of one item object. Furniture items start from the same defaults.
 
 namespace game {
 

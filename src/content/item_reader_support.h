@@ -1,3 +1,5 @@
+// What the item reader and the equip-block reader share: the message form and the
+// number tests. Internal to the two readers.
 #pragma once
 
 #include <string>
@@ -5,9 +7,6 @@
 
 #include "content/item_definition.h"
 #include "core/json_value.h"
-
-// What the item reader and the equip-block reader share: the message form and the
-// number tests. Internal to the two readers.
 
 namespace game::item_reader {
 

@@ -1,3 +1,6 @@
+// Every item definition of a content load under its 16-bit index, the item id that
+// stacks, recipes, loot, prices and saves hold, and the item each block drops.
+// Filled on the loading thread, read-only afterwards.
 #pragma once
 
 #include <array>
@@ -9,10 +12,6 @@
 
 #include "content/item_definition.h"
 #include "world/block_ids.h"
-
-// Every item definition of a content load under its 16-bit index, the item id that
-// stacks, recipes, loot, prices and saves hold, and the item each block drops.
-// Filled on the loading thread, read-only afterwards.
 
 namespace game {
 

@@ -1,3 +1,5 @@
+// One stack of an item, as slots, chests, the pointer and the ground hold it. Plain data with
+// no lookups, shared by everything that moves items.
 #pragma once
 
 #include <array>

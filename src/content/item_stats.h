@@ -1,3 +1,4 @@
+// The stat block that items, food and equipment carry, and the reader of one stat key.
 #pragma once
 
 #include <array>
@@ -7,8 +8,6 @@
 #include <string_view>
 
 #include "core/json_value.h"
-
-// The stat block that items, food and equipment carry, and the reader of one stat key.
 
 namespace game {
 

@@ -1,3 +1,5 @@
+// The reader of "world/light.json": the list of blocks that give light, replacing a
+// light table whole.
 #pragma once
 
 #include <functional>
@@ -7,9 +9,6 @@
 
 #include "world/block_ids.h"
 #include "world/block_light.h"
-
-// The reader of "world/light.json": the list of blocks that give light, replacing a
-// light table whole.
 
 // Finds a block id by its exact name; false when there is no such block.
 using BlockNameFinder = std::function<bool(std::string_view name, BlockId& id)>;

@@ -1,3 +1,6 @@
+// The loot tables that fill chests: the tiers of a dungeon's treasure rooms by level
+// ("world/dungeon_loot.json") and the named chest tables with the references that say
+// which chest uses which ("world/chest_loot.json"). Items are held by registry index.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +15,6 @@
 #include "core/hash.h"
 #include "core/json_value.h"
 
-// The loot tables that fill chests: the tiers of a dungeon's treasure rooms by level
-// ("world/dungeon_loot.json") and the named chest tables with the references that say
-// which chest uses which ("world/chest_loot.json"). Items are held by registry index.
 namespace game {
 
 struct LootEntry {

@@ -1,3 +1,6 @@
+// The meteor showers of a session: how often one is tried and with what chance, from which
+// danger level, how long it lasts, the warning, where meteors land, the crater and the hit,
+// and the blocks the cores left in craters are made of.
 #pragma once
 
 #include <cstdint>
@@ -5,10 +8,6 @@
 #include <vector>
 
 #include "world/block_ids.h"
-
-// The meteor showers of a session: how often one is tried and with what chance, from which
-// danger level, how long it lasts, the warning, where meteors land, the crater and the hit,
-// and the blocks the cores left in craters are made of.
 
 namespace game {
 

@@ -1,12 +1,11 @@
+// Numbers of content files: range tests before any narrowing, and the two printf
+// forms the messages and tooltips use, always in the C locale.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "core/json_value.h"
-
-// Numbers of content files: range tests before any narrowing, and the two printf
-// forms the messages and tooltips use, always in the C locale.
 
 // True for a number value with min <= number <= max; false for another kind and for NaN.
 bool IsNumberWithin(const data::JsonValue& value, double min, double max);

@@ -1,3 +1,5 @@
+// The ore veins that decide which ore the terrain generator puts into a stone cell,
+// built in or read from "world/ores.json" of the data folder.
 #pragma once
 
 #include <array>
@@ -6,9 +8,6 @@
 #include <vector>
 
 #include "world/block_ids.h"
-
-// The ore veins that decide which ore the terrain generator puts into a stone cell,
-// built in or read from "world/ores.json" of the data folder.
 
 inline constexpr std::size_t kOreBiomeFlagCount = 64;
 // Only this many veins, in table order, can be picked; a file with more is loaded whole

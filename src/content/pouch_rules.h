@@ -1,3 +1,5 @@
+// Reads equipment/pouch.json: the items that go to the pouch first. Reads the registry and the
+// mining grades only; the session's rule loading hands the set to the inventory.
 #pragma once
 
 #include <array>

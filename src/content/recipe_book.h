@@ -1,3 +1,5 @@
+// Every recipe of a content load, the craft stations and the reader of the recipes folder.
+// Filled once while content loads; crafting, prices, merchants and the panels read it.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The eight forge materials of the sculpting forge (keys 1 to 8) and what each pasted
+// material gives a sculpted weapon, read from equipment/sculpt.json.
 #pragma once
 
 #include <array>
@@ -9,9 +11,6 @@
 
 #include "content/effect_list.h"
 #include "content/item_stats.h"
-
-// The eight forge materials of the sculpting forge (keys 1 to 8) and what each pasted
-// material gives a sculpted weapon, read from equipment/sculpt.json.
 
 namespace game {
 

@@ -1,9 +1,8 @@
+// The spells of the game as one byte, with their file names and display names.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
-
-// The spells of the game as one byte, with their file names and display names.
 
 namespace game {
 

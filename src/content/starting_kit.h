@@ -1,3 +1,5 @@
+// Gives a hero the items of player/starting_kit.json: on creation, and when his saved file
+// cannot be read. Touches only the inventory it is handed.
 #pragma once
 
 #include <string>

@@ -1,10 +1,9 @@
+// The fares, in copper, of boarding a carriage at its stop and a moored airship.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The fares, in copper, of boarding a carriage at its stop and a moored airship.
 
 namespace game {
 

@@ -1,9 +1,8 @@
+// The costs and pauses of travelling between menhirs. The first four come from the
+// "travel" object of progression/xp.json; the rest are fixed.
 #pragma once
 
 #include <string>
-
-// The costs and pauses of travelling between menhirs. The first four come from the
-// "travel" object of progression/xp.json; the rest are fixed.
 
 namespace game {
 

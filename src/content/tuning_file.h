@@ -1,3 +1,7 @@
+// The reading shared by the session's small tuning files (climate, combat feel, sculpt
+// rules, day length, fares, incursion groups, meteors): their problem lines name the file
+// and give the parser's message without line and column, and an unreadable file is
+// skipped without a message.
 #pragma once
 
 #include <string>
@@ -5,11 +9,6 @@
 #include <vector>
 
 #include "core/json_value.h"
-
-// The reading shared by the session's small tuning files (climate, combat feel, sculpt
-// rules, day length, fares, incursion groups, meteors): their problem lines name the file
-// and give the parser's message without line and column, and an unreadable file is
-// skipped without a message.
 
 namespace game {
 

@@ -1,12 +1,11 @@
+// How riders fit into each vehicle (cabin, seat poses, slow-down by weight), from
+// world/vehicle_fit.json. The vehicles themselves are defined elsewhere.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-// How riders fit into each vehicle (cabin, seat poses, slow-down by weight), from
-// world/vehicle_fit.json. The vehicles themselves are defined elsewhere.
 
 namespace game {
 

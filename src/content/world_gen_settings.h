@@ -1,12 +1,11 @@
+// The overall form of generated worlds, read from "world/generation.json" of the
+// data folder: world shape, the distances that size it, relief, biome scale,
+// climate shifts and the switches for caves and settlements.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The overall form of generated worlds, read from "world/generation.json" of the
-// data folder: world shape, the distances that size it, relief, biome scale,
-// climate shifts and the switches for caves and settlements.
 
 inline constexpr std::uint8_t kWorldShapeNormal = 0;
 inline constexpr std::uint8_t kWorldShapeIsland = 1;

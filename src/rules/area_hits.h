@@ -1,3 +1,6 @@
+// Attacks that hit several targets or linger: blasts, cones, spell impacts,
+// spell areas and poison clouds, each ending in HitCreature per target, and the
+// damage numbers they gather.
 #pragma once
 
 #include <array>
@@ -9,9 +12,6 @@
 #include "core/vector_math.h"
 #include "rules/hit_resolution.h"
 
-// Attacks that hit several targets or linger: blasts, cones, spell impacts,
-// spell areas and poison clouds, each ending in HitCreature per target, and the
-// damage numbers they gather.
 namespace game {
 
 enum class SpellElement : std::uint8_t {

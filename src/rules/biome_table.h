@@ -1,10 +1,10 @@
+// The biome table of progression: each biome's id name (the names data and save
+// files use) and the Spanish name a first visit announces.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-// The biome table of progression: each biome's id name (the names data and save
-// files use) and the Spanish name a first visit announces.
 namespace game {
 
 std::string_view BiomeIdName(std::uint8_t id);       // "plains" past the table

@@ -1,3 +1,5 @@
+// Money in copper: coin items in the slots and the purse, paying and receiving with
+// change in the largest coins, the text of an amount and what a merchant pays.
 #pragma once
 
 #include <array>
@@ -10,9 +12,6 @@
 #include "content/item_stack.h"
 #include "rules/price_book.h"
 #include "rules/price_rules.h"
-
-// Money in copper: coin items in the slots and the purse, paying and receiving with
-// change in the largest coins, the text of an amount and what a merchant pays.
 
 namespace game {
 

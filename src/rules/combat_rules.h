@@ -1,3 +1,6 @@
+// Every number of the damage model, read once from combat/rules.json (and again
+// when the content is reloaded); the creature stats, hits and area hits read it.
+// Without the file the defaults below are the rules.
 #pragma once
 
 #include <array>
@@ -7,9 +10,6 @@
 
 #include "rules/rule_values.h"
 
-// Every number of the damage model, read once from combat/rules.json (and again
-// when the content is reloaded); the creature stats, hits and area hits read it.
-// Without the file the defaults below are the rules.
 namespace game {
 
 // One rank's multipliers of a creature's stats.

@@ -1,3 +1,6 @@
+// The one block of combat values every combatant carries (creature, horde unit,
+// player), how it is built from base stats, level and rank, and how hits,
+// healing, regeneration, chills, stuns and damage over time change it.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +9,6 @@
 #include "rules/difficulty.h"
 #include "rules/stats_loot.h"
 
-// The one block of combat values every combatant carries (creature, horde unit,
-// player), how it is built from base stats, level and rank, and how hits,
-// healing, regeneration, chills, stuns and damage over time change it.
 namespace game {
 
 enum class DamageKind : std::uint8_t {

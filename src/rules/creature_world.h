@@ -1,3 +1,7 @@
+// What the hit code asks of the creatures, their species and the boss engine.
+// Those live above the rules, so they answer through these small interfaces;
+// the defaults answer as an empty world does: nothing is found, no boss dodges,
+// every blow counts once, no boss reacts.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +13,6 @@
 #include "rules/combat_stats.h"
 #include "rules/stats_loot.h"
 
-// What the hit code asks of the creatures, their species and the boss engine.
-// Those live above the rules, so they answer through these small interfaces;
-// the defaults answer as an empty world does: nothing is found, no boss dodges,
-// every blow counts once, no boss reacts.
 namespace game {
 
 // Creatures have ids from 0 up; horde units have negative ids.

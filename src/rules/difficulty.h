@@ -1,3 +1,6 @@
+// Two settings that make a game harder: the difficulty of a character (what
+// dying costs) and the challenge of a world (how strong and how many the
+// creatures are, regeneration, fall damage, experience, the minimap).
 #pragma once
 
 #include <array>
@@ -8,9 +11,6 @@
 
 #include "rules/rule_values.h"
 
-// Two settings that make a game harder: the difficulty of a character (what
-// dying costs) and the challenge of a world (how strong and how many the
-// creatures are, regeneration, fall damage, experience, the minimap).
 namespace game {
 
 struct ItemRegistry;

@@ -1,3 +1,5 @@
+// What the three economy rule files (prices, merchants, stall) share: reading the
+// file as an object, reading one number, and reporting a problem.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 
 #include "core/json_value.h"
 #include "rules/rule_values.h"
-
-// What the three economy rule files (prices, merchants, stall) share: reading the
-// file as an object, reading one number, and reporting a problem.
 
 namespace game {
 

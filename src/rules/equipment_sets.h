@@ -1,3 +1,5 @@
+// The equipment sets of equipment/sets.json: worn in sufficient number, a set's
+// pieces add its bonus stats and effects once.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include "content/effect_list.h"
 #include "content/item_stats.h"
 
-// The equipment sets of equipment/sets.json: worn in sufficient number, a set's
-// pieces add its bonus stats and effects once.
 namespace game {
 
 inline constexpr std::int32_t kDefaultSetPieces = 4;

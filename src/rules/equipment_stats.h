@@ -1,3 +1,6 @@
+// The sum of what a character wears: the eleven worn positions' stats scaled by
+// their upgrade levels, the bonus of every complete set, and the wings and shield
+// that movement and blocking read.
 #pragma once
 
 #include <array>
@@ -13,9 +16,6 @@
 #include "rules/equipment_sets.h"
 #include "rules/stats_loot.h"
 
-// The sum of what a character wears: the eleven worn positions' stats scaled by
-// their upgrade levels, the bonus of every complete set, and the wings and shield
-// that movement and blocking read.
 namespace game {
 
 // The worn positions of Inventory::equipment. (The content's EquipSlot names the

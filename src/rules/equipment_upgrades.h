@@ -1,3 +1,4 @@
+// The small rules of the upgrade step (+0 to +20) and of blocking with a shield.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 #include "content/item_stats.h"
 #include "core/vector_math.h"
 
-// The small rules of the upgrade step (+0 to +20) and of blocking with a shield.
 namespace game {
 
 inline constexpr std::uint8_t kMaxUpgradeLevel = 20;

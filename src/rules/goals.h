@@ -1,3 +1,5 @@
+// Named event counters and the goals and rewards read back from them: guide
+// steps, achievements, quest boards and the codex all measure deeds this way.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 
 #include "core/json_value.h"
 
-// Named event counters and the goals and rewards read back from them: guide
-// steps, achievements, quest boards and the codex all measure deeds this way.
 namespace game {
 
 // Counts kept per "event:target" and per "event:*"; saved as the hero's journal.

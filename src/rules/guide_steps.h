@@ -1,3 +1,6 @@
+// The first-game guide of "guide/guide.json" and the lasting achievements of
+// "guide/achievements.json", each a goal with a reward, and the two selections
+// the game loop re-checks when the hero's counters change.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +11,6 @@
 #include "rules/goals.h"
 #include "rules/rule_values.h"
 
-// The first-game guide of "guide/guide.json" and the lasting achievements of
-// "guide/achievements.json", each a goal with a reward, and the two selections
-// the game loop re-checks when the hero's counters change.
 namespace game {
 
 inline constexpr std::int32_t kDefaultGuideShown = 3;

@@ -1,3 +1,8 @@
+// One hit of a player (or of anything the session lets hit like one) on a
+// creature or horde unit: criticals, effect bonuses, boss dodges and weak
+// points, the damage, on-hit effects, thorns, damage numbers, loot and kill
+// credit. The session's wiring comes in through the context, so the same code
+// runs solo, on a host and on a joined client.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +17,6 @@
 #include "rules/creature_world.h"
 #include "rules/stats_loot.h"
 
-// One hit of a player (or of anything the session lets hit like one) on a
-// creature or horde unit: criticals, effect bonuses, boss dodges and weak
-// points, the damage, on-hit effects, thorns, damage numbers, loot and kill
-// credit. The session's wiring comes in through the context, so the same code
-// runs solo, on a host and on a joined client.
 namespace game {
 
 // A status the context's status callback reports (a joined client sends it to the host).

@@ -1,3 +1,7 @@
+// The rule-dependent lines of an item's tooltip: stats with their sign, unit and
+// upgrade scaling, the upgrade level, weapon damage, gliding, blocking, effects,
+// the item's set, its affixes and, for food, what eating does. The caller adds the
+// name, rarity, wear and set progress around them and draws the lines in order.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +14,6 @@
 #include "content/item_stats.h"
 #include "rules/equipment_sets.h"
 
-// The rule-dependent lines of an item's tooltip: stats with their sign, unit and
-// upgrade scaling, the upgrade level, weapon damage, gliding, blocking, effects,
-// the item's set, its affixes and, for food, what eating does. The caller adds the
-// name, rarity, wear and set progress around them and draws the lines in order.
 namespace game {
 
 struct RarityRules;

@@ -1,3 +1,5 @@
+// The rules of a player's market stall (economy/stall.json), the asking price of an
+// item on it, and what a passing villager buys.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +9,6 @@
 
 #include "content/item_stack.h"
 #include "rules/price_book.h"
-
-// The rules of a player's market stall (economy/stall.json), the asking price of an
-// item on it, and what a passing villager buys.
 
 namespace game {
 

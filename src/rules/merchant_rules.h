@@ -1,3 +1,5 @@
+// The values of economy/merchants.json: what general and specialised merchants offer,
+// the first level of each zone, and how often the assortment changes.
 #pragma once
 
 #include <array>
@@ -7,9 +9,6 @@
 
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
-
-// The values of economy/merchants.json: what general and specialised merchants offer,
-// the first level of each zone, and how often the assortment changes.
 
 namespace game {
 

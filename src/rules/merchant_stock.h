@@ -1,3 +1,5 @@
+// A merchant's offer, generated on demand from the counter's position and the day's
+// period, so every player sees the same goods at the same prices within one period.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@
 #include "rules/merchant_rules.h"
 #include "rules/price_book.h"
 #include "rules/rarity_rules.h"
-
-// A merchant's offer, generated on demand from the counter's position and the day's
-// period, so every player sees the same goods at the same prices within one period.
 
 namespace game {
 

@@ -1,3 +1,6 @@
+// The mining rules of "world/mining.json": the pick grade each block needs, the
+// drill's grade and a hardness per block, with the tests that decide which blocks
+// a held tool breaks alone, across an area or along a chain.
 #pragma once
 
 #include <array>
@@ -10,9 +13,6 @@
 #include "rules/rule_values.h"
 #include "world/block_ids.h"
 
-// The mining rules of "world/mining.json": the pick grade each block needs, the
-// drill's grade and a hardness per block, with the tests that decide which blocks
-// a held tool breaks alone, across an area or along a chain.
 namespace game {
 
 struct ItemDefinition;

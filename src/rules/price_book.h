@@ -1,3 +1,5 @@
+// One price, origin and zone per item id, built once per game session from the
+// price rules, the recipes, loot levels, block grades and the goods of each zone.
 #pragma once
 
 #include <array>
@@ -10,9 +12,6 @@
 #include "content/item_stack.h"
 #include "content/recipe_book.h"
 #include "rules/price_rules.h"
-
-// One price, origin and zone per item id, built once per game session from the
-// price rules, the recipes, loot levels, block grades and the goods of each zone.
 
 namespace game {
 

@@ -1,3 +1,5 @@
+// The values of economy/prices.json: what every item is worth in copper, the
+// rates of buying and selling, and the coin ratio.
 #pragma once
 
 #include <array>
@@ -7,9 +9,6 @@
 #include <vector>
 
 #include "content/item_registry.h"
-
-// The values of economy/prices.json: what every item is worth in copper, the
-// rates of buying and selling, and the coin ratio.
 
 namespace game {
 

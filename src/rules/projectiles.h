@@ -1,3 +1,4 @@
+// Flying projectiles: they fall, stick in blocks and hit the first body in their way.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 
 struct World;
 
-// Flying projectiles: they fall, stick in blocks and hit the first body in their way.
 namespace game {
 
 inline constexpr std::size_t kMaxProjectiles = 256;

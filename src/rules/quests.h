@@ -1,3 +1,6 @@
+// Village quest boards: the rules of "guide/quests.json", the offers a board
+// shows (a pure function of its position, danger level and the day period), the
+// key that marks an offer as taken, and a quest's progress from the counters.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +11,6 @@
 #include "rules/goals.h"
 #include "rules/rule_values.h"
 
-// Village quest boards: the rules of "guide/quests.json", the offers a board
-// shows (a pure function of its position, danger level and the day period), the
-// key that marks an offer as taken, and a quest's progress from the counters.
 namespace game {
 
 struct ItemRegistry;

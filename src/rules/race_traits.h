@@ -1,3 +1,5 @@
+// The rules side of the races: the five modifiers that scale a hero's base values
+// and the nine racial traits, read from the race files of the `races` folder.
 #pragma once
 
 #include <array>
@@ -8,8 +10,6 @@
 
 #include "core/json_value.h"
 
-// The rules side of the races: the five modifiers that scale a hero's base values
-// and the nine racial traits, read from the race files of the `races` folder.
 namespace game {
 
 enum RaceTrait : std::uint8_t {

@@ -1,3 +1,5 @@
+// Rolling a new item's rarity and affixes, the stat block they give it, and the
+// small lookups tooltips, merchants, saves and loot use.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include "content/item_stats.h"
 #include "rules/rarity_rules.h"
 
-// Rolling a new item's rarity and affixes, the stat block they give it, and the
-// small lookups tooltips, merchants, saves and loot use.
 namespace game {
 
 struct LootOrigin;

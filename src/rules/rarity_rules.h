@@ -1,3 +1,6 @@
+// The rarities and affix properties of equipment/rarity.json: the grades an item
+// can roll (common first), the luck that raises their chances, the minimum
+// rarities of bosses and unique monsters, and the properties affixes draw from.
 #pragma once
 
 #include <array>
@@ -8,9 +11,6 @@
 
 #include "rules/combat_rules.h"
 
-// The rarities and affix properties of equipment/rarity.json: the grades an item
-// can roll (common first), the luck that raises their chances, the minimum
-// rarities of bosses and unique monsters, and the properties affixes draw from.
 namespace game {
 
 // The equipment class of an item: what rarities and affixes apply to.

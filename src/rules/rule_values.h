@@ -1,3 +1,7 @@
+// The common pattern of the rule files: a loader keeps built-in defaults,
+// reads an optional JSON file, and every missing, mistyped or out-of-range
+// value keeps its default and adds one Spanish line to the caller's problem
+// list. These are the file read and the value validators all loaders share.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +11,6 @@
 
 #include "core/json_value.h"
 
-// The common pattern of the rule files: a loader keeps built-in defaults,
-// reads an optional JSON file, and every missing, mistyped or out-of-range
-// value keeps its default and adds one Spanish line to the caller's problem
-// list. These are the file read and the value validators all loaders share.
-//
 // In every validator an absent key (or a value that is not an object) is
 // silent, the bounds are inclusive, a value of another JSON kind is invalid,
 // and on failure the field keeps what it held. Numbers become integers only

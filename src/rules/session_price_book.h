@@ -1,3 +1,5 @@
+// What the price book is built from once a game's content and rule files are loaded:
+// item levels, the goods of each zone, the mining grades and the merchants' zone levels.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 #include "content/recipe_book.h"
 #include "rules/price_book.h"
 #include "rules/session_rules.h"
-
-// What the price book is built from once a game's content and rule files are loaded:
-// item levels, the goods of each zone, the mining grades and the merchants' zone levels.
 
 namespace game {
 

@@ -1,3 +1,5 @@
+// The rule files a game reads each time it starts, loaded by one call in the order
+// the data loader keeps, into one record grouped by what the files are about.
 #pragma once
 
 #include <string>
@@ -15,9 +17,6 @@
 #include "rules/stats_loot.h"
 #include "rules/thermals.h"
 #include "rules/vitals.h"
-
-// The rule files a game reads each time it starts, loaded by one call in the order
-// the data loader keeps, into one record grouped by what the files are about.
 
 namespace game {
 

@@ -1,3 +1,6 @@
+// The races' skill trees, one file per tree in the `skills` folder, each
+// validated as a whole; and the questions asked of a hero's rank list (one rank
+// per node of the tree, by node index, 0 = not taken).
 #pragma once
 
 #include <array>
@@ -8,9 +11,6 @@
 
 #include "core/json_value.h"
 
-// The races' skill trees, one file per tree in the `skills` folder, each
-// validated as a whole; and the questions asked of a hero's rank list (one rank
-// per node of the tree, by node index, 0 = not taken).
 namespace game {
 
 enum SkillEffect : std::uint8_t {

@@ -1,3 +1,5 @@
+// Base stats of creatures and the player and creature loot by danger zone, with the readers of
+// player/stats.json, world/zone_loot.json and the stats and loot sections of a creature file.
 #pragma once
 
 #include <cstdint>

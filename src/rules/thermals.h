@@ -1,3 +1,5 @@
+// Warm air over hot blocks: the rules of "player/thermals.json", the lift a
+// glider feels at a point, and the sources around a point for drawing.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include "rules/rule_values.h"
 #include "world/block_ids.h"
 
-// Warm air over hot blocks: the rules of "player/thermals.json", the lift a
-// glider feels at a point, and the sources around a point for drawing.
 namespace game {
 
 struct ThermalSource {

@@ -1,11 +1,11 @@
+// Mana, stamina and breath: the rules of "player/vitals.json" and the hero's
+// vitals state with its per-step update.
 #pragma once
 
 #include <string>
 
 #include "rules/rule_values.h"
 
-// Mana, stamina and breath: the rules of "player/vitals.json" and the hero's
-// vitals state with its per-step update.
 namespace game {
 
 struct VitalsRules {

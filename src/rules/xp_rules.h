@@ -1,3 +1,5 @@
+// Experience and levels: the rules of progression/xp.json, the experience curve and
+// kill experience with its per-kill cap. The biome names are in rules/biome_table.h.
 #pragma once
 
 #include <array>
@@ -7,8 +9,6 @@
 
 #include "rules/combat_rules.h"  // the creature ranks: the slots of rankFactors
 
-// Experience and levels: the rules of progression/xp.json, the experience curve and
-// kill experience with its per-kill cap. The biome names are in rules/biome_table.h.
 namespace game {
 
 struct XpRules {

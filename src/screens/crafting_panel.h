@@ -1,3 +1,7 @@
+// The crafting window: station tabs and a search box on top, the recipe list on the left, the
+// chosen recipe with its materials on the right, and two buttons that craft once or as often as
+// possible. The session places it beside the open inventory every frame and feeds it the frame's
+// clicks, wheel and typed text; the panel keeps only its CraftingPanel record.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +19,6 @@ struct ItemDefinition;
 }
 
 namespace screens {
-
-// The crafting window: station tabs and a search box on top, the recipe list on the left, the
-// chosen recipe with its materials on the right, and two buttons that craft once or as often as
-// possible. The session places it beside the open inventory every frame and feeds it the frame's
-// clicks, wheel and typed text; the panel keeps only its CraftingPanel record.
 
 inline constexpr std::size_t kCraftingSearchMaxBytes = 40;
 inline constexpr float kCraftingRowHeight = 24.0f;

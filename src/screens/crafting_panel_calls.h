@@ -1,3 +1,5 @@
+// Hands the crafting panel's functions to the session's record of in-game panel calls. Set
+// once at start-up, so the session draws the panel without linking the screens.
 #pragma once
 
 struct InGamePanels;

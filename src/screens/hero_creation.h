@@ -1,3 +1,5 @@
+// The creation form of the heroes screen: name, base race, appearance and body, difficulty,
+// and the save of a new hero with the starting kit.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +19,6 @@ struct ItemRegistry;
 struct RaceTable;
 }  // namespace game
 
-// The creation form of the heroes screen: name, base race, appearance and body, difficulty,
-// and the save of a new hero with the starting kit.
 namespace screens {
 
 inline constexpr std::uint64_t kHeroNameMaxBytes = 20;

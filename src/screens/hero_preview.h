@@ -1,3 +1,5 @@
+// The hero turning on a pedestal in the preview column of the heroes screen: the yaw and its
+// mouse drag, the pedestal, and the posed model drawn between the two 2D halves of a frame.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +15,6 @@ namespace game {
 struct CreatureSpecies;
 }
 
-// The hero turning on a pedestal in the preview column of the heroes screen: the yaw and its
-// mouse drag, the pedestal, and the posed model drawn between the two 2D halves of a frame.
 namespace screens {
 
 inline constexpr float kPreviewStartYaw = 0.3f;

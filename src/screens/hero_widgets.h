@@ -1,3 +1,4 @@
+// Small drawing pieces of the heroes screen and its creation form, in UI units.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 struct UiBatch;
 
-// Small drawing pieces of the heroes screen and its creation form, in UI units.
 namespace screens {
 
 inline constexpr std::uint32_t kHeroAccent = kAccentGreen;

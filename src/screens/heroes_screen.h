@@ -1,3 +1,5 @@
+// The heroes screen of the front end: the saved heroes with their turning preview, creating and
+// deleting a hero, and choosing one to play. The menu loop runs it and reads its result.
 #pragma once
 
 #include <cstdint>

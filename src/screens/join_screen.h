@@ -1,3 +1,5 @@
+// The join screen of the front end, for now a stand-in that goes straight back, and the line
+// the main menu shows for it. The menu loop calls it when the player chooses to join.
 #pragma once
 
 #include <cstdint>

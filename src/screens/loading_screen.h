@@ -1,3 +1,5 @@
+// The loading screen: title, progress bar, detail line and changing tips, drawn while content
+// or a world loads. Start-up and the app's loading steps draw it; it reads no files.
 #pragma once
 
 #include <cstdint>

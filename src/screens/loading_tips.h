@@ -1,3 +1,4 @@
+// Reads the loading tips of ui/tips.json for the loading screen; start-up reads them once.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The main menu of the front end: its entries, the footer's wiki and download buttons, the update
+// notice and screenshots. The menu loop runs it and acts on the choice it returns.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The new-world form of the worlds screen: name, seed, mode, challenge and
+// minimum difficulty, and "Crear y jugar".
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,6 @@ struct MenuInput;
 struct UiBatch;
 struct GlyphAtlas;
 
-// The new-world form of the worlds screen: name, seed, mode, challenge and
-// minimum difficulty, and "Crear y jugar".
 namespace screens {
 
 struct WorldsLayout;

@@ -1,3 +1,6 @@
+// The look every in-game panel shares: one palette, one way of drawing tabs and
+// buttons, and the two text functions that fit a line to a width or wrap a text
+// into lines. Positions are interface pixels (window pixels over the UI scale).
 #pragma once
 
 #include <cstdint>
@@ -10,10 +13,6 @@
 struct UiBatch;
 
 namespace screens {
-
-// The look every in-game panel shares: one palette, one way of drawing tabs and
-// buttons, and the two text functions that fit a line to a width or wrap a text
-// into lines. Positions are interface pixels (window pixels over the UI scale).
 
 inline constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
 inline constexpr std::uint32_t kPanelEdge = PackRgba(120, 136, 152, 230);

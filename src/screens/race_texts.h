@@ -1,3 +1,5 @@
+// The words the heroes screen and its creation form use for races and heroes: names,
+// descriptions, the one-line summary of a race's rule bonuses and a hero's appearance label.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,6 @@ struct CreatureSpecies;
 struct RaceTable;
 }  // namespace game
 
-// The words the heroes screen and its creation form use for races and heroes: names,
-// descriptions, the one-line summary of a race's rule bonuses and a hero's appearance label.
 namespace screens {
 
 struct BuiltinRaceText {

@@ -1,3 +1,6 @@
+// The ordered recipe lists of the crafting panel, built afresh on every use: the station list
+// of the selected tab and the search list over every station. Both leave out coin recipes and
+// put what can be crafted now first.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +18,6 @@ struct RecipeBook;
 }  // namespace game
 
 namespace screens {
-
-// The ordered recipe lists of the crafting panel, built afresh on every use: the station list
-// of the selected tab and the search list over every station. Both leave out coin recipes and
-// put what can be crafted now first.
 
 // Indices into the recipe book, in display order.
 using RecipeList = std::vector<std::uint32_t>;

@@ -1,3 +1,7 @@
+// The loop every front-end screen with a loop of its own runs: pump the window,
+// dt capped at 0.1 s, the backdrop clock, a 16 ms sleep while minimised, the
+// F12 screenshot, the screen's logic, drawing over the backdrop and chrome,
+// flush, capture, present and the shared frame cap.
 #pragma once
 
 #include <functional>
@@ -10,11 +14,6 @@ struct ScreenshotToast;
 struct UiBatch;
 
 namespace screens {
-
-// The loop every front-end screen with a loop of its own runs: pump the window,
-// dt capped at 0.1 s, the backdrop clock, a 16 ms sleep while minimised, the
-// F12 screenshot, the screen's logic, drawing over the backdrop and chrome,
-// flush, capture, present and the shared frame cap.
 
 inline constexpr float kScreenFrameMaxDtSeconds = 0.1f;
 inline constexpr int kScreenFrameMinimisedSleepMilliseconds = 16;

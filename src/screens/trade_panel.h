@@ -1,3 +1,5 @@
+// The paged trade panel: a title with the purse or the stall's price stepper, two tabs,
+// a page of item rows with a button each, the page counter and the status line.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,6 @@
 
 struct InGamePanels;
 struct UiBatch;
-
-// The paged trade panel: a title with the purse or the stall's price stepper, two tabs,
-// a page of item rows with a button each, the page counter and the status line.
 
 namespace screens {
 

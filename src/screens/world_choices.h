@@ -1,8 +1,8 @@
+// The world challenges and minimum difficulties the new-world form offers.
 #pragma once
 
 #include <cstdint>
 
-// The world challenges and minimum difficulties the new-world form offers.
 namespace screens {
 
 inline constexpr std::uint8_t kChallengeDarkVelk = 2;

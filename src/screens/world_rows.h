@@ -1,3 +1,4 @@
+// The rows the worlds screen shows for the worlds of the saves folder.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include "render/menu_list.h"
 #include "saves/world_list.h"
 
-// The rows the worlds screen shows for the worlds of the saves folder.
 namespace screens {
 
 inline constexpr char kOtherVersionProblem[] = "De otra versión del juego: no se abre en ésta";

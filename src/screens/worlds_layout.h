@@ -1,8 +1,8 @@
+// Where the worlds screen and its new-world form put things, in UI units.
 #pragma once
 
 #include <cstdint>
 
-// Where the worlds screen and its new-world form put things, in UI units.
 namespace screens {
 
 struct WorldsLayout {

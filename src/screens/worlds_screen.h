@@ -1,3 +1,5 @@
+// The worlds screen of the front end: the worlds of the saves folder, the new-world form and the
+// delete confirmation, which deletes the world's folder. The menu loop opens the world it returns.
 #pragma once
 
 #include <cstdint>

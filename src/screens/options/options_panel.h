@@ -1,3 +1,6 @@
+// The options list: section headers, the option rows and the key-binding rows, shown by the
+// front-end options screen and by the in-game options panel on the one `Settings` record.
+// Every change is saved at once.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +20,6 @@ struct AppWindow;
 }
 
 namespace screens {
-
-// The options list: section headers, the option rows and the key-binding rows, shown by the
-// front-end options screen and by the in-game options panel on the one `Settings` record.
-// Every change is saved at once.
 
 using OptionId = std::uint8_t;
 inline constexpr OptionId kOptionHeader = 0;

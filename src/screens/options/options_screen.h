@@ -1,3 +1,5 @@
+// The options screen of the front end: the options list in a frame loop of its own. The menu
+// loop runs it; every change goes straight into the settings it is handed.
 #pragma once
 
 #include "render/screen_kit.h"
