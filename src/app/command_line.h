@@ -1,9 +1,9 @@
+// The game program's command line: its options read into a plain record that start-up acts on;
+// nothing here opens or starts anything.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// The game program's command line.
 
 inline constexpr char kDefaultBotName[] = "Kaelen";
 inline constexpr float kNoBotHeading = -1.0f;

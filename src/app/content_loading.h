@@ -1,3 +1,5 @@
+// Start-up's loading of the game's content: the data files into the records main owns for the whole
+// run, then the models and their device meshes, each step moving the loading bar.
 #pragma once
 
 #include <string>

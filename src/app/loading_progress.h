@@ -1,3 +1,8 @@
+// Moves the loading screen while content loads. The loaders know nothing of
+// the screen: the file layer and the model loaders count a pulse for every
+// file or model and call the progress hook, and the reporter redraws at most
+// every 80 ms with the bar advanced by the share of the step's expected pulses
+// seen. It also keeps how long each step took for one summary line.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +13,6 @@
 namespace screens {
 struct LoadingScreen;
 }
-
-// Moves the loading screen while content loads. The loaders know nothing of
-// the screen: the file layer and the model loaders count a pulse for every
-// file or model and call the progress hook, and the reporter redraws at most
-// every 80 ms with the bar advanced by the share of the step's expected pulses
-// seen. It also keeps how long each step took for one summary line.
 
 inline constexpr std::int64_t kLoadingRedrawGapNanoseconds = 80'000'000;
 

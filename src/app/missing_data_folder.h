@@ -1,10 +1,9 @@
+// What the program says when it finds no data folder "mods" beside itself or
+// in its parent folder.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// What the program says when it finds no data folder "mods" beside itself or
-// in its parent folder.
 
 inline constexpr std::string_view kNoDataFolderProblem =
     "No se encontró la carpeta 'mods' junto al ejecutable ni en la carpeta padre";

@@ -1,12 +1,11 @@
+// The "--export-models" run: every built-in model written as a .vox file into
+// the data folder's "models" folder, one result line per model, and nothing
+// else of start-up (no log is opened).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
-
-// The "--export-models" run: every built-in model written as a .vox file into
-// the data folder's "models" folder, one result line per model, and nothing
-// else of start-up (no log is opened).
 
 using ModelExporter = std::function<void(const std::string& modelsFolder, std::vector<std::string>& lines)>;
 

@@ -1,3 +1,5 @@
+// What the options panel reaches in this program (the audio volumes, the language reload, the
+// graphics card's class), set into the app context once at start-up.
 #pragma once
 
 #include "screens/options/options_panel.h"

@@ -1,3 +1,4 @@
+// The three paths the program takes once start-up is done, and its shutdown.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,6 @@ struct AppContext;
 struct CommandLine;
 struct ModelAssets;
 struct ServerConfig;
-
-// The three paths the program takes once start-up is done, and its shutdown.
 
 using SessionRunner = std::function<GameExit(const GameStart& start)>;
 

@@ -1,10 +1,9 @@
+// The game program from its command line to its exit code: start-up in its
+// fixed order, then the dedicated server, the test bot or the menu loop.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// The game program from its command line to its exit code: start-up in its
-// fixed order, then the dedicated server, the test bot or the menu loop.
 
 inline constexpr char kWindowTitle[] = "Velk Orvane";
 inline constexpr char kErrorBoxTitle[] = "Velk Orvane Error";

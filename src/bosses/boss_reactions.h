@@ -1,3 +1,7 @@
+// How a creature answers a blow or its death: a killed creature bursts, takes the creatures
+// it summoned with it and gives its death cry; a hurt one is knocked back, cries out and
+// calls its group. Hurt bosses also answer with the reactions their fights are built on;
+// those belong to the boss engine, which fills RunBossReactions and keeps the rest.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +11,6 @@
 #include "models/definitions/creature_species.h"
 #include "rules/creature_world.h"
 
-// How a creature answers a blow or its death: a killed creature bursts, takes the creatures
-// it summoned with it and gives its death cry; a hurt one is knocked back, cries out and
-// calls its group. Hurt bosses also answer with the reactions their fights are built on;
-// those belong to the boss engine, which fills RunBossReactions and keeps the rest.
 namespace game {
 
 class BossReactions : public BossHooks {

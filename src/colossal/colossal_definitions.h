@@ -1,11 +1,10 @@
+// The colossal structure definitions of the data folder. Least form for
+// start-up: the process-wide list exists and holds no definition and no
+// problem; reading the definition files comes with later work.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// The colossal structure definitions of the data folder. Least form for
-// start-up: the process-wide list exists and holds no definition and no
-// problem; reading the definition files comes with later work.
 
 struct ColossalDefinition {
     std::string id;

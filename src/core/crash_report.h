@@ -1,3 +1,6 @@
+// One crash report per dying process: "fallo_YYYYMMDD_HHMMSS.txt" in the log folder
+// (or the current folder before OpenLog), with the cause, the stack and the last log
+// lines, plus the notice "ultimo_fallo.txt" that the next start takes and announces.
 #pragma once
 
 #include <cstddef>
@@ -6,10 +9,6 @@
 #include <string_view>
 
 #include "core/file_read.h"
-
-// One crash report per dying process: "fallo_YYYYMMDD_HHMMSS.txt" in the log folder
-// (or the current folder before OpenLog), with the cause, the stack and the last log
-// lines, plus the notice "ultimo_fallo.txt" that the next start takes and announces.
 
 // Routes memory and arithmetic faults, bad instructions, abort, terminate, uncaught
 // exceptions and pure virtual calls into the report. Call once, right after OpenLog,

@@ -1,3 +1,5 @@
+// How content packs reshape the data folder for the file layer: the interface the mods manager
+// fills and the per-thread pointer that every read, existence test and listing consults.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The read side of the file layer. Paths are UTF-8; every read, existence test
+// and listing passes through the calling thread's game-data redirection.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 #include <vector>
 
 #include "core/text_encoding.h"
-
-// The read side of the file layer. Paths are UTF-8; every read, existence test
-// and listing passes through the calling thread's game-data redirection.
 
 // The caps used by most callers.
 inline constexpr std::uint64_t kJsonFileCapBytes = 1048576;

@@ -1,3 +1,6 @@
+// The write side of the file layer: atomic replaces, appends, deletes, and the
+// process-wide background disk writer used while a deferred-writes scope is open.
+// Writes act on the paths they are given; the game-data redirection of reads does not apply.
 #pragma once
 
 #include <atomic>
@@ -10,10 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// The write side of the file layer: atomic replaces, appends, deletes, and the
-// process-wide background disk writer used while a deferred-writes scope is open.
-// Writes act on the paths they are given; the game-data redirection of reads does not apply.
 
 // Writes `path`.tmp, flushes it to disk and moves it over `path` (5 tries, 20 ms apart).
 bool WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, std::string& message);

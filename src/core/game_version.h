@@ -1,6 +1,6 @@
+// The version text the program shows and writes in its logs and reports.
 #pragma once
 
 #include <string_view>
 
-// The version text the program shows and writes in its logs and reports.
 inline constexpr std::string_view kGameVersionText = "Alfa 0.2.5.2";

@@ -1,10 +1,10 @@
+// Explicit FNV-1a hashes, so nothing depends on the standard library's own hash.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// Explicit FNV-1a hashes, so nothing depends on the standard library's own hash.
 inline constexpr std::uint64_t kFnv64Offset = 0xCBF29CE484222325ull;
 inline constexpr std::uint64_t kFnv64Prime = 0x100000001B3ull;
 inline constexpr std::uint32_t kFnv32Offset = 0x811C9DC5u;

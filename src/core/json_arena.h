@@ -1,3 +1,5 @@
+// The block allocator behind a parsed JSON document: one arena per document, freed all at once.
+// Only the JSON value, its parser and its lists take memory from it.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The editable JSON tree (members in order, dotted paths) with its file load, save and text layout;
+// loaders that only read a data file use JsonValue instead.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The one way a string is written into any JSON file of the game; the writer and the
+// editable document both call it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The vector-like element and key lists inside a parsed JSON value, kept in the document's arena.
+// Only JsonValue and the parser build or grow them.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The read-only JSON value and the strict parser that every loader of a data file reads through:
+// lookups with fallbacks, member order kept, no editing.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The streaming writer that lays out every JSON file the game saves: indentation, separators and
+// shortest number forms. It only builds text; the caller writes the file.
 #pragma once
 
 #include <cstdint>

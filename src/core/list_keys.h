@@ -1,11 +1,10 @@
+// Tag bits of the 64-bit keys the session keeps in its sorted lists (settlement cells,
+// colossal regions, reconciliation markers, spawn areas), and two small checks the
+// session and the creature reader share. Pure functions of their arguments.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
-
-// Tag bits of the 64-bit keys the session keeps in its sorted lists (settlement cells,
-// colossal regions, reconciliation markers, spawn areas), and two small checks the
-// session and the creature reader share. Pure functions of their arguments.
 
 inline constexpr std::uint64_t kColossalMarkerCurrent = 0x7F00000000000000ull;
 inline constexpr std::uint64_t kColossalMarkerFirst = 0x5E00000000000000ull;

@@ -1,9 +1,8 @@
+// The process-wide log: informes/registro.txt in the data root, four older logs kept.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// The process-wide log: informes/registro.txt in the data root, four older logs kept.
 
 // Sets the log folder, rotates the older logs, opens registro.txt and writes its header.
 void OpenLog(const std::string& folder);

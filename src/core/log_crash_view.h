@@ -1,9 +1,8 @@
+// What the crash report reads of the log while the process dies. None of these
+// takes the log mutex (the crashed thread may hold it) and all are async-signal-safe.
 #pragma once
 
 #include <cstddef>
-
-// What the crash report reads of the log while the process dies. None of these
-// takes the log mutex (the crashed thread may hold it) and all are async-signal-safe.
 
 // The log folder as given to OpenLog; "" before it (or when it is too long to keep here).
 const char* CrashViewLogFolder();

@@ -1,11 +1,11 @@
+// The fingerprint of the data folder: two instances compare their game content
+// with it and, when it differs, name the top-level folders that differ.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The fingerprint of the data folder: two instances compare their game content
-// with it and, when it differs, name the top-level folders that differ.
 namespace data {
 
 struct ModsPrintEntry {

@@ -1,9 +1,8 @@
+// Deterministic tools that host and guests must compute bit for bit alike:
+// all arithmetic is unsigned 32-bit and wraps.
 #pragma once
 
 #include <cstdint>
-
-// Deterministic tools that host and guests must compute bit for bit alike:
-// all arithmetic is unsigned 32-bit and wraps.
 
 // The seeded xorshift generator (shifts 13, 17, 5). Its state is never 0.
 struct XorShift32 {

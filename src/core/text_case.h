@@ -1,3 +1,4 @@
+// ASCII letter tests and lower-casing for names, ids and file matches; UTF-8 bytes pass through.
 #pragma once
 
 #include <string>

@@ -1,9 +1,8 @@
+// UTF-8 and UTF-16 conversions. Invalid sequences and lone surrogates become U+FFFD.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// UTF-8 and UTF-16 conversions. Invalid sequences and lone surrogates become U+FFFD.
 
 // Appends one code point (at most U+10FFFF) as one to four UTF-8 bytes.
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -1,3 +1,5 @@
+// The text tools of the translation table: argument patterns with numbered
+// placeholders ("Nivel {0} de {1}"), letter tests and the Spanish test.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The text tools of the translation table: argument patterns with numbered
-// placeholders ("Nivel {0} de {1}"), letter tests and the Spanish test.
 
 // A translation key with placeholders: pieces.size() == argumentNumbers.size() + 1.
 struct TranslationPattern {

@@ -1,3 +1,6 @@
+// Translation of interface texts. The Spanish text is the key; the translations
+// come from the JSON files of lang/<code>/ in the data folder. The table is used
+// from the main thread only and takes no lock, but for the known outputs.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +13,6 @@
 
 #include "core/hash.h"
 #include "core/text_patterns.h"
-
-// Translation of interface texts. The Spanish text is the key; the translations
-// come from the JSON files of lang/<code>/ in the data folder. The table is used
-// from the main thread only and takes no lock, but for the known outputs.
 
 // Bounds that keep the per-frame lookups cheap.
 inline constexpr std::size_t kDrawCacheLimit = 20000;

@@ -1,11 +1,10 @@
+// Translation of whole data files: a translator puts a file with the same structure
+// at the same relative path under lang/<code>/ of the data folder, and its strings
+// replace the data file's strings at the same places. Loaders never see the difference.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// Translation of whole data files: a translator puts a file with the same structure
-// at the same relative path under lang/<code>/ of the data folder, and its strings
-// replace the data file's strings at the same places. Loaders never see the difference.
 
 namespace data {
 class JsonValue;

@@ -1,12 +1,11 @@
+// Vectors and matrices of a left-handed world: x right, y up, z forward.
+// Matrices are row-major and multiply row vectors (translation in the fourth row).
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-// Vectors and matrices of a left-handed world: x right, y up, z forward.
-// Matrices are row-major and multiply row vectors (translation in the fourth row).
 
 struct Vector3 {
     float x = 0.0f;

@@ -1,12 +1,11 @@
+// The dedicated-server launcher: starts the game program beside its own file with
+// --server and its own arguments, from that folder, and does not wait for it.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The dedicated-server launcher: starts the game program beside its own file with
-// --server and its own arguments, from that folder, and does not wait for it.
 
 inline constexpr char kGameProgramName[] = "VelkOrvane";
 inline constexpr char kServerOption[] = "--server";

@@ -1,3 +1,4 @@
+// The content-pack screen the main menu opens, and the menu's notice while that screen is not built.
 #pragma once
 
 #include <string>

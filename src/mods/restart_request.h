@@ -1,7 +1,6 @@
-#pragma once
-
 // The process-wide request to start the program again at shutdown, set when
 // the player asks for it after changing content packs. Main thread only.
+#pragma once
 
 // The Mods screen's restart asks for it once «Mods manager and pack checker» lands.
 void RequestProgramRestart();

@@ -1,3 +1,4 @@
+// Start-up's check of the content packs installed in the data folder, before any content loads.
 #pragma once
 
 #include <string>

@@ -1,9 +1,8 @@
+// One received block change as the network queues it: a block set or broken (with an
+// optional blast), a furniture piece placed, a door set, a crop planted or grown.
 #pragma once
 
 #include <cstdint>
-
-// One received block change as the network queues it: a block set or broken (with an
-// optional blast), a furniture piece placed, a door set, a crop planted or grown.
 
 inline constexpr std::uint16_t kNoPieceItem = 0xFFFF;
 inline constexpr std::uint16_t kNoCropIndex = 0xFFFF;

@@ -1,3 +1,7 @@
+// The combat messages to the other players: a joined client's hit and status reports
+// on creatures (types 19 and 21), the host's kill events (type 45) and the shared
+// visual effects (type 46). The least network session has no peers, so they send
+// nothing yet; the session builds the payloads all the same.
 #pragma once
 
 #include <cstdint>
@@ -5,11 +9,6 @@
 
 #include "core/vector_math.h"
 #include "net/lan_session.h"
-
-// The combat messages to the other players: a joined client's hit and status reports
-// on creatures (types 19 and 21), the host's kill events (type 45) and the shared
-// visual effects (type 46). The least network session has no peers, so they send
-// nothing yet; the session builds the payloads all the same.
 
 // A joined client's hit on a creature, resolved by the host.
 // Sends for real once «Multiplayer I: protocol, hosting and joining» lands.

@@ -1,3 +1,8 @@
+// The activity status that the chat application on the same computer shows on the
+// player's profile. One background thread talks to the application's local socket in
+// frames of an opcode, a length and a JSON payload; the rest of the program only hands
+// over the activity and the switch under one mutex, so a missing or slow application
+// never delays a frame.
 #pragma once
 
 #include <condition_variable>
@@ -7,12 +12,6 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-
-// The activity status that the chat application on the same computer shows on the
-// player's profile. One background thread talks to the application's local socket in
-// frames of an opcode, a length and a JSON payload; the rest of the program only hands
-// over the activity and the switch under one mutex, so a missing or slow application
-// never delays a frame.
 
 struct PresenceActivity {
     std::string details;  // first line, always sent

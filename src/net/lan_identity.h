@@ -1,11 +1,10 @@
+// What this instance tells a host when it joins, or its guests when it hosts: its own
+// name and password and the short summary of its content packs. Held by the network
+// session; fixed-size, zero-padded fields as they travel.
 #pragma once
 
 #include <array>
 #include <cstdint>
-
-// What this instance tells a host when it joins, or its guests when it hosts: its own
-// name and password and the short summary of its content packs. Held by the network
-// session; fixed-size, zero-padded fields as they travel.
 
 inline constexpr std::size_t kLanNameBytes = 32;      // at most 31 bytes of text
 inline constexpr std::size_t kLanPasswordBytes = 16;  // at most 15 bytes of text

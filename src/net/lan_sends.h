@@ -1,12 +1,11 @@
+// The world changes the local player makes, sent to the peers: to the host from a
+// client, to every client from the host. Block changes go through LanSendBlockEvent of
+// the network session; these do nothing yet, as the least session sends no pieces.
 #pragma once
 
 #include <cstdint>
 
 #include "net/lan_session.h"
-
-// The world changes the local player makes, sent to the peers: to the host from a
-// client, to every client from the host. Block changes go through LanSendBlockEvent of
-// the network session; these do nothing yet, as the least session sends no pieces.
 
 // A door or piece event (type 33): a placed piece's origin, its item id and facing,
 // or a door's origin, piece and open flags.

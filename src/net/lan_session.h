@@ -1,3 +1,5 @@
+// The network session of one game. Least form: role 0 (no network), nothing is
+// sent, every queue stays empty; hosting and joining fill it in later.
 #pragma once
 
 #include <array>
@@ -7,9 +9,6 @@
 
 #include "core/vector_math.h"
 #include "net/block_event.h"
-
-// The network session of one game. Least form: role 0 (no network), nothing is
-// sent, every queue stays empty; hosting and joining fill it in later.
 
 inline constexpr std::uint8_t kLanRoleNone = 0;
 inline constexpr std::uint8_t kLanRoleHost = 1;

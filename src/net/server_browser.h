@@ -1,13 +1,12 @@
+// The LAN server browser: the discovery socket and the servers that answered.
+// This is the least form start-up needs: there is no network layer yet, so an
+// address is only checked and no server ever answers.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The LAN server browser: the discovery socket and the servers that answered.
-// This is the least form start-up needs: there is no network layer yet, so an
-// address is only checked and no server ever answers.
 
 // One listed server; the record begins with its IPv4 address and port.
 struct LanServerEntry {

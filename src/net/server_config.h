@@ -1,10 +1,9 @@
+// The dedicated server's configuration file servidor.json in the data root.
+// Every key is written and read back; the first-run questions come with later work.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// The dedicated server's configuration file servidor.json in the data root.
-// Every key is written and read back; the first-run questions come with later work.
 
 inline constexpr std::uint16_t kDefaultGamePort = 27015;
 inline constexpr std::int32_t kDefaultMaxPlayers = 7;

@@ -1,10 +1,9 @@
+// The dedicated server's console: the terminal the server runs in.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The dedicated server's console: the terminal the server runs in.
 
 inline constexpr std::string_view kServerConsoleTitle = "Velk Orvane · Servidor";
 // The longest console line kept, in UTF-16 units.

@@ -1,3 +1,5 @@
+// The dedicated server's orders: lines typed on the console and the lines of the orders
+// file come into one queue that the session takes from once per frame.
 #pragma once
 
 #include <condition_variable>
@@ -8,9 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The dedicated server's orders: lines typed on the console and the lines of the orders
-// file come into one queue that the session takes from once per frame.
 
 inline constexpr std::uint64_t kOrdersFileCapBytes = 1u << 20;
 

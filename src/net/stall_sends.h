@@ -1,3 +1,6 @@
+// The market stall's messages to the other players: a purchase request or its answer
+// (type 40, 29 bytes) and the list of the own stall's entries (type 39). The least
+// network session has no peers, so both send nothing yet.
 #pragma once
 
 #include <array>
@@ -5,10 +8,6 @@
 #include <vector>
 
 #include "net/lan_session.h"
-
-// The market stall's messages to the other players: a purchase request or its answer
-// (type 40, 29 bytes) and the list of the own stall's entries (type 39). The least
-// network session has no peers, so both send nothing yet.
 
 inline constexpr std::size_t kStallPurchaseBytes = 29;
 inline constexpr std::size_t kStallListLimit = 8;

@@ -1,3 +1,8 @@
+// The background look for a newer version of the program: the version notice
+// is fetched over HTTPS (or read from the file VELK_VERSION_JSON names), its
+// entry for this program compared with the own version, and a newer version
+// with a sound download address published in the update notice that the main
+// menu reads every frame.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The background look for a newer version of the program: the version notice
-// is fetched over HTTPS (or read from the file VELK_VERSION_JSON names), its
-// entry for this program compared with the own version, and a newer version
-// with a sound download address published in the update notice that the main
-// menu reads every frame.
 
 // The project's site: the notice's host and the prefix every download address must have.
 inline constexpr std::string_view kUpdateSiteHost = "velkorvane.net";

@@ -1,3 +1,5 @@
+// The program's one window (or the windowless stand-in of the server and the bot) and the input
+// record its pump fills each frame for screens and the session; also interface scale and clipboard.
 #pragma once
 
 #include <array>

@@ -1,14 +1,14 @@
+// The game's own mixer over one audio device (44,100 Hz stereo float; SDL converts to the
+// hardware). Voices play 16-bit buffers in place: the owner keeps a submitted buffer alive
+// and unchanged while the voice may read it. Every operation from the owner's thread takes
+// the device lock when a device is open; the mix function, which the device's thread calls,
+// allocates and frees nothing. Without a device the mix function may be called directly.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// The game's own mixer over one audio device (44,100 Hz stereo float; SDL converts to the
-// hardware). Voices play 16-bit buffers in place: the owner keeps a submitted buffer alive
-// and unchanged while the voice may read it. Every operation from the owner's thread takes
-// the device lock when a device is open; the mix function, which the device's thread calls,
-// allocates and frees nothing. Without a device the mix function may be called directly.
 namespace platform {
 
 inline constexpr std::uint32_t kMixerRateHz = 44100;

@@ -1,10 +1,10 @@
+// The terminal the program was started from: standard input and output in UTF-8.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// The terminal the program was started from: standard input and output in UTF-8.
 namespace platform {
 
 // True when standard output is an open file (a terminal, a pipe or a file).

@@ -1,3 +1,6 @@
+// Funnels every way the process can die (memory faults, bad instructions, arithmetic
+// faults, abort, and the fatal-error path of the runtime's terminate handler) into one
+// callback that runs once on the crashing thread, then ends the process with the signal.
 #pragma once
 
 #include <cstddef>
@@ -5,9 +8,6 @@
 
 #include "platform/file_system.h"
 
-// Funnels every way the process can die (memory faults, bad instructions, arithmetic
-// faults, abort, and the fatal-error path of the runtime's terminate handler) into one
-// callback that runs once on the crashing thread, then ends the process with the signal.
 namespace platform {
 
 // Crash causes, numbered as the crash report names them.

@@ -1,8 +1,7 @@
-#pragma once
-
 // The user's session or the terminal asking the program to end (SIGTERM,
 // SIGHUP, SIGINT). The signal handler only raises a flag; the main thread
 // takes it in its window pump and saves there, never inside the handler.
+#pragma once
 
 namespace platform {
 

@@ -1,3 +1,5 @@
+// The operating-system side of the file layer: whole-file reads, durable writes,
+// moves and the program's own path. Errors come back as the system's error numbers.
 #pragma once
 
 #include <cstddef>
@@ -5,8 +7,6 @@
 #include <string>
 #include <vector>
 
-// The operating-system side of the file layer: whole-file reads, durable writes,
-// moves and the program's own path. Errors come back as the system's error numbers.
 namespace platform {
 
 // Full path of the running program; empty when it cannot be had.

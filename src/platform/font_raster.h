@@ -1,12 +1,11 @@
+// The interface font: the fixed-pitch face the system's font configuration
+// names "monospace", rasterised with antialiasing as white-on-black coverage.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// The interface font: the fixed-pitch face the system's font configuration
-// names "monospace", rasterised with antialiasing as white-on-black coverage.
 
 namespace platform {
 

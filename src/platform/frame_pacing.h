@@ -1,3 +1,5 @@
+// Waits and sleeps on the monotonic clock, precise to under a millisecond where the frame limiter
+// and the loading screens need it; any thread may call them.
 #pragma once
 
 #include <cstdint>

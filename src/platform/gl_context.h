@@ -1,3 +1,5 @@
+// The OpenGL context on the main window: creating it, making it current, swapping and vsync.
+// The render device is its user; only this layer sees the SDL context inside.
 #pragma once
 
 #include <string>

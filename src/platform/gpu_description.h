@@ -1,3 +1,5 @@
+// Which graphics adapter the program renders on and its video memory, read from a hidden probe
+// context; start-up logs it and the first-start quality preset is chosen from it.
 #pragma once
 
 #include <cstdint>

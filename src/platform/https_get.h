@@ -1,3 +1,5 @@
+// The program's one kind of web request: a bounded HTTPS GET through curl with the certificate
+// checked, used by the update check. It returns text and writes no file.
 #pragma once
 
 #include <cstddef>

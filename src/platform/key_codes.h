@@ -1,11 +1,10 @@
-#pragma once
-
-#include <cstdint>
-
 // The fixed two-way table between SDL scancodes and Windows virtual-key codes.
 // Key arrays, key names and the settings file keep the virtual-key codes, so
 // bindings mean the same key on every system. Scancodes are passed as plain
 // ints so that callers need no SDL header.
+#pragma once
+
+#include <cstdint>
 
 namespace platform {
 

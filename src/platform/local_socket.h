@@ -1,11 +1,10 @@
+// Unix-domain stream sockets to another program of the same user on this machine.
+// Every call is safe on a closed socket (-1) and never raises SIGPIPE.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// Unix-domain stream sockets to another program of the same user on this machine.
-// Every call is safe on a closed socket (-1) and never raises SIGPIPE.
 
 namespace platform {
 

@@ -1,10 +1,10 @@
+// Modal notices that need no window of the program's own.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Modal notices that need no window of the program's own.
 namespace platform {
 
 enum class MessageIcon { kError, kWarning, kInformation };

@@ -1,7 +1,6 @@
-#pragma once
-
 // Platform-internal: what an AppWindow's native handle holds. Only sources of
 // src/platform/ (and the platform tests) include this header.
+#pragma once
 
 #include <SDL.h>
 

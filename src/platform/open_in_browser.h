@@ -1,3 +1,5 @@
+// Opening a web address in the user's browser through the desktop's opener, the address checked
+// first; the main menu's footer buttons open their pages with it.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
+// Starting programs: always with an argument vector, never through a shell, so
+// no character of an argument is ever interpreted.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Starting programs: always with an argument vector, never through a shell, so
-// no character of an argument is ever interpreted.
 namespace platform {
 
 // Starts `program` with `arguments` (the first is the program's own name as it

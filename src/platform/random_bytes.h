@@ -1,3 +1,4 @@
+// Bytes from the system's random source, for keys that must not be guessed.
 #pragma once
 
 #include <cstdint>

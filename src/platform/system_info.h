@@ -1,8 +1,8 @@
+// What the machine offers, for the log header and for sizing worker pools.
 #pragma once
 
 #include <cstdint>
 
-// What the machine offers, for the log header and for sizing worker pools.
 namespace platform {
 
 // Logical processors this process may run on (its affinity mask); at least 1.

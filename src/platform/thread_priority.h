@@ -1,7 +1,7 @@
-#pragma once
-
 // Scheduling priority of the calling thread, for background workers that must
 // leave the main thread its frame time.
+#pragma once
+
 namespace platform {
 
 // Below normal: raises the calling thread's nice value by 5 (capped at the lowest priority).

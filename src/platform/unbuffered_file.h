@@ -1,10 +1,10 @@
+// Files written straight to the system without a user-space buffer, so each write
+// is in the file as soon as the call returns (nothing is lost when the process dies).
+// Every function here is async-signal-safe: the crash handler writes with them too.
 #pragma once
 
 #include <cstddef>
 
-// Files written straight to the system without a user-space buffer, so each write
-// is in the file as soon as the call returns (nothing is lost when the process dies).
-// Every function here is async-signal-safe: the crash handler writes with them too.
 namespace platform {
 
 inline constexpr int kNoUnbufferedFile = -1;

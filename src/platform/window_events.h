@@ -1,7 +1,6 @@
-#pragma once
-
 // Platform-internal: turning one SDL event into the AppWindow's input record.
 // Kept apart from the pump so that tests can feed events without a user.
+#pragma once
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
+// What the world folders need of the system: an exclusive lock on an open
+// file, the freedesktop trash, full paths and entropy for new seeds.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// What the world folders need of the system: an exclusive lock on an open
-// file, the freedesktop trash, full paths and entropy for new seeds.
 namespace platform {
 
 // Opens (creating) `path` and takes an exclusive lock that lasts until the
