@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "audio/audio_engine.h"
 #include "creatures/ai/creature_kinds.h"
-#include "creatures/world/creature_sounds.h"
 #include "world/block_ids.h"
 
 namespace game {
@@ -107,8 +107,8 @@ void Die(creatures::CreatureWorld& world, Creature& victim, const CreatureSpecie
     Slay(world, victim, point);
     const Cry& cry = CryOf(kDeathCries, species);
     if (cry.sound != 0) {
-        creatures::PlayCreatureSound(cry.sound, victim.position, cry.volume, cry.pitch, cry.referenceDistance,
-                                     cry.maximumDistance);
+        audio::GetAudioEngine().PlayAt(cry.sound, victim.position, cry.volume, cry.pitch, cry.referenceDistance,
+                                       cry.maximumDistance, Vector3{});
     }
 }
 
@@ -141,8 +141,8 @@ void HurtCry(creatures::CreatureWorld& world, const Creature& creature, const Cr
     if (cry.jitter > 0.0f) {
         pitch += world.RandomUnit() * 2.0f * cry.jitter - cry.jitter;
     }
-    creatures::PlayCreatureSound(cry.sound, creature.position, cry.volume, pitch, cry.referenceDistance,
-                                 cry.maximumDistance);
+    audio::GetAudioEngine().PlayAt(cry.sound, creature.position, cry.volume, pitch, cry.referenceDistance,
+                                   cry.maximumDistance, Vector3{});
 }
 
 }  // namespace

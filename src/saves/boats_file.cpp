@@ -80,13 +80,7 @@ void WriteCargo(data::JsonTextWriter& writer, const BoatRecord& boat, const game
     for (std::size_t slot = 0; slot < boat.cargo.size(); ++slot) {
         const game::ItemStack& stack = boat.cargo[slot];
         if (stack.IsEmpty() || stack.item >= registry.Count()) continue;
-        data::BeginJsonObject(writer, true);
-        data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
-        WriteMemberText(writer, "item", registry.Get(stack.item)->id);
-        data::WriteJsonKeyInteger(writer, "count", stack.count);
-        if (stack.level != 0) data::WriteJsonKeyInteger(writer, "level", stack.level);
-        WriteItemStackExtras(writer, stack, registry);
-        data::EndJsonContainer(writer, '}');
+        WriteItemStackSlot(writer, slot, stack, registry);
     }
     data::EndJsonContainer(writer, ']');
 }

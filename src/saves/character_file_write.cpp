@@ -28,30 +28,12 @@ void WriteTextArray(data::JsonTextWriter& writer, std::string_view key, const st
     data::EndJsonContainer(writer, ']');
 }
 
-// One compact stack object with its slot number.
-void WriteSlotStack(data::JsonTextWriter& writer, std::size_t slot, const game::ItemStack& stack,
-                    const game::ItemRegistry& registry)
-{
-    data::BeginJsonObject(writer, true);
-    data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
-    WriteMemberText(writer, "item", registry.Get(stack.item)->id);
-    data::WriteJsonKeyInteger(writer, "count", stack.count);
-    if (stack.level != 0)
-        data::WriteJsonKeyInteger(writer, "level", stack.level);
-    WriteItemStackExtras(writer, stack, registry);
-    data::EndJsonContainer(writer, '}');
-}
-
 // A set-aside stack past the slot numbers the file holds, written as a kept entry
 // so that the reader puts it back into the inventory.
 void WriteDormantStack(data::JsonTextWriter& writer, const game::ItemStack& stack, const game::ItemRegistry& registry)
 {
     data::BeginJsonObject(writer, true);
-    WriteMemberText(writer, "item", registry.Get(stack.item)->id);
-    data::WriteJsonKeyInteger(writer, "count", stack.count);
-    if (stack.level != 0)
-        data::WriteJsonKeyInteger(writer, "level", stack.level);
-    WriteItemStackExtras(writer, stack, registry);
+    WriteItemStackMembers(writer, stack, registry);
     data::EndJsonContainer(writer, '}');
 }
 
@@ -61,14 +43,14 @@ void WriteStacks(data::JsonTextWriter& writer, const Character& hero, const game
     data::BeginJsonArray(writer, false);
     for (std::size_t slot = 0; slot < hero.inventory.slots.size(); ++slot)
         if (IsWritable(hero.inventory.slots[slot], registry))
-            WriteSlotStack(writer, slot, hero.inventory.slots[slot], registry);
+            WriteItemStackSlot(writer, slot, hero.inventory.slots[slot], registry);
     data::EndJsonContainer(writer, ']');
     if (!hero.setAside.empty()) {
         WriteMemberKey(writer, "overflow");
         data::BeginJsonArray(writer, false);
         for (std::size_t slot = 0; slot < hero.setAside.size() && slot < kSetAsideSlots; ++slot)
             if (IsWritable(hero.setAside[slot], registry))
-                WriteSlotStack(writer, slot, hero.setAside[slot], registry);
+                WriteItemStackSlot(writer, slot, hero.setAside[slot], registry);
         data::EndJsonContainer(writer, ']');
     }
 }

@@ -123,10 +123,7 @@ std::string BuildDropsJson(const std::vector<DropRecord>& drops, const game::Ite
         data::WriteJsonFloat(writer, drop.y);
         data::WriteJsonFloat(writer, drop.z);
         data::EndJsonContainer(writer, ']');
-        WriteMemberText(writer, "item", registry.Get(drop.stack.item)->id);
-        data::WriteJsonKeyInteger(writer, "count", drop.stack.count);
-        if (drop.stack.level != 0) data::WriteJsonKeyInteger(writer, "level", drop.stack.level);
-        WriteItemStackExtras(writer, drop.stack, registry);
+        WriteItemStackMembers(writer, drop.stack, registry);
         data::WriteJsonKeyFloat(writer, "seconds", drop.seconds);
         data::EndJsonContainer(writer, '}');
     }

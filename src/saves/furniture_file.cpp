@@ -282,13 +282,7 @@ void WriteContents(data::JsonTextWriter& writer, const FurnitureStore& store, co
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const game::ItemStack& stack = slots[slot];
             if (IsEmptyStack(stack) || !InRegistry(registry, stack.item)) continue;
-            data::BeginJsonObject(writer, true);
-            data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
-            WriteMemberText(writer, "item", registry.Get(stack.item)->id);
-            data::WriteJsonKeyInteger(writer, "count", stack.count);
-            if (stack.level != 0) data::WriteJsonKeyInteger(writer, "level", stack.level);
-            WriteItemStackExtras(writer, stack, registry);
-            data::EndJsonContainer(writer, '}');
+            WriteItemStackSlot(writer, slot, stack, registry);
         }
         data::EndJsonContainer(writer, ']');
         data::EndJsonContainer(writer, '}');

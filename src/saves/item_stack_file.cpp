@@ -170,6 +170,25 @@ void WriteItemStackExtras(data::JsonTextWriter& writer, const game::ItemStack& s
         data::EndJsonContainer(writer, ']');
 }
 
+void WriteItemStackMembers(data::JsonTextWriter& writer, const game::ItemStack& stack,
+                           const game::ItemRegistry& registry)
+{
+    WriteMemberText(writer, "item", registry.Get(stack.item)->id);
+    data::WriteJsonKeyInteger(writer, "count", stack.count);
+    if (stack.level != 0)
+        data::WriteJsonKeyInteger(writer, "level", stack.level);
+    WriteItemStackExtras(writer, stack, registry);
+}
+
+void WriteItemStackSlot(data::JsonTextWriter& writer, std::size_t slot, const game::ItemStack& stack,
+                        const game::ItemRegistry& registry)
+{
+    data::BeginJsonObject(writer, true);
+    data::WriteJsonKeyInteger(writer, "slot", static_cast<std::int64_t>(slot));
+    WriteItemStackMembers(writer, stack, registry);
+    data::EndJsonContainer(writer, '}');
+}
+
 void WriteJsonValue(data::JsonTextWriter& writer, const data::JsonValue& value)
 {
     switch (value.kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,5 +40,12 @@ int ReadItemStackExtras(const data::JsonValue& object, const game::ItemRegistry&
 // Writes "sculpt", "wear", "rarity" and "affixes" into the writer's open object.
 void WriteItemStackExtras(data::JsonTextWriter& writer, const game::ItemStack& stack,
                           const game::ItemRegistry& registry);
+// Writes "item", "count", "level" (when not 0) and the extras into the writer's open object;
+// the stack's item must be registered.
+void WriteItemStackMembers(data::JsonTextWriter& writer, const game::ItemStack& stack,
+                           const game::ItemRegistry& registry);
+// One compact object of a slot array: "slot", then the stack's members.
+void WriteItemStackSlot(data::JsonTextWriter& writer, std::size_t slot, const game::ItemStack& stack,
+                        const game::ItemRegistry& registry);
 // Writes a parsed value as the writer's next value, containers compact, members in stored order.
 void WriteJsonValue(data::JsonTextWriter& writer, const data::JsonValue& value);

@@ -358,6 +358,11 @@ std::uint8_t BoundKey(const Settings* settings, std::string_view action)
     return settings != nullptr ? settings->keys[index] : kKeyActions[index].defaultKey;
 }
 
+std::string BoundKeyName(const Settings* settings, std::string_view action)
+{
+    return KeyDisplayName(BoundKey(settings, action));
+}
+
 void ResetKeyBindings(Settings& settings)
 {
     for (std::size_t i = 0; i < kKeyActionCount; ++i) {

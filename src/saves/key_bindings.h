@@ -35,6 +35,8 @@ bool IsBindableKey(std::uint8_t code);
 // The key bound to the action with this file name: the settings' own, or the action's
 // default without settings; 0 when no action has the name.
 std::uint8_t BoundKey(const Settings* settings, std::string_view action);
+// The shown name of that key, as the hints word it.
+std::string BoundKeyName(const Settings* settings, std::string_view action);
 
 // The index of the action with this file name, or kKeyActionCount when none has it.
 std::uint8_t FindKeyAction(std::string_view name);

@@ -69,6 +69,33 @@ TEST_F(BoatsFile, SavedBoatsReadBackEqual)
     EXPECT_EQ(ReadBytes(path).find("\"cargo\"", ReadBytes(path).find("balsa")), std::string::npos);
 }
 
+// The file's bytes, with the cargo as compact slot objects that skip the empty slots.
+TEST_F(BoatsFile, TheFileIsWrittenByteForByte)
+{
+    BoatRecord boat;
+    boat.type = "barca_roble";
+    boat.x = 1.5f;
+    boat.y = 64.0f;
+    boat.z = -2.25f;
+    boat.yaw = 0.5f;
+    boat.cargo.resize(3);
+    boat.cargo[0].item = 0;
+    boat.cargo[0].count = 40;
+    boat.cargo[2].item = 1;
+    boat.cargo[2].count = 1;
+    boat.cargo[2].level = 5;
+    EXPECT_EQ(BuildBoatsJson({boat}, registry),
+              "{\n"
+              "  \"formatVersion\": 2,\n"
+              "  \"boats\": [\n"
+              "    { \"type\": \"barca_roble\", \"position\": [1.5, 64, -2.25], \"yaw\": 0.5, \"cargo\": [\n"
+              "        { \"slot\": 0, \"item\": \"piedra\", \"count\": 40 },\n"
+              "        { \"slot\": 2, \"item\": \"remo\", \"count\": 1, \"level\": 5 }\n"
+              "      ] }\n"
+              "  ]\n"
+              "}\n");
+}
+
 TEST_F(BoatsFile, NoBoatsWritesAnEmptyList)
 {
     ASSERT_TRUE(SaveBoatsJson(world, {}, registry, error));

@@ -333,6 +333,44 @@ TEST_F(CharacterFile, NoHeroItemVanishes)
     EXPECT_EQ(problems.size(), 6u);
 }
 
+// The stacks' part of the file, byte for byte: the inventory and the set-aside slots as slot
+// objects, the set-aside stacks past the file's slots as dormant entries.
+TEST_F(CharacterFile, TheStacksAreWrittenByteForByte)
+{
+    Character hero;
+    hero.name = "Bytes";
+    hero.inventory.slots[3] = Stack(kStone, 40);
+    hero.inventory.slots[9] = Stack(kRing, 1);
+    hero.inventory.slots[9].level = 2;
+    hero.inventory.slots[9].rarity = 1;
+    hero.inventory.slots[9].affixes = {2, 0, 0, 0, 0};
+    hero.inventory.slots[9].affixRolls = {200, 0, 0, 0, 0};
+    hero.setAside.resize(66);
+    hero.setAside[1] = Stack(kStone, 7);
+    hero.setAside[64] = Stack(kBoots, 1);
+    hero.setAside[64].level = 3;
+    hero.setAside[65] = Stack(kStone, 5);
+    hero.setAside[65].wear = 5;
+    const std::string text = CharacterFileText(hero, registry, "2026-01-02 03:04:05");
+    const std::size_t from = text.find("  \"inventory\"");
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::size_t to = text.find("  \"ranking\"", from);
+    ASSERT_NE(to, std::string::npos) << text;
+    EXPECT_EQ(text.substr(from, to - from), 
+              "  \"inventory\": [\n"
+              "    { \"slot\": 3, \"item\": \"stone\", \"count\": 40 },\n"
+              "    { \"slot\": 9, \"item\": \"ring\", \"count\": 1, \"level\": 2, \"rarity\": \"rare\", \"affixes\": [{ \"stat\": \"health\", \"roll\": 0.78431374 }] }\n"
+              "  ],\n"
+              "  \"overflow\": [\n"
+              "    { \"slot\": 1, \"item\": \"stone\", \"count\": 7 }\n"
+              "  ],\n"
+              "  \"equipment\": {},\n"
+              "  \"dormant\": [\n"
+              "    { \"item\": \"boots\", \"count\": 1, \"level\": 3 },\n"
+              "    { \"item\": \"stone\", \"count\": 5, \"wear\": 5 }\n"
+              "  ],\n");
+}
+
 TEST_F(CharacterFile, MembersTakeTheirRangesAndDefaults)
 {
     WriteFile("Viejo", R"({"formatVersion": 3, "hairColor": 7, "level": 0, "xp": 2.5, "wallet": 9e15,

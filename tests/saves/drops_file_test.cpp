@@ -70,6 +70,31 @@ TEST_F(DropsFile, SavedDropsReadBackEqual)
     EXPECT_EQ(drops[1].seconds, 31.25f);
 }
 
+// The file's bytes: each drop's stack members sit between its place and its seconds.
+TEST_F(DropsFile, TheFileIsWrittenByteForByte)
+{
+    DropRecord stone;
+    stone.x = 2.5f;
+    stone.y = 70.0f;
+    stone.z = -3.0f;
+    stone.stack.item = 0;
+    stone.stack.count = 12;
+    stone.seconds = 60.0f;
+    DropRecord sword = stone;
+    sword.stack.item = 1;
+    sword.stack.count = 1;
+    sword.stack.level = 9;
+    sword.stack.wear = 4;
+    EXPECT_EQ(BuildDropsJson({stone, sword}, registry),
+              "{\n"
+              "  \"formatVersion\": 1,\n"
+              "  \"drops\": [\n"
+              "    { \"position\": [2.5, 70, -3], \"item\": \"piedra\", \"count\": 12, \"seconds\": 60 },\n"
+              "    { \"position\": [2.5, 70, -3], \"item\": \"espada\", \"count\": 1, \"level\": 9, \"wear\": 4, \"seconds\": 60 }\n"
+              "  ]\n"
+              "}\n");
+}
+
 struct DropCase {
     const char* members;
     bool loads;

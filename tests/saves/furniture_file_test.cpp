@@ -56,6 +56,42 @@ protected:
     bool Save() { return SaveFurnitureFile(world, store, registry, error, &dormant); }
 };
 
+// The file's bytes, with a chest's stacks as compact slot objects that skip the empty slots.
+TEST_F(FurnitureFile, TheFileIsWrittenByteForByte)
+{
+    PlacedFurniture chest;
+    chest.x = 4;
+    chest.y = 64;
+    chest.z = -7;
+    chest.item = 1;
+    ASSERT_TRUE(AddPlacedFurniture(store, chest));
+    ContainerSlotList<game::ItemStack> slots(3);
+    slots[0] = Stack(0, 99);
+    slots[2] = Stack(2, 1);
+    slots[2].level = 7;
+    slots[2].wear = 2;
+    SetContainerSlots(store.containers, MakeBlockPosKey(4, 64, -7), slots);
+    EXPECT_EQ(SaveFurnitureJson(store, registry, nullptr),
+              "{\n"
+              "  \"formatVersion\": 2,\n"
+              "  \"furniture\": [\n"
+              "    { \"item\": \"cofre\", \"x\": 4, \"y\": 64, \"z\": -7, \"facing\": 0 }\n"
+              "  ],\n"
+              "  \"contents\": [\n"
+              "    {\n"
+              "      \"x\": 4,\n"
+              "      \"y\": 64,\n"
+              "      \"z\": -7,\n"
+              "      \"items\": [\n"
+              "        { \"slot\": 0, \"item\": \"piedra\", \"count\": 99 },\n"
+              "        { \"slot\": 2, \"item\": \"mesa\", \"count\": 1, \"level\": 7, \"wear\": 2 }\n"
+              "      ]\n"
+              "    }\n"
+              "  ],\n"
+              "  \"looted\": []\n"
+              "}\n");
+}
+
 TEST_F(FurnitureFile, SavedFurnitureReadsBackEqual)
 {
     PlacedFurniture table;

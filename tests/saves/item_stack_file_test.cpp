@@ -209,4 +209,34 @@ TEST_F(ItemStackFile, WithoutRarityRulesOnlySculptAndWearAreWritten)
     EXPECT_EQ(writer.output, "{ \"sculpt\": \"abcdef01\", \"wear\": 3 }\n");
 }
 
+// The slot objects of every container file (inventory, chests, boat cargo): "slot" first, then
+// "item", "count", "level" and the extras, in this order, each only when it is set.
+TEST_F(ItemStackFile, ASlotObjectKeepsItsMembersInTheirOrder)
+{
+    game::ItemStack plain;
+    plain.item = kRing;
+    plain.count = 1;
+    game::ItemStack full = plain;
+    full.level = 4;
+    full.sculpt = "abcdef01";
+    full.wear = 3;
+    full.rarity = 2;
+    full.affixes[0] = 2;
+    full.affixRolls[0] = 255;
+    struct Case {
+        std::size_t slot;
+        game::ItemStack stack;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, plain, "{ \"slot\": 0, \"item\": \"ring\", \"count\": 1 }\n"},
+                          Case{63, full,
+                               "{ \"slot\": 63, \"item\": \"ring\", \"count\": 1, \"level\": 4, \"sculpt\": "
+                               "\"abcdef01\", \"wear\": 3, \"rarity\": \"epic\", \"affixes\": [{ \"stat\": "
+                               "\"health\", \"roll\": 1 }] }\n"}}) {
+        data::JsonTextWriter writer;
+        WriteItemStackSlot(writer, c.slot, c.stack, registry);
+        EXPECT_EQ(writer.output, c.text);
+    }
+}
+
 }  // namespace

@@ -30,6 +30,17 @@ TEST(HudMessages, TheThreeNewestStayInPushOrder)
     EXPECT_FLOAT_EQ(list.entries.back().remainingSeconds, 3.5f);
 }
 
+// A use that has nothing to say pushes out no line that is still being read.
+TEST(HudMessages, AnEmptyTextFromAUseShowsNothing)
+{
+    HudMessageList list;
+    PushHudMessageIfAny(list, "uno");
+    for (int i = 0; i < 3; ++i)
+        PushHudMessageIfAny(list, "");
+    PushHudMessageIfAny(list, "dos");
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"uno", "dos"}));
+}
+
 TEST(HudMessages, AMessageStaysOpaqueThenFadesOverItsLastSecondsAndGoes)
 {
     struct Case {

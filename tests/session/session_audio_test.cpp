@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_engine.h"
 #include "core/log.h"
 #include "offline_audio.h"
 #include "session/frame/frame_seams.h"
 #include "session/game_session.h"
 #include "session/input/hand_frame.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/spells/spell_frame.h"
 #include "world/block_ids.h"
 #include "world/world_fixture.h"
@@ -108,7 +109,8 @@ TEST(SessionAudio, TheListenerTurnsWithTheCamera)
         far.session.player.camera.yaw = c.yaw;
         far.session.player.camera.pitch = c.pitch;
         UpdateAudio(far.session, kStep);
-        PlaySoundAtBlock(audio::kSoundBlockPlace, {kX + 4, kY, kZ}, 1.0f, 1.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint({kX + 4, kY, kZ}), 1.0f, 1.0f,
+                                       kNearSoundReference, kNearSoundMaximum, Vector3{});
         const auto voices = offline.Voices(audio::kSoundBlockPlace);
         ASSERT_EQ(voices.size(), 1u) << c.name;
         EXPECT_EQ(voices[0]->right > 2.0f * voices[0]->left, c.louderOnTheRight) << c.name;

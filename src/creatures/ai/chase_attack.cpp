@@ -2,12 +2,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "audio/audio_engine.h"
 #include "creatures/ai/creature_blows.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/ground_steps.h"
 #include "creatures/ai/world_traces.h"
-#include "creatures/world/creature_sounds.h"
 #include "creatures/world/creature_world.h"
 
 // A ground creature's chase of the player: melee wind-ups and blows, ranged wind-ups and
@@ -68,7 +68,8 @@ const BlowSounds& SoundsOf(const game::CreatureSpecies& species)
 
 void Play(const CreatureSound& sound, const Vector3& at)
 {
-    if (sound.id != 0) PlayCreatureSound(sound.id, at, sound.volume, sound.pitch, sound.reference, sound.maximum);
+    if (sound.id != 0) audio::GetAudioEngine().PlayAt(sound.id, at, sound.volume, sound.pitch, sound.reference,
+                                                      sound.maximum, Vector3{});
 }
 
 Vector3 EyePoint(const Creature& creature, const game::CreatureSpecies& species)

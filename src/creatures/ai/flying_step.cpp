@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "creatures/ai/creature_blows.h"
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/ai/facing.h"
 #include "creatures/ai/free_movers.h"
 #include "creatures/ai/point_patterns.h"
 #include "creatures/ai/world_traces.h"
-#include "creatures/world/creature_sounds.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/world.h"
@@ -49,14 +49,14 @@ void PlayWindUpCry(const game::CreatureSpecies& species, const Vector3& at)
 {
     switch (ClassifyCreatureKind(&species)) {
     case CreatureKind::Beast:
-        PlayCreatureSound(40, at, 0.85f, 1.15f, 2.0f, 30.0f);
+        audio::GetAudioEngine().PlayAt(40, at, 0.85f, 1.15f, 2.0f, 30.0f, Vector3{});
         break;
     case CreatureKind::Ghost:
-        PlayCreatureSound(42, at, 0.95f, 1.0f, 3.0f, 40.0f);
+        audio::GetAudioEngine().PlayAt(42, at, 0.95f, 1.0f, 3.0f, 40.0f, Vector3{});
         break;
     case CreatureKind::Insect:
     case CreatureKind::FlyingInsect:
-        PlayCreatureSound(46, at, 0.95f, 1.05f, 2.0f, 32.0f);
+        audio::GetAudioEngine().PlayAt(46, at, 0.95f, 1.05f, 2.0f, 32.0f, Vector3{});
         break;
     default:
         break;
@@ -178,7 +178,8 @@ void CreatureWorld::UpdateFlyingCreature(Creature& creature, const game::Creatur
                 creature.reloadTimer = kBlowReloadSeconds;
                 if (d <= reach + 0.6f && HasLineOfSight(world, centre, target)) {
                     AddBlowOnPlayer(*this, creature, s, centre);
-                    if (IsInsect(s)) PlayCreatureSound(43, creature.position, 0.9f, 1.15f, 2.0f, 28.0f);
+                    if (IsInsect(s)) audio::GetAudioEngine().PlayAt(43, creature.position, 0.9f, 1.15f, 2.0f, 28.0f,
+                                                                    Vector3{});
                 }
             }
         } else if (creature.reloadTimer > kCircleUntilReload) {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "audio/audio_engine.h"
 #include "creatures/ambient/critter_movement.h"
 #include "creatures/ambient/critter_species.h"
 #include "creatures/ambient/group_runs.h"
-#include "creatures/world/creature_sounds.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -76,7 +76,7 @@ void PlayColonyCall(CritterField& field, CritterColony& colony, const Vector3& p
         if (field.playSound)
             field.playSound(sound, at, call.volume, pitch, call.reference, call.maximum);
         else
-            PlayCreatureSound(sound, at, call.volume, pitch, call.reference, call.maximum);
+            audio::GetAudioEngine().PlayAt(sound, at, call.volume, pitch, call.reference, call.maximum, Vector3{});
     }
     colony.soundTimer = call.nextBase + call.nextSpan * field.random.Unit();
 }

@@ -2,9 +2,9 @@
 // blocks and by players. They pass through creatures and horde units.
 #include <cmath>
 
-#include "creatures/combat/projectile_kinds.h"
+#include "audio/audio_engine.h"
 #include "creatures/ai/point_patterns.h"
-#include "creatures/world/creature_sounds.h"
+#include "creatures/combat/projectile_kinds.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
 #include "world/particle_system.h"
@@ -92,8 +92,8 @@ void CreatureWorld::CreatureShoot(Creature& creature, const game::CreatureSpecie
         return;
     creature.swingTime = kShotSwingSeconds;
     if (speciesRecord.rangedKind == game::RangedKind::kLightning) {
-        PlayCreatureSound(kLightningZapSound, creature.position, kZapVolume, kZapPitchShot, kZapReference,
-                          kZapMaximum);
+        audio::GetAudioEngine().PlayAt(kLightningZapSound, creature.position, kZapVolume, kZapPitchShot, kZapReference,
+                                       kZapMaximum, Vector3{});
     }
 }
 
@@ -142,7 +142,8 @@ void CreatureWorld::UpdateProjectiles(float dt, const World& world)
                 particles->EmitBurst(p, flight.burstBlock, flight.burstAmount, flight.burstSize);
             }
             if (shot.kind == kLightningKind) {
-                PlayCreatureSound(kLightningZapSound, p, kZapVolume, kZapPitchImpact, kZapReference, kZapMaximum);
+                audio::GetAudioEngine().PlayAt(kLightningZapSound, p, kZapVolume, kZapPitchImpact, kZapReference,
+                                               kZapMaximum, Vector3{});
             }
             gone = true;
         }

@@ -297,7 +297,9 @@ void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::
             bite(input.targetId, pet.stats.damage, pet.stats.level, from);
             pet.attackCooldown = petRules.attackInterval;
             pet.attackedThisStep = true;
-            PlayPetSound(PetBiteSound(pet.speciesId), at);
+            const PetSound bite = PetBiteSound(pet.speciesId);
+            audio::GetAudioEngine().PlayAt(bite.id, at, bite.volume, bite.pitch, bite.reference, bite.maximum,
+                                           Vector3{});
         }
     } else if (d > keep + 1.0f || dy > kFarHeightDifference) {
         if (d < pet.bestAwayDistance - kCloserStep) {
@@ -367,7 +369,8 @@ void UpdatePets(Pet& pet, float dt, const World& world, const std::vector<game::
     pet.idleSoundTimer -= dt;
     if (pet.idleSoundTimer <= 0.0f) {
         pet.idleSoundTimer = kIdleSecondsBase + static_cast<float>(NextRandom(pet.soundRandom) % kIdleSecondsSpread);
-        PlayPetSound(PetIdleSound(pet.speciesId), now);
+        const PetSound idle = PetIdleSound(pet.speciesId);
+        audio::GetAudioEngine().PlayAt(idle.id, now, idle.volume, idle.pitch, idle.reference, idle.maximum, Vector3{});
     }
     pet.savedHealth = pet.stats.health;
 }

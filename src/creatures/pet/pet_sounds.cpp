@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 
 namespace creatures {
@@ -56,13 +55,6 @@ PetSound PetIdleSound(std::string_view speciesId)
         if (kind.idle.id != kSilent.id && Contains(speciesId, kind.words))
             return kind.idle;
     return kSilent;
-}
-
-void PlayPetSound(const PetSound& sound, const Vector3& at)
-{
-    if (sound.id == kSilent.id)
-        return;
-    audio::GetAudioEngine().PlayAt(sound.id, at, sound.volume, sound.pitch, sound.reference, sound.maximum, Vector3{});
 }
 
 }  // namespace creatures

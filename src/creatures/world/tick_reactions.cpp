@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "core/log.h"
 #include "creatures/ai/creature_kinds.h"
-#include "creatures/world/creature_sounds.h"
 #include "creatures/world/tick_sounds.h"
 #include "creatures/world/tick_steps.h"
 
@@ -23,7 +23,8 @@ constexpr float kBossNoStunHealthShare = 0.25f;
 
 void PlaySound(const KindSound& row, const Vector3& at, float pitch)
 {
-    PlayCreatureSound(row.sound, at, row.volume, pitch, row.referenceDistance, row.maximumDistance);
+    audio::GetAudioEngine().PlayAt(row.sound, at, row.volume, pitch, row.referenceDistance, row.maximumDistance,
+                                   Vector3{});
 }
 
 bool InsideGrownBox(const std::array<std::int32_t, 6>& box, const Vector3& p, float grow)

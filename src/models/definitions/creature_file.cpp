@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/biome_names.h"
 #include "models/definitions/creature_parts.h"
 #include "models/model_library.h"
 #include "models/voxel_model.h"
@@ -98,18 +99,6 @@ constexpr std::array<std::string_view, 3> kMovementTypeNames = {"ground", "air",
 constexpr std::array<std::string_view, 4> kBehaviorNames = {"wander", "flowers", "trail", "hover"};
 constexpr std::array<std::string_view, 7> kCaveNames = {"limestone", "fault",  "geode", "glacial",
                                                         "fungal",    "magma", "void"};
-constexpr std::array<std::string_view, 40> kBiomeNames = {
-    "ocean",          "beach",          "plains",          "forest",
-    "swamp",          "mountains",      "snowy",           "river",
-    "savanna",        "desert",         "jungle",          "flower_meadow",
-    "autumn_grove",   "pine_taiga",     "clay_canyon",     "bamboo_sanctuary",
-    "windy_steppe",   "mangrove_bayou", "deep_ocean",      "fungal_canopy",
-    "blue_glacier",   "volcanic_ridge", "darkwood_mire",   "mystic_oasis",
-    "cloud_highlands", "toxic_bog",     "ash_wasteland",   "primordial_forest",
-    "permafrost_wastes", "crystal_spire_forest", "abyssal_trench", "shadowblight",
-    "celestial_glade", "infernal_core", "void_tear_wastes", "thunder_spire_peaks",
-    "titans_graveyard", "floating_sky_islands", "glass_desert", "worlds_edge",
-};
 constexpr std::array<std::string_view, 9> kRangedNames = {"none",      "arrow",     "dart", "boulder", "nature",
                                                           "shadow",    "lightning", "fire", "ice"};
 constexpr std::array<std::string_view, 9> kRangedModels = {"",
@@ -248,15 +237,13 @@ bool ReadSpawn(const JsonValue& spawn, CreatureSpecies& s, std::string& error)
         }
         s.spawnBiomes = 0;
         for (const JsonValue& element : biomes->values) {
-            const auto found = element.kind == data::kJsonString
-                                   ? std::find(kBiomeNames.begin(), kBiomeNames.end(), element.text)
-                                   : kBiomeNames.end();
-            if (found == kBiomeNames.end()) {
+            BiomeId biome = 0;
+            if (element.kind != data::kJsonString || !ParseBiomeName(element.text, biome)) {
                 return Fail(error,
                             "'spawn.biomes': bioma desconocido (ocean, beach, plains, forest, swamp, mountains, "
                             "snowy, river, savanna, desert, jungle)");
             }
-            s.spawnBiomes |= std::uint64_t{1} << ((found - kBiomeNames.begin()) & 63);
+            s.spawnBiomes |= std::uint64_t{1} << (biome & 63);
         }
     }
     if (const JsonValue* caves = spawn.Find("caves")) {

@@ -12,8 +12,8 @@
 #include "net/combat_sends.h"
 #include "rules/area_hits.h"
 #include "rules/rarity_rolls.h"
-#include "session/drawing/drawing_seams.h"
 #include "session/game_session.h"
+#include "session/uniques/unique_sky.h"
 #include "world/ray_pick.h"
 
 namespace {

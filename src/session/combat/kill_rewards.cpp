@@ -17,7 +17,7 @@
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/progression/session_goals.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/use/use_seams.h"
 
 namespace {

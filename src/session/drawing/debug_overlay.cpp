@@ -12,19 +12,15 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "session/game_session.h"
+#include "session/hud/interface_palette.h"
 #include "world/danger_bands.h"
 
 namespace {
 
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
-constexpr std::uint32_t kLime = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kFishColour = PackRgba(100, 220, 240, 255);
 constexpr std::uint32_t kFaunaColour = PackRgba(135, 235, 150, 255);
 constexpr std::uint32_t kStartColour = PackRgba(255, 210, 120, 255);
-constexpr std::uint32_t kClockColour = PackRgba(240, 200, 40, 255);
 constexpr std::uint32_t kHintColour = PackRgba(255, 255, 255, 170);
-constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
-constexpr std::uint32_t kPanelOutline = PackRgba(120, 136, 152, 230);
 constexpr float kBytesToMiB = 1.0f / (1024.0f * 1024.0f);
 constexpr float kFeetToShownY = 64.0f;
 constexpr std::size_t kLineBytes = 192;
@@ -86,25 +82,25 @@ std::vector<OverlayLine> DebugOverlayLines(const DebugOverlayFacts& facts)
     std::vector<OverlayLine> lines;
     lines.push_back({Format("%s  [%s]", facts.backend == kBackendD3D11 ? "DirectX 11" : "OpenGL 3.3",
                             facts.switchKey.c_str()),
-                     kLime});
-    lines.push_back({Format("%.0f FPS  (%.1f ms)", facts.framesPerSecond, facts.frameMs), kWhite});
+                     palette::kLime});
+    lines.push_back({Format("%.0f FPS  (%.1f ms)", facts.framesPerSecond, facts.frameMs), palette::kWhite});
     lines.push_back({Format("CPU %.1f ms (max %.1f)  PRESENT %.1f ms (max %.1f)  GPU %.1f ms", facts.workMs,
                             facts.workMaxMs, facts.presentMs, facts.presentMaxMs, static_cast<double>(facts.gpuMs)),
-                     kWhite});
+                     palette::kWhite});
     lines.push_back({Format("RAM %.1f MB", static_cast<double>(static_cast<float>(facts.residentBytes) * kBytesToMiB)),
-                     kWhite});
+                     palette::kWhite});
     if (facts.hordeStanding > 0)
         lines.push_back({Format("HORDA %u en pie  %u dibujadas  sim %.2f ms  dibujo %.2f ms", facts.hordeStanding,
                                 facts.hordeDrawn, static_cast<double>(facts.hordeSimMs),
                                 static_cast<double>(facts.hordeDrawMs)),
-                         kWhite});
+                         palette::kWhite});
     if (facts.fireBlocks > 0)
         lines.push_back({Format("FUEGO %u cubos  %u llamadas  %.2f + %.2f ms", facts.fireBlocks, facts.fireCalls,
                                 static_cast<double>(facts.fireStepMs), static_cast<double>(facts.fireDrawMs)),
-                         kWhite});
+                         palette::kWhite});
     lines.push_back({Format("VISTA %d  CHUNKS %u/%zu%s", facts.viewRadius, facts.sectionsDrawn, facts.sectionsMeshed,
                             facts.streamingSettled ? "" : "  (cargando)"),
-                     kWhite});
+                     palette::kWhite});
     if (facts.fishSchools > 0)
         lines.push_back(
             {Format("CARDUMENES %zu  PECES %zu (instanciados GPU)", facts.fishSchools, facts.fish), kFishColour});
@@ -114,14 +110,14 @@ std::vector<OverlayLine> DebugOverlayLines(const DebugOverlayFacts& facts)
                          kFaunaColour});
     lines.push_back({Format("X %.0f  Y %.0f  Z %.0f", static_cast<double>(facts.x),
                             static_cast<double>(facts.y - kFeetToShownY), static_cast<double>(facts.z)),
-                     kWhite});
+                     palette::kWhite});
     lines.push_back({Format("INICIO %.0f bloques  %s  PELIGRO nv %d", static_cast<double>(facts.startDistance),
                             facts.bandName.empty() ? "-" : facts.bandName.c_str(), facts.zoneLevel),
                      kStartColour});
     const float hour = std::fmod(std::max(0.0f, facts.hour), 24.0f);
     const int hours = static_cast<int>(hour);
     const int minutes = std::min(59, static_cast<int>((hour - static_cast<float>(hours)) * 60.0f));
-    lines.push_back({Format("HORA %02d:%02d%s", hours, minutes, facts.clockPaused ? "  (pausa)" : ""), kClockColour});
+    lines.push_back({Format("HORA %02d:%02d%s", hours, minutes, facts.clockPaused ? "  (pausa)" : ""), palette::kGold});
     return lines;
 }
 
@@ -213,8 +209,8 @@ void DrawDebugOverlay(GameSession& session)
     const float line = batch->LineAdvance(1.0f);
     const std::vector<OverlayLine> lines = DebugOverlayLines(facts);
     const float height = DebugOverlayHeight(line, lines.size());
-    batch->FillRect(kOverlayLeft, kOverlayTop, kOverlayWidth, height, kPanelFill);
-    batch->DrawRectOutline(kOverlayLeft, kOverlayTop, kOverlayWidth, height, 1.0f, kPanelOutline);
+    batch->FillRect(kOverlayLeft, kOverlayTop, kOverlayWidth, height, palette::kPanelFill);
+    batch->DrawRectOutline(kOverlayLeft, kOverlayTop, kOverlayWidth, height, 1.0f, palette::kOutline);
     float y = kOverlayTextTop;
     for (const OverlayLine& overlayLine : lines) {
         batch->DrawTextShadowed(kOverlayTextLeft, y, overlayLine.text.c_str(), overlayLine.colour, 1.0f);

@@ -18,7 +18,6 @@
 // The remote players come with hosting; the creature world takes its frame inputs.
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
 float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
-bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }
 // The weather tints the scene here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
 // The den's haze, the colossal roofs and the sanctuary's dark water answer once «Colossal structures II and their stages in play» lands.

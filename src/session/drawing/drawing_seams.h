@@ -16,7 +16,6 @@ void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players fo
 
 // The sky and the scene's light.
 float CosmicStormSkyStrength(const GameSession& session);  // 0 without a storm
-bool IsCrimsonMoonUp(const GameSession& session);
 void ApplyWeatherToScene(GameSession& session, DaylightState& daylight, SceneLighting& lighting);
 
 // Structures around the camera.

@@ -11,6 +11,7 @@
 #include "session/drawing/drawing_seams.h"
 #include "session/game_session.h"
 #include "session/input/held_item.h"
+#include "session/uniques/unique_sky.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 

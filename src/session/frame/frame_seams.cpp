@@ -22,7 +22,7 @@
 #include "session/input/panel_keys.h"
 #include "session/input/panel_keys_view.h"
 #include "session/pet/pet_step.h"
-#include "session/tools/tools_frame.h"
+#include "session/tools/pet_mount_keys.h"
 #include "session/inventory/inventory_frame.h"
 #include "session/inventory/inventory_view.h"
 #include "session/panels/end_of_frame_screens.h"

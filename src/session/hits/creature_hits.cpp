@@ -19,7 +19,7 @@
 #include "session/hits/strike_sounds.h"
 #include "session/hits/thieves.h"
 #include "session/posing/player_reactions.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/step/camera_shake.h"
 
 namespace {
@@ -120,8 +120,8 @@ bool Parried(GameSession& session, creatures::CreatureWorld& world, const creatu
     }
     hits.parryWindow = 0.0f;
     hits.parryClock = 0.0f;
-    PlaySoundNamedAt("hit_armor", hit.point, kParrySoundVolume, kParrySoundPitch, kNearSoundReference,
-                     kNearSoundMaximum);
+    audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kParrySoundVolume, kParrySoundPitch,
+                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
     const game::CreatureSpecies* species = AttackerSpecies(session, world, hit.attacker);
     LogPrintf("Dark Velk: parada a %s", species != nullptr ? species->id.c_str() : "?");
     return true;
@@ -138,7 +138,8 @@ float ShieldFactor(GameSession& session, const game::EquipmentTotals& worn, cons
                                                   CameraForward(session.player.camera), hit.point);
     if (factor < 1.0f) {
         stamina.stamina = std::max(0.0f, stamina.stamina - kShieldStaminaCost);
-        PlaySoundNamedAt("hit_armor", hit.point, kShieldSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum);
+        audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kShieldSoundVolume, 1.0f, kNearSoundReference,
+                                       kNearSoundMaximum, Vector3{});
     }
     return factor;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/translation.h"
@@ -77,6 +78,11 @@ void PushHudMessage(HudMessageList& list, std::string text)
     list.entries.push_back(HudMessage{std::move(text), kHudMessageSeconds});
     if (list.entries.size() > kHudMessageLimit)
         list.entries.erase(list.entries.begin(), list.entries.end() - kHudMessageLimit);
+}
+
+void PushHudMessageIfAny(HudMessageList& list, std::string text)
+{
+    if (!text.empty()) PushHudMessage(list, std::move(text));
 }
 
 void AgeHudMessages(HudMessageList& list, float frameSeconds)

@@ -26,6 +26,8 @@ struct HudMessageList {
 // Appends the text with the full time; the oldest entry goes when there are then
 // more than three, so the three newest stay in push order.
 void PushHudMessage(HudMessageList& list, std::string text);
+// The same for a text that may be empty, which shows nothing.
+void PushHudMessageIfAny(HudMessageList& list, std::string text);
 
 // Takes the frame time off every entry and drops those whose time is used up.
 void AgeHudMessages(HudMessageList& list, float frameSeconds);

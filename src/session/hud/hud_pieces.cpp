@@ -8,6 +8,7 @@
 #include "models/item_icons.h"
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
+#include "session/hud/interface_palette.h"
 
 namespace {
 
@@ -15,15 +16,9 @@ constexpr std::uint32_t kCompassBox = PackRgba(0, 0, 0, 170);
 constexpr std::uint32_t kCompassShadow = PackRgba(0, 0, 0, 190);
 constexpr std::uint32_t kCompassNorth = PackRgba(255, 120, 100, 255);
 constexpr std::uint32_t kCompassOther = PackRgba(235, 235, 235, 255);
-constexpr std::uint32_t kBarFrame = PackRgba(12, 15, 20, 200);
 constexpr std::uint32_t kSeparator = PackRgba(255, 255, 255, 38);
-constexpr std::uint32_t kRowFill = PackRgba(32, 40, 54, 200);
-constexpr std::uint32_t kRowFillHighlighted = PackRgba(60, 78, 104, 235);
-constexpr std::uint32_t kRowText = PackRgba(200, 205, 215, 170);
-constexpr std::uint32_t kRowTextHighlighted = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kLabelText = PackRgba(235, 235, 235, 255);
 constexpr std::uint32_t kLabelShadow = PackRgba(0, 0, 0, 255);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 
 constexpr float kFactorTolerance = 0.001f;
 constexpr float kLabelRangeBlocks = 48.0f;
@@ -118,7 +113,7 @@ float DrawTimerText(UiBatch& batch, float x, float y, const char* name, float se
 void DrawFillBar(UiBatch& batch, float x, float y, float width, float height, float value, float maximum,
                  std::uint32_t colour)
 {
-    batch.FillRect(x, y, width, height, kBarFrame);
+    batch.FillRect(x, y, width, height, palette::kDarkBox);
     if (maximum <= 0.0f)
         return;
     const float share = std::clamp(value / maximum, 0.0f, 1.0f);

@@ -15,16 +15,11 @@
 #include "rules/rarity_rules.h"
 #include "session/hud/hud_pieces.h"
 #include "session/hud/hud_state.h"
+#include "session/hud/interface_palette.h"
 #include "session/hud/item_slot.h"
 
 namespace {
 
-constexpr std::uint32_t kBoxFill = PackRgba(18, 22, 28, 205);
-constexpr std::uint32_t kDarkBox = PackRgba(12, 15, 20, 200);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kLime = PackRgba(124, 255, 0, 255);
-constexpr std::uint32_t kGold = PackRgba(240, 200, 40, 255);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 
 constexpr float kMinimapSize = 168.0f;
 constexpr float kMinimapRight = 180.0f;
@@ -61,8 +56,8 @@ void DrawCentredNotice(UiBatch& batch, float screenWidth, float y, const std::st
     const float fade = std::min(1.0f, 2.0f * timer);
     const float width = batch.MeasureText(text.c_str(), 1.0f) + 28.0f;
     const float x = (screenWidth - width) * 0.5f;
-    batch.FillRect(x, y, width, batch.LineAdvance(1.0f) + 14.0f, FadedColour(kDarkBox, fade));
-    batch.DrawTextShadowed(x + 14.0f, y + 7.0f, text.c_str(), FadedColour(kWhite, fade), 1.0f);
+    batch.FillRect(x, y, width, batch.LineAdvance(1.0f) + 14.0f, FadedColour(palette::kDarkBox, fade));
+    batch.DrawTextShadowed(x + 14.0f, y + 7.0f, text.c_str(), FadedColour(palette::kWhite, fade), 1.0f);
 }
 
 }  // namespace
@@ -92,7 +87,7 @@ float DrawMinimapFrame(UiBatch& batch, float screenWidth, bool shown, bool engli
     batch.FillRect(x, y, kMinimapSize, kMinimapSize, PackRgba(14, 18, 24, 220));
     if (contents != nullptr)
         contents(owner, batch, x, y, kMinimapSize);
-    batch.DrawRectOutline(x, y, kMinimapSize, kMinimapSize, 1.0f, kOutline);
+    batch.DrawRectOutline(x, y, kMinimapSize, kMinimapSize, 1.0f, palette::kOutline);
     DrawCompassLetters(batch, x + kMinimapRadius, y + kMinimapRadius, kMinimapRadius, kMinimapRadius, -8.0f, 0.75f,
                        english);
     const std::string label = mapKey + TranslateString(": mapa");
@@ -107,10 +102,10 @@ float DrawStatusColumn(UiBatch& batch, float screenWidth, float top, const Statu
 {
     const float line = batch.LineAdvance(1.0f);
     DrawStatusBoxRight(batch, screenWidth, top + 12.0f,
-                       {view.networkText, kBoxFill, view.networked ? kLime : kGold});
+                       {view.networkText, palette::kPanelFill, view.networked ? palette::kLime : palette::kGold});
     char text[160];
     std::snprintf(text, sizeof(text), "Peligro Nv %d", view.dangerLevel);
-    DrawStatusBoxRight(batch, screenWidth, top + 18.0f + line, {text, kBoxFill, view.dangerColour});
+    DrawStatusBoxRight(batch, screenWidth, top + 18.0f + line, {text, palette::kPanelFill, view.dangerColour});
 
     float y = top + 30.0f + 2.0f * line;
     const auto next = [&](const StatusBox& box) {
@@ -128,7 +123,7 @@ float DrawStatusColumn(UiBatch& batch, float screenWidth, float top, const Statu
                                      : view.sandstorm ? PackRgba(230, 190, 110, 255)
                                                       : PackRgba(210, 220, 200, 255);
         const NoTranslationScope untranslated;
-        next({season, kBoxFill, colour});
+        next({season, palette::kPanelFill, colour});
     }
     if (view.crimsonMoon)
         next(Box("Luna Carmesí", PackRgba(60, 8, 12, 220), PackRgba(255, 90, 90, 255)));
@@ -197,8 +192,8 @@ void DrawChangeNotices(UiBatch& batch, float screenWidth, float screenHeight, co
                             28.0f;
         const float x = (screenWidth - width) * 0.5f;
         const float y = 0.27f * screenHeight;
-        batch.FillRect(x, y, width, 2.0f * line + 18.0f, FadedColour(kDarkBox, fade));
-        batch.DrawTextShadowed(x + 14.0f, y + 7.0f, view.raceText.c_str(), FadedColour(kWhite, fade), 1.0f);
+        batch.FillRect(x, y, width, 2.0f * line + 18.0f, FadedColour(palette::kDarkBox, fade));
+        batch.DrawTextShadowed(x + 14.0f, y + 7.0f, view.raceText.c_str(), FadedColour(palette::kWhite, fade), 1.0f);
         batch.DrawTextShadowed(x + 14.0f, y + 11.0f + line, view.raceModifiers.c_str(),
                                FadedColour(PackRgba(190, 215, 255, 255), fade), 1.0f);
     }
@@ -230,7 +225,7 @@ void DrawProblemsBox(UiBatch& batch, float screenWidth, const ProblemsBox& box)
     batch.DrawRectOutline(x, 12.0f, width, height, 1.0f, PackRgba(220, 80, 80, 255));
     batch.DrawTextShadowed(x + 12.0f, 18.0f, box.header.c_str(), PackRgba(255, 150, 150, 255), 1.0f);
     for (std::size_t i = 0; i < box.lines.size(); ++i)
-        batch.DrawTextShadowed(x + 12.0f, static_cast<float>(i + 1) * line + 18.0f, box.lines[i].c_str(), kWhite, 1.0f);
+        batch.DrawTextShadowed(x + 12.0f, static_cast<float>(i + 1) * line + 18.0f, box.lines[i].c_str(), palette::kWhite, 1.0f);
 }
 
 void DrawPickupList(UiBatch& batch, float screenHeight, const std::vector<HudPickup>& pickups, const PickupLook& look)
@@ -278,19 +273,19 @@ void DrawGuidePanel(UiBatch& batch, float screenWidth, const SessionHud& hud, co
     const float y = std::max(290.0f, hud.statusColumnBottom + 6.0f);
     const float height = static_cast<float>(view.goals.size()) * 1.85f * line + 0.9f * line + 14.0f;
     batch.FillRect(x, y, kGuideWidth, height, PackRgba(12, 15, 20, 170));
-    batch.DrawRectOutline(x, y, kGuideWidth, height, 1.0f, hud.guideFlashTimer > 0.0f ? kLime : kOutline);
+    batch.DrawRectOutline(x, y, kGuideWidth, height, 1.0f, hud.guideFlashTimer > 0.0f ? palette::kLime : palette::kOutline);
     char text[256];
     std::snprintf(text, sizeof(text), "Primeros pasos (%u de %u)  [%s] ocultar", view.done, view.total,
                   view.guideKey.c_str());
     const std::string header = TranslateString(text);
     const NoTranslationScope untranslated;
-    batch.DrawTextShadowed(x + 8.0f, y + 5.0f, header.c_str(), kLime, 0.85f);
+    batch.DrawTextShadowed(x + 8.0f, y + 5.0f, header.c_str(), palette::kLime, 0.85f);
     float rowY = y + 5.0f + 0.9f * line + 8.0f;
     for (const GuideGoalLine& goal : view.goals) {
         std::string title = "- " + TranslateString(goal.title);
         if (goal.count >= 2)
             title += " (" + std::to_string(goal.progress) + "/" + std::to_string(goal.count) + ")";
-        batch.DrawTextShadowed(x + 8.0f, rowY, title.c_str(), kWhite, 0.9f);
+        batch.DrawTextShadowed(x + 8.0f, rowY, title.c_str(), palette::kWhite, 0.9f);
         const std::string description = TranslateString(goal.description);
         batch.DrawTextShadowed(x + 20.0f, rowY + 0.9f * line, description.c_str(), PackRgba(150, 160, 175, 255), 0.8f);
         rowY += 1.85f * line;
@@ -302,9 +297,9 @@ void DrawBottomRightNotices(UiBatch& batch, float screenWidth, float screenHeigh
 {
     const float line = batch.LineAdvance(1.0f);
     if (captureSeconds > 0.0f && !capture.empty())
-        DrawStatusBoxRight(batch, screenWidth, screenHeight - line - 22.0f, {capture, kBoxFill, kLime});
+        DrawStatusBoxRight(batch, screenWidth, screenHeight - line - 22.0f, {capture, palette::kPanelFill, palette::kLime});
     if (statusSeconds > 0.0f && !status.empty())
-        DrawStatusBoxRight(batch, screenWidth, screenHeight - 2.0f * line - 38.0f, {status, kBoxFill, kLime});
+        DrawStatusBoxRight(batch, screenWidth, screenHeight - 2.0f * line - 38.0f, {status, palette::kPanelFill, palette::kLime});
 }
 
 bool DrawLevelUpBanner(UiBatch& batch, const GlyphAtlas* atlas, SessionHud& hud, std::int32_t level,

@@ -12,12 +12,10 @@
 #include "rules/rarity_rules.h"
 #include "session/hud/hud_pieces.h"
 #include "session/hud/hud_state.h"
+#include "session/hud/interface_palette.h"
 
 namespace {
 
-constexpr std::uint32_t kDarkBox = PackRgba(12, 15, 20, 200);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 constexpr std::uint32_t kHealthHigh = PackRgba(96, 208, 72, 255);
 constexpr std::uint32_t kHealthMiddle = PackRgba(232, 188, 48, 255);
 constexpr std::uint32_t kHealthLow = PackRgba(224, 64, 52, 255);
@@ -56,10 +54,10 @@ float DrawHealth(UiBatch& batch, const HudVitalsView& view, float left, float ba
     const float share = view.maxHealth > 0.0f ? view.health / view.maxHealth : 0.0f;
     const std::uint32_t colour = share > 0.5f ? kHealthHigh : share > 0.25f ? kHealthMiddle : kHealthLow;
     DrawFillBar(batch, left, barY, kHotbarWidth, kHealthHeight, view.health, view.maxHealth, colour);
-    batch.DrawRectOutline(left, barY, kHotbarWidth, kHealthHeight, 1.0f, kOutline);
+    batch.DrawRectOutline(left, barY, kHotbarWidth, kHealthHeight, 1.0f, palette::kOutline);
     const std::string text = HealthText(view.health, view.maxHealth);
     const float textY = barY + (kHealthHeight - batch.LineAdvance(1.0f)) * 0.5f;
-    batch.DrawTextShadowed(left + kHotbarWidth + 8.0f, textY, text.c_str(), kWhite, 1.0f);
+    batch.DrawTextShadowed(left + kHotbarWidth + 8.0f, textY, text.c_str(), palette::kWhite, 1.0f);
     return left + kHotbarWidth + 16.0f + batch.MeasureText(text.c_str(), 1.0f);
 }
 
@@ -110,7 +108,7 @@ void DrawExperience(UiBatch& batch, const HudVitalsView& view, SessionHud& hud, 
                             ? 1.0f
                             : std::min(1.0f, static_cast<float>(static_cast<double>(view.experience) /
                                                                  static_cast<double>(view.experienceToNext)));
-    batch.FillRect(left, top - 6.0f, kHotbarWidth, 4.0f, kDarkBox);
+    batch.FillRect(left, top - 6.0f, kHotbarWidth, 4.0f, palette::kDarkBox);
     batch.FillRect(left, top - 6.0f, kHotbarWidth * share, 4.0f, kExperience);
 
     const float right = left - kTextGapLeft;

@@ -12,6 +12,7 @@
 #include "models/item_icons.h"
 #include "render/ui_batch.h"
 #include "session/hud/hud_state.h"
+#include "session/hud/interface_palette.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ constexpr float kScanSeconds = 0.5f;
 constexpr float kPanelX = 12.0f;
 constexpr float kPanelWidth = 236.0f;
 constexpr std::uint32_t kPanelFill = PackRgba(10, 14, 20, 165);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
 constexpr std::uint32_t kSeparator = PackRgba(255, 255, 255, 38);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 constexpr std::uint32_t kDistanceColour = PackRgba(132, 204, 120, 255);
 constexpr std::uint32_t kPositionColour = PackRgba(232, 104, 96, 255);
 
@@ -87,7 +86,7 @@ void DrawRowTexts(UiBatch& batch, float x, float top, float iconSize, const Info
     const float room = kPanelWidth - iconSize - 22.0f;
     const float firstWidth = batch.MeasureText(row.first.c_str(), 1.0f);
     const float ratio = firstWidth > 0.0f ? room / firstWidth : 1.0f;
-    batch.DrawTextShadowed(x, top + 1.0f, row.first.c_str(), kWhite, std::min(1.0f, ratio));
+    batch.DrawTextShadowed(x, top + 1.0f, row.first.c_str(), palette::kWhite, std::min(1.0f, ratio));
     batch.DrawTextShadowed(x, top + 1.0f + batch.LineAdvance(1.0f), row.second.c_str(), row.colour,
                            std::min(0.9f, ratio));
 }
@@ -192,7 +191,7 @@ void DrawInfoPanel(UiBatch& batch, const SessionHud& hud, const InfoReadings& re
     const float iconSize = rowHeight - 6.0f;
     const auto rows = static_cast<float>(std::popcount(shown));
     batch.FillRect(kPanelX, top, kPanelWidth, rows * rowHeight + 8.0f, kPanelFill);
-    batch.DrawRectOutline(kPanelX, top, kPanelWidth, rows * rowHeight + 8.0f, 1.0f, kOutline);
+    batch.DrawRectOutline(kPanelX, top, kPanelWidth, rows * rowHeight + 8.0f, 1.0f, palette::kOutline);
     float rowTop = top + 4.0f;
     bool first = true;
     for (const std::uint32_t kind : {kAltitudeKind, kTimeKind, kDistanceKind, kPositionKind}) {

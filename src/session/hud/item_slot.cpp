@@ -12,16 +12,13 @@
 #include "render/ui_batch.h"
 #include "render/world_palette.h"
 #include "rules/rarity_rules.h"
+#include "session/hud/interface_palette.h"
 #include "session/shared_records.h"
 
 namespace {
 
-constexpr std::uint32_t kSlotFill = PackRgba(12, 15, 20, 200);
-constexpr std::uint32_t kSlotOutline = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kMarkedOutline = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kWearBack = PackRgba(30, 20, 20, 200);
 constexpr std::uint32_t kWearFill = PackRgba(225, 70, 50, 235);
-constexpr std::uint32_t kCountColour = PackRgba(255, 255, 255, 255);
 constexpr std::uint32_t kFlatIconEdge = PackRgba(0, 0, 0, 160);
 
 constexpr std::uint8_t kRarityTintAlpha = 38;
@@ -97,11 +94,11 @@ bool RarityColour(const game::RarityRules& rules, std::uint8_t rarity, std::uint
 void DrawItemSlot(UiBatch& batch, const ItemSlotLook& look, float x, float y, const game::ItemStack& stack,
                   bool marked)
 {
-    batch.FillRect(x, y, kItemSlotSize, kItemSlotSize, kSlotFill);
+    batch.FillRect(x, y, kItemSlotSize, kItemSlotSize, palette::kDarkBox);
     if (marked)
-        batch.DrawRectOutline(x, y, kItemSlotSize, kItemSlotSize, 2.0f, kMarkedOutline);
+        batch.DrawRectOutline(x, y, kItemSlotSize, kItemSlotSize, 2.0f, palette::kLime);
     else
-        batch.DrawRectOutline(x, y, kItemSlotSize, kItemSlotSize, 1.0f, kSlotOutline);
+        batch.DrawRectOutline(x, y, kItemSlotSize, kItemSlotSize, 1.0f, palette::kOutline);
     if (stack.IsEmpty())
         return;
 
@@ -138,6 +135,6 @@ void DrawItemSlot(UiBatch& batch, const ItemSlotLook& look, float x, float y, co
         std::snprintf(text, sizeof(text), "%u", static_cast<unsigned>(stack.count));
         const float width = batch.MeasureText(text, 1.0f);
         batch.DrawTextShadowed(x + kCountRightX - width, y + kItemSlotSize - batch.LineAdvance(1.0f), text,
-                               kCountColour, 1.0f);
+                               palette::kWhite, 1.0f);
     }
 }

@@ -26,7 +26,7 @@
 #include "session/input/held_item.h"
 #include "session/panels/naming_entry.h"
 #include "session/rules/session_rule_state.h"
-#include "session/tools/tools_frame.h"
+#include "session/tools/crosshair_hints.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -43,11 +43,6 @@ Screen ScreenOf(const GameSession& session)
 {
     const float scale = platform::UiScaleOf(*session.window);
     return {static_cast<float>(session.window->Width()) / scale, static_cast<float>(session.window->Height()) / scale};
-}
-
-std::string KeyName(const GameSession& session, const char* action)
-{
-    return KeyDisplayName(BoundKey(session.settings, action));
 }
 
 bool English() { return GetLanguage() == 1; }
@@ -143,15 +138,17 @@ ChangeNoticeView ChangeNoticesOf(const GameSession& session)
     if (const World* world = session.world.world.get()) {
         std::snprintf(text, sizeof(text), "Distancia: %d chunks (%.0f bloques)   [%s/%s] cambiar",
                       world->GetViewRadius(), static_cast<double>(world->GetViewDistance()),
-                      KeyName(session, "view_farther").c_str(), KeyName(session, "view_nearer").c_str());
+                      BoundKeyName(session.settings, "view_farther").c_str(),
+                      BoundKeyName(session.settings, "view_nearer").c_str());
         view.viewText = TranslateString(text);
     }
     std::snprintf(text, sizeof(text), "Clima: %s   [%s] cambiar",
-                  std::string(GetWeatherModeName(WeatherMode::kAutomatic)).c_str(), KeyName(session, "weather").c_str());
+                  std::string(GetWeatherModeName(WeatherMode::kAutomatic)).c_str(),
+                  BoundKeyName(session.settings, "weather").c_str());
     view.weatherText = TranslateString(text);  // no weather runs in the session yet
     if (const game::RaceTraits* race = KnownRace(session)) {
         std::snprintf(text, sizeof(text), "Raza: %s   [%s] cambiar", TranslateString(race->name).c_str(),
-                      KeyName(session, "change_race").c_str());
+                      BoundKeyName(session.settings, "change_race").c_str());
         view.raceText = TranslateString(text);
         const float factors[5] = {race->health, race->damage, race->armor, race->regen, race->speed};
         std::vector<std::string> traits;
@@ -235,8 +232,8 @@ void DrawProblems(GameSession& session, UiBatch& batch, const Screen& screen)
     const std::vector<std::string>& problems = session.rules.problems;
     if (problems.empty())
         return;
-    DrawProblemsBox(batch, screen.width,
-                    BuildProblemsBox(problems, session.hud.problemsFolded, KeyName(session, "fold_errors")));
+    const std::string foldKey = BoundKeyName(session.settings, "fold_errors");
+    DrawProblemsBox(batch, screen.width, BuildProblemsBox(problems, session.hud.problemsFolded, foldKey));
 }
 
 }  // namespace
@@ -257,7 +254,7 @@ void DrawSessionHud(GameSession& session)
             DrawMinimapContents(*static_cast<const GameSession*>(owner), into, x, y, size);
         };
         const float top = DrawMinimapFrame(*batch, screen.width, MinimapShown(session), English(),
-                                           KeyName(session, "map"), contents, &session);
+                                           BoundKeyName(session.settings, "map"), contents, &session);
         session.hud.statusColumnBottom = DrawStatusColumn(*batch, screen.width, top, StatusColumnOf(session));
         DrawChangeNotices(*batch, screen.width, screen.height, session.hud, ChangeNoticesOf(session));
         DrawProblems(session, *batch, screen);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
 #include "rules/hit_resolution.h"
 #include "session/combat/combat_context.h"
 #include "session/combat/player_damage.h"
 #include "session/game_session.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/step/camera_shake.h"
 #include "world/ray_pick.h"
 
@@ -81,7 +82,8 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     BuildHitContext(session, context, true);
     game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session), session.character.hero.level,
                       game::DamageKind::kPhysical, session.player.playerBody.position);
-    PlaySoundNamedAt("hit_flesh", aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum);
+    audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference,
+                                   kNearSoundMaximum, Vector3{});
     AfterHit(session, context);
     const game::CombatJuice& juice = session.rules.tuning.juice;
     const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;

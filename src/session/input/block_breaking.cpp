@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
@@ -14,7 +15,7 @@
 #include "session/block_queries/station_and_vein_queries.h"
 #include "session/input/block_drops.h"
 #include "session/input/crop_harvesting.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "world/liquid_simulation.h"
 #include "world/particle_system.h"
 #include "world/ray_pick.h"
@@ -329,11 +330,14 @@ MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim&
     } else if (MiningHitsNeeded(hand.mining, tool.item, hit.cell, block, world.mining, interval)) {
         BurstChips(world, hit);
         const float done = static_cast<float>(hand.mining.hits) / static_cast<float>(hand.mining.hitsNeeded);
-        PlaySoundAtBlock(audio::kSoundBlockBreak, hit.cell, kHitSoundVolume, kHitSoundPitch + kHitSoundRise * done);
+        audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kHitSoundVolume,
+                                       kHitSoundPitch + kHitSoundRise * done, kNearSoundReference, kNearSoundMaximum,
+                                       Vector3{});
         return {MiningResult::kHit, {}};
     }
     BreakBlock(world, hit.cell);
-    PlaySoundAtBlock(audio::kSoundBlockBreak, hit.cell, kBreakSoundVolume, 1.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kBreakSoundVolume, 1.0f,
+                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (tool.item != nullptr && (tool.item->area >= 2 || tool.item->chain > 0)) {
         BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal);
     }

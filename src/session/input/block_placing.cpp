@@ -1,10 +1,11 @@
 #include "session/input/block_placing.h"
 
+#include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
 #include "saves/world_map.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "world/body_movement.h"
 #include "world/placed_furniture.h"
 #include "world/ray_pick.h"
@@ -105,7 +106,8 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
     }
     world.world.SetBlock(cell.x, cell.y, cell.z, block, world.device);
     RefreshMapAt(world, cell);
-    PlaySoundAtBlock(audio::kSoundBlockPlace, cell, kPlaceSoundVolume, 1.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint(cell), kPlaceSoundVolume, 1.0f,
+                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (block == blocks::kForge) {
         world.world.SetBlockFacing(second.x, second.y, second.z, world.world.GetBlockState(cell.x, cell.y, cell.z));
         world.world.MarkSecondHalf(second.x, second.y, second.z);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "core/translation.h"
 #include "saves/key_bindings.h"
 #include "platform/app_window.h"
@@ -116,7 +117,8 @@ void ApplyOutcome(GameSession& session, const InventoryClickOutcome& outcome)
 {
     for (const std::string& message : outcome.messages)
         PushHudMessage(session.panels.hudMessages, TranslateString(message));
-    if (outcome.sound != nullptr) PlayPanelSound(session, outcome.sound, outcome.volume);
+    if (outcome.sound != nullptr)
+        audio::GetAudioEngine().Play(audio::SoundIdByName(outcome.sound), outcome.volume, 1.0f);
     if (outcome.equipmentChanged) RefreshEquipment(session);
     if (outcome.modelChanged) RefreshPlayerModel(session);
     if (outcome.craft.count > 0) NoteCraft(session, outcome.craft);

@@ -9,19 +9,14 @@
 #include "core/vector_math.h"
 #include "render/ui_batch.h"
 #include "rules/item_tooltips.h"
+#include "session/hud/interface_palette.h"
 
 namespace {
 
 constexpr std::uint32_t kVeil = PackRgba(0, 0, 0, 110);
-constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
-constexpr std::uint32_t kLime = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kButtonText = PackRgba(230, 235, 245, 255);
 constexpr std::uint32_t kButtonHover = PackRgba(70, 90, 120, 230);
 constexpr std::uint32_t kButtonIdle = PackRgba(40, 50, 66, 220);
-constexpr std::uint32_t kTabActive = PackRgba(60, 78, 104, 235);
-constexpr std::uint32_t kTabIdle = PackRgba(32, 40, 54, 200);
-constexpr std::uint32_t kTabIdleText = PackRgba(200, 205, 215, 170);
 constexpr std::uint32_t kCoinBacking = PackRgba(8, 10, 14, 215);
 constexpr std::uint32_t kCoinEdge = PackRgba(40, 30, 20, 200);
 constexpr std::uint32_t kCoinColours[3] = {PackRgba(240, 196, 60, 255), PackRgba(205, 212, 222, 255),
@@ -46,7 +41,7 @@ constexpr float kTabHeight = 20.0f;
 constexpr float kHalfTabWidth = kInventoryGridWidth / 2.0f - 2.0f;
 constexpr float kTrackWidth = 4.0f;
 
-void Outline(UiBatch& batch, float x, float y, float w, float h, std::uint32_t colour = kOutline)
+void Outline(UiBatch& batch, float x, float y, float w, float h, std::uint32_t colour = palette::kOutline)
 {
     batch.DrawRectOutline(x, y, w, h, 1.0f, colour);
 }
@@ -106,8 +101,8 @@ void DrawCoins(UiBatch& batch, const InventoryPanelView& view)
 
 void Tab(UiBatch& batch, float x, float y, float w, const std::string& label, bool active)
 {
-    batch.FillRect(x, y, w, kTabHeight, active ? kTabActive : kTabIdle);
-    Text(batch, x + 8.0f, y + 3.0f, label, active ? kLime : kTabIdleText);
+    batch.FillRect(x, y, w, kTabHeight, active ? palette::kRowHighlighted : palette::kRowIdle);
+    Text(batch, x + 8.0f, y + 3.0f, label, active ? palette::kLime : palette::kRowIdleText);
 }
 
 void DrawBags(UiBatch& batch, const InventoryPanelView& view)
@@ -136,10 +131,10 @@ void DrawBags(UiBatch& batch, const InventoryPanelView& view)
         const float rows = static_cast<float>(layout.bagVisibleRows);
         const float track = rows * kInventorySlotSize + (rows - 1.0f) * 4.0f;
         const float x = layout.gridX + kInventoryGridWidth + 4.0f;
-        batch.FillRect(x, layout.bagGridY, kTrackWidth, track, kTabIdle);
+        batch.FillRect(x, layout.bagGridY, kTrackWidth, track, palette::kRowIdle);
         const float all = static_cast<float>(layout.bagRows);
         batch.FillRect(x, layout.bagGridY + static_cast<float>(layout.bagScroll) * track / all, kTrackWidth,
-                       track * rows / all, kLime);
+                       track * rows / all, palette::kLime);
     }
 }
 
@@ -147,10 +142,10 @@ void DrawContainer(UiBatch& batch, const InventoryPanelView& view)
 {
     const ContainerFrame& frame = *view.container;
     const PanelRect& f = frame.frame;
-    batch.FillRect(f.x, f.y, f.w, f.h, kPanelFill);
+    batch.FillRect(f.x, f.y, f.w, f.h, palette::kPanelFill);
     Outline(batch, f.x, f.y, f.w, f.h);
     const std::string title(view.containerTitle);
-    Text(batch, frame.gridX, f.y + kTitleDown, title, kLime);
+    Text(batch, frame.gridX, f.y + kTitleDown, title, palette::kLime);
     const PanelRect store = StoreAllButton(frame);
     const PanelRect take = TakeAllButton(frame);
     SortStyleButton(batch, view, store.x, store.y, store.w, store.h, "Guardar todo");
@@ -209,7 +204,7 @@ const char* DrawArmourToggles(UiBatch& batch, const InventoryPanelView& view)
                        hidden    ? PackRgba(70, 24, 24, 230)
                        : hovered ? PackRgba(16, 22, 30, 240)
                                  : PackRgba(16, 22, 30, 190));
-        Outline(batch, x, y, kArmourEyeSize, kArmourEyeSize, hovered ? kLime : PackRgba(110, 122, 140, 200));
+        Outline(batch, x, y, kArmourEyeSize, kArmourEyeSize, hovered ? palette::kLime : PackRgba(110, 122, 140, 200));
         batch.FillRect(x + 3.0f, y + 6.0f, 9.0f, 3.0f, hidden ? PackRgba(150, 90, 90, 220) : PackRgba(220, 228, 240, 230));
         batch.FillRect(x + 6.0f, y + 4.0f, 3.0f, 7.0f, hidden ? PackRgba(150, 90, 90, 220) : PackRgba(90, 170, 255, 240));
         if (hidden) batch.FillRect(x + 2.0f, y + 6.5f, 11.0f, 2.0f, PackRgba(255, 110, 110, 240));
@@ -226,7 +221,7 @@ void ToggleButton(UiBatch& batch, const InventoryPanelView& view, float x, float
     const bool hovered = Hovered(view, x, y, kInventoryButtonWidth, kInventoryButtonHeight);
     batch.FillRect(x, y, kInventoryButtonWidth, kInventoryButtonHeight,
                    hovered ? PackRgba(70, 90, 120, 235) : PackRgba(26, 34, 46, 215));
-    Outline(batch, x, y, kInventoryButtonWidth, kInventoryButtonHeight, hovered ? kLime : PackRgba(90, 104, 124, 200));
+    Outline(batch, x, y, kInventoryButtonWidth, kInventoryButtonHeight, hovered ? palette::kLime : PackRgba(90, 104, 124, 200));
     const float width = Width(batch, label);
     const float scale = width > 0.0f ? std::min(0.78f, (kInventoryButtonWidth - 8.0f) / width) : 0.78f;
     Text(batch, x + (kInventoryButtonWidth - width * scale) / 2.0f,
@@ -287,11 +282,11 @@ void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view)
     const InventoryLayout& layout = view.layout;
     const game::Inventory& inventory = *view.inventory;
     batch.FillRect(0.0f, 0.0f, layout.screenWidth, layout.screenHeight, kVeil);
-    batch.FillRect(layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight, kPanelFill);
+    batch.FillRect(layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight, palette::kPanelFill);
     Outline(batch, layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight);
-    Text(batch, layout.equipX, layout.panelY + kTitleDown, "Equipo", kLime);
+    Text(batch, layout.equipX, layout.panelY + kTitleDown, "Equipo", palette::kLime);
     DrawCoins(batch, view);
-    Text(batch, layout.gridX, layout.panelY + kTitleDown, "Inventario", kLime);
+    Text(batch, layout.gridX, layout.panelY + kTitleDown, "Inventario", palette::kLime);
     SortStyleButton(batch, view, layout.sortX, layout.sortY, layout.sortWidth, kSortButtonHeight, "Ordenar");
     DrawBags(batch, view);
     for (std::uint32_t row = 0; row < 3; ++row)

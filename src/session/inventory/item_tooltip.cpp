@@ -11,18 +11,15 @@
 #include "rules/mining_rules.h"
 #include "rules/rarity_rolls.h"
 #include "rules/rarity_rules.h"
+#include "session/hud/interface_palette.h"
 #include "session/hud/item_slot.h"
 
 namespace {
 
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
-constexpr std::uint32_t kGold = PackRgba(240, 200, 40, 255);
 constexpr std::uint32_t kLevelMet = PackRgba(200, 205, 215, 255);
 constexpr std::uint32_t kFacts = PackRgba(140, 220, 140, 255);
 constexpr std::uint32_t kShiftHint = PackRgba(150, 160, 175, 255);
-constexpr std::uint32_t kLime = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kBoxFill = PackRgba(8, 10, 14, 235);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
 constexpr float kMargin = 4.0f;
 constexpr float kPadding = 8.0f;
 constexpr char kPetWhistle[] = "pet_whistle";
@@ -97,7 +94,7 @@ ItemTooltip BuildItemTooltip(const game::ItemDefinition& definition, const game:
     tooltip.rarity = stack.rarity;
     tooltip.title = definition.name;
     if (stack.level > 0) tooltip.title += " +" + std::to_string(stack.level);
-    tooltip.titleColour = stack.level > 0 ? UpgradeLevelColour(stack.level) : kWhite;
+    tooltip.titleColour = stack.level > 0 ? UpgradeLevelColour(stack.level) : palette::kWhite;
     std::uint32_t rarityColour = 0;
     if (stack.rarity > 0 && facts.rarity != nullptr && RarityColour(*facts.rarity, stack.rarity, 255, rarityColour))
         tooltip.titleColour = rarityColour;
@@ -138,11 +135,11 @@ ItemTooltip BuildItemTooltip(const game::ItemDefinition& definition, const game:
 
 std::uint32_t TooltipLineColour(const ItemTooltip& tooltip, const game::RarityRules* rarity, std::size_t line)
 {
-    if (static_cast<std::int32_t>(line) == tooltip.levelLine) return tooltip.levelUnmet ? kGold : kLevelMet;
+    if (static_cast<std::int32_t>(line) == tooltip.levelLine) return tooltip.levelUnmet ? palette::kGold : kLevelMet;
     if (static_cast<std::int32_t>(line) >= tooltip.afterAffixes) {
         return tooltip.shiftHintLast && line + 1 == tooltip.lines.size() ? kShiftHint : kFacts;
     }
-    std::uint32_t colour = kWhite;
+    std::uint32_t colour = palette::kWhite;
     if (rarity != nullptr) RarityColour(*rarity, std::max<std::uint8_t>(tooltip.rarity, 1), 255, colour);
     return colour;
 }
@@ -174,7 +171,7 @@ void DrawItemTooltip(UiBatch& batch, const ItemTooltip& tooltip, const game::Rar
     const float height = static_cast<float>(tooltip.lines.size() + 1) * line + kPadding;
     const TooltipBox box = PlaceItemTooltip(mouseX, mouseY, widest + 2.0f * kPadding, height, screenWidth, screenHeight);
     batch.FillRect(box.x, box.y, box.width, box.height, kBoxFill);
-    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, kOutline);
+    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, palette::kOutline);
     batch.DrawTextShadowed(box.x + kPadding, box.y + kMargin, tooltip.title.c_str(), tooltip.titleColour, 1.0f);
     for (std::size_t i = 0; i < tooltip.lines.size(); ++i)
         batch.DrawTextShadowed(box.x + kPadding, box.y + kMargin + static_cast<float>(i + 1) * line,
@@ -192,8 +189,8 @@ void DrawUpgradePreview(UiBatch& batch, const std::vector<std::string>& lines, f
     const TooltipBox box =
         PlaceUpgradePreview(mouseX, mouseY, widest + 2.0f * kPadding, height, screenWidth, screenHeight);
     batch.FillRect(box.x, box.y, box.width, box.height, kBoxFill);
-    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, kOutline);
+    batch.DrawRectOutline(box.x, box.y, box.width, box.height, 1.0f, palette::kOutline);
     for (std::size_t i = 0; i < lines.size(); ++i)
         batch.DrawTextShadowed(box.x + kPadding, box.y + kMargin + static_cast<float>(i) * line, lines[i].c_str(),
-                               i == 0 ? kLime : kGold, 1.0f);
+                               i == 0 ? palette::kLime : palette::kGold, 1.0f);
 }

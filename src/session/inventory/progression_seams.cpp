@@ -5,7 +5,6 @@
 #include "session/progression/evolution_steps.h"
 #include "session/progression/player_refresh.h"
 #include "session/progression/session_upgrades.h"
-#include "session/sound/session_sounds.h"
 
 bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack)
 {
@@ -39,4 +38,3 @@ std::int32_t NextEvolutionStep(const GameSession& session)
 bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session); }
 void SendLocalReply(GameSession& /*session*/, const std::string& /*text*/) {}
 void RefreshPlayerModel(GameSession& session) { RefreshPlayer(session, true, true); }
-void PlayPanelSound(GameSession& /*session*/, const char* sound, float volume) { PlaySoundNamed(sound, volume, 1.0f); }

@@ -32,5 +32,3 @@ bool HasEvolvedForm(const GameSession& session);
 void SendLocalReply(GameSession& session, const std::string& text);
 // The player's model drawn again (armour shown or hidden, the skin in the form).
 void RefreshPlayerModel(GameSession& session);
-// A panel's sound by its name, without position.
-void PlayPanelSound(GameSession& session, const char* sound, float volume);

@@ -12,6 +12,7 @@
 #include "rules/difficulty.h"
 #include "session/game_session.h"
 #include "session/hud/hud_pieces.h"
+#include "session/hud/interface_palette.h"
 #include "session/panels/pause_menu.h"
 #include "session/panels/session_dialogs.h"
 #include "session/panels/world_map_screen.h"
@@ -33,7 +34,6 @@ constexpr float kSleepCountBelow = 46.0f;
 constexpr float kWakeHintBelow = 68.0f;
 
 constexpr std::uint32_t kTitleShadow = PackRgba(0, 0, 0, 170);
-constexpr std::uint32_t kWhite = PackRgba(255, 255, 255, 255);
 
 // The one frame's drawing surface: the batch, the atlas of the large font, the UI size.
 // Texts are drawn in the player's language.
@@ -133,7 +133,7 @@ void DrawDeathScreen(GameSession& session, const Canvas& canvas)
     if (death.deathScreenTip)
         canvas.CentredText(noteY + 4.0f * line, kDeathTip, PackRgba(190, 120, 255, 255));
     if (deathScreenTime >= kDeathHintSeconds)
-        canvas.CentredText(noteY + 2.0f * line, fallen ? kFallenHint : kRespawnHint, kWhite);
+        canvas.CentredText(noteY + 2.0f * line, fallen ? kFallenHint : kRespawnHint, palette::kWhite);
 }
 
 // The list centred at W / 2 from its top, as its update lays it out.
@@ -149,7 +149,7 @@ void DrawDialog(GameSession& session, const Canvas& canvas)
     SessionDialog& dialog = session.menus.dialog;
     canvas.Fill(PackRgba(6, 8, 12, 160));
     const float top = MenuTopFor(dialog.menu, canvas.height, kDialogHeadroom);
-    canvas.CentredText(top - kDialogHeadroom, dialog.title.c_str(), kWhite);
+    canvas.CentredText(top - kDialogHeadroom, dialog.title.c_str(), palette::kWhite);
     PlaceAndDrawMenu(dialog.menu, canvas, top);
 }
 
@@ -158,12 +158,12 @@ void DrawPauseScreen(GameSession& session, const Canvas& canvas)
     MenuList& menu = session.menus.pauseMenu;
     canvas.Fill(PackRgba(6, 8, 12, 150));
     const float top = MenuTopFor(menu, canvas.height, kPauseHeadroom);
-    canvas.CentredLargeText(top - kPauseHeadroom, "PAUSA", kPauseTitleScale, kWhite, PackRgba(190, 214, 236, 255));
+    canvas.CentredLargeText(top - kPauseHeadroom, "PAUSA", kPauseTitleScale, palette::kWhite, PackRgba(190, 214, 236, 255));
     const std::string challenge(game::ChallengeDisplayName(session.rules.challenge.challenge));
     const std::string line = PauseWorldLine(session.world.info, challenge);
     canvas.CentredText(top - kPauseLineAboveMenu, line.c_str(), PackRgba(220, 230, 238, 255));
     if (session.lanSession.Role() != kLanRoleNone)
-        canvas.CentredText(top - kNetworkLineAboveMenu, kNetworkPauseText, PackRgba(240, 200, 40, 255));
+        canvas.CentredText(top - kNetworkLineAboveMenu, kNetworkPauseText, palette::kGold);
     PlaceAndDrawMenu(menu, canvas, top);
 }
 

@@ -10,15 +10,14 @@
 #include "render/ui_batch.h"
 #include "session/game_session.h"
 #include "session/hud/hud_pieces.h"
+#include "session/hud/interface_palette.h"
 
 namespace {
 
 constexpr std::uint32_t kScreenFill = PackRgba(5, 8, 12, 238);
 constexpr std::uint32_t kPanelFill = PackRgba(14, 18, 24, 255);
-constexpr std::uint32_t kOutline = PackRgba(120, 136, 152, 230);
 constexpr std::uint32_t kLegendBox = PackRgba(0, 0, 0, 170);
 constexpr std::uint32_t kLegendLabel = PackRgba(225, 228, 232, 255);
-constexpr std::uint32_t kTitleColour = PackRgba(124, 255, 0, 255);
 constexpr std::uint32_t kPositionColour = PackRgba(200, 210, 220, 255);
 constexpr std::uint32_t kHelpColour = PackRgba(180, 190, 200, 255);
 
@@ -104,11 +103,11 @@ void DrawWorldMapScreen(GameSession& session, UiBatch& batch, float uiWidth, flo
         const float yaw = session.player.camera.yaw;
         seams.drawMapPlayerArrow(batch, playerX, playerY, std::sin(yaw), std::cos(yaw), kMapArrowSize);
     }
-    batch.DrawRectOutline(panel.x, panel.y, panel.width, panel.height, 1.0f, kOutline);
+    batch.DrawRectOutline(panel.x, panel.y, panel.width, panel.height, 1.0f, palette::kOutline);
     DrawCompassLetters(batch, panel.x + panel.width / 2.0f, panel.y + panel.height / 2.0f, panel.width / 2.0f,
                        panel.height / 2.0f, -kCompassInset, 1.0f, GetLanguage() == 1);
     DrawLegend(batch, panel);
-    batch.DrawTextShadowed(kMapPanelLeft, kTextTop, kMapTitle, kTitleColour, 1.0f);
+    batch.DrawTextShadowed(kMapPanelLeft, kTextTop, kMapTitle, palette::kLime, 1.0f);
 
     float mouseX = 0.0f;
     float mouseY = 0.0f;

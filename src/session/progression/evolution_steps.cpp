@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "audio/audio_engine.h"
 #include "content/item_definition.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -155,5 +156,5 @@ void UndoEvolutionSteps(GameSession& session, bool all)
     }
     session.inventory.evolutionStepShown = -1;
     RefreshPlayer(session, true, true);
-    PlayPanelSound(session, "level_up", kUndoSoundVolume);
+    audio::GetAudioEngine().Play(audio::kSoundLevelUp, kUndoSoundVolume, 1.0f);
 }

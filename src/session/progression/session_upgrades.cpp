@@ -1,5 +1,6 @@
 #include "session/progression/session_upgrades.h"
 
+#include "audio/audio_engine.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "session/game_session.h"
@@ -24,7 +25,7 @@ bool TryUpgradeInSession(GameSession& session, game::ItemStack& target, game::It
         RunUpgradeClick(TablesOf(session), target, cursor, stationMask, session.progression.upgradeRandom);
     if (!click.handled) return false;
     if (!click.message.empty()) PushHudMessage(session.panels.hudMessages, TranslateString(click.message));
-    if (click.sound != nullptr) PlayPanelSound(session, click.sound, click.volume);
+    if (click.sound != nullptr) audio::GetAudioEngine().Play(audio::SoundIdByName(click.sound), click.volume, 1.0f);
     if (click.burstCount > 0 && session.progression.particleBurst) {
         const Camera& camera = session.player.camera;
         const Vector3 forward = CameraForward(camera);

@@ -5,7 +5,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/step/step_length.h"
 #include "worldgen/generation_access.h"
 

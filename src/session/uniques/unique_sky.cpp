@@ -47,3 +47,5 @@ void StepSessionCosmicStorm(GameSession& session)
                          session.world.world->ZoneLevelAtPosition(player, false), UniquePlaceIsWet(session, player),
                          session.rules.uniqueRules, session.panels.hudMessages);
 }
+
+bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }

@@ -29,3 +29,7 @@ void StepCosmicStormCheck(SessionUniques& uniques, float stepSeconds, std::uint3
 // The session's forms: the world clock, the rules of the session, the local player's place.
 void UpdateSessionCrimsonMoon(GameSession& session);
 void StepSessionCosmicStorm(GameSession& session);
+
+// Whether the crimson moon is up, as this frame's update left it: the sky's tint and the
+// doubled gem drops ask it.
+bool IsCrimsonMoonUp(const GameSession& session);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
 #include "content/item_definition.h"
 #include "content/item_stats.h"
 #include "scene/spells/spell_ground.h"
@@ -12,7 +13,7 @@
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/spells/spell_frame.h"
 #include "session/weapons/weapon_values.h"
 #include "world/ray_pick.h"
@@ -50,10 +51,10 @@ void CastCharged(GameSession& session, const game::ItemDefinition& staff, std::u
     session.spells.lastSpellCharge = charge;
     NoteSpellDamage(session, spell, WeaponDamageFor(session, staff.secondaryDamage, WeaponDamageKind::kSpell));
     if (static_cast<game::SpellId>(spell) == game::SpellId::kThunderstorm) {
-        PlaySoundNamedAt("thunder", target, 0.95f, 1.05f, 20.0f, 180.0f);
-        PlaySoundNamedAt("lightning_zap", target, 0.95f, 1.0f, 4.0f, 50.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundThunder, target, 0.95f, 1.05f, 20.0f, 180.0f, Vector3{});
+        audio::GetAudioEngine().PlayAt(audio::kSoundLightningZap, target, 0.95f, 1.0f, 4.0f, 50.0f, Vector3{});
     } else {
-        PlaySoundNamedAt("spell_cast", camera.position, 1.0f, 0.85f, 2.0f, 40.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, camera.position, 1.0f, 0.85f, 2.0f, 40.0f, Vector3{});
     }
 }
 

@@ -15,7 +15,7 @@
 #include "session/game_session.h"
 #include "session/input/held_item.h"
 #include "session/input/play_input.h"
-#include "session/sound/session_sounds.h"
+#include "session/sound/near_sound_reach.h"
 #include "session/spells/spell_frame.h"
 #include "session/step/camera_shake.h"
 #include "session/weapons/thrown_objects.h"
@@ -76,7 +76,7 @@ void TakeOneFlare(GameSession& session)
 
 void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    PlaySoundNamedAt("shoot_rifle", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootRifle, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     World& world = *session.world.world;
     const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, kPickRange, false);
     std::int32_t id = 0;
@@ -90,7 +90,7 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
         game::HitCreature(context, static_cast<std::uint32_t>(id),
                           WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged),
                           session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
-        PlaySoundNamedAt("hit_flesh", point, 0.9f, 1.0f, 1.5f, 48.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
         AfterHit(session, context);
         return;
     }
@@ -115,7 +115,7 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
 
 void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    PlaySoundNamedAt("shoot_rocket", aim.origin, 1.0f, 1.0f, 2.0f, 60.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     const Vector3 from = aim.origin + aim.direction * 1.5f;
     if (session.weapons.hooks.fireRocket)
         session.weapons.hooks.fireRocket(from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
@@ -131,7 +131,7 @@ void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const H
     const auto spell = static_cast<std::uint8_t>(weapon.primarySpell);
     NoteSpellDamage(session, spell, WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kSpell));
     CastPlayerSpell(session, spell, hand, target, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
-    PlaySoundNamedAt("spell_cast", hand, 0.95f, 1.0f, 2.0f, 45.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
 }
 
 struct ImpactSpell {
@@ -145,7 +145,8 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
     const Vector3 eye = aim.eye;
     const Vector3 view = aim.direction;
     std::uint32_t& random = session.combat.random;
-    PlaySoundNamedAt("melee_swing", eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random), 1.5f, 20.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random),
+                                   1.5f, 20.0f, Vector3{});
     session.upkeep.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
 
     ImpactSpell impact;
@@ -165,7 +166,7 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
         CastPlayerSpell(session, spell, eye + view * 0.8f, impact.point, view, kMeleeSpellSpeed, 1.0f);
     }
     if (hits > 0) {
-        PlaySoundNamedAt("hit_flesh", eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f, Vector3{});
         const game::CombatJuice& juice = session.rules.tuning.juice;
         const bool heavy = weapon.cooldown >= juice.heavyCooldown;
         const bool critical = context.critCount > 0;
@@ -200,7 +201,7 @@ void FireBow(GameSession& session, const game::ItemDefinition& weapon, const Han
         game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
                                session.character.hero.level, shot.gravity, 0, 0.0f);
     }
-    PlaySoundNamedAt("shoot_bow", hand, 0.9f, 1.0f, 2.0f, 40.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
 }
 
 bool WeaponUseAllowed(const GameSession& session)
@@ -251,7 +252,7 @@ bool UseHeldWeapon(GameSession& session)
         if (session.weapons.hooks.launchFlare) session.weapons.hooks.launchFlare(from, velocity);
         else LaunchSessionFlare(session, from, velocity);
         TakeOneFlare(session);
-        PlaySoundNamedAt("melee_swing", eye, 0.5f, 1.3f, 1.5f, 48.0f);
+        audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;
     }
     if (hand.attackCooldown > 0.0f) return true;

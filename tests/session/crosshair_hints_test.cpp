@@ -1,4 +1,4 @@
-#include "session/tools/tools_frame.h"
+#include "session/tools/crosshair_hints.h"
 
 #include <gtest/gtest.h>
 
