@@ -22,12 +22,12 @@ bool WakeCompanionAt(GameSession& session, const Vector3& point);
 void ShowDanceOnPose(GameSession& session, std::int32_t dance);
 // Flies or lands the player's body once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void ToggleFlying(GameSession& session);
-// Plays the evolution ceremony's sounds, particles, immunity and knock-back once «Session surface: commands, chat,
-// map, codex, goals and the skill tree» lands: the moment (start, rise, burst as CeremonyMoment), its strength and
-// the rise's progress 0..1.
+// Plays the evolution ceremony's sounds, particles, immunity and knock-back: the moment (start, rise, burst as
+// CeremonyMoment), its strength and the rise's progress 0..1,
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void PlayCeremonyEffects(GameSession& session, std::uint8_t moment, float strength, float progress);
-// The codex's title row under the mouse (its text, empty for none) once «Session surface: commands, chat, map,
-// codex, goals and the skill tree» lands.
+// The codex's title row under the mouse (its text, empty for none),
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::string CodexTitleAt(const GameSession& session, float mouseX, float mouseY);
 
 // Opens the game to the local network once «Multiplayer I: protocol, hosting and joining» lands.
@@ -35,8 +35,8 @@ void StartLanHost(GameSession& session);
 // Asks before closing or leaving the network game once «Multiplayer I: protocol, hosting and joining» lands.
 void ConfirmLeaveDialog(GameSession& session);
 
-// The session's weather turns to its next mode once «The living world: weather, sound, hordes, incursions,
-// uniques and meteors» lands.
+// The session's weather turns to its next mode,
+// once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void NextSessionWeatherMode(GameSession& session);
 // The horde entries of the content, the clearing and the horde of a turn (at level 300 with Ctrl, the line to
 // show) once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.

@@ -14,10 +14,10 @@ bool CloseGuideConversation(GameSession& session);
 // Closes the travel menhirs' list once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
 // lands; false while none was open.
 bool CloseMenhirList(GameSession& session);
-// Names the menhir the player stands at once «Getting around: vehicles, carts, balloon, carriage and travel
-// menhirs» lands.
+// Names the menhir the player stands at,
+// once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void NameMenhir(GameSession& session, const std::string& name);
 
-// Whether the host granted this joined operator creative, once «Multiplayer II: playing together and the
-// dedicated server» lands.
+// Whether the host granted this joined operator creative,
+// once «Multiplayer II: playing together and the dedicated server» lands.
 bool OperatorCreativeGranted(const GameSession& session);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The upgrade's burst of particles coloured as a block at the point, once «Session surface: commands, chat, map,
-// codex, goals and the skill tree» lands.
+// The upgrade's burst of particles coloured as a block at the point,
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void EmitUpgradeBurst(GameSession& /*session*/, const Vector3& /*point*/, BlockId /*block*/, int /*amount*/) {}
 
 UpgradeTables TablesOf(const GameSession& session)
