@@ -55,7 +55,7 @@ TEST(ChatLine, EnterThenSlashHelpThenEnterRunsTheWholeCommand)
         SCOPED_TRACE(c.name);
         TypingRig rig;
         for (const Frame& frame : c.frames) rig.Frame(frame.typed, frame.presses);
-        EXPECT_GT(testing_support::CommandReplies(*rig.session), 0) << "the command answered";
+        EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, "Comando: /help"), 1) << "the whole command ran once";
         EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
         EXPECT_FALSE(rig.session->menus.chat.open);
         EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, kLanOpenLogLine), 0);
