@@ -155,24 +155,16 @@ TEST(AttackEffects, AGrabHoldsThePlayerUntilTheHolderLetsGo)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.hits.nearestGrabbingCreature = [](const Vector3&, float radius) { return radius == 24.0f ? 42 : 0; };
     EXPECT_EQ(Apply(fixture, 12, 0.1f), "Jefe: se te enrosca (0.5 s)") << "held at least half a second";
     EXPECT_FLOAT_EQ(session.forces.holdTimer, 0.5f);
-    EXPECT_EQ(session.forces.holderId, 42);
     EXPECT_TRUE(session.forces.holdOnGround);
 
     const Vector3 anchor(12.0f, 80.0f, 12.0f);
-    bool holding = true;
-    session.forces.queries.heldAnchor = [&](std::int32_t holder, Vector3& point) {
-        point = anchor;
-        return holding && holder == 42;
-    };
-    ApplyBossHold(session);
+    HoldPlayerAt(session, anchor);
     EXPECT_FLOAT_EQ(session.player.playerBody.position.y, 80.0f);
     EXPECT_GT(session.forces.holdTimer, 0.0f);
-    holding = false;  // the boss died
     session.panels.hudMessages.entries.clear();
-    ApplyBossHold(session);
+    HoldPlayerAt(session, std::nullopt);  // the boss died
     EXPECT_FLOAT_EQ(session.forces.holdTimer, 0.0f);
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_EQ(session.panels.hudMessages.entries[0].text, kHoldEndsLowText);

@@ -8,6 +8,7 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "session/frame/frame_seams.h"
+#include "session/input/panel_keys_view.h"
 #include "session/step/step_input.h"
 
 namespace {
@@ -17,16 +18,9 @@ using testing_support::PanelsRig;
 // The player's part of frames, each after a pump that brought the typed units (Enter as a
 // carriage return where it was typed) and the presses.
 struct TypingRig : PanelsRig {
-    std::vector<std::string> commands, sent;
-    int lanOpenings = 0;
+    std::size_t logMark = GetRecentLogLines().size();
 
-    TypingRig()
-    {
-        session->menus.seams.runChatCommand = [this](const std::string& text) { commands.push_back(text); };
-        session->menus.seams.sendChatLine = [this](const std::string& text) { sent.push_back(text); };
-        session->panelKeys.seams.startLanHost = [this] { ++lanOpenings; };
-        session->timing.frameDt = 0.1;
-    }
+    TypingRig() { session->timing.frameDt = 0.1; }
     void Frame(std::u16string typed, const std::vector<std::uint8_t>& presses)
     {
         window.keyPressed.fill(false);
@@ -61,10 +55,10 @@ TEST(ChatLine, EnterThenSlashHelpThenEnterRunsTheWholeCommand)
         SCOPED_TRACE(c.name);
         TypingRig rig;
         for (const Frame& frame : c.frames) rig.Frame(frame.typed, frame.presses);
-        EXPECT_EQ(rig.commands, std::vector<std::string>{"/help"});
-        EXPECT_TRUE(rig.sent.empty());
+        EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, "Comando: /help"), 1) << "the whole command ran once";
+        EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
         EXPECT_FALSE(rig.session->menus.chat.open);
-        EXPECT_EQ(rig.lanOpenings, 0);
+        EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, kLanOpenLogLine), 0);
         EXPECT_FALSE(rig.window.keysBlocked) << "the keys are the world's again once the chat closed";
     }
 }
@@ -87,7 +81,7 @@ TEST(ChatLine, LettersTypedIntoTheOpenChatDoNotActInTheWorld)
     EXPECT_EQ(typing.sideways, 0.0f);
 
     rig.Frame(u"\r", {kEnter});
-    EXPECT_EQ(rig.sent, std::vector<std::string>{"wam"});
+    EXPECT_EQ(testing_support::SaidInChat(session), std::vector<std::string>{"wam"});
     EXPECT_EQ(ReadStepInput(rig.window, rig.settings).forward, 1.0f);
 }
 
@@ -99,7 +93,7 @@ TEST(ChatLine, EscDropsTheLineWhileItHoldsTheKeyboard)
     rig.Frame(u"", {platform::kVkEscape});
     EXPECT_FALSE(rig.session->menus.chat.open);
     EXPECT_FALSE(rig.session->panels.pauseMenuOpen) << "the chat took the Esc";
-    EXPECT_TRUE(rig.sent.empty());
+    EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
 }
 
 }  // namespace

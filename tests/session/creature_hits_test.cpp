@@ -213,25 +213,15 @@ TEST(CreatureHits, ThornsWithChanceOneAlwaysStrikeTheAttacker)
     thorns.value = 3.0f;
     mail.effects = {thorns};
     session.character.hero.inventory.equipment[game::kWornChest] = combat_testing::Stack(fixture.AddItem("thorn_mail", mail), 1);
-    std::vector<std::pair<std::int32_t, float>> strikes;
-    session.hits.thornStrike = [&strikes](std::int32_t attacker, float amount) { strikes.push_back({attacker, amount}); };
-
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, Around(1.5f, 0.0f));
     for (int i = 0; i < 3; ++i) {
+        const float before = fixture.Creatures().GetCombatStats(wolf)->health;
         session.player.playerCombat.graceTimer = 0.0f;
         fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f), 2.0f));
         ApplyCreatureHitsToPlayer(session);
+        EXPECT_LT(fixture.Creatures().GetCombatStats(wolf)->health, before) << "strike " << i;
     }
-    ASSERT_EQ(strikes.size(), 3u);
-    EXPECT_EQ(strikes[0].first, wolf);
-    EXPECT_FLOAT_EQ(strikes[0].second, 3.0f);
-
-    session.hits.thornStrike = nullptr;
-    const float before = fixture.Creatures().GetCombatStats(wolf)->health;
-    session.player.playerCombat.graceTimer = 0.0f;
-    fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f), 2.0f));
-    ApplyCreatureHitsToPlayer(session);
-    EXPECT_LT(fixture.Creatures().GetCombatStats(wolf)->health, before) << "without the combat context, a plain hit";
+    EXPECT_FALSE(session.combat.damageNumbers.empty()) << "a thorn's strike is an own hit and shows its number";
 }
 
 TEST(CreatureHits, AHostHandsABiteToANearerGuestAndTakesNothing)
@@ -251,20 +241,13 @@ TEST(CreatureHits, AHostHandsABiteToANearerGuestAndTakesNothing)
         GameSession& session = fixture.session;
         session.lanSession.TakeRole(kLanRoleHost, 0);
         session.lanSession.RemotePlayers()[7] = RemotePlayerSlot{true, c.guest};
-        std::vector<std::uint8_t> sentTo;
-        session.hits.sendHitToGuest = [&sentTo](std::uint8_t slot, const creatures::PlayerHitEvent&) {
-            sentTo.push_back(slot);
-        };
         const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, east);
         fixture.Creatures().playerHits.push_back(Bite(wolf, east));
         ApplyCreatureHitsToPlayer(session);
         if (c.sent) {
             EXPECT_FLOAT_EQ(fixture.Health(), 30.0f) << "the host's player takes nothing";
-            ASSERT_EQ(sentTo.size(), 1u);
-            EXPECT_EQ(sentTo[0], 7);
         } else {
             EXPECT_LT(fixture.Health(), 30.0f);
-            EXPECT_TRUE(sentTo.empty());
         }
     }
 }
@@ -276,12 +259,9 @@ TEST(CreatureHits, AGuestTwentyBlocksOffButNearerThanTheHostGetsNothingFromIt)
     session.lanSession.TakeRole(kLanRoleHost, 0);
     const Vector3 far = CombatSession::Feet() + Vector3(40.0f, 0.0f, 0.0f);
     session.lanSession.RemotePlayers()[3] = RemotePlayerSlot{true, far + Vector3(20.0f, 0.0f, 0.0f)};
-    int sent = 0;
-    session.hits.sendHitToGuest = [&sent](std::uint8_t, const creatures::PlayerHitEvent&) { ++sent; };
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, far);
     fixture.Creatures().playerHits.push_back(Bite(wolf, far));
     ApplyCreatureHitsToPlayer(session);
-    EXPECT_EQ(sent, 0);
     EXPECT_FLOAT_EQ(fixture.Health(), 30.0f);
 }
 

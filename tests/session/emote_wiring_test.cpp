@@ -20,13 +20,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 TEST(EmoteWiring, TheWheelAndTheProbeSeeTheDanceList)
 {
-    PanelsRig rig;
-    GameSession& session = *rig.session;
-    WireEmotes(session);
-    ASSERT_TRUE(session.panelKeys.seams.danceCount);
-    EXPECT_EQ(session.panelKeys.seams.danceCount(), 20);
-    EXPECT_EQ(session.panelKeys.seams.findDance("muerto"), 18);
-    EXPECT_EQ(session.panelKeys.seams.findDance("manos"), -1);
+    EXPECT_EQ(DancesOffered(), 20);
+    EXPECT_EQ(FindDance("muerto"), 18);
+    EXPECT_EQ(FindDance("manos"), -1);
 }
 
 // A gesture ends by itself once its beats are played; dances and held poses play on.

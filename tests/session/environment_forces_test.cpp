@@ -32,11 +32,9 @@ TEST(EnvironmentForces, ACurrentZoneActsBeforeTheMove)
     CombatSession fixture;
     GameSession& session = fixture.session;
     session.player.playerBody.push = Vector3(2.0f, 0.0f, 0.0f);
-    session.forces.queries.currentPush = [](const PhysicsBody&, Vector3& push) {
-        push = Vector3(3.0f, 0.0f, 0.0f);
-        return true;
-    };
-    ApplyForcesBeforeMove(session);
+    EnvironmentAnswers answers;
+    answers.currentPush = Vector3(3.0f, 0.0f, 0.0f);
+    ApplyEnvironmentAnswers(session, answers);
     EXPECT_NEAR(session.player.playerBody.push.x, 3.0f, 1e-5f) << "one added to a drift of 2";
 }
 
@@ -47,8 +45,9 @@ TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
         GameSession& session = fixture.session;
         session.pet.pet.active = true;
         session.pet.pet.riding = riding;
-        session.forces.queries.dangerZone = [](const PhysicsBody&) { return true; };
-        ApplyForcesBeforeMove(session);
+        EnvironmentAnswers answers;
+        answers.dangerZone = true;
+        ApplyEnvironmentAnswers(session, answers);
         EXPECT_EQ(session.forces.inDangerZone, !riding) << riding;
     }
 }
@@ -87,12 +86,9 @@ TEST(EnvironmentForces, AMagnetPullsByTheMetalWornUpToFourPieces)
         CombatSession fixture;
         GameSession& session = fixture.session;
         Dress(fixture, c.armour, c.held);
-        session.forces.queries.pullZones = [](const PhysicsBody&, Vector3& metal, Vector3& general) {
-            metal = Vector3(4.0f, 0.0f, 0.0f);
-            general = Vector3();
-            return true;
-        };
-        ApplyForcesBeforeMove(session);
+        EnvironmentAnswers answers;
+        answers.pullZone = PullZoneAnswer{Vector3(4.0f, 0.0f, 0.0f), Vector3()};
+        ApplyEnvironmentAnswers(session, answers);
         EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
         EXPECT_EQ(session.panels.hudMessages.entries[0].text, c.pull > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
@@ -104,22 +100,19 @@ TEST(EnvironmentForces, TwoPullMessagesWithinThirtySecondsShowOnlyTheFirst)
     CombatSession fixture;
     GameSession& session = fixture.session;
     Dress(fixture, 2, false);
-    bool metalPull = true;
-    session.forces.queries.pullZones = [&metalPull](const PhysicsBody&, Vector3& metal, Vector3&) {
-        metal = Vector3(4.0f, 0.0f, 0.0f);
-        return metalPull;
-    };
-    ApplyForcesBeforeMove(session);
+    EnvironmentAnswers answers;
+    answers.pullZone = PullZoneAnswer{Vector3(4.0f, 0.0f, 0.0f), Vector3()};
+    ApplyEnvironmentAnswers(session, answers);
     Dress(fixture, 0, false);
     for (int step = 0; step < 60 * 29; ++step) {
         PrepareEnvironmentForces(session);
-        ApplyForcesBeforeMove(session);
+        ApplyEnvironmentAnswers(session, answers);
     }
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_EQ(session.panels.hudMessages.entries[0].text, kMagnetPullsText);
     for (int step = 0; step < 60 * 2; ++step) {
         PrepareEnvironmentForces(session);
-        ApplyForcesBeforeMove(session);
+        ApplyEnvironmentAnswers(session, answers);
     }
     EXPECT_EQ(session.panels.hudMessages.entries.back().text, kMagnetNoMetalText) << "after 30 s the next one shows";
 }
@@ -133,11 +126,9 @@ TEST(EnvironmentForces, ALodestonePullsOnlyThreeMetalPiecesOrAMetalBlade)
         GameSession& session = fixture.session;
         Dress(fixture, c.armour, c.held);
         session.player.playerBody.velocity.y = -8.0f;
-        session.forces.queries.lodestone = [](const PhysicsBody&, Vector3& pull) {
-            pull = Vector3(5.0f, 0.0f, 0.0f);
-            return true;
-        };
-        ApplyForcesBeforeMove(session);
+        EnvironmentAnswers answers;
+        answers.lodestonePull = Vector3(5.0f, 0.0f, 0.0f);
+        ApplyEnvironmentAnswers(session, answers);
         EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
         EXPECT_FLOAT_EQ(session.player.playerBody.velocity.y, c.pull > 0.0f ? -1.0f : -8.0f);
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
@@ -151,15 +142,12 @@ TEST(EnvironmentForces, TheRepeatingCorridorWhispersTheSecondTimeAndEveryThirdAf
     CombatSession fixture;
     GameSession& session = fixture.session;
     const Vector3 back(5.0f, 75.0f, 5.0f);
-    session.forces.queries.loopRoom = [&back](const PhysicsBody&, const Vector3&, LoopRoomAnswer& answer) {
-        answer.position = back;
-        answer.kind = 1;
-        return true;
-    };
+    EnvironmentAnswers answers;
+    answers.loopRoom = LoopRoomAnswer{back, 1};
     std::vector<int> whispers;
     for (int time = 1; time <= 8; ++time) {
         session.panels.hudMessages.entries.clear();
-        ApplyForcesBeforeMove(session);
+        ApplyEnvironmentAnswers(session, answers);
         if (!session.panels.hudMessages.entries.empty())
             whispers.push_back(time);
         EXPECT_FLOAT_EQ(session.player.playerBody.position.x, 5.0f);
@@ -174,19 +162,16 @@ TEST(EnvironmentForces, SkyWindForbidsWingsAndLiftsTowardsItsBase)
     PhysicsBody& body = session.player.playerBody;
     body.canHover = 1;
     body.gliding = 1;
-    SkyWindAnswer wind{true, body.position.y + 1.0f, true};
-    session.forces.queries.skyWind = [&wind](const PhysicsBody&, SkyWindAnswer& answer) {
-        answer = wind;
-        return true;
-    };
-    ApplyForcesBeforeMove(session);
+    EnvironmentAnswers answers;
+    answers.skyWind = SkyWindAnswer{true, body.position.y + 1.0f, true};
+    ApplyEnvironmentAnswers(session, answers);
     EXPECT_EQ(body.canHover, 0);
     EXPECT_EQ(body.gliding, 1) << "the hang glider still flies";
     EXPECT_FLOAT_EQ(body.velocity.y, 7.5f);
     EXPECT_FLOAT_EQ(body.glideLift, 12.0f);
-    wind.updraft = false;
+    answers.skyWind->updraft = false;
     body.velocity.y = -20.0f;
-    ApplyForcesBeforeMove(session);
+    ApplyEnvironmentAnswers(session, answers);
     EXPECT_FLOAT_EQ(body.velocity.y, -9.0f);
 }
 

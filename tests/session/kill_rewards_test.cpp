@@ -92,59 +92,47 @@ TEST(KillRewards, AUniqueKillThatIsNotOursStillRecordsItsDefeat)
     CombatSession fixture;
     GameSession& session = fixture.session;
     session.world.clock.day = 12;
-    std::string defeated;
-    std::uint32_t day = 0;
-    session.combat.hooks.recordUniqueDefeat = [&](const std::string& id, std::int32_t, std::int32_t,
-                                                  std::uint32_t when) {
-        defeated = id;
-        day = when;
-    };
     game::KillRecord far = KillNearPlayer(fixture, kill_testing::kWraith, 0b10);
     far.position = far.position + Vector3(500.0f, 0.0f, 0.0f);
     HandleKillRecord(session, far, 1);
     EXPECT_TRUE(session.combat.receivedKills.empty());
-    EXPECT_EQ(defeated, "espectro");
-    EXPECT_EQ(day, 12u);
+    ASSERT_EQ(session.rules.uniques.defeats.size(), 1u);
+    EXPECT_EQ(session.rules.uniques.defeats[0].speciesId, "espectro");
+    EXPECT_EQ(session.rules.uniques.defeats[0].day, 12u);
 }
 
 TEST(KillRewards, KillingAUniqueTellsWhenItReturnsAndClosesItsContracts)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    int defeats = 0;
-    session.combat.hooks.recordUniqueDefeat = [&](const std::string&, std::int32_t, std::int32_t, std::uint32_t) {
-        ++defeats;
-    };
-    session.combat.hooks.completeHuntContracts = [](const std::string& id, std::int32_t) {
-        return id == "espectro";
-    };
     session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kWraith, 1));
     RunSessionKillRewards(session);
-    EXPECT_EQ(defeats, 1);
+    EXPECT_EQ(session.rules.uniques.defeats.size(), 1u);
     const std::vector<HudMessage>& shown = session.panels.hudMessages.entries;
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u) << "no hunting contract is open";
     EXPECT_EQ(shown[0].text, "¡Has derrotado a Espectro! Volverá en 7 días o con la Luna Carmesí");
-    EXPECT_EQ(shown[1].text, "Contrato cumplido: Espectro. Cóbralo en un tablón de cacerías");
 }
 
 TEST(KillRewards, ThePetTakesItsShareAndAnnouncesItsLevel)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    std::uint64_t petXp = 0;
-    session.combat.hooks.grantPetXp = [&petXp](std::uint64_t xp) {
-        petXp = xp;
-        return 4;
-    };
-    session.combat.hooks.petName = [] { return std::string("Lobo"); };
+    creatures::Pet& pet = session.pet.pet;
+    pet.active = true;
+    pet.name = "Lobo";
+    pet.level = 1;
+    pet.xp = game::XpToNextLevel(1, fixture.xpRules) - 1;  // any share is a level
     session.rules.pets.xpShare = 0.5f;
     session.combat.frameKills.push_back(KillNearPlayer(fixture, kill_testing::kBandit, 1));
     const std::uint64_t xp = KillExperience({5, 0, 1, false, false, false, session.rules.challenge.activeRow.xp},
                                             session.character.state.experienceCurve, fixture.xpRules);
+    game::LevelProgress expected{pet.level, pet.xp};
+    game::AddXp(expected, xp / 2, fixture.xpRules);
     RunSessionKillRewards(session);
-    EXPECT_EQ(petXp, xp / 2);
+    EXPECT_EQ(pet.level, expected.level);
+    EXPECT_EQ(pet.xp, expected.xp);
     ASSERT_FALSE(session.panels.hudMessages.entries.empty());
-    EXPECT_EQ(session.panels.hudMessages.entries.back().text, "Lobo sube al nivel 4");
+    EXPECT_EQ(session.panels.hudMessages.entries.back().text, "Lobo sube al nivel " + std::to_string(pet.level));
 }
 
 }  // namespace

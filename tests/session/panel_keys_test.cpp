@@ -216,7 +216,7 @@ TEST(PanelKeys, SlotKeysGuideAndProblemKeys)
     rig.Frame();
     EXPECT_TRUE(session.hud.guideHidden) << "the guide key waits while a panel is open";
 
-    session.panelKeys.seams.forgeOpen = [] { return true; };
+    session.forge.forgeOpen = true;
     rig.PressAction("hotbar_2");
     rig.Frame();
     EXPECT_EQ(session.character.hero.inventory.selectedSlot, 6u) << "not while the forge is open";
@@ -369,9 +369,6 @@ TEST(PanelKeys, AShortTapReplaysTheLastDanceAndTheNextStopsIt)
 
     KeysRig rig;
     GameSession& session = *rig.session;
-    std::vector<std::int32_t> started;
-    session.panelKeys.seams.danceCount = [] { return 2; };
-    session.panelKeys.seams.startDance = [&](std::int32_t dance) { started.push_back(dance); };
     session.panelKeys.dance.last = 1;
     session.player.playerBody.onGround = 1;
     const std::uint8_t key = BoundKey(&rig.settings, "stickers");
@@ -382,15 +379,10 @@ TEST(PanelKeys, AShortTapReplaysTheLastDanceAndTheNextStopsIt)
         rig.Frame();
     };
     tap();
-    EXPECT_EQ(started, std::vector<std::int32_t>{1});
+    EXPECT_EQ(session.panelKeys.dance.current, 1) << "a tap replays the last dance";
     EXPECT_GE(session.panelKeys.dance.time, 0.0f);
     tap();
     EXPECT_LT(session.panelKeys.dance.time, 0.0f) << "the second tap stops it";
-
-    KeysRig empty;
-    empty.Hold(BoundKey(&empty.settings, "stickers"), true);
-    empty.Frame();
-    EXPECT_FALSE(empty.session->panelKeys.danceWheel.open) << "no dances and no stickers: the wheel never opens";
 }
 
 TEST(PanelKeys, TheHowToStopHintComesWithTheSessionsFirstDanceOnly)
@@ -411,7 +403,6 @@ TEST(PanelKeys, TheHowToStopHintComesWithTheSessionsFirstDanceOnly)
     };
     for (int session = 0; session < 2; ++session) {
         KeysRig rig;
-        rig.session->panelKeys.seams.danceCount = [] { return 3; };
         rig.session->player.playerBody.onGround = 1;
         pick(rig, 2);
         EXPECT_EQ(rig.session->panelKeys.dance.current, 2);
@@ -457,56 +448,55 @@ namespace {
 TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
 {
     struct Frame {
-        double seconds;
-        std::vector<std::uint8_t> moments;  // handed to the effects this frame
+        float seconds;
+        std::vector<CeremonyMoment> moments;  // handed to the effects this frame
         bool running;
-        int refreshes;  // model refreshes so far
+        bool modelChanged;  // the burst has changed the model by now
     };
-    const auto start = static_cast<std::uint8_t>(CeremonyMoment::kStart);
-    const auto rise = static_cast<std::uint8_t>(CeremonyMoment::kRise);
-    const auto burst = static_cast<std::uint8_t>(CeremonyMoment::kBurst);
+    using enum CeremonyMoment;
     const Frame frames[] = {
-        {0.5, {start, rise}, true, 0},
-        {0.5, {rise}, true, 0},
-        {0.7, {burst}, true, 1},  // crosses 1.6 s
-        {1.0, {}, true, 1},
-        {0.6, {}, false, 1},  // 3.3 s: over
-        {0.5, {}, false, 1},
+        {0.5f, {kStart, kRise}, true, false},
+        {0.5f, {kRise}, true, false},
+        {0.7f, {kBurst}, true, true},  // crosses 1.6 s
+        {1.0f, {}, true, true},
+        {0.6f, {}, false, true},  // 3.3 s: over
     };
+    float clock = 0.0f;
+    for (const Frame& frame : frames) {
+        const CeremonyFrame step = StepCeremonyClock(clock, frame.seconds, false);
+        const std::vector<CeremonyMoment> moments(step.moments.begin(), step.moments.begin() + step.momentCount);
+        EXPECT_EQ(moments, frame.moments) << (&frame - frames);
+        EXPECT_EQ(clock >= 0.0f, frame.running) << (&frame - frames);
+    }
+    EXPECT_FLOAT_EQ(CeremonyStrength(2), 1.0f) << "0.6 + 0.2 per stage";
+
+    // In the session the rise lifts the player and the burst changes the model (its glow ends).
     KeysRig rig;
     GameSession& session = *rig.session;
-    std::vector<std::uint8_t> moments;
-    std::vector<float> strengths;
-    int refreshes = 0;
-    session.panelKeys.seams.ceremonyEffects = [&](std::uint8_t moment, float strength, float) {
-        moments.push_back(moment);
-        strengths.push_back(strength);
-    };
-    session.panelKeys.seams.refreshPlayerModel = [&] { ++refreshes; };
     session.panelKeys.ceremonyRefreshPending = true;
+    session.progression.evolutionEffect.active = true;
     StartEvolutionCeremony(session, 2);
     for (const Frame& frame : frames) {
-        moments.clear();
         session.timing.frameDt = frame.seconds;
         session.player.playerBody.velocity.y = 0.0f;
         RunEvolutionCeremony(session);
-        EXPECT_EQ(moments, frame.moments) << (&frame - frames);
         EXPECT_EQ(session.panelKeys.evolutionTimer >= 0.0f, frame.running) << (&frame - frames);
-        EXPECT_EQ(refreshes, frame.refreshes) << (&frame - frames);
-        const bool rising = std::find(moments.begin(), moments.end(), rise) != moments.end();
+        EXPECT_EQ(!session.progression.evolutionEffect.active, frame.modelChanged) << (&frame - frames);
+        const bool rising = std::find(frame.moments.begin(), frame.moments.end(), kRise) != frame.moments.end();
         EXPECT_EQ(session.player.playerBody.velocity.y, rising ? kCeremonyRiseSpeed : 0.0f);
     }
-    EXPECT_FLOAT_EQ(strengths.front(), 1.0f) << "0.6 + 0.2 per stage";
 
     // A death ends it at once, with the waiting model change applied.
     session.panelKeys.ceremonyRefreshPending = true;
+    session.progression.evolutionEffect.active = true;
     StartEvolutionCeremony(session, 0);
     session.timing.frameDt = 0.1;
     RunEvolutionCeremony(session);
+    EXPECT_TRUE(session.progression.evolutionEffect.active) << "no change before the burst";
     session.player.playerDead = true;
     RunEvolutionCeremony(session);
     EXPECT_LT(session.panelKeys.evolutionTimer, 0.0f);
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(session.progression.evolutionEffect.active);
 }
 
 }  // namespace

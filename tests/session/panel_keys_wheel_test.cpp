@@ -13,7 +13,6 @@ TEST(PanelKeysWheel, TheFirstTakerInOrderUsesTheNotches)
     struct Case {
         const char* name;
         WheelContext context;
-        bool listTakes;
         WheelTaker taker;
     };
     WheelContext play;
@@ -29,38 +28,39 @@ TEST(PanelKeysWheel, TheFirstTakerInOrderUsesTheNotches)
     codex.mapOpen = true;
     WheelContext map = play;
     map.mapOpen = true;
+    map.panelListsOpen = true;
     WheelContext ctrl = play;
     ctrl.ctrlHeld = true;
     WheelContext off = play;
     off.wheelHotbar = false;
     WheelContext panel = play;
     panel.hotbarMayMove = false;
+    WheelContext inventory = panel;
+    inventory.panelListsOpen = true;
+    inventory.ctrlHeld = true;
     const Case cases[] = {
-        {"dance wheel first", dance, true, WheelTaker::kDanceWheel},
-        {"forge before codex", forge, true, WheelTaker::kForge},
-        {"codex before map", codex, true, WheelTaker::kCodex},
-        {"map", map, true, WheelTaker::kMap},
-        {"list under the mouse", panel, true, WheelTaker::kPanelList},
-        {"hotbar", play, false, WheelTaker::kHotbar},
-        {"ctrl: camera", ctrl, false, WheelTaker::kCamera},
-        {"setting off: camera", off, false, WheelTaker::kCamera},
-        {"panel open: hotbar uses it up", panel, false, WheelTaker::kHotbar},
+        {"dance wheel first", dance, WheelTaker::kDanceWheel},
+        {"forge before codex", forge, WheelTaker::kForge},
+        {"codex before map", codex, WheelTaker::kCodex},
+        {"map before the inventory's lists", map, WheelTaker::kMap},
+        {"the open inventory's lists before hotbar and camera", inventory, WheelTaker::kPanelList},
+        {"hotbar", play, WheelTaker::kHotbar},
+        {"ctrl: camera", ctrl, WheelTaker::kCamera},
+        {"setting off: camera", off, WheelTaker::kCamera},
+        {"panel open: hotbar uses it up", panel, WheelTaker::kHotbar},
     };
     for (const Case& c : cases) {
         WheelState state;
-        int asked = 0;
-        const auto lists = [&](float) {
-            ++asked;
-            return c.listTakes;
-        };
-        EXPECT_EQ(RouteWheel(1.0f, c.context, state, lists), c.taker) << c.name;
-        EXPECT_EQ(asked > 0, c.taker == WheelTaker::kPanelList || c.taker == WheelTaker::kHotbar ||
-                                 c.taker == WheelTaker::kCamera)
-            << c.name << ": the lists are asked only after the panels above them";
+        state.selectedSlot = 4;
+        EXPECT_EQ(RouteWheel(1.0f, c.context, state), c.taker) << c.name;
+        if (c.taker == WheelTaker::kPanelList) {
+            EXPECT_EQ(state.selectedSlot, 4u) << c.name << ": the lists leave the hotbar";
+            EXPECT_EQ(state.cameraDistance, 0.0f) << c.name << ": and the camera";
+        }
     }
     WheelState state;
-    EXPECT_EQ(RouteWheel(0.0f, play, state, {}), WheelTaker::kNone);
-    EXPECT_EQ(RouteWheel(NAN, play, state, {}), WheelTaker::kNone);
+    EXPECT_EQ(RouteWheel(0.0f, play, state), WheelTaker::kNone);
+    EXPECT_EQ(RouteWheel(NAN, play, state), WheelTaker::kNone);
 }
 
 TEST(PanelKeysWheel, HalfNotchesMoveTheHotbarOnceTheyAddUpToAStep)
@@ -74,7 +74,7 @@ TEST(PanelKeysWheel, HalfNotchesMoveTheHotbarOnceTheyAddUpToAStep)
     WheelState state;
     state.selectedSlot = 4;
     for (const Step& step : down) {
-        RouteWheel(step.notches, WheelContext{}, state, {});
+        RouteWheel(step.notches, WheelContext{}, state);
         EXPECT_EQ(state.selectedSlot, step.slot);
     }
     EXPECT_FLOAT_EQ(state.hotbarWheel, 0.5f) << "the fraction stays";
@@ -82,7 +82,7 @@ TEST(PanelKeysWheel, HalfNotchesMoveTheHotbarOnceTheyAddUpToAStep)
     // Up goes towards the first slot and wraps round the nine.
     WheelState wrap;
     wrap.selectedSlot = 0;
-    RouteWheel(2.0f, WheelContext{}, wrap, {});
+    RouteWheel(2.0f, WheelContext{}, wrap);
     EXPECT_EQ(wrap.selectedSlot, 7u);
 
     // With a panel open the notches are used up and the slot stays.
@@ -90,7 +90,7 @@ TEST(PanelKeysWheel, HalfNotchesMoveTheHotbarOnceTheyAddUpToAStep)
     panel.hotbarMayMove = false;
     WheelState held;
     held.selectedSlot = 3;
-    EXPECT_EQ(RouteWheel(-3.0f, panel, held, {}), WheelTaker::kHotbar);
+    EXPECT_EQ(RouteWheel(-3.0f, panel, held), WheelTaker::kHotbar);
     EXPECT_EQ(held.selectedSlot, 3u);
     EXPECT_EQ(held.cameraDistance, 0.0f);
 }
@@ -111,7 +111,7 @@ TEST(PanelKeysWheel, TheCameraAndTheMapStayWithinTheirBounds)
         WheelState state;
         state.cameraDistance = c.distance;
         state.selectedSlot = 2;
-        RouteWheel(c.notches, ctrl, state, {});
+        RouteWheel(c.notches, ctrl, state);
         EXPECT_FLOAT_EQ(state.cameraDistance, c.after) << c.distance << " " << c.notches;
         EXPECT_EQ(state.thirdPerson, c.thirdPerson) << c.distance << " " << c.notches;
         EXPECT_EQ(state.selectedSlot, 2u) << "Ctrl leaves the hotbar alone";
@@ -126,7 +126,7 @@ TEST(PanelKeysWheel, TheCameraAndTheMapStayWithinTheirBounds)
     for (const Case& c : zoom) {
         WheelState state;
         state.mapZoom = c.distance;
-        RouteWheel(c.notches, map, state, {});
+        RouteWheel(c.notches, map, state);
         EXPECT_FLOAT_EQ(state.mapZoom, c.after) << c.distance << " " << c.notches;
     }
 }
@@ -139,10 +139,10 @@ TEST(PanelKeysWheel, TheDanceWheelStepsDownToTheNextEntry)
     WheelState state;
     const std::int32_t expected[] = {0, 1, 2, 0};
     for (std::int32_t selection : expected) {
-        RouteWheel(-1.0f, dance, state, {});
+        RouteWheel(-1.0f, dance, state);
         EXPECT_EQ(state.danceSelection, selection);
     }
-    RouteWheel(1.0f, dance, state, {});
+    RouteWheel(1.0f, dance, state);
     EXPECT_EQ(state.danceSelection, 2);
 }
 

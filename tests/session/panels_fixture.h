@@ -45,6 +45,25 @@ struct PanelsRig {
     void Press(std::uint8_t code) { window.keyPressed[code] = true; }
 };
 
+// The chat log's lines in the player's own name: what he said.
+inline std::vector<std::string> SaidInChat(const GameSession& session)
+{
+    std::vector<std::string> said;
+    for (const ChatLogLine& line : session.commands.chat.log)
+        if (line.name == session.character.playerName)
+            said.push_back(line.text);
+    return said;
+}
+
+// The chat log's command replies (they have no name colour).
+inline int CommandReplies(const GameSession& session)
+{
+    int replies = 0;
+    for (const ChatLogLine& line : session.commands.chat.log)
+        replies += line.colour == 0 ? 1 : 0;
+    return replies;
+}
+
 // Lines logged since `mark` that contain `text`.
 inline int CountLoggedSince(std::size_t mark, const std::string& text)
 {

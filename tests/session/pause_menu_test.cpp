@@ -108,12 +108,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     PanelsRig rig;
     GameSession& session = *rig.session;
     BuildPauseMenu(session);
-    bool guideOpen = true;
-    session.menus.seams.escClosers.guideConversation = [&guideOpen] {
-        const bool wasOpen = guideOpen;
-        guideOpen = false;
-        return wasOpen;
-    };
+    session.forge.forgeOpen = true;
     SessionPanelKeys& keys = session.panelKeys;
     keys.codexOpen = true;
     keys.worldMapOpen = true;
@@ -129,7 +124,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     };
     // What each press leaves open, in the chain's order.
     struct Open {
-        bool guide, codex, map, naming, skills, search, inventory;
+        bool forge, codex, map, naming, skills, search, inventory;
     };
     const Open after[] = {
         {false, true, true, true, true, true, true},
@@ -142,7 +137,7 @@ TEST(EscChain, EscClosesTheFirstOpenThingInOrderThenOpensThePauseMenu)
     };
     for (const Open& expected : after) {
         esc();
-        EXPECT_EQ(guideOpen, expected.guide);
+        EXPECT_EQ(session.forge.forgeOpen, expected.forge);
         EXPECT_EQ(keys.codexOpen, expected.codex);
         EXPECT_EQ(keys.worldMapOpen, expected.map);
         EXPECT_EQ(session.menus.naming.open, expected.naming);

@@ -105,7 +105,6 @@ TEST(SessionPet, TheRidersRaceGoesOnThePetAndADeadRiderFallsOff)
 TEST(SessionPet, ANewPetIsNamedInTheNamingEntryAndKeptInTheCharacter)
 {
     PetSession s;
-    WirePetCombatHooks(s.session);
     StepSessionPet(s.session);
     ASSERT_TRUE(s.session.pet.pet.active);
     s.session.menus.naming.text = "viejo";
@@ -114,8 +113,7 @@ TEST(SessionPet, ANewPetIsNamedInTheNamingEntryAndKeptInTheCharacter)
     EXPECT_TRUE(naming.open);
     EXPECT_FALSE(naming.menhir);
     EXPECT_TRUE(naming.text.empty());
-    ASSERT_TRUE(s.session.menus.seams.renamePet);
-    s.session.menus.seams.renamePet("Niebla");
+    RenamePet(s.session, "Niebla");
     EXPECT_EQ(s.session.pet.pet.name, "Niebla");
     EXPECT_EQ(s.session.character.hero.pet.name, "Niebla");
 }

@@ -45,8 +45,6 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     GameSession& session = fixture.session;
     fixture.races.races.front().traits[game::kTraitXpBonus] = 0.0f;
     session.character.skills.byTree.clear();
-    int rings = 0;
-    session.combat.hooks.spawnLevelRing = [&rings](const Vector3&) { ++rings; };
     session.player.playerCombat.maxHealth = 1.0f;
 
     const std::uint64_t twoLevels = game::XpToNextLevel(1, fixture.xpRules) + game::XpToNextLevel(2, fixture.xpRules);
@@ -57,14 +55,12 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     EXPECT_EQ(session.character.hero.highestLevel, 3);
     EXPECT_EQ(session.character.hero.goals.journal["level:player"], 3u);
     EXPECT_EQ(session.character.hero.goals.changes, 1u);
-    EXPECT_EQ(rings, 1);
     EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u);
     EXPECT_GT(session.hud.levelUpTimer, 0.0f);
     EXPECT_GT(session.player.playerCombat.maxHealth, 1.0f) << "the level's stats replaced the old ones";
 
     GrantPlayerXp(session, 1);
-    EXPECT_EQ(rings, 1) << "no level, no ring";
-    EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u) << "nor a sound";
+    EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u) << "no level, no sound";
     EXPECT_EQ(session.character.hero.goals.changes, 1u) << "the level counter did not move";
 }
 

@@ -257,17 +257,20 @@ TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
 
 TEST(ReceivedBlockEvents, TheHostWakesTheUniquesWhenABlockBreaks)
 {
-    EventRig rig(kLanRoleHost);
-    std::vector<BlockId> broken;
-    rig.session.upkeep.seams.wakeUnique = [&](std::uint8_t cause, BlockId block, const Vector3& point) {
-        EXPECT_EQ(cause, 1);
-        EXPECT_FLOAT_EQ(point.y, 30.5f);
-        broken.push_back(block);
+    struct Case {
+        bool host;
+        BlockId before;
+        BlockId after;
+        bool wakes;
     };
-    rig.Receive(BlockChangeAt(4, 30, 4, blocks::kAir));
-    rig.Receive(BlockChangeAt(4, 45, 4, blocks::kAir));  // air already: nothing broke
-    DrainReceivedBlockEvents(rig.session);
-    EXPECT_EQ(broken, std::vector<BlockId>{blocks::kStone});
+    const Case cases[] = {
+        {true, blocks::kStone, blocks::kAir, true},
+        {true, blocks::kAir, blocks::kAir, false},  // air already: nothing broke
+        {true, blocks::kAir, blocks::kStone, false},
+        {false, blocks::kStone, blocks::kAir, false},  // a guest leaves it to the host
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReceivedChangeWakesUniques(c.host, c.before, c.after), c.wakes) << (&c - cases);
 }
 
 TEST(SimulatedBlockChange, IsWhatAGuestsOwnSimulationsMake)

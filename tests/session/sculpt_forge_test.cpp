@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
 #include "session/drawing/drawing_seams.h"
+#include "session/input/panel_keys.h"
 #include "session/panels/esc_chain.h"
 #include "use_fixture.h"
 
@@ -55,7 +56,6 @@ struct ForgeRig : UseSession {
         Put(kAnvilX, kGroundY + 1, 10, blocks::kAnvil);
         LookAtCell(kAnvilX, kGroundY + 1, 10, 0.9f);
         session.view.eye = session.player.camera.position;
-        WireSculptForge(session);
     }
 
     static game::ItemDefinition Weapon(const std::string& id)
@@ -288,8 +288,8 @@ TEST(SculptForge, EscapeAndDeathCloseIt)
     {
         ForgeRig rig;
         rig.Open();
-        EXPECT_TRUE(rig.session.panelKeys.seams.forgeOpen());
-        EXPECT_TRUE(rig.session.menus.seams.escClosers.sculptForge());
+        EXPECT_TRUE(ForgeOpen(rig.session));
+        EXPECT_TRUE(CloseSculptForge(rig.session));
         EXPECT_FALSE(rig.Forge().forgeOpen);
     }
     {

@@ -7,6 +7,8 @@
 #include "session/commands/console_commands.h"
 #include "session/commands/ranking_marks.h"
 #include "session/panels/chat_line.h"
+#include "session/panels/pause_menu.h"
+#include "session/panels/session_dialogs.h"
 
 namespace {
 
@@ -58,18 +60,15 @@ TEST(SessionCommands, BubblesAgeWithTheFrame)
     EXPECT_TRUE(session.commands.chat.bubbles.empty());
 }
 
-TEST(SessionCommands, TheDarkVelkSeamsWriteTheRankingRecord)
+TEST(SessionCommands, TheDarkVelkAnswersWriteTheRankingRecord)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    RunSessionCommands(session);
     session.character.hero.level = 12;
-    ASSERT_TRUE(session.menus.seams.linkToDarkVelk);
-    session.menus.seams.linkToDarkVelk();
+    AnswerSessionDialog(session, DialogPurpose::kDarkVelkLink, 0);
     EXPECT_TRUE(session.character.hero.ranking.hardLinkPresent);
     EXPECT_EQ(session.character.hero.ranking.hardLinkLevel, 12);
-    ASSERT_TRUE(session.menus.seams.darkVelkTestCheatsAllowed);
-    EXPECT_EQ(session.menus.seams.darkVelkTestCheatsAllowed(), TestCheatsSwitchSet());
+    EXPECT_EQ(PauseMenuFactsOf(session).testCheatsAllowed, TestCheatsSwitchSet());
 }
 
 TEST(SessionCommands, MilestonesAtTheStartAndOncePerSecond)

@@ -16,8 +16,6 @@ TEST(SessionDialogs, EscAnswersNoAndTheHealersOneOptionTakesNoCoins)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    bool undone = false;
-    session.menus.seams.undoEvolutionSteps = [&undone](bool) { undone = true; };
     session.character.hero.inventory.purse = 500;
     session.menus.dialog.healerTwoOptions = false;
     session.menus.dialog.healerPriceAll = 100;
@@ -26,8 +24,8 @@ TEST(SessionDialogs, EscAnswersNoAndTheHealersOneOptionTakesNoCoins)
     rig.Press(platform::kVkEscape);
     RunSessionDialog(session);
     EXPECT_FALSE(session.menus.dialog.open);
-    EXPECT_FALSE(undone);
     EXPECT_EQ(session.character.hero.inventory.purse, 500u);
+    EXPECT_TRUE(session.panels.hudMessages.entries.empty()) << "the healer undid nothing";
 
     session.menus.dialog.healerTwoOptions = true;
     session.menus.dialog.purpose = DialogPurpose::kHealer;
@@ -48,29 +46,27 @@ TEST(ChatLine, ASlashCommandAfterSpacesRunsAndTheFirstNetworkMessageWaitsForTheR
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    std::vector<std::string> commands;
-    std::vector<std::string> sent;
-    session.menus.seams.runChatCommand = [&commands](const std::string& text) { commands.push_back(text); };
-    session.menus.seams.sendChatLine = [&sent](const std::string& text) { sent.push_back(text); };
+    using testing_support::SaidInChat;
 
     session.menus.chat.open = true;
     session.menus.chat.text = "   /tiempo dia";
     SubmitChatLine(session);
-    EXPECT_EQ(commands, (std::vector<std::string>{"/tiempo dia"}));
+    EXPECT_GT(testing_support::CommandReplies(session), 0) << "the command answered";
+    EXPECT_TRUE(SaidInChat(session).empty()) << "a command is not said";
     EXPECT_FALSE(session.menus.chat.open);
     EXPECT_TRUE(session.menus.chat.text.empty());
 
     session.menus.chat.text = "hola";
     SubmitChatLine(session);
-    EXPECT_EQ(sent, (std::vector<std::string>{"hola"})) << "without a network role no rules are asked";
+    EXPECT_EQ(SaidInChat(session), (std::vector<std::string>{"hola"})) << "without a network role no rules are asked";
 
     OpenChatRulesDialog(session.menus, "primero");
     AnswerSessionDialog(session, DialogPurpose::kChatRules, 1);
-    EXPECT_EQ(sent.size(), 1u) << "«Ahora no» drops the message";
+    EXPECT_EQ(SaidInChat(session).size(), 1u) << "«Ahora no» drops the message";
     EXPECT_TRUE(session.menus.chat.pendingText.empty());
     OpenChatRulesDialog(session.menus, "segundo");
     AnswerSessionDialog(session, DialogPurpose::kChatRules, 0);
-    EXPECT_EQ(sent.back(), "segundo");
+    EXPECT_EQ(SaidInChat(session).back(), "segundo");
     EXPECT_TRUE(session.menus.chat.rulesAccepted);
 }
 

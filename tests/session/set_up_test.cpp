@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/furniture_catalog.h"
 #include "session/saving/save_context.h"
 #include "session/saving/save_session.h"
 #include "set_up_rig.h"
@@ -103,17 +104,40 @@ TEST(SessionSetUp, ARefusedWorldBuildsNothing)
     EXPECT_EQ(rig.app.notice, "«Futuro»: De otra versión del juego: no se abre en ésta");
 }
 
-// The fire's zone questions can only be answered above the world; the set-up answers all three.
-TEST(SessionSetUp, TheFireZoneQuestionsAreAllAnswered)
+// The lower libraries ask up through calls the set-up hands them: the world its terrain
+// generator, section mesher, furniture names and small props, the fire its zone questions,
+// the horizon and the clouds their terrain and noise, the spells their sounds. None is left
+// empty once the session is set up.
+TEST(SessionSetUp, EveryCallUpFromALowerLibraryIsSet)
 {
     SetUpRig rig;
+    game::FurnitureCatalog furniture;
+    rig.app.furniture = &furniture;
     GameSession session(rig.app, rig.start);
     NameThePlayer(session);
     ASSERT_TRUE(RunSetUpPhases(session));
-    const FireZoneQueries& queries = session.upkeep.fire.zoneQueries;
-    EXPECT_TRUE(queries.isInCity);
-    EXPECT_TRUE(queries.isPlainPiece);
-    EXPECT_TRUE(queries.describePlan);
+    const World& world = *session.world.world;
+    const FireZoneQueries& fire = session.upkeep.fire.zoneQueries;
+    const SessionSky& sky = session.world.sky;
+    const struct {
+        const char* name;
+        bool set;
+    } calls[] = {
+        {"terrain generator", static_cast<bool>(world.streaming.jobPool.makeColumnSource)},
+        {"section mesher", static_cast<bool>(world.streaming.jobPool.mesher)},
+        {"furniture names", static_cast<bool>(world.marks.furnitureLookup)},
+        {"small props", static_cast<bool>(world.drawing.buildPropModel)},
+        {"fire: cities", static_cast<bool>(fire.isInCity)},
+        {"fire: plain pieces", static_cast<bool>(fire.isPlainPiece)},
+        {"fire: dungeon plans", static_cast<bool>(fire.describePlan)},
+        {"horizon terrain", static_cast<bool>(sky.horizon.makeTerrain)},
+        {"horizon thread priority", static_cast<bool>(sky.horizon.lowerThreadPriority)},
+        {"cloud noise", static_cast<bool>(sky.clouds.noise)},
+        {"own spells' sounds", static_cast<bool>(session.spells.local.sound)},
+        {"other players' spells' sounds", static_cast<bool>(session.spells.remote.sound)},
+    };
+    for (const auto& call : calls)
+        EXPECT_TRUE(call.set) << call.name;
 }
 
 }  // namespace

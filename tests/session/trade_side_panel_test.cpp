@@ -4,6 +4,7 @@
 
 #include "render/ui_batch.h"
 #include "session/game_session.h"
+#include "session/panels/pause_menu.h"
 #include "session/trade/merchant_trade.h"
 #include "session/trade/session_trade.h"
 #include "trade_fixture.h"
@@ -151,8 +152,7 @@ TEST(SessionStall, ThePauseMenusEntryOpensTheStallWhereThePlayerStands)
     session.player.camera.yaw = 0.5f;
     RunSessionStall(session);
     EXPECT_FLOAT_EQ(session.trade.stall.markup, 1.4f);  // the rules' start, once
-    ASSERT_TRUE(session.menus.seams.toggleStall);
-    session.menus.seams.toggleStall();
+    ChoosePauseEntry(session, kPauseStall);
     RunSessionStall(session);
     EXPECT_TRUE(session.trade.stall.open);
     EXPECT_FLOAT_EQ(session.trade.stall.yaw, 0.5f);

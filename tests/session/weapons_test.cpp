@@ -226,18 +226,15 @@ TEST(Flare, OneFlareIsThrownPerPress)
     flare.id = "flare";
     flare.name = "Bengala";
     fixture.Hold(flare, 3);
-    int launched = 0;
-    fixture.session.weapons.hooks.launchFlare = [&launched](const Vector3&, const Vector3& velocity) {
-        ++launched;
-        EXPECT_NEAR(velocity.x, 12.0f, 1e-4f);
-        EXPECT_NEAR(velocity.y, 3.0f, 1e-4f);
-    };
+    const std::vector<ThrownFlare>& flares = fixture.session.weapons.flares;
     for (int i = 0; i < 10; ++i) fixture.Frame(true, false);
-    EXPECT_EQ(launched, 1);
+    ASSERT_EQ(flares.size(), 1u);
+    EXPECT_NEAR(flares[0].velocity.x, 12.0f, 1e-4f);
+    EXPECT_NEAR(flares[0].velocity.y, 3.0f, 1e-4f);
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 2);
     fixture.Frame(false, false);
     fixture.Frame(true, false);
-    EXPECT_EQ(launched, 2);
+    EXPECT_EQ(flares.size(), 2u);
     EXPECT_EQ(fixture.session.character.hero.inventory.slots[0].count, 1);
 }
 
@@ -367,9 +364,10 @@ TEST(BowWeapon, ABranchBowOfThreeArrowsShootsStraightThenToEachSide)
     fixture.session.character.state.evolutionNames[0] = "arquero";
     fixture.Hold(bow);
     fixture.session.player.camera.pitch = -0.3f;  // nothing is hit: the fan follows the view
-    std::vector<Vector3> arrows;
-    fixture.session.weapons.hooks.fireArrow = [&arrows](const ArrowShot& shot) { arrows.push_back(shot.direction); };
     fixture.Frame(true, false);
+    std::vector<Vector3> arrows;
+    for (const game::Projectile& arrow : fixture.session.weapons.arrows.projectiles)
+        arrows.push_back(arrow.velocity.Normalized());
     ASSERT_EQ(arrows.size(), 3u);
     const auto yaw = [](const Vector3& v) { return std::atan2(v.z, v.x); };
     EXPECT_NEAR(yaw(arrows[1]) - yaw(arrows[0]), 0.14f, 1e-4f);
@@ -385,10 +383,8 @@ TEST(BowWeapon, WithoutTheBranchOneArrowFlies)
     bow.hasAffinity = true;
     bow.shots = 3;
     fixture.Hold(bow);
-    int arrows = 0;
-    fixture.session.weapons.hooks.fireArrow = [&arrows](const ArrowShot&) { ++arrows; };
     fixture.Frame(true, false);
-    EXPECT_EQ(arrows, 1);
+    EXPECT_EQ(fixture.session.weapons.arrows.projectiles.size(), 1u);
 }
 
 // The races as the game ships them.

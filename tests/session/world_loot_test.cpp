@@ -66,16 +66,15 @@ struct LootSession : UseSession {
             for (const game::ItemStack& s : *slots) n += s.item == item ? s.count : 0;
         return n;
     }
-    void DungeonSite(DungeonChestSite::Kind kind, std::int32_t level = 10)
+    // Opens the chest at (5, kChestY, 5) as one standing in a dungeon of that kind and level.
+    std::uint32_t OpenInDungeon(DungeonChestSite::Kind kind, std::int32_t level = 10)
     {
-        session.loot.sites.dungeonAt = [kind, level](const Vector3i&) {
-            DungeonChestSite site;
-            site.kind = kind;
-            site.level = level;
-            site.planKey = 77;
-            site.dungeonId = "cripta";
-            return site;
-        };
+        ChestPlace place;
+        place.dungeon.kind = kind;
+        place.dungeon.level = level;
+        place.dungeon.planKey = 77;
+        place.dungeon.dungeonId = "cripta";
+        return FillChestOnFirstOpenAt(session, {5, kChestY, 5}, place);
     }
 };
 
@@ -117,9 +116,8 @@ TEST(ChestLoot, TrapsAndCryptsNeverFillHoweverOftenOpened)
     for (DungeonChestSite::Kind kind : {DungeonChestSite::Kind::kTrap, DungeonChestSite::Kind::kCrypt}) {
         LootSession fixture;
         fixture.Put(5, kChestY, 5, blocks::kChest);
-        fixture.DungeonSite(kind);
         for (int opening = 0; opening < 3; ++opening)
-            EXPECT_EQ(FillChestOnFirstOpen(fixture.session, {5, kChestY, 5}), 0u);
+            EXPECT_EQ(fixture.OpenInDungeon(kind), 0u);
         EXPECT_TRUE(fixture.session.world.sideFiles.furniture.looted.empty());
     }
 }
@@ -128,16 +126,14 @@ TEST(ChestLoot, ADungeonRoomUsesItsTableClampedLevelAndItsOwnLootUntilTheTreasur
 {
     LootSession fixture;
     fixture.Put(5, kChestY, 5, blocks::kChest);
-    fixture.DungeonSite(DungeonChestSite::Kind::kRoom, 600);
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session, {5, kChestY, 5}), 2u);
+    EXPECT_EQ(fixture.OpenInDungeon(DungeonChestSite::Kind::kRoom, 600), 2u);
     EXPECT_EQ(fixture.Count(5, 5, fixture.pearl), 2u);  // no tier reaches 500: the last
     EXPECT_EQ(fixture.Count(5, 5, fixture.gold), 1u);
 
     LootSession taken;
     taken.Put(5, kChestY, 5, blocks::kChest);
-    taken.DungeonSite(DungeonChestSite::Kind::kRoom, 10);
     taken.session.loot.claimedTreasures.push_back({77, kTreasureTaken});
-    EXPECT_EQ(FillChestOnFirstOpen(taken.session, {5, kChestY, 5}), 1u);
+    EXPECT_EQ(taken.OpenInDungeon(DungeonChestSite::Kind::kRoom, 10), 1u);
     EXPECT_EQ(taken.Count(5, 5, taken.bread), 2u);
     EXPECT_EQ(taken.Count(5, 5, taken.gold), 0u);
 }

@@ -8,6 +8,8 @@
 #include "session/combat/combat_context.h"
 #include "session/combat/kill_event_message.h"
 #include "session/game_session.h"
+#include "session/gameplay/uniques/unique_places.h"
+#include "session/uniques/unique_defeats.h"
 
 namespace {
 
@@ -45,10 +47,11 @@ std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize)
 void RecordKillAsUniqueDefeat(GameSession& session, const game::KillRecord& record)
 {
     const game::CreatureSpecies* species = SpeciesOf(session, record.speciesIndex);
-    if (species == nullptr || !species->unique.valid || !session.combat.hooks.recordUniqueDefeat) return;
+    if (species == nullptr || !species->unique.valid) return;
     const std::uint64_t key = UniqueRegionKey(record.position, session.rules.uniqueRules.regionSize);
-    session.combat.hooks.recordUniqueDefeat(species->id, static_cast<std::int32_t>(key & 0xFFFFFFFFu),
-                                            static_cast<std::int32_t>(key >> 32), session.world.clock.Day());
+    const game::UniqueRegion region{static_cast<std::int32_t>(key & 0xFFFFFFFFu), static_cast<std::int32_t>(key >> 32)};
+    game::RecordUniqueDefeat(session.rules.uniques.defeats, species->id, region, session.world.clock.Day());
+    WriteUniqueDefeats(session.rules.uniques, session.world.info);
 }
 
 void HandleKillRecord(GameSession& session, const game::KillRecord& record, std::uint8_t killerSlot)

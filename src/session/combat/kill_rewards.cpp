@@ -15,7 +15,9 @@
 #include "session/combat/kill_records.h"
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
+#include "session/combat/combat_seams.h"
 #include "session/hud/hud_messages.h"
+#include "session/pet/pet_step.h"
 #include "session/progression/session_goals.h"
 #include "session/sound/near_sound_reach.h"
 #include "session/use/use_seams.h"
@@ -57,8 +59,7 @@ void RewardUniqueDefeat(GameSession& session, const game::KillRecord& kill, cons
     const std::string name = ShownName(species);
     PushHudMessage(session.panels.hudMessages,
                    "¡Has derrotado a " + name + "! Volverá en " + days + " días o con la Luna Carmesí");
-    const CombatHooks& hooks = session.combat.hooks;
-    if (hooks.completeHuntContracts && hooks.completeHuntContracts(species.id, kill.level)) {
+    if (CompleteHuntContracts(session, species.id, kill.level)) {
         PushHudMessage(session.panels.hudMessages,
                        "Contrato cumplido: " + name + ". Cóbralo en un tablón de cacerías");
     }
@@ -78,13 +79,11 @@ void RewardExperience(GameSession& session, const game::KillRecord& kill, const 
     const std::uint64_t xp = KillExperience(facts, session.character.state.experienceCurve, *session.app.xpRules);
     GrantPlayerXp(session, xp);
 
-    const CombatHooks& hooks = session.combat.hooks;
-    if (xp == 0 || !hooks.grantPetXp) return;
+    if (xp == 0) return;
     const double share = static_cast<double>(xp) * std::max(0.0f, session.rules.pets.xpShare);
-    const std::int32_t newLevel = hooks.grantPetXp(static_cast<std::uint64_t>(share));
+    const std::int32_t newLevel = GrantPetXp(session, static_cast<std::uint64_t>(share));
     if (newLevel > 0) {
-        const std::string pet = hooks.petName ? hooks.petName() : std::string{};
-        PushHudMessage(session.panels.hudMessages, pet + " sube al nivel " + std::to_string(newLevel));
+        PushHudMessage(session.panels.hudMessages, session.pet.pet.name + " sube al nivel " + std::to_string(newLevel));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "session/combat/effect_message.h"
 #include "session/combat/player_damage.h"
 #include "session/game_session.h"
+#include "session/combat/combat_seams.h"
 #include "session/hud/hud_messages.h"
 #include "session/rules/player_combat_stats.h"
 
@@ -94,8 +95,7 @@ void GrantPlayerXp(GameSession& session, std::uint64_t amount)
 
     session.hud.levelUpTimer = kLevelBannerSeconds;
     const Vector3 at = session.player.playerBody.position;
-    CombatHooks& hooks = session.combat.hooks;
-    if (hooks.spawnLevelRing) hooks.spawnLevelRing(at);
+    SpawnLevelRing(session, at);
     SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!session.player.playerDead) RenewCombatStats(session);

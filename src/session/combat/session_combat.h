@@ -32,20 +32,6 @@ inline std::uint64_t ClientHitKey(std::uint32_t creatureId, game::DamageKind kin
     return (static_cast<std::uint64_t>(creatureId) << 8) | static_cast<std::uint8_t>(kind);
 }
 
-// Calls into rooms that are not built yet; each does nothing while empty.
-struct CombatHooks {
-    std::function<void(const Vector3& at)> spawnLevelRing;  // the ring of particles of a level-up
-    // The unique monster's defeat in its region cell on the game day.
-    std::function<void(const std::string& speciesId, std::int32_t cellX, std::int32_t cellZ, std::uint32_t day)>
-        recordUniqueDefeat;
-    // The experience share of the pet that is out; the levels it gained. Empty: no pet out.
-    std::function<std::int32_t(std::uint64_t xp)> grantPetXp;
-    std::function<std::string()> petName;
-    // Marks the open hunting contracts on the species done (keeping the lowest level seen);
-    // true when one was.
-    std::function<bool(const std::string& speciesId, std::int32_t level)> completeHuntContracts;
-};
-
 inline constexpr float kTargetBarSeconds = 4.0f;
 inline constexpr double kNoSneakAttackYet = 1e9;
 
@@ -71,5 +57,4 @@ struct SessionCombat {
 
     float manaMessageCooldown = 0.0f;  // "Sin maná suficiente" waits this long to show again
     std::uint64_t xpEarned = 0;        // in this session
-    CombatHooks hooks;
 };

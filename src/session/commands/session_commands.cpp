@@ -58,32 +58,6 @@ std::size_t EvolutionSteps(const Character& hero)
         std::count_if(hero.evoTiers.begin(), hero.evoTiers.end(), [](const std::string& tier) { return !tier.empty(); }));
 }
 
-void BindSessionSeams(GameSession& session)
-{
-    MenuSeams& menus = session.menus.seams;
-    if (!menus.runChatCommand)
-        menus.runChatCommand = [&session](const std::string& line) { RunLocalChatCommand(session, line); };
-    if (!menus.sendChatLine)
-        menus.sendChatLine = [&session](const std::string& text) {
-            SendLocalChatLine(session, kChatKindText, text);
-        };
-    if (!menus.darkVelkTestCheatsAllowed)
-        menus.darkVelkTestCheatsAllowed = [&session] {
-            return DarkVelkTestCheatsAllowed(session.character.hero.ranking);
-        };
-    if (!menus.linkToDarkVelk)
-        menus.linkToDarkVelk = [&session] {
-            LinkDarkVelk(session.character.hero.ranking, session.character.hero.level, session.character.playerName);
-        };
-    PanelKeySeams& keys = session.panelKeys.seams;
-    if (!keys.sendSticker)
-        keys.sendSticker = [&session](std::int32_t sticker) {
-            const std::vector<std::string>& ids = session.commands.stickerIds;
-            if (sticker >= 0 && static_cast<std::size_t>(sticker) < ids.size())
-                SendLocalChatLine(session, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
-        };
-}
-
 void AgeChatShows(ChatShowState& chat, float seconds)
 {
     for (SpeechBubble& bubble : chat.bubbles)
@@ -129,9 +103,20 @@ void SendLocalChatLine(GameSession& session, std::uint8_t kind, std::string_view
     SendChatLine(chat, NetworkOf(session), kind, text, session.character.playerName);
 }
 
+std::int32_t StickersOffered(const GameSession& session)
+{
+    return static_cast<std::int32_t>(session.commands.stickerIds.size());
+}
+
+void SendLocalSticker(GameSession& session, std::int32_t sticker)
+{
+    const std::vector<std::string>& ids = session.commands.stickerIds;
+    if (sticker >= 0 && static_cast<std::size_t>(sticker) < ids.size())
+        SendLocalChatLine(session, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
+}
+
 void RunSessionCommands(GameSession& session)
 {
-    BindSessionSeams(session);
     SessionCommands& commands = session.commands;
     const float frameSeconds = static_cast<float>(session.timing.frameDt);
     // Only a host tells operators; without messages or a host nothing is built this frame.

@@ -18,10 +18,13 @@ ChatLineContext SessionChatContext(GameSession& session);
 // The chat input's slash command or line, from the local player.
 void RunLocalChatCommand(GameSession& session, std::string_view line);
 void SendLocalChatLine(GameSession& session, std::uint8_t kind, std::string_view text);
+// The stickers the dance wheel offers after the dances: the session's sticker registry.
+std::int32_t StickersOffered(const GameSession& session);
+// The dance wheel's sticker by its place in the sticker registry; nothing for a place outside it.
+void SendLocalSticker(GameSession& session, std::int32_t sticker);
 
-// The before section's first step: the calls of the chat input, the wheel and the dialogs
-// are bound, received command texts and chat records are drained, operator flags go out,
-// and the speech bubbles and stickers age by the real frame time.
+// The before section's first step: received command texts and chat records are drained,
+// operator flags go out, and the speech bubbles and stickers age by the real frame time.
 void RunSessionCommands(GameSession& session);
 // The ranking milestones: at the first call for a record started this session (with the
 // seconds -1), then once per second of simulation time.

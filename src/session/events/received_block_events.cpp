@@ -13,6 +13,7 @@
 #include "session/input/block_breaking.h"
 #include "session/input/block_placing.h"
 #include "session/input/held_item.h"
+#include "session/upkeep/upkeep_seams.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
 
@@ -112,9 +113,9 @@ bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
     return true;
 }
 
-void PlayLiquidContact(Drain& drain, const BlockEvent& event)
+void HissAtContact(Drain& drain, const BlockEvent& event)
 {
-    if (drain.session.upkeep.seams.liquidContact) drain.session.upkeep.seams.liquidContact(CellOf(event), event.block);
+    PlayLiquidContact(drain.session, CellOf(event), event.block);
 }
 
 // Water the host's simulation moved: written quietly and mirrored for the guest's currents.
@@ -125,7 +126,7 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
     drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList);
     MirrorRemoteChange(drain.session.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
-        PlayLiquidContact(drain, event);
+        HissAtContact(drain, event);
     return true;
 }
 
@@ -175,7 +176,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.session.timing.realTime);
     if (drain.guest && current == blocks::kMagma &&
         (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
-        PlayLiquidContact(drain, event);
+        HissAtContact(drain, event);
 
     if (drain.host) {
         WriteBlockSpillingStacks(hand, CellOf(event), event.block);
@@ -184,9 +185,18 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         // The host keeps the containers; what this write removed is its business.
         world.marks.removedEntities.clear();
     }
-    if (drain.host && event.block == blocks::kAir && current != blocks::kAir && drain.session.upkeep.seams.wakeUnique)
-        drain.session.upkeep.seams.wakeUnique(kWakeCauseBlockBroken, current, CentreOf(event));
+    if (ReceivedChangeWakesUniques(drain.host, current, event.block))
+        WakeUniquesAt(drain.session, kWakeCauseBlockBroken, current, CentreOf(event));
 }
+
+}  // namespace
+
+bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after)
+{
+    return host && after == blocks::kAir && before != blocks::kAir;
+}
+
+namespace {
 
 void ApplyEvent(Drain& drain, const BlockEvent& event)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "world/block_edit_types.h"
+
 struct GameSession;
+
+// Only the host's world tells the uniques of a block a received change broke.
+bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after);
 
 // Drains the network session's block events into the world, in arrival order, then empties
 // the queue: blasts with their camera shake, crop growth and planting, doors, block changes

@@ -89,23 +89,11 @@ void SetThermalLift(SessionForces& forces, PhysicsBody& body, float lift)
     body.glideLift = lift;
 }
 
-void ApplyCurrents(GameSession& session)
+void ApplyPullZone(GameSession& session, const PullZoneAnswer& zone)
 {
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    Vector3 push;
-    if (queries.currentPush && queries.currentPush(body, push))
-        TopUpPush(body.push, push);
-}
-
-void ApplyPullZones(GameSession& session)
-{
-    const EnvironmentQueries& queries = session.forces.queries;
-    PhysicsBody& body = session.player.playerBody;
-    Vector3 metalPull;
-    Vector3 generalPull;
-    if (!queries.pullZones || !queries.pullZones(body, metalPull, generalPull))
-        return;
+    const Vector3& metalPull = zone.metalPull;
+    const Vector3& generalPull = zone.generalPull;
     const MetalOnPlayer metal = CountMetal(session);
     const std::uint32_t count = std::min(metal.armour + (metal.held ? 1u : 0u), kMostMetalItems);
     const float factor = static_cast<float>(count) * kMetalShare;
@@ -114,13 +102,9 @@ void ApplyPullZones(GameSession& session)
         ShowGated(session, session.app.forces.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
 }
 
-void ApplySkyWind(GameSession& session)
+void ApplySkyWind(GameSession& session, const SkyWindAnswer& wind)
 {
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    SkyWindAnswer wind;
-    if (!queries.skyWind || !queries.skyWind(body, wind))
-        return;
     if (MayGlide(body)) {
         ForbidGliding(body);
         ShowGated(session, session.app.forces.skyWindMessageTimer, kSkyWindText);
@@ -135,15 +119,10 @@ void ApplySkyWind(GameSession& session)
         SetThermalLift(session.forces, body, std::max(session.forces.thermalLift, kSkyThermalLift));
 }
 
-void ApplyNestStorm(GameSession& session)
+void ApplyNestStorm(GameSession& session, const NestStormAnswer& storm)
 {
     ForcesRunState& run = session.app.forces;
-    run.nestWindClock += StepSeconds(session);
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    NestStormAnswer storm;
-    if (!queries.nestStorm || !queries.nestStorm(body, run.nestWindClock, storm))
-        return;
     if (MayGlide(body) || body.gliding != 0) {
         ForbidGliding(body);
         body.gliding = 0;
@@ -155,13 +134,9 @@ void ApplyNestStorm(GameSession& session)
         ShowGated(session, run.nestMessageTimer, kNestWarningText);
 }
 
-void ApplyLodestone(GameSession& session)
+void ApplyLodestone(GameSession& session, const Vector3& pull)
 {
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    Vector3 pull;
-    if (!queries.lodestone || !queries.lodestone(body, pull))
-        return;
     const MetalOnPlayer metal = CountMetal(session);
     float& timer = session.app.forces.lodestoneMessageTimer;
     if (metal.armour >= kLodestoneArmourPieces || metal.held) {
@@ -173,15 +148,10 @@ void ApplyLodestone(GameSession& session)
     }
 }
 
-void ApplyColossalHazard(GameSession& session)
+void ApplyColossalHazard(GameSession& session, const ColossalHazardAnswer& hazard)
 {
     ForcesRunState& run = session.app.forces;
-    run.colossalClock += StepSeconds(session);
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    ColossalHazardAnswer hazard;
-    if (!queries.hazard || !queries.hazard(body, run.colossalClock, hazard))
-        return;
     if (hazard.pushes)
         body.push = body.push + hazard.push * kStormPushShare;
     if (hazard.damageFraction > 0.0f && run.colossalHazardTimer <= 0.0f) {
@@ -197,13 +167,9 @@ void ApplyColossalHazard(GameSession& session)
     }
 }
 
-void ApplyLoopRooms(GameSession& session)
+void ApplyLoopRoom(GameSession& session, const LoopRoomAnswer& loop)
 {
-    const EnvironmentQueries& queries = session.forces.queries;
     PhysicsBody& body = session.player.playerBody;
-    LoopRoomAnswer loop;
-    if (!queries.loopRoom || !queries.loopRoom(body, CameraForward(session.player.camera), loop))
-        return;
     body.position = loop.position;
     if (loop.kind == 1) {
         const std::uint32_t count = ++session.app.forces.loopRoomCount;
@@ -257,43 +223,62 @@ void PrepareEnvironmentForces(GameSession& session)
 
 void ApplyForcesBeforeMove(GameSession& session)
 {
+    // The clocks run on whatever the player's state.
+    ForcesRunState& run = session.app.forces;
+    run.nestWindClock += StepSeconds(session);
+    run.colossalClock += StepSeconds(session);
+    const PhysicsBody& body = session.player.playerBody;
+    EnvironmentAnswers answers;
+    AskBossZones(session, body, answers);
+    AskColossalStructures(session, body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
+                          answers);
+    ApplyEnvironmentAnswers(session, answers);
+}
+
+void ApplyEnvironmentAnswers(GameSession& session, const EnvironmentAnswers& answers)
+{
     const bool alive = !session.player.playerDead;
     PhysicsBody& body = session.player.playerBody;
-    const EnvironmentQueries& queries = session.forces.queries;
-    ApplyCurrents(session);
-    if (alive)
-        ApplyPullZones(session);
-    session.forces.inDangerZone = !IsRidingPet(session) && queries.dangerZone && queries.dangerZone(body);
-    if (alive)
-        ApplySkyWind(session);
-    Vector3 flow;
-    if (queries.liquidFlow && queries.liquidFlow(body, flow))
-        body.current = flow;
-    if (alive) {
-        ApplyNestStorm(session);
-        ApplyLodestone(session);
-        ApplyColossalHazard(session);
-        ApplyLoopRooms(session);
-        if (queries.slowFall && queries.slowFall(body))
-            body.velocity.y = std::max(body.velocity.y, kSlowFallCap);
-    } else {
-        // The clocks run on whatever the player's state.
-        session.app.forces.nestWindClock += StepSeconds(session);
-        session.app.forces.colossalClock += StepSeconds(session);
-    }
+    if (answers.currentPush)
+        TopUpPush(body.push, *answers.currentPush);
+    if (alive && answers.pullZone)
+        ApplyPullZone(session, *answers.pullZone);
+    session.forces.inDangerZone = !IsRidingPet(session) && answers.dangerZone;
+    if (alive && answers.skyWind)
+        ApplySkyWind(session, *answers.skyWind);
+    if (answers.liquidFlow)
+        body.current = *answers.liquidFlow;
+    if (!alive)
+        return;
+    if (answers.nestStorm)
+        ApplyNestStorm(session, *answers.nestStorm);
+    if (answers.lodestonePull)
+        ApplyLodestone(session, *answers.lodestonePull);
+    if (answers.hazard)
+        ApplyColossalHazard(session, *answers.hazard);
+    if (answers.loopRoom)
+        ApplyLoopRoom(session, *answers.loopRoom);
+    if (answers.slowFall)
+        body.velocity.y = std::max(body.velocity.y, kSlowFallCap);
 }
 
 void ApplyBossHold(GameSession& session)
+{
+    const SessionForces& forces = session.forces;
+    if (forces.holdTimer <= 0.0f)
+        return;
+    HoldPlayerAt(session, HolderAnchor(session, forces.holderId));
+}
+
+void HoldPlayerAt(GameSession& session, const std::optional<Vector3>& anchor)
 {
     SessionForces& forces = session.forces;
     if (forces.holdTimer <= 0.0f)
         return;
     forces.holdTimer -= StepSeconds(session);
     PhysicsBody& body = session.player.playerBody;
-    Vector3 anchor;
-    if (forces.holdTimer > 0.0f && !session.player.playerDead && forces.queries.heldAnchor &&
-        forces.queries.heldAnchor(forces.holderId, anchor)) {
-        body.position = anchor;
+    if (forces.holdTimer > 0.0f && !session.player.playerDead && anchor) {
+        body.position = *anchor;
         body.velocity = {};
         body.push = {};
         body.landingSpeed = 0.0f;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/vector_math.h"
+#include "session/forces/environment_queries.h"
 
 struct GameSession;
 
@@ -31,10 +34,15 @@ void TopUpPush(Vector3& push, const Vector3& p);
 // glider measures its thermal lift every scan interval (closed, the lift is 0).
 void PrepareEnvironmentForces(GameSession& session);
 
-// On foot, just before the body moves: currents, pull zones, danger zones, sky wind,
-// liquid flow, nest storm, lodestone, colossal hazards, looping rooms and slow fall.
+// On foot, just before the body moves: the clocks of the nest and the structures run, the
+// boss zones and the colossal structures are asked about the body and their answers act.
 void ApplyForcesBeforeMove(GameSession& session);
+// The answers of one step: currents, pull zones, danger zones, sky wind, liquid flow, nest
+// storm, lodestone, colossal hazards, looping rooms and slow fall.
+void ApplyEnvironmentAnswers(GameSession& session, const EnvironmentAnswers& answers);
 
 // On foot, just after the body moved: a holding boss keeps the body at its anchor until
 // the hold runs out, the anchor goes or the player dies.
 void ApplyBossHold(GameSession& session);
+// The hold's step with the holder's anchor (none: the holder let go).
+void HoldPlayerAt(GameSession& session, const std::optional<Vector3>& anchor);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <optional>
 
 #include "core/vector_math.h"
 
+struct GameSession;
 struct PhysicsBody;
 
-// The questions the environment forces ask the boss zones and the colossal structures about
-// the player's body. Those services are not built yet: an empty query answers "none" (no
-// push, no zone, no hold), so the forces do nothing until their owners fill them in.
+// What the boss zones and the colossal structures answer about the player's body in one
+// step, as plain data for the environment forces; every field says "none" until those
+// rooms answer.
 
 // The wind over the sky islands: an updraft lifts the body towards a height.
 struct SkyWindAnswer {
@@ -40,18 +40,33 @@ struct LoopRoomAnswer {
     std::uint8_t kind = 0;  // 1: the corridor repeats; 0: the stair that returns
 };
 
-struct EnvironmentQueries {
-    // Boss zones: currents and whirlpools, pull zones, danger zones and the holding boss.
-    std::function<bool(const PhysicsBody&, Vector3& push)> currentPush;
-    std::function<bool(const PhysicsBody&, Vector3& metalPull, Vector3& generalPull)> pullZones;
-    std::function<bool(const PhysicsBody&)> dangerZone;
-    std::function<bool(std::int32_t holder, Vector3& anchor)> heldAnchor;
-    // Colossal structures.
-    std::function<bool(const PhysicsBody&, SkyWindAnswer&)> skyWind;
-    std::function<bool(const PhysicsBody&, Vector3& flow)> liquidFlow;
-    std::function<bool(const PhysicsBody&, float clock, NestStormAnswer&)> nestStorm;
-    std::function<bool(const PhysicsBody&, Vector3& pull)> lodestone;
-    std::function<bool(const PhysicsBody&, float clock, ColossalHazardAnswer&)> hazard;
-    std::function<bool(const PhysicsBody&, const Vector3& forward, LoopRoomAnswer&)> loopRoom;
-    std::function<bool(const PhysicsBody&)> slowFall;
+// A pull zone of a boss: the pull on each metal item and the pull on the body itself.
+struct PullZoneAnswer {
+    Vector3 metalPull;
+    Vector3 generalPull;
 };
+
+struct EnvironmentAnswers {
+    // Boss zones: currents and whirlpools, pull zones, danger zones.
+    std::optional<Vector3> currentPush;
+    std::optional<PullZoneAnswer> pullZone;
+    bool dangerZone = false;
+    // Colossal structures.
+    std::optional<SkyWindAnswer> skyWind;
+    std::optional<Vector3> liquidFlow;
+    std::optional<NestStormAnswer> nestStorm;
+    std::optional<Vector3> lodestonePull;
+    std::optional<ColossalHazardAnswer> hazard;
+    std::optional<LoopRoomAnswer> loopRoom;
+    bool slowFall = false;
+};
+
+// The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
+void AskBossZones(const GameSession& session, const PhysicsBody& body, EnvironmentAnswers& answers);
+// The colossal structures at the body (sky wind, liquid flow, the nest's storm at its clock, lodestones, hazards at
+// the structures' clock, looping rooms ahead of `forward`, slow fall),
+// once «Colossal structures II and their stages in play» lands.
+void AskColossalStructures(const GameSession& session, const PhysicsBody& body, const Vector3& forward,
+                           float nestClock, float colossalClock, EnvironmentAnswers& answers);
+// Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
+std::optional<Vector3> HolderAnchor(const GameSession& session, std::int32_t holder);

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "session/forces/environment_queries.h"
-
 // What the environment forces keep. The message timers, the two clocks and the corridor
 // count live for the whole run of the program (AppContext holds them), so a second session
 // continues them; the rest lives for one session.
@@ -28,5 +26,4 @@ struct SessionForces {
     std::int32_t holderId = 0;
     bool holdOnGround = false;  // a wrap or a jaw keeps the player low; a carry lifts him
     bool inDangerZone = false;
-    EnvironmentQueries queries;
 };

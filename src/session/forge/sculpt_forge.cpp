@@ -284,8 +284,10 @@ bool CloseSculptForge(GameSession& session)
 
 void WireSculptForge(GameSession& session)
 {
-    PanelKeySeams& keys = session.panelKeys.seams;
-    keys.forgeOpen = [&session] { return session.forge.forgeOpen; };
-    keys.forgeZoom = [&session](float notches) { session.forge.forge.Orbit(0.0f, 0.0f, notches * kForgeZoomPerNotch); };
-    session.menus.seams.escClosers.sculptForge = [&session] { return CloseSculptForge(session); };
+    session.panelKeys.seams.forgeOpen = [&session] { return session.forge.forgeOpen; };
+}
+
+void ZoomSculptForge(GameSession& session, float notches)
+{
+    session.forge.forge.Orbit(0.0f, 0.0f, notches * kForgeZoomPerNotch);
 }

@@ -6,7 +6,6 @@
 #include "net/server_config.h"
 #include "platform/app_window.h"
 #include "render/render_device.h"
-#include "session/combat/combat_wiring.h"
 #include "session/creatures/population_frame.h"
 #include "session/game_session.h"
 #include "session/opening/character_load.h"
@@ -15,7 +14,6 @@
 #include "session/opening/terrain_fingerprint.h"
 #include "session/opening/world_building.h"
 #include "session/opening/world_migration_step.h"
-#include "session/posing/emote_wiring.h"
 #include "session/opening/world_opening.h"
 #include "session/panels/pause_menu.h"
 #include "session/pet/pet_step.h"
@@ -187,12 +185,9 @@ bool RunSetUpPhases(GameSession& session)
     RunRuleFilesPhase(session);
     WakeSessionFauna(session);
     RunRestoredProgressPhase(session);
-    WireProgression(session);
+    TakeFirstPlayerStats(session);
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.
     game::RestoreSavedFill(session.character.hero, session.player.playerCombat, session.player.step.stamina);
-    WireCombatSeams(session);
-    WirePetCombatHooks(session);
-    WireEmotes(session);
     WireSculptForge(session);
     WireSessionSpellSounds(session.spells);
     BuildPauseMenu(session);

@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/translation.h"
 #include "session/game_session.h"
+#include "session/hits/hits_seams.h"
 #include "session/hits/thieves.h"
 #include "session/hud/hud_messages.h"
 #include "session/step/camera_shake.h"
@@ -368,8 +369,7 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
         if (MayBeGrabbed(session)) {
             SessionForces& forces = session.forces;
             forces.holdTimer = grabSeconds;
-            const auto& nearest = session.hits.nearestGrabbingCreature;
-            forces.holderId = nearest ? nearest(source, kGrabRadius) : 0;
+            forces.holderId = NearestGrabbingCreature(session, source, kGrabRadius);
             forces.holdOnGround = row.grabStyle == 1;
         } else {
             refused = true;

@@ -15,7 +15,9 @@
 #include "rules/equipment_upgrades.h"
 #include "rules/hit_resolution.h"
 #include "session/game_session.h"
+#include "session/combat/combat_context.h"
 #include "session/hits/attack_effects.h"
+#include "session/hits/hits_seams.h"
 #include "session/hits/strike_sounds.h"
 #include "session/hits/thieves.h"
 #include "session/posing/player_reactions.h"
@@ -93,8 +95,8 @@ bool HandedToGuest(GameSession& session, const creatures::PlayerHitEvent& hit, f
     }
     if (nearest == 0)
         return false;
-    if (best < kHitReachSquared && session.hits.sendHitToGuest)
-        session.hits.sendHitToGuest(static_cast<std::uint8_t>(nearest), hit);
+    if (best < kHitReachSquared)
+        SendHitToGuest(session, static_cast<std::uint8_t>(nearest), hit);
     return true;
 }
 
@@ -156,20 +158,11 @@ float ArmourPierce(const game::CreatureSpecies* species)
     return std::min(pierce, kMostArmourPierce);
 }
 
+// A thorn's strike on the attacker is an own hit through the session's combat context.
 void StrikeBack(GameSession& session, std::int32_t attacker, float amount)
 {
-    if (session.hits.thornStrike) {
-        session.hits.thornStrike(attacker, amount);
-        return;
-    }
-    game::HitContext context;
-    context.world = session.world.creatureWorld.get();
-    context.species = session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
-    context.rules = session.app.combatRules;
-    context.rng = &session.farming.sessionRandom;
-    context.bosses = &session.creatures.reactions;
-    game::HitCreature(context, static_cast<std::uint32_t>(attacker), amount, session.character.hero.level,
-                      game::DamageKind::kPhysical, session.player.playerBody.position);
+    HitCreatureFromSession(session, attacker, amount, session.character.hero.level,
+                           session.player.playerBody.position);
 }
 
 void FireThorns(GameSession& session, const game::EffectList& worn, std::int32_t attacker)

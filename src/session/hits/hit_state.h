@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "content/item_stack.h"
@@ -35,15 +34,6 @@ struct SessionHits {
     float blindTimer = 0.0f;    // ink in the eyes: the screen is darkened
     float stoneTimer = 0.0f;    // turned to stone by a gaze
     std::vector<Thief> thieves;
-
-    // A hit that lands nearer a guest than the host goes to that guest (slot 1..31); nothing
-    // is sent without a network.
-    std::function<void(std::uint8_t slot, const creatures::PlayerHitEvent&)> sendHitToGuest;
-    // The grabbing creature nearest the source within the radius; empty or 0: none.
-    std::function<std::int32_t(const Vector3& source, float radius)> nearestGrabbingCreature;
-    // A thorn's strike on the attacker through the session's combat context; empty: a
-    // plain hit with the creature world's rules.
-    std::function<void(std::int32_t attacker, float amount)> thornStrike;
 };
 
 // The hints shown only the first three times per kind in a program run (AppContext holds it).

@@ -14,12 +14,14 @@
 #include "session/hud/map_markers.h"
 #include "session/input/held_item.h"
 #include "session/input/panel_keys_ceremony.h"
+#include "session/input/panel_keys_seams.h"
 #include "session/input/panel_keys_dance.h"
 #include "session/input/panel_keys_developer.h"
 #include "session/input/panel_keys_view.h"
 #include "session/input/panel_keys_wheel.h"
 #include "session/input/mouse_look.h"
 #include "session/input/play_input.h"
+#include "session/progression/equipment_recompute.h"
 #include "session/panels/world_map_screen.h"
 #include "session/use/use_target.h"
 
@@ -33,10 +35,10 @@ void RunCodex(GameSession& session)
     if (PanelKeyPressed(session, "codex") && !inventoryOpen && !keys.skillTreeOpen && !TextEntryOpen(session) &&
         !keys.worldMapOpen && !session.panels.pauseMenuOpen && !ForgeOpen(session))
         keys.codexOpen = !keys.codexOpen;
-    if (!keys.codexOpen || !keys.seams.codexTitleAt || !session.window->TakeLeftClick())
+    if (!keys.codexOpen || !session.window->TakeLeftClick())
         return;
     const std::string title =
-        keys.seams.codexTitleAt(platform::UiMouseX(*session.window), platform::UiMouseY(*session.window));
+        CodexTitleAt(session, platform::UiMouseX(*session.window), platform::UiMouseY(*session.window));
     if (title.empty())
         return;
     session.character.hero.title = title;
@@ -115,8 +117,7 @@ void RunFrameChores(GameSession& session)
         game::ZoneForLevel(session.rules.files.economy.merchants, session.character.hero.level);
     if (zone != keys.priceZone) {
         keys.priceZone = zone;
-        if (keys.seams.refreshEquipment)
-            keys.seams.refreshEquipment();
+        RecomputeEquipment(session);
     }
     if (!keys.queuedHudText.empty()) {
         PushHudMessage(session.panels.hudMessages, std::move(keys.queuedHudText));
@@ -144,8 +145,7 @@ bool PanelKeyPressed(GameSession& session, const char* action)
 
 bool ForgeOpen(const GameSession& session)
 {
-    const auto& forgeOpen = session.panelKeys.seams.forgeOpen;
-    return forgeOpen && forgeOpen();
+    return session.forge.forgeOpen;
 }
 
 void CloseInventoryPanel(GameSession& session) { CloseInventoryPanels(session.use.panels); }

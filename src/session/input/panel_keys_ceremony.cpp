@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "session/game_session.h"
+#include "session/input/panel_keys_seams.h"
+#include "session/progression/player_refresh.h"
 #include "session/step/camera_shake.h"
 
 namespace {
@@ -11,21 +13,13 @@ constexpr float kRiseShakeShare = 0.06f;
 constexpr float kBurstShakeShare = 0.45f;
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 
-void Hand(GameSession& session, CeremonyMoment moment, float strength, float progress)
-{
-    const auto& effects = session.panelKeys.seams.ceremonyEffects;
-    if (effects)
-        effects(static_cast<std::uint8_t>(moment), strength, progress);
-}
-
 void ApplyPendingModel(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     if (!keys.ceremonyRefreshPending)
         return;
     keys.ceremonyRefreshPending = false;
-    if (keys.seams.refreshPlayerModel)
-        keys.seams.refreshPlayerModel();
+    RefreshEvolvedModel(session);
 }
 
 }  // namespace
@@ -38,34 +32,57 @@ void StartEvolutionCeremony(GameSession& session, std::int32_t stage)
     session.panelKeys.evolutionStage = stage;
 }
 
+CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead)
+{
+    CeremonyFrame frame;
+    const auto hand = [&frame](CeremonyMoment moment) { frame.moments[frame.momentCount++] = moment; };
+    const float before = timer;
+    if (before == 0.0f)
+        hand(CeremonyMoment::kStart);
+    timer += frameSeconds;
+    if (timer < kCeremonyRiseSeconds) {
+        frame.rising = true;
+        frame.progress = timer / kCeremonyRiseSeconds;
+        hand(CeremonyMoment::kRise);
+    } else if (before < kCeremonyRiseSeconds) {
+        frame.burst = true;
+        frame.progress = 1.0f;
+        hand(CeremonyMoment::kBurst);
+    }
+    if (timer >= kCeremonyEndSeconds || dead) {
+        frame.ended = true;
+        timer = -1.0f;
+    }
+    return frame;
+}
+
 void RunEvolutionCeremony(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     if (keys.evolutionTimer < 0.0f)
         return;
     const float strength = CeremonyStrength(keys.evolutionStage);
-    const float before = keys.evolutionTimer;
-    if (before == 0.0f)
-        Hand(session, CeremonyMoment::kStart, strength, 0.0f);
-    keys.evolutionTimer += static_cast<float>(session.timing.frameDt);
-    const float now = keys.evolutionTimer;
+    const bool dead = session.player.playerDead;
+    const CeremonyFrame frame =
+        StepCeremonyClock(keys.evolutionTimer, static_cast<float>(session.timing.frameDt), dead);
     const game::CombatJuice& juice = session.rules.tuning.juice;
-    if (now < kCeremonyRiseSeconds) {
-        const float progress = now / kCeremonyRiseSeconds;
-        if (!session.player.playerDead) {
+    if (frame.rising) {
+        if (!dead) {
             float& rise = session.player.playerBody.velocity.y;
             rise = std::max(rise, kCeremonyRiseSpeed);
         }
-        StartCameraShake(session.player.shake, juice, juice.shakeExplosion * kRiseShakeShare * progress * strength,
-                         kUp);
-        Hand(session, CeremonyMoment::kRise, strength, progress);
-    } else if (before < kCeremonyRiseSeconds) {
+        StartCameraShake(session.player.shake, juice,
+                         juice.shakeExplosion * kRiseShakeShare * frame.progress * strength, kUp);
+    }
+    if (frame.burst) {
         ApplyPendingModel(session);
         StartCameraShake(session.player.shake, juice, juice.shakeExplosion * kBurstShakeShare * strength, kUp);
-        Hand(session, CeremonyMoment::kBurst, strength, 1.0f);
     }
-    if (now >= kCeremonyEndSeconds || session.player.playerDead) {
-        keys.evolutionTimer = -1.0f;
+    for (std::uint8_t i = 0; i < frame.momentCount; ++i) {
+        const CeremonyMoment moment = frame.moments[i];
+        PlayCeremonyEffects(session, static_cast<std::uint8_t>(moment), strength,
+                            moment == CeremonyMoment::kStart ? 0.0f : frame.progress);
+    }
+    if (frame.ended)
         ApplyPendingModel(session);
-    }
 }

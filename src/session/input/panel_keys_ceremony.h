@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct GameSession;
@@ -18,6 +19,19 @@ enum class CeremonyMoment : std::uint8_t {
     kRise,   // one frame of the rise: immunity, the gold particle
     kBurst,  // sounds, bursts of particles, knock-back of the creatures around
 };
+
+// One frame of the ceremony's clock: the moments it hands on (a start comes with the first
+// rise), the rise's progress 0..1, whether the burst falls in it and whether it ends.
+struct CeremonyFrame {
+    std::array<CeremonyMoment, 2> moments{};
+    std::uint8_t momentCount = 0;
+    float progress = 0.0f;
+    bool rising = false;
+    bool burst = false;
+    bool ended = false;
+};
+// Moves a running clock (`timer` at least 0) on by the frame; an ended clock is -1.
+CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead);
 
 // 0.6 + 0.2 per evolution stage.
 float CeremonyStrength(std::int32_t evolutionStage);

@@ -10,12 +10,13 @@
 #include "saves/key_bindings.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/commands/session_commands.h"
 #include "session/input/panel_keys.h"
+#include "session/input/panel_keys_seams.h"
+#include "session/posing/emote_wiring.h"
 #include "session/input/play_input.h"
 
 namespace {
-
-std::int32_t Count(const std::function<std::int32_t()>& count) { return count ? std::max(0, count()) : 0; }
 
 // Every start, whether picked, replayed by a tap or by the probe; the first of the session
 // also tells how to stop and how to see oneself.
@@ -26,8 +27,7 @@ void StartDance(GameSession& session, std::int32_t dance)
     keys.dance.last = dance;
     keys.dance.time = 0.0f;
     ++keys.dance.starts;
-    if (keys.seams.startDance)
-        keys.seams.startDance(dance);
+    ShowDanceOnPose(session, dance);
     if (keys.dance.hintShown)
         return;
     keys.dance.hintShown = true;
@@ -51,8 +51,7 @@ void UseRelease(GameSession& session, std::int32_t danceCount)
     case DanceWheelUse::kStartDance: StartDance(session, selection); break;
     case DanceWheelUse::kSendSticker:
         if (keys.stickerCooldown <= 0.0f) {
-            if (keys.seams.sendSticker)
-                keys.seams.sendSticker(selection - danceCount);
+            SendLocalSticker(session, selection - danceCount);
             keys.stickerCooldown = kStickerCooldownSeconds;
         }
         break;
@@ -77,8 +76,8 @@ void RunDanceWheel(GameSession& session)
 {
     SessionPanelKeys& keys = session.panelKeys;
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
-    const std::int32_t danceCount = Count(keys.seams.danceCount);
-    const std::int32_t entries = danceCount + Count(keys.seams.stickerCount);
+    const std::int32_t danceCount = DancesOffered();
+    const std::int32_t entries = danceCount + StickersOffered(session);
     const bool held = !TextEntryOpen(session) && session.window->IsKeyDown(BoundKey(session.settings, "stickers"));
     const bool mayOpen = held && entries > 0 && !IsPanelOpen(session) && !session.panels.pauseMenuOpen &&
                          !session.player.playerDead && session.server.config == nullptr;
@@ -127,7 +126,7 @@ void RunDanceProbe(GameSession& session)
     keys.danceProbeCountdown -= static_cast<float>(session.timing.frameDt);
     if (keys.danceProbeCountdown > 0.0f)
         return;
-    const std::int32_t dance = keys.seams.findDance ? keys.seams.findDance(keys.danceProbeName) : -1;
+    const std::int32_t dance = FindDance(keys.danceProbeName);
     if (dance >= 0)
         StartDance(session, dance);
     LogPrintf("Sonda: baile %s (%s)", keys.danceProbeName.c_str(), keys.dance.time >= 0.0f ? "empieza" : "no está");

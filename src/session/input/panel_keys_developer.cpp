@@ -16,6 +16,10 @@
 #include "session/hud/hud_messages.h"
 #include "session/input/held_item.h"
 #include "session/input/panel_keys.h"
+#include "session/input/panel_keys_seams.h"
+#include "session/progression/branch_weapons.h"
+#include "session/progression/equipment_recompute.h"
+#include "session/progression/player_refresh.h"
 
 namespace {
 
@@ -50,12 +54,6 @@ void ShowStatus(GameSession& session, std::string text, float seconds)
     session.panels.statusTimer = seconds;
 }
 
-void Call(const std::function<void()>& seam)
-{
-    if (seam)
-        seam();
-}
-
 void ChangeRace(GameSession& session)
 {
     const game::RaceTable* races = session.app.races;
@@ -68,18 +66,17 @@ void ChangeRace(GameSession& session)
             next = (i + 1) % races->races.size();
     }
     race = races->races[next].id;
-    Call(session.panelKeys.seams.refreshPlayerModel);
+    RefreshEvolvedModel(session);
     session.hud.raceNoticeTimer = kRaceNoticeSeconds;
 }
 
 void WakeCompanion(GameSession& session)
 {
-    const auto& wake = session.panelKeys.seams.wakeCompanion;
     const float yaw = session.player.camera.yaw;
     Vector3 point = session.player.playerBody.position;
     point.x += std::sin(yaw) * kCompanionAheadBlocks;
     point.z += std::cos(yaw) * kCompanionAheadBlocks;
-    if (wake && wake(point))
+    if (WakeCompanionAt(session, point))
         ShowStatus(session, kCompanionAwakeText, kCompanionStatusSeconds);
 }
 
@@ -101,7 +98,7 @@ void CycleUpgrades(GameSession& session)
     }
     if (reached < 0)
         return;
-    Call(session.panelKeys.seams.refreshEquipment);
+    RecomputeEquipment(session);
     ShowStatus(session, kUpgradeReachedText + std::to_string(reached), kDeveloperStatusSeconds);
 }
 
@@ -109,45 +106,43 @@ void EquipDragonSet(GameSession& session)
 {
     for (const DeveloperPiece& piece : kDragonSet)
         EquipDeveloperItem(session, piece.item, piece.position, kDragonLevel);
-    Call(session.panelKeys.seams.refreshEquipment);
+    RecomputeEquipment(session);
     ShowStatus(session, kDragonSetText, kDragonStatusSeconds);
 }
 
 void RunBossKey(GameSession& session, bool shift)
 {
     SessionPanelKeys& keys = session.panelKeys;
-    const PanelKeySeams& seams = keys.seams;
     if (shift) {
-        Call(seams.clearHordes);
+        ClearHordes(session);
         PushHudMessage(session.panels.hudMessages, kBossesClearedText);
         return;
     }
-    const std::int32_t bosses = seams.bossEntryCount ? seams.bossEntryCount() : 0;
-    if (bosses <= 0 || !seams.spawnBoss) {
+    const std::int32_t bosses = BossEntryCount(session);
+    if (bosses <= 0) {
         PushHudMessage(session.panels.hudMessages, kNoBossesText);
         return;
     }
     keys.nextBoss %= bosses;
-    PushHudMessage(session.panels.hudMessages, seams.spawnBoss(keys.nextBoss));
+    PushHudMessage(session.panels.hudMessages, SpawnBoss(session, keys.nextBoss));
     keys.nextBoss = (keys.nextBoss + 1) % bosses;
 }
 
 void RunHordeKey(GameSession& session, bool shift, bool ctrl)
 {
     SessionPanelKeys& keys = session.panelKeys;
-    const PanelKeySeams& seams = keys.seams;
     if (shift) {
-        Call(seams.clearHordes);
+        ClearHordes(session);
         ShowStatus(session, kHordeClearedText, kDeveloperStatusSeconds);
         return;
     }
-    const std::int32_t hordes = seams.hordeEntryCount ? seams.hordeEntryCount() : 0;
-    if (hordes <= 0 || !seams.spawnHorde) {
+    const std::int32_t hordes = HordeEntryCount(session);
+    if (hordes <= 0) {
         ShowStatus(session, kNoHordesText, kDeveloperStatusSeconds);
         return;
     }
     keys.nextHorde %= hordes;
-    ShowStatus(session, seams.spawnHorde(keys.nextHorde, ctrl), kDeveloperStatusSeconds);
+    ShowStatus(session, SpawnHorde(session, keys.nextHorde, ctrl), kDeveloperStatusSeconds);
     keys.nextHorde = (keys.nextHorde + 1) % hordes;
 }
 
@@ -195,7 +190,7 @@ void RunBranchWeaponCheck(GameSession& session)
     if (keys.evolutionCheckTimer > 0.0f)
         return;
     keys.evolutionCheckTimer = kBranchCheckSeconds;
-    Call(keys.seams.applyEvolutionBranch);
+    ApplyEvolutionBranch(session);
 }
 
 void RunDeveloperKeys(GameSession& session)
@@ -208,13 +203,13 @@ void RunDeveloperKeys(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     const auto pressed = [&](const char* action) { return window.TakeKeyPress(BoundKey(session.settings, action)); };
     if (pressed("toggle_fly"))
-        Call(keys.seams.toggleFlying);
+        ToggleFlying(session);
     if (pressed("advance_time"))
         session.world.clock.Advance(kAdvanceTimeHours);
     if (pressed("pause_time"))
         session.world.clock.TogglePause();
     if (pressed("weather")) {
-        Call(keys.seams.nextWeatherMode);
+        NextSessionWeatherMode(session);
         session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
     if (pressed("bestiary"))

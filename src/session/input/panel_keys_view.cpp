@@ -12,6 +12,7 @@
 #include "session/game_session.h"
 #include "session/input/hotbar_keys.h"
 #include "session/input/panel_keys.h"
+#include "session/input/panel_keys_seams.h"
 #include "session/input/play_input.h"
 
 std::int32_t NextViewRadius(std::int32_t radius, bool farther)
@@ -74,13 +75,11 @@ void RunViewDistanceKeys(GameSession& session)
 
 void RunLanKeys(GameSession& session)
 {
-    const PanelKeySeams& seams = session.panelKeys.seams;
     const bool networked = session.lanSession.Role() != kLanRoleNone;
     if (PanelKeyPressed(session, "host_lan") && !networked) {
         LogPrintf("%s", kLanOpenLogLine);
-        if (seams.startLanHost)
-            seams.startLanHost();
+        StartLanHost(session);
     }
-    if (PanelKeyPressed(session, "disconnect") && networked && !session.menus.dialog.open && seams.confirmLeaveDialog)
-        seams.confirmLeaveDialog();
+    if (PanelKeyPressed(session, "disconnect") && networked && !session.menus.dialog.open)
+        ConfirmLeaveDialog(session);
 }

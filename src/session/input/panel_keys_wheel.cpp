@@ -6,14 +6,16 @@
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "saves/settings.h"
+#include "session/forge/sculpt_forge.h"
 #include "session/game_session.h"
+#include "session/commands/session_commands.h"
+#include "session/input/panel_keys_seams.h"
+#include "session/posing/emote_wiring.h"
 #include "session/input/hotbar_keys.h"
 #include "session/input/play_input.h"
 #include "session/input/panel_keys_state.h"
 
 namespace {
-
-bool Open(const std::function<bool()>& flag) { return flag && flag(); }
 
 void StepDanceSelection(std::int32_t entries, float notches, std::int32_t& selection)
 {
@@ -27,8 +29,7 @@ void StepDanceSelection(std::int32_t entries, float notches, std::int32_t& selec
 
 }  // namespace
 
-WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state,
-                      const std::function<bool(float)>& panelLists)
+WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state)
 {
     if (notches == 0.0f || !std::isfinite(notches))
         return WheelTaker::kNone;
@@ -46,7 +47,7 @@ WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& st
         state.mapZoom = std::clamp(state.mapZoom * std::pow(kMapZoomPerNotch, notches), kMapZoomMin, kMapZoomMax);
         return WheelTaker::kMap;
     }
-    if (panelLists && panelLists(notches))
+    if (context.panelListsOpen)
         return WheelTaker::kPanelList;
     if (context.wheelHotbar && !context.ctrlHeld) {
         // The notches are used up even when the hotbar may not move.
@@ -69,14 +70,13 @@ void RunWheel(GameSession& session)
     platform::AppWindow& window = *session.window;
     const float notches = window.TakeWheel();
     SessionPanelKeys& keys = session.panelKeys;
-    const PanelKeySeams& seams = keys.seams;
     WheelContext context;
     context.danceWheelOpen = keys.danceWheel.open;
-    context.danceWheelEntries = (seams.danceCount ? seams.danceCount() : 0) +
-                                (seams.stickerCount ? seams.stickerCount() : 0);
-    context.forgeOpen = Open(seams.forgeOpen);
+    context.danceWheelEntries = DancesOffered() + StickersOffered(session);
+    context.forgeOpen = session.forge.forgeOpen;
     context.codexOpen = keys.codexOpen;
     context.mapOpen = keys.worldMapOpen;
+    context.panelListsOpen = session.use.panels.inventoryOpen;
     context.wheelHotbar = session.settings == nullptr || session.settings->wheelHotbar;
     context.ctrlHeld = window.IsKeyDown(platform::kVkControl);
     context.hotbarMayMove = !IsPanelOpen(session) && !context.forgeOpen && !session.player.playerDead;
@@ -90,11 +90,12 @@ void RunWheel(GameSession& session)
     state.mapZoom = keys.mapZoom;
     state.codexScroll = keys.codexScroll;
     state.danceSelection = keys.danceWheel.selection;
-    const WheelTaker taker = RouteWheel(notches, context, state, seams.scrollPanelLists);
+    const WheelTaker taker = RouteWheel(notches, context, state);
+    keys.panelListNotches = taker == WheelTaker::kPanelList ? notches : 0.0f;
     if (taker == WheelTaker::kNone)
         return;
-    if (taker == WheelTaker::kForge && seams.forgeZoom)
-        seams.forgeZoom(notches);
+    if (taker == WheelTaker::kForge)
+        ZoomSculptForge(session, notches);
     keys.hotbarWheel = state.hotbarWheel;
     inventory.selectedSlot = state.selectedSlot;
     session.view.cameraDistance = state.cameraDistance;
@@ -102,4 +103,11 @@ void RunWheel(GameSession& session)
     keys.mapZoom = state.mapZoom;
     keys.codexScroll = state.codexScroll;
     keys.danceWheel.selection = state.danceSelection;
+}
+
+float TakePanelListNotches(GameSession& session)
+{
+    const float notches = session.panelKeys.panelListNotches;
+    session.panelKeys.panelListNotches = 0.0f;
+    return notches;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 struct GameSession;
 
 // The wheel's notches of one frame (positive away from the user), passed on until one
-// taker uses them: the open dance wheel, the forge, the codex, the map, the panel lists
-// under the mouse, then the hotbar (unless the setting is off or Ctrl is held) or else
-// the third-person camera's distance.
+// taker uses them: the open dance wheel, the forge, the codex, the map, the open
+// inventory's lists (its bag, crafting and trade lists scroll when under the mouse), then
+// the hotbar (unless the setting is off or Ctrl is held) or else the third-person camera's
+// distance.
 
 enum class WheelTaker : std::uint8_t {
     kNone,
@@ -27,6 +27,7 @@ struct WheelContext {
     bool forgeOpen = false;
     bool codexOpen = false;
     bool mapOpen = false;
+    bool panelListsOpen = false;  // the inventory with its lists
     bool wheelHotbar = true;  // the setting
     bool ctrlHeld = false;
     bool hotbarMayMove = true;  // no panel or forge, and alive
@@ -48,10 +49,11 @@ inline constexpr float kCameraDistanceMax = 25.0f;
 inline constexpr float kThirdPersonFrom = 0.2f;  // blocks
 inline constexpr float kMapZoomPerNotch = 1.25f;
 
-// Hands the notches to the first taker; the panel lists answer through `panelLists`
-// (empty: they take nothing). Returns who took them; kNone for no notches.
-WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state,
-                      const std::function<bool(float)>& panelLists);
+// Hands the notches to the first taker. Returns who took them; kNone for no notches.
+WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state);
 
-// Takes the window's wheel once and routes it.
+// Takes the window's wheel once and routes it; notches for the inventory's lists wait for
+// the inventory panel later in the frame.
 void RunWheel(GameSession& session);
+// The notches this frame's wheel left for the inventory's lists, once.
+float TakePanelListNotches(GameSession& session);

@@ -1,22 +1,15 @@
 #include "session/input/play_input.h"
 
-#include <functional>
-
 #include "session/game_session.h"
-
-namespace {
-
-bool Open(const std::function<bool()>& flag) { return flag && flag(); }
-
-}  // namespace
+#include "session/input/panel_keys_seams.h"
 
 bool IsPanelOpen(const GameSession& session)
 {
     const SessionPanelKeys& keys = session.panelKeys;
     const SessionMenus& menus = session.menus;
     return session.use.panels.inventoryOpen || keys.skillTreeOpen || menus.naming.open ||
-           Open(keys.seams.travelMenuOpen) || keys.worldMapOpen || keys.codexOpen || Open(keys.seams.forgeOpen) ||
-           menus.chat.open || Open(keys.seams.conversationOpen);
+           TravelMenuOpen(session) || keys.worldMapOpen || keys.codexOpen || session.forge.forgeOpen || menus.chat.open ||
+           ConversationOpen(session);
 }
 
 bool IsDialogOpen(const GameSession& session)

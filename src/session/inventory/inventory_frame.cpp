@@ -11,6 +11,7 @@
 #include "session/combat/player_experience.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/input/panel_keys_wheel.h"
 #include "session/inventory/inventory_clicks.h"
 #include "session/inventory/progression_seams.h"
 #include "session/inventory/side_panel_calls.h"
@@ -222,7 +223,7 @@ void RunInventoryPanel(GameSession& session)
     if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);
 
     if (OverBagArea(layout, pointer.x, pointer.y) && layout.bagRows > layout.bagVisibleRows)
-        ScrollBagRows(layout, state, pointer.x, pointer.y, window->TakeWheel());
+        ScrollBagRows(layout, state, pointer.x, pointer.y, TakePanelListNotches(session));
     else if (context.tradeShown)
         FeedTradePanel(session, pointer.x, pointer.y);
     PromptEvolution(session);

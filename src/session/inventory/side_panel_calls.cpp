@@ -5,6 +5,7 @@
 #include "platform/app_window.h"
 #include "session/game_session.h"
 #include "session/hud/side_panels.h"
+#include "session/input/panel_keys_wheel.h"
 #include "session/trade/session_trade.h"
 #include "session/trade/trade_side_panel.h"
 
@@ -65,7 +66,7 @@ void FeedCraftingPanel(GameSession& session, float x, float y)
         if (!typed.empty()) session.app.inGamePanels.typeIntoCraftingSearch(panel, typed, *session.app.recipes);
     }
     if (InsidePanel(panel, x, y)) {
-        const float notches = session.window->TakeWheel();
+        const float notches = TakePanelListNotches(session);
         if (notches != 0.0f) session.app.inGamePanels.scrollCraftingList(panel, notches, *session.app.recipes);
     }
 }
@@ -104,7 +105,7 @@ bool TradePanelClick(GameSession& session, float x, float y, bool shift)
 void FeedTradePanel(GameSession& session, float x, float y)
 {
     if (session.window == nullptr) return;
-    const float notches = session.window->TakeWheel();
+    const float notches = TakePanelListNotches(session);
     if (notches != 0.0f) ScrollSessionTradePanel(session, x, y, notches);
 }
 

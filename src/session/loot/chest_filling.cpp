@@ -55,13 +55,12 @@ std::string TableFor(const game::ChestLoot& chest, const std::optional<VillageCh
 }
 
 // Where the chest stands decides its table and level; none for a chest that never fills.
-std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& position)
+std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& position, const ChestPlace& place)
 {
     const SessionLoot& loot = session.loot;
     ChestRoll roll;
     const World& world = *session.world.world;
-    const DungeonChestSite site =
-        loot.sites.dungeonAt ? loot.sites.dungeonAt(position) : DungeonChestSiteIn(world, position);
+    const DungeonChestSite& site = place.dungeon;
     switch (site.kind) {
     case DungeonChestSite::Kind::kTrap:
     case DungeonChestSite::Kind::kCrypt: return std::nullopt;
@@ -74,9 +73,7 @@ std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& 
     case DungeonChestSite::Kind::kNone: break;
     }
     roll.level = world.ZoneLevelAt(position.x, position.z);
-    const std::optional<VillageChestSite> village =
-        loot.sites.villageAt ? loot.sites.villageAt(position) : VillageChestSiteIn(world, position);
-    roll.table = TableFor(session.rules.loot.chest, village, world, position);
+    roll.table = TableFor(session.rules.loot.chest, place.village, world, position);
     return roll;
 }
 
@@ -102,7 +99,18 @@ void MarkChestFilled(GameSession& session, const Vector3i& position)
     session.world.sideFiles.furniture.looted.insert(MakeBlockPosKey(position.x, position.y, position.z));
 }
 
-std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& position)
+ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest)
+{
+    ChestPlace place;
+    place.dungeon = DungeonChestSiteIn(world, chest);
+    if (place.dungeon.kind == DungeonChestSite::Kind::kNone)
+        place.village = VillageChestSiteIn(world, chest);
+    return place;
+}
+
+namespace {
+
+std::uint32_t FillChest(GameSession& session, const Vector3i& position, const ChestPlace* knownPlace)
 {
     const game::ChestLoot& chest = session.rules.loot.chest;
     if (chest.tables.empty() || session.world.world == nullptr) return 0;
@@ -119,7 +127,8 @@ std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& positio
             return 0;
         }
     }
-    std::optional<ChestRoll> roll = ChooseRoll(session, position);
+    const ChestPlace place = knownPlace != nullptr ? *knownPlace : ChestPlaceIn(world, position);
+    std::optional<ChestRoll> roll = ChooseRoll(session, position, place);
     if (!roll) return 0;
     roll->level = std::clamp(roll->level, kLowestLootLevel, kHighestLootLevel);
 
@@ -128,4 +137,16 @@ std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& positio
     RollRarities(session, slots, *roll);
     MarkChestFilled(session, position);
     return static_cast<std::uint32_t>(std::max(added, 0));
+}
+
+}  // namespace
+
+std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& position)
+{
+    return FillChest(session, position, nullptr);
+}
+
+std::uint32_t FillChestOnFirstOpenAt(GameSession& session, const Vector3i& position, const ChestPlace& place)
+{
+    return FillChest(session, position, &place);
 }

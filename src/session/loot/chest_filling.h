@@ -4,6 +4,9 @@
 
 #include "core/vector_math.h"
 
+#include "session/loot/session_loot.h"
+
+struct World;
 struct GameSession;
 
 // Generated chests start empty and are filled from the chest-loot tables the first time
@@ -19,3 +22,8 @@ void MarkChestFilled(GameSession& session, const Vector3i& position);
 // filled before, placed by a player, already holding something or standing where no loot
 // belongs (a trap trigger, a crypt).
 std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& position);
+// The same for a chest whose place is already known.
+std::uint32_t FillChestOnFirstOpenAt(GameSession& session, const Vector3i& position, const ChestPlace& place);
+
+// The dungeon site of the chest and, outside dungeons, its village building.
+ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest);

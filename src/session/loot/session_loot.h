@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +32,10 @@ struct VillageChestSite {
     std::string faction;
 };
 
-struct ChestSiteQueries {
-    std::function<DungeonChestSite(const Vector3i& chest)> dungeonAt;
-    std::function<std::optional<VillageChestSite>(const Vector3i& chest)> villageAt;
+// Where a chest stands: its dungeon site and, outside dungeons, its village building.
+struct ChestPlace {
+    DungeonChestSite dungeon;
+    std::optional<VillageChestSite> village;
 };
 
 // A dungeon's treasure state; -1 when it has been taken.
@@ -48,5 +48,4 @@ inline constexpr std::int32_t kTreasureTaken = -1;
 struct SessionLoot {
     std::uint32_t random = 0;  // the draw state of every loot roll
     std::vector<ClaimedTreasure> claimedTreasures;
-    ChestSiteQueries sites;
 };

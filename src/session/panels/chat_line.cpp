@@ -4,6 +4,7 @@
 
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
+#include "session/commands/session_commands.h"
 #include "session/game_session.h"
 #include "session/panels/session_dialogs.h"
 #include "session/panels/text_entry.h"
@@ -38,14 +39,13 @@ void SubmitChatLine(GameSession& session)
     std::string_view command;
     const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
     if (IsSlashCommand(chat.text, command)) {
-        if (menus.seams.runChatCommand)
-            menus.seams.runChatCommand(std::string(command));
+        RunLocalChatCommand(session, command);
     } else if (!blank && !chat.rulesAccepted && session.lanSession.Role() != kLanRoleNone && !menus.dialog.open) {
         OpenChatRulesDialog(menus, chat.text);
         if (session.window != nullptr)
             session.window->ResetInput();
-    } else if (!blank && menus.seams.sendChatLine) {
-        menus.seams.sendChatLine(chat.text);
+    } else if (!blank) {
+        SendLocalChatLine(session, kChatKindText, chat.text);
     }
     CloseChat(chat);
 }

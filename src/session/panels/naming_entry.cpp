@@ -9,21 +9,20 @@
 #include "platform/key_codes.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/panels/menu_seams.h"
 #include "session/panels/text_entry.h"
+#include "session/pet/pet_step.h"
 
 namespace {
 
 void Name(GameSession& session)
 {
     NamingEntry& naming = session.menus.naming;
-    const MenuSeams& seams = session.menus.seams;
     if (naming.menhir) {
-        if (seams.nameMenhir)
-            seams.nameMenhir(naming.text);
+        NameMenhir(session, naming.text);
         naming.open = false;
     } else if (!naming.text.empty()) {
-        if (seams.renamePet)
-            seams.renamePet(naming.text);
+        RenamePet(session, naming.text);
         PushHudMessage(session.panels.hudMessages, "¡" + naming.text + " es tu mascota!");
         naming.open = false;
     }

@@ -7,9 +7,11 @@
 #include "platform/app_window.h"
 #include "render/menu_input.h"
 #include "rules/difficulty.h"
+#include "session/commands/ranking_marks.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
 #include "session/panels/bug_report.h"
+#include "session/panels/menu_seams.h"
 #include "session/saving/save_session.h"
 
 namespace {
@@ -143,14 +145,13 @@ std::vector<MenuEntry> PauseMenuEntries(const PauseMenuFacts& facts)
 
 PauseMenuFacts PauseMenuFactsOf(GameSession& session)
 {
-    const MenuSeams& seams = session.menus.seams;
     PauseMenuFacts facts;
     facts.noSave = session.flow.noSave;
     facts.joined = session.flow.joinedAsClient;
     facts.worldCreative = session.world.info.creative;
-    facts.operatorCreative = seams.operatorCreative && seams.operatorCreative();
+    facts.operatorCreative = OperatorCreativeGranted(session);
     facts.darkVelkWorld = session.rules.challenge.challenge == game::kHardChallenge;
-    facts.testCheatsAllowed = seams.darkVelkTestCheatsAllowed && seams.darkVelkTestCheatsAllowed();
+    facts.testCheatsAllowed = DarkVelkTestCheatsAllowed(session.character.hero.ranking);
     return facts;
 }
 
@@ -214,8 +215,7 @@ void ChoosePauseEntry(GameSession& session, int entry)
         break;
     case kPauseStall:
         ClosePauseMenu(session);
-        if (session.menus.seams.toggleStall)
-            session.menus.seams.toggleStall();
+        session.trade.stall.toggleRequest = true;
         if (session.window != nullptr)
             session.window->ResetInput();
         break;

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "creatures/world/creature_world.h"
 #include "platform/app_window.h"
 #include "render/menu_input.h"
 #include "rules/coins.h"
+#include "session/commands/ranking_marks.h"
+#include "session/commands/session_commands.h"
 #include "session/game_session.h"
 #include "session/hud/hud_messages.h"
+#include "session/panels/menu_seams.h"
 #include "session/panels/pause_menu.h"
+#include "session/progression/evolution_steps.h"
 
 namespace {
 
@@ -21,17 +26,13 @@ void Push(GameSession& session, std::string text)
 
 void AnswerDarkVelkLink(GameSession& session, int answer)
 {
-    MenuSeams& seams = session.menus.seams;
     if (answer == 0) {
-        if (seams.linkToDarkVelk)
-            seams.linkToDarkVelk();
+        LinkDarkVelk(session.character.hero.ranking, session.character.hero.level, session.character.playerName);
         Push(session, "Personaje enlazado a Dark Velk");
         return;
     }
     LogPrintf("Dark Velk: %s no se enlaza: al menú", session.character.playerName.c_str());
     session.character.load.saveCharacterAtExit = false;
-    if (seams.refuseDarkVelkLink)
-        seams.refuseDarkVelkLink();
     session.flow.leaveRequested = true;
 }
 
@@ -56,8 +57,9 @@ void AnswerFine(GameSession& session, int answer)
     LogPrintf("Guardia: multa pagada en %s (%llu de cobre; en el monedero quedan %llu)", town->name.c_str(),
               static_cast<unsigned long long>(town->fine),
               static_cast<unsigned long long>(game::CoinsHeld(purse, prices)));
-    if (session.menus.seams.setCityAlarm)
-        session.menus.seams.setCityAlarm(key, false);
+    // The town's guards call their alarm off.
+    if (session.world.creatureWorld != nullptr)
+        session.world.creatureWorld->SetCityAlarm(key, false);
     wanted.erase(town);
 }
 
@@ -78,8 +80,7 @@ void AnswerHealer(GameSession& session, int answer)
         LogPrintf("Curandero: no le llega (%llu de cobre)", static_cast<unsigned long long>(price));
         return;
     }
-    if (session.menus.seams.undoEvolutionSteps)
-        session.menus.seams.undoEvolutionSteps(undoAll);
+    UndoEvolutionSteps(session, undoAll);
     const std::string coins = game::CoinText(price, prices);
     Push(session, undoLast ? "El curandero deshace tu último escalón (" + coins + "): vuelves a tu evolución de antes"
                            : "El curandero deshace tus escalones (" + coins +
@@ -93,8 +94,8 @@ void AnswerChatRules(GameSession& session, int answer)
     ChatLine& chat = session.menus.chat;
     if (answer == 0) {
         chat.rulesAccepted = true;
-        if (!chat.pendingText.empty() && session.menus.seams.sendChatLine)
-            session.menus.seams.sendChatLine(chat.pendingText);
+        if (!chat.pendingText.empty())
+            SendLocalChatLine(session, kChatKindText, chat.pendingText);
         LogPrintf("Chat: normas aceptadas");
     } else {
         LogPrintf("Chat: normas no aceptadas (el mensaje no se manda)");

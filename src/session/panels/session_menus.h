@@ -58,31 +58,6 @@ struct DeathScreenState {
     std::string deathNote;  // set by the death handling; empty: the default note
 };
 
-// The first open panel of the Esc chain closes: each answers whether it was open. The
-// codex, the world map and the skill tree are the panel keys' own flags.
-struct EscClosers {
-    std::function<bool()> guideConversation;
-    std::function<bool()> sculptForge;  // CloseSculptForge
-    std::function<bool()> menhirList;
-};
-
-// The operations of other rooms that the menus and dialogs call.
-struct MenuSeams {
-    std::function<void()> toggleStall;                    // open or close the player's stall
-    std::function<void(const std::string&)> sendChatLine;  // with the player's name
-    std::function<void(const std::string&)> runChatCommand;
-    std::function<void(std::uint64_t, bool)> setCityAlarm;  // CreatureWorld::SetCityAlarm
-    // The healer's work once paid: the last step (false) or all steps, the form rebuilt.
-    std::function<void(bool)> undoEvolutionSteps;
-    std::function<void()> linkToDarkVelk;  // the character's link, its state settled
-    std::function<void()> refuseDarkVelkLink;  // the link state becomes refused
-    std::function<bool()> darkVelkTestCheatsAllowed;  // VELK_PRUEBAS_TRUCOS
-    std::function<bool()> operatorCreative;  // the host granted this operator creative
-    std::function<void(const std::string&)> nameMenhir;
-    std::function<void(const std::string&)> renamePet;
-    EscClosers escClosers;
-};
-
 struct SessionMenus {
     MenuList pauseMenu;
     SessionDialog dialog;
@@ -90,5 +65,4 @@ struct SessionMenus {
     NamingEntry naming;
     DeathScreenState death;
     SessionCapture capture;
-    MenuSeams seams;
 };

@@ -196,22 +196,21 @@ void StepSessionPet(GameSession& session)
     KeepPetInCharacter(pets, session.character.hero);
 }
 
-void WirePetCombatHooks(GameSession& session)
+std::int32_t GrantPetXp(GameSession& session, std::uint64_t xp)
 {
-    CombatHooks& hooks = session.combat.hooks;
-    hooks.grantPetXp = [&session](std::uint64_t xp) -> std::int32_t {
-        creatures::Pet& pet = session.pet.pet;
-        const std::int32_t gained =
-            creatures::AddPetXp(pet, xp, XpRulesOf(session), SpeciesOf(session), CombatRulesOf(session));
-        return gained > 0 ? pet.level : 0;
-    };
-    hooks.petName = [&session]() { return session.pet.pet.name; };
-    session.menus.seams.renamePet = [&session](const std::string& name) {
-        creatures::Pet& pet = session.pet.pet;
-        if (!pet.active) return;
-        pet.name = name;
-        KeepPetInCharacter(session.pet, session.character.hero);
-    };
+    creatures::Pet& pet = session.pet.pet;
+    const std::int32_t gained =
+        creatures::AddPetXp(pet, xp, XpRulesOf(session), SpeciesOf(session), CombatRulesOf(session));
+    return gained > 0 ? pet.level : 0;
+}
+
+void RenamePet(GameSession& session, const std::string& name)
+{
+    creatures::Pet& pet = session.pet.pet;
+    if (!pet.active)
+        return;
+    pet.name = name;
+    KeepPetInCharacter(session.pet, session.character.hero);
 }
 
 void DrawSessionPet(GameSession& session, IRenderDevice& device, bool shadowPass)

@@ -20,8 +20,10 @@ bool AdoptTamedCreature(GameSession& session, const creatures::PetSave& save, co
 // then the pet's behaviour; the character's pet section follows.
 void StepSessionPet(GameSession& session);
 
-// The experience share and name seams of the kill rewards, and the naming of a new pet.
-void WirePetCombatHooks(GameSession& session);
+// The pet's share of a kill's experience; the level it reached when it gained one, else 0.
+std::int32_t GrantPetXp(GameSession& session, std::uint64_t xp);
+// The naming entry's name for the active pet, kept in the character.
+void RenamePet(GameSession& session, const std::string& name);
 
 // The player sits on his pet.
 bool IsRidingPet(const GameSession& session);

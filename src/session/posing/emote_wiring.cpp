@@ -2,7 +2,7 @@
 
 #include "models/pose/emote_table.h"
 #include "models/pose/pose_params.h"
-#include "session/game_session.h"
+#include "session/input/panel_keys_state.h"
 
 namespace {
 
@@ -13,15 +13,11 @@ bool Playing(const DanceState& dance, std::size_t count)
 
 }  // namespace
 
-void WireEmotes(GameSession& session)
+std::int32_t DancesOffered()
 {
-    PanelKeySeams& keys = session.panelKeys.seams;
-    keys.danceCount = [] {
-        std::size_t count = 0;
-        DanceList(count);
-        return static_cast<std::int32_t>(count);
-    };
-    keys.findDance = [](const std::string& name) { return FindDance(name); };
+    std::size_t count = 0;
+    DanceList(count);
+    return static_cast<std::int32_t>(count);
 }
 
 void CopyEmoteState(const DanceState& dance, PoseParams& params)

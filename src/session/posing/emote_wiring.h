@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
-struct GameSession;
 struct DanceState;
 struct PoseParams;
 
-// Hands the dance list to the dance wheel and the VELK_BAILE probe.
-void WireEmotes(GameSession& session);
+// The dances the wheel and the VELK_BAILE probe offer: the dance list's length.
+std::int32_t DancesOffered();
 // The local player's emote as the pose parameters take it: its seconds and list index.
 // The dance wheel's emote poses the player through it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void CopyEmoteState(const DanceState& dance, PoseParams& params);

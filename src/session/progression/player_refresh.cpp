@@ -194,3 +194,9 @@ void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel)
     ApplyMovement(session.player.playerBody, result.movement);
     if (rebuildModel) RebuildModel(session, raceId);
 }
+
+void RefreshEvolvedModel(GameSession& session)
+{
+    session.progression.evolutionEffect.active = false;
+    RefreshPlayer(session, true, true);
+}

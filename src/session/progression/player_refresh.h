@@ -52,3 +52,6 @@ void TakeRefreshedStats(game::CombatStats& live, const game::CombatStats& comput
 // maxima (filled up without `keepRatio`), the body's movement values, and with
 // `rebuildModel` the model set of the evolution form.
 void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel);
+// A new race or evolution form: the evolution glow ends and the refresh keeps the health's
+// share and rebuilds the model.
+void RefreshEvolvedModel(GameSession& session);

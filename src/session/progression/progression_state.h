@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "content/item_stack.h"
@@ -40,9 +39,6 @@ struct EvolutionEffectState {
     bool active = false;
 };
 
-// A burst of particles coloured as a block at a point; the session has no particle system yet.
-using ParticleBurstSeam = std::function<void(const Vector3& point, BlockId block, int amount, float size)>;
-
 struct SessionProgression {
     game::EquipmentTotals totals;        // replaced by every recompute
     game::ItemStack heldForStats;        // the held stack as it counts (empty when over its zone)
@@ -63,5 +59,4 @@ struct SessionProgression {
     std::uint32_t upgradeRandom = 0;     // the upgrade draw; 0 is replaced before use
     std::uint32_t zoneOfLastCheck = 0;   // the zone the zone-scaled weapons were last set for
     EvolutionEffectState evolutionEffect;
-    ParticleBurstSeam particleBurst;     // empty: no particles
 };

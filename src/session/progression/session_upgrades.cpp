@@ -3,12 +3,17 @@
 #include "audio/audio_engine.h"
 #include "core/log.h"
 #include "core/translation.h"
+#include "session/commands/session_commands.h"
 #include "session/game_session.h"
 #include "session/inventory/progression_seams.h"
 #include "session/progression/equipment_recompute.h"
 #include "session/progression/item_upgrades.h"
 
 namespace {
+
+// The upgrade's burst of particles coloured as a block at the point,
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+void EmitUpgradeBurst(GameSession& /*session*/, const Vector3& /*point*/, BlockId /*block*/, int /*amount*/) {}
 
 UpgradeTables TablesOf(const GameSession& session)
 {
@@ -26,16 +31,16 @@ bool TryUpgradeInSession(GameSession& session, game::ItemStack& target, game::It
     if (!click.handled) return false;
     if (!click.message.empty()) PushHudMessage(session.panels.hudMessages, TranslateString(click.message));
     if (click.sound != nullptr) audio::GetAudioEngine().Play(audio::SoundIdByName(click.sound), click.volume, 1.0f);
-    if (click.burstCount > 0 && session.progression.particleBurst) {
+    if (click.burstCount > 0) {
         const Camera& camera = session.player.camera;
         const Vector3 forward = CameraForward(camera);
         const Vector3 point{camera.position.x + forward.x * kUpgradeEffectReach,
                             camera.position.y + forward.y * kUpgradeEffectReach,
                             camera.position.z + forward.z * kUpgradeEffectReach};
-        session.progression.particleBurst(point, click.burstBlock, click.burstCount, 1.0f);
+        EmitUpgradeBurst(session, point, click.burstBlock, click.burstCount);
     }
-    if (!click.chatLine.empty() && session.lanSession.Role() != kLanRoleNone && session.menus.seams.sendChatLine)
-        session.menus.seams.sendChatLine(click.chatLine);
+    if (!click.chatLine.empty() && session.lanSession.Role() != kLanRoleNone)
+        SendLocalChatLine(session, kChatKindText, click.chatLine);
     if (!click.logLine.empty()) LogPrintf("%s", click.logLine.c_str());
     if (click.changed) RecomputeEquipment(session);
     return true;

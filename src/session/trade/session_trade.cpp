@@ -167,9 +167,6 @@ void WithTradeContext(GameSession& session, const std::function<void(TradeContex
 void RunSessionStall(GameSession& session)
 {
     MarketStall& stall = session.trade.stall;
-    if (!session.menus.seams.toggleStall) {
-        session.menus.seams.toggleStall = [&session] { session.trade.stall.toggleRequest = true; };
-    }
     if (!stall.markupFromRules) {
         stall.markup = session.rules.files.economy.stall.markupStart;
         stall.markupFromRules = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -13,14 +12,6 @@
 // What the frame's upkeep keeps between frames: the fire and falling-block simulations
 // (the liquids stay with the world's saved state), the damage timer, the death screen,
 // the settings last applied, the test probes and the drain of received block events.
-
-// Calls into rooms not built yet; each is empty until its room sets it.
-struct UpkeepSeams {
-    // The unique monsters hear an event: cause 1 a block broken, with the block and point.
-    std::function<void(std::uint8_t cause, BlockId block, const Vector3& point)> wakeUnique;
-    // Steam and hiss where water met lava, with the block the meeting left.
-    std::function<void(const Vector3i& cell, BlockId block)> liquidContact;
-};
 
 // The values last pushed to their receivers; nothing is pushed before the first frame.
 struct AppliedSettings {
@@ -52,5 +43,4 @@ struct SessionUpkeep {
     UpkeepProbes probes;
 
     SectionKeyList remeshList;  // the sections the drain of block events wrote quietly
-    UpkeepSeams seams;
 };

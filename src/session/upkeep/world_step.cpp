@@ -4,6 +4,7 @@
 
 #include "audio/audio_engine.h"
 #include "session/game_session.h"
+#include "session/upkeep/upkeep_seams.h"
 #include "session/upkeep/world_harm.h"
 
 namespace {
@@ -55,9 +56,7 @@ void RunWorldStep(GameSession& session)
         for (const BlockChange& change : upkeep.changes.changes)
             LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
     }
-    if (upkeep.seams.liquidContact) {
-        for (const BlockChange& contact : upkeep.changes.contacts)
-            upkeep.seams.liquidContact({contact.x, contact.y, contact.z}, contact.id);
-    }
+    for (const BlockChange& contact : upkeep.changes.contacts)
+        PlayLiquidContact(session, {contact.x, contact.y, contact.z}, contact.id);
     if (!DedicatedServer(session) && !session.player.playerDead) HarmPlayerByWorld(session, world);
 }

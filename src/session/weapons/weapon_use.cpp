@@ -24,6 +24,17 @@
 
 namespace {
 
+// An arrow as the bow fires it.
+struct ArrowShot {
+    Vector3 from;
+    Vector3 direction;  // unit length
+    float speed = 0.0f;
+    float damage = 0.0f;
+    float gravity = 0.0f;
+    std::uint8_t style = 0;
+    float secondaryDamage = 0.0f;
+};
+
 constexpr float kFlareCooldownSeconds = 0.4f;
 constexpr float kFlareSpeed = 12.0f;
 constexpr float kFlareLift = 3.0f;
@@ -117,10 +128,7 @@ void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const 
 {
     audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     const Vector3 from = aim.origin + aim.direction * 1.5f;
-    if (session.weapons.hooks.fireRocket)
-        session.weapons.hooks.fireRocket(from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
-    else
-        LaunchSessionRocket(session, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    LaunchSessionRocket(session, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
     session.weapons.lastProjectileDamage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
 }
 
@@ -194,10 +202,6 @@ void FireBow(GameSession& session, const game::ItemDefinition& weapon, const Han
     shot.secondaryDamage = WeaponDamageFor(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
     for (std::uint32_t i = 0; i < arrows; ++i) {
         shot.direction = ArrowDirection(base, i);
-        if (session.weapons.hooks.fireArrow) {
-            session.weapons.hooks.fireArrow(shot);
-            continue;
-        }
         game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
                                session.character.hero.level, shot.gravity, 0, 0.0f);
     }
@@ -249,8 +253,7 @@ bool UseHeldWeapon(GameSession& session)
         const Vector3 eye = aim.eye;
         const Vector3 from = eye + aim.direction * 0.5f;
         const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
-        if (session.weapons.hooks.launchFlare) session.weapons.hooks.launchFlare(from, velocity);
-        else LaunchSessionFlare(session, from, velocity);
+        LaunchSessionFlare(session, from, velocity);
         TakeOneFlare(session);
         audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;

@@ -1,5 +1,3 @@
-#include "session/combat/combat_wiring.h"
-
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
@@ -23,12 +21,11 @@ game::KillRecord OwnKill(const CombatSession& fixture, std::uint32_t species, co
 
 }  // namespace
 
-TEST(CombatWiring, AUniqueKillIsRecordedOnceInTheDefeatsAndTheWorldRecord)
+TEST(KillRecords, AUniqueKillIsRecordedOnceInTheDefeatsAndTheWorldRecord)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
     session.world.clock.day = 4;
-    WireCombatSeams(session);
     session.combat.frameKills.push_back(OwnKill(fixture, kill_testing::kWraith, {2.0f, 0.0f, 0.0f}));
     session.combat.frameKills.push_back(OwnKill(fixture, kill_testing::kBandit, {1.0f, 0.0f, 0.0f}));
     RunSessionKillRewards(session);
@@ -46,21 +43,7 @@ TEST(CombatWiring, AUniqueKillIsRecordedOnceInTheDefeatsAndTheWorldRecord)
     EXPECT_EQ(session.world.info.uniquesSlain.size(), 1u);
 }
 
-TEST(CombatWiring, AThornStrikeIsAnOwnHitThroughTheCombatContext)
-{
-    CombatSession fixture;
-    GameSession& session = fixture.session;
-    WireCombatSeams(session);
-    ASSERT_TRUE(session.hits.thornStrike);
-    const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, session.player.playerBody.position +
-                                                                           Vector3(1.5f, 0.0f, 0.0f));
-    const float before = fixture.Creatures().GetCombatStats(bandit)->health;
-    session.hits.thornStrike(bandit, 4.0f);
-    EXPECT_LT(fixture.Creatures().GetCombatStats(bandit)->health, before);
-    EXPECT_FALSE(session.combat.damageNumbers.empty()) << "an own hit shows its number";
-}
-
-TEST(CombatWiring, EveryFixedStepTicksTheLastingEffectsOfOwnHits)
+TEST(KillRecords, EveryFixedStepTicksTheLastingEffectsOfOwnHits)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;

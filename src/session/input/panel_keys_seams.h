@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/vector_math.h"
+
+struct GameSession;
+
+// What the panel keys ask of rooms that are not built yet, each in its plain form; the
+// issue that builds the room fills the body and the panel keys keep calling it unchanged.
+
+// Opens the travel menu's panel once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+bool TravelMenuOpen(const GameSession& session);
+// Opens the conversation panel once «Villages and town life» lands.
+bool ConversationOpen(const GameSession& session);
+// Wakes the companion at the point once «Villages and town life» lands; false while nobody woke.
+bool WakeCompanionAt(GameSession& session, const Vector3& point);
+
+
+// Puts the started dance on the player's pose once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+void ShowDanceOnPose(GameSession& session, std::int32_t dance);
+// Flies or lands the player's body once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+void ToggleFlying(GameSession& session);
+// Plays the evolution ceremony's sounds, particles, immunity and knock-back: the moment (start, rise, burst as
+// CeremonyMoment), its strength and the rise's progress 0..1,
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+void PlayCeremonyEffects(GameSession& session, std::uint8_t moment, float strength, float progress);
+// The codex's title row under the mouse (its text, empty for none),
+// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+std::string CodexTitleAt(const GameSession& session, float mouseX, float mouseY);
+
+// Opens the game to the local network once «Multiplayer I: protocol, hosting and joining» lands.
+void StartLanHost(GameSession& session);
+// Asks before closing or leaving the network game once «Multiplayer I: protocol, hosting and joining» lands.
+void ConfirmLeaveDialog(GameSession& session);
+
+// The session's weather turns to its next mode,
+// once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+void NextSessionWeatherMode(GameSession& session);
+// The horde entries of the content, the clearing and the horde of a turn (at level 300 with Ctrl, the line to
+// show) once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+std::int32_t HordeEntryCount(const GameSession& session);
+void ClearHordes(GameSession& session);
+std::string SpawnHorde(GameSession& session, std::int32_t turn, bool levelThreeHundred);
+// The boss entries of the content and the boss of a turn (the line to show) once «Boss engine» lands.
+std::int32_t BossEntryCount(const GameSession& session);
+std::string SpawnBoss(GameSession& session, std::int32_t turn);
