@@ -282,11 +282,6 @@ bool CloseSculptForge(GameSession& session)
     return true;
 }
 
-void WireSculptForge(GameSession& session)
-{
-    session.panelKeys.seams.forgeOpen = [&session] { return session.forge.forgeOpen; };
-}
-
 void ZoomSculptForge(GameSession& session, float notches)
 {
     session.forge.forge.Orbit(0.0f, 0.0f, notches * kForgeZoomPerNotch);

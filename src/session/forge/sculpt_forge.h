@@ -66,8 +66,6 @@ void RunSculptForgeWithInput(GameSession& session, const ForgeFrameInput& input)
 // Writes the result into the weapon, restores the camera and recomputes the equipment;
 // false when the forge was not open.
 bool CloseSculptForge(GameSession& session);
-// The forge's open flag for the rooms that still ask it through the panel keys.
-void WireSculptForge(GameSession& session);
 // The wheel over the open forge zooms its view.
 void ZoomSculptForge(GameSession& session, float notches);
 // At exit, with the other device resources.

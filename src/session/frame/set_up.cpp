@@ -188,7 +188,6 @@ bool RunSetUpPhases(GameSession& session)
     TakeFirstPlayerStats(session);
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.
     game::RestoreSavedFill(session.character.hero, session.player.playerCombat, session.player.step.stamina);
-    WireSculptForge(session);
     WireSessionSpellSounds(session.spells);
     BuildPauseMenu(session);
 

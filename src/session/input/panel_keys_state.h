@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/vector_math.h"
@@ -29,12 +28,6 @@ struct DanceState {
 inline constexpr float kMapZoomDefault = 3.0f;
 inline constexpr float kMapZoomMin = 0.5f;
 inline constexpr float kMapZoomMax = 12.0f;
-
-// The aimed block's name box still asks the forge through this flag; it goes when that
-// room reads the forge directly (`ForgeOpen`).
-struct PanelKeySeams {
-    std::function<bool()> forgeOpen;
-};
 
 struct SessionPanelKeys {
     bool codexOpen = false;
@@ -69,6 +62,4 @@ struct SessionPanelKeys {
     std::string queuedHudText;    // set by other rooms, shown once by the panel keys
     std::int32_t nextBoss = 0;    // the developer keys' turns
     std::int32_t nextHorde = 0;
-
-    PanelKeySeams seams;
 };

@@ -22,7 +22,7 @@ bool NameBoxHidden(const GameSession& session)
 {
     const SessionPanelKeys& keys = session.panelKeys;
     return keys.codexOpen || keys.skillTreeOpen || keys.worldMapOpen ||
-           (keys.seams.forgeOpen && keys.seams.forgeOpen()) || session.panels.pauseMenuOpen;
+           session.forge.forgeOpen || session.panels.pauseMenuOpen;
 }
 
 bool BlockNamesShown(const GameSession& session)
