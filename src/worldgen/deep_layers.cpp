@@ -4,6 +4,7 @@
 #include "worldgen/deep_layers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct DeepColumnMaps {
     std::array<float, kColumns> lava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
+    std::int32_t lowestDarkStoneLine = 0;                 // the lowest of darkStoneAbove
     bool trench = false;
 };
 
@@ -135,6 +137,7 @@ void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std:
             maps.darkStoneAbove[i] = static_cast<std::int32_t>(maps.wobble[i] / 4.0f) - 6;
         }
     }
+    maps.lowestDarkStoneLine = *std::min_element(maps.darkStoneAbove.begin(), maps.darkStoneAbove.end());
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
         for (int i = 0; i <= 4; ++i) {
@@ -261,8 +264,23 @@ struct SectionContext {
 // The cave flags and bands of one row of block columns for y0 - 4 .. y0 + 32, by flag then x.
 struct RowCaves {
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> cave{};  // 1 for a cave cell
+    std::array<std::uint32_t, kFlagCount> caveBits{};                  // the same flags, bit x for block column x
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
+    std::array<std::int8_t, kFlagCount> rowBand{};  // the band every block column has at the flag, or -1
 };
+
+// Bit x set for each flag of 1. Eight flags at a time: each byte's 0 or 1 is multiplied up into
+// the top byte, bit i from byte i, without two partial products meeting.
+std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
+{
+    std::uint32_t bits = 0;
+    for (int part = 0; part < kEdge / 8; ++part) {
+        std::uint64_t bytes = 0;
+        for (int i = 0; i < 8; ++i) bytes |= static_cast<std::uint64_t>(flags[8 * part + i]) << (8 * i);
+        bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56) << (8 * part);
+    }
+    return bits;
+}
 
 // The bands of the row at z. BandAt never rises with y, so where both ends of a block
 // column share a band every cell between has it.
@@ -278,6 +296,12 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
         }
         for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(BandAt(wobble, bottom + f));
     }
+    for (int f = 0; f < kFlagCount; ++f) {
+        const std::array<std::uint8_t, kEdge>& bands = row.band[f];
+        std::uint8_t differs = 0;
+        for (int x = 1; x < kEdge; ++x) differs |= static_cast<std::uint8_t>(bands[x] ^ bands[0]);
+        row.rowBand[f] = differs != 0 ? std::int8_t{-1} : static_cast<std::int8_t>(bands[0]);
+    }
 }
 
 // The cave flags of the row.
@@ -291,18 +315,28 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
         std::array<std::uint8_t, kEdge>& cave = row.cave[f];
         if (!c.caves || y < kLowestCaveY || y >= 0) {
             cave.fill(0);
+            row.caveBits[f] = 0;
             continue;
         }
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-        if (y >= kTunnelBelowY) continue;
-        c.row.Line(1, ly, tunnelA);
-        c.row.Line(2, ly, tunnelB);
-        for (int x = 0; x < kEdge; ++x) {
-            cave[x] |= static_cast<std::uint8_t>(std::abs(tunnelA[x]) < kTunnelWidth && std::abs(tunnelB[x]) < kTunnelWidth);
+        if (row.rowBand[f] >= 0) {
+            const float threshold = close + kBands[row.rowBand[f]].caveThreshold;
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > threshold;
+        } else {
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
         }
+        if (y < kTunnelBelowY) {
+            c.row.Line(1, ly, tunnelA);
+            c.row.Line(2, ly, tunnelB);
+            for (int x = 0; x < kEdge; ++x) {
+                const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
+                const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
+                cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
+            }
+        }
+        row.caveBits[f] = BitsOf(cave);
     }
 }
 
@@ -361,8 +395,39 @@ BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, i
     return rock;
 }
 
+// The row of cells at y of the row of block columns z laid as plain rock, as SolidBlock lays a
+// cell that is no floor or ceiling: void stone at the floor, dark stone above a block column's
+// dark-stone line, else the band's rock for the rock variant.
+void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
+                  const std::array<float, kEdge>& rock, BlockId* out)
+{
+    if (y < kFloorTopY + 1) {
+        std::fill_n(out, kEdge, blocks::kVoidStone);
+        return;
+    }
+    if (row.rowBand[f] >= 0) {
+        // The band's fields held apart from `out`, whose bytes could alias them.
+        const DeepBand& band = kBands[row.rowBand[f]];
+        const float hi = band.hi;
+        const float lo = band.lo;
+        const BlockId high = band.rockHigh;
+        const BlockId low = band.rockLow;
+        const BlockId middle = band.rock;
+        for (int x = 0; x < kEdge; ++x) {
+            const float r = rock[x];
+            out[x] = r > hi ? high : (r < lo ? low : middle);
+        }
+    } else {
+        for (int x = 0; x < kEdge; ++x) out[x] = BandRock(kBands[row.band[f][x]], rock[x]);
+    }
+    if (y <= c.maps->lowestDarkStoneLine) return;
+    const std::int32_t* line = c.maps->darkStoneAbove.data() + z * kEdge;
+    for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
+}
+
 // Row by row of block columns, each row's cells in rising y and then x, the order the
-// section stores them in.
+// section stores them in. Every cell is first laid as plain rock; only the cave cells, their
+// floors and ceilings and the trench cells are then decided one by one.
 void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
     RowCaves row;
@@ -380,33 +445,27 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             floor[x] = trench[x] ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
             anyTrench = anyTrench || trench[x];
         }
-        std::array<bool, kFlagCount> anyCave{};
-        for (int f = 0; f < kFlagCount; ++f) {
-            std::uint8_t cells = 0;
-            for (int x = 0; x < kEdge; ++x) cells |= row.cave[f][x];
-            anyCave[f] = cells != 0;
-        }
         std::array<float, kEdge> rock{};
         for (int ly = 0; ly < kEdge; ++ly) {
             const std::int32_t y = c.y0 + ly;
             const int f = ly + kFlagBelow;
             c.row.Line(3, ly + kLatticeBelow, rock);
             BlockId* out = section.blocks.data() + SectionIndex(0, ly, z);
-            // A row with no cave cell, floor or ceiling and no trench is plain rock: no cell draws a hash.
-            if (!anyTrench && !anyCave[f - 1] && !anyCave[f] && !anyCave[f + 1]) {
+            LayPlainRock(c, row, f, z, y, rock, out);
+
+            // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
+            const std::uint32_t drawnBits = row.caveBits[f] | row.caveBits[f - 1] | row.caveBits[f + 1];
+            std::uint32_t trenchBits = 0;
+            if (anyTrench) {
                 for (int x = 0; x < kEdge; ++x) {
-                    const int column = z * kEdge + x;
-                    out[x] = y < kFloorTopY + 1                        ? blocks::kVoidStone
-                             : y > c.maps->darkStoneAbove[column] ? blocks::kDarkStone
-                                                                  : BandRock(kBands[row.band[f][x]], rock[x]);
+                    trenchBits |= static_cast<std::uint32_t>(trench[x] && y >= floor[x] - 2) << x;
                 }
-                continue;
             }
-            for (int x = 0; x < kEdge; ++x) {
+            for (std::uint32_t rest = drawnBits | trenchBits; rest != 0; rest &= rest - 1) {
+                const int x = std::countr_zero(rest);
                 const int column = z * kEdge + x;
                 const std::int32_t wx = WrapAdd(c.x0, x);
-                // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
-                const bool drawn = (row.cave[f][x] | row.cave[f - 1][x] | row.cave[f + 1][x]) != 0 || (trench[x] && y == floor[x]);
+                const bool drawn = (drawnBits >> x & 1u) != 0 || (trench[x] && y == floor[x]);
                 const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
                 const std::uint32_t g = h % 1000u;
                 const std::uint32_t b = (h >> 10) % 1000u;
