@@ -287,6 +287,18 @@ std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
     const std::int32_t bottom = c.y0 - kFlagBelow;
+    const float* wobbles = c.maps->wobble.data() + z * kEdge;
+    // Mostly the whole row lies in one band from bottom to top.
+    const int first = BandAt(wobbles[0], bottom);
+    bool oneBand = true;
+    for (int x = 0; x < kEdge; ++x) {
+        oneBand = oneBand && BandAt(wobbles[x], bottom) == first && BandAt(wobbles[x], bottom + kFlagCount - 1) == first;
+    }
+    if (oneBand) {
+        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(first));
+        row.rowBand.fill(static_cast<std::int8_t>(first));
+        return;
+    }
     for (int x = 0; x < kEdge; ++x) {
         const float wobble = c.maps->wobble[z * kEdge + x];
         const int low = BandAt(wobble, bottom);
@@ -356,17 +368,30 @@ bool InCrystalColumn(const SectionContext& c, const RowCaves& row, int f, int x,
     return false;
 }
 
-BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t wx,
-                  std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
+// The two draws of a cell, per mille, from its hash; the hash is made only for a cell that asks.
+struct CellDraws {
+    std::int32_t x, y, z;
+    std::uint32_t Hash() const { return DeepCellHash(x, y, z); }
+    std::uint32_t G() const { return Hash() % 1000u; }
+    std::uint32_t B() const { return (Hash() >> 10) % 1000u; }
+};
+
+BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, const CellDraws& cell,
+                  int band)
 {
+    const std::int32_t y = cell.y;
     if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
     const DeepBand& bandRow = kBands[band];
-    if (!row.cave[f - 1][x]) {
-        if (bandRow.floorDecoration != blocks::kMagma && band != 1 && g < bandRow.floorChance) return bandRow.floorDecoration;
-    }
-    if (band == 1 && InCrystalColumn(c, row, f, x, wx, wz)) return blocks::kCrystal;
-    if (band == 0 && !row.cave[f + 1][x] && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
+    const bool onFloor = !row.cave[f - 1][x];
+    const bool underCeiling = !row.cave[f + 1][x];
+    if (band == 1) return InCrystalColumn(c, row, f, x, cell.x, cell.z) ? blocks::kCrystal : blocks::kAir;
+    const bool floorDrawn = onFloor && bandRow.floorDecoration != blocks::kMagma;
+    const bool tipDrawn = band == 0 && underCeiling;
+    if (!floorDrawn && !tipDrawn) return blocks::kAir;
+    const std::uint32_t g = cell.G();
+    if (floorDrawn && g < bandRow.floorChance) return bandRow.floorDecoration;
+    if (tipDrawn && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
     return blocks::kAir;
 }
 
@@ -377,17 +402,19 @@ BlockId BandRock(const DeepBand& band, float r)
 }
 
 // `r` is the rock variant field at the cell.
-BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t y, int band,
-                   std::uint32_t b, float r)
+// A cell that is no cave cell, above or below one; `rock` is its plain rock, which stays on
+// the floor and above the dark-stone line.
+BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, const CellDraws& cell,
+                   int band, BlockId rock)
 {
-    if (y < kFloorTopY + 1) return blocks::kVoidStone;
-    if (y > c.maps->darkStoneAbove[column]) return blocks::kDarkStone;
+    if (cell.y < kFloorTopY + 1 || cell.y > c.maps->darkStoneAbove[column]) return rock;
     const DeepBand& bandRow = kBands[band];
-    const BlockId rock = BandRock(bandRow, r);
     if (row.cave[f - 1][x]) {
-        return bandRow.ceilingDecoration != blocks::kAir && b < bandRow.ceilingChance ? bandRow.ceilingDecoration : rock;
+        return bandRow.ceilingDecoration != blocks::kAir && cell.B() < bandRow.ceilingChance ? bandRow.ceilingDecoration
+                                                                                              : rock;
     }
-    if (row.cave[f + 1][x]) {
+    if (row.cave[f + 1][x] && band != 1) {
+        const std::uint32_t b = cell.B();
         if (band == 2 && b < 20) return blocks::kMagma;
         if (band == 3 && b < 40) return blocks::kVoidGlow;
         if (band == 0 && b <= kMossFloorChance) return blocks::kMossyStone;
@@ -453,7 +480,7 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             BlockId* out = section.blocks.data() + SectionIndex(0, ly, z);
             LayPlainRock(c, row, f, z, y, rock, out);
 
-            // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
+            // Cave cells, their floors and ceilings and trench cells are decided one by one.
             const std::uint32_t drawnBits = row.caveBits[f] | row.caveBits[f - 1] | row.caveBits[f + 1];
             std::uint32_t trenchBits = 0;
             if (anyTrench) {
@@ -464,23 +491,20 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             for (std::uint32_t rest = drawnBits | trenchBits; rest != 0; rest &= rest - 1) {
                 const int x = std::countr_zero(rest);
                 const int column = z * kEdge + x;
-                const std::int32_t wx = WrapAdd(c.x0, x);
-                const bool drawn = (drawnBits >> x & 1u) != 0 || (trench[x] && y == floor[x]);
-                const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
-                const std::uint32_t g = h % 1000u;
-                const std::uint32_t b = (h >> 10) % 1000u;
+                const CellDraws cell{WrapAdd(c.x0, x), y, wz};
                 const int band = row.band[f][x];
                 BlockId id;
                 if (trench[x] && y > floor[x]) {
                     id = blocks::kWater;
                 } else if (trench[x] && y == floor[x]) {
+                    const std::uint32_t g = cell.G();
                     id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
                 } else if (trench[x] && y >= floor[x] - 2) {
                     id = blocks::kBasalt;
                 } else if (row.cave[f][x]) {
-                    id = CaveBlock(c, row, f, x, column, wx, y, wz, band, g);
+                    id = CaveBlock(c, row, f, x, column, cell, band);
                 } else {
-                    id = SolidBlock(c, row, f, x, column, y, band, b, rock[x]);
+                    id = SolidBlock(c, row, f, x, column, cell, band, out[x]);
                 }
                 out[x] = id;
             }
