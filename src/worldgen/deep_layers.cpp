@@ -94,24 +94,10 @@ int BandAt(float wobble, std::int32_t y)
     return band < 0.0f ? 0 : std::min(3, static_cast<int>(band));
 }
 
+// The deep ore veins grow in the stones and in the deep bands' marble and obsidians.
 bool IsDeepOreHost(BlockId id)
 {
-    switch (id) {
-    case blocks::kStone:
-    case blocks::kDarkStone:
-    case blocks::kMossyStone:
-    case blocks::kMarble:
-    case blocks::kObsidian:
-    case blocks::kDuskObsidian:
-    case blocks::kBasalt:
-    case blocks::kVoidStone:
-    case blocks::kLimestone:
-    case blocks::kSlate:
-    case blocks::kCalcite:
-        return true;
-    default:
-        return false;
-    }
+    return IsStoneBlock(id) || id == blocks::kMarble || id == blocks::kObsidian || id == blocks::kDuskObsidian;
 }
 
 // The surface height at local (x, z), 0..32, from the column's sample grid when there is one.
