@@ -438,6 +438,27 @@ void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, st
     for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
 }
 
+// The cave cells of the row at flag f with cave cells below and above them, in a row of one
+// band other than the crystal band, and no trench cells (`trenchBits`): as CaveBlock decides
+// them, no floor, ceiling or tip draws there, only the band's flood or lava. The block columns
+// laid, as bits.
+std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
+                               std::uint32_t trenchBits, BlockId* out)
+{
+    const int band = row.rowBand[f];
+    if (band < 0 || band == 1) return 0;
+    const std::uint32_t inside = row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1] & ~trenchBits;
+    if (inside == 0) return 0;
+    const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
+    const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
+    const float height = static_cast<float>(y);
+    for (int x = 0; x < kEdge; ++x) {
+        const BlockId fill = level != nullptr && height < level[z * kEdge + x] ? liquid : blocks::kAir;
+        out[x] = (inside >> x & 1u) != 0 ? fill : out[x];
+    }
+    return inside;
+}
+
 // Row by row of block columns, each row's cells in rising y and then x, the order the
 // section stores them in. Every cell is first laid as plain rock; only the cave cells, their
 // floors and ceilings and the trench cells are then decided one by one.
@@ -474,7 +495,8 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
                     trenchBits |= static_cast<std::uint32_t>(trench[x] && y >= floor[x] - 2) << x;
                 }
             }
-            for (std::uint32_t rest = drawnBits | trenchBits; rest != 0; rest &= rest - 1) {
+            const std::uint32_t interiors = LayCaveInteriors(c, row, f, z, y, trenchBits, out);
+            for (std::uint32_t rest = (drawnBits | trenchBits) & ~interiors; rest != 0; rest &= rest - 1) {
                 const int x = std::countr_zero(rest);
                 const int column = z * kEdge + x;
                 const CellDraws cell{WrapAdd(c.x0, x), y, wz};
