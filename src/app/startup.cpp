@@ -417,6 +417,7 @@ int RunProgram(int argc, char** argv)
     if (!closedDuringLoading)
         state.modsPrint = data::ComputeModsPrint(state.dataFolder);
     FillContext(state, options.noSave);
+    state.context.programStartNanoseconds = startNanoseconds;
     LogLoadProblems(state);
     TakeCrashNotice(state.context);
     if (std::string keyProblem; !CheckSignatureKeySetting(keyProblem))

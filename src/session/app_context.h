@@ -66,6 +66,7 @@ struct AppContext {
     UiBatch* spareBatch = nullptr;
     std::vector<Star>* starfield = nullptr;
     bool noSave = false;  // the session neither loads nor saves
+    std::int64_t programStartNanoseconds = 0;  // monotonic: when the program began
     // The data folder's fingerprint, computed on the first call and cached for the run.
     std::function<const data::ModsPrint&()> modsPrint;
     // A one-time text for the main menu; the session writes here why it ended.

@@ -1,5 +1,6 @@
 #include "session/run_game.h"
 
+#include "platform/frame_pacing.h"
 #include "session/frame/frame_loop.h"
 #include "session/frame/session_end.h"
 #include "session/frame/set_up.h"
@@ -8,6 +9,7 @@
 GameExit RunGame(AppContext& context, const GameStart& start)
 {
     GameSession session(context, start);
+    session.timing.sessionStartNanoseconds = platform::SteadyNanoseconds();
     session.flow.noSave = context.noSave;
     session.flow.joinedAsClient = start.mode == kGameModeJoin;
     session.character.playerName = start.playerName.empty() ? std::string(kDefaultPlayerName) : start.playerName;

@@ -4,6 +4,7 @@
 #include "worldgen/cave_passes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/ore_veins.h"
@@ -69,11 +70,17 @@ void CarveNoiseCaves(ColumnView column, const ColumnScratch& scratch)
             if (top <= 3) {
                 continue;
             }
+            // The grid layers blended at (x, z) once, up to the last one a cell between layers reads.
+            std::array<float, kCaveNoiseLayers> layers;
+            const int lastLayer = top / 4 + ((top & 3) != 0 ? 1 : 0);
+            for (int k = kLowestCaveY / 4; k <= lastLayer; ++k) {
+                layers[k] = LayerAt(scratch, x, z, k);
+            }
             for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                float v = LayerAt(scratch, x, z, y / 4);
+                float v = layers[y / 4];
                 const float fy = static_cast<float>(y & 3) * 0.25f;
                 if (fy > 0.0f) {
-                    v += (LayerAt(scratch, x, z, y / 4 + 1) - v) * fy;
+                    v += (layers[y / 4 + 1] - v) * fy;
                 }
                 if (v > kCaveOpenAbove) {
                     SetColumnBlock(column, x, y, z, blocks::kAir);

@@ -4,6 +4,7 @@
 #include "worldgen/deep_layers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct DeepColumnMaps {
     std::array<float, kColumns> lava{};
     std::array<float, kColumns> trenchSurface{};  // below 0 only where a trench cuts in
     std::array<std::int32_t, kColumns> darkStoneAbove{};  // solid cells above this y are dark stone
+    std::int32_t lowestDarkStoneLine = 0;                 // the lowest of darkStoneAbove
     bool trench = false;
 };
 
@@ -92,24 +94,10 @@ int BandAt(float wobble, std::int32_t y)
     return band < 0.0f ? 0 : std::min(3, static_cast<int>(band));
 }
 
+// The deep ore veins grow in the stones and in the deep bands' marble and obsidians.
 bool IsDeepOreHost(BlockId id)
 {
-    switch (id) {
-    case blocks::kStone:
-    case blocks::kDarkStone:
-    case blocks::kMossyStone:
-    case blocks::kMarble:
-    case blocks::kObsidian:
-    case blocks::kDuskObsidian:
-    case blocks::kBasalt:
-    case blocks::kVoidStone:
-    case blocks::kLimestone:
-    case blocks::kSlate:
-    case blocks::kCalcite:
-        return true;
-    default:
-        return false;
-    }
+    return IsStoneBlock(id) || id == blocks::kMarble || id == blocks::kObsidian || id == blocks::kDuskObsidian;
 }
 
 // The surface height at local (x, z), 0..32, from the column's sample grid when there is one.
@@ -135,6 +123,7 @@ void PrepareMaps(const WorldGenerator& generator, const ColumnSample* grid, std:
             maps.darkStoneAbove[i] = static_cast<std::int32_t>(maps.wobble[i] / 4.0f) - 6;
         }
     }
+    maps.lowestDarkStoneLine = *std::min_element(maps.darkStoneAbove.begin(), maps.darkStoneAbove.end());
     std::int32_t lowest = 0;
     for (int j = 0; j <= 4 && lowest >= 0; ++j) {
         for (int i = 0; i <= 4; ++i) {
@@ -261,14 +250,41 @@ struct SectionContext {
 // The cave flags and bands of one row of block columns for y0 - 4 .. y0 + 32, by flag then x.
 struct RowCaves {
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> cave{};  // 1 for a cave cell
+    std::array<std::uint32_t, kFlagCount> caveBits{};                  // the same flags, bit x for block column x
     std::array<std::array<std::uint8_t, kEdge>, kFlagCount> band{};
+    std::array<std::int8_t, kFlagCount> rowBand{};  // the band every block column has at the flag, or -1
 };
+
+// Bit x set for each flag of 1. Eight flags at a time: each byte's 0 or 1 is multiplied up into
+// the top byte, bit i from byte i, without two partial products meeting.
+std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
+{
+    std::uint32_t bits = 0;
+    for (int part = 0; part < kEdge / 8; ++part) {
+        std::uint64_t bytes = 0;
+        for (int i = 0; i < 8; ++i) bytes |= static_cast<std::uint64_t>(flags[8 * part + i]) << (8 * i);
+        bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56) << (8 * part);
+    }
+    return bits;
+}
 
 // The bands of the row at z. BandAt never rises with y, so where both ends of a block
 // column share a band every cell between has it.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
     const std::int32_t bottom = c.y0 - kFlagBelow;
+    const float* wobbles = c.maps->wobble.data() + z * kEdge;
+    // Mostly the whole row lies in one band from bottom to top.
+    const int first = BandAt(wobbles[0], bottom);
+    bool oneBand = true;
+    for (int x = 0; x < kEdge; ++x) {
+        oneBand = oneBand && BandAt(wobbles[x], bottom) == first && BandAt(wobbles[x], bottom + kFlagCount - 1) == first;
+    }
+    if (oneBand) {
+        for (std::array<std::uint8_t, kEdge>& bands : row.band) bands.fill(static_cast<std::uint8_t>(first));
+        row.rowBand.fill(static_cast<std::int8_t>(first));
+        return;
+    }
     for (int x = 0; x < kEdge; ++x) {
         const float wobble = c.maps->wobble[z * kEdge + x];
         const int low = BandAt(wobble, bottom);
@@ -277,6 +293,12 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
             continue;
         }
         for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(BandAt(wobble, bottom + f));
+    }
+    for (int f = 0; f < kFlagCount; ++f) {
+        const std::array<std::uint8_t, kEdge>& bands = row.band[f];
+        std::uint8_t differs = 0;
+        for (int x = 1; x < kEdge; ++x) differs |= static_cast<std::uint8_t>(bands[x] ^ bands[0]);
+        row.rowBand[f] = differs != 0 ? std::int8_t{-1} : static_cast<std::int8_t>(bands[0]);
     }
 }
 
@@ -291,18 +313,28 @@ void DecideCaves(const SectionContext& c, RowCaves& row)
         std::array<std::uint8_t, kEdge>& cave = row.cave[f];
         if (!c.caves || y < kLowestCaveY || y >= 0) {
             cave.fill(0);
+            row.caveBits[f] = 0;
             continue;
         }
         const int ly = y - (c.y0 - kLatticeBelow);
         const float close = y < kCaveCloseFromY ? 0.0f : static_cast<float>(y + 16) * 0.04f;
         c.row.Line(0, ly, cavern);
-        for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
-        if (y >= kTunnelBelowY) continue;
-        c.row.Line(1, ly, tunnelA);
-        c.row.Line(2, ly, tunnelB);
-        for (int x = 0; x < kEdge; ++x) {
-            cave[x] |= static_cast<std::uint8_t>(std::abs(tunnelA[x]) < kTunnelWidth && std::abs(tunnelB[x]) < kTunnelWidth);
+        if (row.rowBand[f] >= 0) {
+            const float threshold = close + kBands[row.rowBand[f]].caveThreshold;
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > threshold;
+        } else {
+            for (int x = 0; x < kEdge; ++x) cave[x] = cavern[x] > close + kBands[row.band[f][x]].caveThreshold;
         }
+        if (y < kTunnelBelowY) {
+            c.row.Line(1, ly, tunnelA);
+            c.row.Line(2, ly, tunnelB);
+            for (int x = 0; x < kEdge; ++x) {
+                const bool narrowA = std::abs(tunnelA[x]) < kTunnelWidth;
+                const bool narrowB = std::abs(tunnelB[x]) < kTunnelWidth;
+                cave[x] |= static_cast<std::uint8_t>(narrowA & narrowB);
+            }
+        }
+        row.caveBits[f] = BitsOf(cave);
     }
 }
 
@@ -322,17 +354,30 @@ bool InCrystalColumn(const SectionContext& c, const RowCaves& row, int f, int x,
     return false;
 }
 
-BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t wx,
-                  std::int32_t y, std::int32_t wz, int band, std::uint32_t g)
+// The two draws of a cell, per mille, from its hash; the hash is made only for a cell that asks.
+struct CellDraws {
+    std::int32_t x, y, z;
+    std::uint32_t Hash() const { return DeepCellHash(x, y, z); }
+    std::uint32_t G() const { return Hash() % 1000u; }
+    std::uint32_t B() const { return (Hash() >> 10) % 1000u; }
+};
+
+BlockId CaveBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, const CellDraws& cell,
+                  int band)
 {
+    const std::int32_t y = cell.y;
     if (band == 0 && static_cast<float>(y) < c.maps->flood[column]) return blocks::kWater;
     if (band == 2 && static_cast<float>(y) < c.maps->lava[column]) return blocks::kMagma;
     const DeepBand& bandRow = kBands[band];
-    if (!row.cave[f - 1][x]) {
-        if (bandRow.floorDecoration != blocks::kMagma && band != 1 && g < bandRow.floorChance) return bandRow.floorDecoration;
-    }
-    if (band == 1 && InCrystalColumn(c, row, f, x, wx, wz)) return blocks::kCrystal;
-    if (band == 0 && !row.cave[f + 1][x] && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
+    const bool onFloor = !row.cave[f - 1][x];
+    const bool underCeiling = !row.cave[f + 1][x];
+    if (band == 1) return InCrystalColumn(c, row, f, x, cell.x, cell.z) ? blocks::kCrystal : blocks::kAir;
+    const bool floorDrawn = onFloor && bandRow.floorDecoration != blocks::kMagma;
+    const bool tipDrawn = band == 0 && underCeiling;
+    if (!floorDrawn && !tipDrawn) return blocks::kAir;
+    const std::uint32_t g = cell.G();
+    if (floorDrawn && g < bandRow.floorChance) return bandRow.floorDecoration;
+    if (tipDrawn && g <= kStalactiteTipChance) return blocks::kStalactiteLimeTip;
     return blocks::kAir;
 }
 
@@ -343,17 +388,19 @@ BlockId BandRock(const DeepBand& band, float r)
 }
 
 // `r` is the rock variant field at the cell.
-BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, std::int32_t y, int band,
-                   std::uint32_t b, float r)
+// A cell that is no cave cell, above or below one; `rock` is its plain rock, which stays on
+// the floor and above the dark-stone line.
+BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, int column, const CellDraws& cell,
+                   int band, BlockId rock)
 {
-    if (y < kFloorTopY + 1) return blocks::kVoidStone;
-    if (y > c.maps->darkStoneAbove[column]) return blocks::kDarkStone;
+    if (cell.y < kFloorTopY + 1 || cell.y > c.maps->darkStoneAbove[column]) return rock;
     const DeepBand& bandRow = kBands[band];
-    const BlockId rock = BandRock(bandRow, r);
     if (row.cave[f - 1][x]) {
-        return bandRow.ceilingDecoration != blocks::kAir && b < bandRow.ceilingChance ? bandRow.ceilingDecoration : rock;
+        return bandRow.ceilingDecoration != blocks::kAir && cell.B() < bandRow.ceilingChance ? bandRow.ceilingDecoration
+                                                                                              : rock;
     }
-    if (row.cave[f + 1][x]) {
+    if (row.cave[f + 1][x] && band != 1) {
+        const std::uint32_t b = cell.B();
         if (band == 2 && b < 20) return blocks::kMagma;
         if (band == 3 && b < 40) return blocks::kVoidGlow;
         if (band == 0 && b <= kMossFloorChance) return blocks::kMossyStone;
@@ -361,8 +408,60 @@ BlockId SolidBlock(const SectionContext& c, const RowCaves& row, int f, int x, i
     return rock;
 }
 
+// The row of cells at y of the row of block columns z laid as plain rock, as SolidBlock lays a
+// cell that is no floor or ceiling: void stone at the floor, dark stone above a block column's
+// dark-stone line, else the band's rock for the rock variant.
+void LayPlainRock(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
+                  const std::array<float, kEdge>& rock, BlockId* out)
+{
+    if (y < kFloorTopY + 1) {
+        std::fill_n(out, kEdge, blocks::kVoidStone);
+        return;
+    }
+    if (row.rowBand[f] >= 0) {
+        // The band's fields held apart from `out`, whose bytes could alias them.
+        const DeepBand& band = kBands[row.rowBand[f]];
+        const float hi = band.hi;
+        const float lo = band.lo;
+        const BlockId high = band.rockHigh;
+        const BlockId low = band.rockLow;
+        const BlockId middle = band.rock;
+        for (int x = 0; x < kEdge; ++x) {
+            const float r = rock[x];
+            out[x] = r > hi ? high : (r < lo ? low : middle);
+        }
+    } else {
+        for (int x = 0; x < kEdge; ++x) out[x] = BandRock(kBands[row.band[f][x]], rock[x]);
+    }
+    if (y <= c.maps->lowestDarkStoneLine) return;
+    const std::int32_t* line = c.maps->darkStoneAbove.data() + z * kEdge;
+    for (int x = 0; x < kEdge; ++x) out[x] = y > line[x] ? blocks::kDarkStone : out[x];
+}
+
+// The cave cells of the row at flag f with cave cells below and above them, in a row of one
+// band other than the crystal band, and no trench cells (`trenchBits`): as CaveBlock decides
+// them, no floor, ceiling or tip draws there, only the band's flood or lava. The block columns
+// laid, as bits.
+std::uint32_t LayCaveInteriors(const SectionContext& c, const RowCaves& row, int f, int z, std::int32_t y,
+                               std::uint32_t trenchBits, BlockId* out)
+{
+    const int band = row.rowBand[f];
+    if (band < 0 || band == 1) return 0;
+    const std::uint32_t inside = row.caveBits[f] & row.caveBits[f - 1] & row.caveBits[f + 1] & ~trenchBits;
+    if (inside == 0) return 0;
+    const float* level = band == 0 ? c.maps->flood.data() : band == 2 ? c.maps->lava.data() : nullptr;
+    const BlockId liquid = band == 0 ? blocks::kWater : blocks::kMagma;
+    const float height = static_cast<float>(y);
+    for (int x = 0; x < kEdge; ++x) {
+        const BlockId fill = level != nullptr && height < level[z * kEdge + x] ? liquid : blocks::kAir;
+        out[x] = (inside >> x & 1u) != 0 ? fill : out[x];
+    }
+    return inside;
+}
+
 // Row by row of block columns, each row's cells in rising y and then x, the order the
-// section stores them in.
+// section stores them in. Every cell is first laid as plain rock; only the cave cells, their
+// floors and ceilings and the trench cells are then decided one by one.
 void FillSectionBlocks(SectionContext& c, ChunkSection& section)
 {
     RowCaves row;
@@ -380,48 +479,40 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             floor[x] = trench[x] ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
             anyTrench = anyTrench || trench[x];
         }
-        std::array<bool, kFlagCount> anyCave{};
-        for (int f = 0; f < kFlagCount; ++f) {
-            std::uint8_t cells = 0;
-            for (int x = 0; x < kEdge; ++x) cells |= row.cave[f][x];
-            anyCave[f] = cells != 0;
-        }
         std::array<float, kEdge> rock{};
         for (int ly = 0; ly < kEdge; ++ly) {
             const std::int32_t y = c.y0 + ly;
             const int f = ly + kFlagBelow;
             c.row.Line(3, ly + kLatticeBelow, rock);
             BlockId* out = section.blocks.data() + SectionIndex(0, ly, z);
-            // A row with no cave cell, floor or ceiling and no trench is plain rock: no cell draws a hash.
-            if (!anyTrench && !anyCave[f - 1] && !anyCave[f] && !anyCave[f + 1]) {
+            LayPlainRock(c, row, f, z, y, rock, out);
+
+            // Cave cells, their floors and ceilings and trench cells are decided one by one.
+            const std::uint32_t drawnBits = row.caveBits[f] | row.caveBits[f - 1] | row.caveBits[f + 1];
+            std::uint32_t trenchBits = 0;
+            if (anyTrench) {
                 for (int x = 0; x < kEdge; ++x) {
-                    const int column = z * kEdge + x;
-                    out[x] = y < kFloorTopY + 1                        ? blocks::kVoidStone
-                             : y > c.maps->darkStoneAbove[column] ? blocks::kDarkStone
-                                                                  : BandRock(kBands[row.band[f][x]], rock[x]);
+                    trenchBits |= static_cast<std::uint32_t>(trench[x] && y >= floor[x] - 2) << x;
                 }
-                continue;
             }
-            for (int x = 0; x < kEdge; ++x) {
+            const std::uint32_t interiors = LayCaveInteriors(c, row, f, z, y, trenchBits, out);
+            for (std::uint32_t rest = (drawnBits | trenchBits) & ~interiors; rest != 0; rest &= rest - 1) {
+                const int x = std::countr_zero(rest);
                 const int column = z * kEdge + x;
-                const std::int32_t wx = WrapAdd(c.x0, x);
-                // Only cave cells, their floors and ceilings and trench floors draw from the cell hash.
-                const bool drawn = (row.cave[f][x] | row.cave[f - 1][x] | row.cave[f + 1][x]) != 0 || (trench[x] && y == floor[x]);
-                const std::uint32_t h = drawn ? DeepCellHash(wx, y, wz) : 0u;
-                const std::uint32_t g = h % 1000u;
-                const std::uint32_t b = (h >> 10) % 1000u;
+                const CellDraws cell{WrapAdd(c.x0, x), y, wz};
                 const int band = row.band[f][x];
                 BlockId id;
                 if (trench[x] && y > floor[x]) {
                     id = blocks::kWater;
                 } else if (trench[x] && y == floor[x]) {
+                    const std::uint32_t g = cell.G();
                     id = g <= 24 ? blocks::kMagma : g <= 59 ? blocks::kVoidGlow : g < 400 ? blocks::kBasalt : blocks::kGravel;
                 } else if (trench[x] && y >= floor[x] - 2) {
                     id = blocks::kBasalt;
                 } else if (row.cave[f][x]) {
-                    id = CaveBlock(c, row, f, x, column, wx, y, wz, band, g);
+                    id = CaveBlock(c, row, f, x, column, cell, band);
                 } else {
-                    id = SolidBlock(c, row, f, x, column, y, band, b, rock[x]);
+                    id = SolidBlock(c, row, f, x, column, cell, band, out[x]);
                 }
                 out[x] = id;
             }

@@ -12,8 +12,9 @@ constexpr std::uint32_t kFringeSalt = 41;
 constexpr std::uint32_t kCanyonBandSalt = 6301;
 constexpr std::uint32_t kOreStepSalt = 977;
 
-// The rock an ore ball may turn into ore.
-bool IsOreHostBlock(BlockId id)
+}  // namespace
+
+bool IsStoneBlock(BlockId id)
 {
     switch (id) {
     case blocks::kStone:
@@ -29,8 +30,6 @@ bool IsOreHostBlock(BlockId id)
         return false;
     }
 }
-
-}  // namespace
 
 void SoftWrite(ColumnView column, int x, std::int32_t y, int z, BlockId id)
 {
@@ -89,19 +88,12 @@ std::int32_t CanyonStrataBlock(std::int32_t y, float offset)
 
 bool IsCaveRockBlock(BlockId id)
 {
+    if (IsStoneBlock(id)) return true;
     switch (id) {
-    case blocks::kStone:
-    case blocks::kDarkStone:
     case blocks::kGravel:
-    case blocks::kMossyStone:
     case blocks::kSnow:
     case blocks::kMycelium:
     case blocks::kBlueIce:
-    case blocks::kBasalt:
-    case blocks::kVoidStone:
-    case blocks::kLimestone:
-    case blocks::kSlate:
-    case blocks::kCalcite:
     case blocks::kGlowLichen:
         return true;
     default:
@@ -169,7 +161,7 @@ void PlaceOreBlobs(ColumnView column, std::int32_t x0, std::int32_t z0, std::int
                     const int lx = WrapSub(WrapAdd(wx, dx), x0);
                     const int lz = WrapSub(WrapAdd(wz, dz), z0);
                     const std::int32_t y = wy + dy;
-                    if (IsOreHostBlock(GetColumnBlock(column, lx, y, lz))) {
+                    if (IsStoneBlock(GetColumnBlock(column, lx, y, lz))) {
                         SetColumnBlock(column, lx, y, lz, ore);
                     }
                 }

@@ -60,7 +60,11 @@ inline float SmoothStep(float a, float b, float v)
 // The terracotta band of a clay-canyon wall at height y; bands are two blocks high.
 std::int32_t CanyonStrataBlock(std::int32_t y, float offset);
 
-// Rock a cave floor or ceiling may be decorated on.
+// The plain stones of the ground and the deep bands: stone, dark and mossy stone, basalt, void
+// stone, limestone, slate and calcite. Ore grows in them; caves are decorated on them.
+bool IsStoneBlock(BlockId id);
+// Rock a cave floor or ceiling may be decorated on: the stones, gravel, snow, mycelium, blue
+// ice, glow lichen and the blocks of group B.
 bool IsCaveRockBlock(BlockId id);
 
 // A stalagmite (step +1) or stalactite (step -1) of at most n - 1 cells.

@@ -130,20 +130,16 @@ std::uint64_t RoadKey(const RoadNode& a, const RoadNode& b)
 void CollectRoadNodes(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
                       std::int32_t z1, std::vector<RoadNode>& out)
 {
-    PlacementList placements;
     for (std::int32_t cz = FloorDiv(z0, kStructureCellBlocks); cz <= FloorDiv(z1, kStructureCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv(x0, kStructureCellBlocks); cx <= FloorDiv(x1, kStructureCellBlocks); ++cx) {
-            placements.clear();
-            StructuresOfCell(generator, cx, cz, placements);
-            for (const StructurePlacement& p : placements) {
-                if (p.definition == nullptr || p.definition->id != "well" || (p.key & kCityKeyBit) != 0) continue;
-                RoadNode node;
-                node.position = {static_cast<float>(p.x0) + static_cast<float>(p.width) * 0.5f,
-                                 static_cast<float>(p.z0) + static_cast<float>(p.depth) * 0.5f};
-                node.key = CellKey(p.x0, p.z0);
-                node.owner = node.key;
-                if (InRectangle(node.position, x0, z0, x1, z1)) out.push_back(node);
-            }
+            const std::optional<StructurePlacement> well = VillageWellOfCell(generator, cx, cz);
+            if (!well) continue;
+            RoadNode node;
+            node.position = {static_cast<float>(well->x0) + static_cast<float>(well->width) * 0.5f,
+                             static_cast<float>(well->z0) + static_cast<float>(well->depth) * 0.5f};
+            node.key = CellKey(well->x0, well->z0);
+            node.owner = node.key;
+            if (InRectangle(node.position, x0, z0, x1, z1)) out.push_back(node);
         }
     }
     const std::int64_t halfX = (static_cast<std::int64_t>(x1) - x0) / 2;

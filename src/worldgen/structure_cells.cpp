@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
@@ -138,55 +140,101 @@ bool IsLegacyStructureCell(const WorldGenerator& generator, std::int32_t cellX, 
                               CellKey(cellX, cellZ));
 }
 
-void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+namespace {
+
+// Where a cell's village or lone structure would stand.
+struct CellSite {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    BiomeId biome = biome::kPlains;
+    bool legacy = false;
+};
+
+// The first steps of planning a cell: false when it holds a city's buildings (appended to
+// `out`), lies under a colossal or has no site on land.
+bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out,
+                  CellSite& site)
 {
     if (GetStructureDefinitions(generator).empty()) {
-        return;
+        return false;
     }
     if (TakeCityBuildings(generator, cellX, cellZ, out)) {
-        return;
+        return false;
     }
     const std::int32_t x0 = CellOrigin(cellX, kStructureCellBlocks);
     const std::int32_t z0 = CellOrigin(cellZ, kStructureCellBlocks);
-    const bool legacy = IsLegacyStructureCell(generator, cellX, cellZ);
-    if (!legacy) {
+    site.legacy = IsLegacyStructureCell(generator, cellX, cellZ);
+    if (!site.legacy) {
         // The far corner of the outermost cells lies past the 32-bit range; clamp it there.
         const std::int32_t x1 = static_cast<std::int32_t>(std::min<std::int64_t>(
             static_cast<std::int64_t>(x0) + kStructureCellBlocks - 1, INT32_MAX));
         const std::int32_t z1 = static_cast<std::int32_t>(std::min<std::int64_t>(
             static_cast<std::int64_t>(z0) + kStructureCellBlocks - 1, INT32_MAX));
         if (ColossalOccupiesArea(generator, x0, z0, x1, z1)) {
-            return;
+            return false;
         }
     }
 
     const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
     if (h % 100 >= kSitePercent) {
-        return;
+        return false;
     }
-    const std::int32_t siteX = WrapAdd(x0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 8) & 63u));
-    const std::int32_t siteZ = WrapAdd(z0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 16) & 63u));
-    const ColumnSample site = generator.SampleColumn(siteX, siteZ);
-    if (site.baseBiome == biome::kOcean || site.baseBiome == biome::kRiver) {
-        return;
-    }
+    site.x = WrapAdd(x0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 8) & 63u));
+    site.z = WrapAdd(z0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 16) & 63u));
+    site.biome = generator.SampleColumn(site.x, site.z).baseBiome;
+    return site.biome != biome::kOcean && site.biome != biome::kRiver;
+}
 
-    const WorldGenSettings& settings = generator.Settings();
-    if (settings.villages && CellHash(cellX, cellZ, kVillageSalt) % 100 < kVillagePercent) {
-        const bool laidOut = legacy ? LayOutLegacyVillage(generator, cellX, cellZ, siteX, siteZ, site.baseBiome, out)
-                                    : LayOutVillage(generator, cellX, cellZ, siteX, siteZ, site.baseBiome, out);
-        if (laidOut) {
-            return;
-        }
+// The cell's village, when its roll gives one and it can be laid out.
+bool LayOutCellVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, const CellSite& site,
+                       PlacementList& out, bool stopOnceKept)
+{
+    if (!generator.Settings().villages || CellHash(cellX, cellZ, kVillageSalt) % 100 >= kVillagePercent) {
+        return false;
     }
-    if (!settings.structures) {
+    return site.legacy ? LayOutLegacyVillage(generator, cellX, cellZ, site.x, site.z, site.biome, out, stopOnceKept)
+                       : LayOutVillage(generator, cellX, cellZ, site.x, site.z, site.biome, out, stopOnceKept);
+}
+
+bool IsVillageWell(const StructurePlacement& placement)
+{
+    return placement.definition != nullptr && placement.definition->id == "well" && (placement.key & kCityKeyBit) == 0;
+}
+
+// Whether a lone structure could be a well, so a cell without a village could still hold one.
+bool LoneWellPossible(const WorldGenerator& generator)
+{
+    const std::vector<StructureDefinition>& catalogue = GetStructureDefinitions(generator);
+    return std::any_of(catalogue.begin(), catalogue.end(), [](const StructureDefinition& definition) {
+        return definition.id == "well" && !definition.villageOnly && definition.weight > 0;
+    });
+}
+
+std::optional<StructurePlacement> WellIn(const PlacementList& list)
+{
+    const auto well = std::find_if(list.begin(), list.end(), IsVillageWell);
+    return well != list.end() ? std::optional<StructurePlacement>(*well) : std::nullopt;
+}
+
+}  // namespace
+
+void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
+{
+    CellSite site;
+    if (!FindCellSite(generator, cellX, cellZ, out, site)) {
         return;
     }
-    const double toX = static_cast<double>(siteX) - generator.spawnX;
-    const double toZ = static_cast<double>(siteZ) - generator.spawnZ;
+    if (LayOutCellVillage(generator, cellX, cellZ, site, out, false)) {
+        return;
+    }
+    if (!generator.Settings().structures) {
+        return;
+    }
+    const double toX = static_cast<double>(site.x) - generator.spawnX;
+    const double toZ = static_cast<double>(site.z) - generator.spawnZ;
     const double cradle = generator.cradleRadius;
     const bool nearSpawn = toX * toX + toZ * toZ < cradle * cradle;
-    const StructureDefinition* chosen = PickLoneStructure(generator, cellX, cellZ, site.baseBiome, nearSpawn);
+    const StructureDefinition* chosen = PickLoneStructure(generator, cellX, cellZ, site.biome, nearSpawn);
     if (chosen == nullptr) {
         return;
     }
@@ -195,11 +243,37 @@ void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32
     placement.rotation = static_cast<std::uint8_t>(CellHash(cellX, cellZ, kRotationSalt) & 3u);
     placement.key = StructureCellKeyBase(cellX, cellZ);
     placement.style = kNoStyle;
-    const bool fits = chosen->shore ? FitStructureOnShore(generator, placement, siteX, siteZ)
-                                    : FitStructureOnLand(generator, placement, siteX, siteZ);
+    const bool fits = chosen->shore ? FitStructureOnShore(generator, placement, site.x, site.z)
+                                    : FitStructureOnLand(generator, placement, site.x, site.z);
     if (fits) {
         out.push_back(placement);
     }
+}
+
+std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    if (auto planned = generator.structureCellCache.find(key); planned != generator.structureCellCache.end()) {
+        return WellIn(*planned->second);
+    }
+    if (auto found = generator.villageWellCache.find(key); found != generator.villageWellCache.end()) {
+        return found->second;
+    }
+    std::optional<StructurePlacement> well;
+    PlacementList village;
+    CellSite site;
+    if (FindCellSite(generator, cellX, cellZ, village, site)) {
+        if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) {
+            well = WellIn(village);
+        } else if (LoneWellPossible(generator)) {
+            PlacementList planned;
+            StructuresOfCell(generator, cellX, cellZ, planned);
+            well = WellIn(planned);
+        }
+    }
+    MakeRoomInPlanCache(generator.villageWellCache, kStructureCellCacheLimit);
+    generator.villageWellCache.emplace(key, well);
+    return well;
 }
 
 void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
@@ -263,9 +337,12 @@ bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& pla
 {
     const StructureDefinition& definition = *placement.definition;
     CentreFootprint(placement, x, z);
-    // The corners, the middles of the edges and the centre.
+    // The corners, the middles of the edges and the centre. Ground found too uneven among the
+    // first points stays too uneven with the rest, so the search stops there.
     std::array<std::int32_t, 9> heights{};
     std::size_t count = 0;
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     for (std::int32_t j = 0; j <= 2; ++j) {
         for (std::int32_t i = 0; i <= 2; ++i) {
             const ColumnSample sample = generator.SampleColumn(WrapAdd(placement.x0, i * (placement.width - 1) / 2),
@@ -274,12 +351,14 @@ bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& pla
                 return false;
             }
             heights[count++] = sample.height;
+            lowest = std::min(lowest, sample.height);
+            highest = std::max(highest, sample.height);
+            if (highest - lowest > definition.maxUnevenness) {
+                return false;
+            }
         }
     }
     std::sort(heights.begin(), heights.end());
-    if (heights.back() - heights.front() > definition.maxUnevenness) {
-        return false;
-    }
     placement.y = heights[heights.size() / 2];
     return placement.y - definition.floorY >= kMinFloorDepth &&
            static_cast<std::int64_t>(placement.y) + definition.sizeY + kHeadroomBlocks < generator.HeightLimit();

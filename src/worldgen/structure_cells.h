@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "worldgen/structure_placement.h"
@@ -20,6 +21,10 @@ std::uint64_t StructureCellKeyBase(std::int32_t cellX, std::int32_t cellZ);
 // A cell an older world already showed or changed keeps its old village layout.
 bool IsLegacyStructureCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ);
 
+// The well of a cell's village (never a city's), or none: what the road planner links. Taken
+// from the cell's plan when it is made, else found by laying out only as much of the village
+// as decides it; remembered per generator.
+std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ);
 // Appends the placements of one cell to `out`.
 void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out);
 // Plans one cell without the cache, appending to `out`.

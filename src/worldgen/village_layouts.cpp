@@ -150,7 +150,7 @@ bool Overlaps(const Rect& a, const Rect& r)
 }  // namespace
 
 bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
-                   std::int32_t siteZ, BiomeId siteBiome, PlacementList& out)
+                   std::int32_t siteZ, BiomeId siteBiome, PlacementList& out, bool stopOnceKept)
 {
     const RaceWeights* weights = RaceWeightsFor(siteBiome);
     if (weights == nullptr) return false;
@@ -188,6 +188,7 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
     int innerBefore = 0;
     int outerBefore = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (stopOnceKept && out.size() - start >= kMinPlacements) return true;
         const Entry& entry = entries[i];
         float theta = 0.0f;
         float baseRadius = 0.0f;
@@ -259,6 +260,7 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
         out.resize(start);
         return false;
     }
+    if (stopOnceKept) return true;
 
     if (const StructureDefinition* post = FindStructureDefinition(generator, "city_guard_post")) {
         std::vector<int> dominant;
@@ -287,7 +289,7 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
 }
 
 bool LayOutLegacyVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
-                         std::int32_t siteZ, BiomeId siteBiome, PlacementList& out)
+                         std::int32_t siteZ, BiomeId siteBiome, PlacementList& out, bool stopOnceKept)
 {
     static constexpr std::array<std::string_view, 5> kPlains = {"house_plains_small", "house_plains_large",
                                                                 "farm_plot", "house_plains_small", "market_stall"};
@@ -316,6 +318,7 @@ bool LayOutLegacyVillage(WorldGenerator& generator, std::int32_t cellX, std::int
     const float theta0 = static_cast<float>(hash(kBaseAngleSalt) % 628) / 100.0f;
 
     for (std::size_t j = 0; j < count; ++j) {
+        if (stopOnceKept && out.size() - start >= kMinLegacyPlacements) return true;
         const StructureDefinition* definition = FindStructureDefinition(generator, list[j]);
         if (definition == nullptr) continue;
         const float angle = theta0 + kTwoPi * static_cast<float>(j) / static_cast<float>(count);

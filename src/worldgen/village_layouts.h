@@ -16,9 +16,11 @@ inline constexpr int kVillageRaceCount = 10;
 inline constexpr std::array<std::string_view, kVillageRaceCount> kVillageRaces = {
     "human", "elf", "dwarf", "orc", "goblin", "golem", "sylva", "avian", "frogman", "undead"};
 
-// Appends the village of a cell around its site; on failure `out` is left as it was.
+// Appends the village of a cell around its site; on failure `out` is left as it was. With
+// `stopOnceKept` the layout ends as soon as enough of it stands for the village to be kept:
+// whether there is one, and its well, are then known, the rest of its buildings are not.
 bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
-                   std::int32_t siteZ, BiomeId siteBiome, PlacementList& out);
+                   std::int32_t siteZ, BiomeId siteBiome, PlacementList& out, bool stopOnceKept = false);
 // The same for a cell an older world already showed.
 bool LayOutLegacyVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
-                         std::int32_t siteZ, BiomeId siteBiome, PlacementList& out);
+                         std::int32_t siteZ, BiomeId siteBiome, PlacementList& out, bool stopOnceKept = false);

@@ -17,6 +17,7 @@ constexpr std::uint64_t kTopFourBits = 0xF000000000000000ull;
 void ClearStructureCaches(WorldGenerator& generator)
 {
     generator.structureCellCache.clear();
+    generator.villageWellCache.clear();
     generator.dungeonPlanCache.clear();
     generator.roadCellCache.clear();
     generator.roadPathCache.clear();
@@ -30,6 +31,7 @@ WorldGenerator::WorldGenerator(std::int32_t worldSeed) : seed(worldSeed)
 {
     SeedSimplexPermutation(permutation, worldSeed);
     structureCellCache.max_load_factor(kCacheLoadFactor);
+    villageWellCache.max_load_factor(kCacheLoadFactor);
     dungeonPlanCache.max_load_factor(kCacheLoadFactor);
     cavernCache.max_load_factor(kCacheLoadFactor);
     cityPlanCache.max_load_factor(kCacheLoadFactor);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "worldgen/caverns.h"
 #include "worldgen/column_sample.h"
 #include "worldgen/structure_definitions.h"
+#include "worldgen/structure_placement.h"
 #include "worldgen/surface_choice.h"
 
 struct OreVeinSet;
@@ -19,7 +21,6 @@ struct WorldGenSettings;
 
 // Plans made by the settlement, dungeon, road and colossal planners; the generator
 // only holds them, shared and unchanging once made.
-struct StructurePlacement;
 struct CityPlan;
 struct DungeonPlan;
 struct RoadPath;
@@ -87,6 +88,7 @@ struct WorldGenerator {
     float cradleRadius = 0.0f;  // blocks
 
     PlanCache<std::shared_ptr<const std::vector<StructurePlacement>>> structureCellCache;
+    PlanCache<std::optional<StructurePlacement>> villageWellCache;  // the cells' village wells (road nodes)
     PlanCache<std::shared_ptr<const DungeonPlan>> dungeonPlanCache;
     PlanCache<CavernCacheEntry> cavernCache;
     PlanCache<std::shared_ptr<const CityPlan>> cityPlanCache;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +171,60 @@ TEST(RoadNetwork, RoadsOfRealTerrainAreSameInFreshGeneratorsOnAnyThread)
                 }
             }
         }
+    }
+}
+
+// The road planner's village wells, found by laying out a village only until it is sure to
+// stay, are the wells of the cells' full plans: for new and old village layouts, for a well
+// that may also stand alone, and whether or not the full plan was made first.
+TEST(RoadNetwork, VillageWellOfACellIsTheWellOfItsFullPlan)
+{
+    struct Case {
+        const char* name;
+        bool legacyCells;
+        bool loneWell;
+    };
+    const Case cases[] = {{"villages", false, false}, {"old village layouts", true, false}, {"a lone well", false, true}};
+    constexpr std::int32_t kFrom = -6;
+    constexpr std::int32_t kTo = 5;
+    for (const Case& c : cases) {
+        std::vector<StructureDefinition> catalogue = SettlementCatalogue();
+        for (StructureDefinition& d : catalogue) {
+            if (c.loneWell && d.id == "well") d.villageOnly = false;
+        }
+        std::vector<std::uint64_t> legacy;
+        if (c.legacyCells) {
+            for (std::int32_t cz = kFrom; cz <= kTo; ++cz)
+                for (std::int32_t cx = kFrom; cx <= kTo; cx += 2) legacy.push_back(CellKey(cx, cz));
+            std::sort(legacy.begin(), legacy.end());
+        }
+        PlannerWorld planned(kSeed, catalogue);
+        PlannerWorld wellsOnly(kSeed, catalogue);
+        if (c.legacyCells) {
+            planned.generator.legacyCellKeys = std::make_shared<const std::vector<std::uint64_t>>(legacy);
+            wellsOnly.generator.legacyCellKeys = planned.generator.legacyCellKeys;
+        }
+        int wells = 0;
+        for (std::int32_t cz = kFrom; cz <= kTo; ++cz) {
+            for (std::int32_t cx = kFrom; cx <= kTo; ++cx) {
+                PlacementList full;
+                PlanStructureCell(planned.generator, cx, cz, full);
+                std::string expected;
+                for (const StructurePlacement& p : full) {
+                    if (p.definition->id == "well" && (p.key & kCityKeyBit) == 0) expected = DescribePlacement(p);
+                }
+                const std::optional<StructurePlacement> found = VillageWellOfCell(wellsOnly.generator, cx, cz);
+                EXPECT_EQ(found ? DescribePlacement(*found) : std::string(), expected)
+                    << c.name << ", cell " << cx << "," << cz;
+                // Asked again once the full plan is made, the answer stays.
+                PlacementList cached;
+                StructuresOfCell(planned.generator, cx, cz, cached);
+                const std::optional<StructurePlacement> again = VillageWellOfCell(planned.generator, cx, cz);
+                EXPECT_EQ(again ? DescribePlacement(*again) : std::string(), expected) << c.name;
+                wells += expected.empty() ? 0 : 1;
+            }
+        }
+        EXPECT_GT(wells, 0) << c.name << ": the cells hold villages";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/log.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "platform/system_info.h"
@@ -249,6 +250,20 @@ void Present(GameSession& session)
         device->EndFrame();
 }
 
+// Once per session, when its first frame is on the screen: the seconds from the program's
+// start and from the moment the game was asked for.
+void LogFirstFrame(GameSession& session)
+{
+    FrameTiming& timing = session.timing;
+    if (timing.firstFrameLogged || Device(session) == nullptr || DedicatedServer(session))
+        return;
+    timing.firstFrameLogged = true;
+    const std::int64_t now = platform::SteadyNanoseconds();
+    LogPrintf("Arranque: primer fotograma del mundo a los %.3f s del inicio (%.3f s desde que se pidió la partida)",
+              static_cast<double>(now - session.app.programStartNanoseconds) / kNanosecondsPerSecond,
+              static_cast<double>(now - timing.sessionStartNanoseconds) / kNanosecondsPerSecond);
+}
+
 void CapFrameRate(GameSession& session)
 {
     FrameLimiter& limiter = session.app.frameLimiter;
@@ -313,6 +328,7 @@ void RunFrame(GameSession& session)
 
     DrawFrame(session);
     Present(session);
+    LogFirstFrame(session);
     Lap(session, kBucketDrawing);
     CapFrameRate(session);
     Lap(session, kBucketWait);

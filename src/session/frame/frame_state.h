@@ -79,6 +79,8 @@ struct FrameTiming {
     float lastFocusGain = 1.0f;  // the audio gain last handed to the engine
     std::int64_t frameStartTime = 0;    // monotonic nanoseconds
     std::int64_t presentStartTime = 0;  // monotonic nanoseconds
+    std::int64_t sessionStartNanoseconds = 0;  // monotonic: when the game was asked for
+    bool firstFrameLogged = false;
     double presenceCountdown = 0.0;
     Stopwatch frameStopwatch;
     FrameProfiler profiler;
