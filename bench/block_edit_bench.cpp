@@ -72,7 +72,7 @@ void BM_DugBlockToMeshReady(benchmark::State& state)
     bool digging = true;
     for (auto _ : state) {
         const Vector3i& cell = cells[next];
-        world->SetBlock(cell.x, cell.y, cell.z, digging ? blocks::kAir : blocks::kStone, &device);
+        world->SetBlock(cell.x, cell.y, cell.z, digging ? blocks::kAir : blocks::kStone);
         if (++next == cells.size()) {
             next = 0;
             digging = !digging;

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "world/liquid_cells.h"
+#include "world/mesh_uploads.h"
 #include "world/section_props.h"
 #include "world/world.h"
 
@@ -39,7 +40,53 @@ double UploadBudgetMs(std::int32_t mode)
     return kUploadBudgetOtherMs;
 }
 
+// Sorted, without repeated pairs.
+void SortUnique(SectionKeyList& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+// The batched writes' sections: meshed here without workers; with them, a job for every
+// section that has blocks, not waiting for the in-flight limit.
+void MeshBatchedSections(World& world, const SectionKeyList& list, IRenderDevice* device)
+{
+    if (!HasChunkWorkers(world.streaming.jobPool)) {
+        world.RemeshList(list, device);
+        return;
+    }
+    for (const auto& [key, s] : list) {
+        if (s < 0 || s >= kColumnSlotCount) continue;
+        auto found = world.blocks.columns.find(key);
+        if (found == world.blocks.columns.end() || !found->second.slots[s].section) continue;
+        EnqueueMeshJob(world.streaming.jobPool, world.MakeMeshJob(found->second, s));
+        ++world.streaming.jobsInFlight;
+    }
+}
+
 }  // namespace
+
+void MeshEditedSections(World& world, IRenderDevice* device)
+{
+    BlockEditList& edits = world.edits;
+    if (device != nullptr && edits.remeshEverything) {
+        world.RemeshAll(device);
+    } else if (device != nullptr) {
+        SortUnique(edits.sectionsNow);
+        world.RemeshList(edits.sectionsNow, device);
+        SortUnique(edits.sectionsBatched);
+        // A section meshed just now needs no job of its own.
+        std::erase_if(edits.sectionsBatched, [&edits](const SectionKeyList::value_type& entry) {
+            return std::binary_search(edits.sectionsNow.begin(), edits.sectionsNow.end(), entry);
+        });
+        MeshBatchedSections(world, edits.sectionsBatched, device);
+    }
+    const bool touched = edits.remeshEverything || !edits.sectionsNow.empty() || !edits.sectionsBatched.empty();
+    edits.sectionsNow.clear();
+    edits.sectionsBatched.clear();
+    edits.remeshEverything = false;
+    if (touched) ::RecountMeshTotals(world.meshes, world.blocks);
+}
 
 bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
 {

@@ -27,7 +27,6 @@ constexpr std::uint8_t kWakeCauseBlockBroken = 1;
 struct Drain {
     GameSession& session;
     World& world;
-    IRenderDevice* device = nullptr;
     bool host = false;
     bool guest = false;
     std::int64_t calendarSeconds = 0;
@@ -44,7 +43,7 @@ Vector3i CellOf(const BlockEvent& event) { return {event.x, event.y, event.z}; }
 void ApplyBlast(Drain& drain, const BlockEvent& event)
 {
     const Vector3 centre = CentreOf(event);
-    drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, drain.device, BurstEmitter{});
+    drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, BurstEmitter{});
     const Vector3 towardsPlayer = drain.session.player.playerBody.position - centre;
     const game::CombatJuice& juice = drain.session.rules.tuning.juice;
     const float strength = juice.shakeExplosion * std::max(0.0f, 1.0f - towardsPlayer.Length() / kShakeFadeBlocks);
@@ -69,12 +68,12 @@ void ApplyCropPlanting(Drain& drain, const BlockEvent& event)
 {
     const game::CropBook* farming = drain.session.app.farming;
     if (farming == nullptr || event.crop >= farming->crops.size()) return;
-    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds, drain.device);
+    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
 }
 
 void ApplyDoor(Drain& drain, const BlockEvent& event)
 {
-    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen, drain.device)) return;
+    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return;
     LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x, event.y,
               event.z);
 }
@@ -94,7 +93,7 @@ void ApplyPiece(Drain& drain, const BlockEvent& event)
     piece.width = definition.width;
     piece.depth = definition.depth;
     piece.height = definition.height;
-    drain.world.SetPieceBlocks(piece, definition.light, drain.device);
+    drain.world.SetPieceBlocks(piece, definition.light);
 }
 
 bool CoveredByPiece(const World& world, const BlockEvent& event)
@@ -106,7 +105,8 @@ bool CoveredByPiece(const World& world, const BlockEvent& event)
 bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
 {
     if (!IsSimulatedBlockChange(old, event.block) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList);
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
     OnRemoteBlockChange(drain.session.upkeep.falling, drain.world, CellOf(event), old, event.block);
     OnRemoteBlockChange(drain.session.upkeep.fire, CellOf(event), event.block);
     return true;
@@ -122,7 +122,8 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
 {
     const BlockId old = drain.world.GetBlock(event.x, event.y, event.z);
     if (!(IsWaterBlock(event.block) || IsWaterBlock(old)) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList);
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
     MirrorRemoteChange(drain.session.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
         PlayLiquidContact(drain, event);
@@ -178,9 +179,9 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         PlayLiquidContact(drain, event);
 
     if (drain.host) {
-        WriteBlockSpillingStacks(hand, CellOf(event), event.block);
+        WriteBlockSpillingStacks(hand, CellOf(event), event.block, BlockEditCause::kReceived);
     } else {
-        world.SetBlock(event.x, event.y, event.z, event.block, drain.device);
+        world.SetBlock(event.x, event.y, event.z, event.block, BlockEditCause::kReceived);
         // The host keeps the containers; what this write removed is its business.
         world.marks.removedEntities.clear();
     }
@@ -223,11 +224,10 @@ void DrainReceivedBlockEvents(GameSession& session)
         return;
     }
     Drain drain{session, *session.world.world};
-    drain.device = session.device != nullptr ? session.device->get() : nullptr;
     drain.host = lan.Role() == kLanRoleHost;
     drain.guest = lan.Role() == kLanRoleClient;
     drain.calendarSeconds = CalendarSecondsNow();
     for (const BlockEvent& event : lan.BlockEvents()) ApplyEvent(drain, event);
-    if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList, drain.device);
+    if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList);
     lan.ClearBlockEvents();
 }

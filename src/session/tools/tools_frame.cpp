@@ -88,8 +88,7 @@ ToolWorld ToolWorldOf(GameSession& session)
     ToolWorld tools;
     tools.block = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
     tools.setBlock = [&session, &world](std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) {
-        world.SetBlock(x, y, z, id, session.device != nullptr ? session.device->get() : nullptr);
-        LanSendBlockEvent(session.lanSession, x, y, z, id, 0);
+        world.SetBlock(x, y, z, id, BlockEditCause::kHand);
     };
     tools.isRailJunction = [&world](std::int32_t x, std::int32_t y, std::int32_t z) {
         return RailShapeAt(world, x, y, z).kind == kRailJunction;

@@ -51,10 +51,6 @@ void RunWorldStep(GameSession& session)
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     StepBlockSimulations(parts, world, device, frame, upkeep.changes);
 
-    if (host) {
-        for (const BlockChange& change : upkeep.changes.changes)
-            LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
-    }
     if (upkeep.seams.liquidContact) {
         for (const BlockChange& contact : upkeep.changes.contacts)
             upkeep.seams.liquidContact({contact.x, contact.y, contact.z}, contact.id);
