@@ -1,7 +1,7 @@
 // A dug block's cost to mesh ready: a loaded area of 3 x 3 columns meshed by the game's own
 // section mesher; each iteration digs one cell (or puts it back) and brings the touched
 // sections' meshes up to date on the null device, as one frame of play does for one dig.
-// The cells walk across the area, so a share of them lie on a section border.
+// The cells walk across the middle column, so a share of them lie on a section border.
 
 #include <benchmark/benchmark.h>
 
@@ -10,44 +10,25 @@
 #include <vector>
 
 #include "render/null_render_device.h"
+#include "rolling_ground.h"
 #include "scene/chunk_meshing.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
+#include "world/world_fixture.h"
 
 namespace {
 
 constexpr std::int32_t kAreaRadiusColumns = 1;
 constexpr int kDugCells = 256;
 
-// Rolling ground between y 56 and 71 with sea up to y 62 and stone below.
-BlockId Pattern(std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    const std::int32_t ground = 56 + (((x * 7) ^ (z * 13)) & 15);
-    if (y < ground - 3) return blocks::kStone;
-    if (y < ground) return blocks::kDirt;
-    if (y == ground) return blocks::kGrass;
-    return y <= 62 ? blocks::kWater : blocks::kAir;
-}
-
 std::unique_ptr<World> MeshedArea(NullRenderDevice& device)
 {
     WorldBindings bindings{nullptr, MakeChunkSectionMesher(), nullptr, kWorkersForMachine};
     auto world = std::make_unique<World>(1234, 0, std::move(bindings));
-    for (std::int32_t cx = -kAreaRadiusColumns; cx <= kAreaRadiusColumns; ++cx) {
-        for (std::int32_t cz = -kAreaRadiusColumns; cz <= kAreaRadiusColumns; ++cz) {
-            ChunkColumn& column = world->blocks.columns[ColumnKey(cx, cz)];
-            for (int s = 0; s < kColumnSlotCount; ++s) {
-                column.slots[s].ready = 1;
-                auto section = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
-                for (int lz = 0; lz < 32; ++lz)
-                    for (int ly = 0; ly < 32; ++ly)
-                        for (int lx = 0; lx < 32; ++lx)
-                            section->Set(lx, ly, lz, Pattern(32 * cx + lx, SlotBottomY(s) + ly, 32 * cz + lz));
-                if (section->nonAirCount > 0) column.slots[s].section = std::move(section);
-            }
-            ComputeColumnHeights(column);
-        }
-    }
-    world->RemeshAll(&device);
+    for (std::int32_t cx = -kAreaRadiusColumns; cx <= kAreaRadiusColumns; ++cx)
+        for (std::int32_t cz = -kAreaRadiusColumns; cz <= kAreaRadiusColumns; ++cz)
+            world_testing::AddColumn(*world, cx, cz, RollingGround);
+    RemeshAll(*world, &device);
     return world;
 }
 
@@ -72,7 +53,8 @@ void BM_DugBlockToMeshReady(benchmark::State& state)
     bool digging = true;
     for (auto _ : state) {
         const Vector3i& cell = cells[next];
-        world->SetBlock(cell.x, cell.y, cell.z, digging ? blocks::kAir : blocks::kStone);
+        world->SetBlock(cell.x, cell.y, cell.z, digging ? blocks::kAir : blocks::kStone, BlockEditCause::kHand);
+        MeshEditedSections(*world, &device);
         if (++next == cells.size()) {
             next = 0;
             digging = !digging;

@@ -201,20 +201,10 @@ struct World {
     void ResetSlot(SectionSlot& slot, IRenderDevice* device);
     // The same for slot s of the column at key, without looking the slot up.
     void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
-    bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
-    bool UploadFinishedMeshes(IRenderDevice* device);
-    void UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device);
-    // Re-meshing a list of sections in two steps, a chunk of the list at a time: meshing
-    // list[begin, end) fills the batch with mesh data (sections not loaded and repeats
-    // skipped; no device needed), and the upload hands the batch to the device and the slots.
+    // Meshing list[begin, end) fills the batch with mesh data (sections not loaded and
+    // repeats skipped; no device needed); the drawing side uploads it (world/mesh_uploads.h).
     void MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch);
-    void UploadMeshBatch(SectionMeshBatch& batch, IRenderDevice* device);
-    // Both steps over the whole list; nothing without a device.
-    void RemeshList(const SectionKeyList& list, IRenderDevice* device);
-    void MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device);
-    void RemeshAll(IRenderDevice* device);
-    bool ProcessRelightQueue(IRenderDevice* device, double budgetMs);
     // The host keeps its guests' columns loaded with it once «Multiplayer II: playing together and the dedicated server» lands.
     void SetExtraCentres(const std::vector<Vector3>& positions);
     void SetViewDirection(float x, float z);

@@ -81,7 +81,7 @@ struct MeshedWorld {
     {
         world_testing::AddColumn(world, 0, 0, RollingGround);
         world_testing::AddColumn(world, 1, 0, RollingGround);
-        world.RemeshAll(&device);
+        RemeshAll(world, &device);
         lan.TakeRole(kLanRoleHost, 0);
     }
 
@@ -133,7 +133,7 @@ const std::vector<std::function<void(World&)>>& FrameOfEdits()
 
 void WorkOffRelighting(World& world, IRenderDevice& device)
 {
-    while (world.ProcessRelightQueue(&device, 1e9)) {
+    while (ProcessRelightQueue(world, &device, 1e9)) {
     }
 }
 

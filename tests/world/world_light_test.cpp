@@ -201,7 +201,7 @@ std::unique_ptr<World> WatchedWorld(LightWatch& watch)
 
 void Relight(World& world, IRenderDevice& device)
 {
-    while (world.ProcessRelightQueue(&device, 1000.0)) {
+    while (ProcessRelightQueue(world, &device, 1000.0)) {
     }
 }
 
@@ -260,7 +260,7 @@ TEST(RelightQueue, OpeningAndClosingAShaftRelightsTheNeighbourhood)
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
     const auto neighbour = std::make_tuple(1, 2, 0);
-    world->RemeshList({{ColumnKey(1, 0), 16}}, &device);
+    RemeshList(*world, {{ColumnKey(1, 0), 16}}, &device);
     const long dark = watch.skySum[neighbour];
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 0);
 
