@@ -49,7 +49,7 @@ void BM_PillarsFallAndLand(benchmark::State& state)
         std::vector<Vector3i> removed;
         for (int i = 0; i < kPillarsPerSide; ++i) {
             for (int j = 0; j < kPillarsPerSide; ++j) {
-                world.SetBlock(i * kPillarSpacing, kPillarBottomY - 1, j * kPillarSpacing, blocks::kAir, nullptr);
+                world.SetBlock(i * kPillarSpacing, kPillarBottomY - 1, j * kPillarSpacing, blocks::kAir);
             }
         }
         world.TakeChangedBlocks(removed);

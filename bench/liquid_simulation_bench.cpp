@@ -55,7 +55,7 @@ template <typename Simulation, typename StepFunction>
 void Flood(World& world, Simulation& sim, const std::vector<Vector3i>& sources, BlockId id, StepFunction step)
 {
     std::vector<Vector3i> changed;
-    for (const Vector3i& p : sources) world.SetBlock(p.x, p.y, p.z, id, nullptr);
+    for (const Vector3i& p : sources) world.SetBlock(p.x, p.y, p.z, id);
     world.TakeChangedBlocks(changed);
     NotifyChanges(sim, changed, world);
     while (!sim.queue.empty()) step();
@@ -65,7 +65,7 @@ template <typename Simulation>
 void Drain(World& world, Simulation& sim, const std::vector<Vector3i>& sources)
 {
     std::vector<Vector3i> changed;
-    for (const Vector3i& p : sources) world.SetBlock(p.x, p.y, p.z, blocks::kAir, nullptr);
+    for (const Vector3i& p : sources) world.SetBlock(p.x, p.y, p.z, blocks::kAir);
     world.TakeChangedBlocks(changed);
     NotifyChanges(sim, changed, world);
 }

@@ -1,8 +1,7 @@
 // The main thread's cost of draining 10,000 received block events into a loaded world of
 // 3 x 3 columns on the host: each event breaks or puts back a stone block, with the host's
-// refusals, the writes and the re-meshing on the null device (no chunk workers, so the
-// sections are meshed on this thread). Nearly all of it is the world's own re-meshing of the
-// written section and its neighbours, event by event.
+// refusals, the writes and the frame's re-meshing on the null device (no chunk workers, so
+// the sections are meshed on this thread).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +13,7 @@
 #include "session/events/received_block_events.h"
 #include "session/event_rig.h"
 #include "session/game_session.h"
+#include "session/upkeep/block_edit_drain.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ void BM_DrainBlockEvents(benchmark::State& state)
         QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
         state.ResumeTiming();
         DrainReceivedBlockEvents(rig.session);
+        DrainBlockEdits(rig.session);  // the frame's meshing of what the events wrote
         breaking = !breaking;
     }
     state.SetItemsProcessed(state.iterations() * kEvents);

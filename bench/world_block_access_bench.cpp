@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "rolling_ground.h"
 #include "world/world.h"
 
 // Block lookups on a loaded area of 9 x 9 columns, and what a loaded column holds.
@@ -12,16 +13,6 @@ namespace {
 
 constexpr std::int32_t kAreaRadiusColumns = 4;
 constexpr int kLookupPositions = 1 << 14;
-
-// Rolling ground between y 56 and 71, sea up to y 62, solid stone below.
-BlockId Pattern(std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    const std::int32_t ground = 56 + (((x * 7) ^ (z * 13)) & 15);
-    if (y < ground - 3) return blocks::kStone;
-    if (y < ground) return blocks::kDirt;
-    if (y == ground) return blocks::kGrass;
-    return y <= 62 ? blocks::kWater : blocks::kAir;
-}
 
 World& LoadedArea()
 {
@@ -36,7 +27,7 @@ World& LoadedArea()
                     for (int lz = 0; lz < 32; ++lz)
                         for (int ly = 0; ly < 32; ++ly)
                             for (int lx = 0; lx < 32; ++lx)
-                                section->Set(lx, ly, lz, Pattern(32 * cx + lx, SlotBottomY(s) + ly, 32 * cz + lz));
+                                section->Set(lx, ly, lz, RollingGround(32 * cx + lx, SlotBottomY(s) + ly, 32 * cz + lz));
                     // An all-air section is not kept: its ready slot reads as air.
                     if (section->nonAirCount > 0) column.slots[s].section = std::move(section);
                 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -228,7 +229,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
     }
 
     if (urgent) {
-        RemeshList(requests, device);
+        RemeshList(*this, requests, device);
     } else {
         streaming.pendingMeshRequests.insert(streaming.pendingMeshRequests.end(), requests.begin(), requests.end());
     }

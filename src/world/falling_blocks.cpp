@@ -264,7 +264,7 @@ void ReportProbe(FallingBlockSimulation& sim, float step)
 
 void FlushRemesh(FallingBlockSimulation& sim, World& world, IRenderDevice* device)
 {
-    if (!sim.remesh.empty()) world.FlushRemeshList(sim.remesh, device);
+    if (!sim.remesh.empty()) world.FlushRemeshList(sim.remesh);
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ void Update(FireSimulation& fire, float dt, World& world, IRenderDevice* device,
         RunLavaIgnition(fire, world, changes);
         RunFireStep(fire, world, rain, changes);
     }
-    if (!fire.remesh.empty()) world.FlushRemeshList(fire.remesh, device);
+    if (!fire.remesh.empty()) world.FlushRemeshList(fire.remesh);
     RunProbe(fire, step, true);
 }
 
@@ -375,7 +375,7 @@ std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* d
     fire.lavaChecks.clear();
     fire.lavaChecked.clear();
     fire.writtenPositions.clear();
-    world.FlushRemeshList(fire.remesh, device);
+    world.FlushRemeshList(fire.remesh);
     return count;
 }
 

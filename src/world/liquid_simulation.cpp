@@ -105,7 +105,7 @@ void WriteQuietly(StepContext& step, std::int32_t x, std::int32_t y, std::int32_
 void WriteContact(StepContext& step, std::vector<BlockChange>& contacts, std::int32_t x, std::int32_t y,
                   std::int32_t z, BlockId id)
 {
-    step.world.SetBlock(x, y, z, id, step.device);
+    step.world.SetBlock(x, y, z, id, BlockEditCause::kSimulation);
     step.changes.push_back({x, y, z, id});
     contacts.push_back({x, y, z, id});
 }
@@ -351,7 +351,7 @@ void Step(WaterSimulation& water, float dt, World& world, IRenderDevice* device,
     StepContext step{world, device, changes, remesh};
     RunStep(water, dt, world, kWaterStepPeriodSeconds, kWaterBatchCells,
             [&](CellKey key, const Vector3i& p) { EvaluateWater(water, step, key, p.x, p.y, p.z); });
-    if (!remesh.empty()) world.FlushRemeshList(remesh, device);
+    if (!remesh.empty()) world.FlushRemeshList(remesh);
 }
 
 void Step(LavaSimulation& lava, float dt, World& world, IRenderDevice* device, std::vector<BlockChange>& changes,
@@ -362,7 +362,7 @@ void Step(LavaSimulation& lava, float dt, World& world, IRenderDevice* device, s
     std::vector<CellKey> setAside;
     RunStep(lava, dt, world, kLavaStepPeriodSeconds, kLavaBatchCells,
             [&](CellKey key, const Vector3i& p) { EvaluateLava(lava, step, bodies, setAside, key, p.x, p.y, p.z); });
-    if (!remesh.empty()) world.FlushRemeshList(remesh, device);
+    if (!remesh.empty()) world.FlushRemeshList(remesh);
     for (CellKey key : setAside) {
         const Vector3i p = DecodeCellKey(key);
         WakeCell(lava, p.x, p.y, p.z);

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "world/liquid_cells.h"
+#include "world/mesh_uploads.h"
 #include "world/section_props.h"
 #include "world/world.h"
 
@@ -39,7 +40,53 @@ double UploadBudgetMs(std::int32_t mode)
     return kUploadBudgetOtherMs;
 }
 
+// Sorted, without repeated pairs.
+void SortUnique(SectionKeyList& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+// The batched writes' sections: meshed here without workers; with them, a job for every
+// section that has blocks, not waiting for the in-flight limit.
+void MeshBatchedSections(World& world, const SectionKeyList& list, IRenderDevice* device)
+{
+    if (!HasChunkWorkers(world.streaming.jobPool)) {
+        RemeshList(world, list, device);
+        return;
+    }
+    for (const auto& [key, s] : list) {
+        if (s < 0 || s >= kColumnSlotCount) continue;
+        auto found = world.blocks.columns.find(key);
+        if (found == world.blocks.columns.end() || !found->second.slots[s].section) continue;
+        EnqueueMeshJob(world.streaming.jobPool, world.MakeMeshJob(found->second, s));
+        ++world.streaming.jobsInFlight;
+    }
+}
+
 }  // namespace
+
+void MeshEditedSections(World& world, IRenderDevice* device)
+{
+    BlockEditList& edits = world.edits;
+    if (device != nullptr && edits.remeshEverything) {
+        RemeshAll(world, device);
+    } else if (device != nullptr) {
+        SortUnique(edits.sectionsNow);
+        RemeshList(world, edits.sectionsNow, device);
+        SortUnique(edits.sectionsBatched);
+        // A section meshed just now needs no job of its own.
+        std::erase_if(edits.sectionsBatched, [&edits](const SectionKeyList::value_type& entry) {
+            return std::binary_search(edits.sectionsNow.begin(), edits.sectionsNow.end(), entry);
+        });
+        MeshBatchedSections(world, edits.sectionsBatched, device);
+    }
+    const bool touched = edits.remeshEverything || !edits.sectionsNow.empty() || !edits.sectionsBatched.empty();
+    edits.sectionsNow.clear();
+    edits.sectionsBatched.clear();
+    edits.remeshEverything = false;
+    if (touched) ::RecountMeshTotals(world.meshes, world.blocks);
+}
 
 bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
 {
@@ -49,9 +96,9 @@ bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
     return true;
 }
 
-bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
+bool DispatchMeshRequests(World& world, IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
 {
-    if (streaming.pendingMeshRequests.empty()) return false;
+    if (world.streaming.pendingMeshRequests.empty()) return false;
     const Clock::time_point start = Clock::now();
     auto distance2 = [cx, cz](std::uint64_t key) {
         const std::int64_t dx = static_cast<std::int64_t>(ColumnKeyX(key)) - cx;
@@ -59,69 +106,69 @@ bool World::DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::in
         return dx * dx + dz * dz;
     };
     // Farthest first, ties by slot descending: the back is the nearest, lowest section.
-    std::sort(streaming.pendingMeshRequests.begin(), streaming.pendingMeshRequests.end(), [&](const SectionKeyList::value_type& a, const SectionKeyList::value_type& b) {
+    std::sort(world.streaming.pendingMeshRequests.begin(), world.streaming.pendingMeshRequests.end(), [&](const SectionKeyList::value_type& a, const SectionKeyList::value_type& b) {
         const std::int64_t da = distance2(a.first);
         const std::int64_t db = distance2(b.first);
         return da != db ? da > db : a.second > b.second;
     });
-    const bool workers = HasChunkWorkers(streaming.jobPool);
+    const bool workers = HasChunkWorkers(world.streaming.jobPool);
     bool meshedHere = false;
-    while (!streaming.pendingMeshRequests.empty()) {
-        const auto [key, slot] = streaming.pendingMeshRequests.back();
-        auto found = blocks.columns.find(key);
-        const bool valid = found != blocks.columns.end() && slot >= 0 && slot < kColumnSlotCount &&
+    while (!world.streaming.pendingMeshRequests.empty()) {
+        const auto [key, slot] = world.streaming.pendingMeshRequests.back();
+        auto found = world.blocks.columns.find(key);
+        const bool valid = found != world.blocks.columns.end() && slot >= 0 && slot < kColumnSlotCount &&
                            found->second.slots[static_cast<std::size_t>(slot)].section;
         if (valid) {
             if (!workers) {
-                MeshSectionNow(found->second, slot, device);
+                MeshSectionNow(world, found->second, slot, device);
                 meshedHere = true;
-            } else if (!TryEnqueueMeshJob(found->second, slot)) {
+            } else if (!world.TryEnqueueMeshJob(found->second, slot)) {
                 break;
             }
         }
-        streaming.pendingMeshRequests.pop_back();
+        world.streaming.pendingMeshRequests.pop_back();
         if (MillisecondsSince(start) >= budgetMs) break;
     }
     return meshedHere;
 }
 
-bool World::UploadFinishedMeshes(IRenderDevice* device)
+bool UploadFinishedMeshes(World& world, IRenderDevice* device)
 {
-    if (streaming.jobPool.finishedCount.load() != 0) {
-        std::lock_guard<std::mutex> lock(streaming.jobPool.mutex);
-        streaming.jobPool.finishedCount.store(0);
-        for (std::unique_ptr<MeshJob>& job : streaming.jobPool.finishedMeshes) meshes.pendingUploads.push_back(std::move(job));
-        streaming.jobPool.finishedMeshes.clear();
+    if (world.streaming.jobPool.finishedCount.load() != 0) {
+        std::lock_guard<std::mutex> lock(world.streaming.jobPool.mutex);
+        world.streaming.jobPool.finishedCount.store(0);
+        for (std::unique_ptr<MeshJob>& job : world.streaming.jobPool.finishedMeshes) world.meshes.pendingUploads.push_back(std::move(job));
+        world.streaming.jobPool.finishedMeshes.clear();
     }
-    const double budgetMs = UploadBudgetMs(streaming.streamingMode);
+    const double budgetMs = UploadBudgetMs(world.streaming.streamingMode);
     const Clock::time_point start = Clock::now();
     bool uploaded = false;
     bool first = true;
-    while (!meshes.pendingUploads.empty() && (first || MillisecondsSince(start) < budgetMs)) {
+    while (!world.meshes.pendingUploads.empty() && (first || MillisecondsSince(start) < budgetMs)) {
         first = false;
-        std::unique_ptr<MeshJob> job = std::move(meshes.pendingUploads.front());
-        meshes.pendingUploads.pop_front();
-        if (streaming.jobsInFlight > 0) --streaming.jobsInFlight;
-        auto found = blocks.columns.find(job->key);
-        if (found != blocks.columns.end()) {
+        std::unique_ptr<MeshJob> job = std::move(world.meshes.pendingUploads.front());
+        world.meshes.pendingUploads.pop_front();
+        if (world.streaming.jobsInFlight > 0) --world.streaming.jobsInFlight;
+        auto found = world.blocks.columns.find(job->key);
+        if (found != world.blocks.columns.end()) {
             SectionSlot& slot = found->second.slots[static_cast<std::size_t>(job->sectionIndex)];
             // A job made before the slot was reset or meshed again is stale and dropped.
             if (slot.section && job->ticket == slot.meshTicket) {
-                UploadMesh(slot, *job, device);
+                UploadMesh(world, slot, *job, device);
                 uploaded = true;
             }
         }
-        ::RecycleMeshJob(streaming, std::move(job));
+        RecycleMeshJob(world.streaming, std::move(job));
     }
     return uploaded;
 }
 
-void World::UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device)
+void UploadMesh(World& world, SectionSlot& slot, MeshJob& job, IRenderDevice* device)
 {
     // Only the device meshes need the device; the rest of the result is the section's own.
-    if (device != nullptr) UploadSectionMeshes(meshes, job.key, job.sectionIndex, job, *device);
+    if (device != nullptr) UploadSectionMeshes(world.meshes, job.key, job.sectionIndex, job, *device);
     ApplyMeshResult(slot, job);
-    ScanSectionProps(blocks, marks.pieceStore, slot);
+    ScanSectionProps(world.blocks, world.marks.pieceStore, slot);
 }
 
 void World::MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch)
@@ -145,68 +192,68 @@ void World::MeshSections(const SectionKeyList& list, std::size_t begin, std::siz
     RunUrgentMeshJobs(streaming.jobPool, run);
 }
 
-void World::UploadMeshBatch(SectionMeshBatch& batch, IRenderDevice* device)
+void UploadMeshBatch(World& world, SectionMeshBatch& batch, IRenderDevice* device)
 {
     for (std::size_t j = 0; j < batch.jobs.size(); ++j) {
-        UploadMesh(*batch.slots[j], *batch.jobs[j], device);
-        ::RecycleMeshJob(streaming, std::move(batch.jobs[j]));
+        UploadMesh(world, *batch.slots[j], *batch.jobs[j], device);
+        RecycleMeshJob(world.streaming, std::move(batch.jobs[j]));
     }
     batch.jobs.clear();
     batch.slots.clear();
 }
 
-void World::RemeshList(const SectionKeyList& list, IRenderDevice* device)
+void RemeshList(World& world, const SectionKeyList& list, IRenderDevice* device)
 {
     if (device == nullptr) return;
     // A chunk at a time, so that only a few finished jobs wait for their upload.
     SectionMeshBatch batch;
     for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
-        MeshSections(list, begin, std::min(list.size(), begin + kRemeshChunk), batch);
-        UploadMeshBatch(batch, device);
+        world.MeshSections(list, begin, std::min(list.size(), begin + kRemeshChunk), batch);
+        UploadMeshBatch(world, batch, device);
     }
 }
 
-void World::MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device)
+void MeshSectionNow(World& world, ChunkColumn& column, int slot, IRenderDevice* device)
 {
-    std::unique_ptr<MeshJob> job = MakeMeshJob(column, slot);
-    RunMeshJob(*job, streaming.jobPool.mesher);
-    UploadMesh(column.slots[static_cast<std::size_t>(slot)], *job, device);
-    ::RecycleMeshJob(streaming, std::move(job));
+    std::unique_ptr<MeshJob> job = world.MakeMeshJob(column, slot);
+    RunMeshJob(*job, world.streaming.jobPool.mesher);
+    UploadMesh(world, column.slots[static_cast<std::size_t>(slot)], *job, device);
+    RecycleMeshJob(world.streaming, std::move(job));
 }
 
-void World::RemeshAll(IRenderDevice* device)
+void RemeshAll(World& world, IRenderDevice* device)
 {
     SectionKeyList all;
-    for (const auto& [key, column] : blocks.columns) {
+    for (const auto& [key, column] : world.blocks.columns) {
         for (int s = 0; s < kColumnSlotCount; ++s) all.emplace_back(key, s);
     }
-    RemeshList(all, device);
-    ::RecountMeshTotals(meshes, blocks);
+    RemeshList(world, all, device);
+    ::RecountMeshTotals(world.meshes, world.blocks);
 }
 
-bool World::ProcessRelightQueue(IRenderDevice* device, double budgetMs)
+bool ProcessRelightQueue(World& world, IRenderDevice* device, double budgetMs)
 {
-    if (light.relightQueue.empty() || device == nullptr) return false;
+    if (world.light.relightQueue.empty() || device == nullptr) return false;
     const Clock::time_point start = Clock::now();
-    const bool workers = HasChunkWorkers(streaming.jobPool);
+    const bool workers = HasChunkWorkers(world.streaming.jobPool);
     std::size_t processed = 0;
-    while (processed < light.relightQueue.size()) {
+    while (processed < world.light.relightQueue.size()) {
         if (!workers && processed >= static_cast<std::size_t>(kMainThreadRelightsPerCall)) break;
-        const auto [key, s] = light.relightQueue[processed];
-        auto found = blocks.columns.find(key);
-        const bool hasSection = found != blocks.columns.end() && s >= 0 && s < kColumnSlotCount &&
+        const auto [key, s] = world.light.relightQueue[processed];
+        auto found = world.blocks.columns.find(key);
+        const bool hasSection = found != world.blocks.columns.end() && s >= 0 && s < kColumnSlotCount &&
                                 found->second.slots[static_cast<std::size_t>(s)].section;
         if (hasSection) {
             if (!workers) {
-                MeshSectionNow(found->second, s, device);
-            } else if (!TryEnqueueMeshJob(found->second, s)) {
+                MeshSectionNow(world, found->second, s, device);
+            } else if (!world.TryEnqueueMeshJob(found->second, s)) {
                 break;
             }
         }
         ++processed;
         if (MillisecondsSince(start) >= budgetMs) break;
     }
-    light.relightQueue.erase(light.relightQueue.begin(), light.relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
+    world.light.relightQueue.erase(world.light.relightQueue.begin(), world.light.relightQueue.begin() + static_cast<std::ptrdiff_t>(processed));
     return true;
 }
 

@@ -295,7 +295,7 @@ void ParticleSystem::Update(float dt, World& world, IRenderDevice* device)
         bombs.pop_back();
         world.BlastSphere(Vector3(static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f,
                                   static_cast<float>(cz) + 0.5f),
-                          radius, device, chips);
+                          radius, chips);
         explosions.push_back({cx, cy, cz, radius});
     }
 }

@@ -13,6 +13,7 @@
 
 #include "core/hash.h"
 #include "core/vector_math.h"
+#include "world/block_edit_list.h"
 #include "world/block_edit_types.h"
 #include "world/block_ids.h"
 #include "world/block_store.h"
@@ -66,6 +67,7 @@ struct World {
     SectionMeshStore meshes;     // mesh results waiting for the device, mesh totals, distance meshes
     WorldLight light;            // light table, relight queue, light scratch
     WorldMarks marks;            // furniture pieces, crops, removal records, protected boxes
+    BlockEditList edits;         // the block edits and touched sections since the last drain
     WorldDrawing drawing;        // draw list, props, frame stamp
     WorldZones zones;            // danger settings, colossal stages, the current colossal structure
 
@@ -102,17 +104,20 @@ struct World {
     // Crops: copies out and erases the record at a position.
     bool TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record);
 
-    // Block edits, blasts and light.
-    // Full change: entities, edit list, section, heights, meshes and light. Without a
-    // device the blocks change but nothing is re-meshed or re-lit.
-    void SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device);
+    // Block edits, blasts and light. Every change is appended to `edits` with its cause and
+    // marks the sections it touched; nothing here meshes or reaches the device.
+    // Full change: entities, edit list, section, heights and light.
+    void SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
+                  BlockEditCause cause = BlockEditCause::kWorld);
     // Data-only change for the simulations; the touched sections go to remeshList when given.
-    void SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList);
-    void FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device);
-    bool PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp, IRenderDevice* device);
-    bool SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice* device);
-    bool SetPieceState(const Vector3i& position, std::uint8_t state, IRenderDevice* device);
-    void BlastSphere(const Vector3& centre, float radius, IRenderDevice* device, const BurstEmitter& particles);
+    void SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList,
+                       BlockEditCause cause = BlockEditCause::kSimulation);
+    // Hands a batch's touched sections to the next drain, which gives them to the chunk workers.
+    void FlushRemeshList(SectionKeyList& remeshList);
+    bool PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp);
+    bool SetPieceBlocks(const PlacedFurniture& piece, bool lit);
+    bool SetPieceState(const Vector3i& position, std::uint8_t state);
+    void BlastSphere(const Vector3& centre, float radius, const BurstEmitter& particles);
     // Light levels 0..15 for gameplay: heights and emitter lists only, no propagation.
     std::int32_t SkyLightAt(const Vector3& position) const;
     std::int32_t BlockLightAt(const Vector3& position);
@@ -127,13 +132,15 @@ struct World {
                              const std::function<void(std::int32_t x, std::int32_t y, std::int32_t z,
                                                       std::int32_t level)>& visitor);
     void SetLightTable(const BlockLightTable& table);
-    void SetBlockLightEnabled(bool on, IRenderDevice* device);
+    // A switch empties the relight queue and has every loaded section meshed again.
+    void SetBlockLightEnabled(bool on);
     // The emission level of a block in lightTable.
     std::int32_t LightLevelOfBlock(BlockId id) const { return LightLevelOf(light, id); }
 
     // Session queries.
-    // Hands over the positions changed since the last take; the caller's list is emptied first.
-    void TakeChangedBlocks(std::vector<Vector3i>& list);
+    // Hands over the cells of full edits since the last take, for the block simulations;
+    // the caller's list is emptied first.
+    void TakeChangedBlocks(std::vector<Vector3i>& list) { TakeWakingCells(edits, list); }
     std::int32_t GetViewRadius() const { return streaming.viewRadius; }
     // The view distance in blocks.
     float GetViewDistance() const { return (static_cast<float>(streaming.viewRadius) - 0.5f) * 32.0f; }
@@ -194,20 +201,10 @@ struct World {
     void ResetSlot(SectionSlot& slot, IRenderDevice* device);
     // The same for slot s of the column at key, without looking the slot up.
     void ResetSlot(std::uint64_t key, ChunkColumn& column, int s, IRenderDevice* device);
-    bool DispatchMeshRequests(IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs);
     bool TryEnqueueMeshJob(ChunkColumn& column, int slot);
-    bool UploadFinishedMeshes(IRenderDevice* device);
-    void UploadMesh(SectionSlot& slot, MeshJob& job, IRenderDevice* device);
-    // Re-meshing a list of sections in two steps, a chunk of the list at a time: meshing
-    // list[begin, end) fills the batch with mesh data (sections not loaded and repeats
-    // skipped; no device needed), and the upload hands the batch to the device and the slots.
+    // Meshing list[begin, end) fills the batch with mesh data (sections not loaded and
+    // repeats skipped; no device needed); the drawing side uploads it (world/mesh_uploads.h).
     void MeshSections(const SectionKeyList& list, std::size_t begin, std::size_t end, SectionMeshBatch& batch);
-    void UploadMeshBatch(SectionMeshBatch& batch, IRenderDevice* device);
-    // Both steps over the whole list; nothing without a device.
-    void RemeshList(const SectionKeyList& list, IRenderDevice* device);
-    void MeshSectionNow(ChunkColumn& column, int slot, IRenderDevice* device);
-    void RemeshAll(IRenderDevice* device);
-    bool ProcessRelightQueue(IRenderDevice* device, double budgetMs);
     // The host keeps its guests' columns loaded with it once «Multiplayer II: playing together and the dedicated server» lands.
     void SetExtraCentres(const std::vector<Vector3>& positions);
     void SetViewDirection(float x, float z);

@@ -41,9 +41,8 @@ bool IsFloodSource(BlockId id) { return IsWaterBlock(id); }
 
 }  // namespace
 
-void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* device, const BurstEmitter& particles)
+void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter& particles)
 {
-    if (device == nullptr) return;
     const std::int32_t reach = static_cast<std::int32_t>(std::ceil(radius));
     const std::int32_t cx0 = static_cast<std::int32_t>(std::floor(centre.x));
     const std::int32_t cy0 = static_cast<std::int32_t>(std::floor(centre.y));
@@ -93,7 +92,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
                 section->Set(LocalOf(x), LocalOf(y), LocalOf(z), blocks::kAir);
                 RecordBlockEdit(blocks.editLists, x, y, z, blocks::kAir);
                 if (y <= kFloodMaxY) floodCandidates.push_back({x, y, z});
-                NoteChangedBlock(marks, x, y, z);
+                AppendBlockEdit(edits, {x, y, z}, id, blocks::kAir, BlockEditCause::kBlast, true);
                 slot->emittersValid = 0;
                 AppendSectionWithBorders(touched, x, y, z);
                 maxLevel = std::max(maxLevel, LightLevelOf(light, id));
@@ -123,6 +122,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
             column.slots[SlotOfY(cell.y)].section->Set(LocalOf(cell.x), LocalOf(cell.y), LocalOf(cell.z),
                                                        blocks::kWater);
             RecordBlockEdit(blocks.editLists, cell.x, cell.y, cell.z, blocks::kWater);
+            AppendBlockEdit(edits, cell, blocks::kAir, blocks::kWater, BlockEditCause::kBlast, false);
             floodCandidates[i] = floodCandidates.back();
             floodCandidates.pop_back();
             changed = true;
@@ -144,7 +144,7 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
     if (brokeAny) {
         ::QueueRelightBox(light, blocks, BoxAround(cx0, cy0, cz0, reach + kBlastSkyRelightMargin));
     }
-    RemeshList(touched, device);
+    edits.sectionsNow.insert(edits.sectionsNow.end(), touched.begin(), touched.end());
     if (light.blockLightEnabled && brokeAny) {
         std::int32_t widest = maxLevel - 1;
         ::ForEachEmitterInBox(blocks, light, BoxAround(cx0, cy0, cz0, reach + kBlastEmitterReach),
@@ -179,5 +179,4 @@ void World::BlastSphere(const Vector3& centre, float radius, IRenderDevice* devi
             }
         }
     }
-    ::RecountMeshTotals(meshes, blocks);
 }

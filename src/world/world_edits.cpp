@@ -6,7 +6,6 @@
 
 namespace {
 
-inline constexpr std::size_t kMaxRemovedForgeHalves = 256;
 // The lowest y a crop may stand on: it needs a cell below it.
 inline constexpr std::int32_t kLowestCropY = kMinBlockY + 1;
 
@@ -116,9 +115,10 @@ bool FindPairedForgeHalf(const World& world, std::int32_t x, std::int32_t y, std
 
 // What goes with the cell at (x, y, z) when it becomes `id`: a forge's other half, the
 // crop record and a crop standing on it, a whole furniture piece or a container's stacks.
-// The other cells that go are full edits of their own.
+// The other cells that go are full edits of their own; a forge's other half goes for the
+// same cause as the cell, the rest follows it.
 void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId old, BlockId id,
-                           IRenderDevice* device)
+                           BlockEditCause cause)
 {
     WorldMarks& marks = world.marks;
     // A forge is two cells: breaking either half breaks its partner too.
@@ -130,9 +130,8 @@ void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::in
         if (hasPartner) {
             KeepForgeFacingOnly(world.blocks, px, y, pz);
             marks.removingForgeHalf = 1;
-            world.SetBlock(px, y, pz, blocks::kAir, device);
+            world.SetBlock(px, y, pz, blocks::kAir, cause);
             marks.removingForgeHalf = 0;
-            if (marks.removedForgeHalves.size() < kMaxRemovedForgeHalves) marks.removedForgeHalves.push_back({px, y, pz});
         }
     }
 
@@ -145,7 +144,7 @@ void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::in
         }
     }
     if (IsPassableBlock(id) && y < kMaxBlockY && marks.cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
-        world.SetBlock(x, y + 1, z, blocks::kAir, device);
+        world.SetBlock(x, y + 1, z, blocks::kAir, BlockEditCause::kFollowing);
     }
 
     // Block entities: a piece goes whole; a container gives up its stacks.
@@ -161,7 +160,7 @@ void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::in
         marks.removedEntities.push_back(std::move(entity));
         for (const Vector3i& cell : cells) {
             if (cell.x == x && cell.y == y && cell.z == z) continue;
-            world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, device);
+            world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kFollowing);
         }
     } else if (id != blocks::kChest && marks.takeContainer) {
         if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(x, y, z))) {
@@ -175,67 +174,49 @@ void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::in
 
 }  // namespace
 
-// One edit in steps: what the cell held goes (each a full edit of its own); the cell
-// changes on the block side and its sections go to a remesh list; with a device the list
-// is meshed and uploaded and the light the change reaches is queued; the totals follow.
-void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, IRenderDevice* device)
+// One edit in steps: what the cell held goes (each a full edit of its own); the edit joins
+// the list; the cell changes on the block side, its sections wait for the drain's meshing
+// and the light the change reaches is queued.
+void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, BlockEditCause cause)
 {
     if (!IsBlockYInRange(y)) return;
     const BlockId old = GetBlock(x, y, z);
-    RemoveWhatTheCellHeld(*this, x, y, z, old, id, device);
+    RemoveWhatTheCellHeld(*this, x, y, z, old, id, cause);
 
-    NoteChangedBlock(marks, x, y, z);
-    SectionKeyList remesh;
+    AppendBlockEdit(edits, {x, y, z}, old, id, cause, true);
     // An unloaded column or unready slot gets the change from its edit list later.
-    if (!EditCell(blocks, light, x, y, z, id, &remesh)) return;
-
-    if (device != nullptr) {
-        RemeshList(remesh, device);
-        QueueEditRelight(light, blocks, x, y, z, old, id);
-    }
-    ::RecountMeshTotals(meshes, blocks);
+    if (!EditCell(blocks, light, x, y, z, id, &edits.sectionsNow)) return;
+    QueueEditRelight(light, blocks, x, y, z, old, id);
 }
 
-void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList)
+void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList,
+                          BlockEditCause cause)
 {
     if (!IsBlockYInRange(y)) return;
     const BlockId old = GetBlock(x, y, z);
+    AppendBlockEdit(edits, {x, y, z}, old, id, cause, false);
     if (!EditCell(blocks, light, x, y, z, id, remeshList)) return;
     QueueEditRelight(light, blocks, x, y, z, old, id);
 }
 
-void World::FlushRemeshList(SectionKeyList& remeshList, IRenderDevice* device)
+void World::FlushRemeshList(SectionKeyList& remeshList)
 {
-    std::sort(remeshList.begin(), remeshList.end());
-    remeshList.erase(std::unique(remeshList.begin(), remeshList.end()), remeshList.end());
-    if (device != nullptr && !HasChunkWorkers(streaming.jobPool)) {
-        RemeshList(remeshList, device);
-    } else if (device != nullptr) {
-        // The workers mesh them in the background; this path does not wait for the in-flight limit.
-        for (const auto& [key, s] : remeshList) {
-            if (s < 0 || s >= kColumnSlotCount) continue;
-            auto found = blocks.columns.find(key);
-            if (found == blocks.columns.end() || !found->second.slots[s].section) continue;
-            EnqueueMeshJob(streaming.jobPool, MakeMeshJob(found->second, s));
-            ++streaming.jobsInFlight;
-        }
-    }
+    edits.sectionsBatched.insert(edits.sectionsBatched.end(), remeshList.begin(), remeshList.end());
     remeshList.clear();
-    ::RecountMeshTotals(meshes, blocks);
 }
 
-bool World::PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp, IRenderDevice* device)
+bool World::PlantCrop(const Vector3i& position, std::uint32_t value, std::int64_t stamp)
 {
     if (position.y < kLowestCropY || position.y > kMaxBlockY) return false;
     if (!IsReplaceablePlant(GetBlock(position.x, position.y, position.z))) return false;
     const BlockPosKey key = MakeBlockPosKey(position.x, position.y, position.z);
     if (marks.cropRecords.count(key) != 0) return false;
     marks.cropRecords[key] = CropRecord{value, 0.0f, stamp};
-    SetBlock(position.x, position.y, position.z, blocks::kCrop, device);
+    SetBlock(position.x, position.y, position.z, blocks::kCrop, BlockEditCause::kCrop);
     return true;
 }
 
-bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice* device)
+bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit)
 {
     std::vector<Vector3i> cells;
     ListPieceCells({piece.x, piece.y, piece.z}, piece.width, piece.depth, piece.height, piece.facing, cells);
@@ -246,12 +227,12 @@ bool World::SetPieceBlocks(const PlacedFurniture& piece, bool lit, IRenderDevice
     const std::int32_t topY = piece.y + piece.height - 1;
     for (const Vector3i& cell : cells) {
         const BlockId id = lit && cell.y == topY ? blocks::kFurnitureLight : blocks::kFurniture;
-        SetBlock(cell.x, cell.y, cell.z, id, device);
+        SetBlock(cell.x, cell.y, cell.z, id, BlockEditCause::kPiece);
     }
     return true;
 }
 
-bool World::SetPieceState(const Vector3i& position, std::uint8_t state, IRenderDevice* device)
+bool World::SetPieceState(const Vector3i& position, std::uint8_t state)
 {
     PlacedFurniture* piece = FindPieceAt(marks.pieceStore, position.x, position.y, position.z);
     if (piece == nullptr || piece->x != position.x || piece->y != position.y || piece->z != position.z) return false;
@@ -267,7 +248,7 @@ bool World::SetPieceState(const Vector3i& position, std::uint8_t state, IRenderD
     ListPieceCells(position, piece->width, piece->depth, piece->height, piece->facing, cells);
     const BlockId id = state != 0 ? blocks::kAir : blocks::kFurniture;
     marks.suppressPieceHandling = 1;
-    for (const Vector3i& cell : cells) SetBlock(cell.x, cell.y, cell.z, id, device);
+    for (const Vector3i& cell : cells) SetBlock(cell.x, cell.y, cell.z, id, BlockEditCause::kPiece);
     marks.suppressPieceHandling = 0;
     return true;
 }

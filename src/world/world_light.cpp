@@ -262,11 +262,12 @@ void World::ForEachEmitterInBox(const BlockBox& box,
 
 void World::SetLightTable(const BlockLightTable& table) { ::SetLightTable(light, blocks, table); }
 
-void World::SetBlockLightEnabled(bool on, IRenderDevice* device)
+void World::SetBlockLightEnabled(bool on)
 {
     const std::uint8_t value = on ? 1 : 0;
     if (value == light.blockLightEnabled) return;
     light.blockLightEnabled = value;
     light.relightQueue.clear();
-    if (device != nullptr) RemeshAll(device);
+    // The columns that arrive later are meshed with the new light anyway.
+    if (!blocks.columns.empty()) edits.remeshEverything = true;
 }

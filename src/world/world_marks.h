@@ -12,19 +12,14 @@
 #include "world/column_streaming.h"
 #include "world/placed_furniture.h"
 
-// At most this many changed positions wait for the block simulations between takes.
-inline constexpr std::size_t kMaxChangedBlocks = 8192;
-
 // What the world keeps about single blocks besides their ids: the placed furniture
 // pieces and crop records, what block changes left behind for the session to take
-// (changed positions, removed forge halves, crops and entities), the boxes blasts
+// (removed crops and entities), the boxes blasts
 // break nothing in, and the seams to the session's container store and item names.
 struct WorldMarks {
     PieceStore pieceStore;
     CropRecords cropRecords;
 
-    std::vector<Vector3i> changedBlocks;       // for the block simulations; at most kMaxChangedBlocks
-    std::vector<Vector3i> removedForgeHalves;  // partners removed with a forge half; at most 256
     std::vector<RemovedCrop> removedCrops;
     std::vector<RemovedEntity> removedEntities;
     std::uint8_t suppressPieceHandling = 0;  // set while a piece rewrites its own cells
@@ -43,9 +38,3 @@ struct WorldMarks {
 // generator or a furniture lookup.
 void PlaceColumnFurniture(WorldMarks& marks, ColumnSource* generator, std::int32_t cx, std::int32_t cz,
                           const ColumnSections& sections);
-
-// Notes a changed position for the block simulations while there is room.
-inline void NoteChangedBlock(WorldMarks& marks, std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    if (marks.changedBlocks.size() < kMaxChangedBlocks) marks.changedBlocks.push_back({x, y, z});
-}

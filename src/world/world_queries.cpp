@@ -20,12 +20,6 @@ bool IsOreBlock(BlockId id)
 
 bool IsWaterPlantBlock(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
 
-void World::TakeChangedBlocks(std::vector<Vector3i>& list)
-{
-    list.clear();
-    list.swap(marks.changedBlocks);
-}
-
 bool World::IsStreamingSettled() const
 {
     return streaming.wantedColumns.empty() && streaming.pendingMeshRequests.empty() && streaming.jobsInFlight == 0 && streaming.centreCx != kUnknownCentre;

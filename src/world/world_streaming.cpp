@@ -3,6 +3,7 @@
 #include <limits>
 #include <cmath>
 
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 
 namespace {
@@ -361,7 +362,7 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
             worked = true;
             if (MillisecondsSince(start) >= kMainThreadGenerationMs) break;
         }
-        const bool relit = ProcessRelightQueue(device, kMainThreadRelightMs);
+        const bool relit = ProcessRelightQueue(*this, device, kMainThreadRelightMs);
         if (worked || relit || blocks.columns.size() != columnCount) ::RecountMeshTotals(meshes, blocks);
         return;
     }
@@ -391,11 +392,11 @@ void World::UpdateStreaming(const Vector3& position, IRenderDevice* device, std:
     }
 
     const Clock::time_point noted = Clock::now();
-    const bool uploaded = UploadFinishedMeshes(device);
-    const bool meshed = DispatchMeshRequests(device, cx, cz, kDispatchBudgetMs);
+    const bool uploaded = UploadFinishedMeshes(*this, device);
+    const bool meshed = DispatchMeshRequests(*this, device, cx, cz, kDispatchBudgetMs);
     bool relit = false;
     const double elapsed = MillisecondsSince(noted);
-    if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(device, kUploadAndRelightMs - elapsed);
+    if (elapsed < kUploadAndRelightMs) relit = ProcessRelightQueue(*this, device, kUploadAndRelightMs - elapsed);
 
     if (!installed && !uploaded && !meshed && !relit && blocks.columns.size() == columnCount) return;
     ::RecountMeshTotals(meshes, blocks);

@@ -6,6 +6,7 @@
 
 #include "hand_fixture.h"
 #include "net/lan_session.h"
+#include "session/upkeep/block_edit_drain.h"
 #include "session/world_objects/ground_drops.h"
 
 namespace {
@@ -252,11 +253,14 @@ TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
     HeldTool tool;
     tool.item = &pick;
     tool.creative = true;
+    std::vector<BlockEdit> drained;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(20, kY, 20), tool).result, MiningResult::kRefused);
+    DrainBlockEdits(fixture.world, nullptr, lan, drained);
     EXPECT_TRUE(lan.SentBlockEvents().empty());
 
     fixture.hand.mineCooldown = 0.0f;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
+    DrainBlockEdits(fixture.world, nullptr, lan, drained);
     ASSERT_EQ(lan.SentBlockEvents().size(), 9u);
     EXPECT_EQ((Vector3i{lan.SentBlockEvents()[0].x, lan.SentBlockEvents()[0].y, lan.SentBlockEvents()[0].z}),
               (Vector3i{10, kY, 10}))
@@ -303,7 +307,7 @@ TEST(BreakExtraCells, SkipsWhatTheRefusalsGuard)
             stack.count = 5;
             fixture.containers[MakeBlockPosKey(other.x, other.y, other.z)] = {stack};
         }
-        fixture.world.SetBlock(10, y0, 10, blocks::kAir, nullptr);
+        fixture.world.SetBlock(10, y0, 10, blocks::kAir);
         HandWorld world = fixture.Hand();
         BreakExtraCells(world, Pick(6, 3), {10, y0, 10}, blocks::kStone, {1, 0, 0});
         EXPECT_EQ(fixture.At(other.x, other.y, other.z), c.block);
@@ -324,7 +328,7 @@ TEST(BreakExtraCells, AChainFollowsTheOreItBrokeUpToItsLength)
     HandFixture fixture;
     for (std::int32_t x = 10; x <= 15; ++x) fixture.Put(x, kY, 10, blocks::kCoalOre);
     fixture.Put(10, kY + 1, 11, blocks::kStone);
-    fixture.world.SetBlock(10, kY, 10, blocks::kAir, nullptr);
+    fixture.world.SetBlock(10, kY, 10, blocks::kAir);
     HandWorld world = fixture.Hand();
     BreakExtraCells(world, Pick(2, 1, 3), {10, kY, 10}, blocks::kCoalOre, {0, 1, 0});
     for (std::int32_t x = 11; x <= 13; ++x) EXPECT_EQ(fixture.At(x, kY, 10), blocks::kAir);
@@ -336,7 +340,7 @@ TEST(MineAimedBlock, OnlyBlocksTheWorldMadeAreReportedAsNaturalBreaks)
 {
     HandFixture fixture;
     fixture.Put(4, kY, 4, blocks::kFlowerRed);                               // grown there
-    fixture.world.SetBlock(6, kY, 6, blocks::kFlowerRed, nullptr);           // planted by a player
+    fixture.world.SetBlock(6, kY, 6, blocks::kFlowerRed);           // planted by a player
     std::vector<Vector3i> reported;
     HandWorld world = fixture.Hand();
     world.naturalBlockBroken = [&](const Vector3i& cell, std::uint8_t block) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/upkeep/block_edit_drain.h"
+
 #include <utility>
 #include <vector>
 
@@ -87,7 +89,10 @@ struct Field {
         fixture.hand.mineCooldown = 0.0f;
         fixture.hand.input.attackHeld = true;
         HeldTool bare;
-        return MineAimedBlock(world, fixture.hand, LookingDownAt(x, kY, 10), bare).result;
+        const MiningResult result = MineAimedBlock(world, fixture.hand, LookingDownAt(x, kY, 10), bare).result;
+        std::vector<BlockEdit> drained;
+        DrainBlockEdits(fixture.world, nullptr, lan, drained);  // the frame's sends
+        return result;
     }
 
     std::vector<std::pair<std::uint16_t, std::uint32_t>> Drops() const

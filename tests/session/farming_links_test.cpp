@@ -122,7 +122,7 @@ TEST(CropGrowth, AWateredCropLeftTenMinutesGrowsTenMinutesAtTheFirstPass)
     fixture.Put(12, kGroundY, 10, blocks::kFarmland);
     fixture.Put(13, kGroundY, 10, blocks::kWater);
     constexpr std::int64_t kPlanted = 1'000'000;
-    ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted, nullptr));
+    ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted));
     RunCropGrowth(fixture.session, 0.25f, kPlanted + 600);
     const CropRecord& record = fixture.world().marks.cropRecords.begin()->second;
     EXPECT_NEAR(record.growth, 10.0f, 1e-3f);
@@ -138,7 +138,7 @@ TEST(CropGrowth, ADryCropUnderOpenSkyCatchesUpAtHalfTheWateredRate)
     fixture.crops.rules.dryRate = 0.0f;
     fixture.Put(12, kGroundY, 10, blocks::kFarmland);
     constexpr std::int64_t kPlanted = 1'000'000;
-    ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted, nullptr));
+    ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted));
     RunCropGrowthPass(fixture.world(), fixture.crops, kPlanted + 600, false);
     EXPECT_NEAR(fixture.world().marks.cropRecords.begin()->second.growth, 5.0f, 1e-3f);
 }

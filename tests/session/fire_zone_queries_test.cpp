@@ -229,7 +229,7 @@ TEST(FireZoneQueries, AFireLitInASettlementOrDungeonBurnsButNeverSpreads)
         SCOPED_TRACE(c.name);
         FireSession fixture(c.site);
         // Lit by hand: the edit reaches the fire as a player's change.
-        fixture.world().SetBlock(c.site.x, c.site.y, c.site.z, blocks::kFire, nullptr);
+        fixture.world().SetBlock(c.site.x, c.site.y, c.site.z, blocks::kFire);
         for (int frame = 0; frame < 80; ++frame) RunWorldStep(fixture.session);  // 20 s
         const FireSimulation& fire = fixture.session.upkeep.fire;
         EXPECT_EQ(fire.litByHand, 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/upkeep/block_edit_drain.h"
+
 #include "saves/settings.h"
 #include "session/event_rig.h"
 #include "session/upkeep/applied_settings.h"
@@ -28,6 +30,7 @@ void RunWorldSteps(EventRig& rig, int frames, double seconds)
     for (int i = 0; i < frames; ++i) {
         rig.session.timing.simDt = seconds;
         RunWorldStep(rig.session);
+        DrainBlockEdits(rig.session);
     }
 }
 
@@ -35,7 +38,7 @@ TEST(FrameUpkeep, FireHurtsEveryHalfSecondOfSimulationTimeAndNotWhilePaused)
 {
     EventRig rig(kLanRoleNone);
     StandAt(rig, 100.0f);
-    rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kFire, nullptr);
+    rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kFire);
     RunWorldSteps(rig, 8, 0.25);  // 2 s: hurt at 0, 0.5, 1 and 1.5 s
     const game::CombatStats& combat = rig.session.player.playerCombat;
     EXPECT_FLOAT_EQ(combat.health, 88.0f);
@@ -55,7 +58,7 @@ TEST(FrameUpkeep, FallingBlocksHurtByHowManyLandOnThePlayer)
     for (const Case c : {Case{3, 1.8f}, Case{1, 1.0f}}) {
         EventRig rig(kLanRoleNone);
         StandAt(rig, 20.0f);
-        for (int i = 0; i < c.blocks; ++i) rig.TheWorld().SetBlock(10, kFeetY + 5 + i, 10, blocks::kGravel, nullptr);
+        for (int i = 0; i < c.blocks; ++i) rig.TheWorld().SetBlock(10, kFeetY + 5 + i, 10, blocks::kGravel);
         RunWorldSteps(rig, 120, 1.0 / 60.0);
         EXPECT_NEAR(rig.session.player.playerCombat.health, 20.0f - c.damage, 1e-5f) << c.blocks;
         EXPECT_FLOAT_EQ(rig.session.player.shake.shakeStrength, 0.5f);
@@ -75,7 +78,7 @@ TEST(FrameUpkeep, TheWeathersRainReachesTheFire)
         EventRig rig(kLanRoleNone);
         StandAt(rig, 100.0f);
         rig.session.world.sky.weather.precipitation = c.precipitation;
-        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kFire, nullptr);
+        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kFire);
         RunWorldSteps(rig, 12, 0.25);  // 3 s: a dry fire burns at least 6 s
         EXPECT_EQ(rig.At(20, kFeetY, 20) == blocks::kFire, c.burning) << c.precipitation;
         EXPECT_EQ(rig.session.upkeep.fire.outByRain, c.outByRain) << c.precipitation;
@@ -88,7 +91,7 @@ TEST(FrameUpkeep, ALandingColumnRaisesDustWhereItLands)
 {
     EventRig rig(kLanRoleNone);
     StandAt(rig, 100.0f);
-    for (int i = 0; i < 3; ++i) rig.TheWorld().SetBlock(20, kFeetY + 6 + i, 20, blocks::kSand, nullptr);
+    for (int i = 0; i < 3; ++i) rig.TheWorld().SetBlock(20, kFeetY + 6 + i, 20, blocks::kSand);
     RunWorldSteps(rig, 120, 1.0 / 60.0);
     ASSERT_EQ(rig.At(20, kFeetY, 20), blocks::kSand) << "the column has landed";
     const std::vector<Particle>& dust = rig.session.upkeep.particles.particles;
@@ -113,8 +116,8 @@ TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
     for (const Case c : {Case{kLanRoleClient, false, false}, Case{kLanRoleHost, true, true},
                          Case{kLanRoleNone, true, false}}) {
         EventRig rig(c.role);
-        rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kWater, nullptr);
-        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kMagma, nullptr);
+        rig.TheWorld().SetBlock(10, kFeetY, 10, blocks::kWater);
+        rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kMagma);
         RunWorldSteps(rig, 20, 0.25);
         EXPECT_EQ(rig.At(11, kFeetY, 10) == blocks::kWater, c.flows) << int(c.role);
         EXPECT_EQ(rig.At(21, kFeetY, 20) == blocks::kMagma, c.flows) << int(c.role);

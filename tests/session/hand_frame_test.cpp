@@ -126,7 +126,7 @@ TEST(HandFrame, TheLockedGateHintNamesTheBoundKeys)
         settings.keys[FindKeyAction("use_item")] = c.useKey;
         settings.keys[FindKeyAction("place_block")] = c.placeKey;
         session.settings = &settings;
-        session.world.world->SetBlock(10, kY, 10, blocks::kLockedGate, nullptr);
+        session.world.world->SetBlock(10, kY, 10, blocks::kLockedGate);
         HandInput attack;
         attack.attackHeld = true;
         RunHandWithInput(session, attack);

@@ -213,7 +213,7 @@ TEST(PlayerStep, ADeathInLavaRespawnsBesideTheBedWithFullHealthAndFreshAir)
     bed.y = kFloorY + 1;
     bed.z = 5;
     bed.item = kBedItem;
-    ASSERT_TRUE(stepped.TheWorld().SetPieceBlocks(bed, false, nullptr));
+    ASSERT_TRUE(stepped.TheWorld().SetPieceBlocks(bed, false));
     PlayerWorldRecord saved;
     saved.hasBed = true;
     saved.bedX = 4;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/upkeep/block_edit_drain.h"
+
 #include <cmath>
 #include <vector>
 
@@ -35,7 +37,7 @@ void PlacePiece(EventRig& rig, const Vector3i& origin, std::uint8_t width)
     piece.z = origin.z;
     piece.item = 300;
     piece.width = width;
-    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(piece, false, nullptr));
+    ASSERT_TRUE(rig.TheWorld().SetPieceBlocks(piece, false));
 }
 
 BlockEvent BlastAt(const Vector3i& cell, std::uint8_t tenths)
@@ -194,7 +196,11 @@ TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
     DrainReceivedBlockEvents(rig.session);
     EXPECT_EQ(rig.At(10, 50, 10), blocks::kAir);
     EXPECT_EQ(rig.At(12, 50, 10), blocks::kAir);
-    EXPECT_TRUE(rig.TheWorld().marks.changedBlocks.empty()) << "written quietly";
+    std::vector<Vector3i> woken;
+    rig.TheWorld().TakeChangedBlocks(woken);
+    EXPECT_TRUE(woken.empty()) << "written quietly";
+    EXPECT_EQ(meshings, 0) << "the frame's drain meshes them";
+    DrainBlockEdits(rig.session);
     EXPECT_EQ(meshings, 1);
     EXPECT_EQ(rig.session.upkeep.falling.columns.size(), 2u);
     EXPECT_TRUE(rig.session.upkeep.remeshList.empty());
@@ -236,7 +242,7 @@ TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
 {
     EventRig rig(kLanRoleHost);
     PlacePiece(rig, {8, 40, 8}, 1);
-    ASSERT_TRUE(rig.TheWorld().SetPieceState({8, 40, 8}, 1, nullptr));  // swung open: its cell is air
+    ASSERT_TRUE(rig.TheWorld().SetPieceState({8, 40, 8}, 1));  // swung open: its cell is air
     game::ItemStack coins;
     coins.item = 7;
     coins.count = 3;

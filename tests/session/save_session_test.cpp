@@ -116,7 +116,7 @@ TEST(SaveSession, ASaveWhileSandFallsKeepsEveryBlock)
         const std::int32_t bottom = ground + kHeightAboveGround;
         for (std::int32_t y = bottom - 1; y < bottom + kPillar; ++y)
             ASSERT_EQ(world.GetBlock(x, y, z), blocks::kAir) << y;
-        for (std::int32_t i = 0; i < kPillar; ++i) world.SetBlock(x, bottom + i, z, blocks::kSand, nullptr);
+        for (std::int32_t i = 0; i < kPillar; ++i) world.SetBlock(x, bottom + i, z, blocks::kSand);
 
         session.timing.simDt = 1.0 / 60.0;
         RunWorldStep(session);

@@ -59,7 +59,7 @@ TEST(SessionSetUp, ANewWorldIsBuiltThePlayerStandsOnGroundAndTheSaveReopensWhere
         editX = x + 3;
         editZ = z + 3;
         editY = world.GetSurfaceY(editX, editZ) + 1;
-        world.SetBlock(editX, editY, editZ, blocks::kCobblestone, nullptr);
+        world.SetBlock(editX, editY, editZ, blocks::kCobblestone);
         // The player walked off the spawn spot before the save.
         placed = Vector3(placed.x + 5.0f, static_cast<float>(world.GetSurfaceY(x + 5, z - 4)) + 1.0f, placed.z - 4.0f);
         session.player.playerBody.position = placed;

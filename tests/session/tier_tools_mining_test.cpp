@@ -95,7 +95,7 @@ struct StandingOnABlock {
         session.hand = {};
         session.panels.hudMessages.entries.clear();
         session.world.drops.clear();
-        session.world.world->SetBlock(kCellX, kY, kCellZ, block, nullptr);
+        session.world.world->SetBlock(kCellX, kY, kCellZ, block);
         HandInput attack;
         attack.attackHeld = true;
         HoldOutcome outcome;

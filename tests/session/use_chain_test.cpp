@@ -140,7 +140,7 @@ TEST(Beds, APieceGoneUnderTheSleeperReleasesWithoutMovingTheBody)
     fixture.LieDownAt(22.0f);
     const Vector3 body{1.0f, 2.0f, 3.0f};
     session.player.playerBody.position = body;
-    fixture.world().SetBlock(kBedX, kGroundY + 1, kBedZ, blocks::kAir, nullptr);
+    fixture.world().SetBlock(kBedX, kGroundY + 1, kBedZ, blocks::kAir);
     fixture.Frame();
     EXPECT_FALSE(session.use.seatedOnFurniture);
     EXPECT_FLOAT_EQ(session.player.playerBody.position.x, body.x);

@@ -86,7 +86,7 @@ struct UseSession {
         piece.item = item;
         piece.serviceMark = serviceMark;
         CopyFurnitureFootprint(furniture, item, piece);
-        return world().SetPieceBlocks(piece, false, nullptr);
+        return world().SetPieceBlocks(piece, false);
     }
 
     void Hold(std::uint16_t item, std::uint16_t count = 5)

@@ -252,7 +252,7 @@ TEST(Flare, AThrownFlareBurnsWhereItComesToRestOrIsDroppedThere)
         flare.id = "flare";
         fixture.Hold(flare, 3);
         const std::int32_t restY = static_cast<std::int32_t>(kFloor) + 1;
-        session.world.world->SetBlock(5, restY, 5, c.standing, nullptr);
+        session.world.world->SetBlock(5, restY, 5, c.standing);
         LaunchSessionFlare(session, {5.5f, kFloor + 3.5f, 5.5f}, {0.0f, 0.0f, 0.0f});
         for (int step = 0; step < 240 && !session.weapons.flares.empty(); ++step)
             StepThrownFlares(session, 1.0f / 60.0f);

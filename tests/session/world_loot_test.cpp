@@ -102,7 +102,7 @@ TEST(ChestLoot, ChestsThatAreNotTheGeneratorsStayAsTheyAre)
 
     // One a player placed.
     LootSession placed;
-    placed.world().SetBlock(5, kChestY, 5, blocks::kChest, nullptr);
+    placed.world().SetBlock(5, kChestY, 5, blocks::kChest);
     EXPECT_EQ(FillChestOnFirstOpen(placed.session, {5, kChestY, 5}), 0u);
     EXPECT_EQ(placed.Chest(5, 5), nullptr);
 

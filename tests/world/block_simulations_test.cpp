@@ -55,8 +55,8 @@ TEST(BlockSimulations, ThePlayersEditsReachTheWaterAndTheFallingBlocks)
     BlockSimulations sims;
     BlockSimulationFrame frame;
     frame.dt = 0.25f;
-    world.SetBlock(-8, kFloorY + 1, -8, blocks::kWater, nullptr);  // a source on the floor
-    world.SetBlock(5, kFloorY + 1, 5, blocks::kAir, nullptr);     // the stone under the sand goes
+    world.SetBlock(-8, kFloorY + 1, -8, blocks::kWater);  // a source on the floor
+    world.SetBlock(5, kFloorY + 1, 5, blocks::kAir);     // the stone under the sand goes
 
     const std::vector<BlockChange> changes = RunFrames(sims, world, frame, 40);
     EXPECT_TRUE(HasChange(changes, -7, kFloorY + 1, -8, blocks::kWater)) << "the source spreads";
@@ -76,8 +76,8 @@ TEST(BlockSimulations, AGuestLeavesTheLiquidsToTheHost)
     BlockSimulationFrame frame;
     frame.dt = 0.25f;
     frame.isHost = false;
-    world.SetBlock(-8, kFloorY + 1, -8, blocks::kWater, nullptr);
-    world.SetBlock(5, kFloorY + 1, 5, blocks::kAir, nullptr);
+    world.SetBlock(-8, kFloorY + 1, -8, blocks::kWater);
+    world.SetBlock(5, kFloorY + 1, 5, blocks::kAir);
 
     const std::vector<BlockChange> changes = RunFrames(sims, world, frame, 4);
     EXPECT_TRUE(changes.empty());
@@ -91,8 +91,8 @@ TEST(BlockSimulations, LavaMeetingWaterHandsOverTheContact)
     BlockSimulations sims;
     BlockSimulationFrame frame;
     frame.dt = 1.0f;
-    world.SetBlock(-8, kFloorY + 1, -8, blocks::kMagma, nullptr);
-    world.SetBlock(-6, kFloorY + 1, -8, blocks::kWater, nullptr);
+    world.SetBlock(-8, kFloorY + 1, -8, blocks::kMagma);
+    world.SetBlock(-6, kFloorY + 1, -8, blocks::kWater);
 
     BlockSimulationResults results;
     std::vector<BlockChange> contacts;

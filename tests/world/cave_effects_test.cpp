@@ -175,7 +175,7 @@ TEST(CaveEffectsTest, FlareBlocksBurnOutAfterTheirTimeUnlessAlreadyGone)
     UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
     ASSERT_EQ(scene.effects.litFlares.size(), 2u);
     EXPECT_FLOAT_EQ(scene.effects.litFlares[0].timeLeft, 20.0f - 0.05f);
-    scene.world.SetBlock(9, 6, 9, blocks::kStone, nullptr);
+    scene.world.SetBlock(9, 6, 9, blocks::kStone);
 
     float elapsed = 0.05f;
     while (elapsed < 19.9f) {

@@ -47,7 +47,7 @@ struct FallScene {
     // A player's edit, as the session hands it to the simulation.
     void Edit(std::int32_t y, BlockId id)
     {
-        world.SetBlock(kX, y, kZ, id, nullptr);
+        world.SetBlock(kX, y, kZ, id);
         std::vector<Vector3i> changed;
         world.TakeChangedBlocks(changed);
         NotifyChanges(sim, changed, world);

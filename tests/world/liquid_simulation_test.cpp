@@ -30,7 +30,7 @@ void AddStoneFloor(World& world, std::int32_t columnsFrom = -1, std::int32_t col
 void Edit(World& world, WaterSimulation& water, LavaSimulation* lava, std::int32_t x, std::int32_t y, std::int32_t z,
           BlockId id)
 {
-    world.SetBlock(x, y, z, id, nullptr);
+    world.SetBlock(x, y, z, id);
     std::vector<Vector3i> changed;
     world.TakeChangedBlocks(changed);
     NotifyChanges(water, changed, world);

@@ -139,7 +139,9 @@ TEST(ParticleSystem, ABombFlyingFourSecondsWithoutTouchingVanishesWithoutBlast)
         ++frames;
     }
     EXPECT_NEAR(frames, 80, 1);
-    EXPECT_TRUE(world.marks.changedBlocks.empty());
+    std::vector<Vector3i> woken;
+    world.TakeChangedBlocks(woken);
+    EXPECT_TRUE(woken.empty());
 }
 
 TEST(ParticleSystem, ABombPassesTallGrassAndBlastsTheStoneCellItHits)

@@ -132,8 +132,8 @@ TEST(TerrainProbe, LoadedAndEditedBlocksNeverShow)
     world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
         return y < 80 ? blocks::kPlanks : blocks::kAir;
     });
-    world.SetBlock(5, 100, 5, blocks::kDirt, nullptr);  // a player edit above the generated ground
-    world.SetBlock(5, 20, 5, blocks::kAir, nullptr);
+    world.SetBlock(5, 100, 5, blocks::kDirt);  // a player edit above the generated ground
+    world.SetBlock(5, 20, 5, blocks::kAir);
     BlockId edited = 0;
     ASSERT_TRUE(world.FindEditedBlock(5, 100, 5, edited));
 

@@ -7,6 +7,7 @@
 
 #include "render/null_render_device.h"
 #include "world/world.h"
+#include "world/mesh_uploads.h"
 #include "world_fixture.h"
 
 using world_testing::AddColumn;
@@ -39,14 +40,14 @@ TEST(BlastSphere, BreaksTheCellsWithinTheFloatRadius)
         EXPECT_EQ(size, 1.0f);
         bursts.push_back(at);
     };
-    world.BlastSphere({16.2f, 40.9f, 16.7f}, 2.5f, &device, particles);
+    world.BlastSphere({16.2f, 40.9f, 16.7f}, 2.5f, particles);
     // Lattice points with dx^2 + dy^2 + dz^2 <= 6.25: 1 + 6 + 12 + 8 + 6 + 24 + 24.
     EXPECT_EQ(CountBlocks(world, {16, 40, 16}, 3, blocks::kAir), 81);
     EXPECT_EQ(world.GetBlock(16, 40, 13), blocks::kStone);   // 3 away
     EXPECT_EQ(world.GetBlock(18, 41, 16), blocks::kAir);     // 2^2 + 1 = 5
     EXPECT_EQ(world.GetBlock(18, 41, 17), blocks::kAir);     // 6
     EXPECT_EQ(world.GetBlock(18, 42, 17), blocks::kStone);   // 9
-    EXPECT_EQ(world.marks.changedBlocks.size(), 81u);
+    EXPECT_EQ(world_testing::TakeWakingCellCount(world), 81u);
     EXPECT_EQ(world.blocks.editLists.at(ColumnKey(0, 0)).size(), 81u);
     EXPECT_EQ(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(40)].section->nonAirCount, 32768 - 81);
     // One burst for each broken cell whose offsets sum to a multiple of 3, at its centre.
@@ -74,7 +75,7 @@ TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
     PutBlock(world, c.x, c.y, c.z - 1, blocks::kCrop);
     world.marks.cropRecords[MakeBlockPosKey(c.x, c.y, c.z - 1)] = CropRecord{4, 1.0f, 77};
     world.marks.protectedBoxes.push_back({c.x + 2, c.x + 3, c.y - 3, c.y + 3, c.z - 3, c.z + 3});
-    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, &device, {});
+    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, {});
 
     EXPECT_EQ(world.GetBlock(c.x + 1, c.y, c.z), blocks::kChest);
     EXPECT_EQ(world.GetBlock(c.x - 1, c.y, c.z), blocks::kWater);
@@ -100,7 +101,7 @@ TEST(BlastSphere, ACraterBesideALakeFillsUpToSeaLevel)
     });
     NullRenderDevice device;
     const Vector3i c{7, 63, 16};
-    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 3.0f, &device, {});
+    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 3.0f, {});
     int filled = 0;
     for (int dy = -3; dy <= 3; ++dy) {
         for (int dz = -3; dz <= 3; ++dz) {
@@ -132,7 +133,7 @@ TEST(BlastSphere, CraterCellsAboveSeaLevelStayDryEvenBesideWater)
     });
     NullRenderDevice device;
     const Vector3i c{5, 64, 16};
-    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, &device, {});
+    world.BlastSphere({c.x + 0.5f, c.y + 0.5f, c.z + 0.5f}, 2.0f, {});
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dz = -2; dz <= 2; ++dz) {
             for (int dx = -2; dx <= 2; ++dx) {
@@ -158,7 +159,7 @@ TEST(BlastSphere, ABigBlastListsAtMostTheChangedBlockLimitAndLowersTheGround)
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
     NullRenderDevice device;
     // Radius 13 breaks about 9200 cells, more than the list may hold.
-    world.BlastSphere({16.5f, 88.5f, 16.5f}, 13.0f, &device, {});
+    world.BlastSphere({16.5f, 88.5f, 16.5f}, 13.0f, {});
     int broken = 0;
     for (int dy = -13; dy <= 12; ++dy)
         for (int dz = -13; dz <= 13; ++dz)
@@ -166,7 +167,7 @@ TEST(BlastSphere, ABigBlastListsAtMostTheChangedBlockLimitAndLowersTheGround)
                 if (dx * dx + dy * dy + dz * dz <= 169 && world.GetBlock(16 + dx, 88 + dy, 16 + dz) == blocks::kAir)
                     ++broken;
     EXPECT_GT(broken, 8192);
-    EXPECT_EQ(world.marks.changedBlocks.size(), 8192u);
+    EXPECT_EQ(world_testing::TakeWakingCellCount(world), 8192u);
     // The crater opens to the sky, so the heights follow it down.
     const ChunkColumn& column = world.blocks.columns.at(ColumnKey(0, 0));
     EXPECT_EQ(column.heights[16 + 32 * 16], 75);
@@ -181,7 +182,7 @@ TEST(BlastSphere, ACraterAwayFromWaterStaysDry)
         return SolidBelow(y, 70);
     });
     NullRenderDevice device;
-    world.BlastSphere({16.5f, 60.5f, 16.5f}, 3.0f, &device, {});
+    world.BlastSphere({16.5f, 60.5f, 16.5f}, 3.0f, {});
     EXPECT_EQ(CountBlocks(world, {16, 60, 16}, 3, blocks::kWater), 0);
 }
 
@@ -196,7 +197,7 @@ TEST(BlastSphere, CellsOfAnAbsentColumnKeepAnAirEditWhereTheGeneratorPutsSomethi
     world.generator = std::move(source);
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 64); });
     NullRenderDevice device;
-    world.BlastSphere({31.5f, 64.5f, 10.5f}, 2.0f, &device, {});
+    world.BlastSphere({31.5f, 64.5f, 10.5f}, 2.0f, {});
     EXPECT_FALSE(world.HasColumn(32, 10));
     BlockId recorded = 9;
     EXPECT_TRUE(world.FindEditedBlock(32, 64, 10, recorded));
@@ -217,7 +218,7 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
         AddColumn(world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 64); });
     PutBlock(world, 5, 64, 5, blocks::kLantern);
     NullRenderDevice device;
-    world.BlastSphere({5.5f, 64.5f, 5.5f}, 1.0f, &device, {});
+    world.BlastSphere({5.5f, 64.5f, 5.5f}, 1.0f, {});
     EXPECT_EQ(world.GetBlock(5, 64, 5), blocks::kAir);
     EXPECT_EQ(world.BlockLightRaw(5, 64, 5), -1);
     // The lantern reached 14 cells: the column to the west is relit too.
@@ -225,13 +226,20 @@ TEST(BlastSphere, BreakingAnEmitterRelightsItsReach)
               world.light.relightQueue.end());
 }
 
-TEST(BlastSphere, DoesNothingWithoutADevice)
+TEST(BlastSphere, BreaksTheBlocksAndLeavesTheMeshesToTheDrawingSide)
 {
     World world;
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
-    world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, nullptr, {});
-    EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kStone);
-    EXPECT_TRUE(world.blocks.editLists.empty());
+    world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, {});
+    EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kAir);
+    EXPECT_FALSE(world.blocks.editLists.empty());
+    EXPECT_FALSE(world.edits.sectionsNow.empty());
+    EXPECT_FALSE(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(50)].hasMesh);
+    for (const BlockEdit& edit : world.edits.edits) EXPECT_EQ(edit.cause, BlockEditCause::kBlast);
+    // Without a device the drain only empties the lists.
+    MeshEditedSections(world, nullptr);
+    EXPECT_TRUE(world.edits.sectionsNow.empty());
+    EXPECT_FALSE(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(50)].hasMesh);
 }
 
 }  // namespace

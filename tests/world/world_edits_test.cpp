@@ -10,6 +10,7 @@
 
 using world_testing::AddColumn;
 using world_testing::NewSections;
+using world_testing::TakeWakingCellCount;
 using world_testing::Pointers;
 using world_testing::PutBlock;
 
@@ -42,11 +43,11 @@ TEST(SetBlock, OutsideTheWorldChangesNothing)
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
     for (std::int32_t y : {320, -449}) {
-        world.SetBlock(3, y, 3, blocks::kStone, &device);
+        world.SetBlock(3, y, 3, blocks::kStone);
         world.SetBlockQuiet(3, y, 3, blocks::kStone, nullptr);
     }
     EXPECT_TRUE(world.blocks.editLists.empty());
-    EXPECT_TRUE(world.marks.changedBlocks.empty());
+    EXPECT_EQ(TakeWakingCellCount(world), 0u);
 }
 
 TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
@@ -57,21 +58,21 @@ TEST(SetBlock, WritesLoadedSectionsAndKeepsCountsAndHeights)
     SectionSlot& high = world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(200)];
     ASSERT_TRUE(high.ready && !high.section);
 
-    world.SetBlock(5, 200, 6, blocks::kAir, &device);  // air into an empty slot makes no section
+    world.SetBlock(5, 200, 6, blocks::kAir);  // air into an empty slot makes no section
     EXPECT_FALSE(high.section);
-    world.SetBlock(5, 200, 6, blocks::kStone, &device);
+    world.SetBlock(5, 200, 6, blocks::kStone);
     ASSERT_TRUE(high.section);
     EXPECT_EQ(high.section->nonAirCount, 1);
     EXPECT_EQ(world.GetBlock(5, 200, 6), blocks::kStone);
     EXPECT_EQ(HeightOf(world, 5, 6), 201);
 
     // Taking the top blocker away finds the ground again; a see-through block on top does not count.
-    world.SetBlock(5, 200, 6, blocks::kAir, &device);
+    world.SetBlock(5, 200, 6, blocks::kAir);
     EXPECT_EQ(high.section->nonAirCount, 0);
     EXPECT_EQ(HeightOf(world, 5, 6), 65);
-    world.SetBlock(5, 65, 6, blocks::kGlass, &device);
+    world.SetBlock(5, 65, 6, blocks::kGlass);
     EXPECT_EQ(HeightOf(world, 5, 6), 65);
-    world.SetBlock(5, 64, 6, blocks::kAir, &device);
+    world.SetBlock(5, 64, 6, blocks::kAir);
     EXPECT_EQ(HeightOf(world, 5, 6), 64);
 
     BlockId recorded = 0;
@@ -86,7 +87,7 @@ TEST(SetBlock, WithoutADeviceTheLoadedBlockStillChanges)
 {
     World world;
     AddFlatColumns(world, {{0, 0}});
-    world.SetBlock(2, 64, 2, blocks::kPlanks, nullptr);
+    world.SetBlock(2, 64, 2, blocks::kPlanks);
     EXPECT_EQ(world.GetBlock(2, 64, 2), blocks::kPlanks);
     BlockId recorded = 0;
     EXPECT_TRUE(world.FindEditedBlock(2, 64, 2, recorded));
@@ -116,10 +117,10 @@ TEST(SetBlock, EditsSurviveUnloadingAndRegeneration)
     World world;
     AddFlatColumns(world, {{-1, 0}});
     NullRenderDevice device;
-    world.SetBlock(-3, 64, 4, blocks::kAir, &device);
-    world.SetBlock(-3, 65, 4, blocks::kLantern, &device);
+    world.SetBlock(-3, 64, 4, blocks::kAir);
+    world.SetBlock(-3, 65, 4, blocks::kLantern);
     // An edit into a column that is not loaded waits in the edit list.
-    world.SetBlock(40, 70, 8, blocks::kCobblestone, &device);
+    world.SetBlock(40, 70, 8, blocks::kCobblestone);
     EXPECT_FALSE(world.HasColumn(40, 8));
 
     world.blocks.columns.clear();
@@ -146,18 +147,23 @@ TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
 
         const Vector3i broken = breakSecond ? Vector3i{1, 65, 0} : Vector3i{0, 65, 0};
         const Vector3i partner = breakSecond ? Vector3i{0, 65, 0} : Vector3i{1, 65, 0};
-        world.SetBlock(broken.x, broken.y, broken.z, blocks::kAir, &device);
+        world.SetBlock(broken.x, broken.y, broken.z, blocks::kAir);
         SCOPED_TRACE(breakSecond ? "second half" : "first half");
         EXPECT_EQ(world.GetBlock(0, 65, 0), blocks::kAir);
         EXPECT_EQ(world.GetBlock(1, 65, 0), blocks::kAir);
-        EXPECT_EQ(world.marks.removedForgeHalves, std::vector<Vector3i>{partner});
+        // The partner goes first, for the cause of the broken half.
+        ASSERT_EQ(world.edits.edits.size(), 2u);
+        EXPECT_EQ(world.edits.edits[0].cell, partner);
+        EXPECT_EQ(world.edits.edits[0].old, blocks::kForge);
+        EXPECT_EQ(world.edits.edits[0].cause, BlockEditCause::kWorld);
+        EXPECT_EQ(world.edits.edits[1].cell, broken);
         // The second half keeps only its facing.
         EXPECT_EQ(world.GetBlockState(1, 65, 0), 1);
         EXPECT_EQ(world.blocks.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
     }
 }
 
-TEST(SetBlock, RemovedForgeHalvesStopGrowingAtTheirLimitWhileForgesStillBreakWhole)
+TEST(SetBlock, EveryRemovedForgeHalfIsListedAndEveryForgeBreaksWhole)
 {
     World world;
     AddFlatColumns(world, {{0, 0}});
@@ -172,10 +178,12 @@ TEST(SetBlock, RemovedForgeHalvesStopGrowingAtTheirLimitWhileForgesStillBreakWho
             firstHalves.push_back({x, 65, z});
         }
     }
-    for (const Vector3i& at : firstHalves) world.SetBlock(at.x, at.y, at.z, blocks::kAir, nullptr);
-    ASSERT_EQ(world.marks.removedForgeHalves.size(), 256u);
-    EXPECT_EQ(world.marks.removedForgeHalves.front(), (Vector3i{1, 65, 0}));
-    EXPECT_EQ(world.marks.removedForgeHalves.back(), (Vector3i{31, 65, 15}));
+    for (const Vector3i& at : firstHalves) world.SetBlock(at.x, at.y, at.z, blocks::kAir, BlockEditCause::kHand);
+    // Every partner is an edit of its own, for the hand's cause, just before its first half.
+    ASSERT_EQ(world.edits.edits.size(), 2 * firstHalves.size());
+    EXPECT_EQ(world.edits.edits.front().cell, (Vector3i{1, 65, 0}));
+    EXPECT_EQ(world.edits.edits[world.edits.edits.size() - 2].cell, (Vector3i{31, 65, 16}));
+    for (const BlockEdit& edit : world.edits.edits) EXPECT_EQ(edit.cause, BlockEditCause::kHand);
     int forgesLeft = 0;
     for (std::int32_t z = 0; z < 17; ++z)
         for (std::int32_t x = 0; x < 32; ++x) forgesLeft += world.GetBlock(x, 65, z) == blocks::kForge ? 1 : 0;
@@ -187,17 +195,17 @@ TEST(SetBlock, CropsGoWithTheirBlockAndTheGroundUnderThem)
     World world;
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
-    ASSERT_TRUE(world.PlantCrop({4, 65, 4}, 7, 1234, &device));
+    ASSERT_TRUE(world.PlantCrop({4, 65, 4}, 7, 1234));
     EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kCrop);
-    EXPECT_FALSE(world.PlantCrop({4, 65, 4}, 7, 1234, &device));   // a crop is there already
-    EXPECT_FALSE(world.PlantCrop({5, 64, 5}, 7, 1234, &device));   // grass is not replaceable
-    EXPECT_FALSE(world.PlantCrop({5, -448, 5}, 7, 1234, &device));  // nothing below it
+    EXPECT_FALSE(world.PlantCrop({4, 65, 4}, 7, 1234));   // a crop is there already
+    EXPECT_FALSE(world.PlantCrop({5, 64, 5}, 7, 1234));   // grass is not replaceable
+    EXPECT_FALSE(world.PlantCrop({5, -448, 5}, 7, 1234));  // nothing below it
     PutBlock(world, 6, 65, 6, blocks::kTallGrass);
-    EXPECT_TRUE(world.PlantCrop({6, 65, 6}, 9, 99, &device));
+    EXPECT_TRUE(world.PlantCrop({6, 65, 6}, 9, 99));
 
-    world.SetBlock(4, 64, 4, blocks::kAir, &device);  // the ground under the crop
+    world.SetBlock(4, 64, 4, blocks::kAir);  // the ground under the crop
     EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kAir);
-    world.SetBlock(6, 65, 6, blocks::kStone, &device);  // the crop cell itself
+    world.SetBlock(6, 65, 6, blocks::kStone);  // the crop cell itself
     ASSERT_EQ(world.marks.removedCrops.size(), 2u);
     EXPECT_EQ(world.marks.removedCrops[0].position, (Vector3i{4, 65, 4}));
     EXPECT_EQ(world.marks.removedCrops[0].record.crop, 7u);
@@ -237,11 +245,11 @@ TEST(SetBlock, BreakingOneCellOfAPieceRemovesItWholeWithItsContents)
         if (key != MakeBlockPosKey(10, 65, 10)) return nullptr;
         return std::move(stored);
     };
-    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(10, 65, 10), false, &device));
+    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(10, 65, 10), false));
     for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 185);
     EXPECT_TRUE(asked.empty());  // writing furniture leaves containers alone
 
-    world.SetBlock(11, 65, 11, blocks::kAir, &device);
+    world.SetBlock(11, 65, 11, blocks::kAir);
     for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 0);
     ASSERT_EQ(world.marks.removedEntities.size(), 1u);
     const RemovedEntity& removed = world.marks.removedEntities[0];
@@ -263,9 +271,9 @@ TEST(SetBlock, AContainerWithoutAPieceGivesUpItsStacksUnlessAChestIsWritten)
         if (key != MakeBlockPosKey(3, 65, 3)) return nullptr;
         return std::move(stored);
     };
-    world.SetBlock(3, 65, 3, blocks::kChest, &device);
+    world.SetBlock(3, 65, 3, blocks::kChest);
     EXPECT_TRUE(world.marks.removedEntities.empty());
-    world.SetBlock(3, 65, 3, blocks::kAir, &device);
+    world.SetBlock(3, 65, 3, blocks::kAir);
     ASSERT_EQ(world.marks.removedEntities.size(), 1u);
     EXPECT_FALSE(world.marks.removedEntities[0].hasPiece);
     EXPECT_NE(world.marks.removedEntities[0].contents, nullptr);
@@ -285,23 +293,23 @@ TEST(SetPieceBlocks, RefusesCellsThatAreTakenOrOutOfTheWorld)
                           {"rail", {2, 65, 2}, blocks::kRail},   {"flare", {1, 65, 2}, blocks::kFlare}};
     for (const Case& c : cases) {
         PutBlock(world, c.at.x, c.at.y, c.at.z, c.blocker);
-        EXPECT_FALSE(world.SetPieceBlocks(Table2x2(1, 65, 1), false, &device)) << c.name;
+        EXPECT_FALSE(world.SetPieceBlocks(Table2x2(1, 65, 1), false)) << c.name;
         EXPECT_TRUE(world.marks.pieceStore.pieces.empty()) << c.name;
         PutBlock(world, c.at.x, c.at.y, c.at.z, blocks::kAir);
     }
     PlacedFurniture tall = Table2x2(1, 319, 1);
     tall.height = 2;
-    EXPECT_FALSE(world.SetPieceBlocks(tall, false, &device));
+    EXPECT_FALSE(world.SetPieceBlocks(tall, false));
 
     // Flowers give way; a lit piece lights its top layer; an overlapping one is refused.
     PutBlock(world, 1, 65, 1, blocks::kFlowerRed);
     PlacedFurniture lamp = Table2x2(1, 65, 1);
     lamp.height = 2;
-    ASSERT_TRUE(world.SetPieceBlocks(lamp, true, &device));
+    ASSERT_TRUE(world.SetPieceBlocks(lamp, true));
     EXPECT_EQ(world.GetBlock(1, 65, 1), blocks::kFurniture);
     EXPECT_EQ(world.GetBlock(2, 66, 2), blocks::kFurnitureLight);
-    EXPECT_FALSE(world.SetPieceBlocks(Table2x2(2, 67, 2), false, &device) &&
-                 world.SetPieceBlocks(Table2x2(2, 66, 2), false, &device));
+    EXPECT_FALSE(world.SetPieceBlocks(Table2x2(2, 67, 2), false) &&
+                 world.SetPieceBlocks(Table2x2(2, 66, 2), false));
 }
 
 TEST(SetPieceState, OpensAndClosesOnlyAtTheOrigin)
@@ -309,21 +317,21 @@ TEST(SetPieceState, OpensAndClosesOnlyAtTheOrigin)
     World world;
     AddFlatColumns(world, {{0, 0}});
     NullRenderDevice device;
-    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(4, 65, 4), false, &device));
-    world.marks.changedBlocks.clear();
+    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(4, 65, 4), false));
+    TakeWakingCellCount(world);
 
-    EXPECT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));  // already closed: nothing written
-    EXPECT_TRUE(world.marks.changedBlocks.empty());
-    EXPECT_FALSE(world.SetPieceState({5, 65, 5}, 1, &device));  // not the origin
-    EXPECT_FALSE(world.SetPieceState({8, 65, 8}, 1, &device));  // no piece
+    EXPECT_TRUE(world.SetPieceState({4, 65, 4}, 0));  // already closed: nothing written
+    EXPECT_EQ(TakeWakingCellCount(world), 0u);
+    EXPECT_FALSE(world.SetPieceState({5, 65, 5}, 1));  // not the origin
+    EXPECT_FALSE(world.SetPieceState({8, 65, 8}, 1));  // no piece
 
-    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 1, &device));
+    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 1));
     EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kAir);
     EXPECT_EQ(world.marks.pieceStore.openPieces.count(MakeBlockPosKey(4, 65, 4)), 1u);
     ASSERT_NE(FindPieceAt(world.marks.pieceStore, 5, 65, 5), nullptr);  // the piece stays while open
     EXPECT_EQ(FindPieceAt(world.marks.pieceStore, 5, 65, 5)->open, 1);
 
-    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 0, &device));
+    ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 0));
     EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kFurniture);
     EXPECT_TRUE(world.marks.pieceStore.openPieces.empty());
     EXPECT_TRUE(world.marks.removedEntities.empty());
@@ -343,7 +351,7 @@ TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)
                                {ColumnKey(0, -1), s}, {home, s}, {home, s}};
     EXPECT_EQ(remesh, expected);
     EXPECT_EQ(world.GetBlock(0, 64, 0), blocks::kAir);
-    EXPECT_TRUE(world.marks.changedBlocks.empty());
+    EXPECT_EQ(TakeWakingCellCount(world), 0u);
     BlockId recorded = 1;
     EXPECT_TRUE(world.FindEditedBlock(5, 70, 6, recorded));
 
@@ -353,15 +361,14 @@ TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)
     EXPECT_TRUE(world.FindEditedBlock(200, 64, 0, recorded));
 
     NullRenderDevice device;
-    world.FlushRemeshList(remesh, &device);
+    world.FlushRemeshList(remesh);
     EXPECT_TRUE(remesh.empty());
 }
 
 TEST(SetBlock, ChangedBlocksStopGrowingAtTheirLimit)
 {
     World world;
-    for (std::int32_t i = 0; i < 8300; ++i) world.SetBlock(i % 32, i / 32, 500, blocks::kStone, nullptr);
-    EXPECT_EQ(world.marks.changedBlocks.size(), 8192u);
+    for (std::int32_t i = 0; i < 8300; ++i) world.SetBlock(i % 32, i / 32, 500, blocks::kStone);
     std::vector<Vector3i> taken = {{1, 2, 3}};
     world.TakeChangedBlocks(taken);
     EXPECT_EQ(taken.size(), 8192u);

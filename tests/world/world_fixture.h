@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "world/world.h"
 
@@ -58,6 +59,14 @@ inline void PutBlock(World& world, std::int32_t x, std::int32_t y, std::int32_t 
     slot.ready = 1;
     if (!slot.section) slot.section = std::make_unique<ChunkSection>(ColumnOf(x), SlotOfY(y) - kSlotOfYZero, ColumnOf(z));
     slot.section->Set(LocalOf(x), LocalOf(y), LocalOf(z), id);
+}
+
+// How many cells the block simulations would be woken at now; takes them.
+inline std::size_t TakeWakingCellCount(World& world)
+{
+    std::vector<Vector3i> cells;
+    world.TakeChangedBlocks(cells);
+    return cells.size();
 }
 
 // A terrain source answering from callbacks.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/null_render_device.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 #include "world_fixture.h"
 
@@ -200,7 +201,7 @@ std::unique_ptr<World> WatchedWorld(LightWatch& watch)
 
 void Relight(World& world, IRenderDevice& device)
 {
-    while (world.ProcessRelightQueue(&device, 1000.0)) {
+    while (ProcessRelightQueue(world, &device, 1000.0)) {
     }
 }
 
@@ -212,7 +213,7 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
     // Column 1's slot of y 64..95 is not touched by the edit itself, only by its light.
     const auto neighbour = std::make_tuple(1, 2, 0);
 
-    world->SetBlock(26, 70, 16, blocks::kLantern, &device);
+    world->SetBlock(26, 70, 16, blocks::kLantern);
     EXPECT_EQ(watch.blockSum.count(neighbour), 0u);
     EXPECT_EQ(std::count(world->light.relightQueue.begin(), world->light.relightQueue.end(),
                          std::make_pair(ColumnKey(1, 0), 16)),
@@ -222,7 +223,7 @@ TEST(RelightQueue, PlacingAndRemovingAnEmitterRelightsTheSectionsItReaches)
     EXPECT_GT(watch.blockSum[neighbour], 0);
     EXPECT_GT(world->BlockLightAt({33.5f, 70.5f, 16.5f}), 0);
 
-    world->SetBlock(26, 70, 16, blocks::kAir, &device);
+    world->SetBlock(26, 70, 16, blocks::kAir);
     Relight(*world, device);
     EXPECT_EQ(watch.blockSum[neighbour], 0);
     EXPECT_EQ(watch.blockSum[std::make_tuple(0, 2, 0)], 0);
@@ -259,17 +260,17 @@ TEST(RelightQueue, OpeningAndClosingAShaftRelightsTheNeighbourhood)
     std::unique_ptr<World> world = WatchedWorld(watch);
     NullRenderDevice device;
     const auto neighbour = std::make_tuple(1, 2, 0);
-    world->RemeshList({{ColumnKey(1, 0), 16}}, &device);
+    RemeshList(*world, {{ColumnKey(1, 0), 16}}, &device);
     const long dark = watch.skySum[neighbour];
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 0);
 
-    world->SetBlock(28, 90, 16, blocks::kAir, &device);
+    world->SetBlock(28, 90, 16, blocks::kAir);
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 15);
     EXPECT_EQ(world->SkyLightAt({30.5f, 80.0f, 16.5f}), 11);
     Relight(*world, device);
     EXPECT_GT(watch.skySum[neighbour], dark);
 
-    world->SetBlock(28, 90, 16, blocks::kStone, &device);
+    world->SetBlock(28, 90, 16, blocks::kStone);
     EXPECT_EQ(world->SkyLightAt({28.5f, 80.0f, 16.5f}), 0);
     Relight(*world, device);
     EXPECT_EQ(watch.skySum[neighbour], dark);
@@ -282,12 +283,15 @@ TEST(BlockLightSwitch, EmptiesTheQueueAndRemeshesEverything)
     NullRenderDevice device;
     world->QueueRelightBox(0, 60, 0, 40, 70, 40);
     ASSERT_FALSE(world->light.relightQueue.empty());
-    world->SetBlockLightEnabled(true, &device);  // no change: nothing happens
+    world->SetBlockLightEnabled(true);  // no change: nothing happens
     EXPECT_FALSE(world->light.relightQueue.empty());
     EXPECT_TRUE(watch.blockSum.empty());
-    world->SetBlockLightEnabled(false, &device);
+    world->SetBlockLightEnabled(false);
     EXPECT_TRUE(world->light.relightQueue.empty());
     EXPECT_EQ(world->light.blockLightEnabled, 0);
+    EXPECT_TRUE(world->edits.remeshEverything);  // for the drawing side's drain
+    MeshEditedSections(*world, &device);
+    EXPECT_FALSE(world->edits.remeshEverything);
     EXPECT_EQ(watch.skySum.size(), 17u * 12u);  // every section of the 12 columns: slots 0..16
 }
 

@@ -8,6 +8,7 @@
 #include "platform/system_info.h"
 #include "support/mesh_tracking_device.h"
 #include "support/wait_until.h"
+#include "world/mesh_uploads.h"
 #include "world/world.h"
 #include "world_fixture.h"
 
@@ -205,11 +206,11 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
     auto older = world.MakeMeshJob(column, 14);
     auto newer = world.MakeMeshJob(column, 14);
     upload(std::move(older));
-    world.UploadFinishedMeshes(&device);
+    UploadFinishedMeshes(world, &device);
     EXPECT_FALSE(column.slots[14].hasMesh);
     EXPECT_EQ(world.streaming.jobsInFlight, 0u);
     upload(std::move(newer));
-    world.UploadFinishedMeshes(&device);
+    UploadFinishedMeshes(world, &device);
     EXPECT_TRUE(column.slots[14].hasMesh);
     EXPECT_EQ(column.slots[14].triangleCount, 1u);
 
@@ -220,7 +221,7 @@ TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
     column.slots[14].section = std::make_unique<ChunkSection>(0, 0, 0);
     column.slots[14].ready = 1;
     upload(std::move(beforeReset));
-    world.UploadFinishedMeshes(&device);
+    UploadFinishedMeshes(world, &device);
     EXPECT_FALSE(column.slots[14].hasMesh);
     EXPECT_TRUE(device.liveMeshes.empty());
 }
@@ -234,7 +235,7 @@ TEST(WorldStreaming, ModeZeroKeepsAtMostFourJobsInFlight)
     });
     for (int s = 14; s < 19; ++s) world.streaming.pendingMeshRequests.emplace_back(ColumnKey(3, 3), s);
     MeshTrackingDevice device;
-    world.DispatchMeshRequests(&device, 3, 3, 1000.0);
+    DispatchMeshRequests(world, &device, 3, 3, 1000.0);
     EXPECT_EQ(world.streaming.jobsInFlight, 4u);
     ASSERT_EQ(world.streaming.pendingMeshRequests.size(), 1u);
     EXPECT_EQ(world.streaming.pendingMeshRequests[0].second, 18);  // lowest slots went first
@@ -433,10 +434,10 @@ TEST(WorldStreaming, RelightWithoutWorkersMeshesFourSectionsPerCall)
     });
     for (int s = 10; s < 16; ++s) world.light.relightQueue.emplace_back(ColumnKey(0, 0), s);
     MeshTrackingDevice device;
-    EXPECT_TRUE(world.ProcessRelightQueue(&device, 1000.0));
+    EXPECT_TRUE(ProcessRelightQueue(world, &device, 1000.0));
     EXPECT_EQ(world.light.relightQueue.size(), 2u);
     EXPECT_EQ(device.created, 4u);
-    EXPECT_FALSE(world.ProcessRelightQueue(nullptr, 1000.0));
+    EXPECT_FALSE(ProcessRelightQueue(world, nullptr, 1000.0));
 }
 
 TEST(WorldStreaming, LiquidCandidatesAreTheOpenCellsBesideWater)

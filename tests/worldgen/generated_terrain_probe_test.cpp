@@ -120,7 +120,7 @@ TEST(GeneratedTerrainProbe, LoadedAndEditedBlocksOfARealWorldNeverShow)
         column.slots[s].section = std::make_unique<ChunkSection>(*direct.sections[s]);
     }
     ComputeColumnHeights(column);
-    for (std::int32_t y = -100; y <= 300; y += 7) world->SetBlock(9, y, 9, y > 150 ? blocks::kPlanks : blocks::kAir, nullptr);
+    for (std::int32_t y = -100; y <= 300; y += 7) world->SetBlock(9, y, 9, y > 150 ? blocks::kPlanks : blocks::kAir);
 
     std::vector<BlockId> slice;
     world->GeneratedColumnSlice(9, 9, -448, 319, slice);

@@ -243,7 +243,7 @@ void DetonateMeteor(SpellEffectSystem& system, const SpellProjectile& projectile
             }
             world->BlastSphere(Vector3(static_cast<float>(blast.x) + 0.5f, static_cast<float>(blast.y) + 0.5f,
                                        static_cast<float>(blast.z) + 0.5f),
-                               power, device, chips);
+                               power, chips);
         }
         system.blasts.push_back(blast);
     }

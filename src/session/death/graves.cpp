@@ -76,7 +76,6 @@ bool SetGraveNearPlayer(GameSession& session, PlacedFurniture& piece)
     const std::int32_t px = Floor(feet.x);
     const std::int32_t pz = Floor(feet.z);
     const std::int32_t ground = GroundBelow(world, px, Floor(feet.y), pz);
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     for (std::int32_t h = 0; h < kGraveHeights; ++h) {
         for (std::int32_t r = 0; r < kGraveRings; ++r) {
             for (std::int32_t dz = -r; dz <= r; ++dz) {
@@ -87,7 +86,7 @@ bool SetGraveNearPlayer(GameSession& session, PlacedFurniture& piece)
                     piece.x = cell.x;
                     piece.y = cell.y;
                     piece.z = cell.z;
-                    if (world.SetPieceBlocks(piece, false, device)) return true;
+                    if (world.SetPieceBlocks(piece, false)) return true;
                 }
             }
         }
@@ -238,12 +237,10 @@ void RecoverGraveContents(GameSession& session, const Vector3i& position, std::u
     }
     World& world = *session.world.world;
     TakeContainer(Containers(session), key);
-    world.SetBlock(position.x, position.y, position.z, blocks::kAir,
-                   session.device != nullptr ? session.device->get() : nullptr);
+    world.SetBlock(position.x, position.y, position.z, blocks::kAir, BlockEditCause::kHand);
     world.marks.removedEntities.clear();
     UsePanels& panels = session.use.panels;
     if (panels.containerOpen && panels.containerCell == position) panels.containerOpen = false;
-    LanSendBlockEvent(session.lanSession, position.x, position.y, position.z, blocks::kAir, 0);
     RemoveMapMarkersNear(session.world.map, kGraveMarkerKind, position.x, position.z);
     std::erase_if(session.death.graves, [&](const GraveSlotMap& m) { return m.position == position; });
     PushHudMessage(session.panels.hudMessages, TranslateString(kGraveRecoveredText));

@@ -28,7 +28,6 @@ constexpr std::uint8_t kWakeCauseBlockBroken = 1;
 struct Drain {
     GameSession& session;
     World& world;
-    IRenderDevice* device = nullptr;
     bool host = false;
     bool guest = false;
     std::int64_t calendarSeconds = 0;
@@ -45,7 +44,7 @@ Vector3i CellOf(const BlockEvent& event) { return {event.x, event.y, event.z}; }
 void ApplyBlast(Drain& drain, const BlockEvent& event)
 {
     const Vector3 centre = CentreOf(event);
-    drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, drain.device, BurstEmitter{});
+    drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, BurstEmitter{});
     const Vector3 towardsPlayer = drain.session.player.playerBody.position - centre;
     const game::CombatJuice& juice = drain.session.rules.tuning.juice;
     const float strength = juice.shakeExplosion * std::max(0.0f, 1.0f - towardsPlayer.Length() / kShakeFadeBlocks);
@@ -70,12 +69,12 @@ void ApplyCropPlanting(Drain& drain, const BlockEvent& event)
 {
     const game::CropBook* farming = drain.session.app.farming;
     if (farming == nullptr || event.crop >= farming->crops.size()) return;
-    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds, drain.device);
+    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
 }
 
 void ApplyDoor(Drain& drain, const BlockEvent& event)
 {
-    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen, drain.device)) return;
+    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return;
     LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x, event.y,
               event.z);
 }
@@ -95,7 +94,7 @@ void ApplyPiece(Drain& drain, const BlockEvent& event)
     piece.width = definition.width;
     piece.depth = definition.depth;
     piece.height = definition.height;
-    drain.world.SetPieceBlocks(piece, definition.light, drain.device);
+    drain.world.SetPieceBlocks(piece, definition.light);
 }
 
 bool CoveredByPiece(const World& world, const BlockEvent& event)
@@ -107,7 +106,8 @@ bool CoveredByPiece(const World& world, const BlockEvent& event)
 bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
 {
     if (!IsSimulatedBlockChange(old, event.block) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList);
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
     OnRemoteBlockChange(drain.session.upkeep.falling, drain.world, CellOf(event), old, event.block);
     OnRemoteBlockChange(drain.session.upkeep.fire, CellOf(event), event.block);
     return true;
@@ -123,7 +123,8 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
 {
     const BlockId old = drain.world.GetBlock(event.x, event.y, event.z);
     if (!(IsWaterBlock(event.block) || IsWaterBlock(old)) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList);
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
     MirrorRemoteChange(drain.session.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
         HissAtContact(drain, event);
@@ -179,9 +180,9 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         HissAtContact(drain, event);
 
     if (drain.host) {
-        WriteBlockSpillingStacks(hand, CellOf(event), event.block);
+        WriteBlockSpillingStacks(hand, CellOf(event), event.block, BlockEditCause::kReceived);
     } else {
-        world.SetBlock(event.x, event.y, event.z, event.block, drain.device);
+        world.SetBlock(event.x, event.y, event.z, event.block, BlockEditCause::kReceived);
         // The host keeps the containers; what this write removed is its business.
         world.marks.removedEntities.clear();
     }
@@ -233,11 +234,10 @@ void DrainReceivedBlockEvents(GameSession& session)
         return;
     }
     Drain drain{session, *session.world.world};
-    drain.device = session.device != nullptr ? session.device->get() : nullptr;
     drain.host = lan.Role() == kLanRoleHost;
     drain.guest = lan.Role() == kLanRoleClient;
     drain.calendarSeconds = CalendarSecondsNow();
     for (const BlockEvent& event : lan.BlockEvents()) ApplyEvent(drain, event);
-    if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList, drain.device);
+    if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList);
     lan.ClearBlockEvents();
 }

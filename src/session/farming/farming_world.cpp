@@ -15,7 +15,6 @@ const game::CropBook* CropsOf(const GameSession& session) { return session.app.f
 
 void SetBlockAndSend(GameSession& session, const Vector3i& cell, BlockId block)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    session.world.world->SetBlock(cell.x, cell.y, cell.z, block, device);
-    LanSendBlockEvent(session.lanSession, cell.x, cell.y, cell.z, block, 0);
+    // The player's edit: the frame's drain sends it to the peers.
+    session.world.world->SetBlock(cell.x, cell.y, cell.z, block, BlockEditCause::kHand);
 }

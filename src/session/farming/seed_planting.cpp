@@ -26,11 +26,10 @@ void PlantSeeds(GameSession& session, const game::ItemDefinition& seeds, const B
                                                : crop.name + " no crece en este suelo");
         return;
     }
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     // The seed is checked before the planting so a crop never grows from a seed not paid.
     game::Inventory& inventory = session.character.hero.inventory;
     if (inventory.slots[inventory.selectedSlot % inventory.slots.size()].count == 0 ||
-        !world.PlantCrop(target, static_cast<std::uint32_t>(index), now, device)) {
+        !world.PlantCrop(target, static_cast<std::uint32_t>(index), now)) {
         PushUseHint(session, "No hay sitio para plantar");
         return;
     }

@@ -24,6 +24,7 @@
 #include "session/opening/world_building.h"
 #include "session/panels/pause_menu.h"
 #include "session/server/server_orders.h"
+#include "session/upkeep/block_edit_drain.h"
 #include "session/upkeep/death_screen_input.h"
 #include "world/chunk_job_pool.h"
 
@@ -323,6 +324,7 @@ void RunFrame(GameSession& session)
     RunNetworkSection(session);
     PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
+    DrainBlockEdits(session);
     StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
 

@@ -81,12 +81,6 @@ void BurstChips(HandWorld& world, const BlockRayHit& hit)
     world.particles->EmitImpact(hit.point, normal, hit.block, crack, hardness >= kHeavyHardness);
 }
 
-// A cell the hand broke, as the peers hear of it.
-void SendBrokenCell(HandWorld& world, const Vector3i& cell)
-{
-    if (world.lan != nullptr) LanSendBlockEvent(*world.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
-}
-
 bool IsHeldLava(const HandWorld& world, const Vector3i& cell, BlockId block)
 {
     return block == blocks::kMagma && world.lava != nullptr && world.lava->levels.count(MakeCellKey(cell)) != 0;
@@ -260,19 +254,18 @@ void BreakBlock(HandWorld& world, const Vector3i& cell)
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     const Vector3i containerCell = ContainerCell(world.world, cell);
     const bool placed = PlacedByPlayer(world.world, cell, block);
-    world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
+    world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kHand);
     Burst(world, cell, block, kBreakParticles);
-    SendBrokenCell(world, cell);
     DropCellItem(world, cell, block);
     SpillWhatTheWriteRemoved(world, block, blocks::kAir, containerCell, PieceItems::kDrop);
     TellNaturalBreak(world, cell, block, placed);
 }
 
-void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, BlockId id)
+void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, BlockId id, BlockEditCause cause)
 {
     const BlockId block = world.world.GetBlock(cell.x, cell.y, cell.z);
     const Vector3i containerCell = ContainerCell(world.world, cell);
-    world.world.SetBlock(cell.x, cell.y, cell.z, id, world.device);
+    world.world.SetBlock(cell.x, cell.y, cell.z, id, cause);
     SpillWhatTheWriteRemoved(world, block, id, containerCell, PieceItems::kKeep);
 }
 
@@ -298,9 +291,8 @@ void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const V
         if (!MayExtraCellBreak(world, tool, extra, brokenBlock)) continue;
         const BlockId block = world.world.GetBlock(extra.x, extra.y, extra.z);
         const bool placed = PlacedByPlayer(world.world, extra, block);
-        world.world.SetBlock(extra.x, extra.y, extra.z, blocks::kAir, world.device);
+        world.world.SetBlock(extra.x, extra.y, extra.z, blocks::kAir, BlockEditCause::kHand);
         Burst(world, extra, block, kExtraCellParticles);
-        SendBrokenCell(world, extra);
         DropCellItem(world, extra, block);
         TellNaturalBreak(world, extra, block, placed);
         // What the write removed stays out of the world's list, not on the ground.

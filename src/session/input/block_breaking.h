@@ -8,6 +8,7 @@
 #include "session/block_queries/crop_harvest.h"
 #include "session/input/hand_state.h"
 #include "session/input/hand_world.h"
+#include "world/block_edit_list.h"
 
 // Mining with the hand: the aimed block goes through the refusals, then takes hits
 // until it breaks (at once in creative mode); its item drops, and area and chain
@@ -60,8 +61,8 @@ void BreakBlock(HandWorld& world, const Vector3i& cell);
 
 // Writes a block at a cell for someone who took what was there himself: the stacks of the
 // containers the write removed go to the ground, but neither the old block nor a removed
-// piece drops as an item. No refusal is asked.
-void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, std::uint8_t id);
+// piece drops as an item. No refusal is asked; the edit goes to the world's list for `cause`.
+void WriteBlockSpillingStacks(HandWorld& world, const Vector3i& cell, std::uint8_t id, BlockEditCause cause);
 
 // The other cells an area or chain tool breaks after `cell` broke, in order, before
 // any refusal is asked: the chain's vein first, then the area's square.

@@ -104,14 +104,14 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
                                    FacingFromDirection(body.position.x - (static_cast<float>(cell.x) + 0.5f),
                                                        body.position.z - (static_cast<float>(cell.z) + 0.5f)));
     }
-    world.world.SetBlock(cell.x, cell.y, cell.z, block, world.device);
+    world.world.SetBlock(cell.x, cell.y, cell.z, block, BlockEditCause::kHand);
     RefreshMapAt(world, cell);
     audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint(cell), kPlaceSoundVolume, 1.0f,
                                    kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (block == blocks::kForge) {
         world.world.SetBlockFacing(second.x, second.y, second.z, world.world.GetBlockState(cell.x, cell.y, cell.z));
         world.world.MarkSecondHalf(second.x, second.y, second.z);
-        world.world.SetBlock(second.x, second.y, second.z, blocks::kForge, world.device);
+        world.world.SetBlock(second.x, second.y, second.z, blocks::kForge, BlockEditCause::kHand);
         RefreshMapAt(world, second);
     }
     return PlacingResult::kPlaced;

@@ -36,8 +36,7 @@ void LeaveAtRegrowStage(HandWorld& world, const Vector3i& cell, const CropHarves
 
 void ClearCropCell(HandWorld& world, const Vector3i& cell)
 {
-    world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, world.device);
-    if (world.lan != nullptr) LanSendBlockEvent(*world.lan, cell.x, cell.y, cell.z, blocks::kAir, 0);
+    world.world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kHand);
 }
 
 }  // namespace

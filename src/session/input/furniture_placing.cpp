@@ -76,11 +76,10 @@ void PlaceHeldFurniture(GameSession& session)
     FurniturePreview& preview = session.farming.preview;
     game::Inventory& inventory = session.character.hero.inventory;
     const PlacedFurniture piece = preview.placementPiece;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     const bool lit = preview.heldFurniture != nullptr && preview.heldFurniture->light;
     // The item is paid only for a piece the world took.
     if (!preview.placementValid || inventory.slots[inventory.selectedSlot % inventory.slots.size()].count == 0 ||
-        !session.world.world->SetPieceBlocks(piece, lit, device)) {
+        !session.world.world->SetPieceBlocks(piece, lit)) {
         PushUseHint(session, "No cabe ahí");
         return;
     }

@@ -131,9 +131,6 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
 void RunHandPlacing(GameSession& session)
 {
     if (!session.world.world) return;
-    // The forge halves the world removed go to the peers; without a network role the
-    // list only empties.
-    session.world.world->marks.removedForgeHalves.clear();
     if (session.player.playerDead) return;
     HandWorld world = WorldOfHand(session);
     PlaceHeldBlock(world, session.hand, AimOf(session), HeldItem(session), session.player.playerBody,

@@ -75,7 +75,7 @@ void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky)
 void ApplyWorldGraphics(const Settings& settings, World& world, IRenderDevice* device)
 {
     world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
-    world.SetBlockLightEnabled(settings.graphics.blockLight != 0, device);
+    world.SetBlockLightEnabled(settings.graphics.blockLight != 0);
     world.drawing.occlusionCulling = settings.caveCulling ? 1 : 0;
     world.SetDistanceMeshDistances(std::max(settings.lodFrom, 0), std::max(settings.lodFarFrom, 0));
     SetMeshAmbientOcclusion(settings.meshAO);

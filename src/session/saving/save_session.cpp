@@ -163,7 +163,8 @@ bool WorldLeftUnsaved(const SaveContext& context, std::string& error)
 }
 
 // A falling column has already left its cells: on the host it lands at once, so that the
-// save keeps its blocks; the other players and the water hear of the landing as of any other.
+// save keeps its blocks; the water hears of the landing here, the other players from the
+// frame's drain of the world's edits.
 void LandFallingColumns(GameSession& session)
 {
     if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient)
@@ -174,10 +175,8 @@ void LandFallingColumns(GameSession& session)
     if (LandColumnsInFlight(session.upkeep.falling, world, device, changes) == 0)
         return;
     std::vector<Vector3i> written;
-    for (const BlockChange& change : changes) {
-        LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
+    for (const BlockChange& change : changes)
         written.push_back({change.x, change.y, change.z});
-    }
     NotifyChanges(session.world.water, written, world);
 }
 

@@ -32,9 +32,8 @@ ToolWorld ToolWorldOf(GameSession& session)
     World& world = *session.world.world;
     ToolWorld tools;
     tools.block = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
-    tools.setBlock = [&session, &world](std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) {
-        world.SetBlock(x, y, z, id, session.device != nullptr ? session.device->get() : nullptr);
-        LanSendBlockEvent(session.lanSession, x, y, z, id, 0);
+    tools.setBlock = [&world](std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) {
+        world.SetBlock(x, y, z, id, BlockEditCause::kHand);
     };
     tools.isRailJunction = [&world](std::int32_t x, std::int32_t y, std::int32_t z) {
         return RailShapeAt(world, x, y, z).kind == kRailJunction;

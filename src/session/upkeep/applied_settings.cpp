@@ -20,7 +20,7 @@ void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, Worl
     if (all || applied.viewDistance != settings.viewDistance)
         world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
     if (all || applied.graphics.blockLight != settings.graphics.blockLight)
-        world.SetBlockLightEnabled(settings.graphics.blockLight != 0, device);
+        world.SetBlockLightEnabled(settings.graphics.blockLight != 0);
     if (all || applied.plantLevel != settings.plantLevel) {
         world.drawing.plantDistance = PlantDistanceFactor(settings);
         world.drawing.plantDensity = PlantDensityFactor(settings);

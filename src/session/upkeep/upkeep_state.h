@@ -5,6 +5,7 @@
 
 #include "core/vector_math.h"
 #include "render/graphics_settings.h"
+#include "world/block_edit_list.h"
 #include "world/block_edit_types.h"
 #include "world/block_simulations.h"
 #include "world/particle_system.h"
@@ -43,4 +44,5 @@ struct SessionUpkeep {
     UpkeepProbes probes;
 
     SectionKeyList remeshList;  // the sections the drain of block events wrote quietly
+    std::vector<BlockEdit> drainedEdits;  // the frame's drain of the world's edits, reused
 };

@@ -52,10 +52,6 @@ void RunWorldStep(GameSession& session)
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     StepBlockSimulations(parts, world, device, frame, upkeep.changes);
 
-    if (host) {
-        for (const BlockChange& change : upkeep.changes.changes)
-            LanSendBlockEvent(session.lanSession, change.x, change.y, change.z, change.id, 0);
-    }
     for (const BlockChange& contact : upkeep.changes.contacts)
         PlayLiquidContact(session, {contact.x, contact.y, contact.z}, contact.id);
     if (!DedicatedServer(session) && !session.player.playerDead) HarmPlayerByWorld(session, world);

@@ -9,6 +9,6 @@ struct GameSession;
 FallEffects SessionFallEffects(ParticleSystem& particles);
 
 // Every frame before the fixed steps: the block simulations of the world around the players
-// (water and lava on the host only, then fire and falling blocks), what they wrote sent to
-// the other players from the host, and their harm to the local player.
+// (water and lava on the host only, then fire and falling blocks) and their harm to the
+// local player; what they wrote joins the world's edits, which the frame's drain sends.
 void RunWorldStep(GameSession& session);

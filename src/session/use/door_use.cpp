@@ -32,8 +32,7 @@ bool UseDoor(GameSession& session, const PlacedFurniture& door)
     }
     const Vector3i origin{door.x, door.y, door.z};
     const std::uint16_t item = door.item;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (!session.world.world->SetPieceState(origin, opening ? 1 : 0, device)) return false;
+    if (!session.world.world->SetPieceState(origin, opening ? 1 : 0)) return false;
     LanSendDoorEvent(session.lanSession, origin.x, origin.y, origin.z, item,
                      kPieceEventDoor | (opening ? kPieceEventOpen : 0));
     LogPrintf("Puerta: %s en (%d, %d, %d)", opening ? "abierta" : "cerrada", origin.x, origin.y, origin.z);

@@ -41,7 +41,7 @@ void SettleFlare(GameSession& session, const Vector3& at)
     const std::int32_t y = Cell(at.y);
     const std::int32_t z = Cell(at.z);
     if (world.GetBlock(x, y, z) == blocks::kAir) {
-        world.SetBlock(x, y, z, blocks::kFlare, DeviceOf(session));
+        world.SetBlock(x, y, z, blocks::kFlare);
         return;
     }
     DropFlare(session, at);

@@ -112,8 +112,7 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
     particles.EmitBurst(centre, block.block, kChipCount, 1.0f);
     // Falling stalactites, waking a unique monster and telling the peers of the blast belong
     // to rooms that are not built yet.
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    world.BlastSphere(centre, weapon.craterRadius, device,
+    world.BlastSphere(centre, weapon.craterRadius,
                       [&particles](const Vector3& at, BlockId id, int amount, float size) {
                           particles.EmitBurst(at, id, amount, size);
                       });

@@ -1,0 +1,83 @@
+#pragma once
+
+// The world's list of block edits since the last frame's drain: every changed cell with the
+// block it held, the block it holds now and why it changed, and the sections those changes
+// touched. The block side only appends; once a frame one drain hands the edits to the
+// meshing, the network send, the save and the block simulations.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+#include "world/block_edit_types.h"
+#include "world/block_ids.h"
+
+// Why a cell changed; it decides who hears of the edit.
+enum class BlockEditCause : std::uint8_t {
+    kWorld,       // the world's own writes: opening, structures, cave effects
+    kHand,        // the local player: digging, placing, harvesting, tools, graves
+    kSimulation,  // water, lava, fire and falling blocks
+    kReceived,    // a peer's change applied here
+    kFollowing,   // a cell that went with another: a crop above, the rest of a piece
+    kPiece,       // a furniture piece placed, opened or closed
+    kCrop,        // a crop planted
+    kBlast,       // a cell an explosion broke or flooded
+};
+
+// Who sends an edit of a cause as a block change to the peers.
+enum class BlockEditSend : std::uint8_t { kNever, kHostOnly, kEveryRole };
+
+// Pieces, doors and crops travel as their own events; a peer's change was relayed by the
+// host before it arrived; a cell that went with another goes with it on every peer too.
+inline constexpr BlockEditSend kSendOfCause[] = {
+    BlockEditSend::kNever,      // kWorld
+    BlockEditSend::kEveryRole,  // kHand
+    BlockEditSend::kHostOnly,   // kSimulation
+    BlockEditSend::kNever,      // kReceived
+    BlockEditSend::kNever,      // kFollowing
+    BlockEditSend::kNever,      // kPiece
+    BlockEditSend::kNever,      // kCrop
+    BlockEditSend::kNever,      // kBlast
+};
+
+inline BlockEditSend SendOfCause(BlockEditCause cause) { return kSendOfCause[static_cast<std::size_t>(cause)]; }
+
+struct BlockEdit {
+    Vector3i cell;
+    BlockId old = blocks::kAir;
+    BlockId now = blocks::kAir;
+    BlockEditCause cause = BlockEditCause::kWorld;
+    // A full edit wakes the block simulations; their own data-only writes do not.
+    bool wakesSimulations = false;
+};
+
+// At most this many cells wait to wake the block simulations between their takes.
+inline constexpr std::size_t kMaxWakingEdits = 8192;
+
+struct BlockEditList {
+    std::vector<BlockEdit> edits;  // in the order the cells changed
+    // Sections a full edit touched: meshed in the drain, before the frame draws.
+    SectionKeyList sectionsNow;
+    // Sections the batched writes touched: handed to the chunk workers in the drain.
+    SectionKeyList sectionsBatched;
+    bool remeshEverything = false;  // the block light was switched on or off
+    // The edits before this index were already handed to the block simulations.
+    std::size_t wokenUpTo = 0;
+    // Cells the drain took from the list before the simulations saw them; at most kMaxWakingEdits.
+    std::vector<Vector3i> wakingCells;
+};
+
+inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId old, BlockId now,
+                            BlockEditCause cause, bool wakesSimulations)
+{
+    list.edits.push_back({cell, old, now, cause, wakesSimulations});
+}
+
+// Hands over the cells of full edits the simulations have not seen yet, oldest first; the
+// caller's list is emptied first.
+void TakeWakingCells(BlockEditList& list, std::vector<Vector3i>& out);
+
+// Takes the edits since the last take (the meshing lists stay); cells the simulations have
+// not seen yet stay waiting for them.
+void TakeBlockEdits(BlockEditList& list, std::vector<BlockEdit>& out);
