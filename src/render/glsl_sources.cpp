@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, kGraphicsFeatureFlagCount> kFeatureDefine
 };
 constexpr std::string_view kMinimalShadingDefine = "MINIMAL_SHADING";
 constexpr std::string_view kInstanceBendingDefine = "INSTANCE_BENDING";
+constexpr std::string_view kModelGlowDefine = "MODEL_GLOW";
 
 // Used by the vertex and the fragment stages: the clamp helper and the four water waves.
 constexpr std::string_view kSharedCode = R"glsl(
@@ -852,7 +853,9 @@ void ShadeSurface()
 void main()
 {
     ShadeSurface();
+#if MODEL_GLOW
     o_Color.rgb = mix(o_Color.rgb, v_Glow.rgb, v_Glow.a);
+#endif
 }
 )glsl";
 
@@ -1036,6 +1039,7 @@ std::string AssembleGlslSource(std::string_view text, const GraphicsOptions& opt
     addDefine(kMinimalShadingDefine, minimalShading);
     defines += "#define SURFACE_PATHS " + std::to_string(key.surfacePaths & shader_blocks::kAllSurfacePaths) + "\n";
     addDefine(kInstanceBendingDefine, key.bending);
+    addDefine(kModelGlowDefine, key.glow);
 
     const std::size_t lineEnd = text.find('\n');
     if (lineEnd == std::string_view::npos) {

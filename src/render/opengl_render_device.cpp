@@ -65,17 +65,29 @@ Matrix4 RelativeModel(const Matrix4& model, const Vector3& origin)
 
 // The surface treatments instances may need: ores, patterns, glass and magma only show at a
 // scale above one half, as the vertex stage reads the scale.
-std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count)
+// The treatments instanced faces need: those the mesh's faces need at half scale or less
+// (facePaths), the lit-alone particles' and, when they bend, the plants' leaves. Every one when
+// an instance is drawn above half scale, where the faces' own rules for glass, magma, ores and
+// patterns take effect.
+std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count, float sway,
+                                   std::uint32_t facePaths)
 {
+    std::uint32_t paths = facePaths & ~(shader_blocks::kPathOre | shader_blocks::kPathPattern |
+                                        shader_blocks::kPathGlass | shader_blocks::kPathMagma);
+    if (sway > 0.0f) {
+        paths |= shader_blocks::kPathLeaves;
+    }
     for (std::uint32_t i = 0; i < count; ++i) {
         const float w = instances[i].w;
         const float scale = w <= -64.0f ? -w - 64.0f : std::fabs(w);
         if (!(scale <= 0.5f)) {
             return shader_blocks::kAllSurfacePaths;
         }
+        if (w < 0.0f) {
+            paths |= shader_blocks::kPathPrelit;
+        }
     }
-    return shader_blocks::kAllSurfacePaths &
-           ~(shader_blocks::kPathOre | shader_blocks::kPathPattern | shader_blocks::kPathGlass | shader_blocks::kPathMagma);
+    return paths;
 }
 
 void ReleaseShader(const GlApi& api, GLuint& shader)
@@ -352,7 +364,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     sentSway_ = 0.0f;  // a new program starts with every uniform at 0
 
     // A model's colours are plain or glowing: it marks no other surface.
-    const WorldProgramKey modelKey{shader_blocks::kPathPrelit, false};
+    const WorldProgramKey modelKey{shader_blocks::kPathPrelit, false, true};
     modelVertexShader_ = CompileWorldStage(GL_VERTEX_SHADER, sources.modelVertex, modelKey, kWorldErrorPrefix);
     modelFragmentShader_ = CompileWorldStage(GL_FRAGMENT_SHADER, sources.worldFragment, modelKey, kWorldErrorPrefix);
     modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, modelFragmentShader_, kWorldErrorPrefix);
@@ -367,7 +379,7 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     boundPaletteSlot_ = -1;
 
     // Swarm models are always plain.
-    const WorldProgramKey swarmKey{0, false};
+    const WorldProgramKey swarmKey{0, false, false};
     swarmVertexShader_ = CompileWorldStage(GL_VERTEX_SHADER, sources.swarmVertex, swarmKey, kSwarmErrorPrefix);
     swarmFragmentShader_ = CompileWorldStage(GL_FRAGMENT_SHADER, sources.worldFragment, swarmKey, kSwarmErrorPrefix);
     swarmProgram_.id = LinkGlProgram(api_, swarmVertexShader_, swarmFragmentShader_, kSwarmErrorPrefix);
@@ -686,7 +698,7 @@ void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
         UploadUniforms();
     }
     modelProgramCurrent_ = false;
-    const WorldProgramKey key{surfacePaths & shader_blocks::kAllSurfacePaths, sway > 0.0f};
+    const WorldProgramKey key{surfacePaths & shader_blocks::kAllSurfacePaths, sway > 0.0f, false};
     WorldVariant* variant = key == WorldProgramKey{} ? nullptr : FindWorldVariant(key);
     if (variant == nullptr) {
         api_.glUseProgram(worldProgram_.id);
@@ -780,9 +792,9 @@ bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCoun
 
 // Binds the mesh and its instances (made origin-relative) for instanced draws of the world program.
 void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances,
-                                              std::uint32_t count, float sway)
+                                              std::uint32_t count, float sway, std::uint32_t facePaths)
 {
-    UseWorldProgram(sway, InstanceSurfacePaths(instances, count));
+    UseWorldProgram(sway, InstanceSurfacePaths(instances, count, sway, facePaths));
     api_.glBindVertexArray(objects.vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {
@@ -829,7 +841,7 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
         return;
     }
-    PrepareInstancedDraw(*objects, instances, count, sway);
+    PrepareInstancedDraw(*objects, instances, count, sway, shader_blocks::kAllSurfacePaths);
     api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(count));
     CountDraw(objects->indexCount, count);
@@ -837,7 +849,8 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
 }
 
 void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
-                                           float sway, const IndexRun* runs, std::uint32_t runCount)
+                                           float sway, const IndexRun* runs, std::uint32_t runCount,
+                                           std::uint32_t surfacePaths)
 {
     const MeshObjects* objects = FindMesh(mesh);
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0 ||
@@ -845,7 +858,7 @@ void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstan
         return;
     }
     // The instances go to the buffer once; every run draws them all.
-    PrepareInstancedDraw(*objects, instances, count, sway);
+    PrepareInstancedDraw(*objects, instances, count, sway, surfacePaths);
     for (std::size_t i = 0; i < runCounts_.size(); ++i) {
         api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i],
                                      static_cast<GLsizei>(count));

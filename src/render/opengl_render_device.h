@@ -52,7 +52,7 @@ public:
                            std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override;
     void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
-                           const IndexRun* runs, std::uint32_t runCount) override;
+                           const IndexRun* runs, std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
     void SetModelLight(float block, float sky) override;
@@ -169,7 +169,8 @@ private:
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
     void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
     bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
-    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway);
+    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway,
+                              std::uint32_t facePaths);
     void FinishInstancedDraw();
     void CountDraw(std::uint64_t indices, std::uint32_t instances);
     void DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records, std::uint32_t count);

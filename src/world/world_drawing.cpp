@@ -273,7 +273,7 @@ void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
         drawing.propFaceOrders[k].surfaces.clear();
         if (!drawing.buildPropModel) continue;
         MeshData model = drawing.buildPropModel(kind);
-        // Instanced draws take every surface treatment, so the kinds' scale rules do not matter.
+        // The plants are drawn below half scale, where no face takes glass, magma, ores or patterns.
         ArrangeSectionFaces(model, 0.0f, drawing.propFaceOrders[k]);
         drawing.propMeshes[k] = device.CreateMesh(model);
     }
@@ -327,7 +327,7 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
     for (const PropFacingGroup& group : drawing.propGroups) {
         if (group.instances.empty() || group.runCount == 0) continue;
         device.DrawInstancedRuns(mesh, group.instances.data(), static_cast<std::uint32_t>(group.instances.size()), sway,
-                                 group.runs.data(), group.runCount);
+                                 group.runs.data(), group.runCount, order.surfaces.front().surfacePaths);
     }
 }
 

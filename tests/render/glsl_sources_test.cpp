@@ -23,7 +23,7 @@ TEST(GlslSources, FeatureAndProgramKeyLinesFollowTheVersionLineInOrder)
     options.farLife = 1;
     options.msaa = 8;
     options.horizonKm = 3;
-    const WorldProgramKey key{shader_blocks::kPathWater | shader_blocks::kPathLeaves, false};
+    const WorldProgramKey key{shader_blocks::kPathWater | shader_blocks::kPathLeaves, false, true};
     const std::string assembled = AssembleGlslSource("#version 330 core\nvoid main() {}\n", options, true, key);
 
     std::string expected = "#version 330 core\n";
@@ -31,7 +31,7 @@ TEST(GlslSources, FeatureAndProgramKeyLinesFollowTheVersionLineInOrder)
         const bool on = i < 9 ? (i % 2) == 1 : true;
         expected += std::string(kDefineLines[i]) + (on ? "1\n" : "0\n");
     }
-    expected += "#define SURFACE_PATHS 96\n#define INSTANCE_BENDING 0\n";
+    expected += "#define SURFACE_PATHS 96\n#define INSTANCE_BENDING 0\n#define MODEL_GLOW 1\n";
     expected += "void main() {}\n";
     EXPECT_EQ(assembled, expected);
 }
