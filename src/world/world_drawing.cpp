@@ -233,15 +233,22 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vecto
         }
         ++drawing.drawnSections;
     }
-    std::stable_sort(draws.begin(), draws.end(), [](const SectionFaceDraw& a, const SectionFaceDraw& b) {
-        return a.surfacePaths < b.surfacePaths;
-    });
+    // A frame holds a handful of kinds: each goes out in one pass over the list.
+    std::vector<std::uint32_t>& kinds = drawing.sectionDrawKinds;
+    kinds.clear();
     for (const SectionFaceDraw& draw : draws) {
-        if (draw.runCount == 0) {
-            device.DrawChunkMesh(*draw.mesh, draw.position, draw.scale);
-        } else {
-            device.DrawChunkMeshRuns(*draw.mesh, draw.position, draw.scale, draw.runs.data(), draw.runCount,
-                                     draw.surfacePaths);
+        if (std::find(kinds.begin(), kinds.end(), draw.surfacePaths) == kinds.end()) kinds.push_back(draw.surfacePaths);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    for (const std::uint32_t kind : kinds) {
+        for (const SectionFaceDraw& draw : draws) {
+            if (draw.surfacePaths != kind) continue;
+            if (draw.runCount == 0) {
+                device.DrawChunkMesh(*draw.mesh, draw.position, draw.scale);
+            } else {
+                device.DrawChunkMeshRuns(*draw.mesh, draw.position, draw.scale, draw.runs.data(), draw.runCount,
+                                         draw.surfacePaths);
+            }
         }
     }
 }

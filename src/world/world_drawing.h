@@ -67,4 +67,5 @@ struct WorldDrawing {
     std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
     std::vector<PropFacingGroup> propGroups;  // scratch: the batch split by the faces it shows
     std::vector<SectionFaceDraw> sectionDraws;  // scratch: the frame's section draws
+    std::vector<std::uint32_t> sectionDrawKinds;  // scratch: their surface kinds
 };
