@@ -1,15 +1,18 @@
 // One frame of a generated forest on the OpenGL device, as a player on the software renderer
-// sees it: the world of seed 12345 (a forest at its spawn) streamed at view radius 8 with the
-// shipped content, then drawn from the spawn with the world's own drawing and the session's
+// sees it: the world of seed 12345 (a forest at its spawn) streamed at view radius 4, 8 or 12
+// with the shipped content, then drawn from the spawn with the world's own drawing and the session's
 // prop models, at 1280 x 720, finished and presented. The time covers the world's draws and
 // what the driver does with them until the frame is on screen, so vertex counts, draw calls and
-// the programs' cost per pixel all show in it.
+// the programs' cost per pixel all show in it; the counters give the draw calls and triangles
+// the device was sent.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "dungeons/world_generation_content.h"
@@ -33,6 +36,7 @@ constexpr float kEyeHeight = 1.62f;
 // The shipped low preset's plants: three quarters of the distance, half of them drawn.
 constexpr float kPlantDistance = 0.75f;
 constexpr float kPlantDensity = 0.5f;
+constexpr char kCaptureFolderVariable[] = "VELK_BENCH_CAPTURE";
 
 struct ForestView {
     float yaw;
@@ -85,36 +89,49 @@ void BM_DrawForestFrame(benchmark::State& state)
     const float aspect = static_cast<float>(render_test::kWidth) / static_cast<float>(render_test::kHeight);
     const Matrix4 viewProjection = ComputeCameraViewProjection(camera, aspect);
     const SceneLighting lighting = ClearDayLighting(*world);
+    world->drawing.sightDistance = lighting.fogEnd;
 
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+    const auto drawFrame = [&] {
         device.SetCamera(viewProjection, camera.position);
         device.SetTime(1.0f);
         device.SetSceneLighting(lighting);
         device.BeginFrame(lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z);
         world->Draw(&device, viewProjection, camera.position);
+    };
+    // The device builds the programs a frame's draws need at their first use: not timed.
+    drawFrame();
+    device.EndFrame();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        drawFrame();
         device.EndFrame();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["sections_drawn"] = static_cast<double>(world->DrawnSections());
-    double chunkTriangles = 0, propInstances = 0, propTriangles = 0;
-    for (const DrawEntry& entry : world->drawing.drawList) {
-        chunkTriangles += entry.gpu->mesh.indexCount / 3;
-        if (!entry.drawProps) continue;
-        for (int k = 0; k < kPropKindCount; ++k) {
-            const double n = static_cast<double>(entry.slot->propInstances[k].size());
-            propInstances += n;
-            propTriangles += n * world->drawing.propMeshes[k].indexCount / 3;
+    const FrameStats stats = device.GetFrameStats();
+    state.counters["sections"] = static_cast<double>(world->DrawnSections());
+    state.counters["draws"] = static_cast<double>(stats.drawCalls);
+    state.counters["tris"] = static_cast<double>(stats.triangles);
+    state.counters["instances"] = static_cast<double>(stats.instances);
+    // The frame as a picture, to compare the drawing before and after a change by eye or by
+    // pixel count: one file per case in the folder VELK_BENCH_CAPTURE names.
+    if (std::getenv(kCaptureFolderVariable) != nullptr) {
+        drawFrame();
+        std::vector<std::uint8_t> pixels;
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        if (device.CaptureFrame(pixels, width, height) && width == render_test::kWidth &&
+            height == render_test::kHeight) {
+            render_test::SaveCaptureForInspection(
+                pixels, kCaptureFolderVariable,
+                "forest_" + std::to_string(radius) + "_" + std::to_string(state.range(1)));
         }
+        device.EndFrame();
     }
-    state.counters["chunk_tris"] = chunkTriangles;
-    state.counters["prop_inst"] = propInstances;
-    state.counters["prop_tris"] = propTriangles;
     world.reset();
 }
 
 BENCHMARK(BM_DrawForestFrame)
-    ->ArgsProduct({{8, 12}, {0, 1}})
+    ->ArgsProduct({{4, 8, 12}, {0, 1}})
     ->UseManualTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);

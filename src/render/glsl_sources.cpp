@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, kGraphicsFeatureFlagCount> kFeatureDefine
     "SUN_REFLECTIONS", "LEAF_TRANSLUCENCY", "SUN_RAYS",    "SUN_SHADOWS",
 };
 constexpr std::string_view kMinimalShadingDefine = "MINIMAL_SHADING";
+constexpr std::string_view kInstanceBendingDefine = "INSTANCE_BENDING";
+constexpr std::string_view kModelGlowDefine = "MODEL_GLOW";
 
 // Used by the vertex and the fragment stages: the clamp helper and the four water waves.
 constexpr std::string_view kSharedCode = R"glsl(
@@ -56,8 +58,9 @@ uniform float u_Time;
 layout(location = 0) in uint a_Packed;
 layout(location = 2) in uint a_Light;
 
-out vec4 v_Color;
-out vec3 v_Normal;
+// A face's normal is the same at its corners, so it is not interpolated.
+out vec3 v_Color;
+flat out vec3 v_Normal;
 out float v_FogFactor;
 out vec3 v_WorldPos;
 flat out vec2 v_Flags;
@@ -120,13 +123,16 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
     uint traits = uint(look.a);
     bool leafColor = (traits & kTraitLeaf) != 0u;
 #if LEAF_SWAY
-    if (leafColor) {
-        // A function of the position only, so faces sharing a corner never separate.
-        vec3 wp = worldPos + u_OriginWrap;
-        float phase = u_Time * 1.3 + wp.x * 0.35 + wp.z * 0.27 + wp.y * 0.2;
-        worldPos.x += sin(phase) * 0.045;
-        worldPos.z += cos(phase * 0.8) * 0.045;
+    if (MayTake(kPathLeaves)) {
+        if (leafColor) {
+            // A function of the position only, so faces sharing a corner never separate.
+            vec3 wp = worldPos + u_OriginWrap;
+            float phase = u_Time * 1.3 + wp.x * 0.35 + wp.z * 0.27 + wp.y * 0.2;
+            worldPos.x += sin(phase) * 0.045;
+            worldPos.z += cos(phase * 0.8) * 0.045;
+        }
     }
+#if INSTANCE_BENDING
     if (sway > 0.0) {
         float bend = pv.localPos.y * scale;
         float phase = u_Time * 2.1 + (origin.x + u_OriginWrap.x) * 0.31 + (origin.z + u_OriginWrap.z) * 0.23;
@@ -134,14 +140,17 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
         worldPos.z += cos(phase * 0.7) * 0.08 * bend * sway;
     }
 #endif
+#endif
     bool isLeaves = leafColor || sway > 0.0;
     bool waterTop = c == kWater && n == 2u;
-    if (waterTop) {
+    if (MayTake(kPathWater)) {
+        if (waterTop) {
 #if FANCY_WATER
-        worldPos.y += WaveSample(worldPos.xz + u_OriginWrap.xz, u_Time, 2).x - 0.16;
+            worldPos.y += WaveSample(worldPos.xz + u_OriginWrap.xz, u_Time, 2).x - 0.16;
 #else
-        worldPos.y -= 0.16;
+            worldPos.y -= 0.16;
 #endif
+        }
     }
     gl_Position = u_ViewProjection * vec4(worldPos, 1.0);
     v_Normal = kFaceNormals[n];
@@ -183,7 +192,7 @@ void BuildVertex(PackedVertex pv, uint light, vec3 origin, float scale, float sw
         float open = saturate((v_Light.y - 0.55) * 5.0);
         color = mix(color, vec3(0.95, 0.97, 1.0) * pv.aoMul, u_SnowCover * open);
     }
-    v_Color = vec4(color, 1.0);
+    v_Color = color;
     v_FogFactor = FogFactorAt(worldPos);
 }
 
@@ -197,7 +206,7 @@ void main()
     if (w < 0.0) {
         // Weather particles take the ambient light only; emissive ones glow the same at any hour.
         float level = emissive ? 1.1 : saturate(u_Ambient * 1.7);
-        v_Color = vec4(u_Palette[pv.color].rgb * level, 1.0);
+        v_Color = u_Palette[pv.color].rgb * level;
         v_Flags.y = 1.0;
     }
 }
@@ -248,10 +257,10 @@ void main()
     light.y = min(light.y, modelLight.y);
     v_Light = light;
     vec4 entry = u_ModelPalette[pv.color];
-    v_Color = vec4(entry.rgb * pv.aoMul, 1.0);
+    v_Color = entry.rgb * pv.aoMul;
     if (entry.a > 0.0) {
         // Glowing colours shine the same by day and night.
-        v_Color = vec4(entry.rgb * (0.85 + 0.5 * entry.a), 1.0);
+        v_Color = entry.rgb * (0.85 + 0.5 * entry.a);
         v_Flags.y = 1.0;
     }
     v_FogFactor = FogFactorAt(worldPos);
@@ -298,7 +307,7 @@ void main()
     v_Ore = vec4(0.0);
     v_Light = UnpackLight(a_Light);
     v_Glow = vec4(0.0);
-    v_Color = vec4(u_Palette[pv.color].rgb * pv.aoMul, 1.0);
+    v_Color = u_Palette[pv.color].rgb * pv.aoMul;
     v_FogFactor = FogFactorAt(worldPos);
 }
 )glsl";
@@ -321,8 +330,8 @@ uniform vec4 u_ShadowParams;
 uniform sampler2DShadow u_ShadowMap;
 #endif
 
-in vec4 v_Color;
-in vec3 v_Normal;
+in vec3 v_Color;
+flat in vec3 v_Normal;
 in float v_FogFactor;
 in vec3 v_WorldPos;
 flat in vec2 v_Flags;
@@ -671,16 +680,6 @@ vec4 MagmaSurface(vec3 worldPos, vec3 n, float mark, float fog)
     return vec4(mix(c, u_FogColor, fog), 1.0);
 }
 
-// The surface treatments the faces of this draw may need (kPath bits). A draw that leaves a
-// treatment out skips its code for every pixel: the test is the same for the whole draw, so
-// the driver branches on it instead of running both sides for each pixel.
-uniform int u_SurfacePaths;
-
-bool MayTake(int path)
-{
-    return (u_SurfacePaths & path) != 0;
-}
-
 void ShadeSurface()
 {
     vec3 lightDir = u_LightDirection;
@@ -854,7 +853,9 @@ void ShadeSurface()
 void main()
 {
     ShadeSurface();
+#if MODEL_GLOW
     o_Color.rgb = mix(o_Color.rgb, v_Glow.rgb, v_Glow.a);
+#endif
 }
 )glsl";
 
@@ -973,13 +974,25 @@ std::string IntConstant(std::string_view name, std::uint32_t value)
     return "const int " + std::string(name) + " = " + std::to_string(value) + ";\n";
 }
 
+// The surface treatments a program is built for are a constant (SURFACE_PATHS), so the code
+// of the others is not in it at all: the software renderer runs both sides of a branch for
+// every corner and pixel, even when the test is the same for the whole draw.
+constexpr std::string_view kMayTake = R"glsl(
+bool MayTake(int path)
+{
+    return (SURFACE_PATHS & path) != 0;
+}
+
+)glsl";
+
 std::string SurfacePathConstants()
 {
     using namespace shader_blocks;
     return IntConstant("kPathPrelit", kPathPrelit) + IntConstant("kPathMagma", kPathMagma) +
            IntConstant("kPathGlass", kPathGlass) + IntConstant("kPathOre", kPathOre) +
            IntConstant("kPathPattern", kPathPattern) + IntConstant("kPathWater", kPathWater) +
-           IntConstant("kPathLeaves", kPathLeaves) + IntConstant("kPathFalling", kPathFalling) + "\n";
+           IntConstant("kPathLeaves", kPathLeaves) + IntConstant("kPathFalling", kPathFalling) +
+           std::string(kMayTake);
 }
 
 std::string VertexCommon()
@@ -991,7 +1004,7 @@ GlslSourceSet MakeBuiltinSources()
 {
     const std::string vertexCommon = VertexCommon();
     GlslSourceSet set;
-    set.worldVertex = Join({kVersionLine, kSharedCode, vertexCommon, kWorldVertexBody});
+    set.worldVertex = Join({kVersionLine, kSharedCode, vertexCommon, SurfacePathConstants(), kWorldVertexBody});
     set.modelVertex = Join({kVersionLine, kSharedCode, vertexCommon, kModelVertexBody});
     set.swarmVertex = Join({kVersionLine, kSharedCode, vertexCommon, kSwarmVertexBody});
     set.worldFragment = Join({kVersionLine, kSharedCode, SurfacePathConstants(), kWorldFragmentBody});
@@ -1010,7 +1023,8 @@ const GlslSourceSet& BuiltinGlslSources()
     return sources;
 }
 
-std::string AssembleGlslSource(std::string_view text, const GraphicsOptions& options, bool minimalShading)
+std::string AssembleGlslSource(std::string_view text, const GraphicsOptions& options, bool minimalShading,
+                               const WorldProgramKey& key)
 {
     const std::uint8_t* bytes = GraphicsOptionBytes(options);
     std::string defines;
@@ -1023,6 +1037,9 @@ std::string AssembleGlslSource(std::string_view text, const GraphicsOptions& opt
         addDefine(kFeatureDefines[i], bytes[i] != 0);
     }
     addDefine(kMinimalShadingDefine, minimalShading);
+    defines += "#define SURFACE_PATHS " + std::to_string(key.surfacePaths & shader_blocks::kAllSurfacePaths) + "\n";
+    addDefine(kInstanceBendingDefine, key.bending);
+    addDefine(kModelGlowDefine, key.glow);
 
     const std::size_t lineEnd = text.find('\n');
     if (lineEnd == std::string_view::npos) {

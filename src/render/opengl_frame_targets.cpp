@@ -217,6 +217,8 @@ void OpenGLRenderDevice::EndFrame()
     platform::SwapGlBuffers(context_);
     filterApplied_ = false;
     filterInCapture_ = false;
+    lastFrameStats_ = frameStats_;
+    frameStats_ = FrameStats{};
 }
 
 void OpenGLRenderDevice::ClearDepth()

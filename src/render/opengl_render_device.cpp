@@ -65,17 +65,29 @@ Matrix4 RelativeModel(const Matrix4& model, const Vector3& origin)
 
 // The surface treatments instances may need: ores, patterns, glass and magma only show at a
 // scale above one half, as the vertex stage reads the scale.
-std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count)
+// The treatments instanced faces need: those the mesh's faces need at half scale or less
+// (facePaths), the lit-alone particles' and, when they bend, the plants' leaves. Every one when
+// an instance is drawn above half scale, where the faces' own rules for glass, magma, ores and
+// patterns take effect.
+std::uint32_t InstanceSurfacePaths(const MeshInstance* instances, std::uint32_t count, float sway,
+                                   std::uint32_t facePaths)
 {
+    std::uint32_t paths = facePaths & ~(shader_blocks::kPathOre | shader_blocks::kPathPattern |
+                                        shader_blocks::kPathGlass | shader_blocks::kPathMagma);
+    if (sway > 0.0f) {
+        paths |= shader_blocks::kPathLeaves;
+    }
     for (std::uint32_t i = 0; i < count; ++i) {
         const float w = instances[i].w;
         const float scale = w <= -64.0f ? -w - 64.0f : std::fabs(w);
         if (!(scale <= 0.5f)) {
             return shader_blocks::kAllSurfacePaths;
         }
+        if (w < 0.0f) {
+            paths |= shader_blocks::kPathPrelit;
+        }
     }
-    return shader_blocks::kAllSurfacePaths &
-           ~(shader_blocks::kPathOre | shader_blocks::kPathPattern | shader_blocks::kPathGlass | shader_blocks::kPathMagma);
+    return paths;
 }
 
 void ReleaseShader(const GlApi& api, GLuint& shader)
@@ -175,6 +187,8 @@ void OpenGLRenderDevice::Shutdown()
     instanceBuffer_ = swarmBuffer_ = batchBuffer_ = 0;
     worldProgram_ = modelProgram_ = swarmProgram_ = Program{};
     worldVertexShader_ = modelVertexShader_ = swarmVertexShader_ = worldFragmentShader_ = 0;
+    modelFragmentShader_ = swarmFragmentShader_ = 0;
+    worldVariants_.clear();
     paletteColors_.clear();
     paletteColors_.shrink_to_fit();
     palettePresent_.clear();
@@ -312,7 +326,6 @@ void OpenGLRenderDevice::LookUpUniforms(Program& program)
     u.modelSky = find("u_ModelSky");
     u.modelGlow = find("u_ModelGlow");
     u.modelInstanced = find("u_ModelInstanced");
-    u.surfacePaths = find("u_SurfacePaths");
 }
 
 void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
@@ -328,14 +341,18 @@ void OpenGLRenderDevice::UploadWorldPalette(const Program& program)
     }
 }
 
+gl::GLuint OpenGLRenderDevice::CompileWorldStage(gl::GLenum stage, const std::string& text, const WorldProgramKey& key,
+                                                 const char* errorPrefix)
+{
+    return CompileGlShader(api_, stage, AssembleGlslSource(text, options_, minimalShading_, key), errorPrefix);
+}
+
 bool OpenGLRenderDevice::BuildWorldPrograms()
 {
     const GlslSourceSet& sources = setup_.sources;
-    const auto assemble = [this](const std::string& text) {
-        return AssembleGlslSource(text, options_, minimalShading_);
-    };
-    worldFragmentShader_ = CompileGlShader(api_, GL_FRAGMENT_SHADER, assemble(sources.worldFragment), kWorldErrorPrefix);
-    worldVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.worldVertex), kWorldErrorPrefix);
+    const WorldProgramKey general;
+    worldFragmentShader_ = CompileWorldStage(GL_FRAGMENT_SHADER, sources.worldFragment, general, kWorldErrorPrefix);
+    worldVertexShader_ = CompileWorldStage(GL_VERTEX_SHADER, sources.worldVertex, general, kWorldErrorPrefix);
     // The world program's own link failure is not reported.
     worldProgram_.id = LinkGlProgram(api_, worldVertexShader_, worldFragmentShader_, "");
     if (worldProgram_.id == 0) {
@@ -345,32 +362,33 @@ bool OpenGLRenderDevice::BuildWorldPrograms()
     LookUpUniforms(worldProgram_);
     UploadWorldPalette(worldProgram_);
     sentSway_ = 0.0f;  // a new program starts with every uniform at 0
-    SetSurfacePaths(worldProgram_, shader_blocks::kAllSurfacePaths);
-    sentSurfacePaths_ = shader_blocks::kAllSurfacePaths;
 
-    modelVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.modelVertex), kWorldErrorPrefix);
-    modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, worldFragmentShader_, kWorldErrorPrefix);
+    // A model's colours are plain or glowing: it marks no other surface.
+    const WorldProgramKey modelKey{shader_blocks::kPathPrelit, false, true};
+    modelVertexShader_ = CompileWorldStage(GL_VERTEX_SHADER, sources.modelVertex, modelKey, kWorldErrorPrefix);
+    modelFragmentShader_ = CompileWorldStage(GL_FRAGMENT_SHADER, sources.worldFragment, modelKey, kWorldErrorPrefix);
+    modelProgram_.id = LinkGlProgram(api_, modelVertexShader_, modelFragmentShader_, kWorldErrorPrefix);
     if (modelProgram_.id == 0) {
         ReleaseWorldPrograms();
         return false;
     }
     LookUpUniforms(modelProgram_);
-    // A model's colours are plain or glowing: it marks no other surface.
-    SetSurfacePaths(modelProgram_, shader_blocks::kPathPrelit);
     sentModelLight_ = -1.0f;
     sentModelSky_ = -1.0f;
     sentGlowAmount_ = -1.0f;
     boundPaletteSlot_ = -1;
 
-    swarmVertexShader_ = CompileGlShader(api_, GL_VERTEX_SHADER, assemble(sources.swarmVertex), kSwarmErrorPrefix);
-    swarmProgram_.id = LinkGlProgram(api_, swarmVertexShader_, worldFragmentShader_, kSwarmErrorPrefix);
+    // Swarm models are always plain.
+    const WorldProgramKey swarmKey{0, false, false};
+    swarmVertexShader_ = CompileWorldStage(GL_VERTEX_SHADER, sources.swarmVertex, swarmKey, kSwarmErrorPrefix);
+    swarmFragmentShader_ = CompileWorldStage(GL_FRAGMENT_SHADER, sources.worldFragment, swarmKey, kSwarmErrorPrefix);
+    swarmProgram_.id = LinkGlProgram(api_, swarmVertexShader_, swarmFragmentShader_, kSwarmErrorPrefix);
     if (swarmProgram_.id == 0) {
         ReleaseWorldPrograms();
         return false;
     }
     LookUpUniforms(swarmProgram_);
     UploadWorldPalette(swarmProgram_);
-    SetSurfacePaths(swarmProgram_, 0);  // swarm models are always plain
     if (swarmBuffer_ == 0) {
         api_.glGenBuffers(1, &swarmBuffer_);
     }
@@ -394,6 +412,16 @@ void OpenGLRenderDevice::ReleaseWorldPrograms()
     ReleaseShader(api_, modelVertexShader_);
     ReleaseShader(api_, swarmVertexShader_);
     ReleaseShader(api_, worldFragmentShader_);
+    ReleaseShader(api_, modelFragmentShader_);
+    ReleaseShader(api_, swarmFragmentShader_);
+    for (auto& [number, variant] : worldVariants_) {
+        if (variant.program.id != 0) {
+            api_.glDeleteProgram(variant.program.id);
+        }
+        ReleaseShader(api_, variant.vertexShader);
+        ReleaseShader(api_, variant.fragmentShader);
+    }
+    worldVariants_.clear();
     boundPaletteSlot_ = -1;
     modelProgramCurrent_ = false;
 }
@@ -542,6 +570,7 @@ void OpenGLRenderDevice::UploadUniforms()
     }
     api_.glUseProgram(worldProgram_.id);
     SendFrameUniforms(worldProgram_, true);
+    ++uniformRound_;  // the narrower world programs take the new values when next used
     if (modelProgram_.id != 0) {
         api_.glUseProgram(modelProgram_.id);
         SendFrameUniforms(modelProgram_, false);
@@ -600,6 +629,8 @@ GpuMesh OpenGLRenderDevice::CreateMesh(const MeshData& data)
         return GpuMesh{};
     }
     objects.indexCount = static_cast<std::uint32_t>(indexCount);
+    ++frameStats_.meshesCreated;
+    frameStats_.bytesUploaded += vertexCount * sizeof(ChunkVertex) + indexCount * sizeof(std::uint32_t);
 
     GpuMesh mesh;
     mesh.vertexBuffer = nextMeshNumber_++;
@@ -637,10 +668,28 @@ const OpenGLRenderDevice::MeshObjects* OpenGLRenderDevice::FindMesh(const GpuMes
 
 // ---- world draws ----
 
-void OpenGLRenderDevice::SetSurfacePaths(const Program& program, std::uint32_t surfacePaths)
+// The world program built for exactly this key, made at its first use; null when it does
+// not build, and the general program draws instead (the same picture, with more code run).
+OpenGLRenderDevice::WorldVariant* OpenGLRenderDevice::FindWorldVariant(const WorldProgramKey& key)
 {
-    api_.glUseProgram(program.id);
-    api_.glUniform1i(program.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
+    const std::uint32_t number = key.surfacePaths | (key.bending ? kBendingKeyBit : 0u);
+    auto found = worldVariants_.find(number);
+    if (found == worldVariants_.end()) {
+        WorldVariant variant;
+        variant.vertexShader = CompileWorldStage(GL_VERTEX_SHADER, setup_.sources.worldVertex, key, kWorldErrorPrefix);
+        variant.fragmentShader =
+            CompileWorldStage(GL_FRAGMENT_SHADER, setup_.sources.worldFragment, key, kWorldErrorPrefix);
+        variant.program.id = LinkGlProgram(api_, variant.vertexShader, variant.fragmentShader, kWorldErrorPrefix);
+        if (variant.program.id != 0) {
+            LookUpUniforms(variant.program);
+            UploadWorldPalette(variant.program);
+        } else {
+            ReleaseShader(api_, variant.vertexShader);
+            ReleaseShader(api_, variant.fragmentShader);
+        }
+        found = worldVariants_.emplace(number, variant).first;
+    }
+    return found->second.program.id != 0 ? &found->second : nullptr;
 }
 
 void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
@@ -648,16 +697,26 @@ void OpenGLRenderDevice::UseWorldProgram(float sway, std::uint32_t surfacePaths)
     if (uniformsDirty_) {
         UploadUniforms();
     }
-    api_.glUseProgram(worldProgram_.id);
     modelProgramCurrent_ = false;
-    // A uniform change costs the driver a new constant upload, so the sway is sent only when it changes.
-    if (sway != sentSway_) {
-        api_.glUniform1f(worldProgram_.uniforms.sway, sway);
-        sentSway_ = sway;
+    const WorldProgramKey key{surfacePaths & shader_blocks::kAllSurfacePaths, sway > 0.0f, false};
+    WorldVariant* variant = key == WorldProgramKey{} ? nullptr : FindWorldVariant(key);
+    if (variant == nullptr) {
+        api_.glUseProgram(worldProgram_.id);
+        // A uniform change costs the driver a new constant upload, so the sway is sent only when it changes.
+        if (sway != sentSway_) {
+            api_.glUniform1f(worldProgram_.uniforms.sway, sway);
+            sentSway_ = sway;
+        }
+        return;
     }
-    if (surfacePaths != sentSurfacePaths_) {
-        api_.glUniform1i(worldProgram_.uniforms.surfacePaths, static_cast<GLint>(surfacePaths));
-        sentSurfacePaths_ = surfacePaths;
+    api_.glUseProgram(variant->program.id);
+    if (variant->uniformRound != uniformRound_) {
+        SendFrameUniforms(variant->program, true);
+        variant->uniformRound = uniformRound_;
+    }
+    if (sway != variant->sway) {
+        api_.glUniform1f(variant->program.uniforms.sway, sway);
+        variant->sway = sway;
     }
 }
 
@@ -679,6 +738,7 @@ void OpenGLRenderDevice::DrawChunkMesh(const GpuMesh& mesh, const Vector3& posit
     }
     PrepareChunkDraw(*objects, position, scale, shader_blocks::kAllSurfacePaths);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+    CountDraw(objects->indexCount, 0);
 }
 
 void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale,
@@ -696,10 +756,14 @@ void OpenGLRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& p
     if (api_.hasMultiDraw && runCounts_.size() > 1) {
         api_.glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
                                  static_cast<GLsizei>(runCounts_.size()));
+        std::uint64_t indices = 0;
+        for (GLsizei count : runCounts_) indices += static_cast<std::uint64_t>(count);
+        CountDraw(indices, 0);
         return;
     }
     for (std::size_t i = 0; i < runCounts_.size(); ++i) {
         api_.glDrawElements(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i]);
+        CountDraw(static_cast<std::uint64_t>(runCounts_[i]), 0);
     }
 }
 
@@ -728,9 +792,9 @@ bool OpenGLRenderDevice::CollectRuns(const IndexRun* runs, std::uint32_t runCoun
 
 // Binds the mesh and its instances (made origin-relative) for instanced draws of the world program.
 void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances,
-                                              std::uint32_t count, float sway)
+                                              std::uint32_t count, float sway, std::uint32_t facePaths)
 {
-    UseWorldProgram(sway, InstanceSurfacePaths(instances, count));
+    UseWorldProgram(sway, InstanceSurfacePaths(instances, count, sway, facePaths));
     api_.glBindVertexArray(objects.vertexArray);
     const MeshInstance* data = instances;
     if (!IsZero(drawingOrigin_)) {
@@ -751,6 +815,19 @@ void OpenGLRenderDevice::PrepareInstancedDraw(const MeshObjects& objects, const 
     sceneDrawn_ = true;
 }
 
+// One draw call of `indices` indices; `instances` is 0 for a draw that is not instanced.
+void OpenGLRenderDevice::CountDraw(std::uint64_t indices, std::uint32_t instances)
+{
+    ++frameStats_.drawCalls;
+    std::uint64_t triangles = indices / 3;
+    if (instances > 0) {
+        ++frameStats_.instancedDraws;
+        frameStats_.instances += instances;
+        triangles *= instances;
+    }
+    frameStats_.triangles += triangles;
+}
+
 void OpenGLRenderDevice::FinishInstancedDraw()
 {
     api_.glVertexAttribDivisor(kAttribInstance, 0);
@@ -764,14 +841,16 @@ void OpenGLRenderDevice::DrawInstanced(const GpuMesh& mesh, const MeshInstance* 
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0) {
         return;
     }
-    PrepareInstancedDraw(*objects, instances, count, sway);
+    PrepareInstancedDraw(*objects, instances, count, sway, shader_blocks::kAllSurfacePaths);
     api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(count));
+    CountDraw(objects->indexCount, count);
     FinishInstancedDraw();
 }
 
 void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
-                                           float sway, const IndexRun* runs, std::uint32_t runCount)
+                                           float sway, const IndexRun* runs, std::uint32_t runCount,
+                                           std::uint32_t surfacePaths)
 {
     const MeshObjects* objects = FindMesh(mesh);
     if (objects == nullptr || instances == nullptr || count == 0 || worldProgram_.id == 0 ||
@@ -779,10 +858,11 @@ void OpenGLRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstan
         return;
     }
     // The instances go to the buffer once; every run draws them all.
-    PrepareInstancedDraw(*objects, instances, count, sway);
+    PrepareInstancedDraw(*objects, instances, count, sway, surfacePaths);
     for (std::size_t i = 0; i < runCounts_.size(); ++i) {
         api_.glDrawElementsInstanced(GL_TRIANGLES, runCounts_[i], GL_UNSIGNED_INT, runOffsets_[i],
                                      static_cast<GLsizei>(count));
+        CountDraw(static_cast<std::uint64_t>(runCounts_[i]), count);
     }
     FinishInstancedDraw();
 }
@@ -822,6 +902,7 @@ void OpenGLRenderDevice::DrawSwarmInstances(const GpuMesh& mesh, const SwarmInst
     api_.glVertexAttribDivisor(kAttribSwarmRotation, 1);
     api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(count));
+    CountDraw(objects->indexCount, count);
     api_.glVertexAttribDivisor(kAttribInstance, 0);
     api_.glDisableVertexAttribArray(kAttribInstance);
     api_.glVertexAttribDivisor(kAttribSwarmRotation, 0);
@@ -913,6 +994,7 @@ void OpenGLRenderDevice::DrawModel(const GpuMesh& mesh, const Matrix4& model, st
     }
     api_.glBindVertexArray(objects->vertexArray);
     api_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(objects->indexCount), GL_UNSIGNED_INT, nullptr);
+    CountDraw(objects->indexCount, 0);
 }
 
 void OpenGLRenderDevice::BeginModelBatch()
@@ -942,6 +1024,7 @@ void OpenGLRenderDevice::DrawModelGroup(const MeshObjects& mesh, std::uint32_t s
     }
     api_.glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount), GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(count));
+    CountDraw(mesh.indexCount, count);
     for (GLuint attribute = kAttribModelRow0; attribute <= kAttribModelLight; ++attribute) {
         api_.glVertexAttribDivisor(attribute, 0);
         api_.glDisableVertexAttribArray(attribute);

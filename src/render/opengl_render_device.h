@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
                            std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway) override;
     void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
-                           const IndexRun* runs, std::uint32_t runCount) override;
+                           const IndexRun* runs, std::uint32_t runCount, std::uint32_t surfacePaths) override;
     void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) override;
     void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) override;
     void SetModelLight(float block, float sky) override;
@@ -71,7 +72,7 @@ public:
     void IncludeFilterInCapture() override;
     std::uint8_t GetBackendKind() override { return kBackendOpenGL; }
     float GetGpuFrameMs() override { return gpuMs_; }
-    FrameStats GetFrameStats() override { return FrameStats{}; }
+    FrameStats GetFrameStats() override { return lastFrameStats_; }
 
     // What the device is running with, for the options screen and checks.
     const GraphicsOptions& ShaderOptions() const { return options_; }
@@ -110,12 +111,21 @@ private:
         gl::GLint modelSky = -1;
         gl::GLint modelGlow = -1;
         gl::GLint modelInstanced = -1;
-        gl::GLint surfacePaths = -1;
     };
 
     struct Program {
         gl::GLuint id = 0;
         ProgramUniforms uniforms;
+    };
+
+    // A world program narrower than the general one: its shaders, and the uniform round and
+    // sway it last got.
+    struct WorldVariant {
+        Program program;
+        gl::GLuint vertexShader = 0;
+        gl::GLuint fragmentShader = 0;
+        std::uint64_t uniformRound = 0;
+        float sway = 0.0f;
     };
 
     struct MeshObjects {
@@ -143,6 +153,8 @@ private:
     static constexpr int kTimerQueryCount = 4;
 
     // Programs and their per-frame values.
+    gl::GLuint CompileWorldStage(gl::GLenum stage, const std::string& text, const WorldProgramKey& key,
+                                 const char* errorPrefix);
     bool BuildWorldPrograms();
     void ReleaseWorldPrograms();
     void AfterProgramRebuild();
@@ -153,12 +165,14 @@ private:
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
-    void SetSurfacePaths(const Program& program, std::uint32_t surfacePaths);
+    WorldVariant* FindWorldVariant(const WorldProgramKey& key);
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
     void PrepareChunkDraw(const MeshObjects& objects, const Vector3& position, float scale, std::uint32_t surfacePaths);
     bool CollectRuns(const IndexRun* runs, std::uint32_t runCount, std::uint32_t indexCount);
-    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway);
+    void PrepareInstancedDraw(const MeshObjects& objects, const MeshInstance* instances, std::uint32_t count, float sway,
+                              std::uint32_t facePaths);
     void FinishInstancedDraw();
+    void CountDraw(std::uint64_t indices, std::uint32_t instances);
     void DrawModelGroup(const MeshObjects& mesh, std::uint32_t slot, const float* records, std::uint32_t count);
     void UseModelProgram();
     void BindModelPalette(std::uint32_t slot);
@@ -208,16 +222,21 @@ private:
     bool uniformsDirty_ = true;
     bool modelProgramCurrent_ = false;
     float sentSway_ = 0.0f;  // the world program's sway uniform as last sent
-    std::uint32_t sentSurfacePaths_ = 0;  // and its surface treatments
+    std::uint64_t uniformRound_ = 1;  // counts the sendings of the frame's values
 
-    // programs
+    // programs: the general world program (every surface treatment, bending instances), the
+    // narrower ones by key (surface paths, kBendingKeyBit), the model and swarm programs
+    static constexpr std::uint32_t kBendingKeyBit = 1u << 8;
     Program worldProgram_;
     Program modelProgram_;
     Program swarmProgram_;
+    std::unordered_map<std::uint32_t, WorldVariant> worldVariants_;
     gl::GLuint worldVertexShader_ = 0;
     gl::GLuint modelVertexShader_ = 0;
     gl::GLuint swarmVertexShader_ = 0;
     gl::GLuint worldFragmentShader_ = 0;
+    gl::GLuint modelFragmentShader_ = 0;
+    gl::GLuint swarmFragmentShader_ = 0;
 
     // model state
     float modelLight_ = 0.0f;
@@ -259,6 +278,10 @@ private:
     std::uint32_t sceneHeight_ = 0;
     bool sceneDrawn_ = false;
     bool upscaled_ = false;
+
+    // counters of the frame being drawn and of the last one finished
+    FrameStats frameStats_{};
+    FrameStats lastFrameStats_{};
 
     // shadow
     gl::GLuint shadowFramebuffer_ = 0;

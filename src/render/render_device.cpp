@@ -32,7 +32,8 @@ void IRenderDevice::DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& positi
 }
 
 void IRenderDevice::DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
-                                      float sway, const IndexRun* runs, std::uint32_t runCount)
+                                      float sway, const IndexRun* runs, std::uint32_t runCount,
+                                      std::uint32_t /*surfacePaths*/)
 {
     if (AnyIndex(runs, runCount)) DrawInstanced(mesh, instances, count, sway);
 }

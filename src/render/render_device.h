@@ -128,10 +128,12 @@ public:
                                    std::uint32_t runCount, std::uint32_t surfacePaths);
     virtual void DrawInstanced(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count,
                                float sway) = 0;
-    // The same instances drawing only the given runs of the mesh's indices. A device that cannot
+    // The same instances drawing only the given runs of the mesh's indices. surfacePaths names
+    // the treatments the runs' faces need at the instances' scale (the device adds those the
+    // instances themselves take: lit-alone particles, bending plants). A device that cannot
     // draw part of a mesh draws all of it when any run holds an index.
     virtual void DrawInstancedRuns(const GpuMesh& mesh, const MeshInstance* instances, std::uint32_t count, float sway,
-                                   const IndexRun* runs, std::uint32_t runCount);
+                                   const IndexRun* runs, std::uint32_t runCount, std::uint32_t surfacePaths);
     virtual void DrawSwarmInstances(const GpuMesh& mesh, const SwarmInstance* instances, std::uint32_t count) = 0;
     virtual void DrawModel(const GpuMesh& mesh, const Matrix4& model, std::uint32_t paletteSlot) = 0;
     virtual void SetModelLight(float block, float sky) = 0;

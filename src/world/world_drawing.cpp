@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "render/shader_block_ids.h"
 #include "world/frustum_planes.h"
 #include "world/section_face_order.h"
 #include "world/section_props.h"
@@ -14,6 +16,9 @@ constexpr float kPlacedModelNearLimit = 80.0f;
 // How far past its plane a face still counts as facing the camera: the programs move water
 // tops by up to 0.34 blocks and swaying leaves by 0.045.
 constexpr float kFacingMarginBlocks = 0.5f;
+// How far past the fog's end a section still counts as seen: the programs move corners by
+// less than this (waves, swaying leaves and plants).
+constexpr float kSightMarginBlocks = 1.0f;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
 // What a column without uploaded meshes draws: nothing.
@@ -68,6 +73,19 @@ bool IsSectionOutside(const FrustumPlanes& planes, std::int32_t cx, std::int32_t
     const Vector3 low{32.0f * static_cast<float>(cx), static_cast<float>(SlotBottomY(slot)),
                       32.0f * static_cast<float>(cz)};
     return IsBoxOutsideFrustum(planes, low, {low.x + 32.0f, low.y + 32.0f, low.z + 32.0f});
+}
+
+// Whether every point of the section lies farther from the camera than the fog's end.
+bool IsSectionBeyondSight(float sightDistance, const Vector3& camera, std::int32_t cx, std::int32_t slot,
+                          std::int32_t cz)
+{
+    const float reach = sightDistance + kSightMarginBlocks;
+    if (!(reach < std::numeric_limits<float>::max())) return false;
+    const auto gap = [](float low, float at) { return std::max({low - at, 0.0f, at - low - 32.0f}); };
+    const float dx = gap(32.0f * static_cast<float>(cx), camera.x);
+    const float dy = gap(static_cast<float>(SlotBottomY(slot)), camera.y);
+    const float dz = gap(32.0f * static_cast<float>(cz), camera.z);
+    return dx * dx + dy * dy + dz * dz > reach * reach;
 }
 
 bool HasProps(const SectionSlot& slot)
@@ -147,6 +165,7 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
             const bool props = HasProps(slot);
             if (gpu.mesh.indexCount == 0 && !props && slot.placedModels.empty()) continue;
             if (IsSectionOutside(planes, cx, s, cz)) continue;
+            if (IsSectionBeyondSight(drawing.sightDistance, camera, cx, s, cz)) continue;
             DrawEntry entry;
             entry.slot = &slot;
             entry.gpu = &gpu;
@@ -172,25 +191,30 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
 // Only the faces of a mesh that may face the camera go to the device, a draw per surface
 // kind: the others would be culled after their corners were shaded. A mesh whose faces are
 // not arranged goes whole.
-void DrawFacingFaces(IRenderDevice& device, const GpuMesh& mesh, const SectionFaceOrder& order,
+void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, const SectionFaceOrder& order,
                      const Vector3& position, float scale, const Vector3& camera)
 {
     if (!order.Arranged()) {
-        device.DrawChunkMesh(mesh, position, scale);
+        draws.push_back({&mesh, position, scale, shader_blocks::kAllSurfacePaths, 0, {}});
         return;
     }
     const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
                         (camera.z - position.z) / scale};
-    std::array<IndexRun, 3> runs;
     for (const SurfaceFaces& faces : order.surfaces) {
-        const std::uint32_t count = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, runs);
-        if (count > 0) device.DrawChunkMeshRuns(mesh, position, scale, runs.data(), count, faces.surfacePaths);
+        SectionFaceDraw draw{&mesh, position, scale, faces.surfacePaths, 0, {}};
+        draw.runCount = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, draw.runs);
+        if (draw.runCount > 0) draws.push_back(draw);
     }
 }
 
+// The sections' draws go out grouped by surface kind, nearest section first within a kind:
+// the device then changes its program once per kind, and every kind still meets the depth of
+// what is in front of it. The faces are opaque, so their order does not change the picture.
 void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera)
 {
     drawing.drawnSections = 0;
+    std::vector<SectionFaceDraw>& draws = drawing.sectionDraws;
+    draws.clear();
     for (const DrawEntry& entry : drawing.drawList) {
         const float x = 32.0f * static_cast<float>(entry.cx);
         const float y = 32.0f * static_cast<float>(entry.sy);
@@ -198,17 +222,34 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vecto
         const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                DrawFacingFaces(device, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale,
-                                camera);
+                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera);
             } else {
-                DrawFacingFaces(device, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera);
+                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera);
             }
         } else if (gpu.mesh.indexCount > 0) {
-            DrawFacingFaces(device, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera);
+            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera);
         } else {
             continue;
         }
         ++drawing.drawnSections;
+    }
+    // A frame holds a handful of kinds: each goes out in one pass over the list.
+    std::vector<std::uint32_t>& kinds = drawing.sectionDrawKinds;
+    kinds.clear();
+    for (const SectionFaceDraw& draw : draws) {
+        if (std::find(kinds.begin(), kinds.end(), draw.surfacePaths) == kinds.end()) kinds.push_back(draw.surfacePaths);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    for (const std::uint32_t kind : kinds) {
+        for (const SectionFaceDraw& draw : draws) {
+            if (draw.surfacePaths != kind) continue;
+            if (draw.runCount == 0) {
+                device.DrawChunkMesh(*draw.mesh, draw.position, draw.scale);
+            } else {
+                device.DrawChunkMeshRuns(*draw.mesh, draw.position, draw.scale, draw.runs.data(), draw.runCount,
+                                         draw.surfacePaths);
+            }
+        }
     }
 }
 
@@ -239,7 +280,7 @@ void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
         drawing.propFaceOrders[k].surfaces.clear();
         if (!drawing.buildPropModel) continue;
         MeshData model = drawing.buildPropModel(kind);
-        // Instanced draws take every surface treatment, so the kinds' scale rules do not matter.
+        // The plants are drawn below half scale, where no face takes glass, magma, ores or patterns.
         ArrangeSectionFaces(model, 0.0f, drawing.propFaceOrders[k]);
         drawing.propMeshes[k] = device.CreateMesh(model);
     }
@@ -293,7 +334,7 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
     for (const PropFacingGroup& group : drawing.propGroups) {
         if (group.instances.empty() || group.runCount == 0) continue;
         device.DrawInstancedRuns(mesh, group.instances.data(), static_cast<std::uint32_t>(group.instances.size()), sway,
-                                 group.runs.data(), group.runCount);
+                                 group.runs.data(), group.runCount, order.surfaces.front().surfacePaths);
     }
 }
 

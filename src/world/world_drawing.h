@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "render/mesh_data.h"
@@ -23,6 +24,17 @@ struct DrawEntry {
     std::uint8_t drawProps = 0;
     std::uint8_t useDistanceMesh = 0;
     std::uint8_t useQuarterMesh = 0;
+};
+
+// The faces of one surface kind of a section mesh that may face the camera, held until the
+// frame's section draws are put in order; no runs means the whole mesh.
+struct SectionFaceDraw {
+    const GpuMesh* mesh = nullptr;
+    Vector3 position;
+    float scale = 1.0f;
+    std::uint32_t surfacePaths = 0;
+    std::uint32_t runCount = 0;
+    std::array<IndexRun, 3> runs{};
 };
 
 // Instances of one prop kind that show the same faces to the camera, with the index runs of those faces.
@@ -47,8 +59,13 @@ struct WorldDrawing {
     std::uint8_t widePlantRange = 0;
     float plantDistance = 1.0f;
     float plantDensity = 1.0f;
+    // Where the fog ends, in blocks from the camera: a section wholly beyond it would show the
+    // fog colour alone, so it is not drawn. The frame sets it from its lighting.
+    float sightDistance = std::numeric_limits<float>::infinity();
     // Builds the mesh of a prop model kind 0..17; the model layer above provides it.
     std::function<MeshData(int kind)> buildPropModel;
     std::vector<MeshInstance> propBatch;  // scratch of one instanced draw
     std::vector<PropFacingGroup> propGroups;  // scratch: the batch split by the faces it shows
+    std::vector<SectionFaceDraw> sectionDraws;  // scratch: the frame's section draws
+    std::vector<std::uint32_t> sectionDrawKinds;  // scratch: their surface kinds
 };

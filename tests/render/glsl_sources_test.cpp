@@ -12,7 +12,7 @@ const char* const kDefineLines[] = {
     "#define SUN_SHADOWS ",     "#define MINIMAL_SHADING ",
 };
 
-TEST(GlslSources, FeatureLinesFollowTheVersionLineInOrder)
+TEST(GlslSources, FeatureAndProgramKeyLinesFollowTheVersionLineInOrder)
 {
     GraphicsOptions options;
     std::uint8_t* bytes = GraphicsOptionBytes(options);
@@ -23,13 +23,15 @@ TEST(GlslSources, FeatureLinesFollowTheVersionLineInOrder)
     options.farLife = 1;
     options.msaa = 8;
     options.horizonKm = 3;
-    const std::string assembled = AssembleGlslSource("#version 330 core\nvoid main() {}\n", options, true);
+    const WorldProgramKey key{shader_blocks::kPathWater | shader_blocks::kPathLeaves, false, true};
+    const std::string assembled = AssembleGlslSource("#version 330 core\nvoid main() {}\n", options, true, key);
 
     std::string expected = "#version 330 core\n";
     for (int i = 0; i < 10; ++i) {
         const bool on = i < 9 ? (i % 2) == 1 : true;
         expected += std::string(kDefineLines[i]) + (on ? "1\n" : "0\n");
     }
+    expected += "#define SURFACE_PATHS 96\n#define INSTANCE_BENDING 0\n#define MODEL_GLOW 1\n";
     expected += "void main() {}\n";
     EXPECT_EQ(assembled, expected);
 }

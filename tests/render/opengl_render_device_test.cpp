@@ -592,6 +592,40 @@ TEST_F(OpenGLDeviceTest, DrawingOnlyTheTreatmentsAFaceNeedsGivesTheSamePicture)
     EXPECT_FALSE(treated == CaptureAndEnd(*device));
 }
 
+TEST_F(OpenGLDeviceTest, InstancesDrawnWithTheTreatmentsTheirFacesNeedGiveTheSamePicture)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    // Plants' sizes, bending or not, of stone, leaves, water and magma, lit or lit alone; and one
+    // instance above half scale among them, where glass, magma, ores and patterns take effect.
+    struct Case {
+        std::uint32_t block;
+        float sway;
+        float w;
+        float secondW;
+    };
+    const Case cases[] = {
+        {kStoneId, 0.0f, 0.5f, 0.25f}, {7, 1.0f, 0.5f, 0.5f},   {8, 0.7f, 0.5f, 0.4f},
+        {8, 0.0f, -0.5f, 0.5f},        {132, 0.0f, 0.5f, 0.5f}, {132, 0.0f, 0.5f, 8.0f},
+        {24, 0.25f, 0.5f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "block " << c.block << " sway " << c.sway << " w " << c.w << ", "
+                                        << c.secondW);
+        const GpuMesh cube = device->CreateMesh(MakeCube(c.block, 4, 12));
+        const IndexRun whole{0, cube.indexCount};
+        const MeshInstance instances[2] = {{2.0f, 4.0f, 2.0f, c.w}, {5.0f, 4.0f, 3.0f, c.secondW}};
+        BeginSceneFromAbove(*device);
+        device->DrawInstanced(cube, instances, 2, c.sway);
+        const std::vector<std::uint8_t> everything = CaptureAndEnd(*device);
+        BeginSceneFromAbove(*device);
+        device->DrawInstancedRuns(cube, instances, 2, c.sway, &whole, 1, CubeSurfacePaths(c.block, 0.5f));
+        EXPECT_TRUE(everything == CaptureAndEnd(*device));
+        GpuMesh mesh = cube;
+        device->DestroyMesh(mesh);
+    }
+}
+
 TEST_F(OpenGLDeviceTest, IndexRunsDrawOnlyTheirFaces)
 {
     auto device = MakeDevice();
@@ -625,10 +659,10 @@ TEST_F(OpenGLDeviceTest, IndexRunsDrawOnlyTheirFaces)
     device->DrawInstanced(cube, &instance, 1, 0.0f);
     const std::vector<std::uint8_t> instanced = CaptureAndEnd(*device);
     BeginScene(*device);
-    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &negativeZ, 1);
+    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &negativeZ, 1, CubeSurfacePaths(kStoneId, kCubeScale));
     EXPECT_TRUE(instanced == CaptureAndEnd(*device));
     BeginScene(*device);
-    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &topAndBottom, 1);
+    device->DrawInstancedRuns(cube, &instance, 1, 0.0f, &topAndBottom, 1, CubeSurfacePaths(kStoneId, kCubeScale));
     ExpectNear(Centre(CaptureAndEnd(*device)), ClearPixel(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "render/inert_render_device.h"
 #include "render/mesh_data.h"
 #include "render/render_device.h"
+#include "render/shader_block_ids.h"
 #include "world/world.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct MeshDraw {
     std::uint64_t handle;
     Vector3 position;
     float scale;
+    std::uint32_t surfacePaths = shader_blocks::kAllSurfacePaths;
 };
 
 struct InstancedDraw {
@@ -43,6 +45,11 @@ public:
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override
     {
         meshDraws.push_back({mesh.vertexBuffer, position, scale});
+    }
+    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun*,
+                           std::uint32_t, std::uint32_t surfacePaths) override
+    {
+        meshDraws.push_back({mesh.vertexBuffer, position, scale, surfacePaths});
     }
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance*, std::uint32_t count, float sway) override
     {
@@ -315,6 +322,83 @@ TEST(WorldDrawing, SectionsOutsideTheFrustumAreLeftOut)
         EXPECT_TRUE(world.GetPlacedModels().empty()) << int(culling);
         EXPECT_TRUE(device.instancedDraws.empty()) << int(culling);
     }
+}
+
+TEST(WorldDrawing, SectionsWhollyBeyondTheFogAreLeftOut)
+{
+    // The camera at (16, 40, 16) in slot 15 (y 32..63); the fog ends 50 blocks away, and a
+    // section still counts while its nearest point lies within one block more.
+    struct Case {
+        std::int32_t cx;
+        std::int32_t cz;
+        int slot;
+        bool seen;
+    };
+    const Case cases[] = {
+        {0, 0, kSlot, true},       // the camera's own section
+        {2, 0, kSlot, true},       // 48 blocks along +x
+        {-2, 0, kSlot, true},      // 48 blocks along -x
+        {3, 0, kSlot, false},      // 80 blocks
+        {0, -3, kSlot, false},     // 80 blocks along -z
+        {1, 1, kSlot, true},       // 16 along x and z: 22.6 blocks
+        {2, 2, kSlot, false},      // 48 along x and z: 67.9 blocks
+        {0, 0, kSlot + 1, true},   // 24 blocks up
+        {0, 0, kSlot + 2, false},  // 56 blocks up
+        {0, 0, kSlot - 2, true},   // 40 blocks down
+    };
+    for (const float sight : {50.0f, std::numeric_limits<float>::infinity()}) {
+        World world;
+        world.drawing.occlusionCulling = 0;
+        world.drawing.sightDistance = sight;
+        std::set<std::uint64_t> expected;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            ReadySlot(world, c.cx, c.cz, c.slot, i + 1);
+            if (c.seen || std::isinf(sight)) expected.insert(i + 1);
+        }
+        RecordingDevice device;
+        world.Draw(&device, SeeEverything(), {16, 40, 16});
+        EXPECT_EQ(device.DrawnHandles(), expected) << sight;
+        EXPECT_EQ(world.DrawnSections(), expected.size()) << sight;
+    }
+}
+
+// Arranged faces of the given surface kinds, one -x face at plane 32 each: a camera at x < 32
+// in the mesh's units sees them all.
+SectionFaceOrder OneFacePerKind(std::initializer_list<std::uint32_t> kinds)
+{
+    SectionFaceOrder order;
+    std::uint32_t first = 0;
+    for (const std::uint32_t paths : kinds) {
+        SurfaceFaces faces;
+        faces.surfacePaths = paths;
+        faces.firstQuad = first++;
+        faces.planesBelow[kFaceOrderPlanes] = 1;  // side -x: one face below plane 33
+        order.surfaces.push_back(faces);
+    }
+    return order;
+}
+
+TEST(WorldDrawing, SectionDrawsGoOutByKindNearestFirstWithinAKind)
+{
+    World world;
+    world.drawing.occlusionCulling = 0;
+    const std::uint32_t leaves = shader_blocks::kPathLeaves;
+    const std::uint32_t water = shader_blocks::kPathWater;
+    ReadySlot(world, 0, 0, kSlot, 1);  // nearest
+    ReadySlot(world, 2, 0, kSlot, 2);
+    ReadySlot(world, 1, 0, kSlot, 3);
+    world.meshes.columns[ColumnKey(0, 0)][kSlot].order = OneFacePerKind({0, leaves});
+    world.meshes.columns[ColumnKey(2, 0)][kSlot].order = OneFacePerKind({0, water, leaves});
+    world.meshes.columns[ColumnKey(1, 0)][kSlot].order = OneFacePerKind({leaves});
+    RecordingDevice device;
+    world.Draw(&device, SeeEverything(), {16, 40, 16});
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    for (const MeshDraw& draw : device.meshDraws) order.emplace_back(draw.handle, draw.surfacePaths);
+    const std::vector<std::pair<std::uint64_t, std::uint32_t>> byKind = {
+        {1, 0}, {2, 0}, {2, water}, {1, leaves}, {3, leaves}, {2, leaves}};
+    EXPECT_EQ(order, byKind);
+    EXPECT_EQ(world.DrawnSections(), 3u);
 }
 
 TEST(WorldDrawing, HideableModelBlocksReachTheFarLimit)

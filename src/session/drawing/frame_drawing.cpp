@@ -166,6 +166,7 @@ void DrawSessionScene(GameSession& session, IRenderDevice& device)
         DrawSunShadowPass(session);
     const bool distantTerrain = DrawDistantTerrain(session, device, world->GetViewDistance());
 
+    world->drawing.sightDistance = view.sceneLighting.fogEnd;
     world->Draw(&device, view.viewProjection, camera.position);
     if (session.app.models != nullptr) {
         // The aimed piece glows within the pass itself, so every face of it shows the glow.
