@@ -2,18 +2,10 @@
 
 #include <string>
 
-#include "render/screenshot_toast.h"
+#include "session/capture/capture_state.h"
 
 class IRenderDevice;
 struct GameSession;
-
-// The session's screenshots: what was asked for this frame, the notice it left, and the
-// bug-report folder that waits for its screenshot.
-struct SessionCapture {
-    ScreenshotToast toast;  // the request, the notice with its timer and the reused pixels
-    bool withInterface = false;
-    std::string pendingReportFolder;  // empty when no report waits
-};
 
 inline constexpr char kReportSavedPrefix[] = "Informe guardado en ";
 inline constexpr char kReportSavedSuffix[] = ": mándalo a quien mantiene el juego";

@@ -23,9 +23,10 @@ void DrawSculptView(GameSession& session)
     DrawSculptView(session.forge.forge, device, models.library, models.sculptCache);
 }
 
-void DrawSculptForgePanel(GameSession& session)
+// The forge's material list beside its view comes with «Session surface: commands, chat, map,
+// codex, goals and the skill tree»; until then the open forge shows its view alone.
+void DrawSculptForgePanel(GameSession&)
 {
-    if (session.forge.forgeOpen && session.forge.drawMaterialList) session.forge.drawMaterialList(session);
 }
 
 void ReleaseSculptForgeMeshes(GameSession& session)

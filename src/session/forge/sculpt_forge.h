@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
-#include "models/draw/sculpt_view.h"
+#include "session/forge/forge_state.h"
 
 struct GameSession;
 namespace game {
@@ -15,23 +13,6 @@ struct ItemRegistry;
 // aiming, sticking pieces on and taking them off (each paid with, or refunded as, one
 // material item), turning and zooming the view, and closing it. Every change is written into
 // the weapon's stack at once.
-
-struct SessionForge {
-    bool forgeOpen = false;
-    SculptView forge;
-    std::uint8_t forgeMaterial = 0;  // 1..8, 0 before one is chosen
-    std::uint32_t forgeSlot = 0;     // the weapon's inventory slot
-    std::uint16_t forgeItem = 0xFFFF;
-    std::string forgeOriginalSculpt;
-    std::uint32_t forgeRemoved = 0;
-    float forgeSavedYaw = 0.0f;
-    float forgeSavedPitch = 0.0f;
-    bool forgeDragging = false;  // the right button was down last frame
-    float forgeDrag = 0.0f;      // pixels of mouse travel during this hold
-
-    // The forge's material list beside the view, drawn by the session's panels; empty: none.
-    std::function<void(GameSession& session)> drawMaterialList;
-};
 
 // The controls of one frame while the forge is open.
 struct ForgeFrameInput {

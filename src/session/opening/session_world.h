@@ -21,7 +21,7 @@
 #include "session/opening/world_side_files.h"
 #include "session/rules/world_clock.h"
 #include "session/world_objects/menhir_list.h"
-#include "session/world_objects/session_ground_objects.h"
+#include "session/world_objects/ground_objects_state.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"
 

@@ -3,8 +3,7 @@
 #include <functional>
 
 #include "core/vector_math.h"
-#include "session/hud/map_overlay.h"
-
+struct MapView;
 struct UiBatch;
 
 // What the end-of-frame screens keep: the veils that item effects set, and the calls into

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/menu_list.h"
-#include "session/capture/capture_step.h"
+#include "session/capture/capture_state.h"
 
 // The pause menu's list, the session's two-choice dialog, the text entries, the death
 // screen's state and the screenshots of one session, with the seams to the rooms that

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "session/saving/save_context.h"
+#include "session/saving/save_timers.h"
 
 struct GameSession;
 
@@ -35,6 +36,5 @@ void MarkWorldForRewrite(SessionWorld& world);
 // menu or the server's log then shows.
 bool IsSaveFailureText(std::string_view text);
 
-inline constexpr std::string_view kSaveFailedPrefix = "No se pudo guardar: ";
 inline constexpr float kSavedNoticeSeconds = 2.5f;
 inline constexpr float kFailedNoticeSeconds = 8.0f;

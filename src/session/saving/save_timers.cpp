@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "session/saving/save_session.h"
 
 namespace {
 

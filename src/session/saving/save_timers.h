@@ -22,6 +22,9 @@ inline constexpr char kNoSaveKeyNotice[] = "Esta sesión no guarda (arrancada co
 inline constexpr char kShutdownSaveReason[] = "Guardado al apagar el sistema";
 inline constexpr char kShutdownSaveLine[] = "El sistema se apaga: se guarda la partida";
 
+// The start of the status line of a failed save.
+inline constexpr std::string_view kSaveFailedPrefix = "No se pudo guardar: ";
+
 struct SaveTimers {
     double autosaveClock = 0.0;       // play seconds since the last autosave
     float handoverSaveTimer = -1.0f;  // negative: off

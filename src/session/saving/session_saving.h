@@ -1,15 +1,11 @@
 #pragma once
 
-#include "session/saving/save_timers.h"
-#include "session/saving/shutdown_save.h"
+#include <string>
+#include <string_view>
+
+#include "session/saving/saving_state.h"
 
 struct GameSession;
-
-// The session's saving state: the save timers and the shutdown save's handler.
-struct SessionSaving {
-    SaveTimers timers;
-    ShutdownSaveHandler shutdown;
-};
 
 // Once per frame before the fixed steps: the save triggers with the frame's times and the
 // save key; the first call also installs the shutdown save.

@@ -3,23 +3,10 @@
 #include <vector>
 
 #include "saves/drops_file.h"
-#include "session/world_objects/ground_drop_drawing.h"
-#include "session/world_objects/ground_drops.h"
-#include "session/world_objects/shared_ground_objects.h"
+#include "session/world_objects/ground_objects_state.h"
 
 struct GameSession;
 struct World;
-
-// The session's items on the ground: the live drops, their sharing state, and the
-// pickups of this frame for the HUD.
-struct SessionGroundObjects {
-    SessionGroundObjects() { shared.epoch = NextSessionEpoch(); }
-
-    GroundDrops drops;
-    SharedObjectState shared;
-    std::vector<PickupNotice> notices;
-    DropBlockMeshes meshes;
-};
 
 // The saved drops whose section is ready become live drops, with their seconds left,
 // and are shared; the rest stay waiting in `pending`.
