@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "render/null_render_device.h"
-#include "session/app_context.h"
-#include "session/frame/frame_loop.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/loop/frame_loop.h"
+#include "session/frame/game_session.h"
 
 namespace {
 

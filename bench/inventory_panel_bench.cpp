@@ -11,11 +11,11 @@
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "screens/crafting_panel_calls.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
-#include "session/inventory/inventory_frame.h"
-#include "session/inventory/inventory_layout.h"
-#include "session/inventory/inventory_view.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
+#include "session/frame/inventory/inventory_frame.h"
+#include "session/view/inventory/inventory_layout.h"
+#include "session/frame/inventory/inventory_view.h"
 
 namespace {
 

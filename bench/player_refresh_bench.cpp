@@ -14,10 +14,10 @@
 #include "rules/equipment_stats.h"
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
-#include "session/progression/equipment_recompute.h"
-#include "session/run_game.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
+#include "session/frame/progression/equipment_recompute.h"
+#include "session/frame/run_game.h"
 
 namespace {
 

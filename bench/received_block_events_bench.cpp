@@ -9,11 +9,11 @@
 
 #include "net/lan_session.h"
 #include "render/null_render_device.h"
-#include "session/app_context.h"
-#include "session/events/received_block_events.h"
+#include "session/state/app_context.h"
+#include "session/frame/events/received_block_events.h"
 #include "session/event_rig.h"
-#include "session/game_session.h"
-#include "session/upkeep/block_edit_drain.h"
+#include "session/frame/game_session.h"
+#include "session/frame/upkeep/block_edit_drain.h"
 
 namespace {
 

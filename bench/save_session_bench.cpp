@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/file_write.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_session.h"
-#include "session/session_panels.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_session.h"
+#include "session/state/session_panels.h"
 #include "world/edit_lists.h"
 
 namespace {

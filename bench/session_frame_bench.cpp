@@ -24,11 +24,11 @@
 #include "render/render_test_scene.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
-#include "session/app_context.h"
-#include "session/frame/frame_loop.h"
-#include "session/frame/set_up.h"
-#include "session/game_session.h"
-#include "session/world_objects/session_ground_objects.h"
+#include "session/state/app_context.h"
+#include "session/frame/loop/frame_loop.h"
+#include "session/frame/loop/set_up.h"
+#include "session/frame/game_session.h"
+#include "session/frame/world_objects/session_ground_objects.h"
 #include "world/block_ids.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
 #include "core/file_read.h"
-#include "session/app_context.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/rules/rule_phases.h"
-#include "session/rules/session_rule_state.h"
-#include "session/run_game.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/frame/rules/rule_phases.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/frame/run_game.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "content/item_registry.h"
 #include "core/file_read.h"
-#include "session/rules/rule_records.h"
+#include "session/state/rules/rule_records.h"
 
 namespace {
 

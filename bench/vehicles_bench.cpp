@@ -8,8 +8,8 @@
 #include "core/file_read.h"
 #include "models/model_library.h"
 #include "render/null_render_device.h"
-#include "session/gameplay/vehicles/vehicle_definition.h"
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_definition.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 
 // The vehicles' costs: reading the data folder's vehicle files with their part models once
 // per session, and the boarding search the session runs every frame over the live vehicles.

@@ -14,8 +14,8 @@
 #include "net/lan_session.h"
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
-#include "session/opening/loading_wait.h"
-#include "session/opening/player_placement.h"
+#include "session/frame/opening/loading_wait.h"
+#include "session/frame/opening/player_placement.h"
 #include "world/world.h"
 
 // A new world of the shipped mods/ content set up as the session does: the player placed at

@@ -5,7 +5,15 @@ function(velk_included_folders out_var)
   foreach(file IN LISTS ARGN)
     file(STRINGS "${file}" lines REGEX "^#include \"[a-z_]+/")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" folder "${line}")
+      if(line MATCHES "^#include \"session/(state|play|view|frame)/")
+        # The session is four libraries, one per layer folder.
+        set(folder "session_${CMAKE_MATCH_1}")
+      elseif(line MATCHES "^#include \"session/[a-z_]+\\.h\"")
+        # The session tests' rigs, beside them in tests/session/.
+        set(folder "support")
+      else()
+        string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" folder "${line}")
+      endif()
       list(APPEND folders "${folder}")
     endforeach()
   endforeach()
@@ -28,11 +36,15 @@ function(velk_check_links target folder_files declared)
   endif()
 endfunction()
 
-# One static library per source folder: every .cpp in the folder and its sub-folders, public
-# include root at src/, and the folders it includes from as deps.
+# One static library per source folder (FOLDER when it is not the name, as for the session's
+# layers): every .cpp in the folder and its sub-folders, public include root at src/, and the
+# folders it includes from as deps.
 function(velk_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_LIBS" ${ARGN})
-  set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;SYSTEM_LIBS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER "${name}")
+  endif()
+  set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   file(GLOB_RECURSE code CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
   velk_check_links(velk_${name} "${code}" "${ARG_DEPS}" ${name})

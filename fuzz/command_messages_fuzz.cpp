@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "session/commands/command_messages.h"
-#include "session/commands/command_words.h"
+#include "session/state/commands/command_messages.h"
+#include "session/state/commands/command_words.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "content/spell_names.h"
 #include "scene/spell_fixture.h"
 #include "scene/spells/remote_spells.h"
-#include "session/combat/effect_message.h"
+#include "session/play/combat/effect_message.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "session/combat/kill_event_message.h"
+#include "session/play/combat/kill_event_message.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/hash.h"
 #include "core/log.h"
 #include "creatures/autopilot.h"
-#include "session/app_context.h"
+#include "session/state/app_context.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "render/render_device.h"
 #include "saves/save_folders.h"
 #include "screens/options/options_screen.h"
-#include "session/app_context.h"
-#include "session/capture/screenshot_bitmap.h"
+#include "session/state/app_context.h"
+#include "session/view/capture/screenshot_bitmap.h"
 
 namespace {
 

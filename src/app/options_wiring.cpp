@@ -5,7 +5,7 @@
 #include "audio/audio_engine.h"
 #include "platform/app_window.h"
 #include "saves/settings.h"
-#include "session/app_context.h"
+#include "session/state/app_context.h"
 
 void HandVolumesToAudio(const Settings& settings)
 {

@@ -15,7 +15,7 @@
 #include "screens/join_screen.h"
 #include "screens/main_menu.h"
 #include "screens/worlds_screen.h"
-#include "session/run_game.h"
+#include "session/frame/run_game.h"
 
 struct AppContext;
 struct CommandLine;

@@ -6,8 +6,8 @@
 #include "net/server_console.h"
 #include "net/server_input.h"
 #include "saves/save_folders.h"
-#include "session/app_context.h"
-#include "session/saving/save_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/saving/save_session.h"
 
 namespace {
 

@@ -47,7 +47,7 @@
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
 #include "screens/trade_panel.h"
-#include "session/app_context.h"
+#include "session/state/app_context.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "content/crafting.h"
 #include "core/vector_math.h"
-#include "session/in_game_panels.h"
+#include "session/state/in_game_panels.h"
 
 struct ItemIconTable;
 struct UiBatch;

@@ -2,7 +2,7 @@
 
 #include "screens/crafting_panel.h"
 #include "screens/recipe_lists.h"
-#include "session/in_game_panels.h"
+#include "session/state/in_game_panels.h"
 
 namespace screens {
 

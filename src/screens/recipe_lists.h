@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/in_game_panels.h"
+#include "session/state/in_game_panels.h"
 
 namespace game {
 struct Inventory;

@@ -7,7 +7,7 @@
 #include "models/item_icons.h"
 #include "render/ui_batch.h"
 #include "screens/panel_look.h"
-#include "session/in_game_panels.h"
+#include "session/state/in_game_panels.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/trade/trade_panel_records.h"
+#include "session/state/trade/trade_panel_records.h"
 
 struct InGamePanels;
 struct UiBatch;

@@ -9,7 +9,7 @@
 #include "core/log.h"
 #include "creatures/autopilot.h"
 #include "net/server_config.h"
-#include "session/app_context.h"
+#include "session/state/app_context.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 

@@ -14,7 +14,7 @@
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
-#include "session/in_game_panels.h"
+#include "session/state/in_game_panels.h"
 
 namespace crafting_test {
 

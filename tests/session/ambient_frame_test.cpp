@@ -1,11 +1,11 @@
-#include "session/ambient/ambient_frame.h"
+#include "session/frame/ambient/ambient_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
 #include "saves/settings.h"
-#include "session/drawing/debug_overlay.h"
-#include "session/frame/frame_seams.h"
+#include "session/frame/drawing/debug_overlay.h"
+#include "session/frame/loop/frame_seams.h"
 
 using kill_testing::CombatSession;
 

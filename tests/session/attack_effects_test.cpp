@@ -1,9 +1,9 @@
-#include "session/hits/attack_effects.h"
+#include "session/frame/hits/attack_effects.h"
 
 #include <gtest/gtest.h>
 
-#include "session/forces/environment_forces.h"
-#include "session/hits/thieves.h"
+#include "session/frame/forces/environment_forces.h"
+#include "session/frame/hits/thieves.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/saving/backup_progress.h"
+#include "session/play/saving/backup_progress.h"
 
 #include <gtest/gtest.h>
 

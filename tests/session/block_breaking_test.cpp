@@ -1,4 +1,4 @@
-#include "session/input/block_breaking.h"
+#include "session/frame/input/block_breaking.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "hand_fixture.h"
 #include "net/lan_session.h"
-#include "session/upkeep/block_edit_drain.h"
-#include "session/world_objects/ground_drops.h"
+#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/state/world_objects/ground_drops.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/hud/block_display_names.h"
+#include "session/state/hud/block_display_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/upkeep/block_edit_drain.h"
+#include "session/frame/upkeep/block_edit_drain.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "net/lan_session.h"
 #include "render/inert_render_device.h"
 #include "scene/chunk_meshing.h"
-#include "session/events/received_block_events.h"
+#include "session/frame/events/received_block_events.h"
 #include "session/event_rig.h"
-#include "session/input/block_breaking.h"
-#include "session/input/held_item.h"
+#include "session/frame/input/block_breaking.h"
+#include "session/frame/input/held_item.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
 #include "world/world_fixture.h"

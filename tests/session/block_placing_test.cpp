@@ -1,4 +1,4 @@
-#include "session/input/block_placing.h"
+#include "session/frame/input/block_placing.h"
 
 #include <gtest/gtest.h>
 

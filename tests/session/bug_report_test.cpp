@@ -1,6 +1,6 @@
 // The bug-report package from the pause menu: the folder's files, a player name that
 // would steer a path, and the screenshot it waits for.
-#include "session/panels/bug_report.h"
+#include "session/view/panels/bug_report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 
 #include "saves/save_files.h"
-#include "session/panels/pause_menu.h"
+#include "session/frame/panels/pause_menu.h"
 #include "panels_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // VELK_CAPTURA_EN's list of capture times and its consumption.
-#include "session/capture/capture_times.h"
+#include "session/view/capture/capture_times.h"
 
 #include <gtest/gtest.h>
 

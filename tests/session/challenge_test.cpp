@@ -1,4 +1,4 @@
-#include "session/rules/challenge.h"
+#include "session/state/rules/challenge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "session/drawing/character_frame.h"
+#include "session/frame/drawing/character_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
 #include "scene/spells/spell_ground.h"
-#include "session/posing/player_reactions.h"
+#include "session/state/posing/player_reactions.h"
 #include "world/body_movement.h"
 
 namespace {

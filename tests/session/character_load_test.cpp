@@ -1,4 +1,4 @@
-#include "session/opening/character_load.h"
+#include "session/frame/opening/character_load.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/opening/character_state.h"
+#include "session/state/opening/character_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/commands/chat_command.h"
+#include "session/state/commands/chat_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/panels/chat_line.h"
+#include "session/frame/panels/chat_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
-#include "session/frame/frame_seams.h"
-#include "session/input/panel_keys_view.h"
-#include "session/step/step_input.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/input/panel_keys_view.h"
+#include "session/state/step/step_input.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/commands/chat_lines.h"
+#include "session/state/commands/chat_lines.h"
 
 #include <gtest/gtest.h>
 

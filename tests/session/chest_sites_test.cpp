@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "session/loot/chest_sites.h"
+#include "session/play/loot/chest_sites.h"
 #include "world/column_source.h"
 #include "world/settlement_buildings.h"
 #include "world/world.h"

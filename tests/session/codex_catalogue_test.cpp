@@ -1,4 +1,4 @@
-#include "session/rules/codex_catalogue.h"
+#include "session/state/rules/codex_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "session/combat/combat_context.h"
+#include "session/frame/combat/combat_context.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "kill_fixture.h"
-#include "session/combat/kill_rewards.h"
-#include "session/combat/player_experience.h"
-#include "session/frame/frame_seams.h"
+#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/combat/player_experience.h"
+#include "session/frame/loop/frame_seams.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "models/assets/model_assets.h"
 #include "rules/combat_rules.h"
 #include "rules/equipment_stats.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "world/world_fixture.h"
 
 namespace combat_testing {

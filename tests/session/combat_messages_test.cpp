@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "session/combat/effect_message.h"
-#include "session/combat/kill_event_message.h"
-#include "session/combat/kill_records.h"
+#include "session/play/combat/effect_message.h"
+#include "session/play/combat/kill_event_message.h"
+#include "session/frame/combat/kill_records.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/commands/command_messages.h"
+#include "session/state/commands/command_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "saves/ranking_record.h"
 #include "saves/world_info.h"
-#include "session/commands/chat_command.h"
+#include "session/state/commands/chat_command.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "session/commands/command_words.h"
+#include "session/state/commands/command_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/hits/creature_hits.h"
+#include "session/frame/hits/creature_hits.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "rules/difficulty.h"
-#include "session/frame/frame_seams.h"
-#include "session/hits/attack_effects.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/hits/attack_effects.h"
 #include "combat_fixture.h"
 
 namespace {

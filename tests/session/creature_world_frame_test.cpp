@@ -1,4 +1,4 @@
-#include "session/creatures/creature_world_frame.h"
+#include "session/frame/creatures/creature_world_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 
 #include "models/assets/model_assets.h"
-#include "session/frame/frame_seams.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_records.h"
-#include "session/game_session.h"
-#include "session/input/bare_hand_strike.h"
-#include "session/input/hand_frame.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_records.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/bare_hand_strike.h"
+#include "session/frame/input/hand_frame.h"
 #include "world/world_fixture.h"
 
 namespace {

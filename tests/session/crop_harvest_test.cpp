@@ -1,4 +1,4 @@
-#include "session/block_queries/crop_harvest.h"
+#include "session/play/block_queries/crop_harvest.h"
 
 #include <gtest/gtest.h>
 

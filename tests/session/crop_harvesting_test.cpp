@@ -1,8 +1,8 @@
-#include "session/input/crop_harvesting.h"
+#include "session/frame/input/crop_harvesting.h"
 
 #include <gtest/gtest.h>
 
-#include "session/upkeep/block_edit_drain.h"
+#include "session/frame/upkeep/block_edit_drain.h"
 
 #include <utility>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "content/farming.h"
 #include "hand_fixture.h"
 #include "net/lan_session.h"
-#include "session/input/block_breaking.h"
+#include "session/frame/input/block_breaking.h"
 
 namespace {
 

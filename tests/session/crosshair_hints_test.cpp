@@ -1,4 +1,4 @@
-#include "session/tools/crosshair_hints.h"
+#include "session/frame/tools/crosshair_hints.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "content/item_registry.h"
 #include "render/ui_batch.h"
 #include "saves/settings.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "support/recorded_ui.h"
 #include "world/body_movement.h"
 #include "world/world_fixture.h"

@@ -1,4 +1,4 @@
-#include "session/darkvelk/darkvelk_moves.h"
+#include "session/frame/darkvelk/darkvelk_moves.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "kill_fixture.h"
 #include "rules/difficulty.h"
 #include "platform/app_window.h"
-#include "session/darkvelk/darkvelk_lock.h"
-#include "session/tools/tools_frame.h"
+#include "session/frame/darkvelk/darkvelk_lock.h"
+#include "session/frame/tools/tools_frame.h"
 
 namespace {
 

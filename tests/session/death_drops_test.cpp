@@ -1,4 +1,4 @@
-#include "session/death/death_drops.h"
+#include "session/play/death/death_drops.h"
 
 #include <gtest/gtest.h>
 

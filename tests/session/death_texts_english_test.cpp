@@ -1,9 +1,9 @@
 // The texts of deaths, graves and respawns have English.
 #include <gtest/gtest.h>
 
-#include "session/death/death_texts.h"
-#include "session/death/graves.h"
-#include "session/death/player_revival.h"
+#include "session/play/death/death_texts.h"
+#include "session/frame/death/graves.h"
+#include "session/frame/death/player_revival.h"
 #include "support/english_expectation.h"
 
 namespace {

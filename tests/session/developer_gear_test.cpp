@@ -1,11 +1,11 @@
-#include "session/input/panel_keys_developer.h"
+#include "session/frame/input/panel_keys_developer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/item_registry.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/drawing/drawing_origin.h"
+#include "session/view/drawing/drawing_origin.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/input/drop_key.h"
+#include "session/frame/input/drop_key.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/tools/eating.h"
+#include "session/state/tools/eating.h"
 
 #include <gtest/gtest.h>
 

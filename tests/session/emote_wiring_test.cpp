@@ -1,4 +1,4 @@
-#include "session/posing/emote_wiring.h"
+#include "session/view/posing/emote_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "models/pose/emote_table.h"
 #include "models/pose/pose_params.h"
 #include "panels_fixture.h"
-#include "session/input/panel_keys_dance.h"
-#include "session/posing/player_reactions.h"
+#include "session/frame/input/panel_keys_dance.h"
+#include "session/state/posing/player_reactions.h"
 
 namespace {
 

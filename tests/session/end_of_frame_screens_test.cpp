@@ -1,12 +1,13 @@
-#include "session/panels/end_of_frame_screens.h"
+#include "session/frame/panels/end_of_frame_screens.h"
 
 #include <gtest/gtest.h>
 
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
-#include "session/panels/world_map_screen.h"
+#include "session/frame/panels/world_map_screen.h"
 #include "support/recorded_ui.h"
+#include "session/frame/hud/map_overlay.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "session/forces/environment_forces.h"
+#include "session/frame/forces/environment_forces.h"
 
 #include <gtest/gtest.h>
 
-#include "session/forces/metal_items.h"
+#include "session/play/forces/metal_items.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "net/lan_session.h"
 #include "render/null_render_device.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 

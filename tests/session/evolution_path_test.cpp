@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "session/progression/evolution_panel.h"
-#include "session/progression/evolution_path.h"
+#include "session/view/progression/evolution_panel.h"
+#include "session/play/progression/evolution_path.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The explored map as the fixed steps grow it around a walking player, saved and loaded.
-#include "session/step/explored_map.h"
+#include "session/frame/step/explored_map.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "panels_fixture.h"
 #include "saves/map_file.h"
-#include "session/frame/frame_seams.h"
-#include "session/opening/side_file_sequence.h"
-#include "session/saving/save_session.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/opening/side_file_sequence.h"
+#include "session/frame/saving/save_session.h"
 #include "world/world_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // found with the generator's own queries, never hard-coded, and a field of tall grass is laid
 // over each to burn.
 
-#include "session/upkeep/fire_zone_queries.h"
+#include "session/play/upkeep/fire_zone_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 #include "dungeons/world_generation_content.h"
 #include "support/shipped_world_content.h"
-#include "session/upkeep/world_step.h"
+#include "session/frame/upkeep/world_step.h"
 #include "use_fixture.h"
 #include "world/world.h"
 #include "world/world_coords.h"

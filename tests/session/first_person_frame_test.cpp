@@ -1,4 +1,4 @@
-#include "session/drawing/first_person_frame.h"
+#include "session/frame/drawing/first_person_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "models/assets/model_assets.h"
 #include "rules/equipment_stats.h"
 #include "models/draw/character_state.h"
-#include "session/drawing/character_frame.h"
-#include "session/drawing/drawing_seams.h"
-#include "session/game_session.h"
+#include "session/frame/drawing/character_frame.h"
+#include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/game_session.h"
 #include "support/mesh_tracking_device.h"
 #include "world/body_movement.h"
 

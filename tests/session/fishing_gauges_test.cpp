@@ -1,4 +1,4 @@
-#include "session/hud/fishing_gauges.h"
+#include "session/view/hud/fishing_gauges.h"
 
 #include <gtest/gtest.h>
 

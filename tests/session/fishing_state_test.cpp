@@ -1,4 +1,4 @@
-#include "session/fishing/fishing_state.h"
+#include "session/state/fishing/fishing_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/step/footfalls.h"
+#include "session/state/step/footfalls.h"
 
 #include <gtest/gtest.h>
 

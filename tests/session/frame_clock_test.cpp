@@ -1,4 +1,4 @@
-#include "session/frame/frame_clock.h"
+#include "session/frame/loop/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "session/frame/frame_limiter.h"
+#include "session/state/loop/frame_limiter.h"
 
-#include "session/frame/frame_clock.h"
+#include "session/frame/loop/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/frame_loop.h"
+#include "session/frame/loop/frame_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "net/server_input.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
 #include "render/menu_list.h"
-#include "session/hud/hud_messages.h"
-#include "session/panels/pause_menu.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/frame/panels/pause_menu.h"
 #include "support/temp_folder.h"
 
 namespace {

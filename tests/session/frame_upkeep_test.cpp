@@ -1,13 +1,13 @@
-#include "session/upkeep/world_step.h"
+#include "session/frame/upkeep/world_step.h"
 
 #include <gtest/gtest.h>
 
-#include "session/upkeep/block_edit_drain.h"
+#include "session/frame/upkeep/block_edit_drain.h"
 
 #include "saves/settings.h"
 #include "session/event_rig.h"
-#include "session/upkeep/applied_settings.h"
-#include "session/upkeep/death_screen_input.h"
+#include "session/frame/upkeep/applied_settings.h"
+#include "session/frame/upkeep/death_screen_input.h"
 #include "world/particle_system.h"
 
 using event_testing::EventRig;

@@ -1,4 +1,4 @@
-#include "session/opening/game_start.h"
+#include "session/state/opening/game_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/world_objects/ground_drops.h"
+#include "session/state/world_objects/ground_drops.h"
 
 #include <gtest/gtest.h>
 

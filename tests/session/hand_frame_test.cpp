@@ -1,4 +1,4 @@
-#include "session/input/hand_frame.h"
+#include "session/frame/input/hand_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/fishing/fishing_state.h"
-#include "session/frame/frame_seams.h"
-#include "session/game_session.h"
-#include "session/progression/equipment_recompute.h"
+#include "session/state/fishing/fishing_state.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/game_session.h"
+#include "session/frame/progression/equipment_recompute.h"
 #include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"
 

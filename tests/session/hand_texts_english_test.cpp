@@ -3,9 +3,9 @@
 
 #include "core/translation.h"
 #include "hand_fixture.h"
-#include "session/input/block_breaking.h"
-#include "session/input/block_placing.h"
-#include "session/input/drop_key.h"
+#include "session/frame/input/block_breaking.h"
+#include "session/frame/input/block_placing.h"
+#include "session/frame/input/drop_key.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The texts the creatures' hits and the world's forces show the player have English.
 #include <gtest/gtest.h>
 
-#include "session/forces/environment_forces.h"
-#include "session/hits/attack_effects.h"
-#include "session/hits/thieves.h"
+#include "session/frame/forces/environment_forces.h"
+#include "session/frame/hits/attack_effects.h"
+#include "session/frame/hits/thieves.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/input/hotbar_keys.h"
+#include "session/frame/input/hotbar_keys.h"
 
 #include <gtest/gtest.h>
 

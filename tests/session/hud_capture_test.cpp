@@ -12,7 +12,7 @@
 #include "render/render_test_scene.h"
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
-#include "session/hud/session_hud.h"
+#include "session/frame/hud/session_hud.h"
 
 namespace {
 

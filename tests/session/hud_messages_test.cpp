@@ -1,4 +1,4 @@
-#include "session/hud/hud_messages.h"
+#include "session/state/hud/hud_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/hud/hud_pieces.h"
+#include "session/view/hud/hud_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
 #include "saves/world_map.h"
-#include "session/hud/map_markers.h"
-#include "session/hud/side_panels.h"
+#include "session/frame/hud/map_markers.h"
+#include "session/view/hud/side_panels.h"
 #include "support/recorded_ui.h"
 
 namespace {

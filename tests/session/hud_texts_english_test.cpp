@@ -9,9 +9,9 @@
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
-#include "session/hud/hud_status.h"
-#include "session/hud/info_items.h"
-#include "session/hud/session_hud.h"
+#include "session/frame/hud/hud_status.h"
+#include "session/view/hud/info_items.h"
+#include "session/frame/hud/session_hud.h"
 #include "support/english_expectation.h"
 #include "support/recorded_ui.h"
 

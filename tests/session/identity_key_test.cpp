@@ -1,4 +1,4 @@
-#include "session/opening/identity_key.h"
+#include "session/frame/opening/identity_key.h"
 
 #include <gtest/gtest.h>
 

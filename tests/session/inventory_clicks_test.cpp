@@ -1,4 +1,4 @@
-#include "session/inventory/inventory_clicks.h"
+#include "session/view/inventory/inventory_clicks.h"
 
 #include <gtest/gtest.h>
 

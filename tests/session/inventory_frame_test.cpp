@@ -1,13 +1,13 @@
-#include "session/inventory/inventory_frame.h"
+#include "session/frame/inventory/inventory_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/app_window.h"
-#include "session/inventory/inventory_clicks.h"
-#include "session/inventory/inventory_layout.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_records.h"
-#include "session/use/use_target.h"
+#include "session/view/inventory/inventory_clicks.h"
+#include "session/view/inventory/inventory_layout.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_records.h"
+#include "session/frame/use/use_target.h"
 #include "use_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "session/inventory/inventory_layout.h"
+#include "session/view/inventory/inventory_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "content/inventory.h"
-#include "session/inventory/container_panel.h"
+#include "session/view/inventory/container_panel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The inventory panel's, its clicks' and its tooltips' texts, each with its English.
 #include <gtest/gtest.h>
 
-#include "session/inventory/inventory_clicks.h"
+#include "session/view/inventory/inventory_clicks.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/inventory/inventory_view.h"
+#include "session/frame/inventory/inventory_view.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "render/ui_batch.h"
 #include "rules/item_tooltips.h"
 #include "saves/key_bindings.h"
-#include "session/game_session.h"
-#include "session/inventory/inventory_frame.h"
-#include "session/inventory/inventory_layout.h"
+#include "session/frame/game_session.h"
+#include "session/frame/inventory/inventory_frame.h"
+#include "session/view/inventory/inventory_layout.h"
 #include "support/recorded_ui.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/rules/item_levels.h"
+#include "session/state/rules/item_levels.h"
 
 #include <gtest/gtest.h>
 

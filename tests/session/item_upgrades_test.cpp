@@ -6,7 +6,7 @@
 #include "content/item_definition.h"
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
-#include "session/progression/item_upgrades.h"
+#include "session/play/progression/item_upgrades.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
 #include "rules/xp_rules.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "world/world_fixture.h"
 
 namespace kill_testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
-#include "session/combat/kill_rewards.h"
-#include "session/frame/frame_seams.h"
+#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/loop/frame_seams.h"
 
 using kill_testing::CombatSession;
 

@@ -1,11 +1,11 @@
-#include "session/combat/kill_rewards.h"
+#include "session/frame/combat/kill_rewards.h"
 
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
 #include "rules/goals.h"
-#include "session/combat/kill_event_message.h"
-#include "session/combat/kill_records.h"
+#include "session/play/combat/kill_event_message.h"
+#include "session/frame/combat/kill_records.h"
 
 namespace {
 

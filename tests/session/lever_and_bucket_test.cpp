@@ -1,4 +1,4 @@
-#include "session/tools/lever_and_bucket.h"
+#include "session/play/tools/lever_and_bucket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "session/opening/loading_wait.h"
-#include "session/opening/player_placement.h"
+#include "session/frame/opening/loading_wait.h"
+#include "session/frame/opening/player_placement.h"
 
 #include <gtest/gtest.h>
 

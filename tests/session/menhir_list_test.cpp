@@ -1,4 +1,4 @@
-#include "session/world_objects/menhir_list.h"
+#include "session/state/world_objects/menhir_list.h"
 
 #include <gtest/gtest.h>
 

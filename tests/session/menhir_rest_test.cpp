@@ -1,4 +1,4 @@
-#include "session/darkvelk/menhir_rest.h"
+#include "session/frame/darkvelk/menhir_rest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "content/inventory.h"
 #include "creatures/world/creature_world.h"
 #include "rules/difficulty.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "support/world_file_fixture.h"
 
 namespace {

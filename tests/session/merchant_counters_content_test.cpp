@@ -9,7 +9,7 @@
 #include "rules/rarity_rules.h"
 #include "rules/session_price_book.h"
 #include "rules/session_rules.h"
-#include "session/use/use_target.h"
+#include "session/frame/use/use_target.h"
 
 namespace {
 

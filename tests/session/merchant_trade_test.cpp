@@ -1,9 +1,9 @@
-#include "session/trade/merchant_trade.h"
+#include "session/play/trade/merchant_trade.h"
 
 #include <gtest/gtest.h>
 
-#include "session/trade/trade_panel_steps.h"
-#include "session/use/use_target.h"
+#include "session/view/trade/trade_panel_steps.h"
+#include "session/frame/use/use_target.h"
 #include "trade_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "saves/settings.h"
-#include "session/input/mouse_look.h"
+#include "session/frame/input/mouse_look.h"
 
 namespace {
 

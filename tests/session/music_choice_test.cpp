@@ -1,4 +1,4 @@
-#include "session/sound/music_choice.h"
+#include "session/view/sound/music_choice.h"
 
 #include <gtest/gtest.h>
 

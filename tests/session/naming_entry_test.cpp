@@ -1,4 +1,4 @@
-#include "session/panels/naming_entry.h"
+#include "session/frame/panels/naming_entry.h"
 
 #include <gtest/gtest.h>
 

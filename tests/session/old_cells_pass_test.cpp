@@ -1,4 +1,4 @@
-#include "session/opening/old_cells_pass.h"
+#include "session/frame/opening/old_cells_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/opening/old_villages_file.h"
+#include "session/frame/opening/old_villages_file.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/opening/old_villages_file.h"
+#include "session/frame/opening/old_villages_file.h"
 
 #include <gtest/gtest.h>
 

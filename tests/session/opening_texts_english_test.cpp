@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "saves/world_folders.h"
-#include "session/opening/character_load.h"
-#include "session/opening/world_opening.h"
-#include "session/opening/world_side_files.h"
+#include "session/frame/opening/character_load.h"
+#include "session/frame/opening/world_opening.h"
+#include "session/state/opening/world_side_files.h"
 #include "support/world_file_fixture.h"
 #include "world/world.h"
 #include "support/english_expectation.h"

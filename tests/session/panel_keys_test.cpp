@@ -1,4 +1,4 @@
-#include "session/input/panel_keys.h"
+#include "session/frame/input/panel_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
-#include "session/hud/map_markers.h"
-#include "session/input/panel_keys_ceremony.h"
-#include "session/input/panel_keys_dance.h"
-#include "session/input/panel_keys_developer.h"
-#include "session/input/panel_keys_view.h"
-#include "session/input/play_input.h"
+#include "session/frame/hud/map_markers.h"
+#include "session/frame/input/panel_keys_ceremony.h"
+#include "session/frame/input/panel_keys_dance.h"
+#include "session/frame/input/panel_keys_developer.h"
+#include "session/frame/input/panel_keys_view.h"
+#include "session/frame/input/play_input.h"
 #include "support/shipped_item_registry.h"
 
 namespace {

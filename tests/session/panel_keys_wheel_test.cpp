@@ -1,10 +1,10 @@
-#include "session/input/panel_keys_wheel.h"
+#include "session/frame/input/panel_keys_wheel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "session/input/panel_keys_state.h"
+#include "session/state/input/panel_keys_state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {

@@ -1,13 +1,13 @@
 // The pause menu: its entries in solo, --no-save and joined games, saving twice, the
 // creative toggle without cheats, and the Esc chain that ends at the menu.
-#include "session/panels/pause_menu.h"
+#include "session/frame/panels/pause_menu.h"
 
 #include <gtest/gtest.h>
 
 #include "core/file_write.h"
 #include "platform/key_codes.h"
 #include "render/ui_batch.h"
-#include "session/panels/esc_chain.h"
+#include "session/frame/panels/esc_chain.h"
 #include "panels_fixture.h"
 
 namespace {

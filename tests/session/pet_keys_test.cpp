@@ -1,9 +1,9 @@
-#include "session/pet/pet_keys.h"
+#include "session/play/pet/pet_keys.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/combat_rules.h"
-#include "session/pet/pet_character.h"
+#include "session/play/pet/pet_character.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/pet/pet_lure.h"
+#include "session/play/pet/pet_lure.h"
 
 #include <gtest/gtest.h>
 

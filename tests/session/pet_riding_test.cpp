@@ -1,4 +1,4 @@
-#include "session/pet/pet_riding.h"
+#include "session/frame/pet/pet_riding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/pet/pet_step.h"
+#include "session/frame/pet/pet_step.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "models/assets/model_assets.h"
 #include "rules/xp_rules.h"
-#include "session/game_session.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_records.h"
+#include "session/frame/game_session.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_records.h"
 #include "world/world_fixture.h"
 
 namespace {

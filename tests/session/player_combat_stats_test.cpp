@@ -1,15 +1,15 @@
-#include "session/rules/player_combat_stats.h"
+#include "session/play/rules/player_combat_stats.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/item_registry.h"
-#include "session/app_context.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/rules/rule_phases.h"
-#include "session/rules/session_rule_state.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/frame/rules/rule_phases.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 

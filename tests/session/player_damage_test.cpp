@@ -1,10 +1,10 @@
-#include "session/combat/player_damage.h"
+#include "session/frame/combat/player_damage.h"
 
 #include <gtest/gtest.h>
 
 #include "content/combat_juice.h"
 #include "rules/combat_rules.h"
-#include "session/combat/session_combat.h"
+#include "session/state/combat/session_combat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The local player's death on a small world: what each level costs, graves and their
 // recovery, the bound items, the echo of the hard challenge and the respawn.
-#include "session/death/player_death.h"
+#include "session/frame/death/player_death.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
-#include "session/death/graves.h"
-#include "session/death/player_revival.h"
+#include "session/frame/death/graves.h"
+#include "session/frame/death/player_revival.h"
 #include "rules/stats_loot.h"
 #include "use_fixture.h"
 #include "world/world_fixture.h"

@@ -1,10 +1,10 @@
-#include "session/combat/player_experience.h"
+#include "session/frame/combat/player_experience.h"
 
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
 #include "offline_audio.h"
-#include "session/hud/hud_messages.h"
+#include "session/state/hud/hud_messages.h"
 
 namespace {
 

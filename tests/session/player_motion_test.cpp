@@ -1,9 +1,9 @@
-#include "session/step/player_motion.h"
+#include "session/frame/step/player_motion.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/combat_stats.h"
-#include "session/step/step_state.h"
+#include "session/state/step/step_state.h"
 #include "world/body_movement.h"
 #include "world/world_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/item_definition.h"
-#include "session/progression/player_refresh.h"
+#include "session/frame/progression/player_refresh.h"
 
 namespace {
 

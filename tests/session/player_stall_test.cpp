@@ -1,8 +1,8 @@
-#include "session/trade/player_stall.h"
+#include "session/play/trade/player_stall.h"
 
 #include <gtest/gtest.h>
 
-#include "session/trade/trade_panel_steps.h"
+#include "session/view/trade/trade_panel_steps.h"
 #include "trade_fixture.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include "content/item_registry.h"
 #include "models/assets/model_assets.h"
 #include "rules/race_traits.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
-#include "session/inventory/progression_seams.h"
-#include "session/opening/character_state.h"
-#include "session/progression/branch_weapons.h"
-#include "session/progression/equipment_recompute.h"
-#include "session/progression/evolution_steps.h"
-#include "session/progression/player_refresh.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
+#include "session/frame/inventory/progression_seams.h"
+#include "session/state/opening/character_state.h"
+#include "session/frame/progression/branch_weapons.h"
+#include "session/frame/progression/equipment_recompute.h"
+#include "session/frame/progression/evolution_steps.h"
+#include "session/frame/progression/player_refresh.h"
 
 // The progression room inside a session: the recompute at a point of change, the
 // upgrade click through the inventory's seam, the branch weapons, the steps and the healer.

@@ -1,11 +1,11 @@
-#include "session/gameplay/vehicles/rail_track.h"
+#include "session/state/gameplay/vehicles/rail_track.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"

@@ -1,4 +1,4 @@
-#include "session/commands/ranking_marks.h"
+#include "session/state/commands/ranking_marks.h"
 
 #include <gtest/gtest.h>
 

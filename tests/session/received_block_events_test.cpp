@@ -1,15 +1,15 @@
-#include "session/events/received_block_events.h"
+#include "session/frame/events/received_block_events.h"
 
 #include <gtest/gtest.h>
 
-#include "session/upkeep/block_edit_drain.h"
+#include "session/frame/upkeep/block_edit_drain.h"
 
 #include <cmath>
 #include <vector>
 
 #include "content/farming.h"
-#include "session/events/forge_pairing.h"
-#include "session/events/simulated_changes.h"
+#include "session/play/events/forge_pairing.h"
+#include "session/play/events/simulated_changes.h"
 #include "session/event_rig.h"
 
 using event_testing::BlockChangeAt;

@@ -1,4 +1,4 @@
-#include "session/commands/received_commands.h"
+#include "session/state/commands/received_commands.h"
 
 #include <gtest/gtest.h>
 

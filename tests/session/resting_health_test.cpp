@@ -7,10 +7,10 @@
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
 #include "saves/world_folders.h"
-#include "session/frame/set_up.h"
-#include "session/saving/save_session.h"
-#include "session/step/fixed_step.h"
-#include "session/step/player_vitals.h"
+#include "session/frame/loop/set_up.h"
+#include "session/frame/saving/save_session.h"
+#include "session/frame/step/fixed_step.h"
+#include "session/frame/step/player_vitals.h"
 #include "set_up_rig.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/rules/restored_progress.h"
+#include "session/state/rules/restored_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/rules/rule_phases.h"
+#include "session/frame/rules/rule_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
 #include "rules/xp_rules.h"
-#include "session/app_context.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/rules/session_rule_state.h"
-#include "session/run_game.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/frame/run_game.h"
 #include "support/environment_value.h"
 
 namespace {

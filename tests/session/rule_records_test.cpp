@@ -1,4 +1,4 @@
-#include "session/rules/rule_records.h"
+#include "session/state/rules/rule_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "session/rules/rule_set_up.h"
+#include "session/frame/rules/rule_set_up.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "support/environment_value.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "session/saving/save_session.h"
+#include "session/frame/saving/save_session.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "session/frame/set_up.h"
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/opening/world_opening.h"
-#include "session/saving/save_context.h"
-#include "session/session_panels.h"
-#include "session/upkeep/world_step.h"
+#include "session/frame/loop/set_up.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/frame/opening/world_opening.h"
+#include "session/frame/saving/save_context.h"
+#include "session/state/session_panels.h"
+#include "session/frame/upkeep/world_step.h"
 #include "set_up_rig.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"

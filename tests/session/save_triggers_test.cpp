@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/saving/save_timers.h"
+#include "session/state/saving/save_timers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "session/rules/saved_vehicles.h"
+#include "session/state/rules/saved_vehicles.h"
 
 #include <gtest/gtest.h>
 
-#include "session/gameplay/vehicles/vehicle_definition.h"
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_definition.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // own language files.
 #include <gtest/gtest.h>
 
-#include "session/opening/session_character.h"
-#include "session/opening/session_world.h"
-#include "session/opening/world_opening.h"
-#include "session/saving/backup_progress.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_session.h"
-#include "session/saving/save_timers.h"
-#include "session/session_panels.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/frame/opening/world_opening.h"
+#include "session/play/saving/backup_progress.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_session.h"
+#include "session/state/saving/save_timers.h"
+#include "session/state/session_panels.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 

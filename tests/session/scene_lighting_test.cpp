@@ -5,9 +5,9 @@
 #include "content/furniture_catalog.h"
 #include "content/item_registry.h"
 #include "panels_fixture.h"
-#include "session/drawing/drawing_run_state.h"
-#include "session/drawing/scene_lighting.h"
-#include "session/progression/equipment_recompute.h"
+#include "session/state/drawing/drawing_run_state.h"
+#include "session/frame/drawing/scene_lighting.h"
+#include "session/frame/progression/equipment_recompute.h"
 #include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"
 

@@ -1,6 +1,6 @@
 // The screenshot bitmap: its headers, a short buffer refused, and the file in the data
 // root's screenshots folder.
-#include "session/capture/screenshot_bitmap.h"
+#include "session/view/capture/screenshot_bitmap.h"
 
 #include <gtest/gtest.h>
 

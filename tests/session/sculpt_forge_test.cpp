@@ -1,4 +1,4 @@
-#include "session/forge/sculpt_forge.h"
+#include "session/frame/forge/sculpt_forge.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
-#include "session/drawing/drawing_seams.h"
-#include "session/input/panel_keys.h"
-#include "session/panels/esc_chain.h"
+#include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/input/panel_keys.h"
+#include "session/frame/panels/esc_chain.h"
 #include "use_fixture.h"
 
 namespace {

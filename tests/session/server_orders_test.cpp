@@ -1,11 +1,11 @@
-#include "session/server/server_orders.h"
+#include "session/frame/server/server_orders.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "session/frame/frame_state.h"
+#include "session/state/loop/frame_state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "session/fx/session_character_fx.h"
+#include "session/state/fx/session_character_fx.h"
 
 #include <gtest/gtest.h>
 
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
-#include "session/drawing/character_frame.h"
-#include "session/fx/character_fx_frame.h"
+#include "session/frame/drawing/character_frame.h"
+#include "session/frame/fx/character_fx_frame.h"
 
 namespace {
 

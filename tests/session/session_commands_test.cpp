@@ -1,14 +1,14 @@
-#include "session/commands/session_commands.h"
+#include "session/frame/commands/session_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "command_rig.h"
 #include "panels_fixture.h"
-#include "session/commands/console_commands.h"
-#include "session/commands/ranking_marks.h"
-#include "session/panels/chat_line.h"
-#include "session/panels/pause_menu.h"
-#include "session/panels/session_dialogs.h"
+#include "session/play/commands/console_commands.h"
+#include "session/state/commands/ranking_marks.h"
+#include "session/frame/panels/chat_line.h"
+#include "session/frame/panels/pause_menu.h"
+#include "session/frame/panels/session_dialogs.h"
 
 namespace {
 

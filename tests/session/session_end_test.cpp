@@ -1,12 +1,12 @@
-#include "session/frame/session_end.h"
+#include "session/frame/loop/session_end.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "session/app_context.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
 #include "support/temp_folder.h"
 
 namespace {

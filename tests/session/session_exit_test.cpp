@@ -1,4 +1,4 @@
-#include "session/frame/session_exit.h"
+#include "session/frame/loop/session_exit.h"
 
 #include <gtest/gtest.h>
 

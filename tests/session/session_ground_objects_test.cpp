@@ -1,4 +1,4 @@
-#include "session/world_objects/session_ground_objects.h"
+#include "session/frame/world_objects/session_ground_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/server_config.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "set_up_rig.h"
 #include "world/block_ids.h"
 #include "world/world.h"

@@ -1,5 +1,5 @@
 // The HUD as the session draws it at 1280 x 720 and UI scale 1, read back from the batch.
-#include "session/hud/session_hud.h"
+#include "session/frame/hud/session_hud.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
 #include "saves/world_map.h"
-#include "session/hud/hud_messages.h"
-#include "session/hud/hud_state.h"
-#include "session/hud/hud_status.h"
-#include "session/hud/hud_vitals.h"
-#include "session/hud/info_items.h"
-#include "session/frame/frame_seams.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/hud/hud_state.h"
+#include "session/frame/hud/hud_status.h"
+#include "session/frame/hud/hud_vitals.h"
+#include "session/view/hud/info_items.h"
+#include "session/frame/loop/frame_seams.h"
 #include "support/recorded_ui.h"
 #include "world/world_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "session/rules/session_number.h"
+#include "session/state/rules/session_number.h"
 
 #include <gtest/gtest.h>
 

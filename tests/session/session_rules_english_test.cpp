@@ -7,9 +7,9 @@
 
 #include "content/item_registry.h"
 #include "saves/character_record.h"
-#include "session/opening/character_state.h"
-#include "session/rules/restored_progress.h"
-#include "session/rules/world_rules.h"
+#include "session/state/opening/character_state.h"
+#include "session/state/rules/restored_progress.h"
+#include "session/state/rules/world_rules.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The saves of a running session through its frame's triggers: the save key queued for the
 // disk writer, its failure shown on the next frame, the shutdown save, and a --no-save run.
-#include "session/saving/session_saving.h"
+#include "session/frame/saving/session_saving.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/app_context.h"
-#include "session/game_session.h"
-#include "session/saving/save_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/game_session.h"
+#include "session/frame/saving/save_session.h"
 #include "support/temp_folder.h"
 
 namespace {

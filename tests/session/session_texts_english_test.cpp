@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "net/lan_session.h"
-#include "session/frame/session_end.h"
-#include "session/opening/session_world.h"
-#include "session/opening/session_character.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_session.h"
-#include "session/server/server_orders.h"
-#include "session/session_panels.h"
+#include "session/frame/loop/session_end.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/opening/session_character.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_session.h"
+#include "session/frame/server/server_orders.h"
+#include "session/state/session_panels.h"
 #include "support/english_expectation.h"
 
 namespace {

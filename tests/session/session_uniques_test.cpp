@@ -1,4 +1,4 @@
-#include "session/uniques/unique_sky.h"
+#include "session/frame/uniques/unique_sky.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "saves/world_info.h"
-#include "session/drawing/drawing_seams.h"
-#include "session/frame/frame_seams.h"
-#include "session/game_session.h"
-#include "session/hud/hud_messages.h"
-#include "session/uniques/unique_defeats.h"
-#include "session/uniques/unique_place_context.h"
+#include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/game_session.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/frame/uniques/unique_defeats.h"
+#include "session/frame/uniques/unique_place_context.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"

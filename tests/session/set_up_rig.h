@@ -6,7 +6,7 @@
 #include "dungeons/world_generation_content.h"
 #include "render/inert_render_device.h"
 #include "saves/settings.h"
-#include "session/game_session.h"
+#include "session/frame/game_session.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
 

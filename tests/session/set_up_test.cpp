@@ -1,4 +1,4 @@
-#include "session/frame/set_up.h"
+#include "session/frame/loop/set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/furniture_catalog.h"
-#include "session/saving/save_context.h"
-#include "session/saving/save_session.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/saving/save_session.h"
 #include "set_up_rig.h"
 #include "world/block_ids.h"
 

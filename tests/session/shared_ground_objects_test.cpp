@@ -1,4 +1,4 @@
-#include "session/world_objects/shared_ground_objects.h"
+#include "session/state/world_objects/shared_ground_objects.h"
 
 #include <gtest/gtest.h>
 

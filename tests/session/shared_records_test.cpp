@@ -1,4 +1,4 @@
-#include "session/shared_records.h"
+#include "session/frame/shared_records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "models/model_library.h"
 #include "render/null_render_device.h"
-#include "session/gameplay/vehicles/vehicle_definition.h"
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_definition.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "support/temp_folder.h"
 
 namespace {

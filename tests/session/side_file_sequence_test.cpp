@@ -1,4 +1,4 @@
-#include "session/opening/side_file_sequence.h"
+#include "session/frame/opening/side_file_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "saves/map_file.h"
 #include "saves/region_file.h"
 #include "saves/world_map.h"
-#include "session/opening/session_world.h"
+#include "session/state/opening/session_world.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
 

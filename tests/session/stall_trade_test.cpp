@@ -1,4 +1,4 @@
-#include "session/trade/stall_trade.h"
+#include "session/play/trade/stall_trade.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "rules/coins.h"
 
-#include "session/trade/stall_exchange.h"
-#include "session/trade/trade_panel_steps.h"
+#include "session/play/trade/stall_exchange.h"
+#include "session/view/trade/trade_panel_steps.h"
 #include "trade_fixture.h"
 
 namespace {

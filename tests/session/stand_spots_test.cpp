@@ -1,4 +1,4 @@
-#include "session/opening/stand_spots.h"
+#include "session/frame/opening/stand_spots.h"
 
 #include <gtest/gtest.h>
 

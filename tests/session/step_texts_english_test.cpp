@@ -1,7 +1,7 @@
 // The texts the fixed step shows the player have English.
 #include <gtest/gtest.h>
 
-#include "session/step/player_vitals.h"
+#include "session/frame/step/player_vitals.h"
 #include "support/english_expectation.h"
 
 namespace {

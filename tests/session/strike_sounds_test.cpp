@@ -1,4 +1,4 @@
-#include "session/hits/strike_sounds.h"
+#include "session/play/hits/strike_sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/drawing/sun_shadow_pass.h"
+#include "session/frame/drawing/sun_shadow_pass.h"
 
 #include <gtest/gtest.h>
 

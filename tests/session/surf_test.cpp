@@ -1,4 +1,4 @@
-#include "session/sound/surf.h"
+#include "session/frame/sound/surf.h"
 
 #include <gtest/gtest.h>
 

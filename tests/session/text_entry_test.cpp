@@ -1,10 +1,10 @@
 // Typing into the chat line and the naming entry: whole UTF-8 characters only, within
 // the byte limit, surrogate pairs joined and lone surrogates dropped.
-#include "session/panels/text_entry.h"
+#include "session/view/panels/text_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "session/panels/session_menus.h"
+#include "session/state/panels/session_menus.h"
 
 namespace {
 

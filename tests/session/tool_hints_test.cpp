@@ -1,4 +1,4 @@
-#include "session/tools/tool_hints.h"
+#include "session/play/tools/tool_hints.h"
 
 #include <gtest/gtest.h>
 

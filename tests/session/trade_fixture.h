@@ -13,9 +13,9 @@
 #include "rules/price_book.h"
 #include "rules/price_rules.h"
 #include "rules/rarity_rules.h"
-#include "session/hud/hud_messages.h"
-#include "session/trade/merchant_trade.h"
-#include "session/trade/trade_context.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/play/trade/merchant_trade.h"
+#include "session/play/trade/trade_context.h"
 
 namespace trade_testing {
 

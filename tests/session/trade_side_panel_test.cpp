@@ -1,12 +1,12 @@
-#include "session/trade/trade_side_panel.h"
+#include "session/frame/trade/trade_side_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "render/ui_batch.h"
-#include "session/game_session.h"
-#include "session/panels/pause_menu.h"
-#include "session/trade/merchant_trade.h"
-#include "session/trade/session_trade.h"
+#include "session/frame/game_session.h"
+#include "session/frame/panels/pause_menu.h"
+#include "session/play/trade/merchant_trade.h"
+#include "session/frame/trade/session_trade.h"
 #include "trade_fixture.h"
 
 namespace {

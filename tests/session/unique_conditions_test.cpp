@@ -6,7 +6,7 @@
 #include <string>
 
 #include "models/definitions/unique_section.h"
-#include "session/gameplay/uniques/unique_conditions.h"
+#include "session/play/gameplay/uniques/unique_conditions.h"
 #include "support/shipped_item_registry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/gameplay/uniques/unique_places.h"
+#include "session/play/gameplay/uniques/unique_places.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "models/definitions/creature_species.h"
-#include "session/gameplay/uniques/unique_calendar.h"
-#include "session/gameplay/uniques/unique_rules.h"
-#include "session/gameplay/uniques/unique_triggers.h"
+#include "session/play/gameplay/uniques/unique_calendar.h"
+#include "session/state/gameplay/uniques/unique_rules.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
 
 namespace {
 

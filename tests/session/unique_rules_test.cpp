@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/gameplay/uniques/unique_rules.h"
+#include "session/state/gameplay/uniques/unique_rules.h"
 #include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"

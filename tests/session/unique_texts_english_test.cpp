@@ -10,7 +10,7 @@
 #include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
 #include "models/model_library.h"
-#include "session/gameplay/uniques/unique_conditions.h"
+#include "session/play/gameplay/uniques/unique_conditions.h"
 #include "support/shipped_item_registry.h"
 #include "support/english_expectation.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "models/definitions/creature_species.h"
-#include "session/gameplay/uniques/unique_triggers.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
 #include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
 #include "world/block_ids.h"

@@ -1,10 +1,10 @@
-#include "session/use/use_chain.h"
+#include "session/frame/use/use_chain.h"
 
 #include <gtest/gtest.h>
 
-#include "session/rules/sleep_window.h"
-#include "session/use/seats_and_beds.h"
-#include "session/use/sleep_night.h"
+#include "session/play/rules/sleep_window.h"
+#include "session/frame/use/seats_and_beds.h"
+#include "session/frame/use/sleep_night.h"
 #include "use_fixture.h"
 
 namespace {

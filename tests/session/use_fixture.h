@@ -8,8 +8,8 @@
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
-#include "session/game_session.h"
-#include "session/use/use_chain.h"
+#include "session/frame/game_session.h"
+#include "session/frame/use/use_chain.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 

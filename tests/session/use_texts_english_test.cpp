@@ -1,7 +1,7 @@
 // The texts of the use key's chain and the farming links, each with its English.
 #include <gtest/gtest.h>
 
-#include "session/tools/tool_hints.h"
+#include "session/play/tools/tool_hints.h"
 #include "support/english_expectation.h"
 #include "use_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "session/gameplay/vehicles/vehicle_definition.h"
+#include "session/state/gameplay/vehicles/vehicle_definition.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "models/vox_file.h"
 #include "models/voxel_model.h"
 #include "render/null_render_device.h"
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "models/model_library.h"
-#include "session/gameplay/vehicles/vehicle_definition.h"
-#include "session/gameplay/vehicles/vehicle_system.h"
+#include "session/state/gameplay/vehicles/vehicle_definition.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "support/english_expectation.h"
 
 namespace {

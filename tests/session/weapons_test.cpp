@@ -1,4 +1,4 @@
-#include "session/weapons/weapon_use.h"
+#include "session/frame/weapons/weapon_use.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "kill_fixture.h"
 #include "rules/race_traits.h"
 #include "support/temp_folder.h"
-#include "session/input/hand_frame.h"
-#include "session/input/held_item.h"
-#include "session/spells/spell_frame.h"
-#include "session/weapons/charged_staff.h"
-#include "session/weapons/thrown_objects.h"
-#include "session/weapons/weapon_values.h"
+#include "session/frame/input/hand_frame.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/spells/spell_frame.h"
+#include "session/frame/weapons/charged_staff.h"
+#include "session/frame/weapons/thrown_objects.h"
+#include "session/frame/weapons/weapon_values.h"
 #include "world/ray_pick.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "session/frame/window_title.h"
+#include "session/frame/loop/window_title.h"
 
 #include <gtest/gtest.h>
 
 #include "core/log.h"
 #include "creatures/ambient/critter_field.h"
 #include "creatures/world/creature_world.h"
-#include "session/app_context.h"
-#include "session/frame/frame_clock.h"
-#include "session/frame/profiler.h"
-#include "session/game_session.h"
+#include "session/state/app_context.h"
+#include "session/frame/loop/frame_clock.h"
+#include "session/frame/loop/profiler.h"
+#include "session/frame/game_session.h"
 #include "world/chunk_job_pool.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/opening/world_building.h"
+#include "session/frame/opening/world_building.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "content/furniture_catalog.h"
 #include "saves/settings.h"
-#include "session/opening/terrain_fingerprint.h"
+#include "session/frame/opening/terrain_fingerprint.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "session/rules/world_clock.h"
+#include "session/state/rules/world_clock.h"
 
 #include <gtest/gtest.h>
 

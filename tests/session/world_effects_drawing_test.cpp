@@ -1,12 +1,12 @@
-#include "session/drawing/world_effects_drawing.h"
+#include "session/frame/drawing/world_effects_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "session/frame/frame_seams.h"
-#include "session/game_session.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/game_session.h"
 #include "support/instanced_draws.h"
 #include "support/mesh_tracking_device.h"
 #include "world/fire_simulation.h"

@@ -1,4 +1,4 @@
-#include "session/rules/world_height_containers.h"
+#include "session/play/rules/world_height_containers.h"
 
 #include <gtest/gtest.h>
 

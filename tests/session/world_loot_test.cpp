@@ -7,9 +7,9 @@
 #include "content/farming.h"
 #include "content/fishing_set.h"
 #include "core/random.h"
-#include "session/loot/block_finds.h"
-#include "session/loot/chest_filling.h"
-#include "session/loot/item_hand_over.h"
+#include "session/frame/loot/block_finds.h"
+#include "session/frame/loot/chest_filling.h"
+#include "session/frame/loot/item_hand_over.h"
 #include "use_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/opening/world_migration_step.h"
+#include "session/frame/opening/world_migration_step.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "saves/region_file.h"
 #include "saves/world_info.h"
 #include "saves/world_map.h"
-#include "session/opening/world_opening.h"
-#include "session/opening/side_file_sequence.h"
+#include "session/frame/opening/world_opening.h"
+#include "session/frame/opening/side_file_sequence.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 

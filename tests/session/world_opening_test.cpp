@@ -1,4 +1,4 @@
-#include "session/opening/world_opening.h"
+#include "session/frame/opening/world_opening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/rules/world_rules.h"
+#include "session/state/rules/world_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/opening/world_side_files.h"
+#include "session/state/opening/world_side_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "session/state/capture/capture_state.h"
+
+class IRenderDevice;
+struct GameSession;
+
+inline constexpr char kReportSavedPrefix[] = "Informe guardado en ";
+inline constexpr char kReportSavedSuffix[] = ": mándalo a quien mantiene el juego";
+
+void RequestCapture(SessionCapture& capture, bool withInterface);
+
+// Captures the frame and writes it under the data root; a waiting report folder gets the
+// same picture as captura.bmp and is done once that copy is written. A failed capture,
+// write or copy leaves the report waiting for the next capture. The notice shows 3 s.
+void SaveScreenshotOrReport(SessionCapture& capture, IRenderDevice* device, const std::string& dataRoot);
+
+// The frame's capture requests (the screenshot key, with the interface while Shift is
+// held, and the due VELK_CAPTURA_EN times), the notice's ageing, and a capture without
+// the interface: called after the world and before the interface batch is flushed.
+void RunCaptureBeforeInterface(GameSession& session);
+// A capture with the interface, colour filter included: called after the flush.
+void RunCaptureAfterInterface(GameSession& session);

@@ -1,0 +1,80 @@
+#include "session/frame/creatures/creature_drawing_frame.h"
+
+#include <cmath>
+
+#include "creatures/drawing/creature_drawing.h"
+#include "creatures/drawing/pose_test_probe.h"
+#include "models/assets/model_assets.h"
+#include "platform/app_window.h"
+#include "render/ui_batch.h"
+#include "session/frame/fx/character_fx_frame.h"
+#include "session/frame/game_session.h"
+#include "session/frame/spells/spell_frame.h"
+
+namespace {
+
+constexpr int kGlowSegments = 12;
+constexpr float kTwoPi = 6.28318531f;
+
+// A soft disc: full alpha at the centre fading to none at the rim.
+void DrawGlowDisc(UiBatch& batch, const creatures::GlowSprite& sprite, float uiScale)
+{
+    const float x = sprite.x / uiScale;
+    const float y = sprite.y / uiScale;
+    const float radius = sprite.width * 0.5f / uiScale;
+    const std::uint32_t r = (sprite.colour >> 16) & 0xFFu;
+    const std::uint32_t g = (sprite.colour >> 8) & 0xFFu;
+    const std::uint32_t b = sprite.colour & 0xFFu;
+    const std::uint32_t rgb = r | (g << 8) | (b << 16);
+    const float alpha = std::fmin(std::fmax(sprite.alpha, 0.0f), 255.0f);
+    const std::uint32_t centre = rgb | (static_cast<std::uint32_t>(alpha) << 24);
+    for (int i = 0; i < kGlowSegments; ++i) {
+        const float a0 = kTwoPi * static_cast<float>(i) / kGlowSegments;
+        const float a1 = kTwoPi * static_cast<float>(i + 1) / kGlowSegments;
+        batch.AddFreeQuad(x, y, x, y, x + std::cos(a1) * radius, y + std::sin(a1) * radius,
+                          x + std::cos(a0) * radius, y + std::sin(a0) * radius, centre, centre, rgb, rgb);
+    }
+}
+
+}  // namespace
+
+void DrawSessionCreatures(GameSession& session, IRenderDevice& device, const Matrix4& viewProjection,
+                          bool shadowPass)
+{
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.app.models == nullptr)
+        return;
+    if (!shadowPass && creatures::GetPoseTestProbe().enabled != 0)
+        creatures::SetPoseTestClock(*creatureWorld, static_cast<float>(session.timing.realTime));
+    const float timeStep = shadowPass ? 0.0f : static_cast<float>(session.timing.simDt);
+    creatures::DrawCreatures(*creatureWorld, device, session.app.models->library, Species(*session.app.models),
+                             viewProjection, session.player.camera.position, timeStep, shadowPass);
+}
+
+void DrawCreatureGlows(GameSession& session)
+{
+    SessionCreatures& state = session.creatures;
+    state.lights.clear();
+    const creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    UiBatch* batch = session.app.uiBatch;
+    if (session.app.models == nullptr || session.world.world == nullptr || batch == nullptr ||
+        session.window == nullptr)
+        return;
+    const Camera& camera = session.player.camera;
+    if (creatureWorld != nullptr)
+        creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
+    AppendSessionSpellLights(session, state.lights);
+    AppendCharacterGlowLights(session, state.lights);
+    if (state.lights.empty())
+        return;
+    creatures::GlowView view;
+    view.viewProjection = session.view.viewProjection;
+    view.camera = camera.position;
+    view.screenWidth = static_cast<float>(session.window->Width());
+    view.screenHeight = static_cast<float>(session.window->Height());
+    view.fovY = camera.fovY;
+    creatures::PlanGlowSprites(state.lights, view, *session.world.world, state.glowSprites);
+    const float uiScale = platform::UiScaleOf(*session.window);
+    for (const creatures::GlowSprite& sprite : state.glowSprites)
+        DrawGlowDisc(*batch, sprite, uiScale);
+}

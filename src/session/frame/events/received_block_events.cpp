@@ -1,0 +1,243 @@
+#include "session/frame/events/received_block_events.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "content/farming.h"
+#include "content/furniture_catalog.h"
+#include "core/log.h"
+#include "session/play/events/forge_pairing.h"
+#include "session/play/events/simulated_changes.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/block_breaking.h"
+#include "session/frame/input/block_placing.h"
+#include "session/frame/input/held_item.h"
+#include "session/play/upkeep/upkeep_seams.h"
+#include "world/placed_furniture.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kBlastTenths = 10.0f;
+constexpr float kShakeFadeBlocks = 32.0f;
+constexpr float kFacingReachSquared = 144.0f;  // 12 blocks
+constexpr std::uint8_t kWakeCauseBlockBroken = 1;
+
+// What one drain works with.
+struct Drain {
+    GameSession& session;
+    World& world;
+    bool host = false;
+    bool guest = false;
+    std::int64_t calendarSeconds = 0;
+};
+
+Vector3 CentreOf(const BlockEvent& event)
+{
+    return {static_cast<float>(event.x) + 0.5f, static_cast<float>(event.y) + 0.5f,
+            static_cast<float>(event.z) + 0.5f};
+}
+
+Vector3i CellOf(const BlockEvent& event) { return {event.x, event.y, event.z}; }
+
+void ApplyBlast(Drain& drain, const BlockEvent& event)
+{
+    const Vector3 centre = CentreOf(event);
+    drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, BurstEmitter{});
+    const Vector3 towardsPlayer = drain.session.player.playerBody.position - centre;
+    const game::CombatJuice& juice = drain.session.rules.tuning.juice;
+    const float strength = juice.shakeExplosion * std::max(0.0f, 1.0f - towardsPlayer.Length() / kShakeFadeBlocks);
+    StartCameraShake(drain.session.player.shake, juice, strength, towardsPlayer);
+}
+
+void ApplyCropGrowth(Drain& drain, const BlockEvent& event)
+{
+    const game::CropBook* farming = drain.session.app.farming;
+    auto found = drain.world.marks.cropRecords.find(MakeBlockPosKey(event.x, event.y, event.z));
+    if (farming == nullptr || found == drain.world.marks.cropRecords.end()) return;
+    CropRecord& record = found->second;
+    const std::uint32_t index = record.crop & 0xFFFFu;
+    if (index >= farming->crops.size() || index != event.crop) return;
+    const game::CropDefinition& crop = farming->crops[index];
+    const std::uint8_t lastPhase = crop.phases > 0 ? static_cast<std::uint8_t>(crop.phases - 1) : 0;
+    record.growth = game::CropMinutesToPhase(crop, std::min(event.phase, lastPhase));
+    record.lastUpdate = drain.calendarSeconds;
+}
+
+void ApplyCropPlanting(Drain& drain, const BlockEvent& event)
+{
+    const game::CropBook* farming = drain.session.app.farming;
+    if (farming == nullptr || event.crop >= farming->crops.size()) return;
+    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
+}
+
+void ApplyDoor(Drain& drain, const BlockEvent& event)
+{
+    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return;
+    LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x, event.y,
+              event.z);
+}
+
+void ApplyPiece(Drain& drain, const BlockEvent& event)
+{
+    const game::FurnitureCatalog* catalog = drain.session.app.furniture;
+    const game::FurnitureItem* item = catalog != nullptr ? catalog->FindByItem(event.pieceItem) : nullptr;
+    if (item == nullptr || item->piece >= catalog->pieces.size()) return;
+    const game::FurniturePiece& definition = catalog->pieces[item->piece];
+    PlacedFurniture piece;
+    piece.x = event.x;
+    piece.y = event.y;
+    piece.z = event.z;
+    piece.item = event.pieceItem;
+    piece.facing = event.phase;
+    piece.width = definition.width;
+    piece.depth = definition.depth;
+    piece.height = definition.height;
+    drain.world.SetPieceBlocks(piece, definition.light);
+}
+
+bool CoveredByPiece(const World& world, const BlockEvent& event)
+{
+    return FindPieceAt(world.marks.pieceStore, event.x, event.y, event.z) != nullptr;
+}
+
+// A guest's own simulations make these changes: written quietly, re-meshed after the drain.
+bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
+{
+    if (!IsSimulatedBlockChange(old, event.block) || CoveredByPiece(drain.world, event)) return false;
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
+    OnRemoteBlockChange(drain.session.upkeep.falling, drain.world, CellOf(event), old, event.block);
+    OnRemoteBlockChange(drain.session.upkeep.fire, CellOf(event), event.block);
+    return true;
+}
+
+void HissAtContact(Drain& drain, const BlockEvent& event)
+{
+    PlayLiquidContact(drain.session, CellOf(event), event.block);
+}
+
+// Water the host's simulation moved: written quietly and mirrored for the guest's currents.
+bool WriteWaterChange(Drain& drain, const BlockEvent& event)
+{
+    const BlockId old = drain.world.GetBlock(event.x, event.y, event.z);
+    if (!(IsWaterBlock(event.block) || IsWaterBlock(old)) || CoveredByPiece(drain.world, event)) return false;
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+                              BlockEditCause::kReceived);
+    MirrorRemoteChange(drain.session.world.water, event.x, event.y, event.z, event.block, drain.world);
+    if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
+        HissAtContact(drain, event);
+    return true;
+}
+
+// A placed oriented block faces the nearest other player within 12 blocks.
+void FaceNearestPlayer(Drain& drain, const BlockEvent& event)
+{
+    const Vector3 centre = CentreOf(event);
+    const RemotePlayerSlot* nearest = nullptr;
+    float nearestSquared = kFacingReachSquared;
+    for (const RemotePlayerSlot& slot : drain.session.lanSession.RemotePlayers()) {
+        if (!slot.active) continue;
+        const float dx = slot.position.x - centre.x;
+        const float dz = slot.position.z - centre.z;
+        const float dy = slot.position.y - centre.y;
+        const float squared = dx * dx + dy * dy + dz * dz;
+        if (squared < nearestSquared) {
+            nearestSquared = squared;
+            nearest = &slot;
+        }
+    }
+    if (nearest == nullptr) return;
+    drain.world.SetBlockFacing(event.x, event.y, event.z,
+                               FacingFromDirection(nearest->position.x - centre.x, nearest->position.z - centre.z));
+}
+
+// The host keeps what the hand's own refusals keep: a change that takes a block away
+// (not air, not water) passes only where the hand could break it.
+bool HostRefuses(Drain& drain, const BlockEvent& event, BlockId old, HandWorld& hand)
+{
+    if (!drain.host || old == event.block || old == blocks::kAir || IsWaterBlock(old)) return false;
+    return GuardOfBreak(hand, CellOf(event), old) != BreakGuard::kNone;
+}
+
+void ApplyBlockChange(Drain& drain, const BlockEvent& event)
+{
+    World& world = drain.world;
+    const BlockId old = world.GetBlock(event.x, event.y, event.z);
+    if (drain.guest && (WriteSimulatedChange(drain, event, old) || WriteWaterChange(drain, event))) return;
+
+    HandWorld hand = WorldOfHand(drain.session);
+    if (HostRefuses(drain, event, old, hand)) return;
+    const BlockId current = world.GetBlock(event.x, event.y, event.z);
+    if (event.block != current && IsPartialBlock(event.block) && event.block != blocks::kFurniture &&
+        event.block != blocks::kFurnitureLight && event.block != blocks::kCrop)
+        FaceNearestPlayer(drain, event);
+    if (event.block == blocks::kForge && current != blocks::kForge)
+        PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.session.timing.realTime);
+    if (drain.guest && current == blocks::kMagma &&
+        (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
+        HissAtContact(drain, event);
+
+    if (drain.host) {
+        WriteBlockSpillingStacks(hand, CellOf(event), event.block, BlockEditCause::kReceived);
+    } else {
+        world.SetBlock(event.x, event.y, event.z, event.block, BlockEditCause::kReceived);
+        // The host keeps the containers; what this write removed is its business.
+        world.marks.removedEntities.clear();
+    }
+    if (ReceivedChangeWakesUniques(drain.host, current, event.block))
+        WakeUniquesAt(drain.session, kWakeCauseBlockBroken, current, CentreOf(event));
+}
+
+}  // namespace
+
+bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after)
+{
+    return host && after == blocks::kAir && before != blocks::kAir;
+}
+
+namespace {
+
+void ApplyEvent(Drain& drain, const BlockEvent& event)
+{
+    if (event.blast > 0) {
+        ApplyBlast(drain, event);
+    } else if (event.crop != kNoCropIndex && event.cropGrowth != 0) {
+        ApplyCropGrowth(drain, event);
+    } else if (event.crop != kNoCropIndex) {
+        ApplyCropPlanting(drain, event);
+    } else if (event.door != 0) {
+        ApplyDoor(drain, event);
+    } else if (event.pieceItem == kNoPieceItem) {
+        ApplyBlockChange(drain, event);
+    } else {
+        ApplyPiece(drain, event);
+    }
+}
+
+std::int64_t CalendarSecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void DrainReceivedBlockEvents(GameSession& session)
+{
+    LanSession& lan = session.lanSession;
+    SectionKeyList& remeshList = session.upkeep.remeshList;
+    remeshList.clear();
+    if (session.world.world == nullptr || lan.BlockEvents().empty()) {
+        lan.ClearBlockEvents();
+        return;
+    }
+    Drain drain{session, *session.world.world};
+    drain.host = lan.Role() == kLanRoleHost;
+    drain.guest = lan.Role() == kLanRoleClient;
+    drain.calendarSeconds = CalendarSecondsNow();
+    for (const BlockEvent& event : lan.BlockEvents()) ApplyEvent(drain, event);
+    if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList);
+    lan.ClearBlockEvents();
+}

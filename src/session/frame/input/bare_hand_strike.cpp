@@ -1,0 +1,92 @@
+#include "session/frame/input/bare_hand_strike.h"
+
+#include <algorithm>
+
+#include "audio/audio_engine.h"
+#include "rules/hit_resolution.h"
+#include "session/frame/combat/combat_context.h"
+#include "session/frame/combat/player_damage.h"
+#include "session/frame/game_session.h"
+#include "session/state/sound/near_sound_reach.h"
+#include "session/state/step/camera_shake.h"
+#include "world/ray_pick.h"
+
+namespace {
+
+constexpr float kCreatureReach = 3.0f;
+constexpr float kStrikeRecovery = 0.45f;
+constexpr float kStrikeSoundVolume = 0.85f;
+
+struct AimedCreature {
+    bool found = false;
+    std::int32_t id = 0;
+    Vector3 point;
+};
+
+// The creature the ray meets first, unless a block that is not a small plant stands nearer.
+AimedCreature FindAimedCreature(const GameSession& session, const HandAim& aim)
+{
+    AimedCreature aimed;
+    const creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.world.world == nullptr)
+        return aimed;
+    std::int32_t id = 0;
+    float distance = 0.0f;
+    if (!creatureWorld->RayPickEntity(aim.origin, aim.direction, aim.rayLength, id, distance))
+        return aimed;
+    const Vector3 point = aim.origin + aim.direction * distance;
+    if ((point - aim.eye).Length() > kCreatureReach)
+        return aimed;
+    const BlockRayHit block = RayPickBlock(*session.world.world, aim.origin, aim.direction, aim.rayLength, false);
+    if (block.hit && block.distance <= distance && !IsSmallPlantBlock(block.block))
+        return aimed;
+    aimed.found = true;
+    aimed.id = id;
+    aimed.point = point;
+    return aimed;
+}
+
+float StrikeDamage(const GameSession& session)
+{
+    // The player's damage already holds the race's factor and the skills; the hand adds
+    // only what health and hour make of it.
+    return ConditionalDamageFactor(PlayerAttackFactorsOf(session)) * session.player.playerCombat.damage;
+}
+
+}  // namespace
+
+float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night)
+{
+    PlayerAttackFactors factors;
+    factors.health = health;
+    factors.maxHealth = maxHealth;
+    factors.raceLowHealthBonus = battleThirst;
+    factors.raceNightBonus = nightVigor;
+    factors.night = night;
+    return ConditionalDamageFactor(factors);
+}
+
+bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
+{
+    const AimedCreature aimed = FindAimedCreature(session, aim);
+    if (!aimed.found)
+        return false;
+    SessionHand& hand = session.hand;
+    if (hand.attackCooldown > 0.0f)
+        return true;
+    hand.struckThisFrame = true;
+    hand.mineCooldown = kStrikeRecovery;
+    hand.attackCooldown = std::max(hand.attackCooldown, kStrikeRecovery);
+
+    game::HitContext context;
+    BuildHitContext(session, context, true);
+    game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session), session.character.hero.level,
+                      game::DamageKind::kPhysical, session.player.playerBody.position);
+    audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference,
+                                   kNearSoundMaximum, Vector3{});
+    AfterHit(session, context);
+    const game::CombatJuice& juice = session.rules.tuning.juice;
+    const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;
+    StartCameraShake(session.player.shake, juice, shake, aim.direction);
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "session/frame/input/hand_world.h"
+
+struct GameSession;
+
+// The bare hand on a creature: the ray's creature within 3 blocks of the eye, not behind a
+// block other than a small plant, is struck with the player's damage through the hit rules.
+// True when a creature was in reach, struck or not (the hand still recovering); no block
+// is mined in that frame.
+bool StrikeAimedCreature(GameSession& session, const HandAim& aim);
+
+// 1 + the missing share of health × the race's battle thirst, times its night vigour at night.
+float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night);

@@ -1,0 +1,138 @@
+#include "session/frame/input/hand_frame.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "content/item_definition.h"
+#include "content/item_stats.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "rules/xp_rules.h"
+#include "saves/key_bindings.h"
+#include "saves/settings.h"
+#include "session/frame/combat/player_experience.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/bare_hand_strike.h"
+#include "session/frame/input/block_breaking.h"
+#include "session/frame/input/block_placing.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
+#include "session/frame/loot/block_finds.h"
+#include "session/frame/progression/session_goals.h"
+#include "session/frame/tools/tools_frame.h"
+#include "session/frame/weapons/charged_staff.h"
+#include "session/frame/weapons/weapon_use.h"
+
+namespace {
+
+bool IsBindingDown(const platform::AppWindow& window, std::uint8_t code)
+{
+    if (code == platform::kVkLeftButton) return window.IsLeftButtonDown();
+    if (code == platform::kVkRightButton) return window.IsRightButtonDown();
+    return window.IsKeyDown(code);
+}
+
+// The controls of the frame. While a panel, a dialog or the pause menu has the pointer the
+// hand does not act: a drag in the inventory must not mine the world behind it.
+HandInput ReadHandInput(GameSession& session)
+{
+    HandInput input;
+    if (session.window == nullptr) return input;
+    const bool playing = PlayInputActive(session);
+    SessionHand& hand = session.hand;
+    const bool attackDown = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
+    const bool useDown = IsBindingDown(*session.window, BoundKey(session.settings, "use_item"));
+    hand.attackKeptByPanel = attackDown && (hand.attackKeptByPanel || !playing);
+    hand.useKeptByPanel = useDown && (hand.useKeptByPanel || !playing);
+    input.attackHeld = attackDown && !hand.attackKeptByPanel;
+    input.useHeld = useDown && !hand.useKeptByPanel;
+    // The press is taken either way, so a press in a menu does not act once it closes.
+    const bool pressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    input.placePressed = pressed && playing && !session.player.playerDead;
+    return input;
+}
+
+// The bound key of an action as the hints name it.
+std::string ShownKey(const GameSession& session, std::string_view action)
+{
+    return KeyDisplayName(BoundKey(session.settings, action));
+}
+
+// The use key in the gate's hint: "clic derecho" while it keeps its default button.
+std::string UseKeyWording(const GameSession& session)
+{
+    const std::uint8_t key = BoundKey(session.settings, "use_item");
+    return key == KeyActionAt(FindKeyAction("use_item")).defaultKey ? std::string("clic derecho")
+                                                                     : KeyDisplayName(key);
+}
+
+// The hand as it mines: the held item and its level, the worn mining speed, the world's
+// creative mode and the keys the hints name.
+HeldTool HeldToolOf(const GameSession& session)
+{
+    HeldTool tool;
+    tool.item = HeldItem(session);
+    tool.level = SelectedStack(session).level;
+    tool.mineSpeed = session.progression.totals.stats[game::StatId::kMineSpeed];
+    tool.creative = session.world.info.creative;
+    tool.useKeyName = UseKeyWording(session);
+    tool.placeKeyName = ShownKey(session, "place_block");
+    return tool;
+}
+
+// What a break or a harvest earns beyond the world: mining experience for the broken
+// block (not for the extra cells of area and chain tools), the harvest goal for the produce.
+void RewardMining(GameSession& session, const MiningOutcome& outcome)
+{
+    if (outcome.result == MiningResult::kBroken && session.app.xpRules != nullptr) {
+        GrantPlayerXp(session, static_cast<std::uint64_t>(std::max(0, session.app.xpRules->mineAmount)));
+    }
+    const CropHarvestPlan& harvest = outcome.harvest;
+    if (outcome.result == MiningResult::kHarvested && harvest.produceCount > 0 && session.items != nullptr) {
+        if (const game::ItemDefinition* produce = session.items->Get(harvest.produceItem))
+            CountSessionGoal(session, "harvest", produce->id, harvest.produceCount);
+    }
+}
+
+// A held weapon or flare takes the attack; anything else strikes and mines like a tool or a
+// bare hand.
+void RunHandAttack(GameSession& session)
+{
+    SessionHand& hand = session.hand;
+    if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
+    if (UseHeldWeapon(session)) return;
+
+    const HandAim aim = AimOf(session);
+    if (StrikeAimedCreature(session, aim)) return;
+    HandWorld world = WorldOfHand(session);
+    world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
+        RollBlockBreakFinds(session, cell, block);
+    };
+    RewardMining(session, MineAimedBlock(world, hand, aim, HeldToolOf(session)));
+}
+
+}  // namespace
+
+void RunHandActions(GameSession& session) { RunHandWithInput(session, ReadHandInput(session)); }
+
+void RunHandWithInput(GameSession& session, const HandInput& input)
+{
+    SessionHand& hand = session.hand;
+    hand.input = input;
+    AgeHand(hand, static_cast<float>(session.timing.frameDt));
+    UpdateHeldWeaponState(session);
+    // A rod in the hand takes the attack key for the cast.
+    if (!RunToolsAndFishing(session))
+        RunHandAttack(session);
+    RunChargedStaff(session);
+}
+
+void RunHandPlacing(GameSession& session)
+{
+    if (!session.world.world) return;
+    if (session.player.playerDead) return;
+    HandWorld world = WorldOfHand(session);
+    PlaceHeldBlock(world, session.hand, AimOf(session), HeldItem(session), session.player.playerBody,
+                   session.character.hero.inventory);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "session/frame/input/hand_world.h"
+
+struct GameSession;
+
+namespace game {
+struct ItemDefinition;
+struct ItemStack;
+}  // namespace game
+
+// The selected hotbar stack of the hero, its item's definition (null for an empty
+// hand or an unknown item), and this frame's view ray.
+game::ItemStack& SelectedStack(GameSession& session);
+const game::ItemStack& SelectedStack(const GameSession& session);
+const game::ItemDefinition* HeldItem(const GameSession& session);
+HandAim AimOf(const GameSession& session);
+// The hand's world of this session: its blocks, rules, drops and messages.
+HandWorld WorldOfHand(GameSession& session);

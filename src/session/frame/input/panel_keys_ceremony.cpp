@@ -1,0 +1,88 @@
+#include "session/frame/input/panel_keys_ceremony.h"
+
+#include <algorithm>
+
+#include "session/frame/game_session.h"
+#include "session/frame/input/panel_keys_seams.h"
+#include "session/frame/progression/player_refresh.h"
+#include "session/state/step/camera_shake.h"
+
+namespace {
+
+constexpr float kRiseShakeShare = 0.06f;
+constexpr float kBurstShakeShare = 0.45f;
+const Vector3 kUp{0.0f, 1.0f, 0.0f};
+
+void ApplyPendingModel(GameSession& session)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    if (!keys.ceremonyRefreshPending)
+        return;
+    keys.ceremonyRefreshPending = false;
+    RefreshEvolvedModel(session);
+}
+
+}  // namespace
+
+float CeremonyStrength(std::int32_t evolutionStage) { return 0.6f + 0.2f * static_cast<float>(evolutionStage); }
+
+void StartEvolutionCeremony(GameSession& session, std::int32_t stage)
+{
+    session.panelKeys.evolutionTimer = 0.0f;
+    session.panelKeys.evolutionStage = stage;
+}
+
+CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead)
+{
+    CeremonyFrame frame;
+    const auto hand = [&frame](CeremonyMoment moment) { frame.moments[frame.momentCount++] = moment; };
+    const float before = timer;
+    if (before == 0.0f)
+        hand(CeremonyMoment::kStart);
+    timer += frameSeconds;
+    if (timer < kCeremonyRiseSeconds) {
+        frame.rising = true;
+        frame.progress = timer / kCeremonyRiseSeconds;
+        hand(CeremonyMoment::kRise);
+    } else if (before < kCeremonyRiseSeconds) {
+        frame.burst = true;
+        frame.progress = 1.0f;
+        hand(CeremonyMoment::kBurst);
+    }
+    if (timer >= kCeremonyEndSeconds || dead) {
+        frame.ended = true;
+        timer = -1.0f;
+    }
+    return frame;
+}
+
+void RunEvolutionCeremony(GameSession& session)
+{
+    SessionPanelKeys& keys = session.panelKeys;
+    if (keys.evolutionTimer < 0.0f)
+        return;
+    const float strength = CeremonyStrength(keys.evolutionStage);
+    const bool dead = session.player.playerDead;
+    const CeremonyFrame frame =
+        StepCeremonyClock(keys.evolutionTimer, static_cast<float>(session.timing.frameDt), dead);
+    const game::CombatJuice& juice = session.rules.tuning.juice;
+    if (frame.rising) {
+        if (!dead) {
+            float& rise = session.player.playerBody.velocity.y;
+            rise = std::max(rise, kCeremonyRiseSpeed);
+        }
+        StartCameraShake(session.player.shake, juice,
+                         juice.shakeExplosion * kRiseShakeShare * frame.progress * strength, kUp);
+    }
+    if (frame.burst) {
+        ApplyPendingModel(session);
+        StartCameraShake(session.player.shake, juice, juice.shakeExplosion * kBurstShakeShare * strength, kUp);
+    }
+    for (std::uint8_t i = 0; i < frame.momentCount; ++i) {
+        const CeremonyMoment moment = frame.moments[i];
+        PlayCeremonyEffects(session, static_cast<std::uint8_t>(moment), strength,
+                            moment == CeremonyMoment::kStart ? 0.0f : frame.progress);
+    }
+    if (frame.ended)
+        ApplyPendingModel(session);
+}

@@ -1,0 +1,231 @@
+#include "session/frame/inventory/inventory_frame.h"
+
+#include <cmath>
+
+#include "audio/audio_engine.h"
+#include "core/translation.h"
+#include "saves/key_bindings.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/play/block_queries/station_and_vein_queries.h"
+#include "session/frame/combat/player_experience.h"
+#include "session/frame/game_session.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/frame/input/panel_keys_wheel.h"
+#include "session/view/inventory/inventory_clicks.h"
+#include "session/frame/inventory/progression_seams.h"
+#include "session/frame/inventory/side_panel_calls.h"
+#include "session/frame/progression/session_goals.h"
+#include "session/frame/use/use_seams.h"
+#include "world/container_slots.h"
+#include "world/world.h"
+#include "session/frame/world_objects/session_ground_objects.h"
+
+namespace {
+
+constexpr float kPanelReach = 7.5f;
+constexpr float kVehicleStorageReach = 5.5f;
+constexpr std::int32_t kVehicleStorageY = 30000;
+constexpr std::uint32_t kVehicleKeyBits = 24;
+constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFF;
+
+float DistanceToCellCentre(const Vector3& eye, const Vector3i& cell)
+{
+    const Vector3 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f,
+                         static_cast<float>(cell.z) + 0.5f};
+    const Vector3 d = centre - eye;
+    return std::sqrt(Dot(d, d));
+}
+
+bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
+
+BlockId BlockAt(const GameSession& session, const Vector3i& cell)
+{
+    return session.world.world != nullptr ? session.world.world->GetBlock(cell.x, cell.y, cell.z) : blocks::kAir;
+}
+
+bool ContainerStaysOpen(const GameSession& session, const Vector3& eye)
+{
+    const Vector3i& cell = session.use.panels.containerCell;
+    if (cell.y == kVehicleStorageY) {
+        const auto key = static_cast<std::int32_t>((static_cast<std::uint32_t>(cell.x) & kVehicleKeyMask) |
+                                                   (static_cast<std::uint32_t>(cell.z) << kVehicleKeyBits));
+        const VehicleInstance* vehicle = FindVehicle(session.rules.vehicles, key);
+        if (vehicle == nullptr) return false;
+        const Vector3 d = vehicle->position - session.player.playerBody.position;
+        return std::sqrt(Dot(d, d)) <= kVehicleStorageReach;
+    }
+    const BlockId block = BlockAt(session, cell);
+    return (block == blocks::kChest || IsFurnitureBlock(block)) && DistanceToCellCentre(eye, cell) <= kPanelReach;
+}
+
+bool FurnitureInReach(const GameSession& session, const Vector3& eye, const Vector3i& cell)
+{
+    return IsFurnitureBlock(BlockAt(session, cell)) && DistanceToCellCentre(eye, cell) <= kPanelReach;
+}
+
+// An open container, board or counter stays open only while the player stays near it.
+void CloseOutOfReachPanels(GameSession& session, const Vector3& eye)
+{
+    UsePanels& panels = session.use.panels;
+    const bool open = panels.inventoryOpen;
+    if (panels.containerOpen && (!open || !ContainerStaysOpen(session, eye))) panels.containerOpen = false;
+    if (panels.boardOpen && (!open || panels.containerOpen || !FurnitureInReach(session, eye, panels.boardCell)))
+        panels.boardOpen = false;
+    if (panels.shopOpen && (!open || panels.containerOpen || panels.boardOpen ||
+                            !FurnitureInReach(session, eye, panels.shopCounter)))
+        panels.shopOpen = false;
+}
+
+void SetUpCoins(GameSession& session)
+{
+    const game::PriceRules& prices = session.rules.files.economy.prices;
+    game::Inventory& inventory = session.character.hero.inventory;
+    inventory.SetCoinItems(prices.copperCoin, prices.silverCoin, prices.goldCoin,
+                           static_cast<std::uint64_t>(std::max(prices.coinRatio, 0)));
+    inventory.ConvertCoins();
+}
+
+bool IsCoin(const GameSession& session, std::uint16_t item)
+{
+    const game::PriceRules& prices = session.rules.files.economy.prices;
+    return item == prices.copperCoin || item == prices.silverCoin || item == prices.goldCoin;
+}
+
+void DropAtFeet(GameSession& session, const game::ItemStack& stack)
+{
+    SessionGroundObjects& objects = session.world.groundObjects;
+    DropItemStack(objects.drops, session.player.playerBody.position, stack);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+}
+
+void NoteCraft(GameSession& session, const CraftingClickResult& craft)
+{
+    const game::ItemDefinition* definition = session.items != nullptr ? session.items->Get(craft.item) : nullptr;
+    const std::string id = definition != nullptr ? definition->id : std::string{};
+    for (std::uint32_t i = 0; i < craft.count; ++i) {
+        CountSessionGoal(session, "craft", id);
+        CountSessionGoal(session, "obtain", id);
+    }
+    session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
+    if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session, craft.item) &&
+        session.app.xpRules != nullptr) {
+        GrantPlayerXp(session,
+                      static_cast<std::uint32_t>(std::max(session.app.xpRules->craftAmount, 0)) * craft.experience);
+    }
+}
+
+void ApplyOutcome(GameSession& session, const InventoryClickOutcome& outcome)
+{
+    for (const std::string& message : outcome.messages)
+        PushHudMessage(session.panels.hudMessages, TranslateString(message));
+    if (outcome.sound != nullptr)
+        audio::GetAudioEngine().Play(audio::SoundIdByName(outcome.sound), outcome.volume, 1.0f);
+    if (outcome.equipmentChanged) RefreshEquipment(session);
+    if (outcome.modelChanged) RefreshPlayerModel(session);
+    if (outcome.craft.count > 0) NoteCraft(session, outcome.craft);
+}
+
+// The evolution step the character may take, told once per step.
+void PromptEvolution(GameSession& session)
+{
+    const std::int32_t step = NextEvolutionStep(session);
+    SessionInventory& state = session.inventory;
+    if (step < 0 || step == state.evolutionStepShown) return;
+    state.evolutionStepShown = step;
+    const std::string key = KeyDisplayName(BoundKey(session.settings, "skills"));
+    SendLocalReply(session, TranslateString("¡Puedes evolucionar! Escalón " + std::to_string(step * 100 + 100) +
+                                            ": elige rama en las habilidades (" + key + ") o con /evo"));
+}
+
+}  // namespace
+
+void ReturnCursorStack(GameSession& session)
+{
+    game::ItemStack& cursor = session.inventory.cursorStack;
+    if (cursor.IsEmpty()) return;
+    if (session.items != nullptr) {
+        const std::uint32_t left = session.character.hero.inventory.AddStack(cursor, *session.items);
+        cursor.count = static_cast<std::uint16_t>(left);
+    }
+    if (cursor.count > 0) DropAtFeet(session, cursor);
+    cursor.Clear();
+}
+
+InventoryLayout SessionInventoryLayout(const GameSession& session)
+{
+    const float width = session.window != nullptr ? platform::UiWidthOf(*session.window) : 1280.0f;
+    const float height = session.window != nullptr ? platform::UiHeightOf(*session.window) : 720.0f;
+    return ComputeInventoryLayout(width, height, session.character.hero.inventory, session.inventory.bagTab,
+                                  session.inventory.bagScroll);
+}
+
+void RunInventoryPanel(GameSession& session)
+{
+    UsePanels& panels = session.use.panels;
+    SessionInventory& state = session.inventory;
+    const Vector3 eye = EyePosition(session.player.playerBody);
+    CloseOutOfReachPanels(session, eye);
+    state.nearStations = panels.inventoryOpen && session.world.world != nullptr
+                             ? NearbyStationsMask(*session.world.world, eye, kCraftingStationRadius)
+                             : kHandCraftingBit;
+    SetUpCoins(session);
+    platform::AppWindow* window = session.window;
+    const bool rightHeld = window != nullptr && window->IsRightButtonDown();
+    const bool rightPressed = rightHeld && !state.rightWasHeld;
+    state.rightWasHeld = rightHeld;
+    if (!panels.inventoryOpen) {
+        ReturnCursorStack(session);  // however the panel closed
+        state.bagScroll = 0;
+        state.crafting.searchFocused = false;
+        state.craftingPlaced = false;
+        return;
+    }
+    if (window == nullptr || session.items == nullptr) return;
+
+    const InventoryLayout layout = SessionInventoryLayout(session);
+    InventoryPointer pointer;
+    pointer.x = platform::UiMouseX(*window);
+    pointer.y = platform::UiMouseY(*window);
+    pointer.leftClick = window->TakeLeftClick();
+    pointer.rightPressed = rightPressed && !pointer.leftClick;
+    pointer.shift = window->IsKeyDown(platform::kVkShift);
+
+    game::Inventory& inventory = session.character.hero.inventory;
+    InventoryClickContext context{inventory, *session.items, state, layout, nullptr, nullptr, false, false, false,
+                                  HasEvolvedForm(session), {}};
+    ContainerFrame rect;
+    if (panels.containerOpen) {
+        const Vector3i& cell = panels.containerCell;
+        rect = PlaceContainerFrame(layout, panels.containerKind);
+        context.container = &rect;
+        context.containerSlots = &GetContainerSlots(session.world.sideFiles.furniture.containers,
+                                                    MakeBlockPosKey(cell.x, cell.y, cell.z), panels.containerKind);
+    }
+    context.tradeShown = PlaceTradePanel(session, layout);
+    context.boardShown = panels.boardOpen;
+    context.craftingShown = !panels.containerOpen && !context.tradeShown && !panels.shopOpen && !panels.boardOpen &&
+                            PlaceCraftingPanel(session, layout);
+    state.craftingPlaced = context.craftingShown;
+    if (!context.craftingShown) state.crafting.searchFocused = false;
+    context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session, stack); };
+    context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
+        return TryUpgradeItem(session, target, cursor, session.inventory.nearStations);
+    };
+    context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
+    context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };
+    context.hooks.craftingClick = [&session](float x, float y, bool shift) {
+        return ClickCraftingPanel(session, x, y, shift);
+    };
+    context.hooks.releaseSearchFocus = [&session](float x, float y, bool shown) {
+        ReleaseCraftingSearchFocus(session, x, y, shown);
+    };
+    ApplyOutcome(session, RunInventoryClick(context, pointer));
+    if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);
+
+    if (OverBagArea(layout, pointer.x, pointer.y) && layout.bagRows > layout.bagVisibleRows)
+        ScrollBagRows(layout, state, pointer.x, pointer.y, TakePanelListNotches(session));
+    else if (context.tradeShown)
+        FeedTradePanel(session, pointer.x, pointer.y);
+    PromptEvolution(session);
+}

@@ -1,0 +1,40 @@
+#include "session/frame/inventory/progression_seams.h"
+
+#include "content/item_definition.h"
+#include "session/frame/game_session.h"
+#include "session/frame/progression/evolution_steps.h"
+#include "session/frame/progression/player_refresh.h"
+#include "session/frame/progression/session_upgrades.h"
+
+bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack)
+{
+    if (stack.IsEmpty() || session.items == nullptr) return false;
+    const game::ItemDefinition* definition = session.items->Get(stack.item);
+    return definition != nullptr && definition->bound;
+}
+
+bool TryUpgradeItem(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
+                    std::uint32_t nearStations)
+{
+    return TryUpgradeInSession(session, target, cursor, nearStations);
+}
+
+std::vector<std::string> DescribeUpgradeRequirements(const GameSession& session, const game::ItemStack& stack)
+{
+    return UpgradeLinesInSession(session, stack);
+}
+
+std::int32_t CountBranchMatches(const GameSession& session, const game::ItemStack& stack)
+{
+    return SessionBranchMatches(session, stack);
+}
+
+std::int32_t NextEvolutionStep(const GameSession& session)
+{
+    std::int32_t neededLevel = 0;
+    return SessionNextEvolutionStep(session, neededLevel);
+}
+
+bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session); }
+void SendLocalReply(GameSession& /*session*/, const std::string& /*text*/) {}
+void RefreshPlayerModel(GameSession& session) { RefreshPlayer(session, true, true); }

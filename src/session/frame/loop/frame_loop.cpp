@@ -1,0 +1,378 @@
+#include "session/frame/loop/frame_loop.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/log.h"
+#include "platform/app_window.h"
+#include "platform/frame_pacing.h"
+#include "platform/system_info.h"
+#include "render/render_device.h"
+#include "render/ui_batch.h"
+#include "saves/settings.h"
+#include "session/frame/capture/capture_step.h"
+#include "session/frame/drawing/camera_placement.h"
+#include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/drawing/frame_drawing.h"
+#include "session/frame/loop/frame_clock.h"
+#include "session/state/loop/frame_limiter.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/profiler.h"
+#include "session/frame/loop/window_title.h"
+#include "session/frame/game_session.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/frame/opening/world_building.h"
+#include "session/frame/panels/pause_menu.h"
+#include "session/frame/server/server_orders.h"
+#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/frame/upkeep/death_screen_input.h"
+#include "world/chunk_job_pool.h"
+
+namespace {
+
+constexpr double kNanosecondsPerSecond = 1e9;
+constexpr double kPresenceSeconds = 1.0;
+constexpr float kMinimizedGain = 0.0f;
+constexpr float kFocusedGain = 1.0f;
+constexpr float kUnfocusedGain = 0.3f;
+
+bool Networked(const GameSession& session)
+{
+    return session.lanSession.Role() != kLanRoleNone;
+}
+
+bool DedicatedServer(const GameSession& session)
+{
+    return session.server.config != nullptr;
+}
+
+IRenderDevice* Device(const GameSession& session)
+{
+    return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+void Lap(GameSession& session, ProfilerBucket bucket)
+{
+    ProfilerLap(session.timing.profiler, bucket, platform::SteadyNanoseconds());
+}
+
+// The death hand-off runs once per death; it is armed again once the player lives.
+void HandDeathOff(GameSession& session)
+{
+    if (session.player.playerDead && !session.flow.deathHandled) {
+        session.flow.deathHandled = true;
+        HandlePlayerDeath(session);
+    } else if (!session.player.playerDead) {
+        session.flow.deathHandled = false;
+    }
+}
+
+void TakeFrameStart(GameSession& session)
+{
+    FrameTiming& timing = session.timing;
+    const std::int64_t now = platform::SteadyNanoseconds();
+    TakeFrameTime(timing, StopwatchLapSeconds(timing.frameStopwatch, now));
+    timing.frameStartTime = now;
+}
+
+void RunTestBot(GameSession& session)
+{
+    if (session.app.autopilot != nullptr)
+        RunAutopilotStep(session);
+}
+
+// Focus and the automatic pause of a game without a network role.
+void UpdateFocus(GameSession& session)
+{
+    SessionPanels& panels = session.panels;
+    const bool focused = session.window == nullptr || session.window->IsFocused();
+    session.timing.focused = focused;
+    if (focused)
+        panels.pausedByFocusLoss = false;
+    if (!focused && panels.wasFocused && !Networked(session) && !panels.pauseMenuOpen &&
+        !session.player.playerDead && !DedicatedServer(session)) {
+        // Opened as Esc opens it: the first entry selected and the input reset.
+        OpenPauseMenu(session);
+        panels.pausedByFocusLoss = true;
+    }
+    panels.wasFocused = focused;
+}
+
+void UpdateAudioFocus(GameSession& session)
+{
+    const bool minimized = session.window != nullptr && session.window->IsMinimized();
+    const float gain = minimized ? kMinimizedGain : session.timing.focused ? kFocusedGain : kUnfocusedGain;
+    if (gain == session.timing.lastFocusGain)
+        return;
+    session.timing.lastFocusGain = gain;
+    SetAudioFocusGain(session, gain);
+}
+
+// Frozen under the pause menu of a game without a network role: audio then updates here
+// with the real frame time; otherwise it updates inside the fixed steps.
+void AdvanceSimulation(GameSession& session)
+{
+    const bool frozen = session.panels.pauseMenuOpen && !Networked(session);
+    AdvanceSimulationTime(session.timing, frozen);
+    if (frozen)
+        UpdateAudio(session, session.timing.frameDt);
+    AdvanceCloudLayer(session, session.timing.frameDt);
+}
+
+// The world's time of day and the play time grow with the simulation time.
+void AdvanceClock(GameSession& session)
+{
+    session.world.clock.Tick(static_cast<float>(session.timing.simDt));
+    session.world.worldPlaySeconds += session.timing.simDt;
+}
+
+// An idle dedicated server keeps only the nearest columns round its own body, so it holds
+// little for nobody, and a few frames after the far columns went it hands the freed memory
+// back; the whole view of the settings comes back once a player is connected.
+void FitServerViewToPlayers(GameSession& session)
+{
+    constexpr int kTrimAfterFrames = 2;  // the view's columns leave in the next streaming pass
+    World* world = session.world.world.get();
+    if (world == nullptr || session.settings == nullptr)
+        return;
+    SessionServer& server = session.server;
+    if (session.lanSession.RemotePlayerCount() > 0) {
+        world->SetViewRadius(std::clamp(session.settings->viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
+        server.idleFramesUntilTrim = -1;
+        return;
+    }
+    if (world->GetViewRadius() != kSessionMinViewRadius) {
+        world->SetViewRadius(kSessionMinViewRadius);
+        server.idleFramesUntilTrim = kTrimAfterFrames;
+    }
+    if (server.idleFramesUntilTrim > 0 && --server.idleFramesUntilTrim == 0) {
+        platform::ReturnFreeMemoryToSystem();
+        server.idleFramesUntilTrim = -1;
+    }
+}
+
+// The dedicated server's duties: the event focus, the players, the orders, the world's
+// step (which every instance runs), then the stop when its console closed.
+void RunServerDuties(GameSession& session)
+{
+    // World events are decided around the local player unless the server moves the focus.
+    session.server.eventFocus = session.player.playerBody.position;
+    session.server.eventFocusValid = true;
+    const bool server = DedicatedServer(session);
+    if (server) {
+        RunServerPlayerDuties(session);
+        FitServerViewToPlayers(session);
+        RunServerOrders(session);
+    }
+    RunWorldDynamicsStep(session);
+    if (server)
+        CloseOnConsoleFlag(session.flow);
+}
+
+void RunBeforeSection(GameSession& session)
+{
+    RunGuestCommandsAndOperators(session);
+    AdvanceClock(session);
+    RunPlayRecordAndHostLoss(session);
+    RunServerDuties(session);
+    RunSaveTriggers(session);
+    RunPanelsAndPlayerActions(session);
+    RunStructuresAndWorldEvents(session);
+    RunBlockPlacing(session);
+    RunVehiclesBeforeStep(session);
+}
+
+// One fixed step: the position it starts from is kept for the interpolation.
+void RunOneStep(GameSession& session)
+{
+    session.player.previousStepPosition = session.player.playerBody.position;
+    RunFixedStepBody(session);
+    UpdateAudio(session, session.timing.stepLength);
+}
+
+void Interpolate(GameSession& session)
+{
+    session.player.renderOffset =
+        InterpolationOffset(session.timing, session.player.playerBody.position, session.player.previousStepPosition);
+}
+
+void RunAfterSteps(GameSession& session)
+{
+    RunKillRewards(session);
+    RunSessionSurface(session);
+}
+
+void RunNetworkSection(GameSession& session)
+{
+    HandToNetworkSession(session);
+    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position);
+    TakeReceivedQueues(session);
+    ApplyReceivedBlockEvents(session);
+    RunJoiningPlayers(session);
+    RunNetworkCreatures(session);
+}
+
+// The interface over the world: the HUD and its messages, then the end-of-frame screens.
+void DrawInterface(GameSession& session, IRenderDevice& device)
+{
+    UiBatch* batch = session.app.uiBatch;
+    if (batch == nullptr || session.window == nullptr)
+        return;
+    batch->BeginFrame();
+    CollectSceneLights(session);
+    DrawHudPanels(session);
+    DrawEndOfFrameScreens(session);
+    TakeScreenshotKey(session);
+    batch->SetScale(platform::UiScaleOf(*session.window));
+    batch->Flush(&device);
+    RunCaptureAfterInterface(session);
+}
+
+void DrawFrame(GameSession& session)
+{
+    UpdateWeatherAndSkyEvents(session);
+    // The messages age by the real frame time, so they go on fading under the pause menu.
+    AgeHudMessages(session.panels.hudMessages, static_cast<float>(session.timing.frameDt));
+    IRenderDevice* device = Device(session);
+    // The dedicated server has no screen: its frame draws nothing.
+    if (device == nullptr || DedicatedServer(session))
+        return;
+    DrawSessionScene(session, *device);
+    DrawInterface(session, *device);
+}
+
+void Present(GameSession& session)
+{
+    IRenderDevice* device = Device(session);
+    if (device != nullptr && session.settings != nullptr)
+        device->SetColorFilter(session.settings->colorFilter, session.settings->colorFilterStrength);
+    session.timing.presentStartTime = platform::SteadyNanoseconds();
+    if (device != nullptr)
+        device->EndFrame();
+}
+
+// Once per session, when its first frame is on the screen: the seconds from the program's
+// start and from the moment the game was asked for.
+void LogFirstFrame(GameSession& session)
+{
+    FrameTiming& timing = session.timing;
+    if (timing.firstFrameLogged || Device(session) == nullptr || DedicatedServer(session))
+        return;
+    timing.firstFrameLogged = true;
+    const std::int64_t now = platform::SteadyNanoseconds();
+    LogPrintf("Arranque: primer fotograma del mundo a los %.3f s del inicio (%.3f s desde que se pidió la partida)",
+              static_cast<double>(now - session.app.programStartNanoseconds) / kNanosecondsPerSecond,
+              static_cast<double>(now - timing.sessionStartNanoseconds) / kNanosecondsPerSecond);
+}
+
+void CapFrameRate(GameSession& session)
+{
+    FrameLimiter& limiter = session.app.frameLimiter;
+    if (session.settings != nullptr)
+        limiter.limit = session.settings->maxFps;
+    bool precise = true;
+    if (DedicatedServer(session)) {
+        const std::uint32_t connected = session.lanSession.RemotePlayerCount();
+        limiter.limit = ServerFrameLimit(limiter.limit, connected);
+        precise = connected > 0;  // nobody waits on an idle server's frame
+    }
+    LimitFrameRate(limiter, session.timing.focused, Networked(session), precise);
+}
+
+void UpdatePresence(GameSession& session)
+{
+    session.timing.presenceCountdown -= session.timing.frameDt;
+    if (session.timing.presenceCountdown > 0.0)
+        return;
+    session.timing.presenceCountdown = kPresenceSeconds;
+    SendPresence(session);
+}
+
+void UpdateTitle(GameSession& session)
+{
+    const std::int64_t now = platform::SteadyNanoseconds();
+    FrameTiming& timing = session.timing;
+    const double work = static_cast<double>(timing.presentStartTime - timing.frameStartTime) / kNanosecondsPerSecond;
+    const double present = static_cast<double>(now - timing.presentStartTime) / kNanosecondsPerSecond;
+    const auto title =
+        AddTitleFrame(timing, work, present, session.lanSession.StatusText(), session.panels.pauseMenuOpen);
+    if (title && session.window != nullptr)
+        session.window->SetTitle(*title);
+}
+
+}  // namespace
+
+void RunFrame(GameSession& session)
+{
+    Lap(session, kBucketRest);
+    RunFrameStartProbes(session);
+    HandDeathOff(session);
+    TakeFrameStart(session);
+    RunDeathScreenInput(session);
+    RunTestBot(session);
+    RunDialogsAndPauseMenu(session);
+    UpdateFocus(session);
+    UpdateAudioFocus(session);
+    AdvanceSimulation(session);
+    RunBeforeSection(session);
+    Lap(session, kBucketBefore);
+
+    RunFixedSteps(session.timing, [&session] { RunOneStep(session); });
+    Lap(session, kBucketPhysics);
+    Interpolate(session);
+    RunAfterSteps(session);
+    RunNetworkSection(session);
+    PlaceSessionCamera(session);
+    Lap(session, kBucketNetwork);
+    DrainBlockEdits(session);
+    StreamWorldAroundCamera(session);
+    Lap(session, kBucketWorld);
+
+    DrawFrame(session);
+    Present(session);
+    LogFirstFrame(session);
+    Lap(session, kBucketDrawing);
+    CapFrameRate(session);
+    Lap(session, kBucketWait);
+
+    LogSessionPerformance(session);
+    RunVillageProbe(session);
+    UpdatePresence(session);
+    UpdateTitle(session);
+}
+
+void PrepareFrameLoop(GameSession& session)
+{
+    SessionFlow& flow = session.flow;
+    flow.connectedOnce = false;
+    flow.hostLost = false;
+    flow.quitRequested = false;
+    flow.leaveRequested = flow.loadAborted;
+    ResetFrameTiming(session.timing);
+    // A press made in the menus or while loading (the Enter that chose the world) belongs
+    // there: in the first frame it would open the chat and take every key.
+    if (session.window != nullptr)
+        session.window->ResetInput();
+    session.player.previousStepPosition = {};
+    const std::int64_t now = platform::SteadyNanoseconds();
+    StopwatchStart(session.timing.frameStopwatch, now);
+    session.timing.profiler.enabled = std::getenv("VELK_PERF") != nullptr;
+    session.timing.profiler.lapNanoseconds = 0;
+    // The meshing while the world opened is not the first window's.
+    std::uint64_t meshNanoseconds = 0;
+    std::int32_t meshLayers = 0;
+    TakeMeshStatistics(meshNanoseconds, meshLayers);
+    ProfilerLap(session.timing.profiler, kBucketRest, now);
+}
+
+void RunFrameLoop(GameSession& session)
+{
+    while (!session.flow.leaveRequested) {
+        // The window pump takes the close signal as a quit message; the server says why first.
+        if (DedicatedServer(session) && CloseOnConsoleFlag(session.flow))
+            break;
+        if (session.window != nullptr && !session.window->PumpWindowMessages())
+            break;
+        RunFrame(session);
+    }
+}

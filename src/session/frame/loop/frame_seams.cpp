@@ -1,0 +1,173 @@
+#include "session/frame/loop/frame_seams.h"
+
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
+#include "platform/frame_pacing.h"
+#include "scene/voxel_clouds.h"
+#include "session/frame/ambient/ambient_frame.h"
+#include "session/frame/capture/capture_step.h"
+#include "session/frame/combat/combat_context.h"
+#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/commands/session_commands.h"
+#include "session/frame/creatures/creature_world_frame.h"
+#include "session/frame/darkvelk/darkvelk_moves.h"
+#include "session/frame/death/player_death.h"
+#include "session/frame/drawing/debug_overlay.h"
+#include "session/frame/drawing/world_effects_drawing.h"
+#include "session/frame/events/received_block_events.h"
+#include "session/frame/game_session.h"
+#include "session/frame/hits/creature_hits.h"
+#include "session/frame/hud/session_hud.h"
+#include "session/frame/input/hand_frame.h"
+#include "session/frame/input/panel_keys.h"
+#include "session/frame/input/panel_keys_view.h"
+#include "session/frame/pet/pet_step.h"
+#include "session/frame/tools/pet_mount_keys.h"
+#include "session/frame/inventory/inventory_frame.h"
+#include "session/frame/inventory/inventory_view.h"
+#include "session/frame/panels/end_of_frame_screens.h"
+#include "session/frame/panels/menus_frame.h"
+#include "session/frame/saving/session_saving.h"
+#include "session/frame/sound/session_audio.h"
+#include "session/frame/spells/spell_frame.h"
+#include "session/frame/step/explored_map.h"
+#include "session/frame/step/fixed_step.h"
+#include "session/frame/step/player_respawn.h"
+#include "session/frame/trade/session_trade.h"
+#include "session/frame/uniques/unique_sky.h"
+#include "session/frame/upkeep/applied_settings.h"
+#include "session/frame/upkeep/test_probes.h"
+#include "session/frame/upkeep/world_step.h"
+#include "session/frame/forge/forge_drawing.h"
+#include "session/frame/forge/sculpt_forge.h"
+#include "session/frame/loop/profiler.h"
+#include "session/frame/use/use_chain.h"
+#include "session/frame/weapons/thrown_objects.h"
+#include "session/frame/weapons/weapon_use.h"
+#include "session/frame/world_objects/session_ground_objects.h"
+
+// Empty until their rooms are built; see the header.
+
+// The probes, then the changed settings, which the frame's every section sees.
+void RunFrameStartProbes(GameSession& session)
+{
+    RunTestProbes(session, ReadProbeSwitches());
+    ApplySessionSettings(session);
+}
+// The death is heard once, whatever dealt it.
+void HandlePlayerDeath(GameSession& session)
+{
+    audio::GetAudioEngine().Play(audio::kSoundPlayerDeath, 1.0f, 1.0f);
+    HandleLocalPlayerDeath(session);
+}
+void RunAutopilotStep(GameSession& /*session*/) {}
+void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
+void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
+void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session, seconds); }
+void ResetMusicState(GameSession& /*session*/) { audio::GetAudioEngine().ResetMusicState(); }
+// The clouds drift with the frame time, so they go on moving under the pause menu.
+void AdvanceCloudLayer(GameSession& session, double seconds)
+{
+    AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
+}
+void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
+// The ranking milestones; the host loss and the link check are not built yet.
+void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(session); }
+void RunServerPlayerDuties(GameSession& /*session*/) {}
+void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
+void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
+// The chat key first, so the letters typed right after its Enter reach the chat line; the
+// typing and the Esc chain; the panel keys with the view, the wheel and the developer keys,
+// then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which may
+// each take a key before the hand: tools, fishing, weapons and mining, then the pet's keys
+// and last the use chain of the world's pieces and the held item. While a text entry is
+// open, from the frame it opens in, the window keeps its keys from every binding.
+void RunPanelsAndPlayerActions(GameSession& session)
+{
+    RunChatKey(session);
+    RunTypingAndEscChain(session);
+    HoldKeyboardForTextEntry(session);
+    RunPanelKeys(session);
+    RunViewWheelAndDeveloperKeys(session);
+    RunSessionDarkVelk(session);
+    RunSessionStall(session);
+    RunSculptForge(session);
+    RunInventoryPanel(session);
+    RunHandActions(session);
+    RunPetKeys(session);
+    RunUseChain(session);
+    HoldKeyboardForTextEntry(session);
+}
+void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
+void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
+void RunVehiclesBeforeStep(GameSession& /*session*/) {}
+// The player moves first, then the creatures around him and what they did to him, his
+// lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
+// then the drops around where he now stands.
+void RunFixedStepBody(GameSession& session)
+{
+    RunPlayerFixedStep(session);
+    const std::int64_t faunaStart = platform::SteadyNanoseconds();
+    StepCreatureWorld(session);
+    ProfilerAddFauna(session.timing.profiler, faunaStart, platform::SteadyNanoseconds());
+    StepSessionPet(session);
+    // The map of where the player went; the dedicated server has no player to map for.
+    if (session.server.config == nullptr)
+        StepExploredMap(session.world, session.player.playerBody.position);
+    RunCreatureHitsStep(session);
+    TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
+    StepSessionSpells(session);
+    StepPlayerArrows(session);
+    StepThrownFlares(session, static_cast<float>(session.timing.stepLength));
+    StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
+    RunRocketBlasts(session);
+    StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
+    StepSessionCosmicStorm(session);
+    StepAmbientLife(session);
+}
+// The combat values age by the frame, then the frame's kills become rewards.
+void RunKillRewards(GameSession& session)
+{
+    AgeCombatValues(session, static_cast<float>(session.timing.frameDt));
+    RunSessionKillRewards(session);
+}
+void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
+// A joined client's batched hits go to the host; without a role nothing is sent.
+void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session); }
+void TakeReceivedQueues(GameSession& session)
+{
+    RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
+    RunSessionStallExchange(session);
+}
+void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
+void RunJoiningPlayers(GameSession& /*session*/) {}
+void RunNetworkCreatures(GameSession& /*session*/) {}
+// The weather and the sky events come with their room; the Crimson Moon is the uniques'.
+void UpdateWeatherAndSkyEvents(GameSession& session) { UpdateSessionCrimsonMoon(session); }
+void DrawCreaturesModelsAndEffects(GameSession& session)
+{
+    DrawSessionGroundDrops(session);
+}
+// The developer's overlay, the HUD, the panels over it, then the level banner and the
+// messages over everything.
+void DrawHudPanels(GameSession& session)
+{
+    DrawDebugOverlay(session);
+    DrawSessionHud(session);
+    DrawSessionInventory(session);
+    DrawSculptForgePanel(session);
+    DrawHudBannerAndMessages(session);
+}
+void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
+void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }
+void RunVillageProbe(GameSession& /*session*/) {}
+void SendPresence(GameSession& /*session*/) {}
+void ReleaseRoomDeviceResources(GameSession& session)
+{
+    ReleaseWorldEffectMeshes(session);
+    ReleaseSessionSpellResources(session);
+    ReleaseSessionGroundDropMeshes(session);
+    ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseAmbientResources(session);
+    ReleaseSculptForgeMeshes(session);
+}

@@ -1,0 +1,85 @@
+#include "session/frame/loop/session_end.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/log.h"
+#include "platform/app_window.h"
+#include "render/render_device.h"
+#include "session/frame/loop/frame_seams.h"
+#include "session/frame/loop/session_exit.h"
+#include "session/frame/game_session.h"
+#include "session/frame/saving/save_session.h"
+
+namespace {
+
+constexpr int kHandOverPasses = 150;
+constexpr double kHandOverPumpSeconds = 0.02;
+constexpr auto kHandOverSleep = std::chrono::milliseconds(20);
+constexpr float kRestoredFocusGain = 1.0f;
+
+// The cursor, and the keys a chat line left open held back, go back to the menus.
+void ReleaseCursor(GameSession& session)
+{
+    if (session.window == nullptr)
+        return;
+    session.window->SetWantCapture(false);
+    session.window->UpdateCursorCapture();
+    session.window->SetKeysBlocked(false);
+}
+
+void SaveAtExit(GameSession& session)
+{
+    if (session.flow.loadAborted)
+        return;
+    session.panels.statusText.clear();
+    SaveSession(session, kFinalSaveReason, false);
+    if (IsSaveFailureText(session.panels.statusText))
+        session.app.notice = session.panels.statusText;
+}
+
+void ResetAudio(GameSession& session)
+{
+    ResetMusicState(session);
+    session.timing.lastFocusGain = kRestoredFocusGain;
+    SetAudioFocusGain(session, kRestoredFocusGain);
+}
+
+// A host that keeps this player's character gets its last copy before the link closes:
+// about 3 s of pumping while it is still unacknowledged, no retry beyond.
+void FlushHandOver(GameSession& session)
+{
+    LanSession& lan = session.lanSession;
+    if (!session.character.serverKeptCharacter || lan.Role() != kLanRoleClient)
+        return;
+    for (int pass = 0; pass < kHandOverPasses; ++pass) {
+        if (!lan.HasUnackedReliable() || lan.ClientState() != kLanClientConnected)
+            break;
+        lan.Pump(kHandOverPumpSeconds, session.player.playerBody.position);
+        std::this_thread::sleep_for(kHandOverSleep);
+    }
+    if (lan.HasUnackedReliable())
+        LogPrintf("%s", "Servidor: la última copia del personaje no llegó entera al salir");
+}
+
+// The rooms' device resources first, the world's meshes last.
+void ReleaseDeviceResources(GameSession& session)
+{
+    ReleaseRoomDeviceResources(session);
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (session.world.world != nullptr)
+        session.world.world->UnloadAllColumns(device);
+}
+
+}  // namespace
+
+GameExit FinishSession(GameSession& session)
+{
+    ReleaseCursor(session);
+    SaveAtExit(session);
+    ResetAudio(session);
+    FlushHandOver(session);
+    session.lanSession.Close();
+    ReleaseDeviceResources(session);
+    return ChooseGameExit(session.flow);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/state/opening/session_character.h"
+
+namespace game {
+struct ItemRegistry;
+}
+
+// Loading the session's hero: from the player's own characters folder, or, for
+// a host that keeps its visitors' heroes, from the per-server folder where the
+// host's last copy, its save counter and any backups are kept.
+
+inline constexpr std::size_t kServerFolderNameLimit = 60;
+
+// The seed in decimal, "_", then the host's name with every byte that is not an
+// ASCII letter or digit as "_", appended only while the name is under 60 characters.
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+std::string ServerFolderName(std::uint32_t hostWorldSeed, std::string_view hostName);
+
+// The record that tells the host it sent an older copy: 157 bytes, zero but the
+// player name at byte 9 (24 bytes) and the warning at byte 33 (124 bytes), each
+// cut to its field and ended by a zero byte.
+inline constexpr std::size_t kOlderCopyRecordBytes = 157;
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecord(std::string_view playerName, std::uint64_t hostSaves,
+                                                                 std::uint64_t localSaves);
+
+// The host's copy and what the per-server folder makes of it.
+struct HostCopyRequest {
+    std::string dataRoot;
+    std::string hostName;
+    std::uint32_t hostWorldSeed = 0;
+    std::string playerName;
+    std::string hostCharacterJson;  // the copy the host sent; empty: none
+};
+
+enum class HostCopyResult : std::uint8_t {
+    Kept,         // the copy (if any) is in the per-server folder
+    OlderCopy,    // the host sent an older copy than the one played here: the join ends
+    NotWritable,  // the copy could not be written; this session does not save the hero
+};
+
+// Keeps the host's copy in the per-server folder: an older copy (fewer host saves
+// than the counter says) is refused, the local copy backed up and the notice set;
+// otherwise the counter takes the copy's saves and the copy is written.
+// `serverFolder` is set, or emptied when the folder or copy could not be written.
+// A joining player's kept hero copy goes through it once «Multiplayer I: protocol, hosting and joining» lands.
+HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverFolder,
+                            std::vector<std::string>& problems, std::string& notice);
+
+struct CharacterLoadRequest {
+    std::string dataRoot;
+    std::string dataFolder;  // empty: no starting kit
+    std::string playerName;
+    bool noSave = false;
+    bool dedicatedServer = false;
+    std::string hostCharacterJson;
+    std::uint64_t startingCoins = 0;  // a keeping host's gift to a new hero
+};
+
+// Loads the hero into `character.hero` and the live inventory; a damaged file
+// is never written over and the hero starts with the starting kit.
+void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemRegistry& items,
+                          SessionCharacter& character, std::vector<std::string>& problems);

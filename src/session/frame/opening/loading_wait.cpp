@@ -1,0 +1,75 @@
+#include "session/frame/opening/loading_wait.h"
+
+#include <algorithm>
+#include <string>
+
+#include "net/lan_session.h"
+#include "platform/frame_pacing.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr double kLoadingIdleSleepSeconds = 0.0002;
+
+// Puts the view radius back when the wait ends, also when it is left by an exception;
+// a changed radius restarts streaming around the next centre.
+struct ViewRadiusRestore {
+    World& world;
+    std::int32_t remembered;
+    ~ViewRadiusRestore() { world.SetViewRadius(remembered); }
+};
+
+}  // namespace
+
+std::uint64_t PendingColumnWork(const World& world)
+{
+    const ColumnStreaming& streaming = world.streaming;
+    const std::uint64_t sectionJobs = streaming.pendingMeshRequests.size() + streaming.jobsInFlight;
+    return streaming.wantedColumns.size() + (sectionJobs + kSectionJobsPerColumn - 1) / kSectionJobsPerColumn;
+}
+
+bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, float progressFrom, float progressTo,
+                          std::string_view stepName)
+{
+    World& world = context.world;
+    const auto now = [&context] {
+        return context.steadyNanoseconds ? context.steadyNanoseconds() : platform::SteadyNanoseconds();
+    };
+    ViewRadiusRestore restore{world, world.GetViewRadius()};
+    if (world.GetViewRadius() > kLoadingWaitMaxRadius)
+        world.SetViewRadius(kLoadingWaitMaxRadius);
+
+    constexpr std::int32_t kLoadingNearRadius = 0;
+    world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
+    const std::uint64_t total = 1 + PendingColumnWork(world);
+    const std::string step(stepName);
+    for (;;) {
+        const std::int64_t burstStart = now();
+        while (!world.IsStreamingSettled() && now() - burstStart < kLoadingBurstNanoseconds) {
+            const std::uint64_t before = PendingColumnWork(world);
+            world.UpdateStreaming(centre, context.device, kLoadingNearRadius);
+            // Nothing came back from the chunk workers yet: the processor is theirs for a moment.
+            if (PendingColumnWork(world) == before)
+                platform::SleepSeconds(kLoadingIdleSleepSeconds);
+        }
+
+        const std::uint64_t pending = std::min(PendingColumnWork(world), total);
+        const std::uint64_t done = total - pending;
+        const float fraction = static_cast<float>(done) / static_cast<float>(total);
+
+        if (context.lanSession.Role() == kLanRoleClient && context.clientPump) {
+            const std::int64_t pumpTime = now();
+            const double seconds = std::min(
+                static_cast<double>(pumpTime - context.lastPumpNanoseconds) * 1e-9, kLoadingMaxPumpSeconds);
+            context.clientPump(std::max(seconds, 0.0), centre);
+            context.lastPumpNanoseconds = pumpTime;
+        }
+
+        const std::string detail = std::to_string(done) + " de " + std::to_string(total) + " columnas";
+        if (context.drawFrame &&
+            !context.drawFrame(progressFrom + (progressTo - progressFrom) * fraction, step, detail))
+            return false;
+        if (world.IsStreamingSettled())
+            return true;
+    }
+}

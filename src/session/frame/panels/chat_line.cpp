@@ -1,0 +1,73 @@
+#include "session/frame/panels/chat_line.h"
+
+#include <string>
+
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/frame/commands/session_commands.h"
+#include "session/frame/game_session.h"
+#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/text_entry.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+void CloseChat(ChatLine& chat)
+{
+    chat.text.clear();
+    chat.open = false;
+}
+
+}  // namespace
+
+bool IsSlashCommand(std::string_view text, std::string_view& command)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    if (at >= text.size() || text[at] != '/')
+        return false;
+    command = text.substr(at);
+    return true;
+}
+
+void SubmitChatLine(GameSession& session)
+{
+    SessionMenus& menus = session.menus;
+    ChatLine& chat = menus.chat;
+    std::string_view command;
+    const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
+    if (IsSlashCommand(chat.text, command)) {
+        RunLocalChatCommand(session, command);
+    } else if (!blank && !chat.rulesAccepted && session.lanSession.Role() != kLanRoleNone && !menus.dialog.open) {
+        OpenChatRulesDialog(menus, chat.text);
+        if (session.window != nullptr)
+            session.window->ResetInput();
+    } else if (!blank) {
+        SendLocalChatLine(session, kChatKindText, chat.text);
+    }
+    CloseChat(chat);
+}
+
+void RunChatLine(GameSession& session)
+{
+    ChatLine& chat = session.menus.chat;
+    if (!chat.open || session.window == nullptr)
+        return;
+    platform::AppWindow& window = *session.window;
+    if (window.TakeCopyRequest())
+        platform::CopyTextToClipboard(chat.text);
+    // The Enter comes among the typed letters, so a line typed and sent within one frame
+    // keeps them all; the press itself is taken as well. The presses of the letters were
+    // the typing's: once the chat closes they are dropped, so none acts in the world.
+    const TypedKey typed = EditTypedText(chat.text, window.TakeTypedText(), kChatTextMaxBytes, true);
+    const bool pressedEnter = window.TakeTextEntryKeyPress(platform::kVkEnter);
+    if (typed == TypedKey::kEnter || pressedEnter) {
+        SubmitChatLine(session);
+        window.ResetInput();
+    } else if (window.TakeTextEntryKeyPress(platform::kVkEscape)) {
+        CloseChat(chat);
+        window.ResetInput();
+    }
+}

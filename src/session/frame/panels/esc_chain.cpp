@@ -1,0 +1,35 @@
+#include "session/frame/panels/esc_chain.h"
+
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/frame/forge/sculpt_forge.h"
+#include "session/frame/game_session.h"
+#include "session/view/panels/menu_seams.h"
+#include "session/frame/panels/naming_entry.h"
+#include "session/frame/panels/pause_menu.h"
+#include "session/frame/use/use_target.h"
+
+namespace {
+
+bool Close(bool& open)
+{
+    const bool wasOpen = open;
+    open = false;
+    return wasOpen;
+}
+
+}  // namespace
+
+void RunEscChain(GameSession& session)
+{
+    if (session.window == nullptr || session.panels.pauseMenuOpen || session.menus.dialog.open ||
+        !session.window->TakeTextEntryKeyPress(platform::kVkEscape))
+        return;
+    SessionPanelKeys& keys = session.panelKeys;
+    const bool closed = CloseGuideConversation(session) || CloseSculptForge(session) || Close(keys.codexOpen) ||
+                        Close(keys.worldMapOpen) || CloseMenhirList(session) || CloseNamingEntry(session) ||
+                        Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
+                        CloseInventoryPanels(session.use.panels);
+    if (!closed)
+        OpenPauseMenu(session);
+}

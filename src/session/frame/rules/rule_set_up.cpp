@@ -1,0 +1,67 @@
+#include "session/frame/rules/rule_set_up.h"
+
+#include <chrono>
+#include <vector>
+
+#include "models/assets/model_assets.h"
+#include "session/frame/ambient/ambient_frame.h"
+#include "session/frame/drawing/world_effects_drawing.h"
+#include "session/frame/game_session.h"
+#include "session/frame/spells/spell_frame.h"
+#include "session/state/rules/loot_species.h"
+#include "session/frame/rules/rule_phases.h"
+
+namespace {
+
+constexpr int kWorldJsonRead = 1;
+
+std::uint64_t SteadyTicks()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+void RunCharacterStatePhase(GameSession& session)
+{
+    SetUpCharacterState(session.character, session.app, session.rules.problems);
+}
+
+void RunWorldRulesPhase(GameSession& session)
+{
+    const bool worldWasRead = session.world.opening.worldLoadResult == kWorldJsonRead;
+    SetUpWorldRules(session.rules, session.world, session.character, session.app, session.start,
+                    session.flow.joinedAsClient, worldWasRead);
+}
+
+void RunRuleFilesPhase(GameSession& session)
+{
+    AppContext& app = session.app;
+    LoadSessionRuleFiles(session.rules, app);
+    // The fire and falling-block meshes come with the vehicles' models.
+    CreateWorldEffectMeshes(session);
+    CreateSessionSpellResources(session);
+    CreateAmbientResources(session);
+    session.character.hero.inventory.pouchItems = session.rules.pouchItems;
+
+    SavedWorldRecords records;
+    records.world = session.world.world.get();
+    records.joinedAsClient = session.flow.joinedAsClient;
+    records.containers = &session.world.sideFiles.furniture.containers;
+    records.vehicles = &session.world.sideFiles.boats;
+    SettleSavedWorldRecords(session.rules, records, app.sessionNumbering, SteadyTicks());
+
+    BuildSessionCodex(session.rules, app);
+    std::vector<game::LootSpecies> species;
+    if (app.models != nullptr) {
+        species = game::LootSpeciesOf(Species(*app.models));
+    }
+    // The incursion definitions come with the incursions; their rewards then count too.
+    BuildSessionItemBook(session.rules, session.character, app, species, {});
+}
+
+void RunRestoredProgressPhase(GameSession& session)
+{
+    RestoreSavedProgress(session.character, session.rules, session.world, session.app,
+                         session.player.playerCombat);
+}

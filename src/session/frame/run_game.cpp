@@ -1,0 +1,23 @@
+#include "session/frame/run_game.h"
+
+#include "platform/frame_pacing.h"
+#include "session/frame/loop/frame_loop.h"
+#include "session/frame/loop/session_end.h"
+#include "session/frame/loop/set_up.h"
+#include "session/frame/game_session.h"
+
+GameExit RunGame(AppContext& context, const GameStart& start)
+{
+    GameSession session(context, start);
+    session.timing.sessionStartNanoseconds = platform::SteadyNanoseconds();
+    session.flow.noSave = context.noSave;
+    session.flow.joinedAsClient = start.mode == kGameModeJoin;
+    session.character.playerName = start.playerName.empty() ? std::string(kDefaultPlayerName) : start.playerName;
+    session.server.config = context.serverConfig;
+
+    if (!RunSetUpPhases(session))
+        return GameExit::BackToMenu;
+    PrepareFrameLoop(session);
+    RunFrameLoop(session);
+    return FinishSession(session);
+}

@@ -1,0 +1,244 @@
+#include "session/frame/saving/save_session.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/farming.h"
+#include "core/file_read.h"
+#include "core/file_write.h"
+#include "core/log.h"
+#include "platform/frame_pacing.h"
+#include "session/state/world_objects/menhir_list.h"
+#include "saves/character_files.h"
+#include "saves/map_file.h"
+#include "session/frame/game_session.h"
+#include "session/frame/opening/side_file_sequence.h"
+#include "session/frame/saving/save_records.h"
+#include "world/liquid_state_files.h"
+
+namespace {
+
+constexpr std::string_view kFailedStart = "No se pudo guardar";
+constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
+
+// Logs the main thread's share of the save when it goes out of scope, also when an
+// exception leaves the save.
+class SaveTimingLine {
+public:
+    SaveTimingLine() : start_(platform::SteadyNanoseconds()) {}
+    ~SaveTimingLine()
+    {
+        const long long ms = (platform::SteadyNanoseconds() - start_) / kNanosecondsPerMillisecond;
+        LogPrintf("Guardado: %lld ms en el hilo del juego", ms);
+    }
+    SaveTimingLine(const SaveTimingLine&) = delete;
+    SaveTimingLine& operator=(const SaveTimingLine&) = delete;
+
+private:
+    std::int64_t start_;
+};
+
+void LogLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        LogPrintf("%s", line.c_str());
+}
+
+bool SaveHero(const SaveContext& context, std::string& error)
+{
+    const Character saved = BuildSavedCharacter(context);
+    return SaveCharacterFile(context.hero->load.characterFolder, saved, *context.items, error);
+}
+
+using ChainStep = std::function<bool(std::string& error)>;
+
+// The world folder's files in their order; a step that does not apply succeeds.
+std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
+{
+    SessionWorld& world = context.world;
+    const std::string& folder = world.folder;
+    const game::ItemRegistry* items = context.items;
+    World* blocks = world.world.get();
+    return {
+        [&world, &folder, blocks](std::string& error) {
+            const EditLists noEdits;  // before the World is built there are no edits
+            return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->blocks.editLists : noEdits,
+                                 world.regions, error);
+        },
+        [&world, &folder, items, blocks](std::string& error) {
+            if (!world.opening.saveFurniture || items == nullptr)
+                return true;
+            // The World holds the placed pieces; the session keeps their contents.
+            const PieceStore& pieces = blocks != nullptr ? blocks->marks.pieceStore : world.sideFiles.furniture.pieces;
+            return SaveFurnitureFile(folder, pieces, world.sideFiles.furniture, *items, error,
+                                     &world.sideFiles.dormantFurniture);
+        },
+        [&world, &folder](std::string& error) {
+            return SaveWaterState(world.water, JoinPath(folder, kWaterStateFileName), error);
+        },
+        [&world, &folder](std::string& error) {
+            return SaveLavaState(world.lava, JoinPath(folder, kLavaStateFileName), error);
+        },
+        [&context, &folder](std::string& error) {
+            return !context.writeMenhirs || context.writeMenhirs(JoinPath(folder, kMenhirsFileName), error);
+        },
+        [&folder, blocks, deferred](std::string& error) {
+            return blocks == nullptr || blocks->SaveBlockStates(JoinPath(folder, kBlockFacingsFileName), error, !deferred);
+        },
+        [&world, &folder, blocks, &context](std::string& error) {
+            if (!world.opening.saveCrops || blocks == nullptr)
+                return true;
+            static const game::CropBook kNoCrops;
+            const game::CropBook& book = context.farming != nullptr ? *context.farming : kNoCrops;
+            return SaveCropsFile(folder, blocks->marks.cropRecords, book, error);
+        },
+        [&world, &folder, items, &context](std::string& error) {
+            if (!world.opening.saveBoats || items == nullptr)
+                return true;
+            return SaveBoatsJson(folder, CollectBoatsForSave(context), *items, error);
+        },
+        [&folder, items, &context](std::string& error) {
+            if (items == nullptr)
+                return true;
+            std::vector<std::string> problems;
+            const bool saved = SaveDropsJson(folder, CollectDropsForSave(context), *items, problems, error);
+            LogLines(problems);
+            return saved;
+        },
+        [&world, &folder, blocks, &context](std::string& error) {
+            const std::string_view heroName = context.heroName;
+            if (heroName.empty() || blocks == nullptr)
+                return true;
+            const PlayerWorldRecord record = BuildPlayersEntry(context);
+            std::vector<std::string> problems;
+            const bool stored = StorePlayerRecord(folder, heroName, record, problems, error);
+            LogLines(problems);
+            if (!stored && error.empty())
+                error = kPlayersFileName;
+            if (stored)
+                world.savedPlayer = record;
+            return stored;
+        },
+    };
+}
+
+// The chain, then the map; false with the first failure's text in `error`.
+bool SaveWorldFiles(SaveContext& context, bool deferred, std::string& error)
+{
+    SessionWorld& world = context.world;
+    if (world.opening.newerWorld)
+        return true;
+    BuildWorldRecord(context);
+    bool saved = true;
+    for (const ChainStep& step : WorldFileChain(context, deferred)) {
+        if (!step(error)) {
+            saved = false;
+            break;
+        }
+    }
+    std::string mapError;
+    if (!SaveWorldMap(world.map, JoinPath(world.folder, kWorldMapFileName), mapError, !deferred)) {
+        LogPrintf("Guardado: el mapa no se pudo escribir (%s)", mapError.c_str());
+        if (saved) {
+            saved = false;
+            error = mapError;
+        }
+    }
+    return saved;
+}
+
+bool WorldMayBeWritten(const SessionWorld& world) { return world.mayBeSaved && !world.folder.empty(); }
+
+// The session's own world that the opening stopped from being written: every save of it
+// fails with the reason, so none is reported that did not happen.
+bool WorldLeftUnsaved(const SaveContext& context, std::string& error)
+{
+    const std::string& reason = context.world.opening.unsavedReason;
+    if (context.joinedClient || reason.empty() || WorldMayBeWritten(context.world))
+        return false;
+    error = "esta sesión no guarda el mundo (" + reason + ")";
+    return true;
+}
+
+// A falling column has already left its cells: on the host it lands at once, so that the
+// save keeps its blocks; the water hears of the landing here, the other players from the
+// frame's drain of the world's edits.
+void LandFallingColumns(GameSession& session)
+{
+    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient)
+        return;
+    World& world = *session.world.world;
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    std::vector<BlockChange> changes;
+    if (LandColumnsInFlight(session.upkeep.falling, world, device, changes) == 0)
+        return;
+    std::vector<Vector3i> written;
+    for (const BlockChange& change : changes)
+        written.push_back({change.x, change.y, change.z});
+    NotifyChanges(session.world.water, written, world);
+}
+
+void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, const std::string& error)
+{
+    if (saved) {
+        panels.statusText = std::string(reason);
+        panels.statusTimer = kSavedNoticeSeconds;
+    } else {
+        panels.statusText = std::string(kSaveFailedPrefix) + error;
+        panels.statusTimer = kFailedNoticeSeconds;
+    }
+}
+
+bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
+{
+    const std::string reasonText(reason);
+    LogPrintf("Guardar: %s", reasonText.c_str());
+    const DeferredWritesScope scope(deferred);
+    const SaveTimingLine timing;  // logs before the scope closes
+    std::string error;
+    const bool heroRuns = context.hero != nullptr && context.items != nullptr;
+    const bool heroSaved = !heroRuns || SaveHero(context, error);
+    const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
+    std::string worldError;
+    const bool worldUnsaved = WorldLeftUnsaved(context, worldError);
+    if (!heroRuns && !worldRuns && !worldUnsaved)
+        return true;
+    const bool worldSaved = worldRuns ? SaveWorldFiles(context, deferred, worldError) : !worldUnsaved;
+    const bool saved = heroSaved && worldSaved;
+    ShowOutcome(context.panels, saved, reason, heroSaved ? worldError : error);
+    // The dedicated server shows no status line: its log says it.
+    if (!saved)
+        LogPrintf("%s", context.panels.statusText.c_str());
+    return saved;
+}
+
+}  // namespace
+
+bool SaveSession(SaveContext& context, std::string_view reason, bool deferred)
+{
+    return RunSave(context, reason, deferred);
+}
+
+bool SaveSession(GameSession& session, std::string_view reason, bool deferred)
+{
+    if (WorldMayBeWritten(session.world))
+        LandFallingColumns(session);
+    SaveContext context = MakeSaveContext(session);
+    return RunSave(context, reason, deferred);
+}
+
+void MarkMapForRewrite(SessionWorld& world) { world.map.needsFullWrite = true; }
+
+void MarkWorldForRewrite(SessionWorld& world)
+{
+    world.regions.fingerprints.clear();
+    if (world.world != nullptr)
+        world.world->blocks.statesNeedFullWrite = 1;
+}
+
+bool IsSaveFailureText(std::string_view text)
+{
+    return text.starts_with(kFailedStart);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "session/frame/saving/save_context.h"
+#include "session/state/saving/save_timers.h"
+
+struct GameSession;
+
+// Saving the session: the hero's character file, then world.json with the changed regions
+// and the world's side files in their fixed order, the hero's players.json entry, and the
+// world map.
+//
+// Logs "Guardar: <reason>". With `deferred` every write is queued for the disk writer and
+// succeeds at once (its failure comes later through DiskWriter::TakeError); without it
+// the files are written now. The world files form a chain: the first one that fails
+// stops it, and the files after it keep their bytes until the next save; the map is
+// written after the chain in any case. A world from a newer program gets nothing written.
+// The status line then shows the reason for 2.5 s, or "No se pudo guardar: <error>" for
+// 8 s, a line the log gets too. A world of the session's own folder that the opening
+// stopped from being written (damaged, locked elsewhere, read-only) fails every save with
+// the reason. When neither the hero nor the world is to be written, nothing is written and
+// the status line stays as it was. Always logs "Guardado: <ms> ms en el hilo del juego".
+// True when nothing failed.
+bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
+
+// The same through the session's own context.
+bool SaveSession(GameSession& session, std::string_view reason, bool deferred);
+
+// After a write failed on the disk writer: the next save writes the map, and the regions
+// and block facings of the World, whole.
+void MarkMapForRewrite(SessionWorld& world);
+void MarkWorldForRewrite(SessionWorld& world);
+
+// True for the status line of a failed save ("No se pudo guardar..."), which the main
+// menu or the server's log then shows.
+bool IsSaveFailureText(std::string_view text);
+

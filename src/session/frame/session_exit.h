@@ -1,8 +1,0 @@
-#pragma once
-
-#include "session/frame/frame_state.h"
-#include "session/opening/game_start.h"
-
-// The value a session returns: 2 for a lost host, 1 to quit, 0 back to the menu.
-// Leaving after the window closed during a loading screen quits.
-GameExit ChooseGameExit(const SessionFlow& flow);

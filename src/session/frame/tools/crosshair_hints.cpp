@@ -1,0 +1,63 @@
+#include "session/frame/tools/crosshair_hints.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/key_codes.h"
+#include "render/ui_batch.h"
+#include "saves/key_bindings.h"
+#include "session/frame/game_session.h"
+#include "session/view/hud/fishing_gauges.h"
+#include "session/frame/tools/aimed_block_name.h"
+#include "session/play/tools/tool_hints.h"
+
+namespace {
+
+constexpr float kHintScale = 0.9f;
+constexpr float kDodgeFadeSeconds = 0.3f;
+
+std::string SituationHintOf(const GameSession& session)
+{
+    HintFacts facts;
+    facts.seated = session.use.seatedOnFurniture;
+    facts.useVerb = session.use.useVerb;
+    facts.placeKey = BoundKeyName(session.settings, "place_block");
+    return SituationHint(facts);
+}
+
+}  // namespace
+
+void DrawToolHints(GameSession& session, UiBatch& batch, float screenWidth, float screenHeight)
+{
+    const float cx = screenWidth * 0.5f;
+    const float cy = screenHeight * 0.5f;
+    RefreshAimedBlockName(session);
+    const bool nameBox = DrawAimedBlockName(session, batch, cx, cy);
+    const float hintBelow = HintLineDrop(nameBox, false, batch.LineAdvance(1.0f));
+    std::string hint;
+    const FishingState& fishing = session.tools.fishing;
+    if (fishing.state != kFishingIdle && session.app.fishing != nullptr) {
+        FishingHintKeys keys;
+        const std::uint8_t attack = BoundKey(session.settings, "attack");
+        if (attack != platform::kVkLeftButton) keys.attack = KeyDisplayName(attack);
+        const std::uint8_t use = BoundKey(session.settings, "use_item");
+        if (use != platform::kVkRightButton) keys.useBite = keys.useHold = KeyDisplayName(use);
+        DrawFishingGauges(batch, cx, cy, fishing, session.app.fishing->rules, keys,
+                          static_cast<float>(session.timing.realTime));
+        hint = FishingHintLine(fishing, keys);
+    }
+    if (hint.empty()) hint = SituationHintOf(session);
+    if (!hint.empty()) {
+        const float w = batch.MeasureText(hint.c_str(), kHintScale);
+        batch.DrawText(cx - w * 0.5f, cy + hintBelow, hint.c_str(), PackRgba(255, 255, 255, 190), kHintScale);
+    }
+    const float dodge = session.hits.dodgeFlash;
+    if (dodge > 0.0f) {
+        constexpr const char* kDodged = "¡Esquivado!";
+        constexpr float kDodgeScale = 1.3f;
+        const float alpha = std::clamp(dodge / kDodgeFadeSeconds, 0.0f, 1.0f) * 255.0f;
+        const float w = batch.MeasureText(kDodged, kDodgeScale);
+        batch.DrawText(cx - w * 0.5f, cy - 48.0f, kDodged, PackRgba(150, 230, 255, static_cast<std::uint8_t>(alpha)),
+                       kDodgeScale);
+    }
+}

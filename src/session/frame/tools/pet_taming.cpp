@@ -1,0 +1,129 @@
+#include "session/frame/tools/pet_taming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "audio/audio_engine.h"
+#include "content/item_definition.h"
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
+#include "net/combat_sends.h"
+#include "platform/key_codes.h"
+#include "rules/merchant_rules.h"
+#include "saves/key_bindings.h"
+#include "session/frame/game_session.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/pet/pet_step.h"
+#include "session/frame/progression/session_goals.h"
+
+namespace {
+
+constexpr float kTameHintRadius = 6.0f;
+constexpr BlockId kHeartColourBlock = 86;
+constexpr std::uint8_t kTameStatusKind = 6;
+
+void TameBursts(GameSession& session, const Vector3& at)
+{
+    for (float rise : {0.5f, 0.9f, 1.3f})
+        session.upkeep.particles.EmitBurst(at + Vector3{0.0f, rise, 0.0f}, kHeartColourBlock, 8, 1.35f);
+}
+
+void Message(GameSession& session, const std::string& text) { PushHudMessageIfAny(session.panels.hudMessages, text); }
+
+}  // namespace
+
+std::string TamingHint(GameSession& session)
+{
+    const std::string fallback = "No tienes mascota: agachado (Ctrl) y con su comida en la mano, se acerca";
+    if (session.world.creatureWorld == nullptr || session.app.models == nullptr) return fallback;
+    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    std::vector<std::int32_t> ids;
+    session.world.creatureWorld->CollectEntitiesInRadius(session.player.playerBody.position, kTameHintRadius, ids);
+    for (std::int32_t id : ids) {
+        if (id < 0) continue;  // horde units
+        const std::int32_t index = session.world.creatureWorld->GetSpeciesIndex(id);
+        if (index < 0 || static_cast<std::size_t>(index) >= species.size()) continue;
+        const game::CreatureSpecies& s = species[static_cast<std::size_t>(index)];
+        if (!s.tame.present || !s.tame.mount) continue;
+        const game::ItemDefinition* food =
+            session.items != nullptr ? session.items->Get(session.items->FindByName(s.tame.food)) : nullptr;
+        const std::uint8_t useKey = BoundKey(session.settings, "use_item");
+        const std::string feedKey = useKey == platform::kVkRightButton ? "clic derecho" : KeyDisplayName(useKey);
+        const std::string sneakKey = BoundKeyName(session.settings, "sneak");
+        const std::string mountKey = BoundKeyName(session.settings, "mount");
+        return s.name + " se monta cuando es tuyo: agachado (" + sneakKey + ") y con " +
+               (food != nullptr ? food->name : std::string("su comida")) + " en la mano se acerca; dale " +
+               std::to_string(s.tame.bites) + " con " + feedKey + " y luego " + mountKey + " para montar";
+    }
+    return fallback;
+}
+
+void RunPetFeeding(GameSession& session, bool usePressed)
+{
+    SessionPet& pets = session.pet;
+    creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
+    if (!usePressed || pets.tameCandidate < 0 || creatures == nullptr || session.app.models == nullptr) return;
+    Vector3 centre;
+    if (!creatures->GetEntityCentre(pets.tameCandidate, centre)) return;
+    const Vector3 toCandidate = centre - session.player.playerBody.position;
+    if (std::sqrt(Dot(toCandidate, toCandidate)) > session.rules.pets.feedRadius + 0.5f) return;
+    if (pets.storedPresent && !pets.pet.active) {
+        Message(session, "Ya tienes a " + pets.stored.name + " guardada: sácala con el silbato");
+        return;
+    }
+    if (pets.pet.active) {
+        const std::uint8_t release = BoundKey(session.settings, "pet_release");
+        const std::string key =
+            release != 0 ? KeyDisplayName(release) : "Mayús+" + BoundKeyName(session.settings, "mount");
+        Message(session, "Ya tienes a " + pets.pet.name + ": " + key + " para dejarla libre");
+        return;
+    }
+    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    const std::int32_t index = creatures->GetSpeciesIndex(pets.tameCandidate);
+    if (index < 0 || static_cast<std::size_t>(index) >= species.size() || session.items == nullptr) return;
+    const game::CreatureSpecies& s = species[static_cast<std::size_t>(index)];
+    const std::uint16_t held = SelectedStack(session).item;
+    if (!s.tame.present || held == game::kNoItem || held != session.items->FindByName(s.tame.food)) return;
+    const game::MerchantRules& merchants = session.rules.files.economy.merchants;
+    const game::CombatStats* stats = creatures->GetCombatStats(pets.tameCandidate);
+    const std::uint32_t candidateZone = game::ZoneForLevel(merchants, stats != nullptr ? stats->level : 1);
+    if (game::ZoneForLevel(merchants, session.character.state.experienceCurve.level) < candidateZone) {
+        const std::vector<std::int32_t>& levels = merchants.zoneLevels;
+        const std::int32_t first =
+            levels.empty() ? 1 : levels[std::min<std::size_t>(candidateZone - 1, levels.size() - 1)];
+        Message(session, s.name + ": necesitas nivel " + std::to_string(first) + " para domarlo");
+        return;
+    }
+    if (!session.character.hero.inventory.TakeFromSelectedSlot(1)) return;
+    ++pets.tameBites;
+    session.upkeep.particles.EmitBurst(centre + Vector3{0.0f, 0.4f, 0.0f}, kHeartColourBlock, 4, 1.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundPetFeed, centre, 1.0f, 1.0f, 1.5f, 48.0f, Vector3{});
+    if (pets.tameBites < s.tame.bites) return;
+    creatures::CreatureSnapshot snapshot;
+    if (creatures->TakeCreatureSnapshot(pets.tameCandidate, snapshot)) {
+        // The host takes the creature out of its world too; the report goes twice.
+        if (creatures->joinedClient != 0) {
+            const Vector3& feet = session.player.playerBody.position;
+            for (int i = 0; i < 2; ++i)
+                LanSendStatusEffect(session.lanSession, static_cast<std::uint32_t>(pets.tameCandidate),
+                                    kTameStatusKind, feet.x, feet.z);
+        }
+        creatures::PetSave save;
+        save.speciesId = s.id;
+        save.name = s.name;
+        save.level = std::max(snapshot.level, 1);
+        save.health = snapshot.stats.health;
+        save.variant = static_cast<std::int32_t>(snapshot.variant);
+        if (AdoptTamedCreature(session, save, snapshot.position, snapshot.facing)) {
+            CountSessionGoal(session, "tame", s.id);
+            TameBursts(session, snapshot.position);
+            audio::GetAudioEngine().Play(audio::kSoundPetWhistle, 0.9f, 1.0f);
+            audio::GetAudioEngine().Play(audio::kSoundLevelUp, 0.8f, 1.0f);
+            OpenPetNaming(session);
+        }
+    }
+    pets.tameCandidate = -1;
+    pets.tameBites = 0;
+}

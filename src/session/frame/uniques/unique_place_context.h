@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/vector_math.h"
+#include "session/play/gameplay/uniques/unique_places.h"
+
+struct GameSession;
+
+// The session's facts about one point for the unique monsters' rules.
+
+inline constexpr float kWetPrecipitation = 0.3f;
+
+// The weather counts as wet above this precipitation.
+bool UniquePlaceIsWet(const GameSession& session, const Vector3& point);
+
+// The point's two biome ids from the terrain column, the world clock, the weather, the height,
+// the region cell and the zone level; `cosmic` as the caller knows it.
+// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+game::UniqueSpawnContext BuildUniqueSpawnContext(const GameSession& session, const Vector3& point, bool cosmic);

@@ -1,0 +1,69 @@
+#include "session/frame/upkeep/applied_settings.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "render/render_device.h"
+#include "saves/settings.h"
+#include "session/frame/game_session.h"
+#include "session/frame/opening/world_building.h"
+#include "world/particle_system.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+
+void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, World& world, IRenderDevice* device,
+                  bool all)
+{
+    if (all || applied.viewDistance != settings.viewDistance)
+        world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
+    if (all || applied.graphics.blockLight != settings.graphics.blockLight)
+        world.SetBlockLightEnabled(settings.graphics.blockLight != 0);
+    if (all || applied.plantLevel != settings.plantLevel) {
+        world.drawing.plantDistance = PlantDistanceFactor(settings);
+        world.drawing.plantDensity = PlantDensityFactor(settings);
+    }
+    if (all || applied.farLife != settings.graphics.farLife) world.drawing.widePlantRange = settings.graphics.farLife;
+}
+
+void ApplyToDevice(const AppliedSettings& applied, const Settings& settings, IRenderDevice& device, bool all)
+{
+    if (all || !SameStateKey(applied.graphics, settings.graphics)) device.SetShaderOptions(settings.graphics);
+    if (all || applied.renderScale != settings.renderScale) device.SetRenderScale(settings.renderScale);
+}
+
+}  // namespace
+
+void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, const SettingsReceivers& receivers)
+{
+    if (receivers.camera != nullptr) {
+        receivers.camera->sensitivity = settings.mouseSensitivity * kSensitivityPerSetting;
+        receivers.camera->fovY = static_cast<float>(settings.fov) * kRadiansPerDegree;
+    }
+    const bool all = !applied.applied;
+    if (receivers.world != nullptr) ApplyToWorld(applied, settings, *receivers.world, receivers.device, all);
+    if (receivers.device != nullptr) ApplyToDevice(applied, settings, *receivers.device, all);
+    if (receivers.particles != nullptr && (all || applied.particles != settings.particles))
+        receivers.particles->SetDensity(settings.particles != 0 ? kDensityWithParticles : kDensityWithFewParticles);
+
+    applied.applied = true;
+    applied.viewDistance = settings.viewDistance;
+    applied.graphics = settings.graphics;
+    applied.plantLevel = settings.plantLevel;
+    applied.renderScale = settings.renderScale;
+    applied.farLife = settings.graphics.farLife;
+    applied.particles = settings.particles;
+}
+
+void ApplySessionSettings(GameSession& session)
+{
+    if (session.settings == nullptr) return;
+    SettingsReceivers receivers;
+    receivers.camera = &session.player.camera;
+    receivers.world = session.world.world.get();
+    receivers.device = session.device != nullptr ? session.device->get() : nullptr;
+    receivers.particles = &session.upkeep.particles;
+    ApplyChangedSettings(session.upkeep.applied, *session.settings, receivers);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "session/state/upkeep/upkeep_state.h"
+
+class IRenderDevice;
+struct Camera;
+struct GameSession;
+struct ParticleSystem;
+struct Settings;
+struct World;
+
+// Who takes the player's options while the session runs; a missing receiver is skipped.
+struct SettingsReceivers {
+    Camera* camera = nullptr;
+    World* world = nullptr;
+    IRenderDevice* device = nullptr;
+    ParticleSystem* particles = nullptr;
+};
+
+inline constexpr float kSensitivityPerSetting = 0.0025f;  // radians per unit of mouse motion
+inline constexpr float kDensityWithParticles = 1.0f;
+inline constexpr float kDensityWithFewParticles = 0.33f;
+
+// The camera takes sensitivity and field of view every frame; every other receiver only
+// what changed since the values last applied (all of it the first time).
+void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, const SettingsReceivers& receivers);
+
+// The session's receivers as they stand.
+void ApplySessionSettings(GameSession& session);

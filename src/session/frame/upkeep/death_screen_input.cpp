@@ -1,0 +1,75 @@
+#include "session/frame/upkeep/death_screen_input.h"
+
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "session/frame/game_session.h"
+#include "session/frame/death/player_revival.h"
+
+namespace {
+
+// Only the keys the screen may answer to are taken, so Esc still reaches the other screens.
+DeathScreenKeys TakeKeys(platform::AppWindow& window, float deathScreenTime)
+{
+    DeathScreenKeys keys;
+    keys.escape = window.TakeKeyPress(platform::kVkEscape);
+    if (deathScreenTime >= kDeathScreenAnswerSeconds) {
+        const bool enter = window.TakeKeyPress(platform::kVkEnter);
+        const bool click = window.TakeLeftClick();
+        keys.confirm = enter || click;
+    }
+    return keys;
+}
+
+// A respawn the player left during its loading wait ends the session, and the program
+// too when the window was closed.
+void Respawn(GameSession& session)
+{
+    if (RespawnLocalPlayer(session)) return;
+    session.flow.leaveRequested = true;
+    if (session.flow.closedWhileLoading) session.flow.quitRequested = true;
+}
+
+}  // namespace
+
+DeathScreenAnswer StepDeathScreen(float& deathScreenTime, bool dead, bool pauseMenuOpen, bool permanentDeath,
+                                  const DeathScreenKeys& keys, float frameSeconds)
+{
+    if (!dead) {
+        deathScreenTime = 0.0f;
+        return DeathScreenAnswer::kNone;
+    }
+    if (pauseMenuOpen) return DeathScreenAnswer::kNone;
+    deathScreenTime += frameSeconds;
+    if (keys.escape) return DeathScreenAnswer::kOpenPauseMenu;
+    if (deathScreenTime < kDeathScreenAnswerSeconds || !keys.confirm) return DeathScreenAnswer::kNone;
+    return permanentDeath ? DeathScreenAnswer::kLeave : DeathScreenAnswer::kRespawn;
+}
+
+void RunDeathScreenInput(GameSession& session)
+{
+    SessionUpkeep& upkeep = session.upkeep;
+    const bool dead = session.player.playerDead;
+    if (session.window == nullptr || session.server.config != nullptr) {
+        upkeep.deathScreenTime = 0.0f;
+        if (dead) Respawn(session);
+        return;
+    }
+    const bool open = session.panels.pauseMenuOpen;
+    const float frameSeconds = static_cast<float>(session.timing.frameDt);
+    const DeathScreenKeys keys =
+        dead && !open ? TakeKeys(*session.window, upkeep.deathScreenTime + frameSeconds) : DeathScreenKeys{};
+    const bool permanent = session.character.hero.fallen;
+    switch (StepDeathScreen(upkeep.deathScreenTime, dead, open, permanent, keys, frameSeconds)) {
+        case DeathScreenAnswer::kOpenPauseMenu:
+            session.panels.pauseMenuOpen = true;
+            break;
+        case DeathScreenAnswer::kRespawn:
+            Respawn(session);
+            break;
+        case DeathScreenAnswer::kLeave:
+            session.flow.leaveRequested = true;
+            break;
+        case DeathScreenAnswer::kNone:
+            break;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "session/frame/input/hand_world.h"
+#include "world/placed_furniture.h"
+#include "world/ray_pick.h"
+
+namespace game {
+struct FurnitureCatalog;
+struct FurniturePiece;
+}  // namespace game
+
+// What the crosshair rests on for the use key: an open door the view ray crosses, else
+// the hit block within reach when it is a chest or a placed piece.
+
+enum class LookKind : std::uint8_t {
+    kNone,
+    kOpenDoor,
+    kChest,
+    kPiece,
+};
+
+struct LookTarget {
+    LookKind kind = LookKind::kNone;
+    BlockRayHit hit;  // the view ray's hit (plants stop it); hit.hit false on a miss
+    bool inReach = false;  // the hit point lies within the block reach of the eye
+    const PlacedFurniture* piece = nullptr;       // the door or the hit piece
+    const game::FurniturePiece* definition = nullptr;  // its definition; null when unknown
+};
+
+LookTarget FindLookTarget(const World& world, const game::FurnitureCatalog* catalog, const HandAim& aim);
+
+// The verb shown after the use key's name; empty for a target with no use.
+std::string_view UseVerbOf(const LookTarget& target);

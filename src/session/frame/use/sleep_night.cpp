@@ -1,0 +1,86 @@
+#include "session/frame/use/sleep_night.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/log.h"
+#include "session/frame/game_session.h"
+#include "session/play/rules/sleep_window.h"
+#include "session/frame/use/seats_and_beds.h"
+#include "session/frame/use/use_messages.h"
+#include "session/frame/use/use_seams.h"
+#include "world/world.h"
+
+namespace {
+
+// Out of bed the screen clears in this many seconds.
+constexpr float kWakeFadeSeconds = 0.8f;
+// Full darkness lasts the fade's length and this much more before the night passes.
+constexpr float kDarkExtraSeconds = 0.5f;
+
+void UpdateFade(SessionUse& use, float fadeSeconds, float frameSeconds)
+{
+    if (use.inBed) {
+        use.sleepFade = fadeSeconds > 0.0f ? std::fmin(1.0f, use.sleepFade + frameSeconds / fadeSeconds) : 1.0f;
+    } else {
+        use.sleepFade = std::fmax(0.0f, use.sleepFade - frameSeconds / kWakeFadeSeconds);
+    }
+}
+
+// Everyone is in bed in full darkness: after a while the clock jumps to the waking hour.
+void PassTheNight(GameSession& session, const SleepCount& count, float frameSeconds)
+{
+    SessionUse& use = session.use;
+    const game::SleepRules& rules = session.rules.sleep;
+    const bool everyone = count.inBed >= count.players;
+    if (session.lanSession.Role() == kLanRoleClient || !everyone || use.sleepFade < 1.0f) {
+        use.sleepTimer = 0.0f;
+        return;
+    }
+    use.sleepTimer += frameSeconds;
+    const float hour = session.world.clock.Hour();
+    // Once a night: with a negative bound every hour is inside the window, and the
+    // clock would otherwise jump again in every frame.
+    if (use.sleptThisNight || use.sleepTimer < rules.sleepFadeSeconds + kDarkExtraSeconds ||
+        !IsSleepHourInWindow(rules, hour)) {
+        return;
+    }
+    session.world.clock.Advance(std::fmod(rules.wakeAt + 24.0f - hour, 24.0f));
+    ClearWeather(session);
+    use.sleptThisNight = true;
+    LogPrintf("Dormir: pasa la noche (%u en la cama); se despeja el clima", count.inBed);
+}
+
+}  // namespace
+
+SleepCount CountSleepers(const GameSession& session)
+{
+    SleepCount count;
+    count.players = 1 + session.lanSession.RemotePlayerCount();
+    count.inBed = 1 + RemotePlayersInBed(session);
+    return count;
+}
+
+void RunSleepThroughNight(GameSession& session, const SleepCount& count, float frameSeconds)
+{
+    SessionUse& use = session.use;
+    if (use.inBed && session.world.world) {
+        use.sleepCountText =
+            std::to_string(count.inBed) + " de " + std::to_string(count.players) + " en la cama";
+        PassTheNight(session, count, frameSeconds);
+        if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session))) {
+            ClearWeather(session);
+            PushUseNotice(session, "Te despiertas descansado. Reaparecerás en esta cama");
+            if (const PlacedFurniture* bed = FindPieceAt(session.world.world->marks.pieceStore, use.seatPiece.x,
+                                                         use.seatPiece.y, use.seatPiece.z)) {
+                StandBesidePiece(session, *bed);
+            } else {
+                use.seatedOnFurniture = false;
+                use.inBed = false;
+            }
+        }
+    }
+    // The fade follows after the night's check, so full darkness is counted from the
+    // frame after the fade completes.
+    UpdateFade(use, session.rules.sleep.sleepFadeSeconds, frameSeconds);
+}

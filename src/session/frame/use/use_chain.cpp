@@ -1,0 +1,122 @@
+#include "session/frame/use/use_chain.h"
+
+#include <ctime>
+
+#include "content/furniture_catalog.h"
+#include "content/item_definition.h"
+#include "platform/app_window.h"
+#include "saves/key_bindings.h"
+#include "session/frame/farming/crop_growth.h"
+#include "session/frame/farming/flint_lighting.h"
+#include "session/frame/farming/food_effect.h"
+#include "session/frame/farming/hoe_tilling.h"
+#include "session/frame/farming/seed_planting.h"
+#include "session/frame/forge/sculpt_forge.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/drop_key.h"
+#include "session/frame/input/furniture_placing.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
+#include "session/state/step/step_input.h"
+#include "session/frame/use/look_target.h"
+#include "session/frame/use/sleep_night.h"
+#include "session/frame/use/use_seams.h"
+#include "session/frame/use/use_target.h"
+
+namespace {
+
+bool PressOpen(const GameSession& session)
+{
+    return session.hand.input.placePressed && !session.hand.input.useTaken;
+}
+
+void TakePress(GameSession& session) { session.hand.input.useTaken = true; }
+
+const game::FurniturePiece* HeldFurniture(const GameSession& session)
+{
+    const game::ItemStack& stack = SelectedStack(session);
+    if (session.app.furniture == nullptr || stack.count == 0) return nullptr;
+    return game::FindPieceByItem(*session.app.furniture, stack.item);
+}
+
+// The held item's links: the hoe, seeds, flint, then furniture.
+void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now)
+{
+    const game::ItemDefinition* item = HeldItem(session);
+    if (item == nullptr) return;
+    if (item->till != 0 && look.inReach) {
+        TakePress(session);
+        TillWithHoe(session, *item, look.hit);
+    } else if (!item->plants.empty() && look.inReach) {
+        TakePress(session);
+        PlantSeeds(session, *item, look.hit, now);
+    } else if (item->id == "flint" && look.inReach) {
+        TakePress(session);
+        LightWithFlint(session, look.hit);
+    } else if (session.farming.preview.heldFurniture != nullptr) {
+        TakePress(session);
+        PlaceHeldFurniture(session);
+    }
+}
+
+void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget& look)
+{
+    if (PressOpen(session) && TalkToVillagers(session)) TakePress(session);
+    RunGettingUp(session, input.getUp);
+    if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown(session)) TakePress(session);
+    if (session.player.playerDead) return;
+    if (PressOpen(session) && TryOpenSculptForge(session)) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(session, look)) TakePress(session);
+    if (PressOpen(session)) RunItemLinks(session, look, input.now);
+}
+
+}  // namespace
+
+void RunUseChain(GameSession& session)
+{
+    UseChainInput input;
+    input.now = static_cast<std::int64_t>(std::time(nullptr));
+    if (session.window != nullptr && session.settings != nullptr) {
+        const StepInput moves = ReadStepInput(*session.window, *session.settings);
+        input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
+        input.rotatePressed = session.window->TakeKeyPress(BoundKey(session.settings, "rotate"));
+        input.dropPressed = session.window->TakeKeyPress(BoundKey(session.settings, "drop_item"));
+    }
+    RunUseChainWithInput(session, input);
+}
+
+void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
+{
+    if (!session.world.world) return;
+    const bool playInput = PlayInputActive(session);
+    const bool alive = !session.player.playerDead;
+    // A drop first, so the hand's furniture is looked up from what stays in it.
+    if (input.dropPressed) DropHeldItem(session);
+    FurniturePreview& preview = session.farming.preview;
+    preview.heldFurniture = HeldFurniture(session);
+    if (input.rotatePressed && playInput && preview.heldFurniture != nullptr) {
+        preview.furnitureRotation = static_cast<std::uint8_t>((preview.furnitureRotation + 1) % 4);
+    }
+    const HandAim aim = AimOf(session);
+    preview.placementValid = false;
+    if (preview.heldFurniture != nullptr && playInput && alive && !session.use.seatedOnFurniture) {
+        UpdateFurniturePreview(preview, *session.world.world, aim, SelectedStack(session).item,
+                               session.player.playerBody);
+    }
+
+    const LookTarget look = FindLookTarget(*session.world.world, session.app.furniture, aim);
+    session.use.useVerb.clear();
+    session.use.aimedPiece.reset();
+    if (playInput && alive && !session.use.seatedOnFurniture && preview.heldFurniture == nullptr) {
+        session.use.useVerb = UseVerbOf(look);
+        if (look.kind == LookKind::kPiece) session.use.aimedPiece = Vector3i{look.piece->x, look.piece->y, look.piece->z};
+    }
+    RunLinks(session, input, look);
+
+    const auto frameSeconds = static_cast<float>(session.timing.frameDt);
+    const auto simSeconds = static_cast<float>(session.timing.simDt);
+    RunSleepThroughNight(session, CountSleepers(session), frameSeconds);
+    RunFoodEffectEnd(session, simSeconds);
+    RunCropGrowth(session, simSeconds, input.now);
+}

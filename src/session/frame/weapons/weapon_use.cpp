@@ -1,0 +1,330 @@
+#include "session/frame/weapons/weapon_use.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/audio_engine.h"
+#include "content/item_definition.h"
+#include "content/item_registry.h"
+#include "rules/area_hits.h"
+#include "rules/rarity_rules.h"
+#include "session/frame/combat/combat_context.h"
+#include "session/frame/combat/player_damage.h"
+#include "session/frame/combat/player_experience.h"
+#include "session/state/fishing/fishing_state.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
+#include "session/state/sound/near_sound_reach.h"
+#include "session/frame/spells/spell_frame.h"
+#include "session/state/step/camera_shake.h"
+#include "session/frame/weapons/thrown_objects.h"
+#include "session/frame/weapons/weapon_values.h"
+#include "world/ray_pick.h"
+
+namespace {
+
+// An arrow as the bow fires it.
+struct ArrowShot {
+    Vector3 from;
+    Vector3 direction;  // unit length
+    float speed = 0.0f;
+    float damage = 0.0f;
+    float gravity = 0.0f;
+    std::uint8_t style = 0;
+    float secondaryDamage = 0.0f;
+};
+
+constexpr float kFlareCooldownSeconds = 0.4f;
+constexpr float kFlareSpeed = 12.0f;
+constexpr float kFlareLift = 3.0f;
+constexpr float kPickRange = 120.0f;
+constexpr float kStaffWaitSeconds = 0.3f;
+// The arc a melee swing leaves: pale specks, the sweep mixing in its own silver and stone.
+constexpr BlockId kSlashTrailBlock = blocks::kSnow;
+constexpr int kSlashTrailAmount = 12;
+constexpr float kMeleeSpellSpeed = 30.0f;
+constexpr float kExplosionShakeRange = 32.0f;
+constexpr int kChipCount = 8;
+constexpr float kPlungeSpeed = 4.0f;
+constexpr float kPlungeScale = 25.0f;
+
+bool IsFlare(const game::ItemDefinition& item) { return item.id == "flare"; }
+
+bool IsChargeableStaff(const game::ItemDefinition* item)
+{
+    return item != nullptr && item->weaponKind == game::WeaponKind::kStaff &&
+           IsAreaSpell(static_cast<std::uint8_t>(item->secondarySpell));
+}
+
+// The distance to what the view meets first: a block within 120, shortened to a creature nearer.
+float TargetDistance(const GameSession& session, const HandAim& aim)
+{
+    float distance = kPickRange;
+    if (session.world.world != nullptr) {
+        const BlockRayHit block = RayPickBlock(*session.world.world, aim.origin, aim.direction, kPickRange, false);
+        if (block.hit) distance = block.distance;
+    }
+    if (session.world.creatureWorld != nullptr) {
+        std::int32_t id = 0;
+        float entity = 0.0f;
+        if (session.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity) &&
+            entity < distance)
+            distance = entity;
+    }
+    return distance;
+}
+
+void TakeOneFlare(GameSession& session)
+{
+    game::ItemStack& stack = SelectedStack(session);
+    if (stack.count > 1) {
+        --stack.count;
+        return;
+    }
+    stack = game::ItemStack{};
+}
+
+void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+{
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootRifle, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
+    World& world = *session.world.world;
+    const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, kPickRange, false);
+    std::int32_t id = 0;
+    float entity = 0.0f;
+    const bool entityHit = session.world.creatureWorld != nullptr &&
+                           session.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity);
+    if (entityHit && (!block.hit || entity < block.distance)) {
+        const Vector3 point = aim.origin + aim.direction * entity;
+        game::HitContext context;
+        BuildHitContext(session, context, true);
+        game::HitCreature(context, static_cast<std::uint32_t>(id),
+                          WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged),
+                          session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
+        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
+        AfterHit(session, context);
+        return;
+    }
+    if (!block.hit) return;
+    const Vector3 centre(static_cast<float>(block.cell.x) + 0.5f, static_cast<float>(block.cell.y) + 0.5f,
+                         static_cast<float>(block.cell.z) + 0.5f);
+    ParticleSystem& particles = session.upkeep.particles;
+    particles.EmitBurst(centre, block.block, kChipCount, 1.0f);
+    // Falling stalactites, waking a unique monster and telling the peers of the blast belong
+    // to rooms that are not built yet.
+    world.BlastSphere(centre, weapon.craterRadius,
+                      [&particles](const Vector3& at, BlockId id, int amount, float size) {
+                          particles.EmitBurst(at, id, amount, size);
+                      });
+    const Vector3 away = session.player.playerBody.position - centre;
+    const float shake = session.rules.tuning.juice.shakeExplosion *
+                        std::max(0.0f, 1.0f - away.Length() / kExplosionShakeRange);
+    StartCameraShake(session.player.shake, session.rules.tuning.juice, shake, away);
+    audio::GetAudioEngine().PlayExplosion(centre, weapon.craterRadius);
+}
+
+void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+{
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
+    const Vector3 from = aim.origin + aim.direction * 1.5f;
+    LaunchSessionRocket(session, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    session.weapons.lastProjectileDamage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
+}
+
+void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+{
+    const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
+    const Vector3 hand = aim.eye + aim.direction * 0.8f;
+    const auto spell = static_cast<std::uint8_t>(weapon.primarySpell);
+    NoteSpellDamage(session, spell, WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kSpell));
+    CastPlayerSpell(session, spell, hand, target, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
+}
+
+struct ImpactSpell {
+    game::SpellId spell = game::SpellId::kNone;
+    float damage = 0.0f;
+    Vector3 point;
+};
+
+void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+{
+    const Vector3 eye = aim.eye;
+    const Vector3 view = aim.direction;
+    std::uint32_t& random = session.combat.random;
+    audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random),
+                                   1.5f, 20.0f, Vector3{});
+    session.upkeep.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
+
+    ImpactSpell impact;
+    game::HitContext context;
+    BuildHitContext(session, context, true);
+    context.castSpell = [&impact](game::SpellId spell, float damage, const Vector3& point) {
+        impact = {spell, damage, point};
+    };
+    const HeldBranchWeapon branch = BranchWeaponOf(session, weapon);
+    const float bonus = PlungeBonus(branch.present && branch.plunge, session.player.playerBody.velocity.y);
+    const float damage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kMelee);
+    const int hits = SweepMeleeHits(session, context, eye, view, weapon.reach, weapon.arc, damage * bonus);
+
+    if (impact.spell != game::SpellId::kNone) {
+        const auto spell = static_cast<std::uint8_t>(impact.spell);
+        NoteSpellDamage(session, spell, WeaponDamageFor(session, impact.damage, WeaponDamageKind::kMelee));
+        CastPlayerSpell(session, spell, eye + view * 0.8f, impact.point, view, kMeleeSpellSpeed, 1.0f);
+    }
+    if (hits > 0) {
+        audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f, Vector3{});
+        const game::CombatJuice& juice = session.rules.tuning.juice;
+        const bool heavy = weapon.cooldown >= juice.heavyCooldown;
+        const bool critical = context.critCount > 0;
+        if (heavy || (critical && juice.hitstopOnCrit)) StartHitStop(session.combat, juice);
+        StartCameraShake(session.player.shake, juice, heavy || critical ? juice.shakeHeavy : juice.shakeHit, view);
+    }
+    // Other players' positions come with the network; without it no one else stands near.
+    AfterHit(session, context);
+}
+
+void FireBow(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+{
+    const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
+    const Vector3 hand = aim.eye + aim.direction * 0.6f;
+    const HeldBranchWeapon branch = BranchWeaponOf(session, weapon);
+    const std::uint32_t arrows = branch.present ? branch.arrows : 1;
+    Vector3 base = target - hand;
+    base = base.Length() > 0.5f ? base.Normalized() : aim.direction;
+    ArrowShot shot;
+    shot.from = hand;
+    shot.speed = weapon.projectileSpeed;
+    shot.damage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
+    shot.gravity = weapon.gravity;
+    shot.style = static_cast<std::uint8_t>(weapon.style);
+    shot.secondaryDamage = WeaponDamageFor(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
+    for (std::uint32_t i = 0; i < arrows; ++i) {
+        shot.direction = ArrowDirection(base, i);
+        game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
+                               session.character.hero.level, shot.gravity, 0, 0.0f);
+    }
+    audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
+}
+
+bool WeaponUseAllowed(const GameSession& session)
+{
+    return session.world.world != nullptr && !session.player.playerDead && PlayInputActive(session) &&
+           !session.hits.shieldRaised && !IsRod(UsableHeldItem(session)) && session.hand.input.attackHeld;
+}
+
+}  // namespace
+
+void UpdateHeldWeaponState(GameSession& session)
+{
+    SessionWeapons& weapons = session.weapons;
+    const game::ItemDefinition* item = UsableHeldItem(session);
+    weapons.heldWeaponFactor = 1.0f;
+    if (item != nullptr && item->weaponKind != game::WeaponKind::kNone) {
+        const game::ItemStack& stack = SelectedStack(session);
+        const game::RarityRules& rarities = RarityRulesInForce(session.rules, session.items);
+        const float bonus = stack.rarity < rarities.rarities.size() ? rarities.rarities[stack.rarity].bonus : 0.0f;
+        weapons.heldWeaponFactor = HeldWeaponFactor(bonus, stack.level);
+    }
+    session.hand.struckThisFrame = false;
+    session.hits.shieldRaised = session.hand.input.useHeld && session.progression.totals.shield != nullptr &&
+                                PlayInputActive(session) && !session.player.playerDead && !IsRod(item) &&
+                                !IsChargeableStaff(item);
+    if (!session.hand.input.attackHeld) {
+        weapons.flareLatch = false;
+        weapons.attackLatch = false;
+    }
+}
+
+bool UseHeldWeapon(GameSession& session)
+{
+    const game::ItemDefinition* item = UsableHeldItem(session);
+    if (item == nullptr) return false;
+    const bool flare = IsFlare(*item);
+    if (item->weaponKind == game::WeaponKind::kNone && !flare) return false;
+    if (!WeaponUseAllowed(session)) return true;
+    SessionHand& hand = session.hand;
+    const HandAim aim = AimOf(session);
+    if (item->weaponKind == game::WeaponKind::kNone) {
+        if (hand.attackCooldown > 0.0f || session.weapons.flareLatch) return true;
+        session.weapons.flareLatch = true;
+        hand.attackCooldown = kFlareCooldownSeconds;
+        const Vector3 eye = aim.eye;
+        const Vector3 from = eye + aim.direction * 0.5f;
+        const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
+        LaunchSessionFlare(session, from, velocity);
+        TakeOneFlare(session);
+        audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
+        return true;
+    }
+    if (hand.attackCooldown > 0.0f) return true;
+    const game::ItemDefinition weapon = *item;  // the flare and the staff may change the hand
+    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(session, weapon.manaCost)) {
+        hand.attackCooldown = kStaffWaitSeconds;
+        return true;
+    }
+    hand.attackCooldown += WeaponCooldownFor(session, weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
+    hand.struckThisFrame = true;
+    switch (weapon.weaponKind) {
+    case game::WeaponKind::kHitscan: FireHitscan(session, weapon, aim); break;
+    case game::WeaponKind::kRocket: FireRocket(session, weapon, aim); break;
+    case game::WeaponKind::kStaff: CastStaff(session, weapon, aim); break;
+    case game::WeaponKind::kMelee: SwingMelee(session, weapon, aim); break;
+    case game::WeaponKind::kBow: FireBow(session, weapon, aim); break;
+    case game::WeaponKind::kNone: break;
+    }
+    return true;
+}
+
+bool SwingReaches(const Vector3& eye, const Vector3& view, float reach, float arcDegrees, const Vector3& point)
+{
+    const Vector3 offset = point - eye;
+    const float distance = offset.Length();
+    if (distance > reach || distance < 0.01f) return false;
+    const Vector3 flatView{view.x, 0.0f, view.z};
+    const Vector3 flatOffset{offset.x, 0.0f, offset.z};
+    const float viewLength = flatView.Length();
+    const float offsetLength = flatOffset.Length();
+    if (viewLength <= 0.01f || offsetLength <= 0.3f) return true;
+    const float cosine = (flatView.x * flatOffset.x + flatView.z * flatOffset.z) / (viewLength * offsetLength);
+    return cosine >= std::cos(arcDegrees * 0.5f * 3.14159265f / 180.0f);
+}
+
+int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector3& eye, const Vector3& view,
+                   float reach, float arcDegrees, float damage)
+{
+    creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
+    if (creatures == nullptr || session.world.world == nullptr) return 0;
+    std::vector<std::int32_t> ids;
+    creatures->CollectEntitiesInRadius(eye, reach + 1.0f, ids);
+    int hits = 0;
+    for (const std::int32_t id : ids) {
+        Vector3 centre;
+        if (!creatures->GetEntityCentre(id, centre)) continue;
+        const game::CombatStats* stats = creatures->GetCombatStats(id);
+        if (stats == nullptr || stats->health <= 0.0f) continue;
+        if (!SwingReaches(eye, view, reach, arcDegrees, centre)) continue;
+        if (CombatViewBlocked(*session.world.world, eye, centre)) continue;
+        // The hit comes from the eye: knockback and a boss's frontal guard read the attacker's side.
+        game::HitCreature(context, static_cast<std::uint32_t>(id), damage, session.character.hero.level,
+                          game::DamageKind::kPhysical, eye);
+        ++hits;
+    }
+    return hits;
+}
+
+void StepPlayerArrows(GameSession& session)
+{
+    game::ProjectileList& arrows = session.weapons.arrows;
+    if (session.world.world == nullptr || arrows.projectiles.empty()) return;
+    game::HitContext context;
+    BuildHitContext(session, context, true);
+    game::UpdateProjectiles(arrows, static_cast<float>(session.timing.stepLength), *session.world.world, context);
+    AfterHit(session, context);
+}
+
+float PlungeBonus(bool plunge, float verticalSpeed)
+{
+    if (!plunge || verticalSpeed >= -kPlungeSpeed) return 1.0f;
+    return 1.0f + std::min(1.0f, -verticalSpeed / kPlungeScale);
+}

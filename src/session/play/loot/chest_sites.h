@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "core/vector_math.h"
+#include "session/state/loot/session_loot.h"
+
+class World;
+
+// Where a generated chest stands, answered from the world generator's dungeon plans within
+// 256 blocks and its village buildings within 64; a world without a generator has neither.
+DungeonChestSite DungeonChestSiteIn(const World& world, const Vector3i& chest);
+std::optional<VillageChestSite> VillageChestSiteIn(const World& world, const Vector3i& chest);

@@ -1,0 +1,117 @@
+#include "session/state/commands/received_commands.h"
+
+#include <cmath>
+
+#include "core/log.h"
+#include "session/state/commands/command_words.h"
+
+namespace {
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void SendOperatorStatus(ChatCommandContext& context, std::int32_t slot, std::int8_t status)
+{
+    CommandTextMessage message;
+    message.kind = CommandTextKind::kOperatorStatus;
+    message.flag = static_cast<std::uint8_t>(status);
+    if (context.network.sendCommandText)
+        context.network.sendCommandText(slot, message);
+}
+
+void TakeOperatorStatus(ChatCommandContext& context, bool isOperator, const std::function<void()>& endPersonalCreative)
+{
+    if (context.clientOperator == isOperator)
+        return;
+    context.clientOperator = isOperator;
+    if (!isOperator && endPersonalCreative)
+        endPersonalCreative();
+    LogPrintf("Operador: %s", isOperator ? "sí (lo dice el anfitrión)" : "no");
+}
+
+}  // namespace
+
+void RunOperatorStatus(ChatCommandContext& context, OperatorStatusState& state, float frameSeconds)
+{
+    if (context.network.role != kLanRoleHost)
+        return;
+    state.timer -= frameSeconds;
+    const bool restarted = state.timer <= 0.0f;
+    if (restarted)
+        state.timer = kOperatorStatusSeconds;
+    for (std::int32_t slot = 1; slot < static_cast<std::int32_t>(kLanPlayerSlots); ++slot) {
+        const std::string name = PlayerNameOf(context, slot);
+        const std::int8_t status = name.empty() ? -1 : IsOperator(context.world, name) ? 1 : 0;
+        std::int8_t& last = state.lastSent[static_cast<std::size_t>(slot)];
+        if (status >= 0 && (status != last || (status == 1 && restarted)))
+            SendOperatorStatus(context, slot, status);
+        last = status;
+    }
+}
+
+void HandleHostCommandText(ChatCommandContext& context, const CommandTextMessage& message)
+{
+    const std::int32_t slot = message.senderSlot;
+    if (message.kind != CommandTextKind::kCommandLine || slot < 1 ||
+        slot >= static_cast<std::int32_t>(kLanPlayerSlots))
+        return;
+    const std::string line = RemoveControlBytes(message.text);
+    if (line.empty() || line.front() != '/')
+        return;
+    const std::string name = PlayerNameOf(context, slot);
+    LogPrintf("Comando de %s: %s", name.c_str(), line.c_str());
+    context.senderSlot = slot;
+    RunChatCommand(context, line);
+    context.senderSlot = 0;
+}
+
+void HandleClientCommandText(ChatCommandContext& context, const CommandTextMessage& message,
+                             const std::function<void()>& endPersonalCreative)
+{
+    const std::string text = RemoveControlBytes(message.text);
+    switch (message.kind) {
+    case CommandTextKind::kReply:
+        ReplyToCommand(context, text);
+        break;
+    case CommandTextKind::kTeleport:
+        if (Finite(message.target) && context.handlers.teleportPlayer)
+            context.handlers.teleportPlayer(message.target, false);
+        if (!text.empty())
+            ReplyToCommand(context, text);
+        break;
+    case CommandTextKind::kOperatorStatus:
+        TakeOperatorStatus(context, message.flag != 0, endPersonalCreative);
+        break;
+    case CommandTextKind::kCommandLine:
+        break;
+    }
+}
+
+void DrainCommandTexts(ChatCommandContext& context, std::vector<std::vector<std::uint8_t>>& records,
+                       const std::function<void()>& endPersonalCreative)
+{
+    std::vector<std::vector<std::uint8_t>> taken;
+    taken.swap(records);
+    for (const std::vector<std::uint8_t>& bytes : taken) {
+        const std::optional<CommandTextMessage> message = DecodeCommandText(bytes);
+        if (!message)
+            continue;
+        if (context.network.role == kLanRoleHost)
+            HandleHostCommandText(context, *message);
+        else if (context.network.role == kLanRoleClient)
+            HandleClientCommandText(context, *message, endPersonalCreative);
+    }
+}
+
+void DrainChatRecords(ChatLineContext& context, std::vector<std::vector<std::uint8_t>>& records)
+{
+    std::vector<std::vector<std::uint8_t>> taken;
+    taken.swap(records);
+    for (const std::vector<std::uint8_t>& bytes : taken) {
+        const std::optional<ChatRecord> record = DecodeChatRecord(bytes);
+        if (!record)
+            continue;
+        const std::string name = RemoveControlBytes(record->name);
+        const std::string text = RemoveControlBytes(record->text);
+        AddChatLine(context, record->kind, record->senderSlot, name, text);
+    }
+}

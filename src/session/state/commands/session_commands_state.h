@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "session/state/commands/chat_lines.h"
+#include "session/state/commands/received_commands.h"
+
+// What the session keeps for slash commands and chat between frames.
+struct SessionCommands {
+    // The chat log, the stickers and the speech bubbles; kept, not drawn yet.
+    ChatShowState chat;
+    // The sticker registry's ids in its order; empty until the stickers are loaded.
+    std::vector<std::string> stickerIds;
+    OperatorStatusState operatorStatus;
+    ReceivedCommandQueues received;  // filled by the network session once it carries them
+    bool clientOperator = false;     // on a joined client: the host says this player is an operator
+    double milestoneSeconds = 0.0;   // simulation time since the last milestone check
+    bool startMilestonesChecked = false;
+};
