@@ -9,7 +9,7 @@
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
-#include "session/frame/hud/hud_status.h"
+#include "session/view/hud/hud_status.h"
 #include "session/view/hud/info_items.h"
 #include "session/frame/hud/session_hud.h"
 #include "support/english_expectation.h"

@@ -1,4 +1,4 @@
-#include "session/frame/inventory/inventory_panel_drawing.h"
+#include "session/view/inventory/inventory_panel_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "render/ui_batch.h"
 #include "rules/merchant_rules.h"
-#include "session/frame/inventory/item_tooltip.h"
+#include "session/view/inventory/item_tooltip.h"
 #include "support/recorded_ui.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/shared_records.h"
+#include "session/state/shared_records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/frame/hud/hud_status.h"
+#include "session/view/hud/hud_status.h"
 
 struct GameSession;
 struct UiBatch;

@@ -3,7 +3,7 @@
 #include "core/translation.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/input/hand_state.h"
-#include "session/frame/shared_records.h"
+#include "session/state/shared_records.h"
 
 HandAim AimFromCamera(const Camera& camera, const Vector3& eye)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/inventory.h"
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 #include "session/view/inventory/container_panel.h"
 #include "session/view/inventory/inventory_layout.h"
 #include "session/state/inventory/inventory_state.h"

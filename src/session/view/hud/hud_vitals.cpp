@@ -1,4 +1,4 @@
-#include "session/frame/hud/hud_vitals.h"
+#include "session/view/hud/hud_vitals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "render/world_palette.h"
 #include "rules/rarity_rules.h"
 #include "session/view/hud/interface_palette.h"
-#include "session/frame/shared_records.h"
+#include "session/state/shared_records.h"
 
 namespace {
 

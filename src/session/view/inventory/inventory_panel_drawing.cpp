@@ -1,4 +1,4 @@
-#include "session/frame/inventory/inventory_panel_drawing.h"
+#include "session/view/inventory/inventory_panel_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 
 namespace game {
 struct ItemDefinition;

@@ -1,4 +1,4 @@
-#include "session/frame/inventory/item_tooltip.h"
+#include "session/view/inventory/item_tooltip.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "rules/rarity_rolls.h"
 #include "rules/rarity_rules.h"
 #include "session/view/hud/interface_palette.h"
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/frame/hud/hud_status.h"
+#include "session/view/hud/hud_status.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "session/view/hud/hud_pieces.h"
 #include "session/state/hud/hud_state.h"
 #include "session/view/hud/interface_palette.h"
-#include "session/frame/hud/item_slot.h"
+#include "session/view/hud/item_slot.h"
 
 namespace {
 
