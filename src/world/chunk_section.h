@@ -10,6 +10,8 @@
 #include "world/placed_model_record.h"
 #include "world/world_coords.h"
 
+// One 32-block cube of a chunk column: its block ids, its header and the index of a cell in it.
+
 inline constexpr int kSectionBlockCount = 32768;
 inline constexpr int kColumnCellCount = 1024;  // block columns of one chunk column
 inline constexpr std::int16_t kNoSkyBlocker = -448;

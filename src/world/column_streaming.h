@@ -15,6 +15,9 @@
 #include "world/chunk_section.h"
 #include "world/zone_levels.h"
 
+// Which chunk columns stay loaded round the player: the view radius, the wanted and pending
+// columns, and the slots a newly generated column fills.
+
 inline constexpr std::int32_t kUnknownCentre = -999999;
 inline constexpr std::int32_t kDefaultViewRadius = 6;
 inline constexpr std::int32_t kMinViewRadius = 2;

@@ -27,6 +27,10 @@
 #include "world/world_marks.h"
 #include "world/zone_levels.h"
 
+// The world of one session: its blocks, light, edits and streamed columns, with the generator
+// and chunk workers behind it. Block methods only record; the frame drains the edits, meshes
+// and uploads.
+
 inline constexpr std::int32_t kSurfaceFallbackY = 65;
 
 inline constexpr std::int32_t kWorkersForMachine = -1;
