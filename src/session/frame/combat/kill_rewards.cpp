@@ -59,7 +59,7 @@ void RewardUniqueDefeat(GameSession& session, const game::KillRecord& kill, cons
     const std::string name = ShownName(species);
     PushHudMessage(session.panels.hudMessages,
                    "¡Has derrotado a " + name + "! Volverá en " + days + " días o con la Luna Carmesí");
-    if (CompleteHuntContracts(session, species.id, kill.level)) {
+    if (CompleteHuntContracts(species.id, kill.level)) {
         PushHudMessage(session.panels.hudMessages,
                        "Contrato cumplido: " + name + ". Cóbralo en un tablón de cacerías");
     }

@@ -95,7 +95,7 @@ void GrantPlayerXp(GameSession& session, std::uint64_t amount)
 
     session.hud.levelUpTimer = kLevelBannerSeconds;
     const Vector3 at = session.player.playerBody.position;
-    SpawnLevelRing(session, at);
+    SpawnLevelRing(at);
     SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!session.player.playerDead) RenewCombatStats(session);

@@ -115,7 +115,7 @@ bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
 
 void HissAtContact(Drain& drain, const BlockEvent& event)
 {
-    PlayLiquidContact(drain.session, CellOf(event), event.block);
+    PlayLiquidContact(CellOf(event), event.block);
 }
 
 // Water the host's simulation moved: written quietly and mirrored for the guest's currents.
@@ -187,7 +187,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         world.marks.removedEntities.clear();
     }
     if (ReceivedChangeWakesUniques(drain.host, current, event.block))
-        WakeUniquesAt(drain.session, kWakeCauseBlockBroken, current, CentreOf(event));
+        WakeUniquesAt(kWakeCauseBlockBroken, current, CentreOf(event));
 }
 
 }  // namespace

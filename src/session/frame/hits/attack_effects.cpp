@@ -369,7 +369,7 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
         if (MayBeGrabbed(session)) {
             SessionForces& forces = session.forces;
             forces.holdTimer = grabSeconds;
-            forces.holderId = NearestGrabbingCreature(session, source, kGrabRadius);
+            forces.holderId = NearestGrabbingCreature(source, kGrabRadius);
             forces.holdOnGround = row.grabStyle == 1;
         } else {
             refused = true;

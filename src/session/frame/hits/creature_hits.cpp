@@ -96,7 +96,7 @@ bool HandedToGuest(GameSession& session, const creatures::PlayerHitEvent& hit, f
     if (nearest == 0)
         return false;
     if (best < kHitReachSquared)
-        SendHitToGuest(session, static_cast<std::uint8_t>(nearest), hit);
+        SendHitToGuest(static_cast<std::uint8_t>(nearest), hit);
     return true;
 }
 

@@ -26,8 +26,8 @@ void RunEscChain(GameSession& session)
         !session.window->TakeTextEntryKeyPress(platform::kVkEscape))
         return;
     SessionPanelKeys& keys = session.panelKeys;
-    const bool closed = CloseGuideConversation(session) || CloseSculptForge(session) || Close(keys.codexOpen) ||
-                        Close(keys.worldMapOpen) || CloseMenhirList(session) || CloseNamingEntry(session) ||
+    const bool closed = CloseGuideConversation() || CloseSculptForge(session) || Close(keys.codexOpen) ||
+                        Close(keys.worldMapOpen) || CloseMenhirList() || CloseNamingEntry(session) ||
                         Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
                         CloseInventoryPanels(session.use.panels);
     if (!closed)

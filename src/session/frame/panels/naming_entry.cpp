@@ -19,7 +19,7 @@ void Name(GameSession& session)
 {
     NamingEntry& naming = session.menus.naming;
     if (naming.menhir) {
-        NameMenhir(session, naming.text);
+        NameMenhir(naming.text);
         naming.open = false;
     } else if (!naming.text.empty()) {
         RenamePet(session, naming.text);

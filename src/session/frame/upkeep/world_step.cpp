@@ -53,6 +53,6 @@ void RunWorldStep(GameSession& session)
     StepBlockSimulations(parts, world, device, frame, upkeep.changes);
 
     for (const BlockChange& contact : upkeep.changes.contacts)
-        PlayLiquidContact(session, {contact.x, contact.y, contact.z}, contact.id);
+        PlayLiquidContact({contact.x, contact.y, contact.z}, contact.id);
     if (!DedicatedServer(session) && !session.player.playerDead) HarmPlayerByWorld(session, world);
 }

@@ -1,8 +1,8 @@
 #include "session/view/panels/menu_seams.h"
 
-bool CloseGuideConversation(GameSession& /*session*/) { return false; }
+bool CloseGuideConversation() { return false; }
 
-bool CloseMenhirList(GameSession& /*session*/) { return false; }
-void NameMenhir(GameSession& /*session*/, const std::string& /*name*/) {}
+bool CloseMenhirList() { return false; }
+void NameMenhir(const std::string& /*name*/) {}
 
-bool OperatorCreativeGranted(const GameSession& /*session*/) { return false; }
+bool OperatorCreativeGranted() { return false; }

@@ -3,21 +3,19 @@
 #include <cstdint>
 #include <string>
 
-struct GameSession;
-
 // What the menus, the dialogs and the Esc chain ask of rooms that are not built yet, each
-// in its plain form; the issue that builds the room fills the body.
+// in its plain form; the issue that builds the room fills the body and gives it the records it needs.
 
 // Closes the guide's conversation once «Villages and town life» lands; false while none was open.
-bool CloseGuideConversation(GameSession& session);
+bool CloseGuideConversation();
 
 // Closes the travel menhirs' list once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
 // lands; false while none was open.
-bool CloseMenhirList(GameSession& session);
+bool CloseMenhirList();
 // Names the menhir the player stands at,
 // once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void NameMenhir(GameSession& session, const std::string& name);
+void NameMenhir(const std::string& name);
 
 // Whether the host granted this joined operator creative,
 // once «Multiplayer II: playing together and the dedicated server» lands.
-bool OperatorCreativeGranted(const GameSession& session);
+bool OperatorCreativeGranted();
