@@ -19,7 +19,8 @@ TEST(AmbientFrame, FixedStepRunsTheCrittersOnlyWhileTheSettingIsOn)
     ASSERT_FALSE(ambient.critters.colonies.empty()) << "the 2 s seeding pass ran on the stone floor";
     EXPECT_FALSE(ambient.liquids.scanOrder.empty()) << "the liquid effects follow the player too";
 
-    const DebugOverlayFacts facts = GatherDebugOverlayFacts(session);
+    const DebugOverlayFacts facts = GatherDebugOverlayFacts(
+        {session.settings, nullptr, session.timing, session.upkeep, session.ambient, session.player, session.world});
     EXPECT_EQ(facts.critterColonies, ambient.critters.colonies.size());
     EXPECT_EQ(facts.critters, ambient.critters.critterList.size());
     EXPECT_GE(facts.critterSpecies, 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character_rig.h"
+#include "session/frame/drawing/drawing_seams.h"
 #include "models/draw/remote_slots.h"
 #include "scene/spells/spell_ground.h"
 #include "session/state/posing/player_reactions.h"
@@ -27,7 +28,7 @@ TEST(CharacterFrame, TheLocalAndRemotePlayersAreDrawnInTheMainPassAndAgainInTheS
     ASSERT_GT(mainDraws, 0u);
 
     rig.Device().draws.clear();
-    DrawSessionCharacterShadows(*rig.session);
+    DrawSessionCharacterShadows(rig.session->app.models, rig.session->device->get());
     EXPECT_EQ(rig.Device().draws.size(), mainDraws);
 }
 
@@ -92,14 +93,14 @@ TEST(CharacterFrame, TheHeldItemTipIsTheDrawnOneElseAheadOfTheEye)
     session.player.camera.pitch = 0.0f;
     const Vector3 eye = EyePosition(session.player.playerBody);
     const Vector3 ahead = eye + CameraForward(session.player.camera) * 0.8f;
-    const Vector3 fallback = LocalHeldItemTip(session, 0.8f);
+    const Vector3 fallback = LocalHeldItemTip(session.app.models, session.player, 0.8f);
     EXPECT_NEAR(fallback.x, ahead.x, 1e-5f);
     EXPECT_NEAR(fallback.y, ahead.y, 1e-5f);
     EXPECT_NEAR(fallback.z, ahead.z, 1e-5f);
 
     rig.Characters().localHandPoint = {7.0f, 41.25f, 3.0f};
     rig.Characters().localHandPointValid = 1;
-    const Vector3 tip = LocalHeldItemTip(session, 0.8f);
+    const Vector3 tip = LocalHeldItemTip(session.app.models, session.player, 0.8f);
     EXPECT_FLOAT_EQ(tip.x, 7.0f);
     EXPECT_FLOAT_EQ(tip.y, 41.25f);
     EXPECT_FLOAT_EQ(tip.z, 3.0f);

@@ -17,6 +17,23 @@ using testing_support::RecordedTexts;
 
 constexpr std::uint32_t kPanelFill = PackRgba(18, 22, 28, 205);
 
+// The overlay's records of the session, as the frame hands them.
+DebugOverlaySources SourcesOf(const GameSession& session)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    return {session.settings, device, session.timing, session.upkeep, session.ambient, session.player, session.world};
+}
+
+void DrawOverlay(const GameSession& session)
+{
+    DrawDebugOverlay(SourcesOf(session), session.app.uiBatch, session.panelKeys.worldMapOpen);
+}
+
+float InfoTop(const GameSession& session)
+{
+    return InfoPanelTopOf(session.settings, session.upkeep, session.ambient, session.app.uiBatch);
+}
+
 TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
 {
     struct Case {
@@ -55,7 +72,7 @@ TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
     session.device = &device;
     session.ambient.fish.schools.resize(1);
     session.ambient.critters.colonies.resize(2);
-    DrawDebugOverlay(session);
+    DrawOverlay(session);
 
     const float line = batch.LineAdvance(1.0f);
     const auto panel = QuadsColoured(batch, kPanelFill);
@@ -74,7 +91,7 @@ TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
     ASSERT_NE(hints, nullptr);
     EXPECT_LE(clock->y + line, panel[0].y + panel[0].h) << "the clock line ends inside the panel";
     EXPECT_GE(hints->y, clock->y + line) << "the key hints start below the clock line";
-    EXPECT_EQ(InfoPanelTopOf(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
+    EXPECT_EQ(InfoTop(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
 }
 
 TEST(DebugOverlay, LinesCarryTheirValuesAndColours)
@@ -118,15 +135,15 @@ TEST(DebugOverlay, ThePanelShowsOnlyInDevModeAndTheInfoPanelMovesBelowIt)
     GameSession& session = *rig.session;
     UiBatch batch;
     rig.app.uiBatch = &batch;
-    DrawDebugOverlay(session);
+    DrawOverlay(session);
     EXPECT_TRUE(batch.vertices.empty());
-    EXPECT_EQ(InfoPanelTopOf(session), 12.0f);
+    EXPECT_EQ(InfoTop(session), 12.0f);
 
     rig.settings.devMode = true;
     std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
     rig.app.device = &device;
     session.device = &device;
-    DrawDebugOverlay(session);
+    DrawOverlay(session);
     const auto panel = QuadsColoured(batch, kPanelFill);
     ASSERT_EQ(panel.size(), 1u);
     const float line = batch.LineAdvance(1.0f);
@@ -134,9 +151,9 @@ TEST(DebugOverlay, ThePanelShowsOnlyInDevModeAndTheInfoPanelMovesBelowIt)
     EXPECT_EQ(panel[0].y, 12.0f);
     EXPECT_EQ(panel[0].w, 440.0f);
     EXPECT_EQ(panel[0].h, line * 8.0f + 16.0f);
-    EXPECT_EQ(InfoPanelTopOf(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
-    EXPECT_GT(GatherDebugOverlayFacts(session).residentBytes, 0u) << "the resident size is read";
-    EXPECT_EQ(GatherDebugOverlayFacts(session).backend, kBackendNull);
+    EXPECT_EQ(InfoTop(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
+    EXPECT_GT(GatherDebugOverlayFacts(SourcesOf(session)).residentBytes, 0u) << "the resident size is read";
+    EXPECT_EQ(GatherDebugOverlayFacts(SourcesOf(session)).backend, kBackendNull);
 }
 
 TEST(DebugOverlay, HintLinesNameTheBoundKeysAndClickOnlyForTheDefaultButtons)

@@ -121,7 +121,7 @@ TEST(PanelKeys, InDarkVelkTheMapNeedsTheTravelMapInTheHandAndClosesWhenItIsPutAw
     EXPECT_FALSE(session.panelKeys.worldMapOpen);
 
     session.rules.challenge.challenge = 0;
-    EXPECT_TRUE(MayOpenMap(session)) << "outside Dark Velk the map is always allowed";
+    EXPECT_TRUE(MayOpenMap(session.rules.challenge, nullptr)) << "outside Dark Velk the map is always allowed";
 }
 
 TEST(PanelKeys, TheMapDragsFromTheSecondFrameAndSpaceRecentres)

@@ -6,6 +6,7 @@
 #include "content/item_registry.h"
 #include "panels_fixture.h"
 #include "session/state/drawing/drawing_run_state.h"
+#include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/drawing/scene_lighting.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "support/shipped_item_registry.h"

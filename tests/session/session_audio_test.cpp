@@ -146,15 +146,15 @@ TEST(SessionAudio, TheBiomeTrackOfThePlayersColumnIsAskedForAndEachChangeLogged)
     far.TheWorld().generator = std::move(source);
 
     const int deserts = CountLogged("Música: se pide la pista 5 (desert)");
-    RequestSessionMusic(far.session);
-    RequestSessionMusic(far.session);
+    RequestSessionMusic(far.session.player, far.session.world, false);
+    RequestSessionMusic(far.session.player, far.session.world, false);
     EXPECT_EQ(audio::GetAudioEngine().RequestedTrack(), audio::kTrackDesert);
     EXPECT_EQ(CountLogged("Música: se pide la pista 5 (desert)"), deserts + 1) << "a repeat is not logged";
 
     // Deep below the surface of the same column: the caves.
     far.session.player.playerBody.position.y = 20.0f;
     const int caves = CountLogged("Música: se pide la pista 14 (caves)");
-    RequestSessionMusic(far.session);
+    RequestSessionMusic(far.session.player, far.session.world, false);
     EXPECT_EQ(audio::GetAudioEngine().RequestedTrack(), audio::kTrackCaves);
     EXPECT_EQ(CountLogged("Música: se pide la pista 14 (caves)"), caves + 1);
 }

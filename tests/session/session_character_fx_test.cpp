@@ -4,7 +4,7 @@
 
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
-#include "session/frame/drawing/character_frame.h"
+#include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/fx/character_fx_frame.h"
 
 namespace {
@@ -84,7 +84,8 @@ TEST(SessionCharacterFx, RareWornGearGlowsInItsTiersColourAndSparkles)
         ASSERT_TRUE(SetRemoteAppearance(rig.models.assets, 4, looks, rig.models.items));
         for (int frame = 0; frame < 10; ++frame) {
             DrawSessionCharacters(*rig.session);
-            DrawSessionCharacterSparkles(*rig.session);
+            DrawSessionCharacterSparkles(rig.session->characterFx, rig.session->app.models, rig.session->device->get(),
+                                         rig.session->timing.frameDt);
         }
         const SessionCharacterFx& fx = rig.session->characterFx;
         ASSERT_EQ(fx.glows.size(), c.glows ? 1u : 0u) << int(c.rarity);

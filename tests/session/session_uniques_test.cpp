@@ -9,7 +9,7 @@
 #include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "saves/world_info.h"
-#include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/drawing/scene_seams.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
@@ -128,9 +128,9 @@ TEST(SessionUniques, TheSkyShowsTheStormOnlyWhileItRuns)
     // The weather is dry until it joins the session, so the fixed step brings no storm.
     for (int step = 0; step < 120; ++step) StepSessionCosmicStorm(rig.session);
     EXPECT_FALSE(rig.session.uniques.cosmicStorm);
-    EXPECT_EQ(CosmicStormSkyStrength(rig.session), 0.0f);
+    EXPECT_EQ(CosmicStormSkyStrength(rig.session.uniques), 0.0f);
     rig.session.uniques.cosmicStorm = true;
-    EXPECT_EQ(CosmicStormSkyStrength(rig.session), 1.0f);
+    EXPECT_EQ(CosmicStormSkyStrength(rig.session.uniques), 1.0f);
 }
 
 TEST(SessionUniques, AUniqueKillIsKeptByRegionWrittenToTheWorldRecordAndAnnounced)

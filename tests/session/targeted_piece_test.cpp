@@ -27,7 +27,8 @@ struct HighlightRig {
         EXPECT_TRUE(use.PlacePiece(chair, 12, kGroundY + 1, 10));
         EXPECT_TRUE(use.PlacePiece(door, 10, kGroundY + 1, 13));
     }
-    std::optional<PieceGlow> Glow(float strength) const { return TargetedPieceGlow(use.session, strength); }
+    std::optional<PieceGlow> Glow(float strength) const { return TargetedPieceGlow(use.session.use.aimedPiece, use.session.world.world.get(), strength);
+    }
 };
 
 TEST(TargetedPiece, TheAimedPieceGlowsByHalfThePulse)

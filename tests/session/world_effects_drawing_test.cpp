@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "support/instanced_draws.h"
@@ -47,12 +48,14 @@ struct EffectsSession {
         session.player.camera.position = {100.5f, 70.0f, 100.5f};
     }
     DrawRecordingDevice& device() { return static_cast<DrawRecordingDevice&>(*owned); }
+    // The opening's call, on whatever device the session holds then.
+    void CreateMeshes() { CreateWorldEffectMeshes(session.upkeep, session.device->get()); }
 };
 
 TEST(WorldEffectsDrawing, ABurningCellAndAFallingColumnNearTheCameraAreDrawnWhereTheyAre)
 {
     EffectsSession rig;
-    CreateWorldEffectMeshes(rig.session);
+    rig.CreateMeshes();
     // Five for the fire, sand and gravel, and one per block id 1..249 for the particles.
     EXPECT_EQ(rig.device().created, 7u + 249u);
 
@@ -90,7 +93,7 @@ TEST(WorldEffectsDrawing, TheFirstDrawMakesTheMeshesTheOpeningCouldNot)
     EffectsSession rig;
     std::unique_ptr<IRenderDevice> none;
     rig.session.device = &none;
-    CreateWorldEffectMeshes(rig.session);
+    rig.CreateMeshes();
     rig.session.device = &rig.owned;
     rig.session.upkeep.fire.visible.insert(MakeCellKey(101, 70, 101));
 
@@ -101,7 +104,7 @@ TEST(WorldEffectsDrawing, TheFirstDrawMakesTheMeshesTheOpeningCouldNot)
 TEST(WorldEffectsDrawing, TheSessionsEndFreesTheMeshesAndADrawMakesThemAgain)
 {
     EffectsSession rig;
-    CreateWorldEffectMeshes(rig.session);
+    rig.CreateMeshes();
     ReleaseRoomDeviceResources(rig.session);
     EXPECT_TRUE(rig.device().liveMeshes.empty());
 

@@ -9,21 +9,13 @@
 #include "saves/key_bindings.h"
 #include "session/view/capture/capture_times.h"
 #include "session/view/capture/screenshot_bitmap.h"
-#include "session/frame/game_session.h"
+#include "session/state/loop/frame_state.h"
 
 namespace {
 
 constexpr char kReportsFolderName[] = "informes";
 
-IRenderDevice* Device(GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
-}
-
-std::string DataRoot(const GameSession& session)
-{
-    return session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
-}
+std::string DataRoot(const std::string* dataRoot) { return dataRoot != nullptr ? *dataRoot : std::string(); }
 
 // The folder's path from its "informes" part on, as the player finds it.
 std::string ShownReportPath(const std::string& folder)
@@ -61,26 +53,23 @@ void SaveScreenshotOrReport(SessionCapture& capture, IRenderDevice* device, cons
     capture.pendingReportFolder.clear();
 }
 
-void RunCaptureBeforeInterface(GameSession& session)
+void RunCaptureBeforeInterface(SessionCapture& capture, const FrameTiming& timing, const CaptureInputs& inputs)
 {
-    SessionCapture& capture = session.menus.capture;
     if (capture.toast.timerSeconds > 0.0f)
-        capture.toast.timerSeconds -= static_cast<float>(session.timing.frameDt);
-    if (session.window != nullptr && session.window->TakeKeyPress(BoundKey(session.settings, "screenshot")))
-        RequestCapture(capture, session.window->IsKeyDown(platform::kVkShift));
-    if (TakeDueCaptureTime(RunCaptureTimes(), session.timing.realTime))
+        capture.toast.timerSeconds -= static_cast<float>(timing.frameDt);
+    if (inputs.window != nullptr && inputs.window->TakeKeyPress(BoundKey(inputs.settings, "screenshot")))
+        RequestCapture(capture, inputs.window->IsKeyDown(platform::kVkShift));
+    if (TakeDueCaptureTime(RunCaptureTimes(), timing.realTime))
         RequestCapture(capture, true);
     if (capture.toast.requested && !capture.withInterface)
-        SaveScreenshotOrReport(capture, Device(session), DataRoot(session));
+        SaveScreenshotOrReport(capture, inputs.device, DataRoot(inputs.dataRoot));
 }
 
-void RunCaptureAfterInterface(GameSession& session)
+void RunCaptureAfterInterface(SessionCapture& capture, IRenderDevice* device, const std::string* dataRoot)
 {
-    SessionCapture& capture = session.menus.capture;
-    IRenderDevice* device = Device(session);
     if (!capture.toast.requested || !capture.withInterface)
         return;
     if (device != nullptr)
         device->IncludeFilterInCapture();
-    SaveScreenshotOrReport(capture, device, DataRoot(session));
+    SaveScreenshotOrReport(capture, device, DataRoot(dataRoot));
 }

@@ -5,7 +5,14 @@
 #include "session/state/capture/capture_state.h"
 
 class IRenderDevice;
-struct GameSession;
+struct FrameTiming;
+struct Settings;
+namespace platform {
+struct AppWindow;
+}
+
+// The screenshots and the report pictures: when one is asked for, and its capture and file.
+// Touches the capture record, the window's keys and the render device's frame.
 
 inline constexpr char kReportSavedPrefix[] = "Informe guardado en ";
 inline constexpr char kReportSavedSuffix[] = ": mándalo a quien mantiene el juego";
@@ -20,6 +27,12 @@ void SaveScreenshotOrReport(SessionCapture& capture, IRenderDevice* device, cons
 // The frame's capture requests (the screenshot key, with the interface while Shift is
 // held, and the due VELK_CAPTURA_EN times), the notice's ageing, and a capture without
 // the interface: called after the world and before the interface batch is flushed.
-void RunCaptureBeforeInterface(GameSession& session);
+struct CaptureInputs {
+    platform::AppWindow* window = nullptr;
+    const Settings* settings = nullptr;
+    IRenderDevice* device = nullptr;
+    const std::string* dataRoot = nullptr;  // none: the working folder
+};
+void RunCaptureBeforeInterface(SessionCapture& capture, const FrameTiming& timing, const CaptureInputs& inputs);
 // A capture with the interface, colour filter included: called after the flush.
-void RunCaptureAfterInterface(GameSession& session);
+void RunCaptureAfterInterface(SessionCapture& capture, IRenderDevice* device, const std::string* dataRoot);

@@ -64,7 +64,7 @@ void DrawCreatureGlows(GameSession& session)
     if (creatureWorld != nullptr)
         creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
     AppendSessionSpellLights(session, state.lights);
-    AppendCharacterGlowLights(session, state.lights);
+    AppendCharacterGlowLights(session.characterFx, state.lights);
     if (state.lights.empty())
         return;
     creatures::GlowView view;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/combat_juice.h"
-#include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/game_session.h"
+#include "session/state/drawing/session_view.h"
+#include "session/state/opening/session_character.h"
 #include "world/body_movement.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
@@ -76,13 +76,10 @@ Vector3 ShakeOffset(const CameraShake& shake, const game::CombatJuice& juice, do
     return shake.direction * (amplitude * std::cos(55.0f * t)) + jitter * (kShakeJitterShare * amplitude);
 }
 
-void PlaceSessionCamera(GameSession& session)
+void PlaceCameraAtEye(SessionPlayer& player, SessionView& view, const World* world)
 {
-    SessionPlayer& player = session.player;
-    SessionView& view = session.view;
     Camera& camera = player.camera;
     const PhysicsBody& body = player.playerBody;
-    const World* world = session.world.world.get();
 
     Vector3 eye = EyePosition(body) + player.renderOffset;
     if (world != nullptr)
@@ -92,13 +89,15 @@ void PlaceSessionCamera(GameSession& session)
     const bool thirdPerson = view.thirdPerson && view.cameraDistance > kThirdPersonShortest && world != nullptr;
     const Vector3 forward = CameraForward(camera);
     camera.position = thirdPerson ? eye - forward * ThirdPersonDistance(*world, eye, forward, view.cameraDistance) : eye;
+}
 
-    const bool forgeView = PlaceCameraAtForgeView(session, camera);
+void ShakeAndClearCamera(SessionPlayer& player, bool thirdPerson, const World* world, const CameraShakeClock& clock)
+{
+    Camera& camera = player.camera;
     if (player.shake.shakeTime > 0.0f) {
-        camera.position = camera.position + ShakeOffset(player.shake, session.rules.tuning.juice, session.timing.realTime);
-        player.shake.shakeTime -= static_cast<float>(session.timing.frameDt);
+        camera.position = camera.position + ShakeOffset(player.shake, clock.juice, clock.realTime);
+        player.shake.shakeTime -= static_cast<float>(clock.frameSeconds);
     }
-    if (view.thirdPerson && world != nullptr && !forgeView)
+    if (thirdPerson && world != nullptr)
         camera.position = KeepOffWalls(*world, camera.position);
-    HandPlayersToWorldAndCreatures(session);
 }

@@ -3,11 +3,13 @@
 #include "core/vector_math.h"
 #include "session/state/step/camera_shake.h"
 
-struct GameSession;
+struct SessionPlayer;
+struct SessionView;
 struct World;
 
 // Where the camera stands each frame: at the eye, lowered under a ceiling, pulled back
-// behind the player in third person without entering a wall, shaken by hits.
+// behind the player in third person without entering a wall, shaken by hits. Moves only
+// the player's camera and its shake; the view keeps the eye.
 
 inline constexpr float kThirdPersonWallGap = 0.35f;  // blocks short of the block behind
 inline constexpr float kWallMargin = 0.2f;           // blocks kept from a solid neighbour's face
@@ -27,6 +29,16 @@ Vector3 KeepOffWalls(const World& world, Vector3 camera);
 // direction by what is left of it, with a smaller jitter.
 Vector3 ShakeOffset(const CameraShake& shake, const game::CombatJuice& juice, double realTime);
 
-// The frame's camera position from the player's body and the view (the yaw and pitch stay);
-// the shake runs down by the frame time.
-void PlaceSessionCamera(GameSession& session);
+// The frame's camera position from the player's body and the view (the yaw and pitch stay):
+// at the eye, or behind it in third person; `view.eye` takes the eye.
+void PlaceCameraAtEye(SessionPlayer& player, SessionView& view, const World* world);
+
+// What the shake reads of the frame: the rules' juice and the session's clocks.
+struct CameraShakeClock {
+    const game::CombatJuice& juice;
+    double realTime = 0.0;
+    double frameSeconds = 0.0;  // the shake runs down by it
+};
+// After any other view (the forge's) has had its say: the hit's shake, and in third person the
+// camera kept off the walls.
+void ShakeAndClearCamera(SessionPlayer& player, bool thirdPerson, const World* world, const CameraShakeClock& clock);

@@ -7,11 +7,12 @@
 #include "models/draw/character_drawing.h"
 #include "models/draw/remote_slots.h"
 #include "render/render_device.h"
-#include "session/frame/fx/character_fx_frame.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/play_input.h"
-#include "session/frame/pet/pet_step.h"
+#include "net/lan_session.h"
+#include "scene/spells/spell_effect_system.h"
+#include "session/state/input/hand_state.h"
+#include "session/state/opening/session_character.h"
 #include "session/state/posing/player_reactions.h"
+#include "session/state/trade/trade_records.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -19,31 +20,30 @@ namespace {
 // Nearer than this to the eye the camera is in first person and the body is not drawn.
 constexpr float kFirstPersonDistance = 1.2f;
 
-IRenderDevice* DeviceOf(GameSession& session) { return session.device != nullptr ? session.device->get() : nullptr; }
-
 // The per-frame fields of the worn gear: the armour pieces hidden in the inventory, the
 // raised shield, riding, death and the open stall.
-void CompleteLocalGear(const GameSession& session, GearAppearance& gear)
+void CompleteLocalGear(const CharacterDrawSources& sources, GearAppearance& gear)
 {
-    const std::uint8_t hidden = session.inventory.hiddenArmour;
+    const std::uint8_t hidden = sources.hiddenArmour;
     std::uint16_t* const pieces[] = {&gear.helmetModel, &gear.chestModel, &gear.legsModel, &gear.bootsModel};
     for (std::size_t i = 0; i < std::size(pieces); ++i)
         if ((hidden >> i) & 1u) *pieces[i] = kNoModel;
-    gear.offHandUp = session.hits.shieldRaised ? 1 : 0;
-    gear.stillLegs = IsRidingPet(session) ? 1 : 0;
-    gear.dead = session.player.playerDead ? 1 : 0;
-    const MarketStall& stall = session.trade.stall;
+    gear.offHandUp = sources.shieldRaised ? 1 : 0;
+    gear.stillLegs = sources.riding ? 1 : 0;
+    gear.dead = sources.player.playerDead ? 1 : 0;
+    const MarketStall& stall = sources.stall;
     gear.stallOpen = stall.open ? 1 : 0;
     gear.stallYaw = stall.yaw;
 }
 
-LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& assets)
+LocalCharacterFrame LocalFrame(const CharacterDrawSources& sources)
 {
-    const SessionPlayer& player = session.player;
+    const ModelAssets& assets = sources.assets;
+    const SessionPlayer& player = sources.player;
     const PhysicsBody& body = player.playerBody;
-    const game::Inventory& inventory = session.character.hero.inventory;
+    const game::Inventory& inventory = sources.character.hero.inventory;
     LocalCharacterFrame frame;
-    frame.race = assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
+    frame.race = assets.localModelSetRace >= 0 ? assets.localModelSetRace : sources.character.state.raceIndex;
     frame.position = body.position + player.renderOffset;
     frame.onGround = body.onGround;
     frame.flying = body.flying;
@@ -52,14 +52,14 @@ LocalCharacterFrame LocalFrame(const GameSession& session, const ModelAssets& as
     const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
     frame.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
     // Swings repeat while the attack is held; a strike of this frame starts a new one.
-    frame.attacking = session.hand.input.attackHeld && PlayInputActive(session) ? 1 : 0;
-    frame.attackStart = session.hand.struckThisFrame ? 1 : 0;
-    frame.charge = session.spells.local.ChargeLevel();
-    frame.dt = static_cast<float>(session.timing.frameDt);
+    frame.attacking = sources.hand.input.attackHeld && sources.playInputActive ? 1 : 0;
+    frame.attackStart = sources.hand.struckThisFrame ? 1 : 0;
+    frame.charge = sources.spells.ChargeLevel();
+    frame.dt = static_cast<float>(sources.frameSeconds);
     const Vector3 eye = EyePosition(body) + player.renderOffset;
     frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
-    frame.gear = BuildGearAppearance(assets, inventory, *session.items);
-    CompleteLocalGear(session, frame.gear);
+    frame.gear = BuildGearAppearance(assets, inventory, sources.items);
+    CompleteLocalGear(sources, frame.gear);
     return frame;
 }
 
@@ -89,46 +89,36 @@ void FillRemotePlayers(const LanSession& lan, std::array<RemotePlayerState, game
 
 }  // namespace
 
-void DrawSessionCharacters(GameSession& session)
+void DrawPlayerCharacters(const CharacterDrawSources& sources)
 {
-    if (session.app.models == nullptr || session.items == nullptr)
-        return;
-    ModelAssets& assets = *session.app.models;
-    IRenderDevice* device = DeviceOf(session);
-    // The drawing reads the session's world for light, ladders and ground effects while it runs.
-    World* const outsideWorld = assets.world;
-    SetWorld(assets, session.world.world.get());
-    BeginSessionCharacterFx(session);
-    assets.characters.viewerPosition = session.player.camera.position;
-    SetLocalActions(session.player, assets.characters.localActions);
-    CopyReactionClocks(session.player.reactions, assets.characters.localEventClocks);
-    DrawCharacter(assets, device, *session.items, LocalFrame(session, assets));
+    ModelAssets& assets = sources.assets;
+    IRenderDevice* device = sources.device;
+    assets.characters.viewerPosition = sources.player.camera.position;
+    SetLocalActions(sources.player, assets.characters.localActions);
+    CopyReactionClocks(sources.player.reactions, assets.characters.localEventClocks);
+    DrawCharacter(assets, device, sources.items, LocalFrame(sources));
 
     static_assert(kLanPlayerSlots == game::kRemoteSlotCount);
     std::array<RemotePlayerState, game::kRemoteSlotCount> players{};
-    FillRemotePlayers(session.lanSession, players);
+    FillRemotePlayers(sources.lan, players);
     for (std::uint32_t slot = 0; slot < players.size(); ++slot) {
         if (players[slot].active == 0)
             ClearRemoteCharacter(assets, slot);
     }
-    DrawCharacters(assets, device, players, session.world.world.get(), *session.items,
-                   static_cast<float>(session.timing.frameDt));
-    SetWorld(assets, outsideWorld);
-    CollectSessionCharacterGlows(session);
+    DrawCharacters(assets, device, players, sources.world, sources.items, static_cast<float>(sources.frameSeconds));
 }
 
-void DrawSessionCharacterShadows(GameSession& session)
+void DrawSessionCharacterShadows(ModelAssets* models, IRenderDevice* device)
 {
-    if (session.app.models != nullptr)
-        DrawCharacterShadows(*session.app.models, DeviceOf(session));
+    if (models != nullptr)
+        DrawCharacterShadows(*models, device);
 }
 
-Vector3 LocalHeldItemTip(const GameSession& session, float ahead)
+Vector3 LocalHeldItemTip(const ModelAssets* models, const SessionPlayer& player, float ahead)
 {
-    if (session.app.models != nullptr) {
-        const CharacterDrawState& characters = session.app.models->characters;
+    if (models != nullptr) {
+        const CharacterDrawState& characters = models->characters;
         if (characters.localHandPointValid != 0) return characters.localHandPoint;
     }
-    const SessionPlayer& player = session.player;
     return EyePosition(player.playerBody) + player.renderOffset + CameraForward(player.camera) * ahead;
 }

@@ -1,17 +1,51 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/vector_math.h"
 
-struct GameSession;
+class IRenderDevice;
+class LanSession;
+struct MarketStall;
+struct ModelAssets;
+struct SessionCharacter;
+struct SessionHand;
+struct SessionPlayer;
+struct SpellEffectSystem;
+struct World;
+namespace game {
+struct ItemRegistry;
+}  // namespace game
 
 // The player characters in the session's passes: the local player and the network slots,
-// with their pose inputs taken each frame from the player and the slot list.
+// with their pose inputs taken each frame from the player and the slot list. Writes only the
+// model assets' character drawing state; reads the records it is handed.
+
+// What the characters' drawing reads, gathered by the frame.
+struct CharacterDrawSources {
+    ModelAssets& assets;
+    IRenderDevice* device = nullptr;
+    const game::ItemRegistry& items;
+    World* world = nullptr;  // the session's: light, ladders and ground effects
+    const SessionPlayer& player;
+    const SessionCharacter& character;  // the hero's inventory, race and gear
+    const SessionHand& hand;             // the attack held, a strike of this frame
+    const SpellEffectSystem& spells;     // the local player's charge
+    const MarketStall& stall;
+    const LanSession& lan;               // the other players' slots
+    std::uint8_t hiddenArmour = 0;       // bits 0-3: helmet, chest, greaves, boots drawn hidden
+    bool shieldRaised = false;
+    bool riding = false;
+    bool playInputActive = false;  // the attack key moves the arm only while play takes the input
+    double frameSeconds = 0.0;
+};
 
 // Main pass: poses and draws the local player, then the remote players.
-void DrawSessionCharacters(GameSession& session);
+void DrawPlayerCharacters(const CharacterDrawSources& sources);
 // Shadow pass: the poses stored by the main pass of the previous frame.
-void DrawSessionCharacterShadows(GameSession& session);
+void DrawSessionCharacterShadows(ModelAssets* models, IRenderDevice* device);
 
 // The tip of the local player's held item as the last drawn frame placed it; while the
-// drawing has recorded none, the point `ahead` blocks before the eye along the view.
-Vector3 LocalHeldItemTip(const GameSession& session, float ahead);
+// drawing has recorded none (or there are no models), the point `ahead` blocks before the
+// eye along the view.
+Vector3 LocalHeldItemTip(const ModelAssets* models, const SessionPlayer& player, float ahead);

@@ -11,7 +11,11 @@
 #include "render/ui_batch.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/frame/game_session.h"
+#include "session/state/ambient/session_ambient.h"
+#include "session/state/loop/frame_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/upkeep/upkeep_state.h"
 #include "session/view/hud/interface_palette.h"
 #include "world/danger_bands.h"
 
@@ -65,14 +69,14 @@ std::uint32_t FireDrawCalls(const FireDrawing& drawing)
     return calls;
 }
 
-bool OverlayShown(const GameSession& session) { return session.settings != nullptr && session.settings->devMode; }
+bool OverlayShown(const Settings* settings) { return settings != nullptr && settings->devMode; }
 
 // The counts that decide which optional lines are shown.
-void GatherOptionalLineCounts(const GameSession& session, DebugOverlayFacts& facts)
+void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, DebugOverlayFacts& facts)
 {
-    facts.fireBlocks = static_cast<std::uint32_t>(session.upkeep.fire.burning.size());
-    facts.fishSchools = session.ambient.fish.schools.size();
-    facts.critterColonies = session.ambient.critters.colonies.size();
+    facts.fireBlocks = static_cast<std::uint32_t>(upkeep.fire.burning.size());
+    facts.fishSchools = ambient.fish.schools.size();
+    facts.critterColonies = ambient.critters.colonies.size();
 }
 
 }  // namespace
@@ -145,26 +149,26 @@ float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight)
     return overlayShown ? kOverlayTop + overlayHeight + 10.0f + 2.0f * lineHeight + 8.0f : kOverlayTop;
 }
 
-float InfoPanelTopOf(const GameSession& session)
+float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
+                     const UiBatch* batch)
 {
-    const float line = session.app.uiBatch != nullptr ? session.app.uiBatch->LineAdvance(1.0f) : 16.0f;
-    if (!OverlayShown(session))
+    const float line = batch != nullptr ? batch->LineAdvance(1.0f) : 16.0f;
+    if (!OverlayShown(settings))
         return InfoPanelTop(false, 0.0f, line);
     DebugOverlayFacts facts;
-    GatherOptionalLineCounts(session, facts);
+    GatherOptionalLineCounts(upkeep, ambient, facts);
     return InfoPanelTop(true, DebugOverlayHeight(line, DebugOverlayLines(facts).size()), line);
 }
 
-DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
+DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources)
 {
     DebugOverlayFacts facts;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (device != nullptr) {
+    if (IRenderDevice* device = sources.device) {
         facts.backend = device->GetBackendKind();
         facts.gpuMs = device->GetGpuFrameMs();
     }
-    facts.switchKey = KeyName(session.settings, "switch_backend");
-    const FrameTimeStats& stats = session.timing.frameStats;
+    facts.switchKey = KeyName(sources.settings, "switch_backend");
+    const FrameTimeStats& stats = sources.timing.frameStats;
     facts.framesPerSecond = stats.framesPerSecond;
     facts.frameMs = stats.averageFrameMs;
     facts.workMs = stats.workMs;
@@ -172,17 +176,17 @@ DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
     facts.presentMs = stats.presentMs;
     facts.presentMaxMs = stats.presentMaxMs;
     facts.residentBytes = platform::ResidentMemoryBytes();
-    GatherOptionalLineCounts(session, facts);
-    facts.fireCalls = FireDrawCalls(session.upkeep.fire.drawing);
-    const SessionAmbient& ambient = session.ambient;
+    GatherOptionalLineCounts(sources.upkeep, sources.ambient, facts);
+    facts.fireCalls = FireDrawCalls(sources.upkeep.fire.drawing);
+    const SessionAmbient& ambient = sources.ambient;
     facts.fish = ambient.fish.fish.size();
     facts.critterSpecies = creatures::CountCritterSpecies(ambient.critters);
     facts.critters = ambient.critters.critterList.size();
-    const Vector3 feet = session.player.playerBody.position;
+    const Vector3 feet = sources.player.playerBody.position;
     facts.x = feet.x;
     facts.y = feet.y;
     facts.z = feet.z;
-    if (const World* world = session.world.world.get()) {
+    if (const World* world = sources.world.world.get()) {
         facts.viewRadius = world->GetViewRadius();
         facts.sectionsDrawn = world->DrawnSections();
         facts.sectionsMeshed = MeshedSections(*world);
@@ -195,17 +199,16 @@ DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session)
             facts.bandName = band->name;
         facts.zoneLevel = world->ZoneLevelAt(cellX, cellZ);
     }
-    facts.hour = session.world.clock.Hour();
-    facts.clockPaused = session.world.clock.IsPaused();
+    facts.hour = sources.world.clock.Hour();
+    facts.clockPaused = sources.world.clock.IsPaused();
     return facts;
 }
 
-void DrawDebugOverlay(GameSession& session)
+void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen)
 {
-    UiBatch* batch = session.app.uiBatch;
-    if (batch == nullptr || !OverlayShown(session))
+    if (batch == nullptr || !OverlayShown(sources.settings))
         return;
-    const DebugOverlayFacts facts = GatherDebugOverlayFacts(session);
+    const DebugOverlayFacts facts = GatherDebugOverlayFacts(sources);
     const float line = batch->LineAdvance(1.0f);
     const std::vector<OverlayLine> lines = DebugOverlayLines(facts);
     const float height = DebugOverlayHeight(line, lines.size());
@@ -216,10 +219,10 @@ void DrawDebugOverlay(GameSession& session)
         batch->DrawTextShadowed(kOverlayTextLeft, y, overlayLine.text.c_str(), overlayLine.colour, 1.0f);
         y += line;
     }
-    if (session.panelKeys.worldMapOpen)
+    if (worldMapOpen)
         return;
-    const std::string first = DeveloperHintLine(session.settings, 0);
-    const std::string second = DeveloperHintLine(session.settings, 1);
+    const std::string first = DeveloperHintLine(sources.settings, 0);
+    const std::string second = DeveloperHintLine(sources.settings, 1);
     batch->DrawTextShadowed(kHintLeft, height + 20.0f, first.c_str(), kHintColour, 1.0f);
     batch->DrawTextShadowed(kHintLeft, height + 22.0f + line, second.c_str(), kHintColour, 1.0f);
 }

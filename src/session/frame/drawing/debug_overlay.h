@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
-struct GameSession;
+class IRenderDevice;
+struct FrameTiming;
+struct SessionAmbient;
+struct SessionPlayer;
+struct SessionUpkeep;
+struct SessionWorld;
 struct Settings;
 struct UiBatch;
 
 // The developer's overlay, the first thing of the HUD while devMode is on: a panel at the
 // top left with the backend, frame times, memory, the hordes, fires, streaming, fish and
 // fauna, the position, the distance from the start with its danger and the clock; below
-// it two lines with the keys of the game.
+// it two lines with the keys of the game. Reads the session's records; draws only.
 
 inline constexpr float kOverlayLeft = 12.0f;
 inline constexpr float kOverlayTop = 12.0f;
@@ -76,10 +81,23 @@ std::string DeveloperHintLine(const Settings* settings, int line);
 
 // Where the info-item panel starts: below the overlay and its two hint lines, or at 12.
 float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight);
-// The same for this session's frame.
-float InfoPanelTopOf(const GameSession& session);
+// The same for this session's frame: the overlay shows with devMode, its optional lines by
+// the fires, fish schools and critter colonies; `batch` gives the line height.
+float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
+                     const UiBatch* batch);
 
-DebugOverlayFacts GatherDebugOverlayFacts(GameSession& session);
+// What the panel reads of the session, built by the frame.
+struct DebugOverlaySources {
+    const Settings* settings = nullptr;
+    IRenderDevice* device = nullptr;  // none: the backend line's default
+    const FrameTiming& timing;
+    const SessionUpkeep& upkeep;    // the fires
+    const SessionAmbient& ambient;  // fish and fauna
+    const SessionPlayer& player;
+    const SessionWorld& world;
+};
+
+DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources);
 
 // Nothing unless devMode is on; the hint lines not while the world map is open.
-void DrawDebugOverlay(GameSession& session);
+void DrawDebugOverlay(const DebugOverlaySources& sources, UiBatch* batch, bool worldMapOpen);

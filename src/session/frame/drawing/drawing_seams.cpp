@@ -3,45 +3,135 @@
 #include "session/frame/ambient/ambient_frame.h"
 #include "session/frame/creatures/creature_drawing_frame.h"
 #include "session/frame/creatures/creature_world_frame.h"
+#include "content/combat_juice.h"
 #include "models/draw/fishing_line_drawing.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
+#include "saves/settings.h"
+#include "session/frame/drawing/camera_placement.h"
 #include "session/frame/drawing/character_frame.h"
+#include "session/frame/drawing/first_person_frame.h"
+#include "session/frame/drawing/scene_lighting.h"
+#include "session/frame/drawing/scene_seams.h"
+#include "session/frame/drawing/sun_shadow_pass.h"
 #include "session/frame/drawing/world_effects_drawing.h"
 #include "session/frame/fx/character_fx_frame.h"
 #include "session/frame/game_session.h"
+#include "session/state/fx/session_character_fx.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/frame/spells/spell_frame.h"
+#include "session/frame/uniques/unique_sky.h"
 #include "session/frame/weapons/arrow_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
+namespace {
+
+IRenderDevice* DeviceOf(const GameSession& session)
+{
+    return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+// The liquid effects of the ambient: a body's splash (the reduced option makes it quiet) and
+// its drops.
+void ConnectLiquidEffects(GameSession& session, CharacterEffectsFrame& frame)
+{
+    if (frame.spawnLiquidSplash && frame.spawnLiquidDrop)
+        return;
+    frame.spawnLiquidSplash = [&session](const Vector3& at, bool lava, float strength, float width, float light,
+                                         bool reduced) {
+        return SpawnSessionLiquidSplash(session, at.x, at.y, at.z, lava, strength, width, light, reduced);
+    };
+    frame.spawnLiquidDrop = [&session](const Vector3& start, float floorY, bool ember, float light) {
+        SpawnSessionLiquidDrop(session, start.x, start.y, start.z, floorY, ember, light);
+    };
+}
+
+}  // namespace
+
+void PlaceSessionCamera(GameSession& session)
+{
+    const World* world = session.world.world.get();
+    PlaceCameraAtEye(session.player, session.view, world);
+    const bool forgeView = PlaceCameraAtForgeView(session, session.player.camera);
+    ShakeAndClearCamera(session.player, session.view.thirdPerson && !forgeView, world,
+                        {session.rules.tuning.juice, session.timing.realTime, session.timing.frameDt});
+    HandPlayersToWorldAndCreatures(session);
+}
 // The remote players come with hosting; the creature world takes its frame inputs.
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
-float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
-// The weather tints the scene here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
-// The den's haze, the colossal roofs and the sanctuary's dark water answer once «Colossal structures II and their stages in play» lands.
-float StructureInteriorFactorAt(const GameSession& /*session*/, const Vector3& /*point*/) { return 0.0f; }
-bool IsUnderStructureRoof(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
-bool IsInFloodedStructure(const GameSession& /*session*/, const Vector3& /*point*/) { return false; }
-// The cave dust falls here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void EmitCaveDust(GameSession& /*session*/, int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}
+void LightSessionScene(GameSession& session, DrawingRunState& run)
+{
+    const SceneLightSources sources{session.player,
+                                    session.world,
+                                    session.progression.totals,
+                                    session.settings,
+                                    HeldItem(session),
+                                    session.farming.preview.heldFurniture,
+                                    CosmicStormSkyStrength(session.uniques),
+                                    IsCrimsonMoonUp(session),
+                                    session.timing.simDt,
+                                    session.server.config != nullptr};
+    LightScene(sources, session.view, run);
+}
 // While the line is out (flying, waiting, biting or fighting), from the rod tip to the float.
 void DrawFishingLine(GameSession& session)
 {
     constexpr float kRodTipAhead = 0.8f;
     const FishingState& fishing = session.tools.fishing;
     if (fishing.state < kFishingFlying || fishing.state > kFishingFight || session.app.models == nullptr) return;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    DrawFishingLine(*session.app.models, device, LocalHeldItemTip(session, kRodTipAhead), fishing.floatPos,
+    DrawFishingLine(*session.app.models, DeviceOf(session),
+                    LocalHeldItemTip(session.app.models, session.player, kRodTipAhead), fishing.floatPos,
                     fishing.bobOffset);
+}
+// The local player, with the effects its drawing emits, then the remote players; the
+// drawing reads the session's world for light, ladders and ground effects while it runs.
+void DrawSessionCharacters(GameSession& session)
+{
+    if (session.app.models == nullptr || session.items == nullptr)
+        return;
+    ModelAssets& assets = *session.app.models;
+    World* const outsideWorld = assets.world;
+    World* const world = session.world.world.get();
+    SetWorld(assets, world);
+    SessionCharacterFx& fx = session.characterFx;
+    ConnectLiquidEffects(session, fx.frame);
+    const bool reduced = session.settings != nullptr && session.settings->particles == 0;
+    BeginSessionCharacterFx(fx, {&assets, &session.upkeep.particles, &session.spells.local,
+                                 session.player.camera.position, reduced, static_cast<float>(session.timing.frameDt)});
+    DrawPlayerCharacters({assets, DeviceOf(session), *session.items, world, session.player, session.character,
+                          session.hand, session.spells.local, session.trade.stall, session.lanSession,
+                          session.inventory.hiddenArmour, session.hits.shieldRaised, IsRidingPet(session),
+                          PlayInputActive(session), session.timing.frameDt});
+    SetWorld(assets, outsideWorld);
+    CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
+}
+// The world, the creatures, the local player and the pet into the sun's shadow map; the
+// vehicles, dungeon models and ambient effects join with their rooms.
+void DrawSunShadowPass(GameSession& session)
+{
+    IRenderDevice* device = DeviceOf(session);
+    World* world = session.world.world.get();
+    if (device == nullptr || world == nullptr)
+        return;
+    const Vector3& camera = session.player.camera.position;
+    const SunShadowViews views =
+        SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
+    device->BeginShadowPass(views.device, kSunShadowHalfSize);
+    world->Draw(device, views.world, camera);
+    DrawSessionCreatures(session, *device, views.world, true);
+    DrawSessionCharacterShadows(session.app.models, device);
+    DrawSessionPet(session, *device, true);
+    device->EndShadowPass();
 }
 void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
 // The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)
 {
     DrawSessionCharacters(session);
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = DeviceOf(session);
     if (device == nullptr) return;
     DrawSessionCreatures(session, *device, session.view.viewProjection, false);
     DrawPlayerArrows(session, *device, session.view.viewProjection);
@@ -49,24 +139,34 @@ void DrawPlayersAndCreatures(GameSession& session)
 // The vehicles and dungeon models come with their rooms.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (device != nullptr)
+    if (IRenderDevice* device = DeviceOf(session))
         DrawSessionPet(session, *device, false);
 }
 // The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
+// The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
+void DrawWorldEffects(GameSession& session)
+{
+    DrawAmbientAndStormEffects(session);
+    DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
+    DrawSculptView(session);
+}
 // The companion is drawn here once «Villages and town life» lands.
 void DrawCompanionAndAura(GameSession& /*session*/) {}
 // The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
 {
-    DrawBlockParticles(session);
+    DrawBlockParticles(session.upkeep, DeviceOf(session));
     DrawSessionSpells(session);
-    DrawSessionCharacterSparkles(session);
+    DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session);
 }
 // The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
 // «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
+void DrawHeldModel(GameSession& session)
+{
+    DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);
+}
 // The horde and spell lights join the creatures' with their rooms.
 void CollectSceneLights(GameSession& session) { DrawCreatureGlows(session); }

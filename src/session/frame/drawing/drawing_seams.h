@@ -3,38 +3,35 @@
 #include "core/vector_math.h"
 
 struct Camera;
-struct DaylightState;
+struct DrawingRunState;
 struct GameSession;
-struct SceneLighting;
 
-// The drawing's calls into rooms that are not built yet, in the order the frame makes them.
-// Each does nothing here (or answers "none"); when its room is built, the body moves there.
+// The drawing's calls into the rooms, in the order the frame makes them: the glue that hands
+// each room its records from the whole session. The calls into rooms that are not built yet
+// do nothing here; when its room is built, the body moves there.
 
-// The camera.
+// The camera: at the eye, then the forge's view, the shake and the walls, then the players
+// handed to the world and the creatures.
+void PlaceSessionCamera(GameSession& session);
 bool PlaceCameraAtForgeView(GameSession& session, Camera& camera);  // true while the forge's view holds it
 void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players for pushing, loading, creatures
 
-// The sky and the scene's light.
-float CosmicStormSkyStrength(const GameSession& session);  // 0 without a storm
-// Tints the sky and light by the weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void ApplyWeatherToScene(GameSession& session, DaylightState& daylight, SceneLighting& lighting);
-
-// Structures around the camera.
-// The structure questions answer "outside" until «Colossal structures II and their stages in play» lands.
-float StructureInteriorFactorAt(const GameSession& session, const Vector3& point);  // 0 outside
-bool IsUnderStructureRoof(const GameSession& session, const Vector3& point);
-bool IsInFloodedStructure(const GameSession& session, const Vector3& point);
-// Stirs the cave dust once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void EmitCaveDust(GameSession& session, int motes, const Vector3& boxCorner, const Vector3& boxSize);
+// The frame's daylight and scene light, with the dust motes of the darkening.
+void LightSessionScene(GameSession& session, DrawingRunState& run);
+// Everything that casts a sun shadow, drawn into the device's shadow map.
+void DrawSunShadowPass(GameSession& session);
 
 // Passes and models around the world's drawing.
 void DrawFishingLine(GameSession& session);
 void CollectFishAndCritters(GameSession& session);
 void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
+void DrawSessionCharacters(GameSession& session);     // the local and the remote players
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 // Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& session);  // the ambient effects and the Cosmic Storm's
 void DrawSculptView(GameSession& session);  // while the forge is open
+// The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
+void DrawWorldEffects(GameSession& session);
 // Draws the companion and its aura once «Villages and town life» lands.
 void DrawCompanionAndAura(GameSession& session);  // model-instance lists, companion, aura sparks
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects

@@ -3,8 +3,7 @@
 #include "models/assets/model_assets.h"
 #include "models/draw/character_pose_inputs.h"
 #include "render/render_device.h"
-#include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/game_session.h"
+#include "session/state/drawing/session_view.h"
 
 FirstPersonState LocalFirstPersonState(const ModelAssets& assets)
 {
@@ -28,20 +27,18 @@ FirstPersonState LocalFirstPersonState(const ModelAssets& assets)
     return state;
 }
 
-void DrawHeldModel(GameSession& session)
+void DrawFirstPersonHands(ModelAssets* assets, IRenderDevice* device, const Camera& camera, const SessionView& scene)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (device == nullptr || session.app.models == nullptr) return;
-    ModelAssets& models = *session.app.models;
+    if (device == nullptr || assets == nullptr) return;
+    ModelAssets& models = *assets;
     const FirstPersonState state = LocalFirstPersonState(models);
-    const Camera& camera = session.player.camera;
     FirstPersonView view;
     view.eye = camera.position;
     view.yaw = camera.yaw;
     view.pitch = camera.pitch;
-    view.aspect = session.view.aspect;
+    view.aspect = scene.aspect;
     view.fovY = camera.fovY;
-    view.worldViewProjection = session.view.deviceViewProjection;
+    view.worldViewProjection = scene.deviceViewProjection;
     CharacterDrawState& c = models.characters;
     HandPoint tip{c.localHandPoint, c.localHandPointValid != 0};
     DrawHeldModel(models, device, state, view, tip);

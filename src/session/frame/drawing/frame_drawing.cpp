@@ -12,10 +12,7 @@
 #include "scene/sky_event_drawing.h"
 #include "session/view/drawing/drawing_origin.h"
 #include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/drawing/sun_shadow_pass.h"
-#include "session/frame/drawing/scene_lighting.h"
 #include "session/frame/drawing/targeted_piece.h"
-#include "session/frame/drawing/world_effects_drawing.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "world/danger_bands.h"
@@ -171,7 +168,8 @@ void DrawSessionScene(GameSession& session, IRenderDevice& device)
     if (session.app.models != nullptr) {
         // The aimed piece glows within the pass itself, so every face of it shows the glow.
         const float pulse = std::sin(kHighlightPace * static_cast<float>(session.timing.realTime));
-        const std::optional<PieceGlow> aimed = TargetedPieceGlow(session, kHighlightBase + kHighlightSwing * pulse);
+        const std::optional<PieceGlow> aimed =
+            TargetedPieceGlow(session.use.aimedPiece, world, kHighlightBase + kHighlightSwing * pulse);
         DrawPlacedModels(*session.app.models, &device, world->GetPlacedModels(), aimed ? &*aimed : nullptr);
     }
     DrawFishingLine(session);

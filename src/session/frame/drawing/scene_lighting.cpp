@@ -6,12 +6,13 @@
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "content/item_stats.h"
+#include "rules/equipment_stats.h"
 #include "saves/settings.h"
 #include "session/state/drawing/drawing_run_state.h"
-#include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/held_item.h"
-#include "session/frame/uniques/unique_sky.h"
+#include "session/frame/drawing/scene_seams.h"
+#include "session/state/drawing/session_view.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -53,21 +54,15 @@ BlockId BlockAt(const World& world, const Vector3& point)
     return world.GetBlock(Cell(point.x), Cell(point.y), Cell(point.z));
 }
 
-std::int32_t HeldBlockLight(const GameSession& session, const World& world)
+std::int32_t HeldBlockLight(const game::ItemDefinition* held, const World& world)
 {
-    const game::ItemDefinition* held = HeldItem(session);
     return held == nullptr || held->placesBlock == blocks::kAir ? 0 : world.LightLevelOfBlock(held->placesBlock);
 }
 
 // What the worn equipment gives, with the food in effect: the last recompute's totals.
-float EquipmentStat(const GameSession& session, game::StatId stat) { return session.progression.totals.stats[stat]; }
+float EquipmentStat(const SceneLightSources& sources, game::StatId stat) { return sources.equipment.stats[stat]; }
 
-// The hand's furniture is looked up once a frame, before the drawing.
-bool HeldFurnitureGivesLight(const GameSession& session)
-{
-    const game::FurniturePiece* held = session.farming.preview.heldFurniture;
-    return held != nullptr && held->light;
-}
+bool HeldFurnitureGivesLight(const game::FurniturePiece* held) { return held != nullptr && held->light; }
 
 }  // namespace
 
@@ -168,41 +163,41 @@ float CarriedLightRadius(float equipmentLight, std::int32_t heldBlockLight, bool
     return radius;
 }
 
-void LightSessionScene(GameSession& session, DrawingRunState& run)
+void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunState& run)
 {
-    SessionView& view = session.view;
-    const World& world = *session.world.world;
-    const Vector3 camera = session.player.camera.position;
+    const World& world = *sources.world.world;
+    const Settings* settings = sources.settings;
+    const Vector3 camera = sources.player.camera.position;
     const float viewDistance = world.GetViewDistance();
-    const float horizonKm = session.settings != nullptr ? session.settings->graphics.horizonKm : 0.0f;
-    const SkyEvents& sky = session.world.sky.events;
+    const float horizonKm = settings != nullptr ? settings->graphics.horizonKm : 0.0f;
+    const SkyEvents& sky = sources.world.sky.events;
 
     DaylightState& daylight = view.daylight;
-    daylight = ComputeDaylight(session.world.clock.Hour());
+    daylight = ComputeDaylight(sources.world.clock.Hour());
     ApplySkyEventTint(sky, daylight);
-    ApplyStormSkyTint(daylight, CosmicStormSkyStrength(session));
-    ApplyCrimsonMoonTint(daylight, IsCrimsonMoonUp(session) ? 1.0f : 0.0f, sky.eclipse);
+    ApplyStormSkyTint(daylight, sources.stormStrength);
+    ApplyCrimsonMoonTint(daylight, sources.crimsonMoon ? 1.0f : 0.0f, sky.eclipse);
 
     SceneLighting& lighting = view.sceneLighting;
     lighting = LightingFromDaylight(daylight, viewDistance, horizonKm);
-    ApplyWeatherToScene(session, daylight, lighting);
+    ApplyWeatherToScene(daylight, lighting);
 
     const BlockId cameraBlock = BlockAt(world, camera);
     view.submerged = IsSubmergingBlock(cameraBlock);
     if (view.submerged)
         ApplySubmergedFog(lighting, daylight, cameraBlock,
-                          session.player.playerBody.underwaterView + EquipmentStat(session, game::StatId::kWaterVision));
+                          sources.player.playerBody.underwaterView + EquipmentStat(sources, game::StatId::kWaterVision));
 
-    const float simSeconds = static_cast<float>(session.timing.simDt);
-    const float target = view.submerged ? 0.0f : std::clamp(StructureInteriorFactorAt(session, camera), 0.0f, 1.0f);
+    const float simSeconds = static_cast<float>(sources.simSeconds);
+    const float target = view.submerged ? 0.0f : std::clamp(StructureInteriorFactorAt(camera), 0.0f, 1.0f);
     run.caveFactor = StepCaveFactor(run.caveFactor, target, simSeconds);
     if (run.caveFactor > 0.0f && !view.submerged) {
         ApplyCaveDarkness(run.caveFactor, viewDistance, daylight, lighting);
-        const bool dust = session.server.config == nullptr && session.settings != nullptr && session.settings->particles != 0;
+        const bool dust = !sources.dedicatedServer && settings != nullptr && settings->particles != 0;
         if (dust) {
             run.caveDust += simSeconds * kDustPerSecond * run.caveFactor;
             if (run.caveDust >= 1.0f) {
-                EmitCaveDust(session, std::min(kDustMotesMax, static_cast<int>(run.caveDust)), camera + kDustBoxCorner,
+                EmitCaveDust(std::min(kDustMotesMax, static_cast<int>(run.caveDust)), camera + kDustBoxCorner,
                              kDustBoxSize);
                 run.caveDust = 0.0f;
             }
@@ -210,15 +205,16 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
     } else {
         run.caveDust = 0.0f;
     }
-    if (view.submerged && IsInFloodedStructure(session, camera))
+    if (view.submerged && IsInFloodedStructure(camera))
         ApplyDarkWater(lighting);
-    if (IsUnderStructureRoof(session, camera))
+    if (IsUnderStructureRoof(camera))
         ApplyShelter(daylight, lighting, view.submerged);
 
-    const float radius = CarriedLightRadius(EquipmentStat(session, game::StatId::kLight), HeldBlockLight(session, world),
-                                            HeldFurnitureGivesLight(session));
+    const float radius = CarriedLightRadius(EquipmentStat(sources, game::StatId::kLight),
+                                            HeldBlockLight(sources.heldItem, world),
+                                            HeldFurnitureGivesLight(sources.heldFurniture));
     if (radius > 0.0f) {
-        lighting.carriedLightPosition = session.player.playerBody.position + Vector3{0.0f, kCarriedLightHeight, 0.0f};
+        lighting.carriedLightPosition = sources.player.playerBody.position + Vector3{0.0f, kCarriedLightHeight, 0.0f};
         lighting.carriedLightRadius = radius;
     }
 }

@@ -5,11 +5,20 @@
 #include "world/block_ids.h"
 
 struct DrawingRunState;
-struct GameSession;
+struct SessionPlayer;
+struct SessionView;
+struct SessionWorld;
+struct Settings;
+namespace game {
+struct EquipmentTotals;
+struct FurniturePiece;
+struct ItemDefinition;
+}  // namespace game
 
 // The colour rules of the scene's light: the daylight of the hour with the sky's tints, the
 // fog of the view distance, the water or magma around the camera, the darkening inside
-// structures, the shelter of a roof and the light the player carries.
+// structures, the shelter of a roof and the light the player carries. Writes the view's
+// daylight and light and the run's darkening; reads the rest.
 
 inline constexpr float kFogStartShare = 0.45f;     // of the fog end
 inline constexpr float kCaveDarkeningRate = 1.6f;  // per second of simulation
@@ -40,5 +49,19 @@ void ApplyShelter(DaylightState& daylight, SceneLighting& lighting, bool submerg
 // The carried light's radius: the equipment's, raised by a held block's light or a held lamp.
 float CarriedLightRadius(float equipmentLight, std::int32_t heldBlockLight, bool heldFurnitureLight);
 
-// The frame's daylight and scene light of the session, with the dust motes of the darkening.
-void LightSessionScene(GameSession& session, DrawingRunState& run);
+// What the scene's light reads of the session, gathered by the frame.
+struct SceneLightSources {
+    const SessionPlayer& player;   // the camera, the feet and the underwater sight
+    const SessionWorld& world;     // open: its blocks, sky events and clock
+    const game::EquipmentTotals& equipment;  // the last recompute's: light and water vision
+    const Settings* settings = nullptr;
+    const game::ItemDefinition* heldItem = nullptr;
+    const game::FurniturePiece* heldFurniture = nullptr;  // the hand's, looked up before the drawing
+    float stormStrength = 0.0f;  // the Cosmic Storm's, 0 none
+    bool crimsonMoon = false;
+    double simSeconds = 0.0;     // the frame's simulation time
+    bool dedicatedServer = false;
+};
+
+// The frame's daylight and scene light, with the dust motes of the darkening.
+void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunState& run);

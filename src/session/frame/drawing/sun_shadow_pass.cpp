@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "render/render_device.h"
-#include "session/frame/creatures/creature_drawing_frame.h"
-#include "session/frame/drawing/character_frame.h"
-#include "session/frame/game_session.h"
-#include "session/frame/pet/pet_step.h"
 
 namespace {
 
@@ -45,22 +40,4 @@ SunShadowViews SunShadowViewProjections(const Vector3& camera, const Vector3& su
     SnapToTexels(views.world);
     views.device = MultiplyMatrix4(TranslationMatrix4(drawOrigin), views.world);
     return views;
-}
-
-void DrawSunShadowPass(GameSession& session)
-{
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    World* world = session.world.world.get();
-    if (device == nullptr || world == nullptr)
-        return;
-    const Vector3& camera = session.player.camera.position;
-    const SunShadowViews views =
-        SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
-    device->BeginShadowPass(views.device, kSunShadowHalfSize);
-    world->Draw(device, views.world, camera);
-    // The vehicles, dungeon models and ambient effects join with their rooms.
-    DrawSessionCreatures(session, *device, views.world, true);
-    DrawSessionCharacterShadows(session);
-    DrawSessionPet(session, *device, true);
-    device->EndShadowPass();
 }

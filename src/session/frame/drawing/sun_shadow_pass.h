@@ -2,12 +2,11 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
-
 // The light's views of the sun shadow map: an orthographic box around the camera, seen
 // from the sun, snapped to whole texels of the map so that the shadows do not shimmer as
 // the camera moves. `world` takes world positions; `device` the positions relative to the
-// drawing origin, as the render device receives them.
+// drawing origin, as the render device receives them. The pass itself is the frame's
+// (`DrawSunShadowPass`, drawing_seams.h): it draws every room that casts a shadow.
 struct SunShadowViews {
     Matrix4 world;
     Matrix4 device;
@@ -21,5 +20,3 @@ inline constexpr float kSunShadowMapSize = 4096.0f;  // texels
 SunShadowViews SunShadowViewProjections(const Vector3& camera, const Vector3& sunDirection,
                                         const Vector3& drawOrigin);
 
-// Everything that casts a sun shadow, drawn into the device's shadow map.
-void DrawSunShadowPass(GameSession& session);

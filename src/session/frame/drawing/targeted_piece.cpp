@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "session/frame/game_session.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
 
@@ -14,11 +13,10 @@ constexpr float kGlowPerStrength = 0.5f;
 
 }  // namespace
 
-std::optional<PieceGlow> TargetedPieceGlow(const GameSession& session, float strength)
+std::optional<PieceGlow> TargetedPieceGlow(const std::optional<Vector3i>& aimed, const World* world, float strength)
 {
-    const std::optional<Vector3i>& aimed = session.use.aimedPiece;
-    if (!aimed || session.world.world == nullptr) return std::nullopt;
-    const PlacedFurniture* piece = FindPieceAt(session.world.world->marks.pieceStore, aimed->x, aimed->y, aimed->z);
+    if (!aimed || world == nullptr) return std::nullopt;
+    const PlacedFurniture* piece = FindPieceAt(world->marks.pieceStore, aimed->x, aimed->y, aimed->z);
     if (piece == nullptr || piece->open != 0) return std::nullopt;
     return PieceGlow{{piece->x, piece->y, piece->z}, kGlowPerStrength * strength, kHighlightColour};
 }

@@ -4,11 +4,11 @@
 
 #include "models/draw/placed_model_drawing.h"
 
-struct GameSession;
+struct World;
 
 // The placed piece the crosshair rests on glows, pulsing, so the player sees what the use
-// key will act on.
+// key will act on. Reads the aimed cell and the world's pieces.
 
-// The glow the placed-model pass gives the aimed piece for the pulse's strength (0..1);
-// none while no closed piece is aimed at, or when it went since it was.
-std::optional<PieceGlow> TargetedPieceGlow(const GameSession& session, float strength);
+// The glow the placed-model pass gives the aimed piece (the use chain's `aimed` cell) for the
+// pulse's strength (0..1); none while no closed piece is aimed at, or when it went since it was.
+std::optional<PieceGlow> TargetedPieceGlow(const std::optional<Vector3i>& aimed, const World* world, float strength);

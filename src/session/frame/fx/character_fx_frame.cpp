@@ -2,66 +2,32 @@
 
 #include "creatures/drawing/creature_lights.h"
 #include "models/assets/model_assets.h"
-#include "saves/settings.h"
-#include "session/frame/ambient/ambient_frame.h"
-#include "session/frame/game_session.h"
+#include "session/state/fx/session_character_fx.h"
 
-namespace {
-
-IRenderDevice* DeviceOf(const GameSession& session)
+void BeginSessionCharacterFx(SessionCharacterFx& fx, const CharacterFxInputs& inputs)
 {
-    return session.device != nullptr ? session.device->get() : nullptr;
+    if (inputs.models != nullptr)
+        InstallCharacterFxSeams(fx, *inputs.models);
+    fx.frame.particles = inputs.particles;
+    fx.frame.spellEffects = inputs.spellEffects;
+    BeginCharacterFxFrame(fx, inputs.viewer, inputs.reducedParticles, inputs.frameSeconds);
 }
 
-bool ReducedParticles(const GameSession& session)
+void CollectSessionCharacterGlows(SessionCharacterFx& fx, const ModelAssets* models, double realTime)
 {
-    return session.settings != nullptr && session.settings->particles == 0;
+    if (models != nullptr)
+        CollectCharacterGlows(fx, *models, static_cast<float>(realTime));
 }
 
-// The liquid effects of the ambient: a body's splash (the reduced option makes it quiet) and
-// its drops.
-void ConnectLiquidEffects(GameSession& session, CharacterEffectsFrame& frame)
+void DrawSessionCharacterSparkles(SessionCharacterFx& fx, ModelAssets* models, IRenderDevice* device,
+                                  double frameSeconds)
 {
-    if (frame.spawnLiquidSplash && frame.spawnLiquidDrop)
-        return;
-    frame.spawnLiquidSplash = [&session](const Vector3& at, bool lava, float strength, float width, float light,
-                                         bool reduced) {
-        return SpawnSessionLiquidSplash(session, at.x, at.y, at.z, lava, strength, width, light, reduced);
-    };
-    frame.spawnLiquidDrop = [&session](const Vector3& start, float floorY, bool ember, float light) {
-        SpawnSessionLiquidDrop(session, start.x, start.y, start.z, floorY, ember, light);
-    };
+    if (models != nullptr)
+        UpdateCharacterSparkles(fx, *models, device, static_cast<float>(frameSeconds));
 }
 
-}  // namespace
-
-void BeginSessionCharacterFx(GameSession& session)
+void AppendCharacterGlowLights(const SessionCharacterFx& fx, std::vector<creatures::GlowLight>& lights)
 {
-    SessionCharacterFx& fx = session.characterFx;
-    if (session.app.models != nullptr)
-        InstallCharacterFxSeams(fx, *session.app.models);
-    fx.frame.particles = &session.upkeep.particles;
-    fx.frame.spellEffects = &session.spells.local;
-    ConnectLiquidEffects(session, fx.frame);
-    BeginCharacterFxFrame(fx, session.player.camera.position, ReducedParticles(session),
-                          static_cast<float>(session.timing.frameDt));
-}
-
-void CollectSessionCharacterGlows(GameSession& session)
-{
-    if (session.app.models != nullptr)
-        CollectCharacterGlows(session.characterFx, *session.app.models, static_cast<float>(session.timing.realTime));
-}
-
-void DrawSessionCharacterSparkles(GameSession& session)
-{
-    if (session.app.models != nullptr)
-        UpdateCharacterSparkles(session.characterFx, *session.app.models, DeviceOf(session),
-                                static_cast<float>(session.timing.frameDt));
-}
-
-void AppendCharacterGlowLights(const GameSession& session, std::vector<creatures::GlowLight>& lights)
-{
-    for (const GlowSprite& glow : session.characterFx.glows)
+    for (const GlowSprite& glow : fx.glows)
         lights.push_back({glow.x, glow.y, glow.z, glow.colour, glow.size, glow.alpha});
 }

@@ -3,20 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vector_math.h"
 #include "session/view/hud/hud_status.h"
 
-struct GameSession;
 struct UiBatch;
 
-// What the HUD reads of rooms that are not built yet, each in its empty form.
+// What the HUD reads of rooms that are not built yet, each in its empty form; each takes
+// what the HUD can hand it now.
 
 // The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
 // companion's overlay, drawn over the HUD and under the level banner.
-void DrawSessionSurfacePanels(GameSession& session);
-// The dungeon or colossal room the player stands in, as its status text; empty outside.
-std::string StructureStatusText(const GameSession& session);
+void DrawSessionSurfacePanels(UiBatch& batch);
+// The dungeon or colossal room the player's feet stand in, as its status text; empty outside.
+std::string StructureStatusText(const Vector3& feet);
 // The first steps still to do.
-GuidePanelView GuideGoals(const GameSession& session);
-// Weather effects on the column: cold and the sandstorm.
-bool PlayerIsCold(const GameSession& session);
-bool InSandstorm(const GameSession& session);
+GuidePanelView GuideGoals();
+// Weather effects on the feet's column: cold and the sandstorm.
+bool PlayerIsCold(const Vector3& feet);
+bool InSandstorm(const Vector3& feet);

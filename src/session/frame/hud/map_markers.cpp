@@ -4,8 +4,9 @@
 #include "net/lan_session.h"
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/held_item.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/challenge.h"
+#include "session/state/use/session_use.h"
 
 namespace {
 
@@ -68,21 +69,21 @@ std::vector<HudMapMarker> BuildMapMarkers(const MapMarkerSources& sources, bool 
     return markers;
 }
 
-std::vector<HudMapMarker> CollectMapMarkers(const GameSession& session, bool labels)
+std::vector<HudMapMarker> CollectMapMarkers(const SessionWorld& world, const SessionUse& use, const LanSession& lan,
+                                            bool labels)
 {
     MapMarkerSources sources;
-    sources.worldMarkers = &session.world.map.markers;
-    sources.hasBed = session.use.hasRespawnPoint;
-    sources.bed = session.use.respawnPoint;
-    sources.lan = &session.lanSession;
+    sources.worldMarkers = &world.map.markers;
+    sources.hasBed = use.hasRespawnPoint;
+    sources.bed = use.respawnPoint;
+    sources.lan = &lan;
     sources.ownSlot = 0;  // the host's slot; a guest's own slot comes with the network protocol
     return BuildMapMarkers(sources, labels);
 }
 
-bool MayOpenMap(const GameSession& session)
+bool MayOpenMap(const game::SessionChallenge& challenge, const game::ItemDefinition* held)
 {
-    if (session.rules.challenge.challenge != game::kHardChallenge)
+    if (challenge.challenge != game::kHardChallenge)
         return true;
-    const game::ItemDefinition* held = HeldItem(session);
     return held != nullptr && held->id == kTravelMapItem;
 }

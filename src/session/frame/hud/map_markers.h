@@ -7,12 +7,17 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
 struct MapMarker;
+struct SessionUse;
+struct SessionWorld;
 class LanSession;
+namespace game {
+struct ItemDefinition;
+struct SessionChallenge;
+}  // namespace game
 
 // What the minimap and the world map show over their tiles: the world map's own markers,
-// the player's bed and the other players of a network session.
+// the player's bed and the other players of a network session. Reads only.
 
 struct HudMapMarker {
     float x = 0.0f;  // the block's centre
@@ -43,9 +48,11 @@ struct MapMarkerSources {
 // The map's markers in drawing order: the world's, the bed, then every other player.
 std::vector<HudMapMarker> BuildMapMarkers(const MapMarkerSources& sources, bool labels);
 
-// This frame's markers of the session.
-std::vector<HudMapMarker> CollectMapMarkers(const GameSession& session, bool labels);
+// This frame's markers of the session: the world's map, the bed the player uses, the network's players.
+std::vector<HudMapMarker> CollectMapMarkers(const SessionWorld& world, const SessionUse& use, const LanSession& lan,
+                                            bool labels);
 
-// False under the Dark Velk challenge unless the travel map is in the hand.
+// False under the Dark Velk challenge unless the travel map is in the hand (`held`, null
+// for an empty hand).
 inline constexpr char kTravelMapItem[] = "dv_map";
-bool MayOpenMap(const GameSession& session);
+bool MayOpenMap(const game::SessionChallenge& challenge, const game::ItemDefinition* held);

@@ -3,7 +3,10 @@
 #include "core/vector_math.h"
 #include "session/frame/hud/map_overlay.h"
 
-struct GameSession;
+class LanSession;
+struct SessionPlayer;
+struct SessionUse;
+struct SessionWorld;
 struct UiBatch;
 
 // What the minimap shows inside its frame: the explored ground around the player at zoom 2,
@@ -16,4 +19,12 @@ inline constexpr float kMinimapArrowSize = 7.0f;
 // The square at (x, y) with the player's feet at its centre.
 MapView MinimapView(float x, float y, float size, const Vector3& player);
 
-void DrawMinimapContents(const GameSession& session, UiBatch& batch, float x, float y, float size);
+// What the minimap reads: the player's feet and view, the explored map and the markers' records.
+struct MinimapSources {
+    const SessionPlayer& player;
+    const SessionWorld& world;
+    const SessionUse& use;
+    const LanSession& lan;
+};
+
+void DrawMinimapContents(const MinimapSources& sources, UiBatch& batch, float x, float y, float size);

@@ -2,10 +2,9 @@
 
 struct GameSession;
 
-// The session's HUD from its records, in the frame's drawing order: the info-item scan,
-// the status column, notices, problems, pick-ups and first steps, the info panel, the
-// hotbar block and the crosshair, and the bottom-right status notice. The level banner and
-// the message list come last, after every panel.
+// The frame's HUD phases: each hands the HUD drawing (hud_drawing.h) its records, with the
+// tool hints and the naming panel of their own rooms between. The level banner and the
+// message list come last, after every panel.
 
 void DrawSessionHud(GameSession& session);
 void DrawHudBannerAndMessages(GameSession& session);

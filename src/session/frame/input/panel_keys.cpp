@@ -54,7 +54,7 @@ void RunWorldMap(GameSession& session)
         !TextEntryOpen(session) && !session.panels.pauseMenuOpen && !keys.codexOpen && !ForgeOpen(session)) {
         if (keys.worldMapOpen)
             keys.worldMapOpen = false;
-        else if (MayOpenMap(session))
+        else if (MayOpenMap(session.rules.challenge, HeldItem(session)))
             keys.worldMapOpen = true;
         else
             PushHudMessage(session.panels.hudMessages, kDarkVelkMapRefusal);
@@ -62,7 +62,7 @@ void RunWorldMap(GameSession& session)
         keys.mapCentreZ = feet.z;
         keys.mapDragging = false;
     }
-    if (keys.worldMapOpen && !MayOpenMap(session))
+    if (keys.worldMapOpen && !MayOpenMap(session.rules.challenge, HeldItem(session)))
         keys.worldMapOpen = false;
     if (!keys.worldMapOpen)
         return;

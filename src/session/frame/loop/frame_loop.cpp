@@ -225,7 +225,7 @@ void DrawInterface(GameSession& session, IRenderDevice& device)
     TakeScreenshotKey(session);
     batch->SetScale(platform::UiScaleOf(*session.window));
     batch->Flush(&device);
-    RunCaptureAfterInterface(session);
+    RunCaptureAfterInterface(session.menus.capture, Device(session), session.app.dataRoot);
 }
 
 void DrawFrame(GameSession& session)

@@ -63,7 +63,7 @@ void HandlePlayerDeath(GameSession& session)
 void RunAutopilotStep(GameSession& /*session*/) {}
 void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
 void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
-void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session, seconds); }
+void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session.player, session.world.world.get(), seconds); }
 void ResetMusicState(GameSession& /*session*/) { audio::GetAudioEngine().ResetMusicState(); }
 // The clouds drift with the frame time, so they go on moving under the pause menu.
 void AdvanceCloudLayer(GameSession& session, double seconds)
@@ -119,7 +119,9 @@ void RunFixedStepBody(GameSession& session)
     StepSessionSpells(session);
     StepPlayerArrows(session);
     StepThrownFlares(session, static_cast<float>(session.timing.stepLength));
-    StepBlockParticles(session, static_cast<float>(session.timing.stepLength));
+    StepBlockParticles(session.upkeep, session.world.world.get(),
+                       session.device != nullptr ? session.device->get() : nullptr,
+                       static_cast<float>(session.timing.stepLength));
     RunRocketBlasts(session);
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
@@ -152,19 +154,27 @@ void DrawCreaturesModelsAndEffects(GameSession& session)
 // messages over everything.
 void DrawHudPanels(GameSession& session)
 {
-    DrawDebugOverlay(session);
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    DrawDebugOverlay({session.settings, device, session.timing, session.upkeep, session.ambient, session.player,
+                      session.world},
+                     session.app.uiBatch, session.panelKeys.worldMapOpen);
     DrawSessionHud(session);
     DrawSessionInventory(session);
     DrawSculptForgePanel(session);
     DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
-void TakeScreenshotKey(GameSession& session) { RunCaptureBeforeInterface(session); }
+void TakeScreenshotKey(GameSession& session)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    RunCaptureBeforeInterface(session.menus.capture, session.timing,
+                              {session.window, session.settings, device, session.app.dataRoot});
+}
 void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
-    ReleaseWorldEffectMeshes(session);
+    ReleaseWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSessionSpellResources(session);
     ReleaseSessionGroundDropMeshes(session);
     ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);

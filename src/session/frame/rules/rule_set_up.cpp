@@ -39,7 +39,7 @@ void RunRuleFilesPhase(GameSession& session)
     AppContext& app = session.app;
     LoadSessionRuleFiles(session.rules, app);
     // The fire and falling-block meshes come with the vehicles' models.
-    CreateWorldEffectMeshes(session);
+    CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     CreateSessionSpellResources(session);
     CreateAmbientResources(session);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;

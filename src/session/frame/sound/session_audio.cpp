@@ -5,9 +5,9 @@
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "core/log.h"
-#include "session/frame/game_session.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
 #include "session/view/sound/music_choice.h"
-#include "session/frame/step/player_stats_refresh.h"
 #include "world/column_source.h"
 #include "world/world.h"
 
@@ -17,26 +17,26 @@ Vector3 CameraUp(const Camera& camera)
     return {std::sin(camera.yaw) * sinPitch, std::cos(camera.pitch), std::cos(camera.yaw) * sinPitch};
 }
 
-void UpdateSessionAudio(GameSession& session, double seconds)
+void UpdateSessionAudio(const SessionPlayer& player, const World* world, double seconds)
 {
-    const Camera& camera = session.player.camera;
+    const Camera& camera = player.camera;
     audio::GetAudioEngine().Update(static_cast<float>(seconds), camera.position, CameraForward(camera),
-                                   CameraUp(camera), session.player.playerBody.velocity, session.world.world.get());
+                                   CameraUp(camera), player.playerBody.velocity, world);
 }
 
-void RequestSessionMusic(GameSession& session)
+void RequestSessionMusic(SessionPlayer& player, const SessionWorld& sessionWorld, bool night)
 {
-    const World* world = session.world.world.get();
+    const World* world = sessionWorld.world.get();
     // Without a terrain generator there is no biome to hear.
-    if (world == nullptr || world->generator == nullptr || session.server.config != nullptr)
+    if (world == nullptr || world->generator == nullptr)
         return;
-    const Vector3& feet = session.player.playerBody.position;
+    const Vector3& feet = player.playerBody.position;
     TerrainSample column;
     world->SampleColumn(static_cast<std::int32_t>(std::floor(feet.x)), static_cast<std::int32_t>(std::floor(feet.z)),
                         column);
-    const std::uint8_t track = ChooseBiomeTrack(column, feet.y, IsNightHour(session.world.clock.Hour()));
+    const std::uint8_t track = ChooseBiomeTrack(column, feet.y, night);
     audio::GetAudioEngine().RequestMusic(track);
-    std::uint8_t& asked = session.player.step.musicTrack;
+    std::uint8_t& asked = player.step.musicTrack;
     if (track == asked)
         return;
     asked = track;

@@ -4,7 +4,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
-#include "session/frame/game_session.h"
+#include "session/state/opening/session_character.h"
 #include "session/view/sound/music_choice.h"
 #include "world/block_ids.h"
 #include "world/column_source.h"
@@ -59,16 +59,15 @@ std::optional<Vector3> FindSurfPoint(const std::array<SurfColumn, kSurfSampleBlo
     return Vector3(out.x, kOpenSeaY, out.z);
 }
 
-void StepSessionSurf(GameSession& session)
+void StepSessionSurf(SessionPlayer& player, const World* world, double stepLength)
 {
-    const World* world = session.world.world.get();
-    if (world == nullptr || world->generator == nullptr || session.server.config != nullptr)
+    if (world == nullptr || world->generator == nullptr)
         return;
-    PlayerStepState& state = session.player.step;
-    state.surfTimer -= static_cast<float>(session.timing.stepLength);
+    PlayerStepState& state = player.step;
+    state.surfTimer -= static_cast<float>(stepLength);
     if (state.surfTimer > 0.0f)
         return;
-    const Vector3& feet = session.player.playerBody.position;
+    const Vector3& feet = player.playerBody.position;
     TerrainSample own;
     world->SampleColumn(Cell(feet.x), Cell(feet.z), own);
     const bool sea = IsSeaColumn(own);
@@ -76,7 +75,7 @@ void StepSessionSurf(GameSession& session)
         state.surfTimer = kAwayFromSeaSeconds;
         return;
     }
-    const float yaw = session.player.camera.yaw;
+    const float yaw = player.camera.yaw;
     const Vector3 forward(std::sin(yaw), 0.0f, std::cos(yaw));
     std::array<SurfColumn, kSurfSampleBlocks.size()> ahead;
     for (std::size_t i = 0; i < ahead.size(); ++i)

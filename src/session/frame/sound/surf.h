@@ -6,7 +6,8 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
+struct SessionPlayer;
+struct World;
 
 // The surf: every few seconds near the sea the waves are heard where they break ahead of
 // the player, or out at sea when he stands in it.
@@ -33,5 +34,6 @@ struct SurfColumn {
 std::optional<Vector3> FindSurfPoint(const std::array<SurfColumn, kSurfSampleBlocks.size()>& ahead, bool seaColumn,
                                      const Vector3& feet, const Vector3& forward);
 
-// One fixed step of the surf's timer, listening when it runs out.
-void StepSessionSurf(GameSession& session);
+// One fixed step of the surf's timer, listening when it runs out; only in a game with a
+// window, never on the dedicated server.
+void StepSessionSurf(SessionPlayer& player, const World* world, double stepLength);

@@ -17,6 +17,7 @@
 #include "session/frame/sound/surf.h"
 #include "session/state/step/footfalls.h"
 #include "session/frame/step/player_motion.h"
+#include "session/frame/step/player_stats_refresh.h"
 #include "session/frame/step/player_vitals.h"
 #include "session/state/step/step_input.h"
 #include "session/frame/use/seats_and_beds.h"
@@ -125,8 +126,8 @@ void RunPlayerFixedStep(GameSession& session)
     player.step.sprinted = sprinted;
     StepStamina(player.step, player.playerBody, sprinted, session.rules.files.player.vitals);
     if (!DedicatedServer(session)) {
-        RequestSessionMusic(session);
-        StepSessionSurf(session);
+        RequestSessionMusic(player, session.world, IsNightHour(session.world.clock.Hour()));
+        StepSessionSurf(player, session.world.world.get(), session.timing.stepLength);
         StepFootfalls(session, world);
     }
     const game::CombatRules& combatRules =

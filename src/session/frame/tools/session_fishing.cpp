@@ -90,7 +90,7 @@ void RunFishingLine(GameSession& session, bool attackHeld, bool useHeld)
     const Camera& camera = session.player.camera;
     frame.view = CameraForward(camera);
     // The line starts at the rod's tip as last drawn, else ahead of the eye.
-    frame.lineStart = LocalHeldItemTip(session, kLineStartAhead);
+    frame.lineStart = LocalHeldItemTip(session.app.models, session.player, kLineStartAhead);
     frame.player = session.player.playerBody.position;
     frame.dt = static_cast<float>(session.timing.simDt);
     frame.sessionTime = session.timing.realTime;

@@ -70,7 +70,7 @@ void RunChargedStaff(GameSession& session)
     const bool playing = PlayInputActive(session);
     if (spell != 0 && playing && alive && session.hand.input.useHeld) {
         // The charge glows at the staff's tip as last drawn, else ahead of the eye.
-        const Vector3 point = LocalHeldItemTip(session, kHandAhead);
+        const Vector3 point = LocalHeldItemTip(session.app.models, session.player, kHandAhead);
         UpdateSpellCharge(local, static_cast<float>(session.timing.simDt), point, spell);
         return;
     }
