@@ -5,6 +5,7 @@
 
 #include "content/combat_juice.h"
 #include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/forge/forge_drawing.h"
 #include "session/frame/game_session.h"
 #include "world/body_movement.h"
 #include "world/ray_pick.h"
@@ -93,7 +94,7 @@ void PlaceSessionCamera(GameSession& session)
     const Vector3 forward = CameraForward(camera);
     camera.position = thirdPerson ? eye - forward * ThirdPersonDistance(*world, eye, forward, view.cameraDistance) : eye;
 
-    const bool forgeView = PlaceCameraAtForgeView(session, camera);
+    const bool forgeView = PlaceCameraAtForgeView(session.forge, camera);
     if (player.shake.shakeTime > 0.0f) {
         camera.position = camera.position + ShakeOffset(player.shake, session.rules.tuning.juice, session.timing.realTime);
         player.shake.shakeTime -= static_cast<float>(session.timing.frameDt);

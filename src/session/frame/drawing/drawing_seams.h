@@ -11,7 +11,6 @@ struct SceneLighting;
 // Each does nothing here (or answers "none"); when its room is built, the body moves there.
 
 // The camera.
-bool PlaceCameraAtForgeView(GameSession& session, Camera& camera);  // true while the forge's view holds it
 void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players for pushing, loading, creatures
 
 // The sky and the scene's light.
@@ -34,7 +33,6 @@ void DrawPlayersAndCreatures(GameSession& session);  // the local player with it
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 // Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& session);  // the ambient effects and the Cosmic Storm's
-void DrawSculptView(GameSession& session);  // while the forge is open
 // Draws the companion and its aura once «Villages and town life» lands.
 void DrawCompanionAndAura(GameSession& session);  // model-instance lists, companion, aura sparks
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects

@@ -2,6 +2,7 @@
 
 #include "scene/voxel_mesher.h"
 #include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/forge/forge_drawing.h"
 #include "session/frame/game_session.h"
 #include "world/falling_blocks.h"
 #include "world/fire_drawing.h"
@@ -44,7 +45,7 @@ void DrawWorldEffects(GameSession& session)
         DrawFallingBlocks(session.upkeep.falling, device, camera, MeshSingleBlock);
         DrawFires(session.upkeep.fire, device, camera);
     }
-    DrawSculptView(session);
+    DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
 }
 
 void ReleaseWorldEffectMeshes(GameSession& session)

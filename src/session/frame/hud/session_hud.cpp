@@ -24,7 +24,7 @@
 #include "session/view/hud/info_items.h"
 #include "session/frame/hud/minimap.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/panels/naming_entry.h"
+#include "session/frame/panels/naming_dialog.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/frame/tools/crosshair_hints.h"
 #include "world/danger_bands.h"
@@ -279,7 +279,8 @@ void DrawSessionHud(GameSession& session)
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);
-    DrawSessionNaming(session, *batch, screen.width, screen.height);
+    DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
+                      session.world.worldPlaySeconds);
 }
 
 void DrawHudBannerAndMessages(GameSession& session)
