@@ -5,6 +5,7 @@
 #include "panels_fixture.h"
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
+#include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/world_map_screen.h"
 #include "support/recorded_ui.h"
 #include "session/frame/hud/map_overlay.h"
@@ -80,8 +81,10 @@ TEST(EndOfFrameScreens, VeilAndSandstormFillsFollowTheirStrength)
     ScreensRig rig;
     rig.Draw();
     EXPECT_EQ(rig.batch.vertices.size(), 0u) << "nothing covers the game with no veil, screen or menu";
-    rig.session->screenLayers.seams.sandstormIntensityAt = [](const Vector3&) { return 0.5f; };
-    rig.Draw();
+    EndOfFrameScene scene = EndOfFrameSceneOf(*rig.session, rig.batch);
+    scene.sandstorm = 0.5f;
+    rig.batch.BeginFrame();
+    DrawEndOfFrameScene(scene);
     EXPECT_EQ(QuadsColoured(rig.batch, SandstormFill(0.5f)).size(), 1u);
 }
 
@@ -124,19 +127,12 @@ TEST(EndOfFrameScreens, TheMapCoversTheCodex)
 {
     ScreensRig rig;
     GameSession& session = *rig.session;
-    int codexDrawn = -1;
-    session.screenLayers.seams.drawCodex = [&](UiBatch& batch, float width, float height, float, float) {
-        EXPECT_EQ(width, 1280.0f);
-        EXPECT_EQ(height, 720.0f);
-        codexDrawn = static_cast<int>(batch.vertices.size() / 4);
-    };
     session.panelKeys.codexOpen = true;
     session.panelKeys.worldMapOpen = true;
     rig.Draw();
     const int codexFill = FirstQuadColoured(rig.batch, PackRgba(5, 8, 12, 170));
     const int mapFill = FirstQuadColoured(rig.batch, PackRgba(5, 8, 12, 238));
     ASSERT_GE(codexFill, 0);
-    EXPECT_EQ(codexDrawn, codexFill + 1) << "the codex draws right over its own veil";
     EXPECT_GT(mapFill, codexFill);
 }
 
@@ -256,20 +252,17 @@ TEST(WorldMapScreen, ThePlayerArrowIsDrawnOnlyInsideThePanel)
     GameSession& session = *rig.session;
     session.panelKeys.worldMapOpen = true;
     session.panelKeys.mapZoom = 2.0f;
-    int arrows = 0;
-    float arrowX = 0.0f;
-    session.screenLayers.seams.drawMapPlayerArrow = [&](UiBatch&, float x, float, float, float, float size) {
-        ++arrows;
-        arrowX = x;
-        EXPECT_EQ(size, 9.0f);
-    };
+    // The arrow's dark edges: the player's dot, then the three shrinking dots ahead of it.
+    const std::uint32_t arrowEdge = PackRgba(0, 0, 0, 220);
     session.player.playerBody.position = {10.0f, 70.0f, 0.0f};
     rig.Draw();
-    EXPECT_EQ(arrows, 1);
-    EXPECT_FLOAT_EQ(arrowX, 650.0f);
+    const auto edges = QuadsColoured(rig.batch, arrowEdge);
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_FLOAT_EQ(edges[0].x + edges[0].w / 2.0f, 650.0f);
+    EXPECT_NEAR(edges[0].w, 0.9f * 9.0f + 2.0f, 1e-3f) << "the world map's arrow size";
     session.player.playerBody.position = {5000.0f, 70.0f, 0.0f};
     rig.Draw();
-    EXPECT_EQ(arrows, 1) << "off the panel";
+    EXPECT_TRUE(QuadsColoured(rig.batch, arrowEdge).empty()) << "off the panel";
 }
 
 }  // namespace

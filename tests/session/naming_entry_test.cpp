@@ -1,4 +1,5 @@
 #include "session/frame/panels/naming_entry.h"
+#include "session/frame/panels/naming_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
 #include "session/frame/drawing/drawing_seams.h"
+#include "session/frame/forge/forge_drawing.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/panels/esc_chain.h"
 #include "use_fixture.h"
@@ -87,7 +88,7 @@ struct ForgeRig : UseSession {
     // One forge frame with the pointer in the middle of the window, the camera on the orbit.
     void Frame(ForgeFrameInput input)
     {
-        PlaceCameraAtForgeView(session, session.player.camera);
+        PlaceCameraAtForgeView(session.forge, session.player.camera);
         input.mouseX = kWidth / 2.0f;
         input.mouseY = kHeight / 2.0f;
         input.width = kWidth;

@@ -15,6 +15,7 @@
 #include "session/frame/drawing/scene_seams.h"
 #include "session/frame/drawing/sun_shadow_pass.h"
 #include "session/frame/drawing/world_effects_drawing.h"
+#include "session/frame/forge/forge_drawing.h"
 #include "session/frame/fx/character_fx_frame.h"
 #include "session/frame/game_session.h"
 #include "session/state/fx/session_character_fx.h"
@@ -55,7 +56,7 @@ void PlaceSessionCamera(GameSession& session)
 {
     const World* world = session.world.world.get();
     PlaceCameraAtEye(session.player, session.view, world);
-    const bool forgeView = PlaceCameraAtForgeView(session, session.player.camera);
+    const bool forgeView = PlaceCameraAtForgeView(session.forge, session.player.camera);
     ShakeAndClearCamera(session.player, session.view.thirdPerson && !forgeView, world,
                         {session.rules.tuning.juice, session.timing.realTime, session.timing.frameDt});
     HandPlayersToWorldAndCreatures(session);
@@ -149,7 +150,7 @@ void DrawWorldEffects(GameSession& session)
 {
     DrawAmbientAndStormEffects(session);
     DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
-    DrawSculptView(session);
+    DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
 }
 // The companion is drawn here once «Villages and town life» lands.
 void DrawCompanionAndAura(GameSession& /*session*/) {}

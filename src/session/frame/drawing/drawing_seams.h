@@ -13,7 +13,6 @@ struct GameSession;
 // The camera: at the eye, then the forge's view, the shake and the walls, then the players
 // handed to the world and the creatures.
 void PlaceSessionCamera(GameSession& session);
-bool PlaceCameraAtForgeView(GameSession& session, Camera& camera);  // true while the forge's view holds it
 void HandPlayersToWorldAndCreatures(GameSession& session);  // remote players for pushing, loading, creatures
 
 // The frame's daylight and scene light, with the dust motes of the darkening.
@@ -29,7 +28,6 @@ void DrawSessionCharacters(GameSession& session);     // the local and the remot
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 // Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& session);  // the ambient effects and the Cosmic Storm's
-void DrawSculptView(GameSession& session);  // while the forge is open
 // The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
 void DrawWorldEffects(GameSession& session);
 // Draws the companion and its aura once «Villages and town life» lands.

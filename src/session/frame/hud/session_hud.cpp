@@ -6,7 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/hud/hud_drawing.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/panels/naming_entry.h"
+#include "session/frame/panels/naming_dialog.h"
 #include "session/frame/tools/crosshair_hints.h"
 #include "session/view/hud/hud_status.h"
 
@@ -37,7 +37,8 @@ void DrawSessionHud(GameSession& session)
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);
-    DrawSessionNaming(session, *batch, screen.width, screen.height);
+    DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
+                      session.world.worldPlaySeconds);
 }
 
 void DrawHudBannerAndMessages(GameSession& session)

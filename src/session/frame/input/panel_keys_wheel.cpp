@@ -95,7 +95,7 @@ void RunWheel(GameSession& session)
     if (taker == WheelTaker::kNone)
         return;
     if (taker == WheelTaker::kForge)
-        ZoomSculptForge(session, notches);
+        ZoomSculptForge(session.forge, notches);
     keys.hotbarWheel = state.hotbarWheel;
     inventory.selectedSlot = state.selectedSlot;
     session.view.cameraDistance = state.cameraDistance;

@@ -1,7 +1,5 @@
 #include "session/frame/inventory/inventory_frame.h"
 
-#include <cmath>
-
 #include "audio/audio_engine.h"
 #include "core/translation.h"
 #include "saves/key_bindings.h"
@@ -13,6 +11,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/panel_keys_wheel.h"
 #include "session/view/inventory/inventory_clicks.h"
+#include "session/frame/inventory/panel_reach.h"
 #include "session/frame/inventory/progression_seams.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/frame/progression/session_goals.h"
@@ -22,75 +21,6 @@
 #include "session/frame/world_objects/session_ground_objects.h"
 
 namespace {
-
-constexpr float kPanelReach = 7.5f;
-constexpr float kVehicleStorageReach = 5.5f;
-constexpr std::int32_t kVehicleStorageY = 30000;
-constexpr std::uint32_t kVehicleKeyBits = 24;
-constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFF;
-
-float DistanceToCellCentre(const Vector3& eye, const Vector3i& cell)
-{
-    const Vector3 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f,
-                         static_cast<float>(cell.z) + 0.5f};
-    const Vector3 d = centre - eye;
-    return std::sqrt(Dot(d, d));
-}
-
-bool IsFurnitureBlock(BlockId id) { return id == blocks::kFurniture || id == blocks::kFurnitureLight; }
-
-BlockId BlockAt(const GameSession& session, const Vector3i& cell)
-{
-    return session.world.world != nullptr ? session.world.world->GetBlock(cell.x, cell.y, cell.z) : blocks::kAir;
-}
-
-bool ContainerStaysOpen(const GameSession& session, const Vector3& eye)
-{
-    const Vector3i& cell = session.use.panels.containerCell;
-    if (cell.y == kVehicleStorageY) {
-        const auto key = static_cast<std::int32_t>((static_cast<std::uint32_t>(cell.x) & kVehicleKeyMask) |
-                                                   (static_cast<std::uint32_t>(cell.z) << kVehicleKeyBits));
-        const VehicleInstance* vehicle = FindVehicle(session.rules.vehicles, key);
-        if (vehicle == nullptr) return false;
-        const Vector3 d = vehicle->position - session.player.playerBody.position;
-        return std::sqrt(Dot(d, d)) <= kVehicleStorageReach;
-    }
-    const BlockId block = BlockAt(session, cell);
-    return (block == blocks::kChest || IsFurnitureBlock(block)) && DistanceToCellCentre(eye, cell) <= kPanelReach;
-}
-
-bool FurnitureInReach(const GameSession& session, const Vector3& eye, const Vector3i& cell)
-{
-    return IsFurnitureBlock(BlockAt(session, cell)) && DistanceToCellCentre(eye, cell) <= kPanelReach;
-}
-
-// An open container, board or counter stays open only while the player stays near it.
-void CloseOutOfReachPanels(GameSession& session, const Vector3& eye)
-{
-    UsePanels& panels = session.use.panels;
-    const bool open = panels.inventoryOpen;
-    if (panels.containerOpen && (!open || !ContainerStaysOpen(session, eye))) panels.containerOpen = false;
-    if (panels.boardOpen && (!open || panels.containerOpen || !FurnitureInReach(session, eye, panels.boardCell)))
-        panels.boardOpen = false;
-    if (panels.shopOpen && (!open || panels.containerOpen || panels.boardOpen ||
-                            !FurnitureInReach(session, eye, panels.shopCounter)))
-        panels.shopOpen = false;
-}
-
-void SetUpCoins(GameSession& session)
-{
-    const game::PriceRules& prices = session.rules.files.economy.prices;
-    game::Inventory& inventory = session.character.hero.inventory;
-    inventory.SetCoinItems(prices.copperCoin, prices.silverCoin, prices.goldCoin,
-                           static_cast<std::uint64_t>(std::max(prices.coinRatio, 0)));
-    inventory.ConvertCoins();
-}
-
-bool IsCoin(const GameSession& session, std::uint16_t item)
-{
-    const game::PriceRules& prices = session.rules.files.economy.prices;
-    return item == prices.copperCoin || item == prices.silverCoin || item == prices.goldCoin;
-}
 
 void DropAtFeet(GameSession& session, const game::ItemStack& stack)
 {
@@ -108,7 +38,7 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
         CountSessionGoal(session, "obtain", id);
     }
     session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
-    if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session, craft.item) &&
+    if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session.rules.files.economy.prices, craft.item) &&
         session.app.xpRules != nullptr) {
         GrantPlayerXp(session,
                       static_cast<std::uint32_t>(std::max(session.app.xpRules->craftAmount, 0)) * craft.experience);
@@ -134,7 +64,7 @@ void PromptEvolution(GameSession& session)
     if (step < 0 || step == state.evolutionStepShown) return;
     state.evolutionStepShown = step;
     const std::string key = KeyDisplayName(BoundKey(session.settings, "skills"));
-    SendLocalReply(session, TranslateString("¡Puedes evolucionar! Escalón " + std::to_string(step * 100 + 100) +
+    SendLocalReply(TranslateString("¡Puedes evolucionar! Escalón " + std::to_string(step * 100 + 100) +
                                             ": elige rama en las habilidades (" + key + ") o con /evo"));
 }
 
@@ -165,11 +95,12 @@ void RunInventoryPanel(GameSession& session)
     UsePanels& panels = session.use.panels;
     SessionInventory& state = session.inventory;
     const Vector3 eye = EyePosition(session.player.playerBody);
-    CloseOutOfReachPanels(session, eye);
+    CloseOutOfReachPanels(panels, session.world.world.get(), session.rules.vehicles, session.player.playerBody.position,
+                          eye);
     state.nearStations = panels.inventoryOpen && session.world.world != nullptr
                              ? NearbyStationsMask(*session.world.world, eye, kCraftingStationRadius)
                              : kHandCraftingBit;
-    SetUpCoins(session);
+    SetUpCoins(session.character.hero.inventory, session.rules.files.economy.prices);
     platform::AppWindow* window = session.window;
     const bool rightHeld = window != nullptr && window->IsRightButtonDown();
     const bool rightPressed = rightHeld && !state.rightWasHeld;
@@ -205,20 +136,20 @@ void RunInventoryPanel(GameSession& session)
     context.tradeShown = PlaceTradePanel(session, layout);
     context.boardShown = panels.boardOpen;
     context.craftingShown = !panels.containerOpen && !context.tradeShown && !panels.shopOpen && !panels.boardOpen &&
-                            PlaceCraftingPanel(session, layout);
+                            PlaceCraftingPanel(CraftingSessionOf(session), layout);
     state.craftingPlaced = context.craftingShown;
     if (!context.craftingShown) state.crafting.searchFocused = false;
-    context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session, stack); };
+    context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session.items, stack); };
     context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
         return TryUpgradeItem(session, target, cursor, session.inventory.nearStations);
     };
     context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
     context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };
     context.hooks.craftingClick = [&session](float x, float y, bool shift) {
-        return ClickCraftingPanel(session, x, y, shift);
+        return ClickCraftingPanel(CraftingSessionOf(session), x, y, shift);
     };
     context.hooks.releaseSearchFocus = [&session](float x, float y, bool shown) {
-        ReleaseCraftingSearchFocus(session, x, y, shown);
+        ReleaseCraftingSearchFocus(session.inventory.crafting, x, y, shown);
     };
     ApplyOutcome(session, RunInventoryClick(context, pointer));
     if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);

@@ -62,7 +62,7 @@ PointedStack FindPointedStack(GameSession& session, const InventoryLayout& layou
         return pointed;
     }
     if (session.inventory.craftingDrawn) {
-        const std::uint16_t output = CraftingOutputAt(session, x, y);
+        const std::uint16_t output = CraftingOutputAt(CraftingSessionOf(session), x, y);
         if (output != game::kNoItem) {
             pointed.stack.item = output;
             pointed.stack.count = 1;
@@ -157,7 +157,7 @@ void DrawSessionInventory(GameSession& session)
         view.drawSidePanel = [&session, &view](UiBatch& into) { DrawTradePanel(session, into, view.mouseX, view.mouseY); };
     } else if (!panels.shopOpen && !panels.boardOpen && session.inventory.craftingPlaced) {
         view.drawSidePanel = [&session, &view](UiBatch& into) {
-            DrawCraftingPanel(session, into, view.mouseX, view.mouseY);
+            DrawCraftingPanel(CraftingSessionOf(session), into, view.mouseX, view.mouseY);
         };
     }
     DrawInventoryPanel(batch, view);

@@ -6,10 +6,10 @@
 #include "session/frame/progression/player_refresh.h"
 #include "session/frame/progression/session_upgrades.h"
 
-bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack)
+bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stack)
 {
-    if (stack.IsEmpty() || session.items == nullptr) return false;
-    const game::ItemDefinition* definition = session.items->Get(stack.item);
+    if (stack.IsEmpty() || items == nullptr) return false;
+    const game::ItemDefinition* definition = items->Get(stack.item);
     return definition != nullptr && definition->bound;
 }
 
@@ -36,5 +36,5 @@ std::int32_t NextEvolutionStep(const GameSession& session)
 }
 
 bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session); }
-void SendLocalReply(GameSession& /*session*/, const std::string& /*text*/) {}
+void SendLocalReply(const std::string& /*text*/) {}
 void RefreshPlayerModel(GameSession& session) { RefreshPlayer(session, true, true); }

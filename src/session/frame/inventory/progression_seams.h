@@ -7,6 +7,9 @@
 #include "content/item_stack.h"
 
 struct GameSession;
+namespace game {
+struct ItemRegistry;
+}  // namespace game
 
 // What the inventory asks of combat and progression. Upgrades, branches, evolution steps
 // and the player model come from the progression room; experience, replies and sounds
@@ -14,7 +17,7 @@ struct GameSession;
 
 // A weapon bound to its owner never leaves the player: the item's own bound flag,
 // as the drop key reads it.
-bool IsBranchWeapon(const GameSession& session, const game::ItemStack& stack);
+bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stack);
 // With an upgrade material on the cursor, tries to upgrade `target`; true when the
 // click was used.
 bool TryUpgradeItem(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
@@ -29,6 +32,6 @@ std::int32_t NextEvolutionStep(const GameSession& session);
 bool HasEvolvedForm(const GameSession& session);
 // Sends a reply line to the local player.
 // Sends the reply to a guest once «Multiplayer II: playing together and the dedicated server» lands.
-void SendLocalReply(GameSession& session, const std::string& text);
+void SendLocalReply(const std::string& text);
 // The player's model drawn again (armour shown or hidden, the skin in the form).
 void RefreshPlayerModel(GameSession& session);

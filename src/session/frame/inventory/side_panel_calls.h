@@ -3,25 +3,18 @@
 #include <optional>
 
 #include "content/item_stack.h"
-#include "session/view/inventory/inventory_clicks.h"
-#include "session/view/inventory/inventory_layout.h"
+#include "session/frame/inventory/crafting_side_panel.h"
 
 struct GameSession;
 struct UiBatch;
 
-// The side panels beside the inventory that the screens draw: the crafting window through
-// the in-game panels' record, and the trade window of a counter or a stall.
+// The side panels beside the inventory that the screens draw, as the frame hands them the
+// session: the crafting window's view of it, and the trade window of a counter or a stall.
 
-// Places the crafting window right of the panel, gives it the session's inventory and
-// refreshes its selection; false when the screen has no room for it this frame.
-bool PlaceCraftingPanel(GameSession& session, const InventoryLayout& layout);
-CraftingClickResult ClickCraftingPanel(GameSession& session, float x, float y, bool shift);
-void ReleaseCraftingSearchFocus(GameSession& session, float x, float y, bool craftingShown);
-// The typed text into the search box while it has the keyboard, the wheel over the list.
+// The crafting window's records in the session.
+CraftingSession CraftingSessionOf(GameSession& session);
+// The typed text and, over the list, the wheel into the crafting window.
 void FeedCraftingPanel(GameSession& session, float x, float y);
-void DrawCraftingPanel(GameSession& session, UiBatch& batch, float x, float y);
-// The recipe output under the mouse; kNoItem for none.
-std::uint16_t CraftingOutputAt(const GameSession& session, float x, float y);
 
 // Places the trade window right of the panel while a counter's shop or a stall is shown;
 // false when none is or the screen has no room for it.

@@ -160,7 +160,7 @@ void DrawHudPanels(GameSession& session)
                      session.app.uiBatch, session.panelKeys.worldMapOpen);
     DrawSessionHud(session);
     DrawSessionInventory(session);
-    DrawSculptForgePanel(session);
+    DrawSculptForgePanel(session.forge);
     DrawHudBannerAndMessages(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
@@ -179,5 +179,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseSessionGroundDropMeshes(session);
     ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseAmbientResources(session);
-    ReleaseSculptForgeMeshes(session);
+    ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
 }

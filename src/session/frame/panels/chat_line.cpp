@@ -6,7 +6,7 @@
 #include "platform/key_codes.h"
 #include "session/frame/commands/session_commands.h"
 #include "session/frame/game_session.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/frame/panels/session_dialog.h"
 #include "session/view/panels/text_entry.h"
 
 namespace {

@@ -10,11 +10,17 @@
 #include "render/menu_list.h"
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
-#include "session/frame/game_session.h"
+#include "session/state/input/panel_keys_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/panels/end_of_frame_state.h"
+#include "session/state/panels/session_menus.h"
+#include "session/state/session_panels.h"
+#include "session/state/use/session_use.h"
+#include "saves/world_info.h"
 #include "session/view/hud/hud_pieces.h"
 #include "session/view/hud/interface_palette.h"
-#include "session/frame/panels/pause_menu.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/frame/panels/pause_menu_entries.h"
+#include "session/frame/panels/session_dialog.h"
 #include "session/frame/panels/world_map_screen.h"
 
 namespace {
@@ -63,9 +69,9 @@ int AlphaOf(float share) { return static_cast<int>(std::clamp(share, 0.0f, 1.0f)
 int AlphaByte(float value) { return static_cast<int>(std::clamp(value, 0.0f, 255.0f)); }
 
 // The black of falling asleep (its fade is grown by the night's sleep), with the bed's lines.
-void DrawSleepFade(const GameSession& session, const Canvas& canvas)
+void DrawSleepFade(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    const SessionUse& use = session.use;
+    const SessionUse& use = scene.use;
     if (use.sleepFade <= 0.0f)
         return;
     canvas.Fill(SleepFadeFill(use.sleepFade));
@@ -74,7 +80,7 @@ void DrawSleepFade(const GameSession& session, const Canvas& canvas)
     const float y = canvas.height * kSleepTextShare;
     canvas.CentredLargeText(y, kSleepTitle, kSleepTitleScale, PackRgba(230, 230, 255, AlphaOf(use.sleepFade)),
                             PackRgba(150, 160, 220, 255));
-    if (session.lanSession.Role() != kLanRoleNone && !use.sleepCountText.empty())
+    if (scene.networked && !use.sleepCountText.empty())
         canvas.CentredText(y + kSleepCountBelow, use.sleepCountText.c_str(), PackRgba(210, 214, 236, 255));
     canvas.CentredText(y + kWakeHintBelow, kWakeHint, PackRgba(160, 166, 190, 255));
 }
@@ -88,34 +94,31 @@ void DrawVeil(float& seconds, std::uint32_t (*fill)(float), bool paused, float f
         seconds = std::max(0.0f, seconds - frameSeconds);
 }
 
-void DrawVeils(GameSession& session, const Canvas& canvas)
+void DrawVeils(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    SessionScreenLayers& layers = session.screenLayers;
-    const bool paused = session.panels.pauseMenuOpen;
-    const auto frameSeconds = static_cast<float>(session.timing.frameDt);
-    DrawVeil(layers.greyVeil, GreyVeilFill, paused, frameSeconds, canvas);
-    const auto& sandstorm = layers.seams.sandstormIntensityAt;
-    const float intensity = sandstorm ? sandstorm(session.player.playerBody.position) : 0.0f;
-    if (intensity > 0.0f)
-        canvas.Fill(SandstormFill(intensity));
-    DrawVeil(layers.darkVeil, DarkVeilFill, paused, frameSeconds, canvas);
+    SessionScreenLayers& layers = scene.layers;
+    const bool paused = scene.panels.pauseMenuOpen;
+    DrawVeil(layers.greyVeil, GreyVeilFill, paused, scene.frameSeconds, canvas);
+    if (scene.sandstorm > 0.0f)
+        canvas.Fill(SandstormFill(scene.sandstorm));
+    DrawVeil(layers.darkVeil, DarkVeilFill, paused, scene.frameSeconds, canvas);
 }
 
-void DrawHurtFlash(GameSession& session, const Canvas& canvas)
+void DrawHurtFlash(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    float& flash = session.player.hurtFlash;
+    float& flash = scene.player.hurtFlash;
     if (flash > 0.0f)
         canvas.Fill(PackRgba(200, 20, 20, AlphaByte(flash * 180.0f)));
-    flash -= static_cast<float>(session.timing.frameDt);  // also while paused
+    flash -= scene.frameSeconds;  // also while paused
 }
 
-void DrawDeathScreen(GameSession& session, const Canvas& canvas)
+void DrawDeathScreen(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    if (!session.player.playerDead || session.panels.pauseMenuOpen)
+    if (!scene.player.playerDead || scene.panels.pauseMenuOpen)
         return;
-    DeathScreenState& death = session.menus.death;
-    const float deathScreenTime = session.upkeep.deathScreenTime;
-    const bool fallen = session.character.hero.fallen;
+    DeathScreenState& death = scene.menus.death;
+    const float deathScreenTime = scene.deathScreenTime;
+    const bool fallen = scene.fallen;
     const float fade = std::min(1.0f, deathScreenTime / kDeathFadeSeconds);
     canvas.Fill(PackRgba(40, 4, 6, AlphaByte(fade * 190.0f)));
     const float titleY = canvas.height * kDeathTitleShare;
@@ -125,7 +128,7 @@ void DrawDeathScreen(GameSession& session, const Canvas& canvas)
     canvas.CentredText(noteY, death.deathNote.empty() ? kDefaultDeathNote : death.deathNote.c_str(),
                        PackRgba(240, 220, 215, 255));
     if (deathScreenTime < death.lastDeathScreenTime) {
-        const bool darkVelk = session.rules.challenge.challenge == game::kHardChallenge;
+        const bool darkVelk = scene.challenge == game::kHardChallenge;
         death.deathScreenTip = darkVelk && DrawSessionRandom(death.tipRandom) < kDeathTipChance;
     }
     death.lastDeathScreenTime = deathScreenTime;
@@ -144,52 +147,53 @@ void PlaceAndDrawMenu(MenuList& menu, const Canvas& canvas, float top)
     DrawMenuList(menu, canvas.batch, true);
 }
 
-void DrawDialog(GameSession& session, const Canvas& canvas)
+void DrawDialog(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    SessionDialog& dialog = session.menus.dialog;
+    SessionDialog& dialog = scene.menus.dialog;
     canvas.Fill(PackRgba(6, 8, 12, 160));
     const float top = MenuTopFor(dialog.menu, canvas.height, kDialogHeadroom);
     canvas.CentredText(top - kDialogHeadroom, dialog.title.c_str(), palette::kWhite);
     PlaceAndDrawMenu(dialog.menu, canvas, top);
 }
 
-void DrawPauseScreen(GameSession& session, const Canvas& canvas)
+void DrawPauseScreen(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    MenuList& menu = session.menus.pauseMenu;
+    MenuList& menu = scene.menus.pauseMenu;
     canvas.Fill(PackRgba(6, 8, 12, 150));
     const float top = MenuTopFor(menu, canvas.height, kPauseHeadroom);
     canvas.CentredLargeText(top - kPauseHeadroom, "PAUSA", kPauseTitleScale, palette::kWhite, PackRgba(190, 214, 236, 255));
-    const std::string challenge(game::ChallengeDisplayName(session.rules.challenge.challenge));
-    const std::string line = PauseWorldLine(session.world.info, challenge);
+    const std::string challenge(game::ChallengeDisplayName(scene.challenge));
+    const std::string line = PauseWorldLine(scene.worldInfo, challenge);
     canvas.CentredText(top - kPauseLineAboveMenu, line.c_str(), PackRgba(220, 230, 238, 255));
-    if (session.lanSession.Role() != kLanRoleNone)
+    if (scene.networked)
         canvas.CentredText(top - kNetworkLineAboveMenu, kNetworkPauseText, palette::kGold);
     PlaceAndDrawMenu(menu, canvas, top);
 }
 
-void DrawCodexScreen(GameSession& session, const Canvas& canvas)
+// The codex's pages over its veil come with «Session surface: commands, chat, map, codex, goals
+// and the skill tree»; until then the open codex shows its veil alone.
+void DrawCodexPages(UiBatch& /*batch*/, float /*width*/, float /*height*/, float /*mouseX*/, float /*mouseY*/) {}
+
+void DrawCodexScreen(const EndOfFrameScene& scene, const Canvas& canvas)
 {
     canvas.Fill(PackRgba(5, 8, 12, 170));
-    const auto& drawCodex = session.screenLayers.seams.drawCodex;
-    if (drawCodex && session.window != nullptr)
-        drawCodex(canvas.batch, canvas.width, canvas.height, platform::UiMouseX(*session.window),
-                  platform::UiMouseY(*session.window));
+    DrawCodexPages(canvas.batch, canvas.width, canvas.height, scene.mouseX, scene.mouseY);
 }
 
-void DrawOptionsScreen(GameSession& session, const Canvas& canvas)
+void DrawOptionsScreen(const EndOfFrameScene& scene, const Canvas& canvas)
 {
     canvas.Fill(PackRgba(6, 8, 12, 170));
-    const auto& runOptions = session.screenLayers.seams.runOptionsPanel;
+    const auto& runOptions = scene.layers.seams.runOptionsPanel;
     if (runOptions)
         runOptions(canvas.batch, canvas.width, canvas.height);
 }
 
-void DrawDialogOrPause(GameSession& session, const Canvas& canvas)
+void DrawDialogOrPause(const EndOfFrameScene& scene, const Canvas& canvas)
 {
-    switch (ChooseLastScreen(session.menus.dialog.open, session.panels)) {
-    case LastScreen::kDialog: DrawDialog(session, canvas); break;
-    case LastScreen::kOptions: DrawOptionsScreen(session, canvas); break;
-    case LastScreen::kPause: DrawPauseScreen(session, canvas); break;
+    switch (ChooseLastScreen(scene.menus.dialog.open, scene.panels)) {
+    case LastScreen::kDialog: DrawDialog(scene, canvas); break;
+    case LastScreen::kOptions: DrawOptionsScreen(scene, canvas); break;
+    case LastScreen::kPause: DrawPauseScreen(scene, canvas); break;
     case LastScreen::kNone: break;
     }
 }
@@ -240,21 +244,24 @@ std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeNa
     return line + " · " + challengeName;
 }
 
-void DrawSessionEndOfFrameScreens(GameSession& session)
+// The weather's sandstorm answers once «The living world: weather, sound, hordes, incursions,
+// uniques and meteors» lands; until then no sandstorm veils the screen.
+float SandstormIntensityAt(const Vector3& /*point*/) { return 0.0f; }
+
+void DrawEndOfFrameScene(EndOfFrameScene& scene)
 {
-    UiBatch* batch = session.app.uiBatch;
-    if (batch == nullptr || session.window == nullptr)
-        return;
-    const Canvas canvas{*batch, session.app.atlas, platform::UiWidthOf(*session.window),
-                        platform::UiHeightOf(*session.window)};
-    DrawSleepFade(session, canvas);
-    DrawVeils(session, canvas);
-    DrawHurtFlash(session, canvas);
-    DrawDeathScreen(session, canvas);
-    if (session.panelKeys.codexOpen)
-        DrawCodexScreen(session, canvas);
-    if (session.panelKeys.worldMapOpen)
-        DrawWorldMapScreen(session, *batch, canvas.width, canvas.height);
-    DrawDialogOrPause(session, canvas);
-    DrawScreenshotToast(session.menus.capture.toast, *batch, canvas.width);
+    const Canvas canvas{scene.batch, scene.atlas, scene.width, scene.height};
+    DrawSleepFade(scene, canvas);
+    DrawVeils(scene, canvas);
+    DrawHurtFlash(scene, canvas);
+    DrawDeathScreen(scene, canvas);
+    if (scene.panelKeys.codexOpen)
+        DrawCodexScreen(scene, canvas);
+    if (scene.panelKeys.worldMapOpen) {
+        const WorldMapScene map{scene.panelKeys, scene.map, scene.markers, scene.player.playerBody.position,
+                                scene.player.camera.yaw, scene.mouseX, scene.mouseY};
+        DrawWorldMapScreen(scene.batch, scene.width, scene.height, map);
+    }
+    DrawDialogOrPause(scene, canvas);
+    DrawScreenshotToast(scene.menus.capture.toast, scene.batch, canvas.width);
 }

@@ -2,13 +2,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-struct GameSession;
+#include "core/vector_math.h"
+#include "session/frame/hud/map_markers.h"
+
 struct GlyphAtlas;
+struct SessionMenus;
+struct SessionPanelKeys;
 struct SessionPanels;
+struct SessionPlayer;
+struct SessionScreenLayers;
+struct SessionUse;
 struct MenuList;
 struct UiBatch;
 struct WorldInfo;
+struct WorldMap;
 
 // The full-screen layers over the game at the end of the drawing, in this order so a
 // later one covers an earlier one: the sleep fade, the grey veil, the sandstorm, the dark
@@ -46,4 +55,33 @@ const char* DeathScreenTitle(bool fallen);
 // "<world> · semilla «<text>» (<seed>)"; then " · " and the challenge's name.
 std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeName);
 
-void DrawSessionEndOfFrameScreens(GameSession& session);
+// What the screens read and change, gathered by the frame: the veils run down, the hurt
+// flash fades, the death screen draws its tip once per death, the menus are laid out.
+struct EndOfFrameScene {
+    UiBatch& batch;
+    const GlyphAtlas* atlas = nullptr;  // the large font; the titles are left out without it
+    float width = 0.0f;                 // UI units
+    float height = 0.0f;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    float frameSeconds = 0.0f;
+    bool networked = false;  // the session has a network role
+    SessionScreenLayers& layers;
+    const SessionPanels& panels;
+    const SessionPanelKeys& panelKeys;
+    SessionPlayer& player;
+    SessionMenus& menus;
+    const SessionUse& use;
+    float deathScreenTime = 0.0f;
+    bool fallen = false;  // the character's death is final
+    std::uint8_t challenge = 0;
+    const WorldInfo& worldInfo;
+    const WorldMap& map;
+    std::vector<HudMapMarker> markers;  // the world map's, with their names
+    float sandstorm = 0.0f;             // the sandstorm's intensity where the player stands
+};
+
+// The sandstorm's intensity at a point; 0 without a sandstorm.
+float SandstormIntensityAt(const Vector3& point);
+
+void DrawEndOfFrameScene(EndOfFrameScene& scene);

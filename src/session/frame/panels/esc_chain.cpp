@@ -27,7 +27,7 @@ void RunEscChain(GameSession& session)
         return;
     SessionPanelKeys& keys = session.panelKeys;
     const bool closed = CloseGuideConversation() || CloseSculptForge(session) || Close(keys.codexOpen) ||
-                        Close(keys.worldMapOpen) || CloseMenhirList() || CloseNamingEntry(session) ||
+                        Close(keys.worldMapOpen) || CloseMenhirList() || CloseNamingEntry(session.menus.naming) ||
                         Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
                         CloseInventoryPanels(session.use.panels);
     if (!closed)

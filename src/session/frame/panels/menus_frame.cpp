@@ -1,6 +1,8 @@
 #include "session/frame/panels/menus_frame.h"
 
+#include "platform/app_window.h"
 #include "session/frame/game_session.h"
+#include "session/frame/hud/map_markers.h"
 #include "session/frame/panels/chat_line.h"
 #include "session/frame/panels/esc_chain.h"
 #include "session/frame/panels/naming_entry.h"
@@ -23,5 +25,44 @@ void RunTypingAndEscChain(GameSession& session)
     RunChatLine(session);
     RunNamingEntry(session);
     RunEscChain(session);
-    RunSystemKeys(session);
+    RunSystemKeys(session.window, session.settings, session.panels);
+}
+
+EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
+{
+    const platform::AppWindow* window = session.window;
+    EndOfFrameScene scene{
+        .batch = batch,
+        .atlas = session.app.atlas,
+        .width = window != nullptr ? platform::UiWidthOf(*window) : 0.0f,
+        .height = window != nullptr ? platform::UiHeightOf(*window) : 0.0f,
+        .mouseX = window != nullptr ? platform::UiMouseX(*window) : 0.0f,
+        .mouseY = window != nullptr ? platform::UiMouseY(*window) : 0.0f,
+        .frameSeconds = static_cast<float>(session.timing.frameDt),
+        .networked = session.lanSession.Role() != kLanRoleNone,
+        .layers = session.screenLayers,
+        .panels = session.panels,
+        .panelKeys = session.panelKeys,
+        .player = session.player,
+        .menus = session.menus,
+        .use = session.use,
+        .deathScreenTime = session.upkeep.deathScreenTime,
+        .fallen = session.character.hero.fallen,
+        .challenge = session.rules.challenge.challenge,
+        .worldInfo = session.world.info,
+        .map = session.world.map,
+        .markers = {},
+        .sandstorm = SandstormIntensityAt(session.player.playerBody.position),
+    };
+    if (session.panelKeys.worldMapOpen)
+        scene.markers = CollectMapMarkers(session, true);
+    return scene;
+}
+
+void DrawSessionEndOfFrameScreens(GameSession& session)
+{
+    if (session.app.uiBatch == nullptr || session.window == nullptr)
+        return;
+    EndOfFrameScene scene = EndOfFrameSceneOf(session, *session.app.uiBatch);
+    DrawEndOfFrameScene(scene);
 }

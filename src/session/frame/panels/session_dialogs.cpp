@@ -12,12 +12,10 @@
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/view/panels/menu_seams.h"
-#include "session/frame/panels/pause_menu.h"
+#include "session/frame/panels/pause_menu_entries.h"
 #include "session/frame/progression/evolution_steps.h"
 
 namespace {
-
-constexpr int kHealerBothEscAnswer = 2;
 
 void Push(GameSession& session, std::string text)
 {
@@ -118,32 +116,6 @@ void AnswerLanConfirm(GameSession& session, int answer)
 }
 
 }  // namespace
-
-void OpenSessionDialog(SessionDialog& dialog, DialogPurpose purpose, std::string title,
-                       std::vector<MenuEntry>&& entries)
-{
-    dialog.open = true;
-    dialog.purpose = purpose;
-    dialog.title = std::move(title);
-    SetMenuEntries(dialog.menu, std::move(entries));
-    SelectMenuEntry(dialog.menu, 0);
-}
-
-void OpenChatRulesDialog(SessionMenus& menus, std::string message)
-{
-    menus.chat.pendingText = std::move(message);
-    OpenSessionDialog(menus.dialog, DialogPurpose::kChatRules, "Normas del chat de Velk Orvane",
-                      {{"Acepto las normas",
-                        "Respeto a todos: sin insultos, acoso, odio, contenido sexual ni estafas. Quien las rompa: "
-                        "/bloquear y /reportar",
-                        true},
-                       {"Ahora no", "Tu mensaje no se manda", true}});
-}
-
-int EscAnswer(const SessionDialog& dialog)
-{
-    return dialog.purpose == DialogPurpose::kHealer && dialog.healerTwoOptions ? kHealerBothEscAnswer : 1;
-}
 
 void RunSessionDialog(GameSession& session)
 {

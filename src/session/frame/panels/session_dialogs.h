@@ -1,26 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "render/menu_list.h"
-#include "session/state/panels/session_menus.h"
+#include "session/frame/panels/session_dialog.h"
 
 struct GameSession;
 
-// The session's two-choice dialog drawn over the game: one menu list with a title. Esc
-// answers "no": entry 1, or entry 2 for the healer's offer of two undoings.
-
-inline constexpr float kDialogHeadroom = 40.0f;  // the title sits this far above the list
-
-// Opens the dialog with its first entry selected; the caller resets the window input.
-void OpenSessionDialog(SessionDialog& dialog, DialogPurpose purpose, std::string title,
-                       std::vector<MenuEntry>&& entries);
-// The chat-rules question, holding back `message`.
-void OpenChatRulesDialog(SessionMenus& menus, std::string message);
-
-// The answer Esc gives.
-int EscAnswer(const SessionDialog& dialog);
+// The open dialog's answers: each purpose's effect reaches into its room (the character,
+// the town's guards, the healer's undoing, the chat, the network), so it is the frame's.
 
 // While the dialog is open: at most one answer per frame; the dialog then closes, the
 // window input is reset and the answer acts.

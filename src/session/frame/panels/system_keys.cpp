@@ -4,26 +4,26 @@
 
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
-#include "session/frame/game_session.h"
+#include "session/state/session_panels.h"
 
 namespace {
 
-void ShowStatus(GameSession& session, std::string text)
+void ShowStatus(SessionPanels& panels, std::string text)
 {
-    session.panels.statusText = std::move(text);
-    session.panels.statusTimer = kSystemKeyNoticeSeconds;
+    panels.statusText = std::move(text);
+    panels.statusTimer = kSystemKeyNoticeSeconds;
 }
 
 }  // namespace
 
-void RunSystemKeys(GameSession& session)
+void RunSystemKeys(platform::AppWindow* window, const Settings* settings, SessionPanels& panels)
 {
-    if (session.window == nullptr)
+    if (window == nullptr)
         return;
-    const std::uint8_t reloadKey = BoundKey(session.settings, "reload_mods");
-    if (session.window->TakeKeyPress(reloadKey))
-        ShowStatus(session, "Recargar mods (" + KeyDisplayName(reloadKey) +
-                                ") aún no está hecho: llega con el hito de mods");
-    if (session.window->TakeKeyPress(BoundKey(session.settings, "switch_backend")))
-        ShowStatus(session, kBackendStaysText);
+    const std::uint8_t reloadKey = BoundKey(settings, "reload_mods");
+    if (window->TakeKeyPress(reloadKey))
+        ShowStatus(panels, "Recargar mods (" + KeyDisplayName(reloadKey) +
+                               ") aún no está hecho: llega con el hito de mods");
+    if (window->TakeKeyPress(BoundKey(settings, "switch_backend")))
+        ShowStatus(panels, kBackendStaysText);
 }

@@ -6,9 +6,8 @@
 
 #include "core/translation.h"
 #include "core/vector_math.h"
-#include "platform/app_window.h"
 #include "render/ui_batch.h"
-#include "session/frame/game_session.h"
+#include "session/state/input/panel_keys_state.h"
 #include "session/view/hud/hud_pieces.h"
 #include "session/view/hud/interface_palette.h"
 
@@ -84,37 +83,28 @@ std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, f
     return line;
 }
 
-void DrawWorldMapScreen(GameSession& session, UiBatch& batch, float uiWidth, float uiHeight)
+void DrawWorldMapScreen(UiBatch& batch, float uiWidth, float uiHeight, const WorldMapScene& scene)
 {
-    const EndOfFrameSeams& seams = session.screenLayers.seams;
     batch.FillRect(0.0f, 0.0f, uiWidth, uiHeight, kScreenFill);
-    const MapView view = WorldMapView(session.panelKeys, uiWidth, uiHeight);
+    const MapView view = WorldMapView(scene.keys, uiWidth, uiHeight);
     const MapPanel panel = WorldMapPanel(uiWidth, uiHeight);
     batch.FillRect(panel.x, panel.y, panel.width, panel.height, kPanelFill);
-    if (seams.drawMinimapTiles)
-        seams.drawMinimapTiles(batch, view);
-    if (seams.drawMapMarkers)
-        seams.drawMapMarkers(batch, view);
-    const Vector3 feet = session.player.playerBody.position;
+    DrawMapTerrain(batch, scene.map, view);
+    DrawMapMarkers(batch, view, scene.markers, true);
+    const Vector3 feet = scene.feet;
     float playerX = 0.0f;
     float playerY = 0.0f;
     WorldToMap(view, feet.x, feet.z, playerX, playerY);
-    if (panel.Contains(playerX, playerY) && seams.drawMapPlayerArrow) {
-        const float yaw = session.player.camera.yaw;
-        seams.drawMapPlayerArrow(batch, playerX, playerY, std::sin(yaw), std::cos(yaw), kMapArrowSize);
-    }
+    if (panel.Contains(playerX, playerY))
+        DrawMapArrow(batch, playerX, playerY, std::sin(scene.yaw), std::cos(scene.yaw), kMapArrowSize);
     batch.DrawRectOutline(panel.x, panel.y, panel.width, panel.height, 1.0f, palette::kOutline);
     DrawCompassLetters(batch, panel.x + panel.width / 2.0f, panel.y + panel.height / 2.0f, panel.width / 2.0f,
                        panel.height / 2.0f, -kCompassInset, 1.0f, GetLanguage() == 1);
     DrawLegend(batch, panel);
     batch.DrawTextShadowed(kMapPanelLeft, kTextTop, kMapTitle, palette::kLime, 1.0f);
 
-    float mouseX = 0.0f;
-    float mouseY = 0.0f;
-    if (session.window != nullptr) {
-        mouseX = platform::UiMouseX(*session.window);
-        mouseY = platform::UiMouseY(*session.window);
-    }
+    const float mouseX = scene.mouseX;
+    const float mouseY = scene.mouseY;
     float cursorX = 0.0f;
     float cursorZ = 0.0f;
     MapToWorld(view, mouseX, mouseY, cursorX, cursorZ);

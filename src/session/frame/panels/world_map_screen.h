@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/vector_math.h"
 #include "session/frame/hud/map_overlay.h"
-#include "session/state/panels/end_of_frame_state.h"
 
-struct GameSession;
+struct HudMapMarker;
 struct SessionPanelKeys;
 struct UiBatch;
+struct WorldMap;
 
 // The world map screen: its panel over the whole screen, the drag and the point
 // conversions, and its frame, compass letters, legend and texts (the tiles, markers and
@@ -55,6 +57,18 @@ void DragMapCentre(SessionPanelKeys& keys, float dx, float dy);
 // "Tú: x, z   ·   N arriba", with the world point under the mouse when it is over the panel.
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ);
 
+// What the screen shows: the panel keys' centre and zoom, the explored map, its markers,
+// the player's feet and view yaw, the mouse in UI units.
+struct WorldMapScene {
+    const SessionPanelKeys& keys;
+    const WorldMap& map;
+    const std::vector<HudMapMarker>& markers;
+    Vector3 feet;
+    float yaw = 0.0f;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+};
+
 // The whole screen: the dark fill, the panel with its tiles, markers and arrow, the
 // outline, the compass letters, the legend, the title, the position line and the help.
-void DrawWorldMapScreen(GameSession& session, UiBatch& batch, float uiWidth, float uiHeight);
+void DrawWorldMapScreen(UiBatch& batch, float uiWidth, float uiHeight, const WorldMapScene& scene);

@@ -13,7 +13,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/panel_keys_ceremony.h"
 #include "session/frame/inventory/progression_seams.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/frame/panels/session_dialog.h"
 #include "session/play/progression/evolution_path.h"
 #include "session/frame/progression/player_refresh.h"
 
