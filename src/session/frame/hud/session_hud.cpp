@@ -26,7 +26,7 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/panels/naming_entry.h"
 #include "session/state/rules/session_rule_state.h"
-#include "session/frame/tools/crosshair_hints.h"
+#include "session/frame/tools/tools_frame.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -274,7 +274,7 @@ void DrawSessionHud(GameSession& session)
         const MiningHitState& mining = session.hand.mining;
         DrawCrosshairAndBreaking(*batch, screen.width, screen.height, static_cast<std::uint32_t>(mining.hits),
                                  static_cast<std::uint32_t>(mining.hitsNeeded));
-        DrawToolHints(session, *batch, screen.width, screen.height);
+        DrawToolHints(ToolHintsViewOf(session), *batch, screen.width, screen.height);
     }
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,

@@ -1,12 +1,31 @@
 #pragma once
 
+#include <string>
+
 class UiBatch;
-struct GameSession;
+struct AimedBlockNames;
+struct SessionPlayer;
+struct World;
+
+namespace game {
+struct ItemRegistry;
+}
 
 // The name of the block in front of the player, looked up again every 0.1 s and shown in a
-// box under the crosshair while the settings ask for it and no panel hides it.
+// box under the crosshair while the settings ask for it and no panel hides it. Touches the
+// aimed-name record only; reads the player, the world and the items it is handed.
 
-void RefreshAimedBlockName(GameSession& session);
+// What the lookup reads of the session, built by the HUD's frame.
+struct AimedNameWorld {
+    float frameSeconds = 0.0f;
+    bool shown = false;  // the settings ask for block names and no panel hides them
+    const game::ItemRegistry* items = nullptr;
+    const std::string* dataFolder = nullptr;  // where the display names are read; may be null
+    const SessionPlayer& player;
+    const World* world = nullptr;  // null: no world open
+};
 
-// The name box under the crosshair at (cx, cy); true when it was drawn.
-bool DrawAimedBlockName(const GameSession& session, UiBatch& batch, float cx, float cy);
+void RefreshAimedBlockName(AimedBlockNames& names, const AimedNameWorld& world);
+
+// The name box under the crosshair at (cx, cy) when `shown`; true when it was drawn.
+bool DrawAimedBlockName(const AimedBlockNames& names, bool shown, UiBatch& batch, float cx, float cy);
