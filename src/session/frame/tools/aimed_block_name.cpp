@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/item_registry.h"
-#include "render/ui_batch.h"
 #include "session/state/hud/block_display_names.h"
 #include "session/frame/tools/camera_block_pick.h"
 #include "session/state/opening/session_character.h"
@@ -41,16 +40,4 @@ void RefreshAimedBlockName(AimedBlockNames& names, const AimedNameWorld& world)
         if (piece != nullptr) pieceItem = piece->item;
     }
     names.aimed = AimedBlockName(names, *world.items, pick.block, pieceItem);
-}
-
-bool DrawAimedBlockName(const AimedBlockNames& names, bool shown, UiBatch& batch, float cx, float cy)
-{
-    const std::string& name = names.aimed;
-    if (name.empty() || !shown) return false;
-    const float line = batch.LineAdvance(1.0f);
-    const float w = batch.MeasureText(name.c_str(), kNameBoxScale);
-    batch.FillRect(cx - w * 0.5f - 5.0f, cy + 21.0f, w + 10.0f, kNameBoxScale * line + 4.0f,
-                   PackRgba(10, 14, 20, 140));
-    batch.DrawText(cx - w * 0.5f, cy + 23.0f, name.c_str(), PackRgba(255, 244, 214, 235), kNameBoxScale);
-    return true;
 }

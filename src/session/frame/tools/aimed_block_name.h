@@ -2,7 +2,6 @@
 
 #include <string>
 
-class UiBatch;
 struct AimedBlockNames;
 struct SessionPlayer;
 struct World;
@@ -11,8 +10,8 @@ namespace game {
 struct ItemRegistry;
 }
 
-// The name of the block in front of the player, looked up again every 0.1 s and shown in a
-// box under the crosshair while the settings ask for it and no panel hides it. Touches the
+// The name of the block in front of the player, looked up again every 0.1 s while the
+// settings ask for it and no panel hides it (the crosshair hints draw it). Touches the
 // aimed-name record only; reads the player, the world and the items it is handed.
 
 // What the lookup reads of the session, built by the HUD's frame.
@@ -26,6 +25,3 @@ struct AimedNameWorld {
 };
 
 void RefreshAimedBlockName(AimedBlockNames& names, const AimedNameWorld& world);
-
-// The name box under the crosshair at (cx, cy) when `shown`; true when it was drawn.
-bool DrawAimedBlockName(const AimedBlockNames& names, bool shown, UiBatch& batch, float cx, float cy);

@@ -8,6 +8,7 @@
 #include "content/fishing_set.h"
 #include "saves/key_bindings.h"
 #include "session/view/hud/fishing_gauges.h"
+#include "session/state/hud/block_display_names.h"
 #include "session/state/tools/session_tools.h"
 #include "session/state/use/session_use.h"
 #include "session/play/tools/tool_hints.h"
@@ -24,6 +25,19 @@ std::string SituationHintOf(const ToolHintsView& view)
     facts.useVerb = view.use.useVerb;
     facts.placeKey = BoundKeyName(view.settings, "place_block");
     return SituationHint(facts);
+}
+
+// The name box under the crosshair at (cx, cy) when `shown`; true when it was drawn.
+bool DrawAimedBlockName(const AimedBlockNames& names, bool shown, UiBatch& batch, float cx, float cy)
+{
+    const std::string& name = names.aimed;
+    if (name.empty() || !shown) return false;
+    const float line = batch.LineAdvance(1.0f);
+    const float w = batch.MeasureText(name.c_str(), kNameBoxScale);
+    batch.FillRect(cx - w * 0.5f - 5.0f, cy + 21.0f, w + 10.0f, kNameBoxScale * line + 4.0f,
+                   PackRgba(10, 14, 20, 140));
+    batch.DrawText(cx - w * 0.5f, cy + 23.0f, name.c_str(), PackRgba(255, 244, 214, 235), kNameBoxScale);
+    return true;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/translation.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/hand_world.h"
+#include "session/state/input/hand_hints.h"
 
 void PushUseHint(HudMessageList& messages, SessionHand& hand, const std::string& text)
 {
