@@ -1,4 +1,4 @@
-#include "session/frame/tools/crosshair_hints.h"
+#include "session/frame/tools/tools_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ struct WallSession {
     {
         UiBatch batch;
         batch.atlasReady = true;
-        DrawToolHints(session, batch, kWidth, kHeight);
+        DrawToolHints(ToolHintsViewOf(session), batch, kWidth, kHeight);
         return batch;
     }
 };

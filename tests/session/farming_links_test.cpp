@@ -123,12 +123,13 @@ TEST(CropGrowth, AWateredCropLeftTenMinutesGrowsTenMinutesAtTheFirstPass)
     fixture.Put(13, kGroundY, 10, blocks::kWater);
     constexpr std::int64_t kPlanted = 1'000'000;
     ASSERT_TRUE(fixture.world().PlantCrop({12, kGroundY + 1, 10}, 0, kPlanted));
-    RunCropGrowth(fixture.session, 0.25f, kPlanted + 600);
+    SessionFarming& farming = fixture.session.farming;
+    RunCropGrowth(farming, &fixture.world(), &fixture.crops, 0.0f, 0.25f, kPlanted + 600);
     const CropRecord& record = fixture.world().marks.cropRecords.begin()->second;
     EXPECT_NEAR(record.growth, 10.0f, 1e-3f);
     EXPECT_EQ(record.lastUpdate, kPlanted + 600);
     // The next pass waits for the update interval.
-    RunCropGrowth(fixture.session, 0.25f, kPlanted + 1200);
+    RunCropGrowth(farming, &fixture.world(), &fixture.crops, 0.0f, 0.25f, kPlanted + 1200);
     EXPECT_NEAR(record.growth, 10.0f, 1e-3f);
 }
 

@@ -22,14 +22,14 @@ TEST(InventoryFrame, AChestStaysOpenOnlyWhileThePlayerIsNearIt)
     for (const Case c : {Case{12, true, true}, Case{18, true, false}, Case{12, false, false}}) {
         use_testing::UseSession fixture;
         fixture.Put(c.x, use_testing::kGroundY + 1, 10, blocks::kChest);
-        OpenSharedContainer(fixture.session, {c.x, use_testing::kGroundY + 1, 10}, 27, "Cofre");
+        OpenSharedContainer(fixture.session.use.panels, {c.x, use_testing::kGroundY + 1, 10}, 27, "Cofre");
         fixture.session.use.panels.inventoryOpen = c.inventoryOpen;
         RunInventoryPanel(fixture.session);
         EXPECT_EQ(fixture.session.use.panels.containerOpen, c.stays) << c.x;
     }
     // A chest broken while open closes its panel.
     use_testing::UseSession fixture;
-    OpenSharedContainer(fixture.session, {12, use_testing::kGroundY + 1, 10}, 27, "Cofre");
+    OpenSharedContainer(fixture.session.use.panels, {12, use_testing::kGroundY + 1, 10}, 27, "Cofre");
     RunInventoryPanel(fixture.session);
     EXPECT_FALSE(fixture.session.use.panels.containerOpen);
 }

@@ -5,9 +5,7 @@
 #include "content/farming.h"
 #include "saves/world_file_support.h"
 #include "session/play/block_queries/site_probes.h"
-#include "session/frame/farming/farming_world.h"
-#include "session/frame/game_session.h"
-#include "session/frame/use/use_seams.h"
+#include "session/state/farming/session_farming.h"
 #include "world/world.h"
 
 namespace {
@@ -43,12 +41,11 @@ void RunCropGrowthPass(World& world, const game::CropBook& book, std::int64_t no
     }
 }
 
-void RunCropGrowth(GameSession& session, float simSeconds, std::int64_t now)
+void RunCropGrowth(SessionFarming& farming, World* world, const game::CropBook* book, float precipitation,
+                   float simSeconds, std::int64_t now)
 {
-    SessionFarming& farming = session.farming;
     farming.cropTickTimer -= simSeconds;
-    const game::CropBook* book = CropsOf(session);
-    if (farming.cropTickTimer > 0.0f || book == nullptr || book->crops.empty() || !session.world.world) return;
+    if (farming.cropTickTimer > 0.0f || book == nullptr || book->crops.empty() || world == nullptr) return;
     farming.cropTickTimer = book->rules.updateSeconds;
-    RunCropGrowthPass(*session.world.world, *book, now, WeatherPrecipitation(session) > kRainingPrecipitation);
+    RunCropGrowthPass(*world, *book, now, precipitation > kRainingPrecipitation);
 }

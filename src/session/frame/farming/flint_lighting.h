@@ -1,8 +1,10 @@
 #pragma once
 
 struct BlockRayHit;
-struct GameSession;
+struct FarmingWorld;
+struct FireSimulation;
 
 // Flint lights the aimed land plant's cell, else the air cell before the aimed face,
-// outside settlements, structures and dungeon walls; one in four strikes uses it up.
-void LightWithFlint(GameSession& session, const BlockRayHit& hit);
+// outside the fire's protected zones (settlements, structures) and dungeon walls; one in
+// four strikes uses it up. Touches the farming world and reads the fire's zones.
+void LightWithFlint(FarmingWorld& farm, FireSimulation& fire, const BlockRayHit& hit);

@@ -1,18 +1,23 @@
 #include "session/frame/farming/food_effect.h"
 
-#include "content/item_definition.h"
-#include "session/frame/game_session.h"
-#include "session/frame/use/use_messages.h"
-#include "session/frame/use/use_seams.h"
+#include <string>
 
-void RunFoodEffectEnd(GameSession& session, float simSeconds)
+#include "content/item_definition.h"
+#include "content/item_registry.h"
+#include "session/frame/use/use_messages.h"
+#include "session/state/farming/session_farming.h"
+
+bool RunFoodEffectEnd(SessionFarming& farming, float simSeconds)
 {
-    SessionFarming& farming = session.farming;
-    if (farming.foodEffectSeconds <= 0.0f) return;
+    if (farming.foodEffectSeconds <= 0.0f) return false;
     farming.foodEffectSeconds -= simSeconds;
-    if (farming.foodEffectSeconds > 0.0f) return;
+    if (farming.foodEffectSeconds > 0.0f) return false;
     farming.foodEffectSeconds = 0.0f;
-    RefreshEquipment(session);
-    const game::ItemDefinition* food = session.items != nullptr ? session.items->Get(farming.foodEffectItem) : nullptr;
-    PushUseNotice(session, "Se acabó el efecto de " + (food != nullptr ? food->name : std::string("la comida")));
+    return true;
+}
+
+void TellFoodEffectEnded(const SessionFarming& farming, const game::ItemRegistry* items, HudMessageList& messages)
+{
+    const game::ItemDefinition* food = items != nullptr ? items->Get(farming.foodEffectItem) : nullptr;
+    PushUseNotice(messages, "Se acabó el efecto de " + (food != nullptr ? food->name : std::string("la comida")));
 }

@@ -4,11 +4,8 @@
 
 #include "content/farming.h"
 #include "content/item_definition.h"
-#include "net/lan_sends.h"
 #include "session/frame/farming/farming_world.h"
 #include "session/state/farming/session_farming.h"
-#include "session/frame/game_session.h"
-#include "session/frame/use/use_messages.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
 
@@ -21,14 +18,14 @@ bool IsTillable(const game::FarmingRules& rules, BlockId block)
 
 }  // namespace
 
-void TillWithHoe(GameSession& session, const game::ItemDefinition& hoe, const BlockRayHit& hit)
+void TillWithHoe(FarmingWorld& farm, const game::ItemDefinition& hoe, const BlockRayHit& hit)
 {
-    World& world = *session.world.world;
-    const game::FarmingRules& rules = FarmingRulesOf(session);
+    World& world = farm.world;
+    const game::FarmingRules& rules = FarmingRulesOf(farm.crops);
     Vector3i centre = hit.cell;
     if (IsLandPlant(hit.block)) --centre.y;
     if (!IsTillable(rules, world.GetBlock(centre.x, centre.y, centre.z))) {
-        PushUseHint(session, "La azada ara tierra y hierba");
+        PushFarmingHint(farm, "La azada ara tierra y hierba");
         return;
     }
     const std::int32_t half = hoe.till / 2;
@@ -38,10 +35,10 @@ void TillWithHoe(GameSession& session, const game::ItemDefinition& hoe, const Bl
             const Vector3i cell{centre.x + i, centre.y, centre.z + j};
             const BlockId above = world.GetBlock(cell.x, cell.y + 1, cell.z);
             if (!IsTillable(rules, world.GetBlock(cell.x, cell.y, cell.z)) || !IsAirOrLandPlant(above)) continue;
-            if (above != blocks::kAir) SetBlockAndSend(session, {cell.x, cell.y + 1, cell.z}, blocks::kAir);
-            SetBlockAndSend(session, cell, blocks::kFarmland);
+            if (above != blocks::kAir) SetBlockAndSend(world, {cell.x, cell.y + 1, cell.z}, blocks::kAir);
+            SetBlockAndSend(world, cell, blocks::kFarmland);
             tilled = true;
         }
     }
-    if (!tilled) PushUseHint(session, "Para arar hace falta aire encima");
+    if (!tilled) PushFarmingHint(farm, "Para arar hace falta aire encima");
 }

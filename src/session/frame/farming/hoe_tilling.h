@@ -1,12 +1,12 @@
 #pragma once
 
 struct BlockRayHit;
-struct GameSession;
+struct FarmingWorld;
 
 namespace game {
 struct ItemDefinition;
 }
 
 // The hoe's use: the square of `till` cells around the aimed soil becomes farmland
-// where the block above is air or a land plant (which goes).
-void TillWithHoe(GameSession& session, const game::ItemDefinition& hoe, const BlockRayHit& hit);
+// where the block above is air or a land plant (which goes). Touches only the farming world.
+void TillWithHoe(FarmingWorld& farm, const game::ItemDefinition& hoe, const BlockRayHit& hit);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 struct BlockRayHit;
-struct GameSession;
+struct FarmingWorld;
 
 namespace game {
 struct ItemDefinition;
@@ -11,5 +11,5 @@ struct ItemDefinition;
 
 // Seeds plant their crop into the aimed land plant's cell, else into the cell above
 // the aimed block, when the ground below suits the crop. `now` is the wall clock in
-// whole seconds, the crop's first update.
-void PlantSeeds(GameSession& session, const game::ItemDefinition& seeds, const BlockRayHit& hit, std::int64_t now);
+// whole seconds, the crop's first update. Touches only the farming world.
+void PlantSeeds(FarmingWorld& farm, const game::ItemDefinition& seeds, const BlockRayHit& hit, std::int64_t now);

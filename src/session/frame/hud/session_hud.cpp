@@ -8,6 +8,7 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/panels/naming_dialog.h"
 #include "session/frame/tools/crosshair_hints.h"
+#include "session/frame/tools/tools_frame.h"
 #include "session/view/hud/hud_status.h"
 
 namespace {
@@ -33,7 +34,7 @@ void DrawSessionHud(GameSession& session)
                            session.lanSession, session.use, session.panels, session.hand, session.upkeep,
                            session.ambient, HeldItem(session), SelectedStack(session), covered});
     if (!session.use.panels.inventoryOpen)
-        DrawToolHints(session, *batch, screen.width, screen.height);
+        DrawToolHints(ToolHintsViewOf(session), *batch, screen.width, screen.height);
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);

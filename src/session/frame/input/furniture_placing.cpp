@@ -80,7 +80,7 @@ void PlaceHeldFurniture(GameSession& session)
     // The item is paid only for a piece the world took.
     if (!preview.placementValid || inventory.slots[inventory.selectedSlot % inventory.slots.size()].count == 0 ||
         !session.world.world->SetPieceBlocks(piece, lit)) {
-        PushUseHint(session, "No cabe ahí");
+        PushUseHint(session.panels.hudMessages, session.hand, "No cabe ahí");
         return;
     }
     inventory.TakeFromSelectedSlot(1);

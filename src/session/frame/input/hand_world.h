@@ -8,6 +8,8 @@
 #include "content/item_stack.h"
 #include "core/vector_math.h"
 #include "saves/drops_file.h"
+#include "session/state/input/hand_aim.h"
+#include "session/state/input/hand_hints.h"
 #include "world/container_slots.h"
 
 struct World;
@@ -45,22 +47,6 @@ struct HandWorld {
     WorldMap* map = nullptr;                // the explored map, re-read where a block is placed; may be null
 };
 
-// The view ray of this frame: it starts at the camera (moved up to the eye's point on
-// the view line when the eye lies ahead) and every reach is measured from the eye.
-struct HandAim {
-    Vector3 origin;
-    Vector3 direction;  // unit length
-    Vector3 eye;
-    float rayLength = 5.5f;  // camera-to-eye distance plus the reach
-};
-
-inline constexpr float kBlockReach = 5.5f;
-
-// The ray of a camera for a player whose eye is at `eye`.
-HandAim AimFromCamera(const Camera& camera, const Vector3& eye);
-
-// Pushes a hint when none showed in the last 3 s (or the given seconds).
+// Pushes a hint when none showed in the last 3 s.
 struct SessionHand;
 void PushHandHint(HandWorld& world, SessionHand& hand, const std::string& text);
-void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text);
-void PushHandHint(HudMessageList& messages, SessionHand& hand, const std::string& text, float cooldownSeconds);

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "session/frame/game_session.h"
 #include "session/play/tools/lever_and_bucket.h"
+#include "session/state/opening/session_character.h"
 #include "world/body_movement.h"
 #include "world/world.h"
 
-BlockRayHit PickBlockFromCamera(const GameSession& session, bool passPlants)
+BlockRayHit PickBlockFromCamera(const SessionPlayer& player, const World& world, bool passPlants)
 {
-    const Camera& camera = session.player.camera;
-    const Vector3 eye = EyePosition(session.player.playerBody);
+    const Camera& camera = player.camera;
+    const Vector3 eye = EyePosition(player.playerBody);
     const Vector3 toEye = eye - camera.position;
     const float length = std::sqrt(Dot(toEye, toEye)) + kToolReach;
-    return RayPickBlock(*session.world.world, camera.position, CameraForward(camera), length, passPlants);
+    return RayPickBlock(world, camera.position, CameraForward(camera), length, passPlants);
 }

@@ -2,8 +2,9 @@
 
 #include "world/ray_pick.h"
 
-struct GameSession;
+struct SessionPlayer;
+struct World;
 
 // The block the camera aims at, as far as the hand reaches from the eye: what the use key
-// acts on and what the name under the crosshair names.
-BlockRayHit PickBlockFromCamera(const GameSession& session, bool passPlants);
+// acts on and what the name under the crosshair names. Reads the player's camera and body.
+BlockRayHit PickBlockFromCamera(const SessionPlayer& player, const World& world, bool passPlants);

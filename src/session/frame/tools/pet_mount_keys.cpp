@@ -15,6 +15,7 @@
 #include "session/frame/pet/pet_riding.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/frame/tools/pet_taming.h"
+#include "session/frame/tools/taming_hint.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -86,7 +87,10 @@ void RunPetKeys(GameSession& session)
             if (pets.pet.active && !wasRiding)
                 context.noRoomToRide = RiderHasNoRoomOnPet(session);
             result = PressPetMount(pets, context);
-            if (!pets.pet.active && !pets.storedPresent) result.message = TamingHint(session);
+            if (!pets.pet.active && !pets.storedPresent) {
+                result.message = TamingHint(session.world.creatureWorld.get(), session.app.models,
+                                            session.player.playerBody.position, session.items, session.settings);
+            }
             if (!wasRiding && pets.pet.riding) SeatRiderOnPet(session);
         }
     }

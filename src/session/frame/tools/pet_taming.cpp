@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kTameHintRadius = 6.0f;
 constexpr BlockId kHeartColourBlock = 86;
 constexpr std::uint8_t kTameStatusKind = 6;
 
@@ -33,32 +32,6 @@ void TameBursts(GameSession& session, const Vector3& at)
 void Message(GameSession& session, const std::string& text) { PushHudMessageIfAny(session.panels.hudMessages, text); }
 
 }  // namespace
-
-std::string TamingHint(GameSession& session)
-{
-    const std::string fallback = "No tienes mascota: agachado (Ctrl) y con su comida en la mano, se acerca";
-    if (session.world.creatureWorld == nullptr || session.app.models == nullptr) return fallback;
-    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
-    std::vector<std::int32_t> ids;
-    session.world.creatureWorld->CollectEntitiesInRadius(session.player.playerBody.position, kTameHintRadius, ids);
-    for (std::int32_t id : ids) {
-        if (id < 0) continue;  // horde units
-        const std::int32_t index = session.world.creatureWorld->GetSpeciesIndex(id);
-        if (index < 0 || static_cast<std::size_t>(index) >= species.size()) continue;
-        const game::CreatureSpecies& s = species[static_cast<std::size_t>(index)];
-        if (!s.tame.present || !s.tame.mount) continue;
-        const game::ItemDefinition* food =
-            session.items != nullptr ? session.items->Get(session.items->FindByName(s.tame.food)) : nullptr;
-        const std::uint8_t useKey = BoundKey(session.settings, "use_item");
-        const std::string feedKey = useKey == platform::kVkRightButton ? "clic derecho" : KeyDisplayName(useKey);
-        const std::string sneakKey = BoundKeyName(session.settings, "sneak");
-        const std::string mountKey = BoundKeyName(session.settings, "mount");
-        return s.name + " se monta cuando es tuyo: agachado (" + sneakKey + ") y con " +
-               (food != nullptr ? food->name : std::string("su comida")) + " en la mano se acerca; dale " +
-               std::to_string(s.tame.bites) + " con " + feedKey + " y luego " + mountKey + " para montar";
-    }
-    return fallback;
-}
 
 void RunPetFeeding(GameSession& session, bool usePressed)
 {

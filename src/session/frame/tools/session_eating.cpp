@@ -1,7 +1,6 @@
 #include "session/frame/tools/session_eating.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "audio/audio_engine.h"
@@ -48,20 +47,4 @@ void EatFoodInHand(GameSession& session, const game::ItemDefinition& food)
     }
     if (result.timedEffect || result.newPermanent) RefreshEquipment(session);
     audio::GetAudioEngine().Play(audio::kSoundUiClick, 0.8f, 1.0f);
-}
-
-void StepEatingCrumbs(GameSession& session)
-{
-    EatingState& eating = session.tools.eating;
-    const std::uint32_t bites = StepEating(eating, static_cast<float>(session.timing.simDt));
-    if (bites == 0 || session.player.playerDead) return;
-    const float yaw = session.player.camera.yaw;
-    const Vector3 mouth =
-        EyePosition(session.player.playerBody) + Vector3{std::sin(yaw) * 0.28f, -0.2f, std::cos(yaw) * 0.28f};
-    for (std::uint32_t i = 0; i < bites; ++i) {
-        if (eating.eatingDrink)
-            session.upkeep.particles.EmitBurst(mouth, eating.eatColourBlock, 1, 0.3f);
-        else
-            session.upkeep.particles.EmitBurst(mouth, eating.eatColourBlock, 3, 0.35f);
-    }
 }

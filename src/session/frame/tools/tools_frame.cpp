@@ -1,10 +1,11 @@
 #include "session/frame/tools/tools_frame.h"
 
+#include "saves/settings.h"
 #include "session/state/fishing/fishing_state.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/tools/session_eating.h"
+#include "session/frame/tools/eating_crumbs.h"
 #include "session/frame/tools/session_fishing.h"
 #include "session/frame/tools/use_key_press.h"
 
@@ -18,9 +19,25 @@ bool RunToolsAndFishing(GameSession& session)
     const bool attackHeld = session.hand.input.attackHeld;
     const bool usePressed = useHeld && !tools.useHeldBefore;
     tools.useHeldBefore = useHeld;
-    StepEatingCrumbs(session);
+    StepEatingCrumbs(tools.eating, session.player, session.upkeep.particles,
+                     static_cast<float>(session.timing.simDt));
     if (usePressed && !IsPanelOpen(session) && !session.player.playerDead && tools.fishing.state == kFishingIdle)
         RunUsePress(session);
     RunFishingLine(session, attackHeld, useHeld);
     return IsRod(HeldItem(session));
+}
+
+ToolHintsView ToolHintsViewOf(GameSession& session)
+{
+    const SessionPanelKeys& keys = session.panelKeys;
+    const bool hidden = keys.codexOpen || keys.skillTreeOpen || keys.worldMapOpen || session.forge.forgeOpen ||
+                        session.panels.pauseMenuOpen;
+    const AimedNameWorld aimed{static_cast<float>(session.timing.frameDt),
+                               session.settings != nullptr && session.settings->blockNames && !hidden,
+                               session.items,
+                               session.app.dataFolder,
+                               session.player,
+                               session.world.world.get()};
+    return ToolHintsView{session.tools,           aimed,       session.app.fishing, session.settings,
+                         session.timing.realTime, session.use, session.hits.dodgeFlash};
 }

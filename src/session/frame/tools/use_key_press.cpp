@@ -74,14 +74,14 @@ void RunUsePress(GameSession& session)
     const Vector3 eye = EyePosition(session.player.playerBody);
     ToolWorld tools = ToolWorldOf(session);
     ToolUse use;
-    if (UseRailLever(PickBlockFromCamera(session, true), eye, tools, use)) {
+    if (UseRailLever(PickBlockFromCamera(session.player, *session.world.world, true), eye, tools, use)) {
         FinishToolUse(session, use);
         return;
     }
     if (HeldIs(held, "bucket")) {
         FillBucket(eye, CameraForward(session.player.camera), tools, use);
     } else if (HeldIs(held, "water_bucket")) {
-        PourBucket(PickBlockFromCamera(session, false), eye, tools, use);
+        PourBucket(PickBlockFromCamera(session.player, *session.world.world, false), eye, tools, use);
     } else if (HeldIs(held, "pet_whistle")) {
         const PetKeyResult whistle = UsePetWhistle(session.pet);
         PushHudMessageIfAny(session.panels.hudMessages, whistle.message);

@@ -5,12 +5,12 @@
 
 #include "rules/biome_table.h"
 #include "session/frame/game_session.h"
-#include "session/frame/use/use_seams.h"
+#include "session/frame/use/weather_seams.h"
 #include "world/world.h"
 
 bool UniquePlaceIsWet(const GameSession& session, const Vector3& /*point*/)
 {
-    return WeatherPrecipitation(session) > kWetPrecipitation;
+    return WeatherPrecipitation(session.world.sky) > kWetPrecipitation;
 }
 
 game::UniqueSpawnContext BuildUniqueSpawnContext(const GameSession& session, const Vector3& point, bool cosmic)

@@ -25,7 +25,7 @@ bool UseDoor(GameSession& session, const PlacedFurniture& door)
         ListPieceCells({door.x, door.y, door.z}, door.width, door.depth, door.height, door.facing, cells);
         for (const Vector3i& cell : cells) {
             if (CellOverlapsBody(cell, session.player.playerBody)) {
-                PushUseHint(session, "Apártate de la puerta para cerrarla");
+                PushUseHint(session.panels.hudMessages, session.hand, "Apártate de la puerta para cerrarla");
                 return false;
             }
         }

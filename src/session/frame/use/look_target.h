@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "session/frame/input/hand_world.h"
+#include "session/state/input/hand_aim.h"
 #include "world/placed_furniture.h"
 #include "world/ray_pick.h"
 

@@ -9,6 +9,7 @@
 #include "session/frame/use/look_target.h"
 #include "session/frame/use/use_messages.h"
 #include "session/frame/use/use_seams.h"
+#include "session/frame/use/weather_seams.h"
 #include "world/body_movement.h"
 #include "world/world.h"
 
@@ -36,11 +37,11 @@ bool RefusedWhileRiding(GameSession& session, const char* petText, const char* v
 {
     const std::string pet = RiddenPetName(session);
     if (!pet.empty()) {
-        PushUseHint(session, "Bájate de " + pet + petText);
+        PushUseHint(session.panels.hudMessages, session.hand, "Bájate de " + pet + petText);
         return true;
     }
     if (IsRidingVehicle(session)) {
-        PushUseHint(session, vehicleText);
+        PushUseHint(session.panels.hudMessages, session.hand, vehicleText);
         return true;
     }
     return false;
@@ -61,8 +62,9 @@ void UseBed(GameSession& session, const LookTarget& target)
     use.respawnPoint = OriginOf(*target.piece);
     CountSessionGoal(session, "use", "bed");
     if (RefusedWhileRiding(session, " para acostarte", "Bájate primero para acostarte")) return;
-    if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session))) {
-        PushUseHint(session, "Sólo se duerme al oscurecer (o con un temporal); reaparecerás en esta cama");
+    if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session.world.sky))) {
+        PushUseHint(session.panels.hudMessages, session.hand,
+                    "Sólo se duerme al oscurecer (o con un temporal); reaparecerás en esta cama");
         return;
     }
     CountSessionGoal(session, "sleep", "bed");
@@ -70,7 +72,7 @@ void UseBed(GameSession& session, const LookTarget& target)
     use.inBed = true;
     use.sleptThisNight = false;
     use.sleepTimer = 0.0f;
-    PushUseNotice(session, session.lanSession.Role() == kLanRoleNone
+    PushUseNotice(session.panels.hudMessages, session.lanSession.Role() == kLanRoleNone
                                ? "Te acuestas. Reaparecerás en esta cama"
                                : "Te acuestas: se hará de día cuando estéis todos en la cama");
 }

@@ -9,6 +9,7 @@
 #include "session/frame/use/seats_and_beds.h"
 #include "session/frame/use/use_messages.h"
 #include "session/frame/use/use_seams.h"
+#include "session/frame/use/weather_seams.h"
 #include "world/world.h"
 
 namespace {
@@ -46,7 +47,7 @@ void PassTheNight(GameSession& session, const SleepCount& count, float frameSeco
         return;
     }
     session.world.clock.Advance(std::fmod(rules.wakeAt + 24.0f - hour, 24.0f));
-    ClearWeather(session);
+    ClearWeather(session.world.sky);
     use.sleptThisNight = true;
     LogPrintf("Dormir: pasa la noche (%u en la cama); se despeja el clima", count.inBed);
 }
@@ -68,9 +69,10 @@ void RunSleepThroughNight(GameSession& session, const SleepCount& count, float f
         use.sleepCountText =
             std::to_string(count.inBed) + " de " + std::to_string(count.players) + " en la cama";
         PassTheNight(session, count, frameSeconds);
-        if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session))) {
-            ClearWeather(session);
-            PushUseNotice(session, "Te despiertas descansado. Reaparecerás en esta cama");
+        const SleepWeather weather = CurrentSleepWeather(session.world.sky);
+        if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), weather)) {
+            ClearWeather(session.world.sky);
+            PushUseNotice(session.panels.hudMessages, "Te despiertas descansado. Reaparecerás en esta cama");
             if (const PlacedFurniture* bed = FindPieceAt(session.world.world->marks.pieceStore, use.seatPiece.x,
                                                          use.seatPiece.y, use.seatPiece.z)) {
                 StandBesidePiece(session, *bed);

@@ -7,6 +7,7 @@
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "session/frame/farming/crop_growth.h"
+#include "session/frame/farming/farming_world.h"
 #include "session/frame/farming/flint_lighting.h"
 #include "session/frame/farming/food_effect.h"
 #include "session/frame/farming/hoe_tilling.h"
@@ -22,6 +23,7 @@
 #include "session/frame/use/sleep_night.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
+#include "session/frame/use/weather_seams.h"
 
 namespace {
 
@@ -39,20 +41,28 @@ const game::FurniturePiece* HeldFurniture(const GameSession& session)
     return game::FindPieceByItem(*session.app.furniture, stack.item);
 }
 
+FarmingWorld FarmingWorldOf(GameSession& session)
+{
+    return FarmingWorld{*session.world.world,       session.app.farming, session.character.hero.inventory,
+                        session.panels.hudMessages, session.hand,        session.lanSession,
+                        session.farming.sessionRandom};
+}
+
 // The held item's links: the hoe, seeds, flint, then furniture.
 void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now)
 {
     const game::ItemDefinition* item = HeldItem(session);
     if (item == nullptr) return;
+    FarmingWorld farm = FarmingWorldOf(session);
     if (item->till != 0 && look.inReach) {
         TakePress(session);
-        TillWithHoe(session, *item, look.hit);
+        TillWithHoe(farm, *item, look.hit);
     } else if (!item->plants.empty() && look.inReach) {
         TakePress(session);
-        PlantSeeds(session, *item, look.hit, now);
+        PlantSeeds(farm, *item, look.hit, now);
     } else if (item->id == "flint" && look.inReach) {
         TakePress(session);
-        LightWithFlint(session, look.hit);
+        LightWithFlint(farm, session.upkeep.fire, look.hit);
     } else if (session.farming.preview.heldFurniture != nullptr) {
         TakePress(session);
         PlaceHeldFurniture(session);
@@ -117,6 +127,10 @@ void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const auto simSeconds = static_cast<float>(session.timing.simDt);
     RunSleepThroughNight(session, CountSleepers(session), frameSeconds);
-    RunFoodEffectEnd(session, simSeconds);
-    RunCropGrowth(session, simSeconds, input.now);
+    if (RunFoodEffectEnd(session.farming, simSeconds)) {
+        RefreshEquipment(session);
+        TellFoodEffectEnded(session.farming, session.items, session.panels.hudMessages);
+    }
+    RunCropGrowth(session.farming, session.world.world.get(), session.app.farming,
+                  WeatherPrecipitation(session.world.sky), simSeconds, input.now);
 }

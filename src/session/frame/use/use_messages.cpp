@@ -1,16 +1,15 @@
 #include "session/frame/use/use_messages.h"
 
 #include "core/translation.h"
-#include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/hand_world.h"
+#include "session/state/input/hand_hints.h"
 
-void PushUseHint(GameSession& session, const std::string& text)
+void PushUseHint(HudMessageList& messages, SessionHand& hand, const std::string& text)
 {
-    PushHandHint(session.panels.hudMessages, session.hand, text);
+    PushHandHint(messages, hand, text);
 }
 
-void PushUseNotice(GameSession& session, const std::string& text)
+void PushUseNotice(HudMessageList& messages, const std::string& text)
 {
-    PushHudMessage(session.panels.hudMessages, TranslateString(text));
+    PushHudMessage(messages, TranslateString(text));
 }

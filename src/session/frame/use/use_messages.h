@@ -2,9 +2,13 @@
 
 #include <string>
 
-struct GameSession;
+struct HudMessageList;
+struct SessionHand;
+
+// What the use links tell the player on the HUD: refusals under the hand's hint cool-down,
+// results every time. Touches only the message list and the hand's cool-down.
 
 // A refusal hint, under the hand's shared hint cool-down.
-void PushUseHint(GameSession& session, const std::string& text);
+void PushUseHint(HudMessageList& messages, SessionHand& hand, const std::string& text);
 // A result the player is told every time (lying down, waking up).
-void PushUseNotice(GameSession& session, const std::string& text);
+void PushUseNotice(HudMessageList& messages, const std::string& text);

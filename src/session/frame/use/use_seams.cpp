@@ -41,16 +41,6 @@ std::optional<WantedFine> FindWantedFine(const GameSession& /*session*/, std::in
 }
 void OpenFineNotice(GameSession& /*session*/, const WantedFine& /*fine*/) {}
 
-bool IsSettlementFireProtected(GameSession& session, const Vector3i& cell)
-{
-    return session.world.world != nullptr && IsFireProtected(session.upkeep.fire, *session.world.world, cell);
-}
-
-// The weather record as it stands; its own step, which moves it, is not in the session yet.
-SleepWeather CurrentSleepWeather(const GameSession& session) { return SleepWeatherOf(session.world.sky.weather); }
-float WeatherPrecipitation(const GameSession& session) { return session.world.sky.weather.precipitation; }
-void ClearWeather(GameSession& /*session*/) {}
-
 std::uint32_t RemotePlayersInBed(const GameSession& /*session*/) { return 0; }
 
 void RefreshEquipment(GameSession& session) { RecomputeEquipment(session); }

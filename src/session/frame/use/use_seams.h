@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "core/vector_math.h"
-#include "session/play/rules/sleep_window.h"
 
 struct GameSession;
 struct PlacedFurniture;
 
 // What the use chain asks of rooms that are not built yet. Each answers with the least
-// form: nothing happens, nobody is ridden, no weather, no wanted fine.
+// form: nothing happens, nobody is ridden, no wanted fine (the weather is weather_seams.h's).
 
 // Talking to villagers and guides; true when it took the press.
 // Opens the guides' talk once «Villages and town life» lands.
@@ -57,17 +56,6 @@ std::optional<WantedFine> FindWantedFine(const GameSession& session, std::int32_
 // Opens the fine notice for a wanted player who can pay.
 // Opens the fine notice once «Villages and town life» lands.
 void OpenFineNotice(GameSession& session, const WantedFine& fine);
-
-// Cities, villages, structures and dungeons keep fire out: the fire's own protected zones.
-bool IsSettlementFireProtected(GameSession& session, const Vector3i& cell);
-
-// The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
-// Reads the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-SleepWeather CurrentSleepWeather(const GameSession& session);
-// Reads the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-float WeatherPrecipitation(const GameSession& session);
-// Clears the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void ClearWeather(GameSession& session);
 
 // The connected remote players other than the local one, and how many of them lie in bed.
 // Counts the guests in bed once «Multiplayer II: playing together and the dedicated server» lands.

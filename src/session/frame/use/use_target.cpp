@@ -48,7 +48,7 @@ void UseAltar(GameSession& session, const PlacedFurniture& piece)
     const game::ItemStack& held = SelectedStack(session);
     if (IsJoinedClient(session)) return;  // the offering goes to the host with the altar message
     if (held.count == 0) {
-        PushUseHint(session, "El altar pide una ofrenda en la mano");
+        PushUseHint(session.panels.hudMessages, session.hand, "El altar pide una ofrenda en la mano");
         return;
     }
     const Vector3 point{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y) + 1.0f,
@@ -57,17 +57,22 @@ void UseAltar(GameSession& session, const PlacedFurniture& piece)
     switch (TryWakeUniqueAtAltar(session, held.item, point, uniqueName)) {
     case kAltarAccepted: session.character.hero.inventory.TakeFromSelectedSlot(1); break;
     case kAltarFellLately:
-        PushUseHint(session, "El altar no responde: " + uniqueName + " cayó hace poco por aquí");
+        PushUseHint(session.panels.hudMessages, session.hand,
+                    "El altar no responde: " + uniqueName + " cayó hace poco por aquí");
         break;
-    default: PushUseHint(session, "El altar no acepta esa ofrenda aquí (o ya hay un único cerca)"); break;
+    default:
+        PushUseHint(session.panels.hudMessages, session.hand,
+                    "El altar no acepta esa ofrenda aquí (o ya hay un único cerca)");
+        break;
     }
 }
 
 void UseCounter(GameSession& session, const PlacedFurniture& piece)
 {
     if (piece.serviceMark == 0) {
-        PushUseHint(session, "Este mostrador lo has puesto tú: no es un mercader. Los mercaderes están en las "
-                             "aldeas y ciudades");
+        PushUseHint(session.panels.hudMessages, session.hand,
+                    "Este mostrador lo has puesto tú: no es un mercader. Los mercaderes están en las "
+                    "aldeas y ciudades");
         return;
     }
     UsePanels& panels = session.use.panels;
@@ -75,8 +80,9 @@ void UseCounter(GameSession& session, const PlacedFurniture& piece)
     if (!dialogOpen) {
         if (const std::optional<WantedFine> fine = FindWantedFine(session, piece.x, piece.z)) {
             if (!fine->canPay) {
-                PushUseHint(session, "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " +
-                                         fine->fineText + " (no te llega: llevas " + fine->coinsText + ")");
+                PushUseHint(session.panels.hudMessages, session.hand,
+                            "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " +
+                                fine->fineText + " (no te llega: llevas " + fine->coinsText + ")");
             } else {
                 OpenFineNotice(session, *fine);
             }
@@ -124,9 +130,8 @@ bool CloseInventoryPanels(UsePanels& panels)
     return true;
 }
 
-void OpenSharedContainer(GameSession& session, const Vector3i& cell, std::uint8_t kind, const std::string& name)
+void OpenSharedContainer(UsePanels& panels, const Vector3i& cell, std::uint8_t kind, const std::string& name)
 {
-    UsePanels& panels = session.use.panels;
     panels.containerOpen = true;
     panels.inventoryOpen = true;
     panels.containerCell = cell;
@@ -143,7 +148,7 @@ bool UseLookTarget(GameSession& session, const LookTarget& target)
     }
     if (target.kind == LookKind::kChest) {
         FillChestOnFirstOpen(session, target.hit.cell);
-        OpenSharedContainer(session, target.hit.cell, kChestKind, "Cofre");
+        OpenSharedContainer(session.use.panels, target.hit.cell, kChestKind, "Cofre");
         return true;
     }
     if (target.definition == nullptr) return false;
@@ -151,7 +156,7 @@ bool UseLookTarget(GameSession& session, const LookTarget& target)
     switch (target.definition->use) {
     case game::FurnitureUse::kDoor: UseDoor(session, piece); return true;
     case game::FurnitureUse::kStorage:
-        OpenSharedContainer(session, OriginOf(piece), target.definition->slots, PieceName(session, piece));
+        OpenSharedContainer(session.use.panels, OriginOf(piece), target.definition->slots, PieceName(session, piece));
         return true;
     case game::FurnitureUse::kSeat: SitDown(session, target); return true;
     case game::FurnitureUse::kTravel: UseTravelMenhir(session, piece); return true;

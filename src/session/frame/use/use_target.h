@@ -19,7 +19,7 @@ struct UsePanels;
 bool CloseInventoryPanels(UsePanels& panels);
 
 // Opens a shared container: the container panel beside the inventory.
-void OpenSharedContainer(GameSession& session, const Vector3i& cell, std::uint8_t kind, const std::string& name);
+void OpenSharedContainer(UsePanels& panels, const Vector3i& cell, std::uint8_t kind, const std::string& name);
 
 // The goods kind of a merchant counter's item id: the id without "merchant_counter_",
 // "food" for the tavern bar, empty for any other id.
