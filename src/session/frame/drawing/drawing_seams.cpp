@@ -44,7 +44,7 @@ void DrawPlayersAndCreatures(GameSession& session)
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     if (device == nullptr) return;
     DrawSessionCreatures(session, *device, session.view.viewProjection, false);
-    DrawPlayerArrows(session, *device, session.view.viewProjection);
+    DrawPlayerArrows(session.weapons, session.app.models, *device, session.view.viewProjection);
 }
 // The vehicles and dungeon models come with their rooms.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
@@ -61,7 +61,8 @@ void DrawCompanionAndAura(GameSession& /*session*/) {}
 void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session);
-    DrawSessionSpells(session);
+    DrawSessionSpells(session.spells, session.player.camera.position,
+                      session.device != nullptr ? session.device->get() : nullptr);
     DrawSessionCharacterSparkles(session);
     DrawThermalAndLiquidEffects(session);
 }

@@ -11,6 +11,7 @@
 #include "session/frame/combat/player_experience.h"
 #include "session/frame/drawing/character_frame.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
 #include "session/state/sound/near_sound_reach.h"
@@ -27,7 +28,7 @@ constexpr float kHandAhead = 0.8f;
 // The secondary spell the held staff charges; none when the hand holds no such staff.
 std::uint8_t ChargeableSpellInHand(const GameSession& session, const game::ItemDefinition*& staff)
 {
-    staff = UsableHeldItem(session);
+    staff = SessionUsableHeldItem(session);
     if (staff == nullptr || staff->weaponKind != game::WeaponKind::kStaff) return 0;
     const auto spell = static_cast<std::uint8_t>(staff->secondarySpell);
     return IsGroundSpell(spell) ? spell : 0;
@@ -46,10 +47,11 @@ void CastCharged(GameSession& session, const game::ItemDefinition& staff, std::u
     }
     SpawnGroundSpellEffect(session.spells.local, spell, session.world.world.get(), target, forward, charge);
     session.hand.struckThisFrame = true;  // the arm swings
-    SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kGroundImpact, spell, camera.position,
-                      target, forward, charge, 0.0f);
+    SendEffectMessage(session.lanSession, OwnPlayerSlot(session.lanSession), EffectKind::kGroundImpact, spell,
+                      camera.position, target, forward, charge, 0.0f);
     session.spells.lastSpellCharge = charge;
-    NoteSpellDamage(session, spell, WeaponDamageFor(session, staff.secondaryDamage, WeaponDamageKind::kSpell));
+    NoteSpellDamage(session.spells, spell,
+                    SessionWeaponDamage(session, staff.secondaryDamage, WeaponDamageKind::kSpell));
     if (static_cast<game::SpellId>(spell) == game::SpellId::kThunderstorm) {
         audio::GetAudioEngine().PlayAt(audio::kSoundThunder, target, 0.95f, 1.05f, 20.0f, 180.0f, Vector3{});
         audio::GetAudioEngine().PlayAt(audio::kSoundLightningZap, target, 0.95f, 1.0f, 4.0f, 50.0f, Vector3{});
@@ -78,6 +80,6 @@ void RunChargedStaff(GameSession& session)
     const float charge = ReleaseSpellCharge(local);
     if (!(charge > 0.0f) || spell == 0 || !playing || !alive) return;
     // The spell-cost stat comes off in the mana check.
-    if (!SpendMana(session, staff->secondaryManaCost)) return;
+    if (!SpendMana(CombatWorldOf(session), staff->secondaryManaCost)) return;
     CastCharged(session, *staff, spell, charge);
 }
