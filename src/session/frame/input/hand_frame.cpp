@@ -127,7 +127,7 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     // A rod in the hand takes the attack key for the cast.
     if (!RunToolsAndFishing(session))
         RunHandAttack(session);
-    RunChargedStaff(session);
+    RunChargedStaff(session.spells, session.hand, CombatWorldOf(session), StaffFrameOf(session));
 }
 
 void RunHandPlacing(GameSession& session)

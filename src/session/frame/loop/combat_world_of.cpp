@@ -1,7 +1,9 @@
 #include "session/frame/loop/combat_world_of.h"
 
+#include "session/frame/drawing/character_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
 #include "session/frame/step/player_stats_refresh.h"
 #include "session/frame/uniques/unique_sky.h"
 #include "session/frame/world_objects/session_ground_objects.h"
@@ -49,4 +51,18 @@ const game::ItemDefinition* SessionUsableHeldItem(const GameSession& session)
 float SessionWeaponDamage(const GameSession& session, float base, WeaponDamageKind kind)
 {
     return WeaponDamageFor(SessionAttackFactors(session), session.weapons.heldWeaponFactor, base, kind);
+}
+
+StaffFrame StaffFrameOf(const GameSession& session)
+{
+    // The charge glows at the staff's tip as last drawn, else this far ahead of the eye.
+    constexpr float kHandAhead = 0.8f;
+    StaffFrame frame;
+    frame.held = SessionUsableHeldItem(session);
+    frame.playing = PlayInputActive(session);
+    frame.tip = LocalHeldItemTip(session, kHandAhead);
+    frame.simSeconds = static_cast<float>(session.timing.simDt);
+    frame.attack = SessionAttackFactors(session);
+    frame.heldWeaponFactor = session.weapons.heldWeaponFactor;
+    return frame;
 }

@@ -3,6 +3,7 @@
 #include "session/frame/combat/combat_context.h"
 #include "session/frame/combat/player_damage.h"
 #include "session/frame/hits/creature_hits.h"
+#include "session/frame/weapons/charged_staff.h"
 #include "session/frame/weapons/weapon_values.h"
 
 struct GameSession;
@@ -22,3 +23,6 @@ PlayerAttackFactors SessionAttackFactors(const GameSession& session);
 const game::ItemDefinition* SessionUsableHeldItem(const GameSession& session);
 // The player's damage with the held weapon's base value.
 float SessionWeaponDamage(const GameSession& session, float base, WeaponDamageKind kind);
+
+// What the charged staff reads of this frame.
+StaffFrame StaffFrameOf(const GameSession& session);
