@@ -240,9 +240,6 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
     }
 
     const Vector3 centre = CentreOf(context, id, point);
-    if (context.onDamage) {
-        context.onDamage(targetId, result.dealt, centre);
-    }
     if (context.hitEvents != nullptr) {
         context.hitEvents->push_back(
             {centre, result.dealt, kHitEventLifeSeconds, kind, killedHere, critFactor > 1.0f || multiplier > 1.0f});
@@ -429,9 +426,6 @@ void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, flo
                                            context.useContextOrigin ? context.origin : centre, true);
                     } else if (!result.killed && sinceHitBefore < kRecentHitSeconds) {
                         target->sinceHit = sinceHitBefore;
-                    }
-                    if (context.onDamage) {
-                        context.onDamage(targetId, result.dealt, centre);
                     }
                     if (result.killed && !forwarding) {
                         RewardKill(context, id, level, rank, *target, centre);

@@ -73,7 +73,6 @@ struct HitContext {
     std::int32_t lastTarget = -1;
     std::vector<KillRecord>* kills = nullptr;
     std::uint8_t attackerSlot = kNoAttackerSlot;
-    std::function<void(std::uint32_t, float, const Vector3&)> onDamage;
     bool forcePure = false;
     std::function<void(std::uint32_t, StatusKind, float, float)> onStatus;
     float critChance = 0.0f;

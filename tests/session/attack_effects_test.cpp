@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "session/frame/forces/environment_forces.h"
+#include "session/frame/step/force_world_of.h"
 #include "session/frame/hits/thieves.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -15,7 +17,8 @@ const Vector3 kSource = CombatSession::Feet() + Vector3(0.0f, 0.0f, 2.0f);
 std::string Apply(CombatSession& fixture, std::uint8_t kind, float value, std::int32_t attacker = 0,
                   std::string_view name = {})
 {
-    return ApplyCreatureAttacksToPlayer(fixture.session, kind, value, name, kSource, attacker);
+    PlayerHitWorld world = PlayerHitWorldOf(fixture.session);
+    return ApplyCreatureAttacksToPlayer(world, kind, value, name, kSource, attacker);
 }
 
 TEST(AttackEffects, KindsOutsideOneToSixtySixAreIgnored)
@@ -160,11 +163,11 @@ TEST(AttackEffects, AGrabHoldsThePlayerUntilTheHolderLetsGo)
     EXPECT_TRUE(session.forces.holdOnGround);
 
     const Vector3 anchor(12.0f, 80.0f, 12.0f);
-    HoldPlayerAt(session, anchor);
+    HoldPlayerAt(ForceWorldOf(session), anchor);
     EXPECT_FLOAT_EQ(session.player.playerBody.position.y, 80.0f);
     EXPECT_GT(session.forces.holdTimer, 0.0f);
     session.panels.hudMessages.entries.clear();
-    HoldPlayerAt(session, std::nullopt);  // the boss died
+    HoldPlayerAt(ForceWorldOf(session), std::nullopt);  // the boss died
     EXPECT_FLOAT_EQ(session.forces.holdTimer, 0.0f);
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_EQ(session.panels.hudMessages.entries[0].text, kHoldEndsLowText);
@@ -190,10 +193,10 @@ TEST(AttackEffects, AThiefKilledAfterStealingThreeBreadsDropsOneStackOfThree)
     EXPECT_EQ(session.character.hero.inventory.slots[4].count, 2);
     ASSERT_EQ(session.hits.thieves.size(), 1u);
 
-    StepThieves(session);
+    StepThieves(PlayerHitWorldOf(session));
     EXPECT_EQ(session.hits.thieves.size(), 1u) << "alive, it keeps the goods";
     fixture.Creatures().GetCombatStats(thief)->health = 0.0f;
-    StepThieves(session);
+    StepThieves(PlayerHitWorldOf(session));
     EXPECT_TRUE(session.hits.thieves.empty());
     const std::vector<GroundDrop>& drops = session.world.groundObjects.drops.drops;
     ASSERT_EQ(drops.size(), 1u);
@@ -223,10 +226,10 @@ TEST(AttackEffects, AThiefGoneWithoutABodyKeepsItsLootForTenMinutesThenIsForgott
     Apply(fixture, 2, 1.0f, 999);  // no creature has this id
     ASSERT_EQ(session.hits.thieves.size(), 1u);
     for (int step = 0; step < 599 * 60; ++step)
-        StepThieves(session);
+        StepThieves(PlayerHitWorldOf(session));
     EXPECT_EQ(session.hits.thieves.size(), 1u);
     for (int step = 0; step < 2 * 60; ++step)
-        StepThieves(session);
+        StepThieves(PlayerHitWorldOf(session));
     EXPECT_TRUE(session.hits.thieves.empty());
     EXPECT_TRUE(session.world.groundObjects.drops.drops.empty());
 }

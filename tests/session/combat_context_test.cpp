@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "kill_fixture.h"
-#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/frame/loop/kill_rewards_phase.h"
 #include "session/frame/combat/player_experience.h"
 #include "session/frame/loop/frame_seams.h"
 
@@ -34,11 +35,12 @@ TEST(CombatContext, ASwordKillGivesOneKillRecordItsLootAndExperienceWithRaceAndS
     const std::int32_t level = stats->level;
     const std::uint8_t rank = stats->rank;
 
+    CombatWorld fight = CombatWorldOf(session);
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     const game::DamageResult result = game::HitCreature(context, static_cast<std::uint32_t>(bandit), 10000.0f, 1,
                                                         game::DamageKind::kPhysical, {12.5f, kFloor + 2.0f, 10.5f});
-    AfterHit(session, context);
+    AfterHit(fight, context);
     ASSERT_TRUE(result.killed);
 
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
@@ -69,8 +71,9 @@ TEST(CombatContext, AHitThatIsNotTheLocalPlayersMarksNoSlotAndShowsNoNumber)
     CombatSession fixture;
     GameSession& session = fixture.session;
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
+    CombatWorld fight = CombatWorldOf(session);
     game::HitContext context;
-    BuildHitContext(session, context, false);
+    BuildHitContext(fight, context, false);
     game::HitCreature(context, static_cast<std::uint32_t>(bandit), 10000.0f, 1, game::DamageKind::kPhysical,
                       {12.5f, kFloor + 2.0f, 10.5f});
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
@@ -86,7 +89,7 @@ TEST(CombatContext, TheSessionsPlainHitCarriesNoCriticals)
     session.combat.critChance = 5.0f;  // a sure critical for any hit that reads it
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
     const float before = fixture.Creatures().GetCombatStats(bandit)->health;
-    const game::DamageResult result = HitCreatureFromSession(session, bandit, 1.0f, 1, {12.5f, kFloor + 2.0f, 10.5f});
+    const game::DamageResult result = HitCreatureFromSession(CombatWorldOf(session), bandit, 1.0f, 1, {12.5f, kFloor + 2.0f, 10.5f});
     EXPECT_GT(result.dealt, 0.0f);
     EXPECT_LE(result.dealt, 1.0f) << "not multiplied by a critical";
     EXPECT_LT(fixture.Creatures().GetCombatStats(bandit)->health, before);
@@ -117,8 +120,9 @@ TEST(CombatContext, AJoinedClientBatchesItsHitsByCreatureAndKindInSixtyFourBits)
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
     const float health = fixture.Creatures().GetCombatStats(bandit)->health;
 
+    CombatWorld fight = CombatWorldOf(session);
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     ASSERT_TRUE(static_cast<bool>(context.forwardHit));
     context.reported = true;  // the batch flag
     for (int i = 0; i < 3; ++i) {
@@ -130,7 +134,7 @@ TEST(CombatContext, AJoinedClientBatchesItsHitsByCreatureAndKindInSixtyFourBits)
     const PendingClientHit& pending = session.combat.clientHitBatch.begin()->second;
     EXPECT_FLOAT_EQ(pending.amount, 6.0f);
     EXPECT_EQ(pending.kind, game::DamageKind::kFire);
-    SendClientHitBatch(session);
+    SendClientHitBatch(session.combat, session.lanSession, session.player);
     EXPECT_TRUE(session.combat.clientHitBatch.empty());
 
     // Ids whose high bits differ never share a key.
@@ -143,19 +147,20 @@ TEST(CombatContext, TheCrimsonMoonFlagAndTheDarkVelkStabFollowTheSession)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
+    CombatWorld fight = CombatWorldOf(session);
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     EXPECT_FALSE(context.exposedHit);
     EXPECT_TRUE(context.useContextOrigin);
     EXPECT_FLOAT_EQ(context.origin.y, kFloor + 1.0f + 0.5f * session.player.playerBody.height);
     session.rules.challenge.challenge = game::kHardChallenge;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     EXPECT_TRUE(context.exposedHit);
-    BuildHitContext(session, context, false);
+    BuildHitContext(fight, context, false);
     EXPECT_FALSE(context.exposedHit) << "only the player's own blows stab from hiding";
 
     context.exposedConsumed = true;
-    AfterHit(session, context);
+    AfterHit(fight, context);
     EXPECT_EQ(session.combat.sinceSneakAttack, 0.0);
 }
 

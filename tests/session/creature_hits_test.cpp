@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/difficulty.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/hits/attack_effects.h"
 #include "combat_fixture.h"
@@ -44,7 +45,7 @@ TEST(CreatureHits, ABiteLandsFromUnderSixteenBlocksAndNotFromSixteen)
         CombatSession fixture;
         const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, Around(2.0f, 0.0f));
         fixture.Creatures().playerHits.push_back(Bite(wolf, Around(c.distance, 90.0f)));
-        ApplyCreatureHitsToPlayer(fixture.session);
+        ApplyCreatureHitsToPlayer(PlayerHitWorldOf(fixture.session));
         EXPECT_EQ(fixture.Health() < 30.0f, c.lands);
         EXPECT_TRUE(fixture.Creatures().playerHits.empty()) << "the list is emptied either way";
     }
@@ -75,7 +76,7 @@ TEST(CreatureHits, ADarkVelkParryStopsOnlyMeleeFromTheFrontHalfCone)
         creatures::PlayerHitEvent hit = Bite(wolf, Around(1.5f, c.degrees));
         hit.projectile = c.ranged ? 1 : 0;
         fixture.Creatures().playerHits.push_back(hit);
-        ApplyCreatureHitsToPlayer(session);
+        ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
         const game::CombatStats* attacker = fixture.Creatures().GetCombatStats(wolf);
         ASSERT_NE(attacker, nullptr);
         if (c.parried) {
@@ -120,7 +121,7 @@ TEST(CreatureHits, DodgeIsCappedByTheRulesAndNeverWhileInvulnerable)
             session.player.playerCombat.health = 30.0f;
             session.hits.dodgeFlash = 0.0f;
             fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f), 0.01f));
-            ApplyCreatureHitsToPlayer(session);
+            ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
             if (session.hits.dodgeFlash > 0.0f)
                 ++dodged;
         }
@@ -151,7 +152,7 @@ TEST(CreatureHits, ABlockingShieldKeepsTheSideEffectOffAndCostsStamina)
         hit.sideEffect = 1;  // a web
         hit.sideEffectSeconds = 2.0f;
         fixture.Creatures().playerHits.push_back(hit);
-        ApplyCreatureHitsToPlayer(session);
+        ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
 
         const game::CombatStats& combat = session.player.playerCombat;
         if (raised) {
@@ -187,7 +188,7 @@ TEST(CreatureHits, ArmourPierceAndTheRangedGuardShapeTheDamage)
 
     const std::int32_t spider = fixture.SpawnAt(combat_testing::kSpider, Around(1.5f, 0.0f));
     fixture.Creatures().playerHits.push_back(Bite(spider, Around(1.5f, 0.0f), 10.0f));
-    ApplyCreatureHitsToPlayer(session);
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
     EXPECT_NEAR(fixture.Health(), 20.0f, 0.01f) << "a full pierce goes through any armour";
 
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, Around(1.5f, 0.0f));
@@ -196,7 +197,7 @@ TEST(CreatureHits, ArmourPierceAndTheRangedGuardShapeTheDamage)
     creatures::PlayerHitEvent arrow = Bite(wolf, Around(1.5f, 0.0f), 10.0f);
     arrow.projectile = 1;
     fixture.Creatures().playerHits.push_back(arrow);
-    ApplyCreatureHitsToPlayer(session);
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
     EXPECT_NEAR(fixture.Health(), 15.0f, 0.01f) << "the guard takes half of an arrow";
 }
 
@@ -218,7 +219,7 @@ TEST(CreatureHits, ThornsWithChanceOneAlwaysStrikeTheAttacker)
         const float before = fixture.Creatures().GetCombatStats(wolf)->health;
         session.player.playerCombat.graceTimer = 0.0f;
         fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f), 2.0f));
-        ApplyCreatureHitsToPlayer(session);
+        ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
         EXPECT_LT(fixture.Creatures().GetCombatStats(wolf)->health, before) << "strike " << i;
     }
     EXPECT_FALSE(session.combat.damageNumbers.empty()) << "a thorn's strike is an own hit and shows its number";
@@ -243,7 +244,7 @@ TEST(CreatureHits, AHostHandsABiteToANearerGuestAndTakesNothing)
         session.lanSession.RemotePlayers()[7] = RemotePlayerSlot{true, c.guest};
         const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, east);
         fixture.Creatures().playerHits.push_back(Bite(wolf, east));
-        ApplyCreatureHitsToPlayer(session);
+        ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
         if (c.sent) {
             EXPECT_FLOAT_EQ(fixture.Health(), 30.0f) << "the host's player takes nothing";
         } else {
@@ -261,7 +262,7 @@ TEST(CreatureHits, AGuestTwentyBlocksOffButNearerThanTheHostGetsNothingFromIt)
     session.lanSession.RemotePlayers()[3] = RemotePlayerSlot{true, far + Vector3(20.0f, 0.0f, 0.0f)};
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, far);
     fixture.Creatures().playerHits.push_back(Bite(wolf, far));
-    ApplyCreatureHitsToPlayer(session);
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
     EXPECT_FLOAT_EQ(fixture.Health(), 30.0f);
 }
 
@@ -274,14 +275,14 @@ TEST(CreatureHits, AKillingBiteLeavesThePlayerDeadAndWithoutTheSideEffect)
     hit.sideEffect = 1;
     hit.sideEffectSeconds = 3.0f;
     fixture.Creatures().playerHits.push_back(hit);
-    ApplyCreatureHitsToPlayer(session);
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
     EXPECT_TRUE(session.player.playerDead);
     EXPECT_FLOAT_EQ(session.player.playerCombat.frozenTimer, 0.0f);
     EXPECT_GT(session.player.hurtFlash, 0.0f);
 
     fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f)));
     session.player.playerCombat.health = 30.0f;
-    ApplyCreatureHitsToPlayer(session);
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
     EXPECT_FLOAT_EQ(fixture.Health(), 30.0f) << "the dead take no more hits";
 }
 

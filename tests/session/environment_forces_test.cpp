@@ -1,4 +1,5 @@
 #include "session/frame/forces/environment_forces.h"
+#include "session/frame/step/force_world_of.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(EnvironmentForces, ACurrentZoneActsBeforeTheMove)
     session.player.playerBody.push = Vector3(2.0f, 0.0f, 0.0f);
     EnvironmentAnswers answers;
     answers.currentPush = Vector3(3.0f, 0.0f, 0.0f);
-    ApplyEnvironmentAnswers(session, answers);
+    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     EXPECT_NEAR(session.player.playerBody.push.x, 3.0f, 1e-5f) << "one added to a drift of 2";
 }
 
@@ -47,7 +48,7 @@ TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
         session.pet.pet.riding = riding;
         EnvironmentAnswers answers;
         answers.dangerZone = true;
-        ApplyEnvironmentAnswers(session, answers);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
         EXPECT_EQ(session.forces.inDangerZone, !riding) << riding;
     }
 }
@@ -88,7 +89,7 @@ TEST(EnvironmentForces, AMagnetPullsByTheMetalWornUpToFourPieces)
         Dress(fixture, c.armour, c.held);
         EnvironmentAnswers answers;
         answers.pullZone = PullZoneAnswer{Vector3(4.0f, 0.0f, 0.0f), Vector3()};
-        ApplyEnvironmentAnswers(session, answers);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
         EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
         EXPECT_EQ(session.panels.hudMessages.entries[0].text, c.pull > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
@@ -102,17 +103,17 @@ TEST(EnvironmentForces, TwoPullMessagesWithinThirtySecondsShowOnlyTheFirst)
     Dress(fixture, 2, false);
     EnvironmentAnswers answers;
     answers.pullZone = PullZoneAnswer{Vector3(4.0f, 0.0f, 0.0f), Vector3()};
-    ApplyEnvironmentAnswers(session, answers);
+    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     Dress(fixture, 0, false);
     for (int step = 0; step < 60 * 29; ++step) {
-        PrepareEnvironmentForces(session);
-        ApplyEnvironmentAnswers(session, answers);
+        PrepareEnvironmentForces(ForceWorldOf(session));
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     }
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_EQ(session.panels.hudMessages.entries[0].text, kMagnetPullsText);
     for (int step = 0; step < 60 * 2; ++step) {
-        PrepareEnvironmentForces(session);
-        ApplyEnvironmentAnswers(session, answers);
+        PrepareEnvironmentForces(ForceWorldOf(session));
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     }
     EXPECT_EQ(session.panels.hudMessages.entries.back().text, kMagnetNoMetalText) << "after 30 s the next one shows";
 }
@@ -128,7 +129,7 @@ TEST(EnvironmentForces, ALodestonePullsOnlyThreeMetalPiecesOrAMetalBlade)
         session.player.playerBody.velocity.y = -8.0f;
         EnvironmentAnswers answers;
         answers.lodestonePull = Vector3(5.0f, 0.0f, 0.0f);
-        ApplyEnvironmentAnswers(session, answers);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
         EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
         EXPECT_FLOAT_EQ(session.player.playerBody.velocity.y, c.pull > 0.0f ? -1.0f : -8.0f);
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
@@ -147,7 +148,7 @@ TEST(EnvironmentForces, TheRepeatingCorridorWhispersTheSecondTimeAndEveryThirdAf
     std::vector<int> whispers;
     for (int time = 1; time <= 8; ++time) {
         session.panels.hudMessages.entries.clear();
-        ApplyEnvironmentAnswers(session, answers);
+        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
         if (!session.panels.hudMessages.entries.empty())
             whispers.push_back(time);
         EXPECT_FLOAT_EQ(session.player.playerBody.position.x, 5.0f);
@@ -164,14 +165,14 @@ TEST(EnvironmentForces, SkyWindForbidsWingsAndLiftsTowardsItsBase)
     body.gliding = 1;
     EnvironmentAnswers answers;
     answers.skyWind = SkyWindAnswer{true, body.position.y + 1.0f, true};
-    ApplyEnvironmentAnswers(session, answers);
+    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     EXPECT_EQ(body.canHover, 0);
     EXPECT_EQ(body.gliding, 1) << "the hang glider still flies";
     EXPECT_FLOAT_EQ(body.velocity.y, 7.5f);
     EXPECT_FLOAT_EQ(body.glideLift, 12.0f);
     answers.skyWind->updraft = false;
     body.velocity.y = -20.0f;
-    ApplyEnvironmentAnswers(session, answers);
+    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     EXPECT_FLOAT_EQ(body.velocity.y, -9.0f);
 }
 
@@ -183,7 +184,7 @@ TEST(EnvironmentForces, WithoutTheirServicesTheForcesLeaveTheBodyAlone)
     body.velocity = Vector3(1.0f, -3.0f, 2.0f);
     const Vector3 position = body.position;
     for (int step = 0; step < 10; ++step) {
-        PrepareEnvironmentForces(session);
+        PrepareEnvironmentForces(ForceWorldOf(session));
         ApplyForcesBeforeMove(session);
         ApplyBossHold(session);
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kill_fixture.h"
-#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/loop/kill_rewards_phase.h"
 #include "session/frame/loop/frame_seams.h"
 
 using kill_testing::CombatSession;

@@ -1,4 +1,6 @@
 #include "session/frame/combat/kill_rewards.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/frame/loop/kill_rewards_phase.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +65,7 @@ TEST(KillRewards, AGuestIsRewardedForAHostsKillHeHelpedWith)
     GameSession& session = fixture.session;
     session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
     const auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b11), 1);
-    HandleKillEventBytes(session, bytes);
+    HandleKillEventBytes(CombatWorldOf(session), bytes);
     ASSERT_EQ(session.combat.receivedKills.size(), 1u);
     RunSessionKillRewards(session);
     EXPECT_TRUE(session.combat.receivedKills.empty());
@@ -78,10 +80,10 @@ TEST(KillRewards, HostileOrForeignKillEventsGiveNothing)
     auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 1);
     bytes[7] = 0xFF;
     bytes[8] = 0xFF;  // species 65535
-    HandleKillEventBytes(session, bytes);
+    HandleKillEventBytes(CombatWorldOf(session), bytes);
     // The own slot's kill was rewarded when it was made; slot 2 alone hit the other.
-    HandleKillEventBytes(session, EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 0));
-    HandleKillEventBytes(session, EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b100), 2));
+    HandleKillEventBytes(CombatWorldOf(session), EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 0));
+    HandleKillEventBytes(CombatWorldOf(session), EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b100), 2));
     EXPECT_TRUE(session.combat.receivedKills.empty());
     RunSessionKillRewards(session);
     EXPECT_EQ(session.combat.xpEarned, 0u);
@@ -94,7 +96,7 @@ TEST(KillRewards, AUniqueKillThatIsNotOursStillRecordsItsDefeat)
     session.world.clock.day = 12;
     game::KillRecord far = KillNearPlayer(fixture, kill_testing::kWraith, 0b10);
     far.position = far.position + Vector3(500.0f, 0.0f, 0.0f);
-    HandleKillRecord(session, far, 1);
+    HandleKillRecord(CombatWorldOf(session), far, 1);
     EXPECT_TRUE(session.combat.receivedKills.empty());
     ASSERT_EQ(session.rules.uniques.defeats.size(), 1u);
     EXPECT_EQ(session.rules.uniques.defeats[0].speciesId, "espectro");

@@ -4,6 +4,7 @@
 
 #include "kill_fixture.h"
 #include "offline_audio.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/state/hud/hud_messages.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(PlayerExperience, AnAwardOfNothingTouchesNothing)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    GrantPlayerXp(session, 0);
+    GrantPlayerXp(CombatWorldOf(session), 0);
     EXPECT_EQ(session.hud.xpGainTimer, 0.0f);
     EXPECT_EQ(session.combat.xpEarned, 0u);
     EXPECT_TRUE(session.character.hero.goals.journal.empty());
@@ -48,7 +49,7 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     session.player.playerCombat.maxHealth = 1.0f;
 
     const std::uint64_t twoLevels = game::XpToNextLevel(1, fixture.xpRules) + game::XpToNextLevel(2, fixture.xpRules);
-    GrantPlayerXp(session, twoLevels + 1);
+    GrantPlayerXp(CombatWorldOf(session), twoLevels + 1);
     EXPECT_EQ(session.character.state.experienceCurve.level, 3);
     EXPECT_EQ(session.character.state.experienceCurve.xp, 1u);
     EXPECT_EQ(session.character.hero.level, 3) << "the hero record follows";
@@ -59,7 +60,7 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     EXPECT_GT(session.hud.levelUpTimer, 0.0f);
     EXPECT_GT(session.player.playerCombat.maxHealth, 1.0f) << "the level's stats replaced the old ones";
 
-    GrantPlayerXp(session, 1);
+    GrantPlayerXp(CombatWorldOf(session), 1);
     EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u) << "no level, no sound";
     EXPECT_EQ(session.character.hero.goals.changes, 1u) << "the level counter did not move";
 }
@@ -70,7 +71,7 @@ TEST(PlayerExperience, ADeadPlayerKeepsHisStatsWhenHeLevels)
     GameSession& session = fixture.session;
     session.player.playerDead = true;
     session.player.playerCombat.maxHealth = 1.0f;
-    GrantPlayerXp(session, game::XpToNextLevel(1, fixture.xpRules));
+    GrantPlayerXp(CombatWorldOf(session), game::XpToNextLevel(1, fixture.xpRules));
     EXPECT_EQ(session.character.state.experienceCurve.level, 2);
     EXPECT_FLOAT_EQ(session.player.playerCombat.maxHealth, 1.0f);
 }

@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/held_item.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/spells/spell_frame.h"
 #include "session/frame/weapons/charged_staff.h"
 #include "session/frame/weapons/thrown_objects.h"
@@ -141,7 +142,10 @@ TEST(ChargedStaff, AChargedMeteorKillsThroughTheCombatContext)
     const Vector3 target = session.spells.local.projectiles.front().target;
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {target.x, kFloor + 1.0f, target.z});
     ASSERT_GE(bandit, 0);
-    for (int step = 0; step < 120 && session.combat.frameKills.empty(); ++step) StepSessionSpells(session);
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    const auto step = static_cast<float>(session.timing.stepLength);
+    for (int i = 0; i < 120 && session.combat.frameKills.empty(); ++i)
+        StepSessionSpells(session.spells, CombatWorldOf(session), device, &session.upkeep.particles, step);
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
     EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
     EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
@@ -253,9 +257,10 @@ TEST(Flare, AThrownFlareBurnsWhereItComesToRestOrIsDroppedThere)
         fixture.Hold(flare, 3);
         const std::int32_t restY = static_cast<std::int32_t>(kFloor) + 1;
         session.world.world->SetBlock(5, restY, 5, c.standing);
-        LaunchSessionFlare(session, {5.5f, kFloor + 3.5f, 5.5f}, {0.0f, 0.0f, 0.0f});
+        LaunchSessionFlare(session.weapons, {5.5f, kFloor + 3.5f, 5.5f}, {0.0f, 0.0f, 0.0f});
         for (int step = 0; step < 240 && !session.weapons.flares.empty(); ++step)
-            StepThrownFlares(session, 1.0f / 60.0f);
+            StepThrownFlares(session.weapons, session.world.world.get(), session.world.groundObjects.drops, session.items,
+                             session.upkeep.particles, 1.0f / 60.0f);
         EXPECT_TRUE(session.weapons.flares.empty());
         EXPECT_EQ(session.world.world->GetBlock(5, restY, 5), c.expected);
         EXPECT_EQ(session.world.groundObjects.drops.drops.size(), c.drops);
@@ -297,7 +302,7 @@ TEST(RocketWeapon, TheRocketBlastsWhereItStrikesAndHitsTheCreaturesAround)
         kill_testing::kBandit, {static_cast<float>(blast.x) + 8.5f, kFloor + 1.0f, static_cast<float>(blast.z) + 0.5f});
     ASSERT_GE(near, 0);
     ASSERT_GE(far, 0);
-    RunRocketBlasts(session);
+    RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
     EXPECT_TRUE(session.upkeep.particles.explosions.empty());
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
     EXPECT_EQ(session.combat.frameKills.front().targetId, near);
@@ -321,7 +326,8 @@ TEST(BowWeapon, AnArrowKillsTheCreatureAheadThroughTheCombatContext)
     session.player.camera.pitch = -std::atan2(centre.y - eye.y, centre.x - eye.x);
     fixture.Frame(true, false);
     ASSERT_EQ(session.weapons.arrows.projectiles.size(), 1u);
-    for (int step = 0; step < 60 && session.combat.frameKills.empty(); ++step) StepPlayerArrows(session);
+    for (int step = 0; step < 60 && session.combat.frameKills.empty(); ++step)
+        StepPlayerArrows(session.weapons, CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
     EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
     EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);

@@ -12,10 +12,14 @@
 #include "net/combat_sends.h"
 #include "rules/area_hits.h"
 #include "rules/rarity_rolls.h"
-#include "session/frame/game_session.h"
-#include "session/frame/uniques/unique_sky.h"
+#include "net/lan_session.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
+#include "session/state/creatures/session_creatures.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "world/ray_pick.h"
-#include "session/frame/world_objects/session_ground_objects.h"
 
 namespace {
 
@@ -29,40 +33,40 @@ constexpr float kCritSoundVolume = 0.9f;
 constexpr float kHitCombatMusicSeconds = 4.0f;
 constexpr std::uint8_t kPassiveTemper = 0;
 
-const game::SpeciesTable* HitSpeciesOf(const GameSession& session)
+const game::SpeciesTable* HitSpeciesOf(const AppContext& app)
 {
-    return session.app.models != nullptr ? &session.app.models->creatureHits : nullptr;
+    return app.models != nullptr ? &app.models->creatureHits : nullptr;
 }
 
 // The hit's last target is a creature that fights back (defensive or hostile).
-bool StruckAFighter(const GameSession& session, const game::HitContext& context)
+bool StruckAFighter(const CombatWorld& fight, const game::HitContext& context)
 {
-    const game::SpeciesTable* table = HitSpeciesOf(session);
-    if (context.lastTarget == -1 || table == nullptr || session.world.creatureWorld == nullptr)
+    const game::SpeciesTable* table = HitSpeciesOf(fight.app);
+    if (context.lastTarget == -1 || table == nullptr || fight.world.creatureWorld == nullptr)
         return false;
     const game::HitSpecies* species =
-        game::GetHitSpecies(*table, session.world.creatureWorld->GetSpeciesIndex(context.lastTarget));
+        game::GetHitSpecies(*table, fight.world.creatureWorld->GetSpeciesIndex(context.lastTarget));
     return species != nullptr && species->temper != kPassiveTemper;
 }
 
 // The item of that id and count with its rarity and affixes rolled for where it came from,
 // put on the ground and shared; an unknown item drops nothing.
-void DropRolledLoot(GameSession& session, const Vector3& at, std::uint16_t item, std::uint16_t count,
+void DropRolledLoot(CombatWorld& fight, const Vector3& at, std::uint16_t item, std::uint16_t count,
                     const game::LootOrigin& origin)
 {
-    if (session.items == nullptr) return;
-    const game::ItemDefinition* definition = session.items->Get(item);
+    if (fight.items == nullptr) return;
+    const game::ItemDefinition* definition = fight.items->Get(item);
     if (definition == nullptr) return;
     game::ItemStack stack;
     stack.item = item;
     stack.count = count;
-    const game::RarityRules& rarity = RarityRulesInForce(session.rules, session.items);
-    std::uint32_t& random = session.combat.random;
+    const game::RarityRules& rarity = RarityRulesInForce(fight.rules, fight.items);
+    std::uint32_t& random = fight.combat.random;
     game::RollItemRarity(rarity, *definition, stack, game::LootLuck(rarity, origin), origin.level,
                          game::MinimumDropRarity(rarity, origin), [&random] { return game::DrawHitRandom(random); });
-    SessionGroundObjects& objects = session.world.groundObjects;
+    SessionGroundObjects& objects = fight.world.groundObjects;
     DropItemStack(objects.drops, at, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, fight.shared, objects.drops);
 }
 
 // The direction the camera looks along.
@@ -73,11 +77,11 @@ Vector3 ViewDirection(const Camera& camera)
         .Normalized();
 }
 
-void ReportClientHit(GameSession& session, std::uint32_t id, float amount, std::int32_t level,
+void ReportClientHit(CombatWorld& fight, std::uint32_t id, float amount, std::int32_t level,
                      game::DamageKind kind, float extra, const Vector3& position, bool batch)
 {
     if (batch) {
-        PendingClientHit& pending = session.combat.clientHitBatch[ClientHitKey(id, kind)];
+        PendingClientHit& pending = fight.combat.clientHitBatch[ClientHitKey(id, kind)];
         pending.creatureId = id;
         pending.amount += amount;
         pending.level = level;
@@ -86,14 +90,14 @@ void ReportClientHit(GameSession& session, std::uint32_t id, float amount, std::
         pending.position = position;
         return;
     }
-    LanSendClientHit(session.lanSession, id, amount, position, ViewDirection(session.player.camera),
+    LanSendClientHit(fight.lan, id, amount, position, ViewDirection(fight.player.camera),
                      std::clamp(level, kLowestReportedLevel, kHighestReportedLevel),
                      static_cast<std::uint8_t>(kind), extra);
 }
 
 }  // namespace
 
-std::uint8_t OwnPlayerSlot(const GameSession& /*session*/)
+std::uint8_t OwnPlayerSlot(const LanSession& /*lan*/)
 {
     // The least network session gives every instance slot 0; the joined slot comes with it.
     return 0;
@@ -110,62 +114,62 @@ bool CombatViewBlocked(const World& world, const Vector3& from, const Vector3& t
     return hit.hit;
 }
 
-void BuildHitContext(GameSession& session, game::HitContext& context, bool ownHit)
+void BuildHitContext(CombatWorld& fight, game::HitContext& context, bool ownHit)
 {
-    SessionCombat& combat = session.combat;
+    SessionCombat& combat = fight.combat;
     context = game::HitContext{};
-    context.world = session.world.creatureWorld.get();
-    context.species = HitSpeciesOf(session);
-    context.rules = session.app.combatRules;
-    SessionGroundObjects& objects = session.world.groundObjects;
-    context.dropItem = [&session, &objects](const Vector3& at, std::uint16_t item, std::uint16_t count) {
+    context.world = fight.world.creatureWorld.get();
+    context.species = HitSpeciesOf(fight.app);
+    context.rules = fight.app.combatRules;
+    SessionGroundObjects& objects = fight.world.groundObjects;
+    context.dropItem = [&fight, &objects](const Vector3& at, std::uint16_t item, std::uint16_t count) {
         DropItem(objects.drops, at, item, count);
-        ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+        ShareNewestDrop(objects.shared, fight.shared, objects.drops);
     };
     context.hitEvents = ownHit ? &combat.damageNumbers : nullptr;
     context.rng = &combat.random;
     context.lastTarget = -1;
     context.kills = &combat.frameKills;
-    context.attackerSlot = ownHit ? OwnPlayerSlot(session) : game::kNoAttackerSlot;
-    context.dropLoot = [&session](const Vector3& at, std::uint16_t item, std::uint16_t count,
-                                  const game::LootOrigin& origin) { DropRolledLoot(session, at, item, count, origin); };
-    context.zoneLoot = &session.rules.files.world.zoneLoot;
-    if (const World* world = session.world.world.get(); world != nullptr) {
+    context.attackerSlot = ownHit ? OwnPlayerSlot(fight.lan) : game::kNoAttackerSlot;
+    context.dropLoot = [&fight](const Vector3& at, std::uint16_t item, std::uint16_t count,
+                                const game::LootOrigin& origin) { DropRolledLoot(fight, at, item, count, origin); };
+    context.zoneLoot = &fight.rules.files.world.zoneLoot;
+    if (const World* world = fight.world.world.get(); world != nullptr) {
         context.blocked = [world](const Vector3& from, const Vector3& to) {
             return CombatViewBlocked(*world, from, to);
         };
     }
-    const std::vector<std::uint16_t>& gems = session.rules.uniqueRules.crimsonDoubleLoot;
-    if (IsCrimsonMoonUp(session) && !gems.empty()) {
+    const std::vector<std::uint16_t>& gems = fight.rules.uniqueRules.crimsonDoubleLoot;
+    if (fight.crimsonMoon && !gems.empty()) {
         context.lootFactor = [&gems](std::uint16_t item) {
             return std::find(gems.begin(), gems.end(), item) != gems.end() ? kCrimsonGemWeight : 1.0f;
         };
     }
     context.critChance = combat.critChance;
     context.critBonus = combat.critDamage;
-    context.exposedHit = ownHit && session.rules.challenge.challenge == game::kHardChallenge;
-    const PhysicsBody& body = session.player.playerBody;
+    context.exposedHit = ownHit && fight.rules.challenge.challenge == game::kHardChallenge;
+    const PhysicsBody& body = fight.player.playerBody;
     context.useContextOrigin = true;
     context.origin = body.position + Vector3(0.0f, 0.5f * body.height, 0.0f);
     if (ownHit) {
         context.effects = &combat.itemEffects;
         context.dotTargets = &combat.lastingEffects;
     }
-    if (session.lanSession.Role() == kLanRoleClient) {
-        context.forwardHit = [&session](std::uint32_t id, float amount, std::int32_t level, game::DamageKind kind,
-                                        float extra, const Vector3& position, bool batch) {
-            ReportClientHit(session, id, amount, level, kind, extra, position, batch);
+    if (fight.lan.Role() == kLanRoleClient) {
+        context.forwardHit = [&fight](std::uint32_t id, float amount, std::int32_t level, game::DamageKind kind,
+                                      float extra, const Vector3& position, bool batch) {
+            ReportClientHit(fight, id, amount, level, kind, extra, position, batch);
         };
-        context.onStatus = [&session](std::uint32_t id, game::StatusKind kind, float first, float second) {
-            LanSendStatusEffect(session.lanSession, id, static_cast<std::uint8_t>(kind), first, second);
+        context.onStatus = [&fight](std::uint32_t id, game::StatusKind kind, float first, float second) {
+            LanSendStatusEffect(fight.lan, id, static_cast<std::uint8_t>(kind), first, second);
         };
     }
-    context.bosses = &session.creatures.reactions;
+    context.bosses = &fight.creatures.reactions;
 }
 
-float AfterHit(GameSession& session, const game::HitContext& context)
+float AfterHit(CombatWorld& fight, const game::HitContext& context)
 {
-    SessionCombat& combat = session.combat;
+    SessionCombat& combat = fight.combat;
     if (context.exposedConsumed) {
         combat.sinceSneakAttack = 0.0;
         LogPrintf("Dark Velk: estocada");
@@ -177,7 +181,7 @@ float AfterHit(GameSession& session, const game::HitContext& context)
     }
     combat.healTotal += context.healTotal;
     combat.thornsTotal += context.thornsTotal;
-    if (context.hitEvents != nullptr && StruckAFighter(session, context))
+    if (context.hitEvents != nullptr && StruckAFighter(fight, context))
         audio::GetAudioEngine().HoldCombatMusic(kHitCombatMusicSeconds);
     if (context.critCount > 0 && context.hitEvents != nullptr) {
         audio::GetAudioEngine().Play(audio::kSoundHitCrit, kCritSoundVolume, 1.0f);
@@ -186,20 +190,20 @@ float AfterHit(GameSession& session, const game::HitContext& context)
     return combat.healTotal;
 }
 
-game::DamageResult HitCreatureFromSession(GameSession& session, std::int32_t creatureId, float amount,
+game::DamageResult HitCreatureFromSession(CombatWorld fight, std::int32_t creatureId, float amount,
                                           std::int32_t level, const Vector3& position)
 {
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     context.critChance = 0.0f;
     context.effects = nullptr;
     const game::DamageResult result = game::HitCreature(context, static_cast<std::uint32_t>(creatureId), amount,
                                                         level, game::DamageKind::kPhysical, position);
-    AfterHit(session, context);
+    AfterHit(fight, context);
     return result;
 }
 
-void HitAreaAtBlock(GameSession& session, const Vector3i& block, float radius, float damage,
+void HitAreaAtBlock(CombatWorld fight, const Vector3i& block, float radius, float damage,
                     game::DamageKind kind)
 {
     // The stalactites and icicles a blast shakes loose belong to the world events, not built yet.
@@ -207,37 +211,34 @@ void HitAreaAtBlock(GameSession& session, const Vector3i& block, float radius, f
     const Vector3 centre(static_cast<float>(block.x) + 0.5f, static_cast<float>(block.y) + 0.5f,
                          static_cast<float>(block.z) + 0.5f);
     game::HitContext context;
-    BuildHitContext(session, context, true);
-    game::HitCreaturesInRadius(context, centre, radius + kExplosionReach, damage, session.character.hero.level, kind);
-    AfterHit(session, context);
+    BuildHitContext(fight, context, true);
+    game::HitCreaturesInRadius(context, centre, radius + kExplosionReach, damage, fight.character.hero.level, kind);
+    AfterHit(fight, context);
 }
 
-void SendClientHitBatch(GameSession& session)
+void SendClientHitBatch(SessionCombat& combat, LanSession& lan, const SessionPlayer& player)
 {
-    SessionCombat& combat = session.combat;
     for (const auto& [key, pending] : combat.clientHitBatch) {
         (void)key;
-        LanSendClientHit(session.lanSession, pending.creatureId, pending.amount, pending.position,
-                         ViewDirection(session.player.camera),
+        LanSendClientHit(lan, pending.creatureId, pending.amount, pending.position, ViewDirection(player.camera),
                          std::clamp(pending.level, kLowestReportedLevel, kHighestReportedLevel),
                          static_cast<std::uint8_t>(pending.kind), pending.extra);
     }
     combat.clientHitBatch.clear();
 }
 
-void TickLastingEffects(GameSession& session, float stepSeconds)
+void TickLastingEffects(CombatWorld fight, float stepSeconds)
 {
-    SessionCombat& combat = session.combat;
+    SessionCombat& combat = fight.combat;
     if (combat.lastingEffects.empty()) return;
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     game::TickDamageOverTime(context, combat.lastingEffects, stepSeconds);
-    AfterHit(session, context);
+    AfterHit(fight, context);
 }
 
-void AgeCombatValues(GameSession& session, float frameSeconds)
+void AgeCombatValues(SessionCombat& combat, float frameSeconds)
 {
-    SessionCombat& combat = session.combat;
     game::AgeHitEvents(combat.damageNumbers, frameSeconds);
     combat.targetBarSeconds = std::max(0.0f, combat.targetBarSeconds - frameSeconds);
     combat.hitStopSeconds = std::max(0.0f, combat.hitStopSeconds - frameSeconds);

@@ -7,7 +7,11 @@
 #include "net/combat_sends.h"
 #include "session/frame/combat/combat_context.h"
 #include "session/play/combat/kill_event_message.h"
-#include "session/frame/game_session.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/play/gameplay/uniques/unique_places.h"
 #include "session/frame/uniques/unique_defeats.h"
 
@@ -15,14 +19,14 @@ namespace {
 
 constexpr int kKillEventCopies = 2;
 
-const std::vector<game::CreatureSpecies>* SpeciesList(const GameSession& session)
+const std::vector<game::CreatureSpecies>* SpeciesList(const AppContext& app)
 {
-    return session.app.models != nullptr ? &session.app.models->creatureDefinitions : nullptr;
+    return app.models != nullptr ? &app.models->creatureDefinitions : nullptr;
 }
 
-const game::CreatureSpecies* SpeciesOf(const GameSession& session, std::int32_t index)
+const game::CreatureSpecies* SpeciesOf(const AppContext& app, std::int32_t index)
 {
-    const std::vector<game::CreatureSpecies>* list = SpeciesList(session);
+    const std::vector<game::CreatureSpecies>* list = SpeciesList(app);
     if (list == nullptr || index < 0) return nullptr;
     return game::GetCreatureSpecies(*list, static_cast<std::uint32_t>(index));
 }
@@ -44,34 +48,34 @@ std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize)
     return static_cast<std::uint32_t>(cellX) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellZ)) << 32);
 }
 
-void RecordKillAsUniqueDefeat(GameSession& session, const game::KillRecord& record)
+void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record)
 {
-    const game::CreatureSpecies* species = SpeciesOf(session, record.speciesIndex);
+    const game::CreatureSpecies* species = SpeciesOf(fight.app, record.speciesIndex);
     if (species == nullptr || !species->unique.valid) return;
-    const std::uint64_t key = UniqueRegionKey(record.position, session.rules.uniqueRules.regionSize);
+    const std::uint64_t key = UniqueRegionKey(record.position, fight.rules.uniqueRules.regionSize);
     const game::UniqueRegion region{static_cast<std::int32_t>(key & 0xFFFFFFFFu), static_cast<std::int32_t>(key >> 32)};
-    game::RecordUniqueDefeat(session.rules.uniques.defeats, species->id, region, session.world.clock.Day());
-    WriteUniqueDefeats(session.rules.uniques, session.world.info);
+    game::RecordUniqueDefeat(fight.rules.uniques.defeats, species->id, region, fight.world.clock.Day());
+    WriteUniqueDefeats(fight.rules.uniques, fight.world.info);
 }
 
-void HandleKillRecord(GameSession& session, const game::KillRecord& record, std::uint8_t killerSlot)
+void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot)
 {
-    if (session.lanSession.Role() == kLanRoleHost) {
+    if (fight.lan.Role() == kLanRoleHost) {
         const auto bytes = EncodeKillEvent(record, killerSlot);
-        for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(session.lanSession, bytes);
+        for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(fight.lan, bytes);
     }
-    const std::uint8_t ownSlot = OwnPlayerSlot(session);
+    const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
     if (killerSlot == ownSlot) return;
-    if (KillCountsForPlayer(record, ownSlot, session.player.playerBody.position)) {
-        session.combat.receivedKills.push_back(record);
+    if (KillCountsForPlayer(record, ownSlot, fight.player.playerBody.position)) {
+        fight.combat.receivedKills.push_back(record);
         return;
     }
-    RecordKillAsUniqueDefeat(session, record);
+    RecordKillAsUniqueDefeat(fight, record);
 }
 
-void HandleKillEventBytes(GameSession& session, std::span<const std::uint8_t> bytes)
+void HandleKillEventBytes(CombatWorld fight, std::span<const std::uint8_t> bytes)
 {
-    const std::vector<game::CreatureSpecies>* list = SpeciesList(session);
+    const std::vector<game::CreatureSpecies>* list = SpeciesList(fight.app);
     const std::optional<KillEvent> event = DecodeKillEvent(bytes, list != nullptr ? list->size() : 0);
-    if (event) HandleKillRecord(session, event->record, event->killerSlot);
+    if (event) HandleKillRecord(fight, event->record, event->killerSlot);
 }

@@ -6,7 +6,7 @@
 #include "core/vector_math.h"
 #include "rules/hit_resolution.h"
 
-struct GameSession;
+struct CombatWorld;
 
 // The kills the session learns of: its own (the host shares them with the guests) and
 // those the host tells a guest about, which count for the local player when he was near
@@ -25,11 +25,11 @@ std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize);
 // A kill made by the player in `killerSlot`: a host shares it with every guest (twice, as
 // the datagram may be lost); another's kill that counts for the local player joins the
 // received kills, and one that does not, of a unique monster, still records its defeat.
-void HandleKillRecord(GameSession& session, const game::KillRecord& record, std::uint8_t killerSlot);
+void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot);
 
 // A type-45 kill event from the host; a malformed or out-of-table one is ignored.
 // The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
-void HandleKillEventBytes(GameSession& session, std::span<const std::uint8_t> bytes);
+void HandleKillEventBytes(CombatWorld fight, std::span<const std::uint8_t> bytes);
 
 // The unique monster's defeat at the kill's region cell on the current day.
-void RecordKillAsUniqueDefeat(GameSession& session, const game::KillRecord& record);
+void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record);

@@ -14,13 +14,13 @@
 #include "session/frame/combat/combat_context.h"
 #include "session/frame/combat/kill_records.h"
 #include "session/frame/combat/player_experience.h"
-#include "session/frame/game_session.h"
 #include "session/play/combat/combat_seams.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/pet/pet_step.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/state/sound/near_sound_reach.h"
-#include "session/frame/use/use_seams.h"
 
 namespace {
 
@@ -40,51 +40,6 @@ bool HasTag(const game::CreatureSpecies& species, std::string_view tag)
 std::string ShownName(const game::CreatureSpecies& species)
 {
     return species.name.empty() ? species.id : species.name;
-}
-
-void CountKillGoals(GameSession& session, const game::CreatureSpecies& species, std::int32_t level)
-{
-    CountSessionGoal(session, "kill", species.id);
-    const std::uint32_t zone = game::ZoneForLevel(session.rules.files.economy.merchants, level);
-    CountSessionGoal(session, "killzone", species.id + "@" + std::to_string(zone));
-    if (species.unique.valid) CountSessionGoal(session, "unique", species.id);
-    if (species.boss.present) CountSessionGoal(session, "boss", species.id);
-}
-
-void RewardUniqueDefeat(GameSession& session, const game::KillRecord& kill, const game::CreatureSpecies& species)
-{
-    RecordKillAsUniqueDefeat(session, kill);
-    char days[32];
-    std::snprintf(days, sizeof days, "%.0f", static_cast<double>(session.rules.uniqueRules.respawnDays));
-    const std::string name = ShownName(species);
-    PushHudMessage(session.panels.hudMessages,
-                   "¡Has derrotado a " + name + "! Volverá en " + days + " días o con la Luna Carmesí");
-    if (CompleteHuntContracts(species.id, kill.level)) {
-        PushHudMessage(session.panels.hudMessages,
-                       "Contrato cumplido: " + name + ". Cóbralo en un tablón de cacerías");
-    }
-}
-
-void RewardExperience(GameSession& session, const game::KillRecord& kill, const game::CreatureSpecies& species)
-{
-    if (session.app.xpRules == nullptr) return;
-    KillXpFacts facts;
-    facts.killLevel = kill.level;
-    facts.rank = kill.rank;
-    facts.playerLevel = session.character.state.experienceCurve.level;
-    facts.villager = species.factionRole == game::FactionRole::kVillager;
-    facts.passive = species.temper == game::Temper::kPassive;
-    facts.townGuard = !facts.villager && HasTag(species, kTownGuardTag);
-    facts.difficultyFactor = session.rules.challenge.activeRow.xp;
-    const std::uint64_t xp = KillExperience(facts, session.character.state.experienceCurve, *session.app.xpRules);
-    GrantPlayerXp(session, xp);
-
-    if (xp == 0) return;
-    const double share = static_cast<double>(xp) * std::max(0.0f, session.rules.pets.xpShare);
-    const std::int32_t newLevel = GrantPetXp(session, static_cast<std::uint64_t>(share));
-    if (newLevel > 0) {
-        PushHudMessage(session.panels.hudMessages, session.pet.pet.name + " sube al nivel " + std::to_string(newLevel));
-    }
 }
 
 }  // namespace
@@ -108,28 +63,74 @@ std::uint64_t KillExperience(const KillXpFacts& facts, const game::LevelProgress
     return game::CapKillXp(xp, progress, rules);
 }
 
-void RunSessionKillRewards(GameSession& session)
+std::vector<game::KillRecord> TakeFrameKills(CombatWorld fight)
 {
-    SessionCombat& combat = session.combat;
+    SessionCombat& combat = fight.combat;
     std::vector<game::KillRecord> kills;
     kills.swap(combat.frameKills);
-    const std::uint8_t ownSlot = OwnPlayerSlot(session);
-    for (const game::KillRecord& kill : kills) HandleKillRecord(session, kill, ownSlot);
+    const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
+    for (const game::KillRecord& kill : kills) HandleKillRecord(fight, kill, ownSlot);
     kills.insert(kills.end(), combat.receivedKills.begin(), combat.receivedKills.end());
     combat.receivedKills.clear();
-    if (kills.empty()) return;
-    audio::GetAudioEngine().PlayAt(audio::kSoundCreatureDeath, session.player.playerBody.position, kDeathSoundVolume,
-                                   1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
-    const std::vector<game::CreatureSpecies>* list =
-        session.app.models != nullptr ? &session.app.models->creatureDefinitions : nullptr;
-    for (const game::KillRecord& kill : kills) {
-        const game::CreatureSpecies* species =
-            list != nullptr && kill.speciesIndex >= 0
-                ? game::GetCreatureSpecies(*list, static_cast<std::uint32_t>(kill.speciesIndex))
-                : nullptr;
-        if (species == nullptr) continue;
-        CountKillGoals(session, *species, kill.level);
-        if (species->unique.valid) RewardUniqueDefeat(session, kill, *species);
-        RewardExperience(session, kill, *species);
+    if (!kills.empty()) {
+        audio::GetAudioEngine().PlayAt(audio::kSoundCreatureDeath, fight.player.playerBody.position,
+                                       kDeathSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
     }
+    return kills;
+}
+
+const game::CreatureSpecies* KillSpecies(const AppContext& app, const game::KillRecord& kill)
+{
+    if (app.models == nullptr || kill.speciesIndex < 0) return nullptr;
+    return game::GetCreatureSpecies(app.models->creatureDefinitions, static_cast<std::uint32_t>(kill.speciesIndex));
+}
+
+std::vector<KillGoal> KillGoals(const game::CreatureSpecies& species, std::int32_t level,
+                                const game::MerchantRules& merchants)
+{
+    std::vector<KillGoal> goals{{"kill", species.id}};
+    const std::uint32_t zone = game::ZoneForLevel(merchants, level);
+    goals.push_back({"killzone", species.id + "@" + std::to_string(zone)});
+    if (species.unique.valid) goals.push_back({"unique", species.id});
+    if (species.boss.present) goals.push_back({"boss", species.id});
+    return goals;
+}
+
+void RewardUniqueDefeat(CombatWorld fight, const game::KillRecord& kill, const game::CreatureSpecies& species)
+{
+    RecordKillAsUniqueDefeat(fight, kill);
+    char days[32];
+    std::snprintf(days, sizeof days, "%.0f", static_cast<double>(fight.rules.uniqueRules.respawnDays));
+    const std::string name = ShownName(species);
+    PushHudMessage(fight.messages,
+                   "¡Has derrotado a " + name + "! Volverá en " + days + " días o con la Luna Carmesí");
+    if (CompleteHuntContracts(fight.character, species.id, kill.level))
+        PushHudMessage(fight.messages, "Contrato cumplido: " + name + ". Cóbralo en un tablón de cacerías");
+}
+
+std::uint64_t RewardPlayerExperience(CombatWorld fight, const game::KillRecord& kill,
+                                     const game::CreatureSpecies& species)
+{
+    if (fight.app.xpRules == nullptr) return 0;
+    KillXpFacts facts;
+    facts.killLevel = kill.level;
+    facts.rank = kill.rank;
+    facts.playerLevel = fight.character.state.experienceCurve.level;
+    facts.villager = species.factionRole == game::FactionRole::kVillager;
+    facts.passive = species.temper == game::Temper::kPassive;
+    facts.townGuard = !facts.villager && HasTag(species, kTownGuardTag);
+    facts.difficultyFactor = fight.rules.challenge.activeRow.xp;
+    const std::uint64_t xp = KillExperience(facts, fight.character.state.experienceCurve, *fight.app.xpRules);
+    GrantPlayerXp(fight, xp);
+    return xp;
+}
+
+std::uint64_t PetXpShare(std::uint64_t xp, float share)
+{
+    return static_cast<std::uint64_t>(static_cast<double>(xp) * std::max(0.0f, share));
+}
+
+void AnnouncePetLevel(HudMessageList& messages, const std::string& petName, std::int32_t newLevel)
+{
+    if (newLevel > 0) PushHudMessage(messages, petName + " sube al nivel " + std::to_string(newLevel));
 }

@@ -4,9 +4,10 @@
 
 #include "content/combat_juice.h"
 #include "rules/race_traits.h"
+#include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
-#include "session/frame/game_session.h"
-#include "session/frame/step/player_stats_refresh.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/progression/progression_state.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ constexpr float kDodgeRollGraceSeconds = 0.38f;
 
 }  // namespace
 
-game::SkillEffects PlayerSkillEffects(const GameSession& session)
+game::SkillEffects PlayerSkillEffects(const AppContext& app, const SessionCharacter& character)
 {
     game::SkillEffects total{};
-    if (session.app.skillTrees == nullptr) return total;
-    for (const auto& [name, ranks] : session.character.skills.byTree) {
-        const game::SkillTree* tree = game::FindSkillTree(*session.app.skillTrees, name);
+    if (app.skillTrees == nullptr) return total;
+    for (const auto& [name, ranks] : character.skills.byTree) {
+        const game::SkillTree* tree = game::FindSkillTree(*app.skillTrees, name);
         if (tree == nullptr) continue;
         const game::SkillEffects effects = game::SumSkillEffects(*tree, ranks);
         for (std::size_t i = 0; i < total.size(); ++i) total[i] += effects[i];
@@ -31,25 +32,27 @@ game::SkillEffects PlayerSkillEffects(const GameSession& session)
     return total;
 }
 
-PlayerAttackFactors PlayerAttackFactorsOf(const GameSession& session)
+PlayerAttackFactors PlayerAttackFactorsOf(const AppContext& app, const SessionCharacter& character,
+                                          const SessionProgression& progression, const SessionCombat& combat,
+                                          const game::CombatStats& player, bool night)
 {
     PlayerAttackFactors factors;
-    factors.sessionDamageFactor = session.combat.damageFactor;
-    if (session.app.races != nullptr) {
+    factors.sessionDamageFactor = combat.damageFactor;
+    if (app.races != nullptr) {
         // An unknown race is the neutral one: every factor 1, no traits.
-        const game::RaceTraits& race = *game::FindRace(*session.app.races, session.character.hero.race);
+        const game::RaceTraits& race = *game::FindRace(*app.races, character.hero.race);
         factors.raceDamage = race.damage;
         factors.raceLowHealthBonus = race.traits[game::kTraitBattleThirst];
         factors.raceNightBonus = race.traits[game::kTraitNightVigor];
         factors.raceAttackSpeedBonus = race.traits[game::kTraitRangedCooldown];
     }
     // The skills and the worn gear as the last refresh of the player summed them.
-    factors.skills = session.progression.skillBonuses;
-    factors.equipmentDamage = session.progression.totals.stats[game::StatId::kDamage];
-    factors.equipmentAttackSpeed = session.progression.totals.stats[game::StatId::kAttackSpeed];
-    factors.health = session.player.playerCombat.health;
-    factors.maxHealth = session.player.playerCombat.maxHealth;
-    factors.night = IsNightHour(session.world.clock.Hour());
+    factors.skills = progression.skillBonuses;
+    factors.equipmentDamage = progression.totals.stats[game::StatId::kDamage];
+    factors.equipmentAttackSpeed = progression.totals.stats[game::StatId::kAttackSpeed];
+    factors.health = player.health;
+    factors.maxHealth = player.maxHealth;
+    factors.night = night;
     return factors;
 }
 

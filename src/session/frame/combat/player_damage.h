@@ -9,8 +9,10 @@ namespace game {
 struct CombatJuice;
 struct RaceTraits;
 }  // namespace game
-struct GameSession;
+struct AppContext;
+struct SessionCharacter;
 struct SessionCombat;
+struct SessionProgression;
 
 // The local player's attack numbers: his damage with race, skills, equipment and the
 // thirst of battle, his attack cooldown, hazard damage through a dodge roll, and the
@@ -33,10 +35,12 @@ struct PlayerAttackFactors {
 
 // The factors as the session stands: the hero's race (an unknown one is neutral), the
 // skills and worn equipment of the last refresh, health and hour.
-PlayerAttackFactors PlayerAttackFactorsOf(const GameSession& session);
+PlayerAttackFactors PlayerAttackFactorsOf(const AppContext& app, const SessionCharacter& character,
+                                          const SessionProgression& progression, const SessionCombat& combat,
+                                          const game::CombatStats& player, bool night);
 
 // The skill effects of every skill tree the character spent points in.
-game::SkillEffects PlayerSkillEffects(const GameSession& session);
+game::SkillEffects PlayerSkillEffects(const AppContext& app, const SessionCharacter& character);
 
 // (1 + missing health share × the low-health bonus) × (1 + the night bonus at night).
 float ConditionalDamageFactor(const PlayerAttackFactors& factors);

@@ -15,9 +15,13 @@
 #include "session/frame/combat/combat_context.h"
 #include "session/play/combat/effect_message.h"
 #include "session/frame/combat/player_damage.h"
-#include "session/frame/game_session.h"
 #include "session/play/combat/combat_seams.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/state/hud/hud_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/play/rules/player_combat_stats.h"
 
 namespace {
@@ -32,36 +36,36 @@ constexpr const char* kPlayerLevelCounter = "level:player";
 
 const game::CombatRules kDefaultCombatRules{};
 
-float RaceXpBonus(const GameSession& session)
+float RaceXpBonus(const CombatWorld& fight)
 {
-    if (session.app.races == nullptr) return 0.0f;
-    return game::FindRace(*session.app.races, session.character.hero.race)->traits[game::kTraitXpBonus];
+    if (fight.app.races == nullptr) return 0.0f;
+    return game::FindRace(*fight.app.races, fight.character.hero.race)->traits[game::kTraitXpBonus];
 }
 
 // The level reached so far as the goal counters keep it.
-void RaiseLevelCounter(GameSession& session, std::int32_t level)
+void RaiseLevelCounter(CombatWorld& fight, std::int32_t level)
 {
-    std::uint64_t& counter = session.character.hero.goals.journal[kPlayerLevelCounter];
+    std::uint64_t& counter = fight.character.hero.goals.journal[kPlayerLevelCounter];
     const std::uint64_t reached = static_cast<std::uint64_t>(std::max(level, 0));
     if (counter < reached) {
         counter = reached;
-        ++session.character.hero.goals.changes;
+        ++fight.character.hero.goals.changes;
     }
 }
 
-game::StatBlock WornStats(const GameSession& session)
+game::StatBlock WornStats(const CombatWorld& fight)
 {
-    if (session.items == nullptr) return {};
-    return game::ApplyEquipmentStats(session.character.hero.inventory, *session.items,
-                                     &session.rules.files.equipmentSets, nullptr)
+    if (fight.items == nullptr) return {};
+    return game::ApplyEquipmentStats(fight.character.hero.inventory, *fight.items,
+                                     &fight.rules.files.equipmentSets, nullptr)
         .stats;
 }
 
-void RenewCombatStats(GameSession& session)
+void RenewCombatStats(CombatWorld& fight)
 {
-    const game::CombatRules& rules = session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
-    session.player.playerCombat = game::ComputePlayerCombatStats(
-        session.rules.files.player.stats, session.character.hero.level, WornStats(session), rules);
+    const game::CombatRules& rules = fight.app.combatRules != nullptr ? *fight.app.combatRules : kDefaultCombatRules;
+    fight.player.playerCombat = game::ComputePlayerCombatStats(
+        fight.rules.files.player.stats, fight.character.hero.level, WornStats(fight), rules);
 }
 
 }  // namespace
@@ -74,31 +78,31 @@ std::uint64_t BonusedXp(std::uint64_t amount, float raceBonus, float skillBonus)
     return static_cast<std::uint64_t>(std::nearbyint(granted));
 }
 
-void GrantPlayerXp(GameSession& session, std::uint64_t amount)
+void GrantPlayerXp(CombatWorld fight, std::uint64_t amount)
 {
-    if (amount == 0 || session.app.xpRules == nullptr) return;
-    const game::XpRules& rules = *session.app.xpRules;
+    if (amount == 0 || fight.app.xpRules == nullptr) return;
+    const game::XpRules& rules = *fight.app.xpRules;
     const std::uint64_t granted =
-        BonusedXp(amount, RaceXpBonus(session), PlayerSkillEffects(session)[game::kSkillXp]);
-    Character& hero = session.character.hero;
-    game::LevelProgress& progress = session.character.state.experienceCurve;
+        BonusedXp(amount, RaceXpBonus(fight), PlayerSkillEffects(fight.app, fight.character)[game::kSkillXp]);
+    Character& hero = fight.character.hero;
+    game::LevelProgress& progress = fight.character.state.experienceCurve;
     const std::int32_t levels = game::AddXp(progress, granted, rules);
     // The hero record is what the HUD and the rest of the session read.
     hero.level = progress.level;
     hero.xp = progress.xp;
     hero.highestLevel = std::max(hero.highestLevel, progress.level);
-    RaiseLevelCounter(session, progress.level);
-    session.combat.xpEarned += granted;
-    session.hud.xpGainShown += granted;
-    session.hud.xpGainTimer = kXpNoticeSeconds;
+    RaiseLevelCounter(fight, progress.level);
+    fight.combat.xpEarned += granted;
+    fight.hud.xpGainShown += granted;
+    fight.hud.xpGainTimer = kXpNoticeSeconds;
     if (levels <= 0) return;
 
-    session.hud.levelUpTimer = kLevelBannerSeconds;
-    const Vector3 at = session.player.playerBody.position;
+    fight.hud.levelUpTimer = kLevelBannerSeconds;
+    const Vector3 at = fight.player.playerBody.position;
     SpawnLevelRing(at);
-    SendEffectMessage(session.lanSession, OwnPlayerSlot(session), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
+    SendEffectMessage(fight.lan, OwnPlayerSlot(fight.lan), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
-    if (!session.player.playerDead) RenewCombatStats(session);
+    if (!fight.player.playerDead) RenewCombatStats(fight);
     audio::GetAudioEngine().Play(audio::kSoundLevelUp, 1.0f, 1.0f);
 }
 
@@ -118,12 +122,12 @@ bool SpendMana(ManaPurse purse, const game::StatBlock& equipment, float cost)
     return false;
 }
 
-bool SpendMana(GameSession& session, float cost)
+bool SpendMana(CombatWorld fight, float cost)
 {
-    game::Vitals& vitals = session.player.step.stamina;
+    game::Vitals& vitals = fight.player.step.stamina;
     const float before = vitals.mana;
-    const bool paid = SpendMana(ManaPurse{vitals.mana, session.combat.manaMessageCooldown, session.panels.hudMessages},
-                                WornStats(session), cost);
+    const bool paid = SpendMana(ManaPurse{vitals.mana, fight.combat.manaMessageCooldown, fight.messages},
+                                WornStats(fight), cost);
     if (vitals.mana < before) game::ResetCalmTimer(vitals);
     return paid;
 }

@@ -4,7 +4,7 @@
 
 #include "content/item_stats.h"
 
-struct GameSession;
+struct CombatWorld;
 struct HudMessageList;
 
 // Experience for the player with the race and skill bonuses and the level-up that may
@@ -17,7 +17,7 @@ std::uint64_t BonusedXp(std::uint64_t amount, float raceBonus, float skillBonus)
 // Grants the experience: levels, the highest level, the "level:player" counter, the
 // totals and the HUD notice; a level-up shows its banner and ring, tells the other players
 // and (unless the player is dead) renews the combat stats. Nothing for 0.
-void GrantPlayerXp(GameSession& session, std::uint64_t amount);
+void GrantPlayerXp(CombatWorld fight, std::uint64_t amount);
 
 // What paying for a spell reads and changes.
 struct ManaPurse {
@@ -30,8 +30,8 @@ struct ManaPurse {
 // covers it; a cost of nothing is free. False, with the message at most once in 3 s, when
 // the mana does not reach.
 bool SpendMana(ManaPurse purse, const game::StatBlock& equipment, float cost);
-// The same with the session's mana and worn equipment.
-bool SpendMana(GameSession& session, float cost);
+// The same with the player's mana and worn equipment.
+bool SpendMana(CombatWorld fight, float cost);
 
 // The clear bits among the 40 biome bits; bits above 39 do not count.
 // The notice board's explore offers count with it once «Villages and town life» lands.

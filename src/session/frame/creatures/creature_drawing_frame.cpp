@@ -63,7 +63,7 @@ void DrawCreatureGlows(GameSession& session)
     const Camera& camera = session.player.camera;
     if (creatureWorld != nullptr)
         creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
-    AppendSessionSpellLights(session, state.lights);
+    AppendSessionSpellLights(session.spells, state.lights);
     AppendCharacterGlowLights(session.characterFx, state.lights);
     if (state.lights.empty())
         return;

@@ -135,7 +135,7 @@ void DrawPlayersAndCreatures(GameSession& session)
     IRenderDevice* device = DeviceOf(session);
     if (device == nullptr) return;
     DrawSessionCreatures(session, *device, session.view.viewProjection, false);
-    DrawPlayerArrows(session, *device, session.view.viewProjection);
+    DrawPlayerArrows(session.weapons, session.app.models, *device, session.view.viewProjection);
 }
 // The vehicles and dungeon models come with their rooms.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
@@ -158,7 +158,7 @@ void DrawCompanionAndAura(GameSession& /*session*/) {}
 void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session.upkeep, DeviceOf(session));
-    DrawSessionSpells(session);
+    DrawSessionSpells(session.spells, session.player.camera.position, DeviceOf(session));
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session);
 }

@@ -8,16 +8,13 @@
 #include "rules/combat_rules.h"
 #include "rules/thermals.h"
 #include "session/play/forces/metal_items.h"
-#include "session/frame/game_session.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/frame/combat/player_damage.h"
+#include "session/state/forces/force_state.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/step/player_vitals.h"
+#include "session/state/opening/session_character.h"
 #include "world/world.h"
 
 namespace {
-
-// Every duration inside the fixed step uses its length.
-float StepSeconds(const GameSession& session) { return static_cast<float>(session.timing.stepLength); }
 
 constexpr float kMessageGapSeconds = 30.0f;
 constexpr float kLeastPush = 0.01f;
@@ -46,14 +43,14 @@ void CountDown(float& timer, float step)
         timer = std::max(0.0f, timer - step);
 }
 
-void Show(GameSession& session, const char* text) { PushHudMessage(session.panels.hudMessages, TranslateString(text)); }
+void Show(HudMessageList& messages, const char* text) { PushHudMessage(messages, TranslateString(text)); }
 
 // A message gated by its own timer: shown only at 0, which then waits 30 s.
-void ShowGated(GameSession& session, float& timer, const char* text)
+void ShowGated(HudMessageList& messages, float& timer, const char* text)
 {
     if (timer > 0.0f)
         return;
-    Show(session, text);
+    Show(messages, text);
     timer = kMessageGapSeconds;
 }
 
@@ -64,14 +61,13 @@ struct MetalOnPlayer {
     bool held = false;
 };
 
-MetalOnPlayer CountMetal(const GameSession& session)
+MetalOnPlayer CountMetal(const ForceWorld& world)
 {
     MetalOnPlayer metal;
-    if (session.items == nullptr)
+    if (world.items == nullptr)
         return metal;
-    const game::Inventory& inventory = session.character.hero.inventory;
-    metal.armour = ArmourMetalCount(inventory, *session.items);
-    metal.held = HeldItemIsMetal(inventory, *session.items);
+    metal.armour = ArmourMetalCount(world.inventory, *world.items);
+    metal.held = HeldItemIsMetal(world.inventory, *world.items);
     return metal;
 }
 
@@ -89,25 +85,25 @@ void SetThermalLift(SessionForces& forces, PhysicsBody& body, float lift)
     body.glideLift = lift;
 }
 
-void ApplyPullZone(GameSession& session, const PullZoneAnswer& zone)
+void ApplyPullZone(ForceWorld& world, const PullZoneAnswer& zone)
 {
-    PhysicsBody& body = session.player.playerBody;
+    PhysicsBody& body = world.player.playerBody;
     const Vector3& metalPull = zone.metalPull;
     const Vector3& generalPull = zone.generalPull;
-    const MetalOnPlayer metal = CountMetal(session);
+    const MetalOnPlayer metal = CountMetal(world);
     const std::uint32_t count = std::min(metal.armour + (metal.held ? 1u : 0u), kMostMetalItems);
     const float factor = static_cast<float>(count) * kMetalShare;
     TopUpPush(body.push, metalPull * factor + generalPull);
     if (HorizontalLength(metalPull) > kLeastPush)
-        ShowGated(session, session.app.forces.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
+        ShowGated(world.messages, world.run.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
 }
 
-void ApplySkyWind(GameSession& session, const SkyWindAnswer& wind)
+void ApplySkyWind(ForceWorld& world, const SkyWindAnswer& wind)
 {
-    PhysicsBody& body = session.player.playerBody;
+    PhysicsBody& body = world.player.playerBody;
     if (MayGlide(body)) {
         ForbidGliding(body);
-        ShowGated(session, session.app.forces.skyWindMessageTimer, kSkyWindText);
+        ShowGated(world.messages, world.run.skyWindMessageTimer, kSkyWindText);
     }
     if (wind.updraft) {
         body.velocity.y =
@@ -116,65 +112,70 @@ void ApplySkyWind(GameSession& session, const SkyWindAnswer& wind)
         body.velocity.y = std::max(body.velocity.y, kSkyWindFallCap);
     }
     if (wind.thermal && body.gliding != 0)
-        SetThermalLift(session.forces, body, std::max(session.forces.thermalLift, kSkyThermalLift));
+        SetThermalLift(world.forces, body, std::max(world.forces.thermalLift, kSkyThermalLift));
 }
 
-void ApplyNestStorm(GameSession& session, const NestStormAnswer& storm)
+void ApplyNestStorm(ForceWorld& world, const NestStormAnswer& storm)
 {
-    ForcesRunState& run = session.app.forces;
-    PhysicsBody& body = session.player.playerBody;
+    ForcesRunState& run = world.run;
+    PhysicsBody& body = world.player.playerBody;
     if (MayGlide(body) || body.gliding != 0) {
         ForbidGliding(body);
         body.gliding = 0;
-        ShowGated(session, run.nestMessageTimer, kNestStormText);
+        ShowGated(world.messages, run.nestMessageTimer, kNestStormText);
     }
-    if (storm.gust && !session.player.step.input.sneakHeld)
+    if (storm.gust && !world.player.step.input.sneakHeld)
         body.push = body.push + storm.push * kStormPushShare;
     else if (storm.warning)
-        ShowGated(session, run.nestMessageTimer, kNestWarningText);
+        ShowGated(world.messages, run.nestMessageTimer, kNestWarningText);
 }
 
-void ApplyLodestone(GameSession& session, const Vector3& pull)
+void ApplyLodestone(ForceWorld& world, const Vector3& pull)
 {
-    PhysicsBody& body = session.player.playerBody;
-    const MetalOnPlayer metal = CountMetal(session);
-    float& timer = session.app.forces.lodestoneMessageTimer;
+    PhysicsBody& body = world.player.playerBody;
+    const MetalOnPlayer metal = CountMetal(world);
+    float& timer = world.run.lodestoneMessageTimer;
     if (metal.armour >= kLodestoneArmourPieces || metal.held) {
         body.push = body.push + pull * kStormPushShare;
         body.velocity.y = std::max(body.velocity.y, kLodestoneFallCap);
-        ShowGated(session, timer, kLodestonePullsText);
+        ShowGated(world.messages, timer, kLodestonePullsText);
     } else {
-        ShowGated(session, timer, kLodestoneNoMetalText);
+        ShowGated(world.messages, timer, kLodestoneNoMetalText);
     }
 }
 
-void ApplyColossalHazard(GameSession& session, const ColossalHazardAnswer& hazard)
+void ApplyColossalHazard(ForceWorld& world, const ColossalHazardAnswer& hazard)
 {
-    ForcesRunState& run = session.app.forces;
-    PhysicsBody& body = session.player.playerBody;
+    ForcesRunState& run = world.run;
+    PhysicsBody& body = world.player.playerBody;
     if (hazard.pushes)
         body.push = body.push + hazard.push * kStormPushShare;
     if (hazard.damageFraction > 0.0f && run.colossalHazardTimer <= 0.0f) {
         run.colossalHazardTimer = kHazardWoundGapSeconds;
         const game::CombatRules& rules =
-            session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
-        SessionPlayer& player = session.player;
-        const float dealt = ApplyEnvironmentDamage(player, hazard.damageFraction * player.playerCombat.maxHealth,
-                                                   game::DamageKind::kPure, rules);
+            world.combatRules != nullptr ? *world.combatRules : kDefaultCombatRules;
+        SessionPlayer& player = world.player;
+        game::CombatStats& combat = player.playerCombat;
+        const game::IncomingHit hit{hazard.damageFraction * combat.maxHealth, combat.level, game::DamageKind::kPure,
+                                    0.0f};
+        // A world hit: a dodge roll's short shield does not stop it; nothing that is not a wound.
+        const bool wounds = std::isfinite(hit.amount) && hit.amount > 0.0f;
+        const float dealt =
+            wounds ? ApplyHazardDamageToPlayer(combat, hit, player.step.rollElapsed, rules).dealt : 0.0f;
         if (dealt > 0.0f)
             player.hurtFlash = kHazardHurtFlashSeconds;
         body.push = body.push + hazard.knockBack;
     }
 }
 
-void ApplyLoopRoom(GameSession& session, const LoopRoomAnswer& loop)
+void ApplyLoopRoom(ForceWorld& world, const LoopRoomAnswer& loop)
 {
-    PhysicsBody& body = session.player.playerBody;
+    PhysicsBody& body = world.player.playerBody;
     body.position = loop.position;
     if (loop.kind == 1) {
-        const std::uint32_t count = ++session.app.forces.loopRoomCount;
+        const std::uint32_t count = ++world.run.loopRoomCount;
         if (count % kWhisperEvery == kWhisperAt)
-            Show(session, kLoopWhisperText);
+            Show(world.messages, kLoopWhisperText);
     }
     LogPrintf("Santuario Anegado: %s",
               loop.kind == 1 ? "el Pasillo se repite" : "la Escalera que Vuelve te deja arriba");
@@ -193,91 +194,76 @@ void TopUpPush(Vector3& push, const Vector3& p)
         push = push + direction * (length - along);
 }
 
-void PrepareEnvironmentForces(GameSession& session)
+void PrepareEnvironmentForces(ForceWorld world)
 {
-    ForcesRunState& run = session.app.forces;
-    SessionForces& forces = session.forces;
+    ForcesRunState& run = world.run;
+    SessionForces& forces = world.forces;
     for (float* timer : {&forces.thermalMessageTimer, &run.magnetMessageTimer, &run.skyWindMessageTimer,
                          &run.nestMessageTimer, &run.lodestoneMessageTimer, &run.colossalHazardTimer})
-        CountDown(*timer, StepSeconds(session));
-    PhysicsBody& body = session.player.playerBody;
-    if (body.gliding == 0 || session.world.world == nullptr) {
+        CountDown(*timer, world.stepSeconds);
+    PhysicsBody& body = world.player.playerBody;
+    if (body.gliding == 0 || world.world == nullptr) {
         forces.thermalScanTimer = 0.0f;
         SetThermalLift(forces, body, 0.0f);
         return;
     }
-    forces.thermalScanTimer -= StepSeconds(session);
+    forces.thermalScanTimer -= world.stepSeconds;
     if (forces.thermalScanTimer > 0.0f)
         return;
-    const game::ThermalRules& rules = session.rules.files.player.thermals;
+    const game::ThermalRules& rules = world.thermals;
     forces.thermalScanTimer = rules.scanInterval;
-    const World& world = *session.world.world;
-    const auto block = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
+    const World& blocks = *world.world;
+    const auto block = [&blocks](std::int32_t x, std::int32_t y, std::int32_t z) { return blocks.GetBlock(x, y, z); };
     const float before = forces.thermalLift;
     SetThermalLift(forces, body, game::ThermalLiftAt(block, body.position.x, body.position.y, body.position.z, rules));
     if (before <= 0.0f && forces.thermalLift > 0.0f && forces.thermalMessageTimer <= 0.0f) {
-        Show(session, kThermalText);
+        Show(world.messages, kThermalText);
         forces.thermalMessageTimer = kMessageGapSeconds;
     }
 }
 
-void ApplyForcesBeforeMove(GameSession& session)
+void RunForceClocks(ForcesRunState& run, float stepSeconds)
 {
     // The clocks run on whatever the player's state.
-    ForcesRunState& run = session.app.forces;
-    run.nestWindClock += StepSeconds(session);
-    run.colossalClock += StepSeconds(session);
-    const PhysicsBody& body = session.player.playerBody;
-    EnvironmentAnswers answers;
-    AskBossZones(session, body, answers);
-    AskColossalStructures(session, body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
-                          answers);
-    ApplyEnvironmentAnswers(session, answers);
+    run.nestWindClock += stepSeconds;
+    run.colossalClock += stepSeconds;
 }
 
-void ApplyEnvironmentAnswers(GameSession& session, const EnvironmentAnswers& answers)
+void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers)
 {
-    const bool alive = !session.player.playerDead;
-    PhysicsBody& body = session.player.playerBody;
+    const bool alive = !world.player.playerDead;
+    PhysicsBody& body = world.player.playerBody;
     if (answers.currentPush)
         TopUpPush(body.push, *answers.currentPush);
     if (alive && answers.pullZone)
-        ApplyPullZone(session, *answers.pullZone);
-    session.forces.inDangerZone = !IsRidingPet(session) && answers.dangerZone;
+        ApplyPullZone(world, *answers.pullZone);
+    world.forces.inDangerZone = !world.ridingPet && answers.dangerZone;
     if (alive && answers.skyWind)
-        ApplySkyWind(session, *answers.skyWind);
+        ApplySkyWind(world, *answers.skyWind);
     if (answers.liquidFlow)
         body.current = *answers.liquidFlow;
     if (!alive)
         return;
     if (answers.nestStorm)
-        ApplyNestStorm(session, *answers.nestStorm);
+        ApplyNestStorm(world, *answers.nestStorm);
     if (answers.lodestonePull)
-        ApplyLodestone(session, *answers.lodestonePull);
+        ApplyLodestone(world, *answers.lodestonePull);
     if (answers.hazard)
-        ApplyColossalHazard(session, *answers.hazard);
+        ApplyColossalHazard(world, *answers.hazard);
     if (answers.loopRoom)
-        ApplyLoopRoom(session, *answers.loopRoom);
+        ApplyLoopRoom(world, *answers.loopRoom);
     if (answers.slowFall)
         body.velocity.y = std::max(body.velocity.y, kSlowFallCap);
 }
 
-void ApplyBossHold(GameSession& session)
+void HoldPlayerAt(ForceWorld world, const std::optional<Vector3>& anchor)
 {
-    const SessionForces& forces = session.forces;
+    SessionForces& forces = world.forces;
     if (forces.holdTimer <= 0.0f)
         return;
-    HoldPlayerAt(session, HolderAnchor(session, forces.holderId));
-}
-
-void HoldPlayerAt(GameSession& session, const std::optional<Vector3>& anchor)
-{
-    SessionForces& forces = session.forces;
-    if (forces.holdTimer <= 0.0f)
-        return;
-    forces.holdTimer -= StepSeconds(session);
-    PhysicsBody& body = session.player.playerBody;
-    if (forces.holdTimer > 0.0f && !session.player.playerDead && anchor) {
+    forces.holdTimer -= world.stepSeconds;
+    PhysicsBody& body = world.player.playerBody;
+    if (forces.holdTimer > 0.0f && !world.player.playerDead && anchor) {
         body.position = *anchor;
         body.velocity = {};
         body.push = {};
@@ -286,6 +272,6 @@ void HoldPlayerAt(GameSession& session, const std::optional<Vector3>& anchor)
         return;
     }
     forces.holdTimer = 0.0f;
-    Show(session, forces.holdOnGround ? kHoldEndsLowText : kHoldEndsHighText);
+    Show(world.messages, forces.holdOnGround ? kHoldEndsLowText : kHoldEndsHighText);
     LogPrintf("Jefe: te suelta");
 }

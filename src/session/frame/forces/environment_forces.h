@@ -5,12 +5,37 @@
 #include "core/vector_math.h"
 #include "session/play/forces/environment_queries.h"
 
-struct GameSession;
+struct ForcesRunState;
+struct HudMessageList;
+struct SessionForces;
+struct SessionPlayer;
+struct World;
+namespace game {
+struct CombatRules;
+struct Inventory;
+struct ItemRegistry;
+struct ThermalRules;
+}  // namespace game
 
 // What the world does to the player's body around its move in a fixed step on foot:
 // thermal lift under an open glider, currents and pull zones, danger zones, the winds,
 // lodestones, hazards, looping rooms and slow-fall zones of the colossal structures, and
-// a boss's hold after the move.
+// a boss's hold after the move. The frame asks the bosses and structures; the answers act here.
+
+// What the forces read and change, gathered by the frame for one step.
+struct ForceWorld {
+    SessionForces& forces;
+    ForcesRunState& run;  // the message timers and the clocks
+    SessionPlayer& player;
+    HudMessageList& messages;
+    const game::ItemRegistry* items = nullptr;  // null: no item counts as metal
+    const game::Inventory& inventory;           // what the player wears and holds
+    const game::CombatRules* combatRules = nullptr;  // null: the default rules
+    const World* world = nullptr;
+    const game::ThermalRules& thermals;
+    float stepSeconds = 0.0f;
+    bool ridingPet = false;  // a rider is in no danger zone
+};
 
 inline constexpr char kThermalText[] = "Corriente térmica: el aire caliente te sube y recuperas estamina";
 inline constexpr char kMagnetPullsText[] = "¡El imán tira de tu metal hacia su pecho!";
@@ -32,17 +57,14 @@ void TopUpPush(Vector3& push, const Vector3& p);
 
 // Every step, during the movement parameters: the message timers count down, and an open
 // glider measures its thermal lift every scan interval (closed, the lift is 0).
-void PrepareEnvironmentForces(GameSession& session);
+void PrepareEnvironmentForces(ForceWorld forces);
 
-// On foot, just before the body moves: the clocks of the nest and the structures run, the
-// boss zones and the colossal structures are asked about the body and their answers act.
-void ApplyForcesBeforeMove(GameSession& session);
+// On foot, just before the body moves: the clocks of the nest and the structures run.
+void RunForceClocks(ForcesRunState& run, float stepSeconds);
 // The answers of one step: currents, pull zones, danger zones, sky wind, liquid flow, nest
 // storm, lodestone, colossal hazards, looping rooms and slow fall.
-void ApplyEnvironmentAnswers(GameSession& session, const EnvironmentAnswers& answers);
+void ApplyEnvironmentAnswers(ForceWorld forces, const EnvironmentAnswers& answers);
 
-// On foot, just after the body moved: a holding boss keeps the body at its anchor until
-// the hold runs out, the anchor goes or the player dies.
-void ApplyBossHold(GameSession& session);
-// The hold's step with the holder's anchor (none: the holder let go).
-void HoldPlayerAt(GameSession& session, const std::optional<Vector3>& anchor);
+// On foot, just after the body moved: a holding boss keeps the body at its anchor (none:
+// the holder let go) until the hold runs out, the anchor goes or the player dies.
+void HoldPlayerAt(ForceWorld forces, const std::optional<Vector3>& anchor);

@@ -7,7 +7,12 @@
 
 #include "core/log.h"
 #include "core/translation.h"
-#include "session/frame/game_session.h"
+#include "session/frame/hits/creature_hits.h"
+#include "session/state/forces/force_state.h"
+#include "session/state/hits/hit_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/play/hits/hits_seams.h"
 #include "session/frame/hits/thieves.h"
 #include "session/state/hud/hud_messages.h"
@@ -187,7 +192,7 @@ constexpr std::array<float, 2> kVariantIceRoot = {2.0f, 1.5f};  // kind 58, kind
 
 // The changes one effect makes to the local player.
 struct EffectTarget {
-    GameSession& session;
+    PlayerHitWorld& world;
     const Vector3& source;
     game::CombatStats& combat;
     PhysicsBody& body;
@@ -253,10 +258,10 @@ void Poison(game::CombatStats& combat, float seconds)
 
 void Shake(EffectTarget& target, float strength, bool up)
 {
-    GameSession& session = target.session;
-    const game::CombatJuice& juice = session.rules.tuning.juice;
+    PlayerHitWorld& world = target.world;
+    const game::CombatJuice& juice = world.fight.rules.tuning.juice;
     const Vector3 direction = up ? Vector3(0.0f, 1.0f, 0.0f) : target.body.position - target.source;
-    StartCameraShake(session.player.shake, juice, juice.shakeHurt * strength, direction);
+    StartCameraShake(world.fight.player.shake, juice, juice.shakeHurt * strength, direction);
 }
 
 void ApplyVariant(EffectTarget& target, bool kraken, std::uint32_t variant)
@@ -274,19 +279,17 @@ void ApplyVariant(EffectTarget& target, bool kraken, std::uint32_t variant)
     }
 }
 
-bool MayBeGrabbed(const GameSession& session) { return !session.use.seatedOnFurniture; }
-
-void ShowHint(GameSession& session, std::uint8_t kind, const AttackRow& row, std::string_view name)
+void ShowHint(PlayerHitWorld& world, std::uint8_t kind, const AttackRow& row, std::string_view name)
 {
     if (row.hint == Hint::kNone)
         return;
     if (row.hint == Hint::kThrice) {
-        std::uint8_t& shown = session.app.attackHints.shown[kind];
+        std::uint8_t& shown = world.hints.shown[kind];
         if (shown >= kHintTimesPerRun)
             return;
         ++shown;
     }
-    PushHudMessage(session.panels.hudMessages, TranslateString(AttackHintText(kind, name)));
+    PushHudMessage(world.fight.messages, TranslateString(AttackHintText(kind, name)));
 }
 
 std::string FormatLog(const char* format, LogValue what, float number, const char* text)
@@ -302,11 +305,11 @@ std::string FormatLog(const char* format, LogValue what, float number, const cha
     return line.data();
 }
 
-std::string ApplyTheft(GameSession& session, const AttackRow& row, std::string_view name, const Vector3& source,
+std::string ApplyTheft(PlayerHitWorld& world, const AttackRow& row, std::string_view name, const Vector3& source,
                        std::int32_t attackerId)
 {
     std::string itemName;
-    if (!StealFood(session, name, source, attackerId, itemName))
+    if (!StealFood(world, name, source, attackerId, itemName))
         return {};
     return FormatLog(row.log, row.logValue, 0.0f, itemName.c_str());
 }
@@ -332,7 +335,7 @@ std::string AttackHintText(std::uint8_t kind, std::string_view attackerName)
     return row.hintText;
 }
 
-std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind, float value,
+std::string ApplyCreatureAttacksToPlayer(PlayerHitWorld& world, std::uint8_t kind, float value,
                                          std::string_view attackerName, const Vector3& source,
                                          std::int32_t attackerId)
 {
@@ -342,13 +345,13 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
     const AttackRow& row = kAttackRows[kind];
     const float v = std::isfinite(value) ? std::clamp(value, kLeastValue, kMostValue) : kLeastValue;
     if (row.special == Special::kTheft) {
-        const std::string line = ApplyTheft(session, row, attackerName, source, attackerId);
+        const std::string line = ApplyTheft(world, row, attackerName, source, attackerId);
         if (!line.empty())
             LogPrintf("%s", line.c_str());
         return line;
     }
-    SessionPlayer& player = session.player;
-    EffectTarget target{session, source, player.playerCombat, player.playerBody};
+    SessionPlayer& player = world.fight.player;
+    EffectTarget target{world, source, player.playerCombat, player.playerBody};
     game::CombatStats& combat = player.playerCombat;
     const bool slowRunning = combat.chillTimer > 0.0f;
 
@@ -366,10 +369,10 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
     float grabSeconds = 0.0f;
     if (Has(row.grab)) {
         grabSeconds = Of(row.grab, v);
-        if (MayBeGrabbed(session)) {
-            SessionForces& forces = session.forces;
+        if (!world.seated) {
+            SessionForces& forces = world.forces;
             forces.holdTimer = grabSeconds;
-            forces.holderId = NearestGrabbingCreature(source, kGrabRadius);
+            forces.holderId = NearestGrabbingCreature(world.fight.world.creatureWorld.get(), source, kGrabRadius);
             forces.holdOnGround = row.grabStyle == 1;
         } else {
             refused = true;
@@ -394,9 +397,9 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
     if (Has(row.poison))
         Poison(combat, Of(row.poison, v));
     if (Has(row.blind))
-        session.hits.blindTimer = std::max(session.hits.blindTimer, Of(row.blind, v));
+        world.hits.blindTimer = std::max(world.hits.blindTimer, Of(row.blind, v));
     if (Has(row.stone))
-        session.hits.stoneTimer = std::max(session.hits.stoneTimer, Of(row.stone, v));
+        world.hits.stoneTimer = std::max(world.hits.stoneTimer, Of(row.stone, v));
 
     const char* variantName = "";
     if (row.special == Special::kVariant58 || row.special == Special::kVariant66) {
@@ -413,7 +416,7 @@ std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind
         line = row.refusedLog;
     } else {
         if (row.special != Special::kHintWithoutSlow || !slowRunning)
-            ShowHint(session, kind, row, attackerName);
+            ShowHint(world, kind, row, attackerName);
         const float number = row.logValue == LogValue::kGrab ? grabSeconds
                              : row.logValue == LogValue::kBurn ? burnSeconds
                                                                 : v;

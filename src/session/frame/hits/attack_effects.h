@@ -6,7 +6,7 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
+struct PlayerHitWorld;
 
 // The side effects of creature and boss attacks on the local player: webs, thefts, ink,
 // charges, grabs, pushes, burns, slows and the named bosses' blows, each with its camera
@@ -20,7 +20,7 @@ inline constexpr char kKillToRecoverText[] = " (mátalo para recuperarlo)";
 // Applies the effect `kind` (1..66; any other does nothing) with the value clamped to
 // 0..30, from a blow at `source` by `attackerId` (0 when unknown). Returns the log line
 // written, empty when nothing happened.
-std::string ApplyCreatureAttacksToPlayer(GameSession& session, std::uint8_t kind, float value,
+std::string ApplyCreatureAttacksToPlayer(PlayerHitWorld& world, std::uint8_t kind, float value,
                                          std::string_view attackerName, const Vector3& source,
                                          std::int32_t attackerId);
 

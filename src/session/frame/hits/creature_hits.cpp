@@ -14,8 +14,12 @@
 #include "rules/equipment_stats.h"
 #include "rules/equipment_upgrades.h"
 #include "rules/hit_resolution.h"
-#include "session/frame/game_session.h"
-#include "session/frame/combat/combat_context.h"
+#include "net/lan_session.h"
+#include "session/state/app_context.h"
+#include "session/state/hits/hit_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/frame/hits/attack_effects.h"
 #include "session/play/hits/hits_seams.h"
 #include "session/play/hits/strike_sounds.h"
@@ -25,9 +29,6 @@
 #include "session/state/step/camera_shake.h"
 
 namespace {
-
-// Every duration inside the fixed step uses its length.
-float StepSeconds(const GameSession& session) { return static_cast<float>(session.timing.stepLength); }
 
 constexpr float kServerDistanceSquared = 1e12f;  // the dedicated server's own body is never hit
 constexpr std::size_t kFirstGuestSlot = 1;
@@ -50,9 +51,9 @@ constexpr float kHurtCombatMusicSeconds = 6.0f;
 
 const game::CombatRules kDefaultCombatRules{};
 
-const game::CombatRules& RulesOf(const GameSession& session)
+const game::CombatRules& RulesOf(const AppContext& app)
 {
-    return session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
+    return app.combatRules != nullptr ? *app.combatRules : kDefaultCombatRules;
 }
 
 Vector3 Horizontal(const Vector3& v) { return {v.x, 0.0f, v.z}; }
@@ -63,12 +64,12 @@ float DistanceSquared(const Vector3& a, const Vector3& b)
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
-const game::CreatureSpecies* AttackerSpecies(const GameSession& session, const creatures::CreatureWorld& world,
+const game::CreatureSpecies* AttackerSpecies(const AppContext& app, const creatures::CreatureWorld& world,
                                              std::int32_t attacker)
 {
-    if (session.app.models == nullptr)
+    if (app.models == nullptr)
         return nullptr;
-    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    const std::vector<game::CreatureSpecies>& species = Species(*app.models);
     const std::int32_t index = world.GetSpeciesIndex(attacker);
     if (index < 0 || static_cast<std::size_t>(index) >= species.size())
         return nullptr;
@@ -77,11 +78,11 @@ const game::CreatureSpecies* AttackerSpecies(const GameSession& session, const c
 
 // On a host: the nearest guest nearer to the blow than the local player takes it, when
 // it lands within reach of him; the host's own player takes nothing either way.
-bool HandedToGuest(GameSession& session, const creatures::PlayerHitEvent& hit, float localDistanceSquared)
+bool HandedToGuest(LanSession& lan, const creatures::PlayerHitEvent& hit, float localDistanceSquared)
 {
-    if (session.lanSession.Role() != kLanRoleHost)
+    if (lan.Role() != kLanRoleHost)
         return false;
-    const auto& players = session.lanSession.RemotePlayers();
+    const auto& players = lan.RemotePlayers();
     std::size_t nearest = 0;
     float best = localDistanceSquared;
     for (std::size_t slot = kFirstGuestSlot; slot < players.size(); ++slot) {
@@ -96,18 +97,18 @@ bool HandedToGuest(GameSession& session, const creatures::PlayerHitEvent& hit, f
     if (nearest == 0)
         return false;
     if (best < kHitReachSquared)
-        SendHitToGuest(static_cast<std::uint8_t>(nearest), hit);
+        SendHitToGuest(lan, static_cast<std::uint8_t>(nearest), hit);
     return true;
 }
 
-bool Parried(GameSession& session, creatures::CreatureWorld& world, const creatures::PlayerHitEvent& hit)
+bool Parried(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const creatures::PlayerHitEvent& hit)
 {
-    SessionHits& hits = session.hits;
-    const bool darkVelk = session.rules.challenge.challenge == game::kHardChallenge;
+    SessionHits& hits = hitWorld.hits;
+    const bool darkVelk = hitWorld.fight.rules.challenge.challenge == game::kHardChallenge;
     if (!darkVelk || hits.parryWindow <= 0.0f || hit.projectile != 0)
         return false;
-    const Vector3 toward = Horizontal(hit.point - session.player.playerBody.position);
-    const Vector3 forward = Horizontal(CameraForward(session.player.camera));
+    const Vector3 toward = Horizontal(hit.point - hitWorld.fight.player.playerBody.position);
+    const Vector3 forward = Horizontal(CameraForward(hitWorld.fight.player.camera));
     const float towardLength = toward.Length();
     const float forwardLength = forward.Length();
     if (towardLength <= kLeastAxis || forwardLength <= kLeastAxis)
@@ -124,20 +125,20 @@ bool Parried(GameSession& session, creatures::CreatureWorld& world, const creatu
     hits.parryClock = 0.0f;
     audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kParrySoundVolume, kParrySoundPitch,
                                    kNearSoundReference, kNearSoundMaximum, Vector3{});
-    const game::CreatureSpecies* species = AttackerSpecies(session, world, hit.attacker);
+    const game::CreatureSpecies* species = AttackerSpecies(hitWorld.fight.app, world, hit.attacker);
     LogPrintf("Dark Velk: parada a %s", species != nullptr ? species->id.c_str() : "?");
     return true;
 }
 
-float ShieldFactor(GameSession& session, const game::EquipmentTotals& worn, const creatures::PlayerHitEvent& hit)
+float ShieldFactor(PlayerHitWorld& hitWorld, const game::EquipmentTotals& worn, const creatures::PlayerHitEvent& hit)
 {
-    game::Vitals& stamina = session.player.step.stamina;
+    game::Vitals& stamina = hitWorld.fight.player.step.stamina;
     if (worn.shield == nullptr || !(stamina.stamina > 0.0f))
         return 1.0f;
-    const PhysicsBody& body = session.player.playerBody;
+    const PhysicsBody& body = hitWorld.fight.player.playerBody;
     const Vector3 chest = body.position + Vector3(0.0f, body.height * kChestHeightShare, 0.0f);
-    const float factor = game::ShieldDamageFactor(worn.shield->equipStats, session.hits.shieldRaised, chest,
-                                                  CameraForward(session.player.camera), hit.point);
+    const float factor = game::ShieldDamageFactor(worn.shield->equipStats, hitWorld.hits.shieldRaised, chest,
+                                                  CameraForward(hitWorld.fight.player.camera), hit.point);
     if (factor < 1.0f) {
         stamina.stamina = std::max(0.0f, stamina.stamina - kShieldStaminaCost);
         audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kShieldSoundVolume, 1.0f, kNearSoundReference,
@@ -158,38 +159,39 @@ float ArmourPierce(const game::CreatureSpecies* species)
     return std::min(pierce, kMostArmourPierce);
 }
 
-// A thorn's strike on the attacker is an own hit through the session's combat context.
-void StrikeBack(GameSession& session, std::int32_t attacker, float amount)
+// A thorn's strike on the attacker is an own hit through the combat context.
+void StrikeBack(PlayerHitWorld& hitWorld, std::int32_t attacker, float amount)
 {
-    HitCreatureFromSession(session, attacker, amount, session.character.hero.level,
-                           session.player.playerBody.position);
+    HitCreatureFromSession(hitWorld.fight, attacker, amount, hitWorld.fight.character.hero.level,
+                           hitWorld.fight.player.playerBody.position);
 }
 
-void FireThorns(GameSession& session, const game::EffectList& worn, std::int32_t attacker)
+void FireThorns(PlayerHitWorld& hitWorld, const game::EffectList& worn, std::int32_t attacker)
 {
     for (const game::EffectSpec& effect : worn) {
         if (effect.on != game::EffectTrigger::kHurt || effect.type != game::EffectType::kThorns)
             continue;
-        if (effect.chance >= 1.0f || DrawSessionRandom(session.farming.sessionRandom) < effect.chance)
-            StrikeBack(session, attacker, effect.value);
+        if (effect.chance >= 1.0f || DrawSessionRandom(hitWorld.random) < effect.chance)
+            StrikeBack(hitWorld, attacker, effect.value);
     }
 }
 
-void ApplyAttackerEffects(GameSession& session, creatures::CreatureWorld& world, const game::CreatureSpecies& species,
-                          const creatures::PlayerHitEvent& hit, const game::DamageResult& result)
+void ApplyAttackerEffects(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world,
+                          const game::CreatureSpecies& species, const creatures::PlayerHitEvent& hit,
+                          const game::DamageResult& result)
 {
     if (species.effects.empty())
         return;
-    std::uint32_t& random = session.farming.sessionRandom;
+    std::uint32_t& random = hitWorld.random;
     const game::HitEffectOutcome outcome =
-        game::ApplyHitEffects(session.player.playerCombat, species.effects, result.dealt, result.killed, false,
+        game::ApplyHitEffects(hitWorld.fight.player.playerCombat, species.effects, result.dealt, result.killed, false,
                               [&random] { return DrawSessionRandom(random); });
     if (outcome.heal > 0.0f) {
         if (game::CombatStats* attacker = world.GetCombatStats(hit.attacker))
             game::Heal(*attacker, outcome.heal);
     }
     if (outcome.knockback > 0.0f) {
-        PhysicsBody& body = session.player.playerBody;
+        PhysicsBody& body = hitWorld.fight.player.playerBody;
         const Vector3 away = Horizontal(body.position - hit.point).Normalized();
         body.push = body.push + away * outcome.knockback;
     }
@@ -207,50 +209,50 @@ void HearTheHurt(const game::CreatureSpecies* species, const creatures::PlayerHi
     engine.PlayAt(blow.id, hit.point, blow.volume, blow.pitch, kNearSoundReference, kNearSoundMaximum, Vector3{});
 }
 
-void Feedback(GameSession& session, const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit,
+void Feedback(PlayerHitWorld& hitWorld, const game::CreatureSpecies* species, const creatures::PlayerHitEvent& hit,
               float dealt)
 {
     HearTheHurt(species, hit);
-    SessionPlayer& player = session.player;
+    SessionPlayer& player = hitWorld.fight.player;
     player.hurtFlash = kHurtFlashSeconds;
     StartHitReaction(player.reactions, player.playerBody.position, hit.point, player.camera.yaw);
     const float share = dealt / std::max(1.0f, kShakeHealthShare * player.playerCombat.maxHealth);
-    const game::CombatJuice& juice = session.rules.tuning.juice;
+    const game::CombatJuice& juice = hitWorld.fight.rules.tuning.juice;
     StartCameraShake(player.shake, juice, (1.0f + std::min(1.0f, share)) * juice.shakeHurt,
                      player.playerBody.position - hit.point);
 }
 
-void ResolveHit(GameSession& session, creatures::CreatureWorld& world, const creatures::PlayerHitEvent& hit)
+void ResolveHit(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const creatures::PlayerHitEvent& hit)
 {
-    SessionPlayer& player = session.player;
-    const bool server = session.server.config != nullptr;
+    SessionPlayer& player = hitWorld.fight.player;
+    const bool server = hitWorld.dedicatedServer;
     const float d2 = server ? kServerDistanceSquared : DistanceSquared(player.playerBody.position, hit.point);
-    if (HandedToGuest(session, hit, d2))
+    if (HandedToGuest(hitWorld.fight.lan, hit, d2))
         return;
     if (d2 >= kHitReachSquared || player.playerDead)
         return;
-    if (Parried(session, world, hit))
+    if (Parried(hitWorld, world, hit))
         return;
 
     static const game::ItemRegistry kNoItems;
-    const game::ItemRegistry& items = session.items != nullptr ? *session.items : kNoItems;
-    const game::EquipmentTotals worn = game::ApplyEquipmentStats(session.character.hero.inventory, items,
-                                                                 &session.rules.files.equipmentSets, nullptr);
-    const float shield = ShieldFactor(session, worn, hit);
+    const game::ItemRegistry& items = hitWorld.fight.items != nullptr ? *hitWorld.fight.items : kNoItems;
+    const game::EquipmentTotals worn = game::ApplyEquipmentStats(hitWorld.fight.character.hero.inventory, items,
+                                                                 &hitWorld.fight.rules.files.equipmentSets, nullptr);
+    const float shield = ShieldFactor(hitWorld, worn, hit);
     player.step.stamina.staminaIdle = 0.0f;
 
-    const game::CombatRules& rules = RulesOf(session);
+    const game::CombatRules& rules = RulesOf(hitWorld.fight.app);
     game::CombatStats& combat = player.playerCombat;
     if (combat.graceTimer <= 0.0f) {
-        const float roll = DrawSessionRandom(session.farming.sessionRandom);
+        const float roll = DrawSessionRandom(hitWorld.random);
         if (game::RollDodge(combat, roll, rules)) {
-            session.hits.dodgeFlash = kDodgeFlashSeconds;
+            hitWorld.hits.dodgeFlash = kDodgeFlashSeconds;
             audio::GetAudioEngine().Play(audio::kSoundMeleeSwing, kDodgeSoundVolume, 1.0f);
             return;
         }
     }
 
-    const game::CreatureSpecies* species = AttackerSpecies(session, world, hit.attacker);
+    const game::CreatureSpecies* species = AttackerSpecies(hitWorld.fight.app, world, hit.attacker);
     const float guard = hit.projectile != 0 ? RangedGuardFraction(worn.effects) : 0.0f;
     game::IncomingHit incoming;
     incoming.amount = hit.damage * shield * (1.0f - guard);
@@ -261,12 +263,12 @@ void ResolveHit(GameSession& session, creatures::CreatureWorld& world, const cre
 
     if (result.dealt > 0.0f) {
         if (species != nullptr)
-            ApplyAttackerEffects(session, world, *species, hit, result);
-        FireThorns(session, worn.effects, hit.attacker);
-        Feedback(session, species, hit, result.dealt);
+            ApplyAttackerEffects(hitWorld, world, *species, hit, result);
+        FireThorns(hitWorld, worn.effects, hit.attacker);
+        Feedback(hitWorld, species, hit, result.dealt);
     }
     if (hit.sideEffect != 0 && !result.killed && shield >= kUnshieldedFactor)
-        ApplyCreatureAttacksToPlayer(session, hit.sideEffect, hit.sideEffectSeconds, {}, hit.point, hit.attacker);
+        ApplyCreatureAttacksToPlayer(hitWorld, hit.sideEffect, hit.sideEffectSeconds, {}, hit.point, hit.attacker);
     if (result.killed) {
         player.playerDead = true;
         player.step.secondsSinceDeath = 0.0f;
@@ -281,27 +283,27 @@ void CountDown(float& timer, float step)
 
 }  // namespace
 
-void ApplyCreatureHitsToPlayer(GameSession& session)
+void ApplyCreatureHitsToPlayer(PlayerHitWorld hitWorld)
 {
-    creatures::CreatureWorld* world = session.world.creatureWorld.get();
+    creatures::CreatureWorld* world = hitWorld.fight.world.creatureWorld.get();
     if (world == nullptr)
         return;
     // By index: a thorn's strike may add to the list while it is read.
     for (std::size_t index = 0; index < world->playerHits.size(); ++index) {
         const creatures::PlayerHitEvent hit = world->playerHits[index];
-        ResolveHit(session, *world, hit);
+        ResolveHit(hitWorld, *world, hit);
     }
     world->playerHits.clear();
 }
 
-void RunCreatureHitsStep(GameSession& session)
+void RunCreatureHitsStep(PlayerHitWorld hitWorld)
 {
-    ApplyCreatureHitsToPlayer(session);
-    StepThieves(session);
-    SessionHits& hits = session.hits;
-    const float step = StepSeconds(session);
+    ApplyCreatureHitsToPlayer(hitWorld);
+    StepThieves(hitWorld);
+    SessionHits& hits = hitWorld.hits;
+    const float step = hitWorld.stepSeconds;
     CountDown(hits.dodgeFlash, step);
     CountDown(hits.blindTimer, step);
     CountDown(hits.stoneTimer, step);
-    AdvanceReactionClocks(session.player.reactions, step);
+    AdvanceReactionClocks(hitWorld.fight.player.reactions, step);
 }

@@ -7,30 +7,29 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/translation.h"
-#include "session/frame/game_session.h"
 #include "session/frame/hits/attack_effects.h"
+#include "session/frame/hits/creature_hits.h"
+#include "session/state/hits/hit_state.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
 #include "session/state/world_objects/ground_drops.h"
-#include "session/frame/world_objects/session_ground_objects.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 
 namespace {
 
-// Every duration inside the fixed step uses its length.
-float StepSeconds(const GameSession& session) { return static_cast<float>(session.timing.stepLength); }
-
 constexpr float kLongGoneSeconds = 600.0f;
 
-const game::ItemDefinition* DefinitionOf(const GameSession& session, std::uint16_t item)
+const game::ItemDefinition* DefinitionOf(const game::ItemRegistry* items, std::uint16_t item)
 {
-    return session.items != nullptr ? session.items->Get(item) : nullptr;
+    return items != nullptr ? items->Get(item) : nullptr;
 }
 
-bool IsFood(const GameSession& session, const game::ItemStack& stack)
+bool IsFood(const game::ItemRegistry* items, const game::ItemStack& stack)
 {
     if (stack.IsEmpty())
         return false;
-    const game::ItemDefinition* definition = DefinitionOf(session, stack.item);
+    const game::ItemDefinition* definition = DefinitionOf(items, stack.item);
     return definition != nullptr && definition->isFood;
 }
 
@@ -60,17 +59,17 @@ game::ItemStack* StackForUnit(Thief& thief, const game::ItemStack& taken, std::u
 }
 
 // Drops everything the thief stole where it lies and lists what the player knows of it.
-void DropStolenGoods(GameSession& session, const Thief& thief)
+void DropStolenGoods(CombatWorld& fight, const Thief& thief)
 {
-    SessionGroundObjects& objects = session.world.groundObjects;
-    const SharedObjectLink link = SharedLinkOf(session);
+    SessionGroundObjects& objects = fight.world.groundObjects;
+    const SharedObjectLink& link = fight.shared;
     std::string list;
     for (const game::ItemStack& stack : thief.stolen) {
         if (stack.IsEmpty())
             continue;
         DropItemStack(objects.drops, thief.position, stack);
         ShareNewestDrop(objects.shared, link, objects.drops);
-        const game::ItemDefinition* definition = DefinitionOf(session, stack.item);
+        const game::ItemDefinition* definition = DefinitionOf(fight.items, stack.item);
         if (definition == nullptr)
             continue;
         if (!list.empty())
@@ -79,30 +78,31 @@ void DropStolenGoods(GameSession& session, const Thief& thief)
     }
     if (list.empty())
         return;
-    PushHudMessage(session.panels.hudMessages, TranslateString(kThiefDropsText + list));
+    PushHudMessage(fight.messages, TranslateString(kThiefDropsText + list));
     LogPrintf("Fauna: el ladrón %u suelta lo robado (%s)", static_cast<unsigned>(thief.id), list.c_str());
 }
 
 }  // namespace
 
-bool StealFood(GameSession& session, std::string_view attackerName, const Vector3& source, std::int32_t attackerId,
+bool StealFood(PlayerHitWorld& world, std::string_view attackerName, const Vector3& source, std::int32_t attackerId,
                std::string& itemName)
 {
-    game::Inventory& inventory = session.character.hero.inventory;
+    const game::ItemRegistry* items = world.fight.items;
+    game::Inventory& inventory = world.fight.character.hero.inventory;
     std::vector<std::uint32_t> candidates;
     for (std::uint32_t slot = 0; slot < game::kInventorySlots; ++slot) {
-        if (IsFood(session, inventory.slots[slot]))
+        if (IsFood(items, inventory.slots[slot]))
             candidates.push_back(slot);
     }
     if (candidates.empty())
         return false;
     const auto count = static_cast<std::uint32_t>(candidates.size());
-    const float draw = DrawSessionRandom(session.farming.sessionRandom);
+    const float draw = DrawSessionRandom(world.random);
     game::ItemStack& slot = inventory.slots[candidates[static_cast<std::uint32_t>(draw * static_cast<float>(count)) % count]];
-    const game::ItemDefinition* definition = DefinitionOf(session, slot.item);
+    const game::ItemDefinition* definition = DefinitionOf(items, slot.item);
     itemName = definition != nullptr ? definition->name : kStolenFoodName;
 
-    SessionHits& hits = session.hits;
+    SessionHits& hits = world.hits;
     Thief* thief = nullptr;
     if (attackerId != 0) {
         thief = FindThief(hits, attackerId);
@@ -128,14 +128,14 @@ bool StealFood(GameSession& session, std::string_view attackerName, const Vector
     text += kStealsText + itemName;
     if (thief != nullptr)
         text += kKillToRecoverText;
-    PushHudMessage(session.panels.hudMessages, TranslateString(text));
+    PushHudMessage(world.fight.messages, TranslateString(text));
     return true;
 }
 
-void StepThieves(GameSession& session)
+void StepThieves(PlayerHitWorld world)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    std::vector<Thief>& thieves = session.hits.thieves;
+    creatures::CreatureWorld* creatureWorld = world.fight.world.creatureWorld.get();
+    std::vector<Thief>& thieves = world.hits.thieves;
     if (creatureWorld == nullptr || thieves.empty())
         return;
     for (std::size_t index = 0; index < thieves.size();) {
@@ -150,11 +150,11 @@ void StepThieves(GameSession& session)
             thief.position = body;
             fell = true;
         } else {
-            thief.missingSeconds += StepSeconds(session);
+            thief.missingSeconds += world.stepSeconds;
             gone = thief.missingSeconds > kLongGoneSeconds;
         }
         if (fell)
-            DropStolenGoods(session, thief);
+            DropStolenGoods(world.fight, thief);
         if (fell || gone)
             thieves.erase(thieves.begin() + static_cast<std::ptrdiff_t>(index));
         else

@@ -7,6 +7,7 @@
 #include "session/frame/combat/combat_context.h"
 #include "session/frame/combat/player_damage.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "session/state/step/camera_shake.h"
 #include "world/ray_pick.h"
@@ -50,7 +51,7 @@ float StrikeDamage(const GameSession& session)
 {
     // The player's damage already holds the race's factor and the skills; the hand adds
     // only what health and hour make of it.
-    return ConditionalDamageFactor(PlayerAttackFactorsOf(session)) * session.player.playerCombat.damage;
+    return ConditionalDamageFactor(SessionAttackFactors(session)) * session.player.playerCombat.damage;
 }
 
 }  // namespace
@@ -79,12 +80,13 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     hand.attackCooldown = std::max(hand.attackCooldown, kStrikeRecovery);
 
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    CombatWorld fight = CombatWorldOf(session);
+    BuildHitContext(fight, context, true);
     game::HitCreature(context, static_cast<std::uint32_t>(aimed.id), StrikeDamage(session), session.character.hero.level,
                       game::DamageKind::kPhysical, session.player.playerBody.position);
     audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference,
                                    kNearSoundMaximum, Vector3{});
-    AfterHit(session, context);
+    AfterHit(fight, context);
     const game::CombatJuice& juice = session.rules.tuning.juice;
     const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;
     StartCameraShake(session.player.shake, juice, shake, aim.direction);

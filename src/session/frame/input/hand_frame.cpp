@@ -13,6 +13,7 @@
 #include "saves/settings.h"
 #include "session/frame/combat/player_experience.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/input/bare_hand_strike.h"
 #include "session/frame/input/block_breaking.h"
 #include "session/frame/input/block_placing.h"
@@ -86,7 +87,8 @@ HeldTool HeldToolOf(const GameSession& session)
 void RewardMining(GameSession& session, const MiningOutcome& outcome)
 {
     if (outcome.result == MiningResult::kBroken && session.app.xpRules != nullptr) {
-        GrantPlayerXp(session, static_cast<std::uint64_t>(std::max(0, session.app.xpRules->mineAmount)));
+        GrantPlayerXp(CombatWorldOf(session),
+                      static_cast<std::uint64_t>(std::max(0, session.app.xpRules->mineAmount)));
     }
     const CropHarvestPlan& harvest = outcome.harvest;
     if (outcome.result == MiningResult::kHarvested && harvest.produceCount > 0 && session.items != nullptr) {
@@ -125,7 +127,7 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     // A rod in the hand takes the attack key for the cast.
     if (!RunToolsAndFishing(session))
         RunHandAttack(session);
-    RunChargedStaff(session);
+    RunChargedStaff(session.spells, session.hand, CombatWorldOf(session), StaffFrameOf(session));
 }
 
 void RunHandPlacing(GameSession& session)

@@ -8,6 +8,7 @@
 #include "session/play/block_queries/station_and_vein_queries.h"
 #include "session/frame/combat/player_experience.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/panel_keys_wheel.h"
 #include "session/view/inventory/inventory_clicks.h"
@@ -40,7 +41,7 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
     session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
     if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session.rules.files.economy.prices, craft.item) &&
         session.app.xpRules != nullptr) {
-        GrantPlayerXp(session,
+        GrantPlayerXp(CombatWorldOf(session),
                       static_cast<std::uint32_t>(std::max(session.app.xpRules->craftAmount, 0)) * craft.experience);
     }
 }

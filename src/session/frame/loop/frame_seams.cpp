@@ -7,7 +7,7 @@
 #include "session/frame/ambient/ambient_frame.h"
 #include "session/frame/capture/capture_step.h"
 #include "session/frame/combat/combat_context.h"
-#include "session/frame/combat/kill_rewards.h"
+#include "session/frame/loop/kill_rewards_phase.h"
 #include "session/frame/commands/session_commands.h"
 #include "session/frame/creatures/creature_world_frame.h"
 #include "session/frame/darkvelk/darkvelk_moves.h"
@@ -41,6 +41,7 @@
 #include "session/frame/forge/forge_drawing.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/loop/profiler.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/use_chain.h"
 #include "session/frame/weapons/thrown_objects.h"
 #include "session/frame/weapons/weapon_use.h"
@@ -114,15 +115,17 @@ void RunFixedStepBody(GameSession& session)
     // The map of where the player went; the dedicated server has no player to map for.
     if (session.server.config == nullptr)
         StepExploredMap(session.world, session.player.playerBody.position);
-    RunCreatureHitsStep(session);
-    TickLastingEffects(session, static_cast<float>(session.timing.stepLength));
-    StepSessionSpells(session);
-    StepPlayerArrows(session);
-    StepThrownFlares(session, static_cast<float>(session.timing.stepLength));
+    RunCreatureHitsStep(PlayerHitWorldOf(session));
+    TickLastingEffects(CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
+    StepSessionSpells(session.spells, CombatWorldOf(session), session.device != nullptr ? session.device->get() : nullptr, &session.upkeep.particles,
+                      static_cast<float>(session.timing.stepLength));
+    StepPlayerArrows(session.weapons, CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
+    StepThrownFlares(session.weapons, session.world.world.get(), session.world.groundObjects.drops, session.items,
+                     session.upkeep.particles, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session.upkeep, session.world.world.get(),
                        session.device != nullptr ? session.device->get() : nullptr,
                        static_cast<float>(session.timing.stepLength));
-    RunRocketBlasts(session);
+    RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
     StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm(session);
     StepAmbientLife(session);
@@ -130,12 +133,12 @@ void RunFixedStepBody(GameSession& session)
 // The combat values age by the frame, then the frame's kills become rewards.
 void RunKillRewards(GameSession& session)
 {
-    AgeCombatValues(session, static_cast<float>(session.timing.frameDt));
+    AgeCombatValues(session.combat, static_cast<float>(session.timing.frameDt));
     RunSessionKillRewards(session);
 }
 void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
 // A joined client's batched hits go to the host; without a role nothing is sent.
-void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session); }
+void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
 void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
@@ -175,7 +178,7 @@ void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
     ReleaseWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseSessionSpellResources(session);
+    ReleaseSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSessionGroundDropMeshes(session);
     ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseAmbientResources(session);

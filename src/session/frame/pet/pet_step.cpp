@@ -12,6 +12,7 @@
 #include "render/render_device.h"
 #include "rules/xp_rules.h"
 #include "session/frame/combat/combat_context.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
@@ -188,7 +189,7 @@ void StepSessionPet(GameSession& session)
     pet.noTeleport = body.gliding != 0 || (body.onGround == 0 && body.waterFraction <= 0.0f);
     const creatures::PetBite bite = [&session](std::int32_t target, float damage, std::int32_t level,
                                                const Vector3& from) {
-        HitCreatureFromSession(session, target, damage, level, from);
+        HitCreatureFromSession(CombatWorldOf(session), target, damage, level, from);
     };
     creatures::UpdatePets(pet, static_cast<float>(session.timing.stepLength), *session.world.world,
                           SpeciesOf(session), CombatRulesOf(session), session.rules.pets,

@@ -40,7 +40,7 @@ void RunRuleFilesPhase(GameSession& session)
     LoadSessionRuleFiles(session.rules, app);
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
-    CreateSessionSpellResources(session);
+    CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     CreateAmbientResources(session);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 

@@ -12,59 +12,54 @@
 #include "scene/spells/spell_step.h"
 #include "session/frame/combat/combat_context.h"
 #include "session/play/combat/effect_message.h"
-#include "session/frame/game_session.h"
+#include "session/state/combat/session_combat.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/spells/session_spells.h"
 
 namespace {
 
-IRenderDevice* DeviceOf(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
-}
-
 // The hits and lingering areas of the local system, as the local player's own hits.
-void ApplyLocalSpellHits(GameSession& session, float dt)
+void ApplyLocalSpellHits(SessionSpells& spells, CombatWorld& fight, float dt)
 {
-    SessionSpells& spells = session.spells;
     spells.impacts.clear();
     AppendSpellImpacts(spells.local.hits, spells.impacts);
     spells.damageAreas.clear();
     CollectSpellDamageAreas(spells.local, spells.damageAreas);
     spells.areas.clear();
     AppendSpellAreas(spells.damageAreas, spells.areas);
-    if (session.world.creatureWorld == nullptr || (spells.impacts.empty() && spells.areas.empty() &&
+    if (fight.world.creatureWorld == nullptr || (spells.impacts.empty() && spells.areas.empty() &&
                                                    spells.cloudIds.empty() && spells.pendingNumbers.empty()))
         return;
 
-    const std::int32_t level = session.character.hero.level;
+    const std::int32_t level = fight.character.hero.level;
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    BuildHitContext(fight, context, true);
     if (!spells.impacts.empty())
         game::ApplySpellImpacts(context, spells.impacts, spells.damage, level);
-    game::CombatStats& player = session.player.playerCombat;
-    const Vector3 centre = session.player.playerBody.position + Vector3{0.0f, 0.9f, 0.0f};
+    game::CombatStats& player = fight.player.playerCombat;
+    const Vector3 centre = fight.player.playerBody.position + Vector3{0.0f, 0.9f, 0.0f};
     const float healing = game::TickSpellAreas(context, spells.areas, spells.damage, level, dt, centre,
                                                player.maxHealth, spells.cloudIds, spells.pendingNumbers);
     game::TickPoisonClouds(context, spells.cloudIds, dt, spells.pendingNumbers);
-    game::FlushPendingDamageNumbers(spells.pendingNumbers, dt, session.combat.damageNumbers);
-    AfterHit(session, context);
-    if (healing > 0.0f && !session.player.playerDead)
+    game::FlushPendingDamageNumbers(spells.pendingNumbers, dt, fight.combat.damageNumbers);
+    AfterHit(fight, context);
+    if (healing > 0.0f && !fight.player.playerDead)
         game::Heal(player, healing);
 }
 
 }  // namespace
 
-void CreateSessionSpellResources(GameSession& session)
+void CreateSessionSpellResources(SessionSpells& spells, IRenderDevice* device)
 {
-    IRenderDevice* device = DeviceOf(session);
-    CreateParticleGpuResources(session.spells.local, device);
-    CreateParticleGpuResources(session.spells.remote, device);
+    CreateParticleGpuResources(spells.local, device);
+    CreateParticleGpuResources(spells.remote, device);
 }
 
-void ReleaseSessionSpellResources(GameSession& session)
+void ReleaseSessionSpellResources(SessionSpells& spells, IRenderDevice* device)
 {
-    IRenderDevice* device = DeviceOf(session);
-    ReleaseParticleGpuResources(session.spells.local, device);
-    ReleaseParticleGpuResources(session.spells.remote, device);
+    ReleaseParticleGpuResources(spells.local, device);
+    ReleaseParticleGpuResources(spells.remote, device);
 }
 
 void WireSessionSpellSounds(SessionSpells& spells)
@@ -77,14 +72,11 @@ void WireSessionSpellSounds(SessionSpells& spells)
     spells.remote.sound = play;
 }
 
-void StepSessionSpells(GameSession& session)
+void StepSessionSpells(SessionSpells& spells, CombatWorld fight, IRenderDevice* device, ParticleSystem* blocks,
+                       float dt)
 {
-    const auto dt = static_cast<float>(session.timing.stepLength);
-    World* world = session.world.world.get();
-    IRenderDevice* device = DeviceOf(session);
-    ParticleSystem* blocks = &session.upkeep.particles;
-    game::CreatureWorld* creatures = session.world.creatureWorld.get();
-    SessionSpells& spells = session.spells;
+    World* world = fight.world.world.get();
+    game::CreatureWorld* creatures = fight.world.creatureWorld.get();
     UpdateParticles(spells.local, dt, world, device, blocks, creatures);
     UpdateParticles(spells.remote, dt, world, device, blocks, creatures);
     for (const BlastEvent& blast : spells.local.Blasts()) {
@@ -92,21 +84,18 @@ void StepSessionSpells(GameSession& session)
                              static_cast<float>(blast.z) + 0.5f);
         audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
     }
-    ApplyLocalSpellHits(session, dt);
+    ApplyLocalSpellHits(spells, fight, dt);
 }
 
-void DrawSessionSpells(GameSession& session)
+void DrawSessionSpells(SessionSpells& spells, const Vector3& viewer, IRenderDevice* device)
 {
-    SessionSpells& spells = session.spells;
-    spells.local.SetViewer(session.player.camera.position);
-    IRenderDevice* device = DeviceOf(session);
+    spells.local.SetViewer(viewer);
     DrawSpellEffects(spells.local, device);
     DrawSpellEffects(spells.remote, device);
 }
 
-void AppendSessionSpellLights(GameSession& session, std::vector<creatures::GlowLight>& lights)
+void AppendSessionSpellLights(SessionSpells& spells, std::vector<creatures::GlowLight>& lights)
 {
-    SessionSpells& spells = session.spells;
     spells.lights.clear();
     CollectSpellLights(spells.local, spells.lights);
     CollectSpellLights(spells.remote, spells.lights);
@@ -122,9 +111,9 @@ void AppendSessionSpellLights(GameSession& session, std::vector<creatures::GlowL
     }
 }
 
-void NoteSpellDamage(GameSession& session, std::uint8_t spell, float damage)
+void NoteSpellDamage(SessionSpells& spells, std::uint8_t spell, float damage)
 {
-    game::SetSpellPower(session.spells.damage, spell, damage);
+    game::SetSpellPower(spells.damage, spell, damage);
 }
 
 // The spells the effect systems start on the ground below their target; every other spell
@@ -157,18 +146,18 @@ bool IsAreaSpell(std::uint8_t spell)
     return (IsGroundSpell(spell) && id != game::SpellId::kBloom) || id == game::SpellId::kShadowDrain;
 }
 
-void CastPlayerSpell(GameSession& session, std::uint8_t spell, const Vector3& hand, const Vector3& target,
-                     const Vector3& direction, float speed, float power)
+void CastPlayerSpell(SessionSpells& spells, const SessionWorld& world, LanSession& lan, std::uint8_t spell,
+                     const Vector3& hand, const Vector3& target, const Vector3& direction, float speed, float power)
 {
-    SpellEffectSystem& local = session.spells.local;
-    const std::uint8_t slot = OwnPlayerSlot(session);
+    SpellEffectSystem& local = spells.local;
+    const std::uint8_t slot = OwnPlayerSlot(lan);
     if (IsGroundSpell(spell)) {
-        SpawnGroundSpellEffect(local, spell, session.world.world.get(), target, direction, power);
-        SendEffectMessage(session.lanSession, slot, EffectKind::kGroundImpact, spell, hand, target, direction, power,
+        SpawnGroundSpellEffect(local, spell, world.world.get(), target, direction, power);
+        SendEffectMessage(lan, slot, EffectKind::kGroundImpact, spell, hand, target, direction, power,
                           0.0f);
         return;
     }
-    SpawnSpellEffect(local, spell, hand, target, speed, power, session.world.creatureWorld.get());
-    SendEffectMessage(session.lanSession, slot, EffectKind::kSpellFlight, spell, hand, target, direction, power,
+    SpawnSpellEffect(local, spell, hand, target, speed, power, world.creatureWorld.get());
+    SendEffectMessage(lan, slot, EffectKind::kSpellFlight, spell, hand, target, direction, power,
                       speed);
 }

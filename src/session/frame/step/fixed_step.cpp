@@ -16,6 +16,7 @@
 #include "session/frame/sound/session_audio.h"
 #include "session/frame/sound/surf.h"
 #include "session/state/step/footfalls.h"
+#include "session/frame/step/force_world_of.h"
 #include "session/frame/step/player_motion.h"
 #include "session/frame/step/player_stats_refresh.h"
 #include "session/frame/step/player_vitals.h"
@@ -108,7 +109,7 @@ void RunPlayerFixedStep(GameSession& session)
     TakeInput(session);
     bool sprinted = false;
     bool ridingWaterMount = false;
-    PrepareEnvironmentForces(session);
+    PrepareEnvironmentForces(ForceWorldOf(session));
     if (DedicatedServer(session)) {
         ParkServerBody(player.playerBody);
     } else if (session.use.seatedOnFurniture) {

@@ -12,6 +12,7 @@
 #include "session/frame/drawing/character_frame.h"
 #include "session/state/fishing/fishing_state.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
@@ -49,7 +50,7 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
                 CountSessionGoal(session, "fish", def->id, entry.count);
     }
     if (out.takeBait != game::kNoItem) session.character.hero.inventory.RemoveOneOf(out.takeBait);
-    if (out.xp > 0) GrantPlayerXp(session, out.xp);
+    if (out.xp > 0) GrantPlayerXp(CombatWorldOf(session), out.xp);
     const bool reduced = session.settings != nullptr && session.settings->particles == 0;
     for (const FishingSplash& splash : out.splashes) {
         session.upkeep.particles.EmitBurst(splash.at, splash.lava ? blocks::kMagma : blocks::kWater,

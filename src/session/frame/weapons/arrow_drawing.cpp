@@ -2,7 +2,7 @@
 
 #include "creatures/drawing/projectile_drawing.h"
 #include "models/assets/model_assets.h"
-#include "session/frame/game_session.h"
+#include "session/state/weapons/weapon_state.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ constexpr std::uint8_t kArrowProjectile = 1;
 
 }  // namespace
 
-void DrawPlayerArrows(GameSession& session, IRenderDevice& device, const Matrix4& viewProjection)
+void DrawPlayerArrows(SessionWeapons& weapons, const ModelAssets* models, IRenderDevice& device,
+                      const Matrix4& viewProjection)
 {
-    SessionWeapons& weapons = session.weapons;
-    if (session.app.models == nullptr || weapons.arrows.projectiles.empty()) return;
-    const std::uint16_t model = session.app.models->arrowModel;
+    if (models == nullptr || weapons.arrows.projectiles.empty()) return;
+    const std::uint16_t model = models->arrowModel;
     // Kept between frames, so drawing allocates nothing once it has grown.
     std::vector<creatures::CreatureProjectile>& drawn = weapons.drawnArrows;
     drawn.clear();
@@ -28,5 +28,5 @@ void DrawPlayerArrows(GameSession& session, IRenderDevice& device, const Matrix4
     }
     float planes[4][4];
     creatures::ViewPlanesOf(viewProjection, planes);
-    creatures::DrawCreatureProjectiles(drawn, device, session.app.models->library, planes);
+    creatures::DrawCreatureProjectiles(drawn, device, models->library, planes);
 }

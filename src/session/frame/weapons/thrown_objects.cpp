@@ -6,9 +6,13 @@
 #include "audio/audio_engine.h"
 #include "content/item_registry.h"
 #include "session/frame/combat/combat_context.h"
-#include "session/frame/game_session.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/state/step/camera_shake.h"
+#include "session/state/weapons/weapon_state.h"
+#include "session/state/world_objects/ground_drops.h"
 #include "world/block_ids.h"
+#include "world/particle_system.h"
 #include "world/world.h"
 
 namespace {
@@ -21,22 +25,16 @@ constexpr float kSparkSize = 0.3f;
 
 std::int32_t Cell(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 
-IRenderDevice* DeviceOf(const GameSession& session)
+void DropFlare(GroundDrops& drops, const game::ItemRegistry* items, const Vector3& at)
 {
-    return session.device != nullptr ? session.device->get() : nullptr;
-}
-
-void DropFlare(GameSession& session, const Vector3& at)
-{
-    if (session.items == nullptr) return;
-    const std::uint16_t item = session.items->FindByName("flare");
-    if (item != 0) DropItem(session.world.groundObjects.drops, at, item, 1);
+    if (items == nullptr) return;
+    const std::uint16_t item = items->FindByName("flare");
+    if (item != 0) DropItem(drops, at, item, 1);
 }
 
 // A flare at rest: a flare block where the cell is open air, else the item on the ground.
-void SettleFlare(GameSession& session, const Vector3& at)
+void SettleFlare(World& world, GroundDrops& drops, const game::ItemRegistry* items, const Vector3& at)
 {
-    World& world = *session.world.world;
     const std::int32_t x = Cell(at.x);
     const std::int32_t y = Cell(at.y);
     const std::int32_t z = Cell(at.z);
@@ -44,64 +42,62 @@ void SettleFlare(GameSession& session, const Vector3& at)
         world.SetBlock(x, y, z, blocks::kFlare);
         return;
     }
-    DropFlare(session, at);
+    DropFlare(drops, items, at);
 }
 
 }  // namespace
 
-void LaunchSessionRocket(GameSession& session, const Vector3& from, const Vector3& direction, float speed,
+void LaunchSessionRocket(ParticleSystem& particles, const Vector3& from, const Vector3& direction, float speed,
                          float craterRadius)
 {
-    session.upkeep.particles.LaunchBomb(from, direction, speed, craterRadius);
+    particles.LaunchBomb(from, direction, speed, craterRadius);
 }
 
-void LaunchSessionFlare(GameSession& session, const Vector3& from, const Vector3& velocity)
+void LaunchSessionFlare(SessionWeapons& weapons, const Vector3& from, const Vector3& velocity)
 {
-    std::vector<ThrownFlare>& flares = session.weapons.flares;
+    std::vector<ThrownFlare>& flares = weapons.flares;
     if (flares.size() >= kMaxFlares) flares.erase(flares.begin());
     flares.push_back({from, velocity, 0.0f});
 }
 
-void StepThrownFlares(GameSession& session, float dt)
+void StepThrownFlares(SessionWeapons& weapons, World* world, GroundDrops& drops, const game::ItemRegistry* items,
+                      ParticleSystem& particles, float dt)
 {
-    std::vector<ThrownFlare>& flares = session.weapons.flares;
-    if (session.world.world == nullptr) {
+    std::vector<ThrownFlare>& flares = weapons.flares;
+    if (world == nullptr) {
         flares.clear();
         return;
     }
-    const World& world = *session.world.world;
     for (std::size_t i = 0; i < flares.size();) {
         ThrownFlare& flare = flares[i];
         flare.age += dt;
         flare.velocity.y -= kFlareGravity * dt;
         const Vector3 next = flare.position + flare.velocity * dt;
-        const bool blocked = !IsPassableBlock(world.GetBlock(Cell(next.x), Cell(next.y), Cell(next.z)));
+        const bool blocked = !IsPassableBlock(world->GetBlock(Cell(next.x), Cell(next.y), Cell(next.z)));
         if (!blocked && flare.age < kFlareLifeSeconds) {
             flare.position = next;
             // A burning flare trails sparks of its own colour.
-            session.upkeep.particles.EmitBurst(next, blocks::kFlare, 1, kSparkSize);
+            particles.EmitBurst(next, blocks::kFlare, 1, kSparkSize);
             ++i;
             continue;
         }
         const Vector3 at = flare.position;
         flares.erase(flares.begin() + static_cast<std::ptrdiff_t>(i));
-        if (blocked) SettleFlare(session, at);
-        else DropFlare(session, at);
+        if (blocked) SettleFlare(*world, drops, items, at);
+        else DropFlare(drops, items, at);
     }
 }
 
-void RunRocketBlasts(GameSession& session)
+void RunRocketBlasts(std::vector<Explosion>& blasts, CombatWorld fight, float damage)
 {
-    std::vector<Explosion>& blasts = session.upkeep.particles.explosions;
     for (const Explosion& blast : blasts) {
-        HitAreaAtBlock(session, {blast.x, blast.y, blast.z}, blast.radius, session.weapons.lastProjectileDamage,
-                       game::DamageKind::kPhysical);
+        HitAreaAtBlock(fight, {blast.x, blast.y, blast.z}, blast.radius, damage, game::DamageKind::kPhysical);
         const Vector3 centre(static_cast<float>(blast.x) + 0.5f, static_cast<float>(blast.y) + 0.5f,
                              static_cast<float>(blast.z) + 0.5f);
-        const Vector3 away = session.player.playerBody.position - centre;
-        const float shake = session.rules.tuning.juice.shakeExplosion *
+        const Vector3 away = fight.player.playerBody.position - centre;
+        const float shake = fight.rules.tuning.juice.shakeExplosion *
                             std::max(0.0f, 1.0f - away.Length() / kBlastShakeRange);
-        StartCameraShake(session.player.shake, session.rules.tuning.juice, shake, away);
+        StartCameraShake(fight.player.shake, fight.rules.tuning.juice, shake, away);
         audio::GetAudioEngine().PlayExplosion(centre, blast.radius);
     }
     // A unique monster waking and the peers' block event come with the world-events and

@@ -13,6 +13,7 @@
 #include "session/frame/combat/player_experience.h"
 #include "session/state/fishing/fishing_state.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
 #include "session/state/sound/near_sound_reach.h"
@@ -97,12 +98,13 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
     if (entityHit && (!block.hit || entity < block.distance)) {
         const Vector3 point = aim.origin + aim.direction * entity;
         game::HitContext context;
-        BuildHitContext(session, context, true);
+        CombatWorld fight = CombatWorldOf(session);
+        BuildHitContext(fight, context, true);
         game::HitCreature(context, static_cast<std::uint32_t>(id),
-                          WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged),
+                          SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged),
                           session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
         audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
-        AfterHit(session, context);
+        AfterHit(fight, context);
         return;
     }
     if (!block.hit) return;
@@ -127,8 +129,8 @@ void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const 
 {
     audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     const Vector3 from = aim.origin + aim.direction * 1.5f;
-    LaunchSessionRocket(session, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
-    session.weapons.lastProjectileDamage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
+    LaunchSessionRocket(session.upkeep.particles, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    session.weapons.lastProjectileDamage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged);
 }
 
 void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
@@ -136,8 +138,9 @@ void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const H
     const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
     const Vector3 hand = aim.eye + aim.direction * 0.8f;
     const auto spell = static_cast<std::uint8_t>(weapon.primarySpell);
-    NoteSpellDamage(session, spell, WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kSpell));
-    CastPlayerSpell(session, spell, hand, target, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    NoteSpellDamage(session.spells, spell, SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kSpell));
+    CastPlayerSpell(session.spells, session.world, session.lanSession, spell, hand, target, aim.direction,
+                    weapon.projectileSpeed, weapon.craterRadius);
     audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
 }
 
@@ -158,19 +161,21 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
 
     ImpactSpell impact;
     game::HitContext context;
-    BuildHitContext(session, context, true);
+    CombatWorld fight = CombatWorldOf(session);
+    BuildHitContext(fight, context, true);
     context.castSpell = [&impact](game::SpellId spell, float damage, const Vector3& point) {
         impact = {spell, damage, point};
     };
-    const HeldBranchWeapon branch = BranchWeaponOf(session, weapon);
+    const HeldBranchWeapon branch = BranchWeaponOf(session.character, weapon);
     const float bonus = PlungeBonus(branch.present && branch.plunge, session.player.playerBody.velocity.y);
-    const float damage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kMelee);
-    const int hits = SweepMeleeHits(session, context, eye, view, weapon.reach, weapon.arc, damage * bonus);
+    const float damage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kMelee);
+    const int hits = SweepMeleeHits(fight, context, eye, view, weapon.reach, weapon.arc, damage * bonus);
 
     if (impact.spell != game::SpellId::kNone) {
         const auto spell = static_cast<std::uint8_t>(impact.spell);
-        NoteSpellDamage(session, spell, WeaponDamageFor(session, impact.damage, WeaponDamageKind::kMelee));
-        CastPlayerSpell(session, spell, eye + view * 0.8f, impact.point, view, kMeleeSpellSpeed, 1.0f);
+        NoteSpellDamage(session.spells, spell, SessionWeaponDamage(session, impact.damage, WeaponDamageKind::kMelee));
+        CastPlayerSpell(session.spells, session.world, session.lanSession, spell, eye + view * 0.8f, impact.point,
+                        view, kMeleeSpellSpeed, 1.0f);
     }
     if (hits > 0) {
         audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f, Vector3{});
@@ -181,24 +186,24 @@ void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const 
         StartCameraShake(session.player.shake, juice, heavy || critical ? juice.shakeHeavy : juice.shakeHit, view);
     }
     // Other players' positions come with the network; without it no one else stands near.
-    AfterHit(session, context);
+    AfterHit(fight, context);
 }
 
 void FireBow(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
 {
     const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
     const Vector3 hand = aim.eye + aim.direction * 0.6f;
-    const HeldBranchWeapon branch = BranchWeaponOf(session, weapon);
+    const HeldBranchWeapon branch = BranchWeaponOf(session.character, weapon);
     const std::uint32_t arrows = branch.present ? branch.arrows : 1;
     Vector3 base = target - hand;
     base = base.Length() > 0.5f ? base.Normalized() : aim.direction;
     ArrowShot shot;
     shot.from = hand;
     shot.speed = weapon.projectileSpeed;
-    shot.damage = WeaponDamageFor(session, weapon.damage, WeaponDamageKind::kRanged);
+    shot.damage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged);
     shot.gravity = weapon.gravity;
     shot.style = static_cast<std::uint8_t>(weapon.style);
-    shot.secondaryDamage = WeaponDamageFor(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
+    shot.secondaryDamage = SessionWeaponDamage(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
     for (std::uint32_t i = 0; i < arrows; ++i) {
         shot.direction = ArrowDirection(base, i);
         game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
@@ -210,7 +215,7 @@ void FireBow(GameSession& session, const game::ItemDefinition& weapon, const Han
 bool WeaponUseAllowed(const GameSession& session)
 {
     return session.world.world != nullptr && !session.player.playerDead && PlayInputActive(session) &&
-           !session.hits.shieldRaised && !IsRod(UsableHeldItem(session)) && session.hand.input.attackHeld;
+           !session.hits.shieldRaised && !IsRod(SessionUsableHeldItem(session)) && session.hand.input.attackHeld;
 }
 
 }  // namespace
@@ -218,7 +223,7 @@ bool WeaponUseAllowed(const GameSession& session)
 void UpdateHeldWeaponState(GameSession& session)
 {
     SessionWeapons& weapons = session.weapons;
-    const game::ItemDefinition* item = UsableHeldItem(session);
+    const game::ItemDefinition* item = SessionUsableHeldItem(session);
     weapons.heldWeaponFactor = 1.0f;
     if (item != nullptr && item->weaponKind != game::WeaponKind::kNone) {
         const game::ItemStack& stack = SelectedStack(session);
@@ -238,7 +243,7 @@ void UpdateHeldWeaponState(GameSession& session)
 
 bool UseHeldWeapon(GameSession& session)
 {
-    const game::ItemDefinition* item = UsableHeldItem(session);
+    const game::ItemDefinition* item = SessionUsableHeldItem(session);
     if (item == nullptr) return false;
     const bool flare = IsFlare(*item);
     if (item->weaponKind == game::WeaponKind::kNone && !flare) return false;
@@ -252,18 +257,19 @@ bool UseHeldWeapon(GameSession& session)
         const Vector3 eye = aim.eye;
         const Vector3 from = eye + aim.direction * 0.5f;
         const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
-        LaunchSessionFlare(session, from, velocity);
+        LaunchSessionFlare(session.weapons, from, velocity);
         TakeOneFlare(session);
         audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;
     }
     if (hand.attackCooldown > 0.0f) return true;
     const game::ItemDefinition weapon = *item;  // the flare and the staff may change the hand
-    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(session, weapon.manaCost)) {
+    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(CombatWorldOf(session), weapon.manaCost)) {
         hand.attackCooldown = kStaffWaitSeconds;
         return true;
     }
-    hand.attackCooldown += WeaponCooldownFor(session, weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
+    hand.attackCooldown +=
+        WeaponCooldownFor(SessionAttackFactors(session), weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
     hand.struckThisFrame = true;
     switch (weapon.weaponKind) {
     case game::WeaponKind::kHitscan: FireHitscan(session, weapon, aim); break;
@@ -290,11 +296,11 @@ bool SwingReaches(const Vector3& eye, const Vector3& view, float reach, float ar
     return cosine >= std::cos(arcDegrees * 0.5f * 3.14159265f / 180.0f);
 }
 
-int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector3& eye, const Vector3& view,
+int SweepMeleeHits(const CombatWorld& fight, game::HitContext& context, const Vector3& eye, const Vector3& view,
                    float reach, float arcDegrees, float damage)
 {
-    creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
-    if (creatures == nullptr || session.world.world == nullptr) return 0;
+    creatures::CreatureWorld* creatures = fight.world.creatureWorld.get();
+    if (creatures == nullptr || fight.world.world == nullptr) return 0;
     std::vector<std::int32_t> ids;
     creatures->CollectEntitiesInRadius(eye, reach + 1.0f, ids);
     int hits = 0;
@@ -304,23 +310,23 @@ int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector
         const game::CombatStats* stats = creatures->GetCombatStats(id);
         if (stats == nullptr || stats->health <= 0.0f) continue;
         if (!SwingReaches(eye, view, reach, arcDegrees, centre)) continue;
-        if (CombatViewBlocked(*session.world.world, eye, centre)) continue;
+        if (CombatViewBlocked(*fight.world.world, eye, centre)) continue;
         // The hit comes from the eye: knockback and a boss's frontal guard read the attacker's side.
-        game::HitCreature(context, static_cast<std::uint32_t>(id), damage, session.character.hero.level,
+        game::HitCreature(context, static_cast<std::uint32_t>(id), damage, fight.character.hero.level,
                           game::DamageKind::kPhysical, eye);
         ++hits;
     }
     return hits;
 }
 
-void StepPlayerArrows(GameSession& session)
+void StepPlayerArrows(SessionWeapons& weapons, CombatWorld fight, float dt)
 {
-    game::ProjectileList& arrows = session.weapons.arrows;
-    if (session.world.world == nullptr || arrows.projectiles.empty()) return;
+    game::ProjectileList& arrows = weapons.arrows;
+    if (fight.world.world == nullptr || arrows.projectiles.empty()) return;
     game::HitContext context;
-    BuildHitContext(session, context, true);
-    game::UpdateProjectiles(arrows, static_cast<float>(session.timing.stepLength), *session.world.world, context);
-    AfterHit(session, context);
+    BuildHitContext(fight, context, true);
+    game::UpdateProjectiles(arrows, dt, *fight.world.world, context);
+    AfterHit(fight, context);
 }
 
 float PlungeBonus(bool plunge, float verticalSpeed)

@@ -6,7 +6,9 @@
 #include "core/vector_math.h"
 #include "rules/hit_resolution.h"
 
+struct CombatWorld;
 struct GameSession;
+struct SessionWeapons;
 struct World;
 
 namespace game {
@@ -27,7 +29,7 @@ bool UseHeldWeapon(GameSession& session);
 
 // The creatures within reach of the eye, inside the arc around the view and in clear line
 // of sight, each hit once through the context with the damage; the number hit.
-int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector3& eye, const Vector3& view,
+int SweepMeleeHits(const CombatWorld& fight, game::HitContext& context, const Vector3& eye, const Vector3& view,
                    float reach, float arcDegrees, float damage);
 
 // Whether a swing from the eye along the view reaches a point: within the reach (and not
@@ -35,8 +37,8 @@ int SweepMeleeHits(GameSession& session, game::HitContext& context, const Vector
 // offset are long enough to tell a direction.
 bool SwingReaches(const Vector3& eye, const Vector3& view, float reach, float arcDegrees, const Vector3& point);
 
-// One fixed step of the player's arrows; what they hit is his hit.
-void StepPlayerArrows(GameSession& session);
+// One fixed step of `dt` seconds of the player's arrows; what they hit is his hit.
+void StepPlayerArrows(SessionWeapons& weapons, CombatWorld fight, float dt);
 
 // The melee bonus of a plunging branch weapon while falling faster than 4 blocks a second.
 float PlungeBonus(bool plunge, float verticalSpeed);

@@ -8,9 +8,9 @@
 #include "rules/equipment_upgrades.h"
 #include "rules/skill_trees.h"
 #include "session/frame/combat/player_damage.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/held_item.h"
 #include "session/play/progression/evolution_path.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/progression/progression_state.h"
 
 namespace {
 
@@ -33,28 +33,26 @@ float HeldWeaponFactor(float rarityBonus, std::uint8_t upgradeLevel)
     return (1.0f + rarityBonus) * game::UpgradePower(upgradeLevel);
 }
 
-const game::ItemDefinition* UsableHeldItem(const GameSession& session)
+const game::ItemDefinition* UsableHeldItem(const game::ItemDefinition* held, const game::ItemStack& selected,
+                                           const SessionProgression& progression)
 {
-    const game::ItemDefinition* item = HeldItem(session);
-    if (item == nullptr) return nullptr;
+    if (held == nullptr) return nullptr;
     // The equipment recompute empties its copy of the held stack when the item lies above
     // the player's zone; it speaks for the stack it saw selected.
-    const SessionProgression& progression = session.progression;
-    const game::ItemStack& selected = SelectedStack(session);
     if (progression.refreshed && progression.heldForChanges.item == selected.item &&
         progression.heldForStats.item != selected.item)
         return nullptr;
-    return item;
+    return held;
 }
 
-float WeaponDamageFor(const GameSession& session, float base, WeaponDamageKind kind)
+float WeaponDamageFor(const PlayerAttackFactors& factors, float heldWeaponFactor, float base, WeaponDamageKind kind)
 {
-    return session.weapons.heldWeaponFactor * PlayerDamage(PlayerAttackFactorsOf(session), base, SkillIndexOf(kind));
+    return heldWeaponFactor * PlayerDamage(factors, base, SkillIndexOf(kind));
 }
 
-float WeaponCooldownFor(const GameSession& session, float base, bool ranged)
+float WeaponCooldownFor(const PlayerAttackFactors& factors, float base, bool ranged)
 {
-    return PlayerAttackCooldown(PlayerAttackFactorsOf(session), base, ranged);
+    return PlayerAttackCooldown(factors, base, ranged);
 }
 
 bool IsRangedWeapon(game::WeaponKind kind)
@@ -72,11 +70,11 @@ Vector3 ArrowDirection(const Vector3& base, std::uint32_t index)
     return {base.x * c - base.z * s, base.y, base.x * s + base.z * c};
 }
 
-HeldBranchWeapon BranchWeaponOf(const GameSession& session, const game::ItemDefinition& item)
+HeldBranchWeapon BranchWeaponOf(const SessionCharacter& character, const game::ItemDefinition& item)
 {
     HeldBranchWeapon weapon;
     if (!item.hasAffinity || item.branch.empty()) return weapon;
-    if (CountBranchMatches(session.character.state.evolutionNames, item.branch) <= 0) return weapon;
+    if (CountBranchMatches(character.state.evolutionNames, item.branch) <= 0) return weapon;
     weapon.present = true;
     weapon.arrows = std::max<std::uint8_t>(1, item.shots);
     weapon.plunge = item.diveBonus;

@@ -1,7 +1,7 @@
 #include "session/play/hits/hits_seams.h"
 
-void SendHitToGuest(std::uint8_t /*slot*/, const creatures::PlayerHitEvent& /*hit*/) {}
-std::int32_t NearestGrabbingCreature(const Vector3& /*source*/, float /*radius*/)
+void SendHitToGuest(LanSession& /*lan*/, std::uint8_t /*slot*/, const creatures::PlayerHitEvent& /*hit*/) {}
+std::int32_t NearestGrabbingCreature(const creatures::CreatureWorld* /*world*/, const Vector3& /*source*/, float /*radius*/)
 {
     return 0;
 }

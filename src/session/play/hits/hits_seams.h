@@ -5,11 +5,16 @@
 #include "core/vector_math.h"
 #include "creatures/world/creature_record.h"
 
+class LanSession;
+namespace creatures {
+class CreatureWorld;
+}
+
 // What the hits on the player ask of rooms that are not built yet, each in its plain form;
-// the issue that builds the room fills the body and gives it the records it needs.
+// the issue that builds the room fills the body.
 
 // A hit that lands nearer a guest than the host goes to that guest (slot 1..31),
 // once «Multiplayer II: playing together and the dedicated server» lands.
-void SendHitToGuest(std::uint8_t slot, const creatures::PlayerHitEvent& hit);
+void SendHitToGuest(LanSession& lan, std::uint8_t slot, const creatures::PlayerHitEvent& hit);
 // The grabbing creature nearest the source within the radius once «Named boss attack effects» lands; 0: none.
-std::int32_t NearestGrabbingCreature(const Vector3& source, float radius);
+std::int32_t NearestGrabbingCreature(const creatures::CreatureWorld* world, const Vector3& source, float radius);

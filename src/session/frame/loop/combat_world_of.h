@@ -1,0 +1,28 @@
+#pragma once
+
+#include "session/frame/combat/combat_context.h"
+#include "session/frame/combat/player_damage.h"
+#include "session/frame/hits/creature_hits.h"
+#include "session/frame/weapons/charged_staff.h"
+#include "session/frame/weapons/weapon_values.h"
+
+struct GameSession;
+
+// The frame's side of the combat and hits rooms: the records a hit, a kill's reward, the
+// player's experience or a creature's blow may read and change, gathered from the whole
+// session for one use.
+CombatWorld CombatWorldOf(GameSession& session);
+
+// The hits on the player of this step with what they touch.
+PlayerHitWorld PlayerHitWorldOf(GameSession& session);
+
+// The local player's attack factors as the session stands.
+PlayerAttackFactors SessionAttackFactors(const GameSession& session);
+
+// The held item as the hand uses it (null: nothing usable is held).
+const game::ItemDefinition* SessionUsableHeldItem(const GameSession& session);
+// The player's damage with the held weapon's base value.
+float SessionWeaponDamage(const GameSession& session, float base, WeaponDamageKind kind);
+
+// What the charged staff reads of this frame.
+StaffFrame StaffFrameOf(const GameSession& session);
