@@ -44,11 +44,11 @@ std::string ShownName(const game::CreatureSpecies& species)
 
 void CountKillGoals(GameSession& session, const game::CreatureSpecies& species, std::int32_t level)
 {
-    CountSessionGoal(session, "kill", species.id);
+    CountSessionGoal(session.character, "kill", species.id);
     const std::uint32_t zone = game::ZoneForLevel(session.rules.files.economy.merchants, level);
-    CountSessionGoal(session, "killzone", species.id + "@" + std::to_string(zone));
-    if (species.unique.valid) CountSessionGoal(session, "unique", species.id);
-    if (species.boss.present) CountSessionGoal(session, "boss", species.id);
+    CountSessionGoal(session.character, "killzone", species.id + "@" + std::to_string(zone));
+    if (species.unique.valid) CountSessionGoal(session.character, "unique", species.id);
+    if (species.boss.present) CountSessionGoal(session.character, "boss", species.id);
 }
 
 void RewardUniqueDefeat(GameSession& session, const game::KillRecord& kill, const game::CreatureSpecies& species)

@@ -20,6 +20,7 @@
 #include "session/frame/loot/item_hand_over.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/state/step/step_input.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/block_ids.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
@@ -146,7 +147,7 @@ void TakePieceOff(GameSession& session, game::ItemStack& stack)
     ++forge.forgeRemoved;
     if (session.items != nullptr) {
         const std::uint16_t item = ForgeMaterialItem(*session.items, material);
-        if (item != game::kNoItem) GiveItemOrDrop(session, item, 1);
+        if (item != game::kNoItem) GiveItemOrDrop(HandOverOf(session), item, 1);
     }
     audio::GetAudioEngine().Play(audio::kSoundBlockBreak, kPieceOffVolume, 1.0f);
 }
@@ -278,7 +279,7 @@ bool CloseSculptForge(GameSession& session)
     forge.forge.hoverValid = false;
     session.player.camera.yaw = forge.forgeSavedYaw;
     session.player.camera.pitch = forge.forgeSavedPitch;
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
     return true;
 }
 
