@@ -26,6 +26,9 @@ struct SessionSaving;
 struct SessionUpkeep;
 struct SessionWorld;
 
+// What a save reads of the session, and how the frame hands it over: the save's context
+// and saving's view of the session's records.
+
 // Saving's view of the session: the records a save reads and writes, the save key's
 // window and settings, and the save timers. The frame builds it (SavingOf); it holds
 // references only, so the shutdown save may keep a copy for the session's life.
