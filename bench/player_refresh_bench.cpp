@@ -18,6 +18,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/run_game.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void BM_RefreshPlayerWithRecomputeEquipment(benchmark::State& state)
     GameSession session(content.app, content.start);
     content.Dress(session);
     for (auto _ : state) {
-        RecomputeEquipment(session);
+        RecomputeEquipment(ProgressionOf(session));
         benchmark::DoNotOptimize(session.player.playerCombat.maxHealth);
     }
     state.counters["armor"] = session.player.playerCombat.armor;

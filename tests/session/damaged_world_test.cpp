@@ -26,6 +26,7 @@
 #include "session/frame/saving/save_session.h"
 #include "session/frame/saving/session_saving.h"
 #include "session/frame/server/server_orders.h"
+#include "session/frame/step/room_worlds.h"
 #include "set_up_rig.h"
 #include "support/joined_lines.h"
 #include "support/temp_folder.h"
@@ -212,8 +213,8 @@ ServerRun OpenSaveAndStop(ServerRig& rig)
     std::unique_ptr<GameSession> session;
     ServerRun run;
     run.openingLines = LinesLoggedBy([&] { session = OpenServerSession(rig); });
-    const bool ordered = SaveAndWaitForTheDisk(*session, kServerSaveReason).empty();
-    run.saved = SaveSession(*session, "Partida guardada", false) && ordered;
+    const bool ordered = SaveAndWaitForTheDisk(SavingOf(*session), kServerSaveReason).empty();
+    run.saved = SaveSession(SavingOf(*session), "Partida guardada", false) && ordered;
     return run;
 }
 
@@ -267,7 +268,7 @@ const FolderBytes& SavedWorld(ServerRig& rig)
     {
         std::unique_ptr<GameSession> session = OpenServerSession(rig);
         FillTheWorld(rig, *session);
-        EXPECT_TRUE(SaveSession(*session, "Partida guardada", false)) << session->panels.statusText;
+        EXPECT_TRUE(SaveSession(SavingOf(*session), "Partida guardada", false)) << session->panels.statusText;
     }
     // The village cells an old generator left, which only the opening writes.
     const std::uint64_t keptVillageCells[] = {0x0000000100000002ull, 0x0000000300000004ull};

@@ -11,6 +11,7 @@
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/opening/side_file_sequence.h"
 #include "session/frame/saving/save_session.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(ExploredMap, AWalkOfTwoHundredBlocksIsSavedInTheMapFileAndComesBack)
     EXPECT_EQ(world.map.columns.count(MapColumnKey(-2, 0)), 0u);
     EXPECT_EQ(world.map.columns.at(MapColumnKey(6, 0))[17], (MapSample{blocks::kGrass, kGrassY, 0}));
 
-    ASSERT_TRUE(SaveSession(session, "Partida guardada", false)) << session.panels.statusText;
+    ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false)) << session.panels.statusText;
     EXPECT_FALSE(world.map.dirty);
     const std::string path = world.folder + "/" + kWorldMapFileName;
     WorldMap written;

@@ -15,6 +15,7 @@
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/frame/progression/equipment_recompute.h"
+#include "session/frame/step/room_worlds.h"
 #include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"
 
@@ -153,7 +154,7 @@ TEST(HandFrame, AWornMinersHelmetSpeedsUpTheHits)
             session.character.hero.inventory.equipment[game::kWornHelmet].item = helmet;
             session.character.hero.inventory.equipment[game::kWornHelmet].count = 1;
         }
-        RecomputeEquipment(session);
+        RecomputeEquipment(ProgressionOf(session));
         HandInput attack;
         attack.attackHeld = true;
         RunHandWithInput(session, attack);

@@ -15,7 +15,9 @@
 #include "session/frame/progression/branch_weapons.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/progression/evolution_steps.h"
+#include "session/frame/progression/healer_panel.h"
 #include "session/frame/progression/player_refresh.h"
+#include "session/frame/step/room_worlds.h"
 
 // The progression room inside a session: the recompute at a point of change, the
 // upgrade click through the inventory's seam, the branch weapons, the steps and the healer.
@@ -116,14 +118,14 @@ TEST(ProgressionSession, TheRecomputeCountsRaceAndGearAndNamesAnOverZonePieceOnc
     ProgressionRig rig;
     GameSession& session = rig.S();
     session.character.hero.inventory.equipment[game::kWornHelmet] = {rig.helmet, 1};
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
     const float withHelmet = session.player.playerCombat.maxHealth;
     EXPECT_FLOAT_EQ(session.progression.equipmentRecord.health, 20.0f) << "the race doubles the helmet's health";
     EXPECT_TRUE(rig.Messages().empty());
 
     session.rules.priceBook.zones[rig.helmet] = 3;  // from level 45
-    RecomputeEquipment(session);
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
+    RecomputeEquipment(ProgressionOf(session));
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{"Yelmo: necesitas nivel 45 para usarlo"});
     EXPECT_FLOAT_EQ(session.player.playerCombat.maxHealth, withHelmet - 20.0f);
     EXPECT_FALSE(session.character.hero.inventory.equipment[game::kWornHelmet].IsEmpty());
@@ -150,17 +152,17 @@ TEST(ProgressionSession, TheBranchWeaponComesWithTheFirstPickAndAwakensWithTheTh
     ProgressionRig rig;
     GameSession& session = rig.S();
     EvolutionPicks& picks = session.character.state.evolutionNames;
-    EXPECT_FALSE(ApplyEvolutionBranch(session) && rig.StacksOf(rig.blade) > 0) << "no pick, no weapon";
+    EXPECT_FALSE(ApplyEvolutionBranch(ProgressionOf(session)) && rig.StacksOf(rig.blade) > 0) << "no pick, no weapon";
     picks[0] = "a";
-    EXPECT_TRUE(ApplyEvolutionBranch(session));
+    EXPECT_TRUE(ApplyEvolutionBranch(ProgressionOf(session)));
     EXPECT_EQ(rig.StacksOf(rig.blade), 1);
-    EXPECT_FALSE(ApplyEvolutionBranch(session)) << "given once";
+    EXPECT_FALSE(ApplyEvolutionBranch(ProgressionOf(session))) << "given once";
 
     for (game::ItemStack& stack : session.character.hero.inventory.slots)
         if (stack.item == rig.blade) stack.level = 7;
     picks[1] = "a";
     picks[2] = "a";
-    EXPECT_TRUE(ApplyEvolutionBranch(session));
+    EXPECT_TRUE(ApplyEvolutionBranch(ProgressionOf(session)));
     EXPECT_EQ(rig.StacksOf(rig.blade), 0);
     ASSERT_EQ(rig.StacksOf(rig.awakened), 1);
     for (const game::ItemStack& stack : session.character.hero.inventory.slots)
@@ -168,7 +170,7 @@ TEST(ProgressionSession, TheBranchWeaponComesWithTheFirstPickAndAwakensWithTheTh
     EXPECT_EQ(rig.Messages(), (std::vector<std::string>{"Tu rama te da su arma: blade", "¡blade_awake despierta!"}));
 
     picks[2].clear();
-    EXPECT_TRUE(ApplyEvolutionBranch(session));
+    EXPECT_TRUE(ApplyEvolutionBranch(ProgressionOf(session)));
     EXPECT_EQ(rig.StacksOf(rig.blade), 1) << "two picks: back to the base form";
 }
 
@@ -179,11 +181,11 @@ TEST(ProgressionSession, AStepIsTakenOnlyWhenItsLevelIsReached)
     session.character.state.evolutionNames[0] = "a";
     session.character.hero.level = 199;
     std::string reply;
-    EXPECT_FALSE(ChooseEvolutionBranch(session, 1, reply));
+    EXPECT_FALSE(ChooseEvolutionBranch(ProgressionOf(session), session.panelKeys, 1, reply));
     session.character.hero.level = 200;
-    EXPECT_FALSE(ChooseEvolutionBranch(session, 2, reply)) << "the race has two branches";
+    EXPECT_FALSE(ChooseEvolutionBranch(ProgressionOf(session), session.panelKeys, 2, reply)) << "the race has two branches";
     session.character.state.evolutionNames[3] = "stale";
-    ASSERT_TRUE(ChooseEvolutionBranch(session, 1, reply));
+    ASSERT_TRUE(ChooseEvolutionBranch(ProgressionOf(session), session.panelKeys, 1, reply));
     EXPECT_EQ(session.character.state.evolutionNames[1], "b");
     EXPECT_TRUE(session.character.state.evolutionNames[3].empty()) << "later picks are cleared";
     EXPECT_EQ(reply, "¡Evolucionas! Escalón 200: Bruma. Ahora eres «forma 6»");
@@ -196,10 +198,10 @@ TEST(ProgressionSession, TheHealerOffersTheLastStepAndAllStepsAtTheirPrices)
     ProgressionRig rig;
     GameSession& session = rig.S();
     session.character.hero.level = 250;
-    EXPECT_FALSE(OpenHealerDialog(session)) << "nothing to undo";
+    EXPECT_FALSE(OpenHealerDialog(ProgressionOf(session), session.menus.dialog)) << "nothing to undo";
     session.character.state.evolutionNames[0] = "a";
     session.character.state.evolutionNames[1] = "b";
-    ASSERT_TRUE(OpenHealerDialog(session));
+    ASSERT_TRUE(OpenHealerDialog(ProgressionOf(session), session.menus.dialog));
     const SessionDialog& dialog = session.menus.dialog;
     EXPECT_TRUE(dialog.open && dialog.healerTwoOptions);
     EXPECT_EQ(dialog.healerPriceLast, 750000u);
@@ -209,11 +211,11 @@ TEST(ProgressionSession, TheHealerOffersTheLastStepAndAllStepsAtTheirPrices)
     EXPECT_TRUE(dialog.menu.entries[2].enabled);
 
     session.inventory.evolutionStepShown = 1;
-    UndoEvolutionSteps(session, false);
+    UndoEvolutionSteps(ProgressionOf(session), false);
     EXPECT_EQ(session.character.state.evolutionNames[0], "a");
     EXPECT_TRUE(session.character.state.evolutionNames[1].empty());
     EXPECT_EQ(session.inventory.evolutionStepShown, -1) << "the step is announced again";
-    ASSERT_TRUE(OpenHealerDialog(session));
+    ASSERT_TRUE(OpenHealerDialog(ProgressionOf(session), session.menus.dialog));
     EXPECT_FALSE(session.menus.dialog.healerTwoOptions);
     EXPECT_EQ(session.menus.dialog.menu.entries.size(), 2u) << "one step: the full undoing and no";
 }

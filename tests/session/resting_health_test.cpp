@@ -11,6 +11,7 @@
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/fixed_step.h"
 #include "session/frame/step/player_vitals.h"
+#include "session/frame/step/room_worlds.h"
 #include "set_up_rig.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(RestingHealth, AHeroSavedAtFortyPercentComesBackAtFortyPercent)
         game::Vitals& pools = session.player.step.stamina;
         pools.mana = 0.25f * pools.manaMax;
         pools.stamina = 0.5f * pools.staminaMax;
-        ASSERT_TRUE(SaveSession(session, "Partida guardada", false)) << session.panels.statusText;
+        ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false)) << session.panels.statusText;
     }
     GameSession again(rig.app, rig.start);
     NameThePlayer(again);

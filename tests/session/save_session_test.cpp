@@ -12,6 +12,7 @@
 #include "session/frame/saving/save_context.h"
 #include "session/state/session_panels.h"
 #include "session/frame/upkeep/world_step.h"
+#include "session/frame/step/room_worlds.h"
 #include "set_up_rig.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
@@ -125,7 +126,7 @@ TEST(SaveSession, ASaveWhileSandFallsKeepsEveryBlock)
         for (std::int32_t i = 0; i < kPillar; ++i)
             ASSERT_EQ(world.GetBlock(x, bottom + i, z), blocks::kAir) << "lifted";
 
-        ASSERT_TRUE(SaveSession(session, "Partida guardada", false));
+        ASSERT_TRUE(SaveSession(SavingOf(session), "Partida guardada", false));
         EXPECT_TRUE(session.upkeep.falling.columns.empty());
     }
 

@@ -9,6 +9,7 @@
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/drawing/scene_lighting.h"
 #include "session/frame/progression/equipment_recompute.h"
+#include "session/frame/step/room_worlds.h"
 #include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"
 
@@ -41,7 +42,7 @@ struct WornGearRig {
         game::ItemStack& helmet = Session().character.hero.inventory.equipment[game::kWornHelmet];
         helmet.item = item;
         helmet.count = 1;
-        RecomputeEquipment(Session());
+        RecomputeEquipment(ProgressionOf(Session()));
     }
     const SceneLighting& Light()
     {

@@ -9,6 +9,7 @@
 #include "session/frame/panels/chat_line.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/panels/session_dialogs.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(SessionCommands, TheChatInputRunsCommandsAndSendsLines)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    RunSessionCommands(session);  // binds the chat input's calls
+    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));  // binds the chat input's calls
 
     session.menus.chat.open = true;
     session.menus.chat.text = "  /dar iron_ingot";
@@ -52,11 +53,11 @@ TEST(SessionCommands, BubblesAgeWithTheFrame)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    SendLocalChatLine(session, kChatKindText, "hola");
+    SendLocalChatLine(CommandsOf(session), kChatKindText, "hola");
     session.timing.frameDt = 4.0;
-    RunSessionCommands(session);
+    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
     ASSERT_EQ(session.commands.chat.bubbles.size(), 1u);
-    RunSessionCommands(session);
+    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
     EXPECT_TRUE(session.commands.chat.bubbles.empty());
 }
 
@@ -79,12 +80,12 @@ TEST(SessionCommands, MilestonesAtTheStartAndOncePerSecond)
     hero.level = 150;
     hero.evoTiers = {"a"};
     session.timing.simDt = 0.6;
-    RunRankingMilestones(session);
+    RunRankingMilestones(session.commands, session.character.hero, session.timing.simDt);
     ASSERT_EQ(hero.ranking.milestones.size(), 2u);  // a record started now: seconds -1
     EXPECT_EQ(hero.ranking.milestones[0].second, -1.0);
     hero.level = 210;
     hero.ranking.seconds = 77.0;
-    RunRankingMilestones(session);
+    RunRankingMilestones(session.commands, session.character.hero, session.timing.simDt);
     ASSERT_EQ(hero.ranking.milestones.size(), 3u);
     EXPECT_EQ(hero.ranking.milestones[2].first, "level200");
     EXPECT_EQ(hero.ranking.milestones[2].second, 77.0);
@@ -169,7 +170,7 @@ TEST(SessionCommands, ReceivedRecordsAreDrainedEachFrame)
     const auto lineBytes = EncodeChatRecord(line);
     session.commands.received.commandTexts.emplace_back(statusBytes.begin(), statusBytes.end());
     session.commands.received.chatRecords.emplace_back(lineBytes.begin(), lineBytes.end());
-    RunSessionCommands(session);
+    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
     EXPECT_TRUE(session.commands.clientOperator);
     EXPECT_TRUE(session.commands.received.commandTexts.empty());
     ASSERT_EQ(session.commands.chat.log.size(), 1u);

@@ -18,6 +18,7 @@
 #include "session/state/app_context.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
+#include "session/frame/step/room_worlds.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -78,7 +79,8 @@ struct SessionRig {
         window.keyPressed[code] = saveKey;
         session->timing.frameDt = kFrame;
         session->timing.simDt = kFrame;
-        RunSessionSaveTriggers(*session);
+        RunSessionSaveTriggers(SavingOf(*session), session->timing.frameDt, session->timing.simDt,
+                               [this] { SaveAtSystemShutdown(SavingOf(*session)); });
         window.keyPressed[code] = false;
     }
 };
@@ -138,7 +140,7 @@ TEST(SessionSaving, ANoSaveRunPastAnAutosaveLeavesItsFoldersByteIdentical)
     fs::create_directories(session.character.load.characterFolder);
     ASSERT_TRUE(WriteBytes(fs::path(session.character.load.characterFolder) / "Aria.json", "{\"name\": \"Aria\"}"));
     ASSERT_TRUE(WriteBytes(rig.File("world.json"), "{\"seed\": 1}"));
-    EXPECT_EQ(MakeSaveContext(session).hero, nullptr);
+    EXPECT_EQ(MakeSaveContext(SavingOf(session)).hero, nullptr);
     const std::map<std::string, std::string> before = FolderBytes(rig.root.Path());
     const std::size_t mark = GetRecentLogLines().size();
 

@@ -4,6 +4,8 @@
 
 #include "render/ui_batch.h"
 #include "session/frame/game_session.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/step/room_worlds.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/play/trade/merchant_trade.h"
 #include "session/frame/trade/session_trade.h"
@@ -82,11 +84,11 @@ TEST(SessionTradePanel, DrawsTheMerchantsRowsWithThePurseAndBuysOnAClick)
     ShopSession shop;
     GameSession& session = shop.session;
     UiBatch batch;
-    EXPECT_FALSE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));  // not placed yet
-    ASSERT_TRUE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    EXPECT_FALSE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));  // not placed yet
+    ASSERT_TRUE(PlaceSessionTradePanel(TradeOf(session), 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
     session.trade.panel.tab = 1;
     session.trade.status = "viejo";
-    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    ASSERT_TRUE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));
     EXPECT_EQ(session.trade.panel.tab, 0u);  // a counter just opened starts on its first tab
     EXPECT_EQ(session.trade.status, "");
     EXPECT_EQ(shop.drawnTitle, "Mercader · peligro 1");
@@ -94,19 +96,19 @@ TEST(SessionTradePanel, DrawsTheMerchantsRowsWithThePurseAndBuysOnAClick)
     EXPECT_EQ(shop.drawnRows, 1u);
 
     shop.nextAction = RowButton(0, 0);
-    EXPECT_FALSE(ClickSessionTradePanel(session, 10.0f, 10.0f, true));  // outside the panel
-    EXPECT_TRUE(ClickSessionTradePanel(session, 700.0f, 200.0f, true));
+    EXPECT_FALSE(ClickSessionTradePanel(TradeOf(session), 10.0f, 10.0f, true));  // outside the panel
+    EXPECT_TRUE(ClickSessionTradePanel(TradeOf(session), 700.0f, 200.0f, true));
     EXPECT_EQ(session.character.hero.inventory.purse, 5u);  // two of five: all the money allows
     EXPECT_EQ(session.trade.stocks.entries[MerchantStockKey(kCounter)].stock[0].stock, 3u);
-    const std::optional<game::ItemStack> offer = TradeRowStack(session, 0);
+    const std::optional<game::ItemStack> offer = TradeRowStack(session.trade, session.use.panels, session.character.hero.inventory, 0);
     ASSERT_TRUE(offer.has_value());
     EXPECT_EQ(offer->item, kBread);
     EXPECT_EQ(offer->count, 3u);
 
     // Closing the shop with the inventory leaves no panel to place.
     session.use.panels.shopOpen = false;
-    EXPECT_FALSE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
-    EXPECT_FALSE(ClickSessionTradePanel(session, 700.0f, 200.0f, false));
+    EXPECT_FALSE(PlaceSessionTradePanel(TradeOf(session), 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    EXPECT_FALSE(ClickSessionTradePanel(TradeOf(session), 700.0f, 200.0f, false));
 }
 
 TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
@@ -117,9 +119,9 @@ TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
     session.trade.stall.open = true;
     session.trade.stall.markup = 1.2f;
     session.trade.stall.markupFromRules = true;  // set earlier in the session
-    ASSERT_TRUE(PlaceSessionTradePanel(session, 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
+    ASSERT_TRUE(PlaceSessionTradePanel(TradeOf(session), 1280.0f, {100.0f, 80.0f, 578.0f, 560.0f}));
     UiBatch batch;
-    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    ASSERT_TRUE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));
     EXPECT_EQ(shop.drawnTitle, "Tu puesto (0 de 8)");
     EXPECT_EQ(shop.drawnPurse, "");
     EXPECT_TRUE(session.trade.panel.stepperShown);
@@ -128,10 +130,10 @@ TEST(SessionTradePanel, TheOwnStallShowsItsStepperInsteadOfThePurse)
     session.trade.panel.tab = 1;
     session.use.panels.inventoryOpen = false;
     session.player.playerBody.onGround = 1;
-    RunSessionStall(session);
+    RunSessionStall(TradeOf(session), StallInputOf(session));
     ASSERT_TRUE(session.trade.stall.open);
     session.use.panels.inventoryOpen = true;
-    ASSERT_TRUE(DrawSessionTradePanel(session, batch, 0.0f, 0.0f));
+    ASSERT_TRUE(DrawSessionTradePanel(TradeOf(session), batch, 0.0f, 0.0f));
     EXPECT_EQ(session.trade.panel.tab, 0u);
     EXPECT_EQ(session.trade.panel.stepperLabel, "120 % del valor");
     EXPECT_EQ(session.trade.panel.tabLabels[0], "En venta");
@@ -150,20 +152,20 @@ TEST(SessionStall, ThePauseMenusEntryOpensTheStallWhereThePlayerStands)
     session.rules.files.economy.stall.markupStart = 1.4f;
     session.player.playerBody.onGround = 1;
     session.player.camera.yaw = 0.5f;
-    RunSessionStall(session);
+    RunSessionStall(TradeOf(session), StallInputOf(session));
     EXPECT_FLOAT_EQ(session.trade.stall.markup, 1.4f);  // the rules' start, once
     ChoosePauseEntry(session, kPauseStall);
-    RunSessionStall(session);
+    RunSessionStall(TradeOf(session), StallInputOf(session));
     EXPECT_TRUE(session.trade.stall.open);
     EXPECT_FLOAT_EQ(session.trade.stall.yaw, 0.5f);
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_TRUE(session.panels.hudMessages.entries[0].text.starts_with("Tienda abierta"));
-    EXPECT_EQ(SessionTradeMode(session), TradeMode::kOwnStall);
+    EXPECT_EQ(SessionTradeMode(session.use.panels, session.trade), TradeMode::kOwnStall);
 
     session.trade.stall.markup = 2.0f;
     session.trade.stall.entries.push_back({Unit(kBread, 3), 12});
     session.player.playerBody.onGround = 0;  // a fall closes it and the goods come back
-    RunSessionStall(session);
+    RunSessionStall(TradeOf(session), StallInputOf(session));
     EXPECT_FALSE(session.trade.stall.open);
     EXPECT_TRUE(session.trade.stall.entries.empty());
     EXPECT_EQ(session.character.hero.inventory.slots[0].count, 3u);
@@ -202,12 +204,13 @@ TEST(SessionStall, TheUseKeyBrowsesTheStallOfASellerAheadAndWithinReach)
         session.player.camera.pitch = 0.0f;
         session.lanSession.RemotePlayers()[2] = {true, c.seller};
         if (c.listArrived) session.trade.stall.remote[2] = {{Unit(kBread), 4}};
-        EXPECT_EQ(BrowseNearbyStall(session), c.browses) << c.name;
+        const HandAim aim = AimOf(session);
+        EXPECT_EQ(BrowseNearbyStall(TradeOf(session), aim.eye, aim.direction), c.browses) << c.name;
         EXPECT_EQ(session.use.panels.browsedStall, c.browses ? 2 : -1) << c.name;
         EXPECT_EQ(session.use.panels.inventoryOpen, c.browses) << c.name;
         EXPECT_EQ(session.use.panels.containerOpen, !c.browses) << c.name;
         if (c.browses) {
-            EXPECT_EQ(SessionTradeMode(session), TradeMode::kOtherStall) << c.name;
+            EXPECT_EQ(SessionTradeMode(session.use.panels, session.trade), TradeMode::kOtherStall) << c.name;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "session/frame/loot/block_finds.h"
 #include "session/frame/loot/chest_filling.h"
 #include "session/frame/loot/item_hand_over.h"
+#include "session/frame/step/room_worlds.h"
 #include "use_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ struct LootSession : UseSession {
         place.dungeon.level = level;
         place.dungeon.planKey = 77;
         place.dungeon.dungeonId = "cripta";
-        return FillChestOnFirstOpenAt(session, {5, kChestY, 5}, place);
+        return FillChestOnFirstOpenAt(session.world, session.loot, session.rules, session.items, {5, kChestY, 5}, place);
     }
 };
 
@@ -82,10 +83,10 @@ TEST(ChestLoot, AGeneratedChestFillsOnceOnItsFirstOpening)
 {
     LootSession fixture;
     fixture.Put(5, kChestY, 5, blocks::kChest);
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session, {5, kChestY, 5}), 1u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
     EXPECT_EQ(fixture.Chest(5, 5)->size(), kChestLootSlots);
     EXPECT_EQ(fixture.Count(5, 5, fixture.bread), 3u);  // the open world's level 1: the first ruin tier
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(fixture.Count(5, 5, fixture.bread), 3u);
 }
 
@@ -96,19 +97,19 @@ TEST(ChestLoot, ChestsThatAreNotTheGeneratorsStayAsTheyAre)
     holding.Put(5, kChestY, 5, blocks::kChest);
     GetContainerSlots(holding.session.world.sideFiles.furniture.containers, MakeBlockPosKey(5, kChestY, 5), 27)[4] =
         Stack(holding.pearl, 1);
-    EXPECT_EQ(FillChestOnFirstOpen(holding.session, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(holding.session.world, holding.session.loot, holding.session.rules, holding.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(holding.session.world.sideFiles.furniture.looted.count(MakeBlockPosKey(5, kChestY, 5)), 1u);
     EXPECT_EQ(holding.Count(5, 5, holding.bread), 0u);
 
     // One a player placed.
     LootSession placed;
     placed.world().SetBlock(5, kChestY, 5, blocks::kChest);
-    EXPECT_EQ(FillChestOnFirstOpen(placed.session, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(placed.session.world, placed.session.loot, placed.session.rules, placed.session.items, {5, kChestY, 5}), 0u);
     EXPECT_EQ(placed.Chest(5, 5), nullptr);
 
     // Not a chest at all.
     LootSession none;
-    EXPECT_EQ(FillChestOnFirstOpen(none.session, {5, kChestY, 5}), 0u);
+    EXPECT_EQ(FillChestOnFirstOpen(none.session.world, none.session.loot, none.session.rules, none.session.items, {5, kChestY, 5}), 0u);
 }
 
 TEST(ChestLoot, TrapsAndCryptsNeverFillHoweverOftenOpened)
@@ -143,7 +144,7 @@ TEST(ChestLoot, AChestUnderWaterUsesTheUnderwaterTable)
     LootSession fixture;
     fixture.Put(5, kChestY, 5, blocks::kChest);
     fixture.Put(5, kChestY + 1, 5, blocks::kWater);
-    EXPECT_EQ(FillChestOnFirstOpen(fixture.session, {5, kChestY, 5}), 1u);
+    EXPECT_EQ(FillChestOnFirstOpen(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.items, {5, kChestY, 5}), 1u);
     EXPECT_EQ(fixture.Count(5, 5, fixture.pearl), 1u);
 }
 
@@ -189,7 +190,7 @@ TEST(BlockFinds, SpringDoublesTheWildSeedChance)
         fixture.session.world.clock.day = c.day;
         fixture.session.world.clock.hour = 12.0f;
         fixture.session.loot.random = FindsSession::StateDrawingBetween(0.3f, 0.6f);
-        RollBlockBreakFinds(fixture.session, {3, kGroundY + 1, 3}, blocks::kTallGrass);
+        RollBlockBreakFinds(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.app, {3, kGroundY + 1, 3}, blocks::kTallGrass);
         EXPECT_EQ(fixture.Drops(), c.finds) << "day " << c.day;
     }
 }
@@ -199,10 +200,10 @@ TEST(BlockFinds, OnlyWildBlocksGiveSeedsAndBaitComesFromItsBlock)
     FindsSession fixture;
     fixture.fishing.baitDrops.push_back({blocks::kDirt, fixture.worm, 1.0f});
     fixture.crops.crops[0].wildChance = 1.0f;
-    RollBlockBreakFinds(fixture.session, {3, kGroundY, 3}, blocks::kDirt);  // no small plant: only bait
+    RollBlockBreakFinds(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.app, {3, kGroundY, 3}, blocks::kDirt);  // no small plant: only bait
     ASSERT_EQ(fixture.Drops(), 1u);
     EXPECT_EQ(fixture.session.world.groundObjects.drops.drops[0].itemId, fixture.worm);
-    RollBlockBreakFinds(fixture.session, {3, kGroundY + 1, 3}, blocks::kFlowerRed);
+    RollBlockBreakFinds(fixture.session.world, fixture.session.loot, fixture.session.rules, fixture.session.app, {3, kGroundY + 1, 3}, blocks::kFlowerRed);
     ASSERT_EQ(fixture.Drops(), 2u);
     EXPECT_EQ(fixture.session.world.groundObjects.drops.drops[1].itemId, fixture.seeds);
 }
@@ -214,22 +215,22 @@ TEST(ItemHandOver, WhatFitsIsShownAndTheRestFallsAtTheFeet)
     game::Inventory& inventory = fixture.session.character.hero.inventory;
     const auto drops = [&] { return fixture.session.world.groundObjects.drops.drops; };
 
-    GiveItemOrDrop(fixture.session, stick, 0);
-    GiveItemOrDrop(fixture.session, 0xFFFF, 5);
+    GiveItemOrDrop(HandOverOf(fixture.session), stick, 0);
+    GiveItemOrDrop(HandOverOf(fixture.session), 0xFFFF, 5);
     EXPECT_TRUE(drops().empty());
     EXPECT_TRUE(fixture.session.hud.pickupNotices.empty());
 
     // 36 usable slots of 99: all but 4 taken, so 10 leave 6 over.
     for (std::uint32_t slot = 0; slot < 36; ++slot) inventory.slots[slot] = Stack(fixture.bread, 99);
     inventory.slots[7] = Stack(stick, 95);
-    GiveItemOrDrop(fixture.session, stick, 10);
+    GiveItemOrDrop(HandOverOf(fixture.session), stick, 10);
     ASSERT_EQ(drops().size(), 1u);
     EXPECT_EQ(drops()[0].count, 6u);
     ASSERT_EQ(fixture.session.hud.pickupNotices.size(), 1u);
     EXPECT_EQ(fixture.session.hud.pickupNotices[0].count, 4u);
     EXPECT_FLOAT_EQ(fixture.session.hud.pickupNotices[0].secondsLeft, 2.5f);
 
-    GiveItemOrDrop(fixture.session, stick, 150);  // nothing fits: all fall, no notice
+    GiveItemOrDrop(HandOverOf(fixture.session), stick, 150);  // nothing fits: all fall, no notice
     ASSERT_EQ(drops().size(), 2u);
     EXPECT_EQ(drops()[1].count, 150u);
     EXPECT_EQ(fixture.session.hud.pickupNotices.size(), 1u);

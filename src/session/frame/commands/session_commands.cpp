@@ -3,29 +3,27 @@
 #include <algorithm>
 
 #include "net/server_console.h"
-#include "rules/difficulty.h"
 #include "session/play/commands/console_commands.h"
 #include "session/state/commands/ranking_marks.h"
 #include "session/state/commands/received_commands.h"
-#include "session/frame/game_session.h"
+#include "session/state/commands/session_commands_state.h"
+#include "session/state/opening/session_character.h"
 
 namespace {
 
 constexpr double kMilestoneCheckSeconds = 1.0;
 constexpr double kStartMilestoneSeconds = -1.0;
 
-bool DedicatedServer(const GameSession& session) { return session.server.config != nullptr; }
-
 // The least network session holds no player names but the host's own and carries no
 // command texts or chat records, so the sends below stay empty: with no role they do
 // nothing, and no role can reach a peer yet.
-CommandNetwork NetworkOf(GameSession& session)
+CommandNetwork NetworkOf(const CommandWorld& world)
 {
-    LanSession& lan = session.lanSession;
+    LanSession& lan = world.lan;
     CommandNetwork network;
     network.role = lan.Role();
     network.clientState = lan.ClientState();
-    const std::string ownName = DedicatedServer(session) ? std::string() : session.character.playerName;
+    const std::string ownName = world.dedicatedServer ? std::string() : world.character.playerName;
     const std::uint8_t role = lan.Role();
     network.playerName = [ownName, role](std::int32_t slot) {
         return role == kLanRoleHost && slot == 0 ? ownName : std::string();
@@ -40,14 +38,14 @@ CommandNetwork NetworkOf(GameSession& session)
     return network;
 }
 
-CommandOutput OutputOf(GameSession& session)
+CommandOutput OutputOf(const CommandWorld& world)
 {
     CommandOutput output;
-    std::vector<ChatLogLine>& log = session.commands.chat.log;
+    std::vector<ChatLogLine>& log = world.commands.chat.log;
     output.addChatLogLine = [&log](std::string_view name, std::string_view text, std::uint32_t colour) {
         AppendChatLogLine(log, name, text, colour);
     };
-    if (DedicatedServer(session))
+    if (world.dedicatedServer)
         output.consoleWrite = [](std::string_view text) { ConsoleWrite(text); };
     return output;
 }
@@ -69,106 +67,103 @@ void AgeChatShows(ChatShowState& chat, float seconds)
 
 }  // namespace
 
-ChatCommandContext SessionCommandContext(GameSession& session)
+ChatCommandContext SessionCommandContext(const CommandWorld& world)
 {
-    return ChatCommandContext{NetworkOf(session),
-                              OutputOf(session),
+    return ChatCommandContext{NetworkOf(world),
+                              OutputOf(world),
                               {},  // teleporting and the other commands' rooms are not built yet
-                              session.world.info,
-                              session.character.hero.ranking,
-                              session.player.playerBody.position,
-                              session.commands.clientOperator,
-                              session.character.playerName,
+                              world.worldInfo,
+                              world.character.hero.ranking,
+                              world.bodyPosition,
+                              world.commands.clientOperator,
+                              world.character.playerName,
                               0,
-                              DedicatedServer(session),
-                              session.rules.challenge.challenge == game::kHardChallenge,
-                              session.flow.joinedAsClient};
+                              world.dedicatedServer,
+                              world.darkVelkWorld,
+                              world.joinedAtStart};
 }
 
-ChatLineContext SessionChatContext(GameSession& session)
+ChatLineContext SessionChatContext(const CommandWorld& world)
 {
-    return ChatLineContext{session.character.hero.blocked, session.commands.stickerIds, session.commands.chat,
-                           OutputOf(session), DedicatedServer(session)};
+    return ChatLineContext{world.character.hero.blocked, world.commands.stickerIds, world.commands.chat,
+                           OutputOf(world), world.dedicatedServer};
 }
 
-void RunLocalChatCommand(GameSession& session, std::string_view line)
+void RunLocalChatCommand(const CommandWorld& world, std::string_view line)
 {
-    ChatCommandContext context = SessionCommandContext(session);
+    ChatCommandContext context = SessionCommandContext(world);
     RunChatCommand(context, line);
 }
 
-void SendLocalChatLine(GameSession& session, std::uint8_t kind, std::string_view text)
+void SendLocalChatLine(const CommandWorld& world, std::uint8_t kind, std::string_view text)
 {
-    ChatLineContext chat = SessionChatContext(session);
-    SendChatLine(chat, NetworkOf(session), kind, text, session.character.playerName);
+    ChatLineContext chat = SessionChatContext(world);
+    SendChatLine(chat, NetworkOf(world), kind, text, world.character.playerName);
 }
 
-std::int32_t StickersOffered(const GameSession& session)
+std::int32_t StickersOffered(const SessionCommands& commands)
 {
-    return static_cast<std::int32_t>(session.commands.stickerIds.size());
+    return static_cast<std::int32_t>(commands.stickerIds.size());
 }
 
-void SendLocalSticker(GameSession& session, std::int32_t sticker)
+void SendLocalSticker(const CommandWorld& world, std::int32_t sticker)
 {
-    const std::vector<std::string>& ids = session.commands.stickerIds;
+    const std::vector<std::string>& ids = world.commands.stickerIds;
     if (sticker >= 0 && static_cast<std::size_t>(sticker) < ids.size())
-        SendLocalChatLine(session, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
+        SendLocalChatLine(world, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
 }
 
-void RunSessionCommands(GameSession& session)
+void RunSessionCommands(const CommandWorld& world, float frameSeconds)
 {
-    SessionCommands& commands = session.commands;
-    const float frameSeconds = static_cast<float>(session.timing.frameDt);
+    SessionCommands& commands = world.commands;
     // Only a host tells operators; without messages or a host nothing is built this frame.
-    if (!commands.received.commandTexts.empty() || session.lanSession.Role() == kLanRoleHost) {
-        ChatCommandContext context = SessionCommandContext(session);
+    if (!commands.received.commandTexts.empty() || world.lan.Role() == kLanRoleHost) {
+        ChatCommandContext context = SessionCommandContext(world);
         // Personal creative mode comes with the cheat commands; nothing to switch off yet.
         DrainCommandTexts(context, commands.received.commandTexts, {});
         RunOperatorStatus(context, commands.operatorStatus, frameSeconds);
     }
     if (!commands.received.chatRecords.empty()) {
-        ChatLineContext chat = SessionChatContext(session);
+        ChatLineContext chat = SessionChatContext(world);
         DrainChatRecords(chat, commands.received.chatRecords);
     }
     AgeChatShows(commands.chat, frameSeconds);
 }
 
-void RunRankingMilestones(GameSession& session)
+void RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds)
 {
-    SessionCommands& commands = session.commands;
-    Character& hero = session.character.hero;
     if (!commands.startMilestonesChecked) {
         commands.startMilestonesChecked = true;
         if (!hero.ranking.present)
             RecordReachedMilestones(hero.ranking, hero.level, EvolutionSteps(hero), kStartMilestoneSeconds);
     }
-    commands.milestoneSeconds += session.timing.simDt;
+    commands.milestoneSeconds += simulationSeconds;
     if (commands.milestoneSeconds < kMilestoneCheckSeconds)
         return;
     commands.milestoneSeconds = 0.0;
     RecordReachedMilestones(hero.ranking, hero.level, EvolutionSteps(hero), hero.ranking.seconds);
 }
 
-void RunServerWorldCommand(GameSession& session, std::string_view line)
+void RunServerWorldCommand(const CommandWorld& world, std::string_view line)
 {
-    ChatCommandContext context = SessionCommandContext(session);
+    ChatCommandContext context = SessionCommandContext(world);
     RunConsoleWorldCommand(context, line);
 }
 
-void RunServerOperatorCommand(GameSession& session, std::string_view line)
+void RunServerOperatorCommand(const CommandWorld& world, std::string_view line)
 {
-    ChatCommandContext context = SessionCommandContext(session);
+    ChatCommandContext context = SessionCommandContext(world);
     RunConsoleOperatorCommand(context, line);
 }
 
-std::string RunServerSpawn(GameSession& session, std::string_view argument)
+std::string RunServerSpawn(const CommandWorld& world, std::string_view argument)
 {
-    ChatCommandContext context = SessionCommandContext(session);
+    ChatCommandContext context = SessionCommandContext(world);
     return RunConsoleSpawn(context, argument);
 }
 
-void SayFromServer(GameSession& session, std::string_view text)
+void SayFromServer(const CommandWorld& world, std::string_view text)
 {
-    ChatLineContext chat = SessionChatContext(session);
-    SendChatLine(chat, NetworkOf(session), kChatKindText, text, "Servidor");
+    ChatLineContext chat = SessionChatContext(world);
+    SendChatLine(chat, NetworkOf(world), kChatKindText, text, "Servidor");
 }

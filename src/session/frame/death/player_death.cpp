@@ -24,6 +24,7 @@
 #include "session/state/world_objects/ground_drops.h"
 #include "session/frame/world_objects/session_ground_objects.h"
 #include "session/state/world_objects/shared_ground_objects.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -192,7 +193,7 @@ void HandleLocalPlayerDeath(GameSession& session)
     SessionDeath& death = session.death;
     death.died = true;
     PackUpStall(session);
-    CountSessionGoal(session, "death", "player");
+    CountSessionGoal(session.character, "death", "player");
     const game::DeathDifficultyChoice& choice = session.rules.death;
     const std::uint8_t level = DeathLossLevel(choice.deathDifficulty, choice.characterDifficulty, choice.forced);
     PutAwayLoose(session, session.inventory.cursorStack);
@@ -230,7 +231,7 @@ void HandleLocalPlayerDeath(GameSession& session)
     if (drops.lostForGood) {
         session.character.hero.fallen = true;
         session.rules.fallen = true;
-        SaveSession(session, kFallenReason, false);
+        SaveSession(SavingOf(session), kFallenReason, false);
     }
 }
 

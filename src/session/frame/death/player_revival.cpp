@@ -14,6 +14,7 @@
 #include "session/frame/opening/stand_spots.h"
 #include "session/frame/progression/player_refresh.h"
 #include "session/frame/step/player_respawn.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/world.h"
 
 namespace {
@@ -123,7 +124,7 @@ bool RespawnLocalPlayer(GameSession& session)
         session.app.combatRules != nullptr ? *session.app.combatRules : kRespawnDefaults;
     // The stats anew at full health; mana and stamina fill up to maxima recomputed from
     // the rules and the gear worn now, not to what they were before the death.
-    RefreshPlayer(session, false, false);
+    RefreshPlayer(ProgressionOf(session), false, false);
     RespawnPlayer(session.player, spot, combatRules.respawnGrace);
     session.death.died = false;
     session.menus.death.deathNote.clear();

@@ -74,6 +74,6 @@ void RunSculptForgeWithInput(GameSession& session, const ForgeFrameInput& input)
 bool CloseSculptForge(GameSession& session)
 {
     if (!CloseForge(ForgeWorldOf(session))) return false;
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
     return true;
 }

@@ -89,5 +89,5 @@ void PlaceHeldFurniture(GameSession& session)
     const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
     if (item == nullptr) return;
     if (item->id == "travel_menhir") AddPlacedTravelMenhir(session, piece);
-    CountSessionGoal(session, "place", item->id);
+    CountSessionGoal(session.character, "place", item->id);
 }

@@ -93,7 +93,7 @@ void RewardMining(GameSession& session, const MiningOutcome& outcome)
     const CropHarvestPlan& harvest = outcome.harvest;
     if (outcome.result == MiningResult::kHarvested && harvest.produceCount > 0 && session.items != nullptr) {
         if (const game::ItemDefinition* produce = session.items->Get(harvest.produceItem))
-            CountSessionGoal(session, "harvest", produce->id, harvest.produceCount);
+            CountSessionGoal(session.character, "harvest", produce->id, harvest.produceCount);
     }
 }
 
@@ -109,7 +109,7 @@ void RunHandAttack(GameSession& session)
     if (StrikeAimedCreature(session, aim)) return;
     HandWorld world = WorldOfHand(session);
     world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
-        RollBlockBreakFinds(session, cell, block);
+        RollBlockBreakFinds(session.world, session.loot, session.rules, session.app, cell, block);
     };
     RewardMining(session, MineAimedBlock(world, hand, aim, HeldToolOf(session)));
 }

@@ -24,6 +24,7 @@
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/panels/world_map_screen.h"
 #include "session/frame/use/use_target.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void RunFrameChores(GameSession& session)
         game::ZoneForLevel(session.rules.files.economy.merchants, session.character.hero.level);
     if (zone != keys.priceZone) {
         keys.priceZone = zone;
-        RecomputeEquipment(session);
+        RecomputeEquipment(ProgressionOf(session));
     }
     if (!keys.queuedHudText.empty()) {
         PushHudMessage(session.panels.hudMessages, std::move(keys.queuedHudText));

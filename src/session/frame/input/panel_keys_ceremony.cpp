@@ -6,6 +6,7 @@
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/frame/progression/player_refresh.h"
 #include "session/state/step/camera_shake.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void ApplyPendingModel(GameSession& session)
     if (!keys.ceremonyRefreshPending)
         return;
     keys.ceremonyRefreshPending = false;
-    RefreshEvolvedModel(session);
+    RefreshEvolvedModel(ProgressionOf(session));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/view/posing/emote_wiring.h"
 #include "session/frame/input/play_input.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void UseRelease(GameSession& session, std::int32_t danceCount)
     case DanceWheelUse::kStartDance: StartDance(session, selection); break;
     case DanceWheelUse::kSendSticker:
         if (keys.stickerCooldown <= 0.0f) {
-            SendLocalSticker(session, selection - danceCount);
+            SendLocalSticker(CommandsOf(session), selection - danceCount);
             keys.stickerCooldown = kStickerCooldownSeconds;
         }
         break;
@@ -77,7 +78,7 @@ void RunDanceWheel(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const std::int32_t danceCount = DancesOffered();
-    const std::int32_t entries = danceCount + StickersOffered(session);
+    const std::int32_t entries = danceCount + StickersOffered(session.commands);
     const bool held = !TextEntryOpen(session) && session.window->IsKeyDown(BoundKey(session.settings, "stickers"));
     const bool mayOpen = held && entries > 0 && !IsPanelOpen(session) && !session.panels.pauseMenuOpen &&
                          !session.player.playerDead && session.server.config == nullptr;

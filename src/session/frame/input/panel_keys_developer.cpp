@@ -20,6 +20,7 @@
 #include "session/frame/progression/branch_weapons.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/progression/player_refresh.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void ChangeRace(GameSession& session)
             next = (i + 1) % races->races.size();
     }
     race = races->races[next].id;
-    RefreshEvolvedModel(session);
+    RefreshEvolvedModel(ProgressionOf(session));
     session.hud.raceNoticeTimer = kRaceNoticeSeconds;
 }
 
@@ -98,7 +99,7 @@ void CycleUpgrades(GameSession& session)
     }
     if (reached < 0)
         return;
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
     ShowStatus(session, kUpgradeReachedText + std::to_string(reached), kDeveloperStatusSeconds);
 }
 
@@ -106,7 +107,7 @@ void EquipDragonSet(GameSession& session)
 {
     for (const DeveloperPiece& piece : kDragonSet)
         EquipDeveloperItem(session, piece.item, piece.position, kDragonLevel);
-    RecomputeEquipment(session);
+    RecomputeEquipment(ProgressionOf(session));
     ShowStatus(session, kDragonSetText, kDragonStatusSeconds);
 }
 
@@ -190,7 +191,7 @@ void RunBranchWeaponCheck(GameSession& session)
     if (keys.evolutionCheckTimer > 0.0f)
         return;
     keys.evolutionCheckTimer = kBranchCheckSeconds;
-    ApplyEvolutionBranch(session);
+    ApplyEvolutionBranch(ProgressionOf(session));
 }
 
 void RunDeveloperKeys(GameSession& session)

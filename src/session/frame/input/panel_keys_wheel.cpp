@@ -72,7 +72,7 @@ void RunWheel(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     WheelContext context;
     context.danceWheelOpen = keys.danceWheel.open;
-    context.danceWheelEntries = DancesOffered() + StickersOffered(session);
+    context.danceWheelEntries = DancesOffered() + StickersOffered(session.commands);
     context.forgeOpen = session.forge.forgeOpen;
     context.codexOpen = keys.codexOpen;
     context.mapOpen = keys.worldMapOpen;

@@ -35,8 +35,8 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
     const game::ItemDefinition* definition = session.items != nullptr ? session.items->Get(craft.item) : nullptr;
     const std::string id = definition != nullptr ? definition->id : std::string{};
     for (std::uint32_t i = 0; i < craft.count; ++i) {
-        CountSessionGoal(session, "craft", id);
-        CountSessionGoal(session, "obtain", id);
+        CountSessionGoal(session.character, "craft", id);
+        CountSessionGoal(session.character, "obtain", id);
     }
     session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
     if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session.rules.files.economy.prices, craft.item) &&

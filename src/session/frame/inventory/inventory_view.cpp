@@ -153,7 +153,7 @@ void DrawSessionInventory(GameSession& session)
         view.container = &frame;
         view.containerStacks = OpenContainerStacks(session);
         view.containerTitle = panels.containerName;
-    } else if (SessionTradeMode(session) != TradeMode::kNone) {
+    } else if (SessionTradeMode(session.use.panels, session.trade) != TradeMode::kNone) {
         view.drawSidePanel = [&session, &view](UiBatch& into) { DrawTradePanel(session, into, view.mouseX, view.mouseY); };
     } else if (!panels.shopOpen && !panels.boardOpen && session.inventory.craftingPlaced) {
         view.drawSidePanel = [&session, &view](UiBatch& into) {

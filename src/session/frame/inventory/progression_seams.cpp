@@ -5,6 +5,7 @@
 #include "session/frame/progression/evolution_steps.h"
 #include "session/frame/progression/player_refresh.h"
 #include "session/frame/progression/session_upgrades.h"
+#include "session/frame/step/room_worlds.h"
 
 bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stack)
 {
@@ -16,25 +17,25 @@ bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stac
 bool TryUpgradeItem(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
                     std::uint32_t nearStations)
 {
-    return TryUpgradeInSession(session, target, cursor, nearStations);
+    return TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), target, cursor, nearStations);
 }
 
 std::vector<std::string> DescribeUpgradeRequirements(const GameSession& session, const game::ItemStack& stack)
 {
-    return UpgradeLinesInSession(session, stack);
+    return UpgradeLinesInSession(session.app, session.items, session.rules, session.inventory, stack);
 }
 
 std::int32_t CountBranchMatches(const GameSession& session, const game::ItemStack& stack)
 {
-    return SessionBranchMatches(session, stack);
+    return SessionBranchMatches(session.items, session.character, stack);
 }
 
 std::int32_t NextEvolutionStep(const GameSession& session)
 {
     std::int32_t neededLevel = 0;
-    return SessionNextEvolutionStep(session, neededLevel);
+    return SessionNextEvolutionStep(session.app, session.character, neededLevel);
 }
 
-bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session); }
+bool HasEvolvedForm(const GameSession& session) { return SessionHasEvolvedForm(session.app, session.character); }
 void SendLocalReply(const std::string& /*text*/) {}
-void RefreshPlayerModel(GameSession& session) { RefreshPlayer(session, true, true); }
+void RefreshPlayerModel(GameSession& session) { RefreshPlayer(ProgressionOf(session), true, true); }

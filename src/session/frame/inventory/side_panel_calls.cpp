@@ -6,6 +6,7 @@
 #include "session/frame/input/panel_keys_wheel.h"
 #include "session/frame/trade/session_trade.h"
 #include "session/frame/trade/trade_side_panel.h"
+#include "session/frame/step/room_worlds.h"
 
 CraftingSession CraftingSessionOf(GameSession& session)
 {
@@ -22,29 +23,29 @@ void FeedCraftingPanel(GameSession& session, float x, float y)
 
 bool PlaceTradePanel(GameSession& session, const InventoryLayout& layout)
 {
-    if (SessionTradeMode(session) == TradeMode::kNone) return false;
+    if (SessionTradeMode(session.use.panels, session.trade) == TradeMode::kNone) return false;
     const PanelRect inventory{layout.panelX, layout.panelY, layout.panelWidth, layout.panelHeight};
-    return PlaceSessionTradePanel(session, layout.screenWidth, inventory);
+    return PlaceSessionTradePanel(TradeOf(session), layout.screenWidth, inventory);
 }
 
 bool TradePanelClick(GameSession& session, float x, float y, bool shift)
 {
-    return ClickSessionTradePanel(session, x, y, shift);
+    return ClickSessionTradePanel(TradeOf(session), x, y, shift);
 }
 
 void FeedTradePanel(GameSession& session, float x, float y)
 {
     if (session.window == nullptr) return;
     const float notches = TakePanelListNotches(session);
-    if (notches != 0.0f) ScrollSessionTradePanel(session, x, y, notches);
+    if (notches != 0.0f) ScrollSessionTradePanel(TradeOf(session), x, y, notches);
 }
 
 void DrawTradePanel(GameSession& session, UiBatch& batch, float x, float y)
 {
-    session.inventory.tradeDrawn = DrawSessionTradePanel(session, batch, x, y);
+    session.inventory.tradeDrawn = DrawSessionTradePanel(TradeOf(session), batch, x, y);
 }
 
 std::optional<game::ItemStack> TradeStackAt(const GameSession& session, float x, float y)
 {
-    return TradeOfferUnderMouse(session, x, y);
+    return TradeOfferUnderMouse(session.trade, session.use.panels, session.app, session.character.hero.inventory, x, y);
 }

@@ -46,6 +46,7 @@
 #include "session/frame/weapons/thrown_objects.h"
 #include "session/frame/weapons/weapon_use.h"
 #include "session/frame/world_objects/session_ground_objects.h"
+#include "session/frame/step/room_worlds.h"
 
 // Empty until their rooms are built; see the header.
 
@@ -71,12 +72,22 @@ void AdvanceCloudLayer(GameSession& session, double seconds)
 {
     AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
 }
-void RunGuestCommandsAndOperators(GameSession& session) { RunSessionCommands(session); }
+void RunGuestCommandsAndOperators(GameSession& session)
+{
+    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
+}
 // The ranking milestones; the host loss and the link check are not built yet.
-void RunPlayRecordAndHostLoss(GameSession& session) { RunRankingMilestones(session); }
+void RunPlayRecordAndHostLoss(GameSession& session)
+{
+    RunRankingMilestones(session.commands, session.character.hero, session.timing.simDt);
+}
 void RunServerPlayerDuties(GameSession& /*session*/) {}
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
-void RunSaveTriggers(GameSession& session) { RunSessionSaveTriggers(session); }
+void RunSaveTriggers(GameSession& session)
+{
+    RunSessionSaveTriggers(SavingOf(session), session.timing.frameDt, session.timing.simDt,
+                           [&session] { SaveAtSystemShutdown(SavingOf(session)); });
+}
 // The chat key first, so the letters typed right after its Enter reach the chat line; the
 // typing and the Esc chain; the panel keys with the view, the wheel and the developer keys,
 // then the Dark Velk moves, the stall, the sculpt forge and the inventory panel, which may
@@ -91,7 +102,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunPanelKeys(session);
     RunViewWheelAndDeveloperKeys(session);
     RunSessionDarkVelk(session);
-    RunSessionStall(session);
+    RunSessionStall(TradeOf(session), StallInputOf(session));
     RunSculptForge(session);
     RunInventoryPanel(session);
     RunHandActions(session);
@@ -142,7 +153,7 @@ void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.com
 void TakeReceivedQueues(GameSession& session)
 {
     RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
-    RunSessionStallExchange(session);
+    RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
 void RunJoiningPlayers(GameSession& /*session*/) {}

@@ -10,6 +10,7 @@
 #include "session/frame/loop/session_exit.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void SaveAtExit(GameSession& session)
     if (session.flow.loadAborted)
         return;
     session.panels.statusText.clear();
-    SaveSession(session, kFinalSaveReason, false);
+    SaveSession(SavingOf(session), kFinalSaveReason, false);
     if (IsSaveFailureText(session.panels.statusText))
         session.app.notice = session.panels.statusText;
 }

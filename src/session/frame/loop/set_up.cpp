@@ -23,6 +23,7 @@
 #include "session/frame/rules/rule_set_up.h"
 #include "session/play/upkeep/fire_zone_queries.h"
 #include "session/frame/spells/spell_frame.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ bool RunSetUpPhases(GameSession& session)
     RunRuleFilesPhase(session);
     WakeSessionFauna(session);
     RunRestoredProgressPhase(session);
-    TakeFirstPlayerStats(session);
+    TakeFirstPlayerStats(ProgressionOf(session));
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.
     game::RestoreSavedFill(session.character.hero, session.player.playerCombat, session.player.step.stamina);
     WireSessionSpellSounds(session.spells);

@@ -8,7 +8,10 @@
 #include "core/random.h"
 #include "rules/biome_table.h"
 #include "scene/weather_state.h"
-#include "session/frame/game_session.h"
+#include "session/state/app_context.h"
+#include "session/state/loot/session_loot.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/state/world_objects/ground_drops.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
@@ -32,32 +35,33 @@ bool WildBiomeFits(const game::CropDefinition& crop, std::string_view biome, std
 
 }  // namespace
 
-void RollBlockBreakFinds(GameSession& session, const Vector3i& position, std::uint8_t block)
+void RollBlockBreakFinds(SessionWorld& sessionWorld, SessionLoot& loot, const SessionRuleState& rules, const AppContext& app,
+                         const Vector3i& position, std::uint8_t block)
 {
-    if (session.world.world == nullptr) return;
-    const World& world = *session.world.world;
-    GroundDrops& drops = session.world.groundObjects.drops;
+    if (sessionWorld.world == nullptr) return;
+    const World& world = *sessionWorld.world;
+    GroundDrops& drops = sessionWorld.groundObjects.drops;
     const Vector3 point{static_cast<float>(position.x) + 0.5f, static_cast<float>(position.y) + 0.1f,
                         static_cast<float>(position.z) + 0.5f};
-    const float spring = SeasonWeightOn(session.world.clock.Day(), session.world.clock.Hour(), kSpring);
-    const float factor = 1.0f + (session.rules.tuning.climate.springWildFinds - 1.0f) * spring;
+    const float spring = SeasonWeightOn(sessionWorld.clock.Day(), sessionWorld.clock.Hour(), kSpring);
+    const float factor = 1.0f + (rules.tuning.climate.springWildFinds - 1.0f) * spring;
 
-    if (session.app.farming != nullptr) {
+    if (app.farming != nullptr) {
         TerrainSample sample;
         world.SampleColumn(position.x, position.z, sample);
         const std::string_view biome = game::BiomeIdName(sample.biome);
         const std::string_view baseBiome = game::BiomeIdName(sample.baseBiome);
-        for (const game::CropDefinition& crop : session.app.farming->crops) {
+        for (const game::CropDefinition& crop : app.farming->crops) {
             if (crop.wildChance <= 0.0f || !WildBlockFits(crop, block) || !WildBiomeFits(crop, biome, baseBiome))
                 continue;
-            if (DrawSessionRandom(session.loot.random) < factor * crop.wildChance && crop.seedItem != game::kNoCropItem)
+            if (DrawSessionRandom(loot.random) < factor * crop.wildChance && crop.seedItem != game::kNoCropItem)
                 DropItem(drops, point, crop.seedItem, 1);
         }
     }
-    if (session.app.fishing != nullptr) {
-        for (const game::BaitDrop& bait : session.app.fishing->baitDrops) {
+    if (app.fishing != nullptr) {
+        for (const game::BaitDrop& bait : app.fishing->baitDrops) {
             if (bait.block != block) continue;
-            if (factor * bait.chance > DrawSessionRandom(session.loot.random)) {
+            if (factor * bait.chance > DrawSessionRandom(loot.random)) {
                 game::ItemStack stack;
                 stack.item = bait.item;
                 stack.count = 1;

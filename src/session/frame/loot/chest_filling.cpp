@@ -8,8 +8,9 @@
 #include "content/loot_tables.h"
 #include "core/random.h"
 #include "rules/rarity_rolls.h"
-#include "session/frame/game_session.h"
 #include "session/play/loot/chest_sites.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "world/block_ids.h"
 #include "world/container_slots.h"
 #include "world/world.h"
@@ -55,11 +56,10 @@ std::string TableFor(const game::ChestLoot& chest, const std::optional<VillageCh
 }
 
 // Where the chest stands decides its table and level; none for a chest that never fills.
-std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& position, const ChestPlace& place)
+std::optional<ChestRoll> ChooseRoll(const World& world, const SessionLoot& loot, const game::ChestLoot& chest,
+                                    const Vector3i& position, const ChestPlace& place)
 {
-    const SessionLoot& loot = session.loot;
     ChestRoll roll;
-    const World& world = *session.world.world;
     const DungeonChestSite& site = place.dungeon;
     switch (site.kind) {
     case DungeonChestSite::Kind::kTrap:
@@ -73,20 +73,21 @@ std::optional<ChestRoll> ChooseRoll(const GameSession& session, const Vector3i& 
     case DungeonChestSite::Kind::kNone: break;
     }
     roll.level = world.ZoneLevelAt(position.x, position.z);
-    roll.table = TableFor(session.rules.loot.chest, place.village, world, position);
+    roll.table = TableFor(chest, place.village, world, position);
     return roll;
 }
 
-void RollRarities(GameSession& session, std::span<game::ItemStack> slots, const ChestRoll& roll)
+void RollRarities(SessionLoot& loot, const SessionRuleState& ruleState, const game::ItemRegistry* items,
+                  std::span<game::ItemStack> slots, const ChestRoll& roll)
 {
-    if (session.items == nullptr) return;
-    const game::RarityRules& rules = RarityRulesInForce(session.rules, session.items);
+    if (items == nullptr) return;
+    const game::RarityRules& rules = RarityRulesInForce(ruleState, items);
     if (rules.rarities.size() < 2) return;
     const float luck = game::LootLuck(rules, roll.level, roll.luckSource);
-    const game::RandomSource random = [&session] { return DrawSessionRandom(session.loot.random); };
+    const game::RandomSource random = [&loot] { return DrawSessionRandom(loot.random); };
     for (game::ItemStack& stack : slots) {
         if (stack.IsEmpty() || stack.count != 1) continue;
-        const game::ItemDefinition* definition = session.items->Get(stack.item);
+        const game::ItemDefinition* definition = items->Get(stack.item);
         if (definition == nullptr || !game::HasEquipClass(*definition)) continue;
         game::RollItemRarity(rules, *definition, stack, luck, roll.level, 0, random);
     }
@@ -94,9 +95,9 @@ void RollRarities(GameSession& session, std::span<game::ItemStack> slots, const 
 
 }  // namespace
 
-void MarkChestFilled(GameSession& session, const Vector3i& position)
+void MarkChestFilled(SessionWorld& world, const Vector3i& position)
 {
-    session.world.sideFiles.furniture.looted.insert(MakeBlockPosKey(position.x, position.y, position.z));
+    world.sideFiles.furniture.looted.insert(MakeBlockPosKey(position.x, position.y, position.z));
 }
 
 ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest)
@@ -110,43 +111,47 @@ ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest)
 
 namespace {
 
-std::uint32_t FillChest(GameSession& session, const Vector3i& position, const ChestPlace* knownPlace)
+std::uint32_t FillChest(SessionWorld& sessionWorld, SessionLoot& loot, const SessionRuleState& rules,
+                        const game::ItemRegistry* items, const Vector3i& position, const ChestPlace* knownPlace)
 {
-    const game::ChestLoot& chest = session.rules.loot.chest;
-    if (chest.tables.empty() || session.world.world == nullptr) return 0;
-    FurnitureStore& store = session.world.sideFiles.furniture;
+    const game::ChestLoot& chest = rules.loot.chest;
+    if (chest.tables.empty() || sessionWorld.world == nullptr) return 0;
+    FurnitureStore& store = sessionWorld.sideFiles.furniture;
     const BlockPosKey key = MakeBlockPosKey(position.x, position.y, position.z);
-    const World& world = *session.world.world;
+    const World& world = *sessionWorld.world;
     BlockId edited = blocks::kAir;
     if (store.looted.count(key) != 0 || world.GetBlock(position.x, position.y, position.z) != blocks::kChest ||
         (world.FindEditedBlock(position.x, position.y, position.z, edited) && edited == blocks::kChest))
         return 0;
     if (const ContainerSlotList<game::ItemStack>* held = FindContainer(store.containers, key)) {
         if (std::any_of(held->begin(), held->end(), [](const game::ItemStack& s) { return !s.IsEmpty(); })) {
-            MarkChestFilled(session, position);
+            MarkChestFilled(sessionWorld, position);
             return 0;
         }
     }
     const ChestPlace place = knownPlace != nullptr ? *knownPlace : ChestPlaceIn(world, position);
-    std::optional<ChestRoll> roll = ChooseRoll(session, position, place);
+    std::optional<ChestRoll> roll = ChooseRoll(world, loot, chest, position, place);
     if (!roll) return 0;
     roll->level = std::clamp(roll->level, kLowestLootLevel, kHighestLootLevel);
 
     ContainerSlotList<game::ItemStack>& slots = GetContainerSlots(store.containers, key, kChestLootSlots);
-    const int added = game::RollChestTable(chest, roll->table, roll->level, roll->extraKey, slots, session.loot.random);
-    RollRarities(session, slots, *roll);
-    MarkChestFilled(session, position);
+    const int added = game::RollChestTable(chest, roll->table, roll->level, roll->extraKey, slots, loot.random);
+    RollRarities(loot, rules, items, slots, *roll);
+    MarkChestFilled(sessionWorld, position);
     return static_cast<std::uint32_t>(std::max(added, 0));
 }
 
 }  // namespace
 
-std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& position)
+std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
+                                   const game::ItemRegistry* items, const Vector3i& position)
 {
-    return FillChest(session, position, nullptr);
+    return FillChest(world, loot, rules, items, position, nullptr);
 }
 
-std::uint32_t FillChestOnFirstOpenAt(GameSession& session, const Vector3i& position, const ChestPlace& place)
+std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
+                                     const game::ItemRegistry* items, const Vector3i& position,
+                                     const ChestPlace& place)
 {
-    return FillChest(session, position, &place);
+    return FillChest(world, loot, rules, items, position, &place);
 }

@@ -6,24 +6,32 @@
 
 #include "session/state/loot/session_loot.h"
 
+struct SessionRuleState;
+struct SessionWorld;
 struct World;
-struct GameSession;
+namespace game {
+struct ItemRegistry;
+}  // namespace game
 
 // Generated chests start empty and are filled from the chest-loot tables the first time
-// anyone opens them, at the level of the place's danger.
+// anyone opens them, at the level of the place's danger. Touches the world's chest
+// contents and looted list and the loot's draw state.
 
 inline constexpr std::size_t kChestLootSlots = 27;
 inline constexpr const char* kDungeonRoomTable = "dungeon_room";
 
 // Notes a chest as filled: it is never filled again.
-void MarkChestFilled(GameSession& session, const Vector3i& position);
+void MarkChestFilled(SessionWorld& world, const Vector3i& position);
 
 // Fills a generated chest on its first opening; the number of stacks added, 0 when it was
 // filled before, placed by a player, already holding something or standing where no loot
 // belongs (a trap trigger, a crypt).
-std::uint32_t FillChestOnFirstOpen(GameSession& session, const Vector3i& position);
+std::uint32_t FillChestOnFirstOpen(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
+                                   const game::ItemRegistry* items, const Vector3i& position);
 // The same for a chest whose place is already known.
-std::uint32_t FillChestOnFirstOpenAt(GameSession& session, const Vector3i& position, const ChestPlace& place);
+std::uint32_t FillChestOnFirstOpenAt(SessionWorld& world, SessionLoot& loot, const SessionRuleState& rules,
+                                     const game::ItemRegistry* items, const Vector3i& position,
+                                     const ChestPlace& place);
 
 // The dungeon site of the chest and, outside dungeons, its village building.
 ChestPlace ChestPlaceIn(const World& world, const Vector3i& chest);

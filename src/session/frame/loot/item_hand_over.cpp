@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/item_definition.h"
-#include "session/frame/game_session.h"
+#include "content/item_registry.h"
 #include "session/frame/progression/session_goals.h"
-#include "session/frame/use/use_seams.h"
+#include "session/state/hud/hud_state.h"
+#include "session/state/opening/session_character.h"
 #include "session/state/world_objects/ground_drops.h"
-#include "session/frame/world_objects/session_ground_objects.h"
-#include "session/state/world_objects/shared_ground_objects.h"
+#include "session/state/world_objects/ground_objects_state.h"
 
 namespace {
 
@@ -17,20 +17,20 @@ constexpr std::uint32_t kLargestDrop = 0xFFFF;
 
 }  // namespace
 
-void GiveItemOrDrop(GameSession& session, std::uint16_t item, std::uint32_t count)
+void GiveItemOrDrop(const ItemHandOver& handOver, std::uint16_t item, std::uint32_t count)
 {
-    if (item == 0xFFFF || count == 0 || session.items == nullptr) return;
-    if (const game::ItemDefinition* definition = session.items->Get(item))
-        CountSessionGoal(session, "obtain", definition->id, count);
-    std::uint32_t left = session.character.hero.inventory.AddItems(item, count, *session.items);
+    if (item == 0xFFFF || count == 0 || handOver.items == nullptr) return;
+    if (const game::ItemDefinition* definition = handOver.items->Get(item))
+        CountSessionGoal(handOver.character, "obtain", definition->id, count);
+    std::uint32_t left = handOver.character.hero.inventory.AddItems(item, count, *handOver.items);
     const std::uint32_t given = count - std::min(left, count);
-    SessionGroundObjects& objects = session.world.groundObjects;
-    const Vector3 point = session.player.playerBody.position + kFeetLift;
+    SessionGroundObjects& objects = handOver.objects;
+    const Vector3 point = handOver.feet + kFeetLift;
     while (left > 0) {
         const std::uint32_t part = std::min(left, kLargestDrop);
         DropItem(objects.drops, point, item, static_cast<std::uint16_t>(part));
-        ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+        ShareNewestDrop(objects.shared, handOver.link, objects.drops);
         left -= part;
     }
-    if (given > 0) session.hud.pickupNotices.push_back({item, given, kPickupNoticeSeconds, 0});
+    if (given > 0) handOver.notices.push_back({item, given, kPickupNoticeSeconds, 0});
 }

@@ -8,6 +8,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/panels/session_dialog.h"
 #include "session/view/panels/text_entry.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ void SubmitChatLine(GameSession& session)
     std::string_view command;
     const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
     if (IsSlashCommand(chat.text, command)) {
-        RunLocalChatCommand(session, command);
+        RunLocalChatCommand(CommandsOf(session), command);
     } else if (!blank && !chat.rulesAccepted && session.lanSession.Role() != kLanRoleNone && !menus.dialog.open) {
         OpenChatRulesDialog(menus, chat.text);
         if (session.window != nullptr)
             session.window->ResetInput();
     } else if (!blank) {
-        SendLocalChatLine(session, kChatKindText, chat.text);
+        SendLocalChatLine(CommandsOf(session), kChatKindText, chat.text);
     }
     CloseChat(chat);
 }

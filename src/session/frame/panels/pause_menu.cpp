@@ -12,6 +12,7 @@
 #include "session/view/panels/menu_seams.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/capture/capture_step.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::string ReportsFolder(const GameSession& session)
 void FileBugReportFromPause(GameSession& session)
 {
     if (!session.flow.noSave)
-        SaveSession(session, kBugReportSaveReason, false);
+        SaveSession(SavingOf(session), kBugReportSaveReason, false);
     BugReportFacts facts;
     facts.reportsFolder = ReportsFolder(session);
     facts.charactersFolder = session.character.load.characterFolder;
@@ -143,7 +144,7 @@ void ChoosePauseEntry(GameSession& session, int entry)
         ClosePauseMenu(session);
         break;
     case kPauseSave:
-        SaveSession(session, kPauseSaveReason, true);
+        SaveSession(SavingOf(session), kPauseSaveReason, true);
         break;
     case kPauseOptions:
         if (session.screenLayers.seams.runOptionsPanel) {

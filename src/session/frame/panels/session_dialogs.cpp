@@ -14,6 +14,7 @@
 #include "session/view/panels/menu_seams.h"
 #include "session/frame/panels/pause_menu_entries.h"
 #include "session/frame/progression/evolution_steps.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void AnswerHealer(GameSession& session, int answer)
         LogPrintf("Curandero: no le llega (%llu de cobre)", static_cast<unsigned long long>(price));
         return;
     }
-    UndoEvolutionSteps(session, undoAll);
+    UndoEvolutionSteps(ProgressionOf(session), undoAll);
     const std::string coins = game::CoinText(price, prices);
     Push(session, undoLast ? "El curandero deshace tu último escalón (" + coins + "): vuelves a tu evolución de antes"
                            : "El curandero deshace tus escalones (" + coins +
@@ -93,7 +94,7 @@ void AnswerChatRules(GameSession& session, int answer)
     if (answer == 0) {
         chat.rulesAccepted = true;
         if (!chat.pendingText.empty())
-            SendLocalChatLine(session, kChatKindText, chat.pendingText);
+            SendLocalChatLine(CommandsOf(session), kChatKindText, chat.pendingText);
         LogPrintf("Chat: normas aceptadas");
     } else {
         LogPrintf("Chat: normas no aceptadas (el mensaje no se manda)");

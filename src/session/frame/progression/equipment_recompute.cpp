@@ -12,8 +12,12 @@
 #include "models/draw/sculpt_cuts.h"
 #include "rules/merchant_rules.h"
 #include "rules/price_book.h"
-#include "session/frame/game_session.h"
 #include "session/frame/progression/player_refresh.h"
+#include "session/state/app_context.h"
+#include "session/state/farming/session_farming.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -135,42 +139,42 @@ std::string ZoneHintLine(const std::string& name, std::uint32_t zone, const std:
     return name + ": necesitas nivel " + std::to_string(zoneLevels[zone - 1]) + " para usarlo";
 }
 
-void RecomputeEquipment(GameSession& session)
+void RecomputeEquipment(const ProgressionWorld& world)
 {
-    if (session.items == nullptr) return;
-    const game::ItemRegistry& items = *session.items;
-    game::Inventory& inventory = session.character.hero.inventory;
-    SessionProgression& progression = session.progression;
+    if (world.items == nullptr) return;
+    const game::ItemRegistry& items = *world.items;
+    game::Inventory& inventory = world.character.hero.inventory;
+    SessionProgression& progression = world.progression;
     inventory.UpdateBagCapacity(items);
     const std::uint32_t selected = std::min(inventory.selectedSlot, game::kHotbarSlots - 1);
     progression.heldForChanges = inventory.slots[selected];
 
-    const game::MerchantRules& merchants = session.rules.files.economy.merchants;
-    EquipmentInputs inputs{inventory, items, session.rules.priceBook, merchants};
-    inputs.sets = &session.rules.files.equipmentSets;
-    inputs.level = session.character.hero.level;
-    inputs.picks = &session.character.state.evolutionNames;
-    inputs.foodSeconds = session.farming.foodEffectSeconds;
-    inputs.foodItem = session.farming.foodEffectItem;
-    inputs.permanentFoods = &session.character.hero.eaten;
-    inputs.sculpt = &session.rules.tuning.sculpt;
+    const game::MerchantRules& merchants = world.rules.files.economy.merchants;
+    EquipmentInputs inputs{inventory, items, world.rules.priceBook, merchants};
+    inputs.sets = &world.rules.files.equipmentSets;
+    inputs.level = world.character.hero.level;
+    inputs.picks = &world.character.state.evolutionNames;
+    inputs.foodSeconds = world.farming.foodEffectSeconds;
+    inputs.foodItem = world.farming.foodEffectItem;
+    inputs.permanentFoods = &world.character.hero.eaten;
+    inputs.sculpt = &world.rules.tuning.sculpt;
     EquipmentResult result = ComputeEquipment(inputs);
 
     if (!result.overZoneName.empty() && result.overZoneName != progression.zoneWarning) {
         const std::string hint = ZoneHintLine(result.overZoneName, result.overZoneZone, merchants.zoneLevels);
         if (!hint.empty()) {
             progression.hintLine = hint;
-            PushHudMessage(session.panels.hudMessages, TranslateString(hint));
+            PushHudMessage(world.messages, TranslateString(hint));
             LogPrintf("Equipo: %s no se usa (zona %u, nivel %d)", result.overZoneName.c_str(), result.overZoneZone,
-                      session.character.hero.level);
+                      world.character.hero.level);
         }
     }
     progression.zoneWarning = result.overZoneName;
     progression.heldForStats = std::move(result.held);
     progression.totals = std::move(result.totals);
-    session.player.step.extraAirSeconds = progression.totals.stats[StatId::kAirTime];
+    world.player.step.extraAirSeconds = progression.totals.stats[StatId::kAirTime];
 
     // The held weapon's sculpt cuts, for the drawing.
-    if (session.app.models != nullptr) session.app.models->heldSculptCuts = std::move(result.sculptCuts);
-    RefreshPlayer(session, true, false);
+    if (world.app.models != nullptr) world.app.models->heldSculptCuts = std::move(result.sculptCuts);
+    RefreshPlayer(world, true, false);
 }

@@ -9,6 +9,7 @@
 #include "content/sculpt_rules.h"
 #include "models/draw/sculpt_cuts.h"
 #include "rules/equipment_stats.h"
+#include "session/frame/progression/progression_world.h"
 #include "session/play/progression/evolution_path.h"
 
 namespace game {
@@ -17,7 +18,6 @@ struct ItemRegistry;
 struct MerchantRules;
 struct PriceBook;
 }  // namespace game
-struct GameSession;
 
 // The player's equipment totals rebuilt from scratch: what is worn and held, the food
 // and permanent food bonuses and the branch affinities, with the summed bonuses capped.
@@ -66,4 +66,4 @@ std::string ZoneHintLine(const std::string& name, std::uint32_t zone, const std:
 
 // The whole recompute in the session: bag sizes, held copies, totals, the zone warning,
 // the sculpt cuts of the held weapon, then the player refresh (fill kept, model kept).
-void RecomputeEquipment(GameSession& session);
+void RecomputeEquipment(const ProgressionWorld& world);

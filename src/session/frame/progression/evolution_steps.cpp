@@ -6,16 +6,18 @@
 
 #include "audio/audio_engine.h"
 #include "content/item_definition.h"
+#include "content/item_registry.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
-#include "rules/coins.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/panel_keys_ceremony.h"
-#include "session/frame/inventory/progression_seams.h"
-#include "session/frame/panels/session_dialog.h"
-#include "session/play/progression/evolution_path.h"
 #include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/evolution_path.h"
+#include "session/state/app_context.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/input/panel_keys_state.h"
+#include "session/state/inventory/inventory_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -33,38 +35,38 @@ bool EvolutionEffectsOff()
     return off;
 }
 
-std::size_t ResolvedSteps(const GameSession& session)
-{
-    std::array<std::int32_t, kEvolutionSteps> indices{};
-    return ResolveEvolutionPath(session.character.state.evolutionNames, SessionEvolutionTable(session), indices);
-}
-
-std::uint64_t CoinsOf(const GameSession& session)
-{
-    return game::CoinsHeld(session.character.hero.inventory, session.rules.files.economy.prices);
-}
-
 }  // namespace
 
-const game::EvolutionTable* SessionEvolutionTable(const GameSession& session)
+const game::EvolutionTable* SessionEvolutionTable(const AppContext& app, const SessionCharacter& character)
 {
-    if (session.app.models == nullptr) return nullptr;
-    return RaceEvolution(*session.app.models, session.character.state.raceIndex);
+    if (app.models == nullptr) return nullptr;
+    return RaceEvolution(*app.models, character.state.raceIndex);
 }
 
-std::int32_t SessionNextEvolutionStep(const GameSession& session, std::int32_t& neededLevel)
+std::int32_t SessionNextEvolutionStep(const AppContext& app, const SessionCharacter& character,
+                                      std::int32_t& neededLevel)
 {
-    return NextEvolutionStep(session.character.state.evolutionNames, SessionEvolutionTable(session),
-                             session.character.hero.level, neededLevel);
+    return NextEvolutionStep(character.state.evolutionNames, SessionEvolutionTable(app, character),
+                             character.hero.level, neededLevel);
 }
 
-bool SessionHasEvolvedForm(const GameSession& session) { return ResolvedSteps(session) > 0; }
-
-std::int32_t SessionBranchMatches(const GameSession& session, const game::ItemStack& stack)
+std::size_t SessionEvolutionStepsTaken(const AppContext& app, const SessionCharacter& character)
 {
-    if (stack.IsEmpty() || session.items == nullptr) return 0;
-    const game::ItemDefinition* item = session.items->Get(stack.item);
-    return item != nullptr ? CountBranchMatches(session.character.state.evolutionNames, item->branch) : 0;
+    std::array<std::int32_t, kEvolutionSteps> indices{};
+    return ResolveEvolutionPath(character.state.evolutionNames, SessionEvolutionTable(app, character), indices);
+}
+
+bool SessionHasEvolvedForm(const AppContext& app, const SessionCharacter& character)
+{
+    return SessionEvolutionStepsTaken(app, character) > 0;
+}
+
+std::int32_t SessionBranchMatches(const game::ItemRegistry* items, const SessionCharacter& character,
+                                  const game::ItemStack& stack)
+{
+    if (stack.IsEmpty() || items == nullptr) return 0;
+    const game::ItemDefinition* item = items->Get(stack.item);
+    return item != nullptr ? CountBranchMatches(character.state.evolutionNames, item->branch) : 0;
 }
 
 EvolutionEffectLook EffectLookForBranch(std::int32_t branch)
@@ -72,28 +74,30 @@ EvolutionEffectLook EffectLookForBranch(std::int32_t branch)
     return kEffectLooks[static_cast<std::size_t>(branch < 0 ? 0 : branch) % kEffectLooks.size()];
 }
 
-bool ChooseEvolutionBranch(GameSession& session, std::int32_t branch, std::string& reply)
+bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys, std::int32_t branch, std::string& reply)
 {
-    const game::EvolutionTable* table = SessionEvolutionTable(session);
+    const game::EvolutionTable* table = SessionEvolutionTable(world.app, world.character);
     std::int32_t needed = 0;
-    const std::int32_t step = SessionNextEvolutionStep(session, needed);
+    const std::int32_t step = SessionNextEvolutionStep(world.app, world.character, needed);
     if (table == nullptr || table->branchCount == 0 || step < 0 || branch < 0 ||
         static_cast<std::uint32_t>(branch) >= table->branchCount)
         return false;
-    EvolutionPicks& picks = session.character.state.evolutionNames;
+    EvolutionPicks& picks = world.character.state.evolutionNames;
     for (std::size_t i = static_cast<std::size_t>(step); i < picks.size(); ++i) picks[i].clear();
     const std::string& branchId = table->branchIds[static_cast<std::size_t>(branch)];
     picks[static_cast<std::size_t>(step)] = branchId;
 
-    if (EvolutionEffectsOff() || session.player.playerDead) {
-        RefreshPlayer(session, true, true);
+    if (EvolutionEffectsOff() || world.player.playerDead) {
+        RefreshPlayer(world, true, true);
     } else {
         const EvolutionEffectLook look = EffectLookForBranch(branch);
-        session.progression.evolutionEffect = {0.0f, look.colour, look.particleBlock, step, true};
-        session.panelKeys.ceremonyRefreshPending = true;
-        StartEvolutionCeremony(session, step);
+        world.progression.evolutionEffect = {0.0f, look.colour, look.particleBlock, step, true};
+        // The ceremony starts at its first moment; its end refreshes the body.
+        keys.ceremonyRefreshPending = true;
+        keys.evolutionTimer = 0.0f;
+        keys.evolutionStage = step;
     }
-    const bool female = session.character.hero.female;
+    const bool female = world.character.hero.female;
     const std::string form = EvolutionFormName(picks, table, female);
     const std::int32_t stepLevel = (step + 1) * kLevelsPerEvolutionStep;
     LogPrintf("Evolución: escalón %d -> %s (%s)", stepLevel, branchId.c_str(), form.c_str());
@@ -102,59 +106,16 @@ bool ChooseEvolutionBranch(GameSession& session, std::int32_t branch, std::strin
     return true;
 }
 
-std::string HealerShortfallText(const GameSession& session, std::uint64_t cost)
+void UndoEvolutionSteps(const ProgressionWorld& world, bool all)
 {
-    const std::uint64_t held = CoinsOf(session);
-    return "No te llega: te faltan " +
-           game::CoinText(cost > held ? cost - held : 0, session.rules.files.economy.prices);
-}
-
-bool OpenHealerDialog(GameSession& session)
-{
-    const std::size_t steps = ResolvedSteps(session);
-    if (steps == 0) return false;
-    const std::uint64_t held = CoinsOf(session);
-    const HealerPrices prices = HealerOffer(session.character.hero.level, steps);
-    const game::PriceRules& coins = session.rules.files.economy.prices;
-    std::vector<MenuEntry> entries;
-    if (steps >= 2) {
-        entries.push_back({TranslateString("Volver a tu evolución de antes: " + game::CoinText(prices.lastStep, coins)),
-                           TranslateString(held < prices.lastStep ? HealerShortfallText(session, prices.lastStep)
-                                                                  : "Deshace el último escalón; los demás se quedan"),
-                           held >= prices.lastStep});
-    }
-    const std::string count = std::to_string(steps) + (steps == 1 ? " escalón · " : " escalones · ");
-    entries.push_back({TranslateString("Volver a tu forma normal: " + game::CoinText(prices.allSteps, coins)),
-                       TranslateString(count + (held < prices.allSteps ? HealerShortfallText(session, prices.allSteps)
-                                                                       : "vuelves a tu raza y eliges otras ramas")),
-                       held >= prices.allSteps});
-    entries.push_back({TranslateString("No"), TranslateString("Sigues con tu forma"), true});
-    SessionDialog& dialog = session.menus.dialog;
-    OpenSessionDialog(dialog, DialogPurpose::kHealer,
-                      TranslateString("El curandero puede deshacer tu evolución · llevas " +
-                                      game::CoinText(held, coins)),
-                      std::move(entries));
-    dialog.healerTwoOptions = steps >= 2;
-    dialog.healerPriceLast = prices.lastStep;
-    dialog.healerPriceAll = prices.allSteps;
-    PushHudMessage(session.panels.hudMessages,
-                   TranslateString("Curandero: «Puedo devolverte a lo que eras… por un precio»"));
-    LogPrintf("Curandero: ofrece deshacer %zu escalones por %llu de cobre (el último, %llu; llevas %llu)", steps,
-              static_cast<unsigned long long>(prices.allSteps), static_cast<unsigned long long>(prices.lastStep),
-              static_cast<unsigned long long>(held));
-    return true;
-}
-
-void UndoEvolutionSteps(GameSession& session, bool all)
-{
-    EvolutionPicks& picks = session.character.state.evolutionNames;
-    const std::size_t steps = ResolvedSteps(session);
+    EvolutionPicks& picks = world.character.state.evolutionNames;
+    const std::size_t steps = SessionEvolutionStepsTaken(world.app, world.character);
     if (all) {
         for (std::string& pick : picks) pick.clear();
     } else if (steps > 0) {
         picks[steps - 1].clear();
     }
-    session.inventory.evolutionStepShown = -1;
-    RefreshPlayer(session, true, true);
+    world.inventory.evolutionStepShown = -1;
+    RefreshPlayer(world, true, true);
     audio::GetAudioEngine().Play(audio::kSoundLevelUp, kUndoSoundVolume, 1.0f);
 }

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "content/item_stack.h"
+#include "session/frame/progression/progression_world.h"
 #include "world/block_ids.h"
 
-struct GameSession;
+struct SessionPanelKeys;
 namespace game {
 struct EvolutionTable;
 }  // namespace game
@@ -15,13 +16,17 @@ struct EvolutionTable;
 // and the queries the inventory and the skills screen ask of the character's picks.
 
 // The evolution table of the character's race; null when it has none.
-const game::EvolutionTable* SessionEvolutionTable(const GameSession& session);
+const game::EvolutionTable* SessionEvolutionTable(const AppContext& app, const SessionCharacter& character);
 // The step the character may take now, or -1 (with the level it needs).
-std::int32_t SessionNextEvolutionStep(const GameSession& session, std::int32_t& neededLevel);
+std::int32_t SessionNextEvolutionStep(const AppContext& app, const SessionCharacter& character,
+                                      std::int32_t& neededLevel);
+// How many steps the picks resolve to.
+std::size_t SessionEvolutionStepsTaken(const AppContext& app, const SessionCharacter& character);
 // Whether the picks resolve to at least one step.
-bool SessionHasEvolvedForm(const GameSession& session);
+bool SessionHasEvolvedForm(const AppContext& app, const SessionCharacter& character);
 // How often the item's branch was picked; 0 for an item without a branch.
-std::int32_t SessionBranchMatches(const GameSession& session, const game::ItemStack& stack);
+std::int32_t SessionBranchMatches(const game::ItemRegistry* items, const SessionCharacter& character,
+                                  const game::ItemStack& stack);
 
 // The effect's colour and particle block by branch index modulo 3.
 struct EvolutionEffectLook {
@@ -34,13 +39,7 @@ EvolutionEffectLook EffectLookForBranch(std::int32_t branch);
 // Takes the next step with the branch: false (nothing changed) when no step is open or
 // the branch does not exist; `reply` gets the line for whoever asked.
 // The evolution command calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-bool ChooseEvolutionBranch(GameSession& session, std::int32_t branch, std::string& reply);
+bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys, std::int32_t branch, std::string& reply);
 
-// The healer's offer when the character has a step: the dialog opens; false otherwise.
-// The village healer calls it once «Villages and town life» lands.
-bool OpenHealerDialog(GameSession& session);
 // Once paid: the last step (or all of them) undone, the step told again, the form rebuilt.
-void UndoEvolutionSteps(GameSession& session, bool all);
-// "No te llega: te faltan ..." for a price above the coins held.
-// The village healer calls it once «Villages and town life» lands.
-std::string HealerShortfallText(const GameSession& session, std::uint64_t cost);
+void UndoEvolutionSteps(const ProgressionWorld& world, bool all);

@@ -9,7 +9,10 @@
 #include "models/races/model_sets.h"
 #include "models/races/race_forms.h"
 #include "rules/vitals.h"
-#include "session/frame/game_session.h"
+#include "session/frame/progression/progression_world.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/play/progression/evolution_path.h"
 #include "session/play/rules/player_combat_stats.h"
 
@@ -44,20 +47,20 @@ void FillWings(const game::EquipmentTotals& totals, PlayerMovementParams& moveme
     movement.flyingAllowed = totals.stats[StatId::kFly] > 0.0f;
 }
 
-const game::RaceTraits& RaceRules(const GameSession& session, const std::string& raceId)
+const game::RaceTraits& RaceRules(const AppContext& app, const std::string& raceId)
 {
     static const game::RaceTraits kNeutralRace;
-    return session.app.races != nullptr ? *game::FindRace(*session.app.races, raceId) : kNeutralRace;
+    return app.races != nullptr ? *game::FindRace(*app.races, raceId) : kNeutralRace;
 }
 
 // The race id of the character's race row (race 0 when out of range), else the hero's own text.
-std::string RaceIdOf(const GameSession& session)
+std::string RaceIdOf(const AppContext& app, const SessionCharacter& character)
 {
-    if (session.app.models != nullptr) {
-        if (const game::CreatureSpecies* race = game::RaceByIndex(*session.app.models, session.character.state.raceIndex))
+    if (app.models != nullptr) {
+        if (const game::CreatureSpecies* race = game::RaceByIndex(*app.models, character.state.raceIndex))
             return race->id;
     }
-    return session.character.hero.race;
+    return character.hero.race;
 }
 
 void ApplyMovement(PhysicsBody& body, const PlayerMovementParams& movement)
@@ -74,18 +77,18 @@ void ApplyMovement(PhysicsBody& body, const PlayerMovementParams& movement)
     body.canHover = movement.flapping ? 1 : 0;
 }
 
-void RebuildModel(GameSession& session, const std::string& raceId)
+void RebuildModel(const ProgressionWorld& world, const std::string& raceId)
 {
-    if (session.app.models == nullptr) return;
-    ModelAssets& assets = *session.app.models;
-    const Character& hero = session.character.hero;
-    const std::int32_t race = session.character.state.raceIndex;
+    if (world.app.models == nullptr) return;
+    ModelAssets& assets = *world.app.models;
+    const Character& hero = world.character.hero;
+    const std::int32_t race = world.character.state.raceIndex;
     const std::int32_t base = RaceVariantIndex(assets, race, hero.female);
     const std::int32_t form =
-        EvolutionFormModel(session.character.state.evolutionNames, RaceEvolution(assets, race), hero.female, base);
+        EvolutionFormModel(world.character.state.evolutionNames, RaceEvolution(assets, race), hero.female, base);
     static const std::vector<std::uint8_t> kNoChoices;
     const std::vector<std::uint8_t>& choices = hero.race == raceId ? hero.appearance : kNoChoices;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    IRenderDevice* device = world.device != nullptr ? world.device->get() : nullptr;
     assets.localModelSet = game::BuildRaceModelSet(assets, device, form, choices);
     assets.localModelSetRace = form;
 }
@@ -153,24 +156,24 @@ void TakeRefreshedStats(game::CombatStats& live, const game::CombatStats& comput
     game::CopyCritDodgeAndResists(live, computed);
 }
 
-void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel)
+void RefreshPlayer(const ProgressionWorld& world, bool keepRatio, bool rebuildModel)
 {
     static const game::CombatRules kDefaultCombatRules;
     static const std::vector<game::SkillTree> kNoTrees;
-    SessionProgression& progression = session.progression;
-    const std::string raceId = RaceIdOf(session);
-    const std::vector<game::SkillTree>& trees = session.app.skillTrees != nullptr ? *session.app.skillTrees : kNoTrees;
+    SessionProgression& progression = world.progression;
+    const std::string raceId = RaceIdOf(world.app, world.character);
+    const std::vector<game::SkillTree>& trees = world.app.skillTrees != nullptr ? *world.app.skillTrees : kNoTrees;
     const game::SkillTree* tree = game::FindSkillTree(trees, raceId);
-    std::vector<std::int32_t>& ranks = session.character.skills.byTree[raceId];
+    std::vector<std::int32_t>& ranks = world.character.skills.byTree[raceId];
     if (tree != nullptr) ranks.resize(tree->nodes.size(), 0);
 
-    PlayerRefreshInputs inputs{RaceRules(session, raceId),
+    PlayerRefreshInputs inputs{RaceRules(world.app, raceId),
                                tree,
                                &ranks,
-                               session.rules.files.player.stats,
+                               world.rules.files.player.stats,
                                progression.totals,
-                               session.character.hero.level,
-                               session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules,
+                               world.character.hero.level,
+                               world.app.combatRules != nullptr ? *world.app.combatRules : kDefaultCombatRules,
                                progression.baseMovement};
     const PlayerRefreshResult result = ComputePlayerRefresh(inputs);
     progression.skillBonuses = result.bonuses;
@@ -178,12 +181,12 @@ void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel)
     progression.equipmentRecord = result.equipmentRecord;
     progression.computedStats = result.computed;
     progression.refreshed = true;
-    progression.refreshedLevel = session.character.hero.level;
-    TakeRefreshedStats(session.player.playerCombat, result.computed, keepRatio);
+    progression.refreshedLevel = world.character.hero.level;
+    TakeRefreshedStats(world.player.playerCombat, result.computed, keepRatio);
 
     const game::StatBlock& worn = progression.totals.stats;
-    PlayerStepState& step = session.player.step;
-    game::UpdateVitalsMaxima(step.stamina, session.rules.files.player.vitals, worn[StatId::kMana],
+    PlayerStepState& step = world.player.step;
+    game::UpdateVitalsMaxima(step.stamina, world.rules.files.player.vitals, worn[StatId::kMana],
                              worn[StatId::kManaRegen], worn[StatId::kStamina], !keepRatio);
     step.staminaSized = true;
     step.stamina.staminaRegenBonus = worn[StatId::kStaminaRegen];
@@ -191,12 +194,12 @@ void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel)
     progression.critChance = result.computed.critChance;
     progression.critDamage = result.computed.critDamage;
     progression.movement = result.movement;
-    ApplyMovement(session.player.playerBody, result.movement);
-    if (rebuildModel) RebuildModel(session, raceId);
+    ApplyMovement(world.player.playerBody, result.movement);
+    if (rebuildModel) RebuildModel(world, raceId);
 }
 
-void RefreshEvolvedModel(GameSession& session)
+void RefreshEvolvedModel(const ProgressionWorld& world)
 {
-    session.progression.evolutionEffect.active = false;
-    RefreshPlayer(session, true, true);
+    world.progression.evolutionEffect.active = false;
+    RefreshPlayer(world, true, true);
 }

@@ -9,9 +9,8 @@
 #include "rules/race_traits.h"
 #include "rules/skill_trees.h"
 #include "rules/stats_loot.h"
+#include "session/frame/progression/progression_world.h"
 #include "session/state/progression/progression_state.h"
-
-struct GameSession;
 
 // The player's effective values from the base stats, the race's modifiers and traits,
 // the skill ranks and the equipment totals: the combat stats, the vitals maxima and the
@@ -51,7 +50,7 @@ void TakeRefreshedStats(game::CombatStats& live, const game::CombatStats& comput
 // The refresh in the session: the race and tree of the character, the stats, the vitals
 // maxima (filled up without `keepRatio`), the body's movement values, and with
 // `rebuildModel` the model set of the evolution form.
-void RefreshPlayer(GameSession& session, bool keepRatio, bool rebuildModel);
+void RefreshPlayer(const ProgressionWorld& world, bool keepRatio, bool rebuildModel);
 // A new race or evolution form: the evolution glow ends and the refresh keeps the health's
 // share and rebuilds the model.
-void RefreshEvolvedModel(GameSession& session);
+void RefreshEvolvedModel(const ProgressionWorld& world);

@@ -1,14 +1,15 @@
 #include "session/frame/progression/progression_wiring.h"
 
-#include "session/frame/game_session.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/progression/player_refresh.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/progression/progression_state.h"
 
-void TakeFirstPlayerStats(GameSession& session)
+void TakeFirstPlayerStats(const ProgressionWorld& world)
 {
-    session.progression.baseMovement.walkSpeed = session.player.playerBody.walkSpeed;
-    session.progression.baseMovement.jumpSpeed = session.player.playerBody.jumpSpeed;
-    session.progression.baseMovement.swimSpeed = session.player.playerBody.swimSpeed;
-    RecomputeEquipment(session);
-    RefreshPlayer(session, true, true);
+    world.progression.baseMovement.walkSpeed = world.player.playerBody.walkSpeed;
+    world.progression.baseMovement.jumpSpeed = world.player.playerBody.jumpSpeed;
+    world.progression.baseMovement.swimSpeed = world.player.playerBody.swimSpeed;
+    RecomputeEquipment(world);
+    RefreshPlayer(world, true, true);
 }

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-struct GameSession;
+struct SessionCharacter;
 
 // The hero's deeds counted by event and target ("kill" a species, "use" "bed", "walk"
 // "player" …): the counters the guide, achievements, quests and the codex read back.
-void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target);
-void CountSessionGoal(GameSession& session, std::string_view event, std::string_view target, std::uint64_t amount);
+void CountSessionGoal(SessionCharacter& character, std::string_view event, std::string_view target);
+void CountSessionGoal(SessionCharacter& character, std::string_view event, std::string_view target,
+                      std::uint64_t amount);

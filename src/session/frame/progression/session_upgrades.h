@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/item_stack.h"
+#include "session/frame/commands/session_commands.h"
+#include "session/frame/progression/progression_world.h"
 
-struct GameSession;
+struct SessionInventory;
 
 // The upgrade and repair click in the session: the step on the stacks, then what the
 // player sees, hears and, for high upgrades in a network game, what everyone is told.
@@ -14,7 +16,9 @@ struct GameSession;
 inline constexpr float kUpgradeEffectReach = 0.7f;  // the burst sits this far ahead of the eye
 
 // True when the click was an upgrade or repair attempt, whatever came of it.
-bool TryUpgradeInSession(GameSession& session, game::ItemStack& target, game::ItemStack& cursor,
-                         std::uint32_t stationMask);
+bool TryUpgradeInSession(const ProgressionWorld& world, const CommandWorld& chat, game::ItemStack& target,
+                         game::ItemStack& cursor, std::uint32_t stationMask);
 // The tooltip lines of the stack under the pointer with the cursor's stack.
-std::vector<std::string> UpgradeLinesInSession(const GameSession& session, const game::ItemStack& target);
+std::vector<std::string> UpgradeLinesInSession(const AppContext& app, const game::ItemRegistry* items,
+                                               const SessionRuleState& rules, const SessionInventory& inventory,
+                                               const game::ItemStack& target);

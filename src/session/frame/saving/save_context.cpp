@@ -1,19 +1,23 @@
 #include "session/frame/saving/save_context.h"
 
-#include "session/frame/game_session.h"
+#include "session/state/app_context.h"
+#include "session/state/inventory/inventory_state.h"
+#include "session/state/loop/frame_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
 
-SaveContext MakeSaveContext(GameSession& session)
+SaveContext MakeSaveContext(const SavingWorld& saving)
 {
-    SaveContext context(session.world, session.panels, session.player);
-    const bool heroWritable = session.character.load.saveCharacterAtExit && !session.flow.noSave &&
-                              !session.character.load.characterFolder.empty();
-    context.hero = heroWritable ? &session.character : nullptr;
-    context.heroName = session.character.playerName;
-    context.items = session.items;
-    context.carried = &session.inventory.cursorStack;
-    context.farming = session.app.farming;
-    context.joinedClient = session.flow.joinedAsClient;
-    const SessionWorld& world = session.world;
+    SaveContext context(saving.world, saving.panels, saving.player);
+    const bool heroWritable = saving.character.load.saveCharacterAtExit && !saving.flow.noSave &&
+                              !saving.character.load.characterFolder.empty();
+    context.hero = heroWritable ? &saving.character : nullptr;
+    context.heroName = saving.character.playerName;
+    context.items = saving.items;
+    context.carried = &saving.inventory.cursorStack;
+    context.farming = saving.app.farming;
+    context.joinedClient = saving.flow.joinedAsClient;
+    const SessionWorld& world = saving.world;
     context.writeMenhirs = [&world](const std::string& path, std::string& error) {
         return SaveSessionMenhirs(world, path, error);
     };

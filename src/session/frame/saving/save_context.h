@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,44 @@ struct CropBook;
 struct ItemRegistry;
 struct ItemStack;
 }  // namespace game
-struct GameSession;
+namespace platform {
+struct AppWindow;
+}  // namespace platform
+class IRenderDevice;
+class LanSession;
+struct AppContext;
+struct Settings;
 struct SessionCharacter;
+struct SessionFlow;
+struct SessionInventory;
 struct SessionPanels;
 struct SessionPlayer;
+struct SessionSaving;
+struct SessionUpkeep;
 struct SessionWorld;
+
+// What a save reads of the session, and how the frame hands it over: the save's context
+// and saving's view of the session's records.
+
+// Saving's view of the session: the records a save reads and writes, the save key's
+// window and settings, and the save timers. The frame builds it (SavingOf); it holds
+// references only, so the shutdown save may keep a copy for the session's life.
+struct SavingWorld {
+    const AppContext& app;  // the crop book
+    const game::ItemRegistry* items = nullptr;
+    std::unique_ptr<IRenderDevice>* device = nullptr;  // for the falling columns' landing; may be null
+    platform::AppWindow* window = nullptr;             // the save key and the shutdown save; may be null
+    Settings* settings = nullptr;                      // the save key's binding; may be null
+    SessionWorld& world;
+    SessionPanels& panels;
+    SessionPlayer& player;
+    SessionCharacter& character;
+    const SessionFlow& flow;
+    SessionInventory& inventory;  // the cursor's stack
+    SessionUpkeep& upkeep;        // the falling columns
+    LanSession& lan;
+    SessionSaving& saving;
+};
 
 // Writes the world's travel menhirs to `path`; false with the reason in `error`.
 using MenhirsWriter = std::function<bool(const std::string& path, std::string& error)>;
@@ -46,7 +80,7 @@ struct SaveContext {
 
 // The session's context: the hero only while its file may be written, the world's
 // menhirs through SaveSessionMenhirs.
-SaveContext MakeSaveContext(GameSession& session);
+SaveContext MakeSaveContext(const SavingWorld& saving);
 
 // The session's menhir list into menhirs.bin. True with nothing written until the
 // menhir list joins the session.

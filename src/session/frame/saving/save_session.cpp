@@ -13,9 +13,13 @@
 #include "session/state/world_objects/menhir_list.h"
 #include "saves/character_files.h"
 #include "saves/map_file.h"
-#include "session/frame/game_session.h"
 #include "session/frame/opening/side_file_sequence.h"
+#include "net/lan_session.h"
 #include "session/frame/saving/save_records.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/session_panels.h"
+#include "session/state/upkeep/upkeep_state.h"
 #include "world/liquid_state_files.h"
 
 namespace {
@@ -165,19 +169,19 @@ bool WorldLeftUnsaved(const SaveContext& context, std::string& error)
 // A falling column has already left its cells: on the host it lands at once, so that the
 // save keeps its blocks; the water hears of the landing here, the other players from the
 // frame's drain of the world's edits.
-void LandFallingColumns(GameSession& session)
+void LandFallingColumns(const SavingWorld& saving)
 {
-    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient)
+    if (saving.world.world == nullptr || saving.lan.Role() == kLanRoleClient)
         return;
-    World& world = *session.world.world;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    World& world = *saving.world.world;
+    IRenderDevice* device = saving.device != nullptr ? saving.device->get() : nullptr;
     std::vector<BlockChange> changes;
-    if (LandColumnsInFlight(session.upkeep.falling, world, device, changes) == 0)
+    if (LandColumnsInFlight(saving.upkeep.falling, world, device, changes) == 0)
         return;
     std::vector<Vector3i> written;
     for (const BlockChange& change : changes)
         written.push_back({change.x, change.y, change.z});
-    NotifyChanges(session.world.water, written, world);
+    NotifyChanges(saving.world.water, written, world);
 }
 
 void ShowOutcome(SessionPanels& panels, bool saved, std::string_view reason, const std::string& error)
@@ -221,11 +225,11 @@ bool SaveSession(SaveContext& context, std::string_view reason, bool deferred)
     return RunSave(context, reason, deferred);
 }
 
-bool SaveSession(GameSession& session, std::string_view reason, bool deferred)
+bool SaveSession(const SavingWorld& saving, std::string_view reason, bool deferred)
 {
-    if (WorldMayBeWritten(session.world))
-        LandFallingColumns(session);
-    SaveContext context = MakeSaveContext(session);
+    if (WorldMayBeWritten(saving.world))
+        LandFallingColumns(saving);
+    SaveContext context = MakeSaveContext(saving);
     return RunSave(context, reason, deferred);
 }
 

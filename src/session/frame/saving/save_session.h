@@ -5,8 +5,6 @@
 #include "session/frame/saving/save_context.h"
 #include "session/state/saving/save_timers.h"
 
-struct GameSession;
-
 // Saving the session: the hero's character file, then world.json with the changed regions
 // and the world's side files in their fixed order, the hero's players.json entry, and the
 // world map.
@@ -24,8 +22,8 @@ struct GameSession;
 // True when nothing failed.
 bool SaveSession(SaveContext& context, std::string_view reason, bool deferred);
 
-// The same through the session's own context.
-bool SaveSession(GameSession& session, std::string_view reason, bool deferred);
+// The same through the session's own context, the falling columns landed first.
+bool SaveSession(const SavingWorld& saving, std::string_view reason, bool deferred);
 
 // After a write failed on the disk writer: the next save writes the map, and the regions
 // and block facings of the World, whole.

@@ -4,62 +4,64 @@
 #include "core/log.h"
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
-#include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
+#include "session/state/loop/frame_state.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/session_panels.h"
 
 namespace {
 
-bool SaveKeyPressed(const GameSession& session)
+bool SaveKeyPressed(const SavingWorld& saving)
 {
-    if (session.window == nullptr || session.settings == nullptr)
+    if (saving.window == nullptr || saving.settings == nullptr)
         return false;
-    const std::uint8_t code = BoundKey(session.settings, "save");
-    return code != 0 && session.window->keyPressed[code];
+    const std::uint8_t code = BoundKey(saving.settings, "save");
+    return code != 0 && saving.window->keyPressed[code];
 }
 
-SaveTriggerActions SessionSaveActions(GameSession& session)
+SaveTriggerActions SessionSaveActions(const SavingWorld& saving)
 {
     return SaveTriggerActions{
-        [&session](std::string_view reason) { SaveSession(session, reason, true); },
+        [saving](std::string_view reason) { SaveSession(saving, reason, true); },
         [](std::string& error) { return GetDiskWriter().TakeError(error); },
-        [&session] {
-            MarkMapForRewrite(session.world);
-            MarkWorldForRewrite(session.world);
+        [&world = saving.world] {
+            MarkMapForRewrite(world);
+            MarkWorldForRewrite(world);
         },
     };
 }
 
 }  // namespace
 
-void SaveAtSystemShutdown(GameSession& session)
+void SaveAtSystemShutdown(const SavingWorld& saving)
 {
-    if (session.flow.noSave)
+    if (saving.flow.noSave)
         return;
     LogPrintf("%s", kShutdownSaveLine);
-    SaveSession(session, kShutdownSaveReason, false);
+    SaveSession(saving, kShutdownSaveReason, false);
 }
 
-void RunSessionSaveTriggers(GameSession& session)
+void RunSessionSaveTriggers(const SavingWorld& saving, double frameSeconds, double playSeconds,
+                            const std::function<void()>& shutdownSave)
 {
-    if (session.window != nullptr && !session.saving.shutdown.Installed())
-        session.saving.shutdown.Install(*session.window, [&session] { SaveAtSystemShutdown(session); });
+    if (saving.window != nullptr && !saving.saving.shutdown.Installed())
+        saving.saving.shutdown.Install(*saving.window, shutdownSave);
     SaveTriggerFrame frame;
-    frame.frameSeconds = session.timing.frameDt;
-    frame.playSeconds = session.timing.simDt;
-    frame.noSave = session.flow.noSave;
-    frame.saveKeyPressed = SaveKeyPressed(session);
-    const SaveTriggerActions actions = SessionSaveActions(session);
-    RunSaveTriggerSteps(session.saving.timers, session.panels.statusText, session.panels.statusTimer, frame,
-                        actions);
+    frame.frameSeconds = frameSeconds;
+    frame.playSeconds = playSeconds;
+    frame.noSave = saving.flow.noSave;
+    frame.saveKeyPressed = SaveKeyPressed(saving);
+    const SaveTriggerActions actions = SessionSaveActions(saving);
+    RunSaveTriggerSteps(saving.saving.timers, saving.panels.statusText, saving.panels.statusTimer, frame, actions);
 }
 
-std::string SaveAndWaitForTheDisk(GameSession& session, std::string_view reason)
+std::string SaveAndWaitForTheDisk(const SavingWorld& saving, std::string_view reason)
 {
-    SessionPanels& panels = session.panels;
-    if (!SaveSession(session, reason, true))
+    SessionPanels& panels = saving.panels;
+    if (!SaveSession(saving, reason, true))
         return panels.statusText;
     GetDiskWriter().WaitIdle();
-    if (TakeFailedWrite(panels.statusText, panels.statusTimer, SessionSaveActions(session)))
+    if (TakeFailedWrite(panels.statusText, panels.statusTimer, SessionSaveActions(saving)))
         return panels.statusText;
     return {};
 }

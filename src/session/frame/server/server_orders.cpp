@@ -11,6 +11,7 @@
 #include "session/frame/commands/session_commands.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/session_saving.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -115,13 +116,13 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
 void RunServerOrders(GameSession& session)
 {
     const ServerOrderActions actions{
-        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(session, reason); },
+        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(SavingOf(session), reason); },
         [](std::string_view text) { ConsoleWrite(text); },
         [&session] { RequestQuit(session.flow); },
-        [&session](std::string_view text) { SayFromServer(session, text); },
-        [&session](std::string_view order) { RunServerWorldCommand(session, order); },
-        [&session](std::string_view order) { RunServerOperatorCommand(session, order); },
-        [&session](std::string_view argument) { return RunServerSpawn(session, argument); },
+        [&session](std::string_view text) { SayFromServer(CommandsOf(session), text); },
+        [&session](std::string_view order) { RunServerWorldCommand(CommandsOf(session), order); },
+        [&session](std::string_view order) { RunServerOperatorCommand(CommandsOf(session), order); },
+        [&session](std::string_view argument) { return RunServerSpawn(CommandsOf(session), argument); },
     };
     std::string line;
     while (TakeServerConsoleLine(line))

@@ -22,6 +22,7 @@
 #include "session/frame/step/player_vitals.h"
 #include "session/state/step/step_input.h"
 #include "session/frame/use/seats_and_beds.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/world.h"
 
 namespace {
@@ -57,7 +58,7 @@ game::CombatStats ComputeStatsNow(GameSession& session, const game::CombatRules&
     if (session.items != nullptr) {
         const SessionProgression& progression = session.progression;
         if (!progression.refreshed || progression.refreshedLevel != session.character.hero.level)
-            RecomputeEquipment(session);
+            RecomputeEquipment(ProgressionOf(session));
         return progression.computedStats;
     }
     static const game::ItemRegistry kNoItems;
@@ -95,7 +96,7 @@ void StepFootfalls(GameSession& session, const World& world)
     const Footfalls footfalls = TakeFootfalls(player.step.footfalls, input);
     PlayFootfalls(footfalls, body.position);
     if (footfalls.walkCounts > 0)
-        CountSessionGoal(session, "walk", "player", footfalls.walkCounts);
+        CountSessionGoal(session.character, "walk", "player", footfalls.walkCounts);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void RunPetFeeding(GameSession& session, bool usePressed)
         save.health = snapshot.stats.health;
         save.variant = static_cast<std::int32_t>(snapshot.variant);
         if (AdoptTamedCreature(session, save, snapshot.position, snapshot.facing)) {
-            CountSessionGoal(session, "tame", s.id);
+            CountSessionGoal(session.character, "tame", s.id);
             TameBursts(session, snapshot.position);
             audio::GetAudioEngine().Play(audio::kSoundPetWhistle, 0.9f, 1.0f);
             audio::GetAudioEngine().Play(audio::kSoundLevelUp, 0.8f, 1.0f);

@@ -39,7 +39,7 @@ void EatFoodInHand(GameSession& session, const game::ItemDefinition& food)
                     session.character.hero.eaten);
     PushHudMessageIfAny(session.panels.hudMessages, result.message);
     if (!result.ate) return;
-    CountSessionGoal(session, "eat", food.id);
+    CountSessionGoal(session.character, "eat", food.id);
     session.tools.eating.eatColourBlock = food.color;
     if (result.timedEffect) {
         session.farming.foodEffectItem = item;

@@ -18,6 +18,7 @@
 #include "session/frame/input/play_input.h"
 #include "session/frame/loot/item_hand_over.h"
 #include "session/frame/progression/session_goals.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/column_source.h"
 #include "world/world.h"
 
@@ -43,11 +44,11 @@ std::string BiomeName(std::uint8_t id)
 void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
 {
     for (const std::string& line : out.messages) PushHudMessageIfAny(session.panels.hudMessages, line);
-    for (const game::CatchEntry& entry : out.given) GiveItemOrDrop(session, entry.item, entry.count);
+    for (const game::CatchEntry& entry : out.given) GiveItemOrDrop(HandOverOf(session), entry.item, entry.count);
     if (session.items != nullptr) {
         for (const game::CatchEntry& entry : out.fishGoals)
             if (const game::ItemDefinition* def = session.items->Get(entry.item))
-                CountSessionGoal(session, "fish", def->id, entry.count);
+                CountSessionGoal(session.character, "fish", def->id, entry.count);
     }
     if (out.takeBait != game::kNoItem) session.character.hero.inventory.RemoveOneOf(out.takeBait);
     if (out.xp > 0) GrantPlayerXp(CombatWorldOf(session), out.xp);

@@ -18,6 +18,7 @@
 #include "session/frame/tools/camera_block_pick.h"
 #include "session/play/tools/lever_and_bucket.h"
 #include "session/frame/tools/session_eating.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/body_movement.h"
 #include "world/placed_furniture.h"
 #include "world/simulation_cells.h"
@@ -46,7 +47,7 @@ ToolWorld ToolWorldOf(GameSession& session)
     };
     tools.takeOneFromHand = [&session]() { return session.character.hero.inventory.TakeFromSelectedSlot(1); };
     tools.give = [&session](const char* id) {
-        if (session.items != nullptr) GiveItemOrDrop(session, session.items->FindByName(id), 1);
+        if (session.items != nullptr) GiveItemOrDrop(HandOverOf(session), session.items->FindByName(id), 1);
     };
     tools.mirrorsHost = session.world.creatureWorld != nullptr && session.world.creatureWorld->joinedClient != 0;
     tools.bucketKnown = session.items != nullptr && session.items->FindByName("bucket") != game::kNoItem;
@@ -60,7 +61,7 @@ void FinishToolUse(GameSession& session, const ToolUse& use)
     if (!use.log.empty()) LogPrintf("%s", use.log.c_str());
     if (use.sound)
         audio::GetAudioEngine().PlayAt(use.soundId, use.soundAt, use.volume, use.pitch, 1.5f, 48.0f, Vector3{});
-    if (use.placedWater) CountSessionGoal(session, "place", "water");
+    if (use.placedWater) CountSessionGoal(session.character, "place", "water");
     // Filling (kind 1) or pouring (kind 0) plays the character's bucket action.
     if (use.swingKind >= 0 && session.app.models != nullptr) StartBucketAction(*session.app.models, use.swingKind == 1);
 }

@@ -1,8 +1,8 @@
 #include "session/frame/trade/stall_customer_seams.h"
 
-#include "session/frame/game_session.h"
+#include "session/state/opening/session_world.h"
 
-bool IsVillagerSpecies(const GameSession& /*session*/, std::int32_t /*species*/) { return false; }
-std::int32_t CallStallCustomer(GameSession& /*session*/, const Vector3& /*point*/, float /*radius*/) { return 0; }
-bool IsOnErrand(const GameSession& /*session*/, std::int32_t /*entity*/) { return false; }
-bool HasReachedErrand(const GameSession& /*session*/, std::int32_t /*entity*/) { return false; }
+bool IsVillagerSpecies(const SessionWorld& /*world*/, std::int32_t /*species*/) { return false; }
+std::int32_t CallStallCustomer(SessionWorld& /*world*/, const Vector3& /*point*/, float /*radius*/) { return 0; }
+bool IsOnErrand(const SessionWorld& /*world*/, std::int32_t /*entity*/) { return false; }
+bool HasReachedErrand(const SessionWorld& /*world*/, std::int32_t /*entity*/) { return false; }

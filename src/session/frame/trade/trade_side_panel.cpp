@@ -4,8 +4,9 @@
 
 #include "models/assets/model_assets.h"
 #include "rules/coins.h"
-#include "session/frame/game_session.h"
-#include "session/frame/trade/session_trade.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -14,10 +15,9 @@ bool Inside(const TradePanel& panel, float x, float y)
     return x >= panel.left && x < panel.left + panel.width && y >= panel.top && y < panel.top + panel.height;
 }
 
-bool Clickable(const GameSession& session, float x, float y)
+bool Clickable(const SessionTrade& trade, const UsePanels& panels, float x, float y)
 {
-    return session.trade.panelPlaced && SessionTradeMode(session) != TradeMode::kNone &&
-           Inside(session.trade.panel, x, y);
+    return trade.panelPlaced && SessionTradeMode(panels, trade) != TradeMode::kNone && Inside(trade.panel, x, y);
 }
 
 }  // namespace
@@ -28,63 +28,64 @@ bool PlaceSidePanel(float interfaceWidth, const PanelRect& inventory, PanelRect&
     return SidePanelFits(interfaceWidth, inventory.w);
 }
 
-bool PlaceSessionTradePanel(GameSession& session, float interfaceWidth, const PanelRect& inventory)
+bool PlaceSessionTradePanel(const TradeWorld& trading, float interfaceWidth, const PanelRect& inventory)
 {
-    SessionTrade& trade = session.trade;
+    SessionTrade& trade = trading.trade;
     PanelRect rect;
-    trade.panelPlaced =
-        SessionTradeMode(session) != TradeMode::kNone && PlaceSidePanel(interfaceWidth, inventory, rect);
+    trade.panelPlaced = SessionTradeMode(trading.panels, trade) != TradeMode::kNone &&
+                        PlaceSidePanel(interfaceWidth, inventory, rect);
     if (!trade.panelPlaced) return false;
     TradePanel& panel = trade.panel;
     panel.left = rect.x;
     panel.top = rect.y;
     panel.width = rect.w;
     panel.height = rect.h;
-    panel.icons = session.app.models != nullptr ? &session.app.models->itemIcons : nullptr;
+    panel.icons = trading.app.models != nullptr ? &trading.app.models->itemIcons : nullptr;
     return true;
 }
 
-bool DrawSessionTradePanel(GameSession& session, UiBatch& batch, float mouseX, float mouseY)
+bool DrawSessionTradePanel(const TradeWorld& trading, UiBatch& batch, float mouseX, float mouseY)
 {
-    if (!session.trade.panelPlaced || RefreshSessionTradePanel(session) == TradeMode::kNone) return false;
-    SessionTrade& trade = session.trade;
+    if (!trading.trade.panelPlaced || RefreshSessionTradePanel(trading) == TradeMode::kNone) return false;
+    SessionTrade& trade = trading.trade;
     std::string purse;
     if (!trade.panel.stepperShown) {
-        const game::PriceRules& prices = session.rules.files.economy.prices;
-        purse = "Llevas " + game::CoinText(game::CoinsHeld(session.character.hero.inventory, prices), prices);
+        const game::PriceRules& prices = trading.rules.files.economy.prices;
+        purse = "Llevas " + game::CoinText(game::CoinsHeld(trading.character.hero.inventory, prices), prices);
     }
-    session.app.inGamePanels.drawMerchantPanel(trade.panel, batch, mouseX, mouseY, trade.title, purse, trade.rows,
+    trading.app.inGamePanels.drawMerchantPanel(trade.panel, batch, mouseX, mouseY, trade.title, purse, trade.rows,
                                                trade.status);
     return true;
 }
 
-bool ClickSessionTradePanel(GameSession& session, float mouseX, float mouseY, bool shiftHeld)
+bool ClickSessionTradePanel(const TradeWorld& trading, float mouseX, float mouseY, bool shiftHeld)
 {
-    if (!Clickable(session, mouseX, mouseY)) return false;
-    SessionTrade& trade = session.trade;
-    const TradeMode mode = RefreshSessionTradePanel(session);
+    if (!Clickable(trading.trade, trading.panels, mouseX, mouseY)) return false;
+    SessionTrade& trade = trading.trade;
+    const TradeMode mode = RefreshSessionTradePanel(trading);
     if (mode == TradeMode::kNone) return false;
     const TradeAction action =
-        session.app.inGamePanels.tradePanelActionAt(trade.panel, mouseX, mouseY, shiftHeld, trade.rows);
-    ApplySessionTradeAction(session, mode, action);
+        trading.app.inGamePanels.tradePanelActionAt(trade.panel, mouseX, mouseY, shiftHeld, trade.rows);
+    ApplySessionTradeAction(trading, mode, action);
     // The inventory's click that led here plays its ui_click.
     return true;
 }
 
-bool ScrollSessionTradePanel(GameSession& session, float mouseX, float mouseY, float wheel)
+bool ScrollSessionTradePanel(const TradeWorld& trading, float mouseX, float mouseY, float wheel)
 {
-    if (!Clickable(session, mouseX, mouseY)) return false;
-    SessionTrade& trade = session.trade;
-    session.app.inGamePanels.scrollTradePanel(trade.panel, wheel, static_cast<std::uint32_t>(trade.rows.size()));
+    if (!Clickable(trading.trade, trading.panels, mouseX, mouseY)) return false;
+    SessionTrade& trade = trading.trade;
+    trading.app.inGamePanels.scrollTradePanel(trade.panel, wheel, static_cast<std::uint32_t>(trade.rows.size()));
     return true;
 }
 
-std::optional<game::ItemStack> TradeOfferUnderMouse(const GameSession& session, float mouseX, float mouseY)
+std::optional<game::ItemStack> TradeOfferUnderMouse(const SessionTrade& trade, const UsePanels& panels,
+                                                    const AppContext& app, const game::Inventory& inventory,
+                                                    float mouseX, float mouseY)
 {
-    if (!Clickable(session, mouseX, mouseY)) return std::nullopt;
-    const SessionTrade& trade = session.trade;
+    if (!Clickable(trade, panels, mouseX, mouseY)) return std::nullopt;
     const std::uint32_t rowCount = static_cast<std::uint32_t>(trade.rows.size());
-    const std::int32_t row = session.app.inGamePanels.offerAtPoint(trade.panel, mouseX, mouseY, rowCount);
+    const std::int32_t row = app.inGamePanels.offerAtPoint(trade.panel, mouseX, mouseY, rowCount);
     if (row < 0 || static_cast<std::size_t>(row) >= trade.sources.size()) return std::nullopt;
-    return TradeRowStack(session, static_cast<std::uint32_t>(row));
+    return TradeRowStack(trade, panels, inventory, static_cast<std::uint32_t>(row));
 }

@@ -60,14 +60,14 @@ void UseBed(GameSession& session, const LookTarget& target)
     SessionUse& use = session.use;
     use.hasRespawnPoint = true;
     use.respawnPoint = OriginOf(*target.piece);
-    CountSessionGoal(session, "use", "bed");
+    CountSessionGoal(session.character, "use", "bed");
     if (RefusedWhileRiding(session, " para acostarte", "Bájate primero para acostarte")) return;
     if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session.world.sky))) {
         PushUseHint(session.panels.hudMessages, session.hand,
                     "Sólo se duerme al oscurecer (o con un temporal); reaparecerás en esta cama");
         return;
     }
-    CountSessionGoal(session, "sleep", "bed");
+    CountSessionGoal(session.character, "sleep", "bed");
     RestOn(session, target, kBedRestHeight);
     use.inBed = true;
     use.sleptThisNight = false;

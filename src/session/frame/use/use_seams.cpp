@@ -6,10 +6,16 @@
 #include "session/frame/pet/pet_step.h"
 #include "session/frame/progression/equipment_recompute.h"
 #include "session/frame/trade/session_trade.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/placed_furniture.h"
 
 bool TalkToVillagers(GameSession& /*session*/) { return false; }
-bool BrowseOtherPlayersStall(GameSession& session) { return BrowseNearbyStall(session); }
+bool BrowseOtherPlayersStall(GameSession& session)
+{
+    const HandAim aim = AimOf(session);
+    return BrowseNearbyStall(TradeOf(session), aim.eye, aim.direction);
+}
 bool SetVehicleDown(GameSession& /*session*/) { return false; }
 
 std::string RiddenPetName(const GameSession& session)
@@ -43,4 +49,4 @@ void OpenFineNotice(GameSession& /*session*/, const WantedFine& /*fine*/) {}
 
 std::uint32_t RemotePlayersInBed(const GameSession& /*session*/) { return 0; }
 
-void RefreshEquipment(GameSession& session) { RecomputeEquipment(session); }
+void RefreshEquipment(GameSession& session) { RecomputeEquipment(ProgressionOf(session)); }

@@ -89,7 +89,7 @@ void UseCounter(GameSession& session, const PlacedFurniture& piece)
             return;
         }
     }
-    CountSessionGoal(session, "use", "merchant_counter");
+    CountSessionGoal(session.character, "use", "merchant_counter");
     panels.shopOpen = true;
     panels.boardOpen = false;
     panels.containerOpen = false;
@@ -101,7 +101,7 @@ void UseCounter(GameSession& session, const PlacedFurniture& piece)
 
 void UseBoard(GameSession& session, const PlacedFurniture& piece)
 {
-    CountSessionGoal(session, "use", "bounty_board");
+    CountSessionGoal(session.character, "use", "bounty_board");
     UsePanels& panels = session.use.panels;
     panels.boardOpen = true;
     panels.inventoryOpen = true;
@@ -147,7 +147,7 @@ bool UseLookTarget(GameSession& session, const LookTarget& target)
         return true;
     }
     if (target.kind == LookKind::kChest) {
-        FillChestOnFirstOpen(session, target.hit.cell);
+        FillChestOnFirstOpen(session.world, session.loot, session.rules, session.items, target.hit.cell);
         OpenSharedContainer(session.use.panels, target.hit.cell, kChestKind, "Cofre");
         return true;
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "session/frame/progression/progression_world.h"
+
+struct SessionDialog;
+
+// The healer's dialog that offers to undo evolution steps for coins: what it shows, what
+// it costs, and the line for a price above the coins held. The answer undoes the steps
+// (UndoEvolutionSteps).
+
+// The healer's offer when the character has a step: the dialog opens; false otherwise.
+// The village healer calls it once «Villages and town life» lands.
+bool OpenHealerDialog(const ProgressionWorld& world, SessionDialog& dialog);
+// "No te llega: te faltan ..." for a price above the coins held.
+// The village healer calls it once «Villages and town life» lands.
+std::string HealerShortfallText(const ProgressionWorld& world, std::uint64_t cost);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+// What the player's progression reads and changes in the session: the character and its
+// progression record, the body and vitals its values size, the rules and loaded tables,
+// the cursor's stack and the HUD's messages. The frame builds it (ProgressionOf).
+
+class IRenderDevice;
+struct AppContext;
+struct HudMessageList;
+struct SessionCharacter;
+struct SessionFarming;
+struct SessionInventory;
+struct SessionPlayer;
+struct SessionProgression;
+struct SessionRuleState;
+namespace game {
+struct ItemRegistry;
+}  // namespace game
+
+struct ProgressionWorld {
+    const AppContext& app;  // models, races, skill trees, combat rules and recipes
+    game::ItemRegistry* items = nullptr;            // null: nothing to recompute
+    std::unique_ptr<IRenderDevice>* device = nullptr;  // for the body model; may be null
+    SessionCharacter& character;
+    SessionProgression& progression;
+    SessionPlayer& player;
+    const SessionRuleState& rules;
+    const SessionFarming& farming;  // the food buff in force
+    SessionInventory& inventory;    // the cursor's stack and the evolution step shown
+    HudMessageList& messages;
+};

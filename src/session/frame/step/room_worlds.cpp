@@ -1,0 +1,85 @@
+#include "session/frame/step/room_worlds.h"
+
+#include "platform/app_window.h"
+#include "rules/difficulty.h"
+#include "saves/key_bindings.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/play_input.h"
+#include "session/frame/use/use_seams.h"
+#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/state/step/step_input.h"
+
+ProgressionWorld ProgressionOf(GameSession& session)
+{
+    return ProgressionWorld{session.app,         session.items,         session.device,
+                            session.character,   session.progression,   session.player,
+                            session.rules,       session.farming,       session.inventory,
+                            session.panels.hudMessages};
+}
+
+CommandWorld CommandsOf(GameSession& session)
+{
+    return CommandWorld{session.commands,
+                        session.character,
+                        session.lanSession,
+                        session.world.info,
+                        session.player.playerBody.position,
+                        session.server.config != nullptr,
+                        session.rules.challenge.challenge == game::kHardChallenge,
+                        session.flow.joinedAsClient};
+}
+
+ItemHandOver HandOverOf(GameSession& session)
+{
+    return ItemHandOver{session.items, session.character, session.world.groundObjects, SharedLinkOf(session),
+                        session.player.playerBody.position, session.hud.pickupNotices};
+}
+
+SavingWorld SavingOf(GameSession& session)
+{
+    return SavingWorld{session.app,       session.items,     session.device,  session.window,
+                       session.settings,  session.world,     session.panels,  session.player,
+                       session.character, session.flow,      session.inventory, session.upkeep,
+                       session.lanSession, session.saving};
+}
+
+TradeWorld TradeOf(GameSession& session)
+{
+    return TradeWorld{session.app,
+                      session.items,
+                      session.rules,
+                      session.trade,
+                      session.use.panels,
+                      session.world,
+                      session.character,
+                      session.panels.hudMessages,
+                      session.lanSession,
+                      SharedLinkOf(session),
+                      session.player.playerBody.position,
+                      session.farming.sessionRandom};
+}
+
+StallFrameInput StallInputOf(GameSession& session)
+{
+    StallFrameInput input;
+    input.frameSeconds = static_cast<float>(session.timing.frameDt);
+    const PhysicsBody& body = session.player.playerBody;
+    if (session.window != nullptr && session.settings != nullptr) {
+        const StepInput moves = ReadStepInput(*session.window, *session.settings);
+        input.moving = moves.forward != 0.0f || moves.sideways != 0.0f;
+        input.jumpHeld = moves.jumpHeld;
+        const std::uint8_t key = BoundKey(session.settings, "merchant");
+        input.merchantPressed = !IsPanelOpen(session) && session.window->TakeKeyPress(key);
+        input.merchantKeyName = KeyDisplayName(key);
+    }
+    input.dead = session.player.playerDead;
+    input.onGround = body.onGround != 0;
+    input.riding = IsRidingVehicle(session) || !RiddenPetName(session).empty();
+    input.swimming = body.waterFraction >= body.swimDepth;
+    input.flying = body.flying != 0;
+    input.gliding = body.gliding != 0;
+    input.inventoryOpen = session.use.panels.inventoryOpen;
+    input.cameraYaw = session.player.camera.yaw;
+    input.position = body.position;
+    return input;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "session/frame/commands/session_commands.h"
+#include "session/frame/loot/item_hand_over.h"
+#include "session/frame/progression/progression_world.h"
+#include "session/frame/saving/save_context.h"
+#include "session/frame/trade/session_trade.h"
+
+struct GameSession;
+
+// The narrow views that the rooms of progression, commands, loot, saving and trade take, each
+// built from the whole session for one call.
+
+ProgressionWorld ProgressionOf(GameSession& session);
+CommandWorld CommandsOf(GameSession& session);
+ItemHandOver HandOverOf(GameSession& session);
+SavingWorld SavingOf(GameSession& session);
+TradeWorld TradeOf(GameSession& session);
+// The stall's input of this frame: the moves, the merchant key (taken when no panel is in
+// front), the body's state and the view.
+StallFrameInput StallInputOf(GameSession& session);
