@@ -3,6 +3,9 @@
 // the loading screen drew its first frame and ends the run after loading.
 // On a display the frame is drawn by the OpenGL device; without one the test
 // bot's start-up draws it on the null device.
+// Launch to the first frame of a new world: scripts/new_world_launch.sh plays a new world of
+// a fixed seed through the menu (a display and xdotool are needed); the time the script spends
+// clicking is left out, so the figure is the program's own: loading, then the world's opening.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,5 +128,84 @@ void BM_StartupToFirstFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+struct LaunchFigures {
+    double launch = -1.0;  // program start to the world's first frame
+    double asked = -1.0;   // from "Create and play"
+    double clicks = -1.0;  // the script's clicking, from the menu's readiness
+};
+
+fs::path LaunchScript()
+{
+    const char* source = std::getenv("VELK_SOURCE_DIR");
+    return fs::path(source != nullptr ? source : ".") / "scripts" / "new_world_launch.sh";
+}
+
+// Runs the script once in a save folder of its own that holds the settings of `root`.
+bool LaunchNewWorld(const fs::path& root, std::int64_t run, LaunchFigures& figures)
+{
+    const fs::path folder = root / ("launch" + std::to_string(run));
+    fs::create_directories(folder);
+    fs::copy_file(root / "settings.json", folder / "settings.json", fs::copy_options::overwrite_existing);
+    const fs::path output = root / "launch.txt";
+    std::vector<std::string> arguments{"/bin/bash", LaunchScript().string(), GameProgram().string(), folder.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    std::ifstream in(output);
+    std::string line;
+    std::getline(in, line);
+    return std::sscanf(line.c_str(), "launch_s=%lf asked_s=%lf clicks_s=%lf", &figures.launch, &figures.asked,
+                       &figures.clicks) == 3;
+}
+
+void BM_LaunchToNewWorldFrame(benchmark::State& state)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        state.SkipWithError("a display and xdotool are needed");
+        return;
+    }
+    const fs::path root = fs::temp_directory_path() / ("velk_launch_bench_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    // The first start chooses the graphics preset; every launch measured starts with its settings.
+    if (!RunOnce(root)) {
+        state.SkipWithError("the game program did not run");
+        fs::remove_all(root);
+        return;
+    }
+    LaunchFigures total;
+    total.launch = total.asked = 0.0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        LaunchFigures figures;
+        if (!LaunchNewWorld(root, runs, figures)) {
+            state.SkipWithError("no first world frame was logged");
+            break;
+        }
+        state.SetIterationTime(figures.launch - figures.clicks);
+        total.launch += figures.launch - figures.clicks;
+        total.asked += figures.asked;
+        ++runs;
+    }
+    if (runs > 0) {
+        state.counters["launch_s"] = total.launch / static_cast<double>(runs);
+        state.counters["opening_s"] = total.asked / static_cast<double>(runs);
+    }
+    fs::remove_all(root);
+}
+
+BENCHMARK(BM_LaunchToNewWorldFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
