@@ -47,15 +47,14 @@ std::vector<std::string> Arguments(const fs::path& root)
     return arguments;
 }
 
-// Runs the program to its end with the probe on; false when it could not run or failed.
-bool RunOnce(const fs::path& root)
+// Runs a program to its end with these arguments and extra environment entries before the
+// inherited ones, its output written to `output`; false when it could not run or failed.
+bool RunToEnd(std::vector<std::string> arguments, std::vector<std::string> environment, const fs::path& output)
 {
-    std::vector<std::string> arguments = Arguments(root);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment{"VELK_SONDA_ARRANQUE=1", "VELK_SIN_DIALOGOS=1", "SDL_AUDIODRIVER=dummy"};
     for (char** entry = environ; *entry != nullptr; ++entry)
         environment.emplace_back(*entry);
     std::vector<char*> envp;
@@ -66,7 +65,7 @@ bool RunOnce(const fs::path& root)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -76,6 +75,13 @@ bool RunOnce(const fs::path& root)
     if (waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the program to its end with the probe on.
+bool RunOnce(const fs::path& root)
+{
+    return RunToEnd(Arguments(root), {"VELK_SONDA_ARRANQUE=1", "VELK_SIN_DIALOGOS=1", "SDL_AUDIODRIVER=dummy"},
+                    "/dev/null");
 }
 
 // The seconds the probe logged, or a negative value.
@@ -148,20 +154,7 @@ bool LaunchNewWorld(const fs::path& root, std::int64_t run, LaunchFigures& figur
     fs::create_directories(folder);
     fs::copy_file(root / "settings.json", folder / "settings.json", fs::copy_options::overwrite_existing);
     const fs::path output = root / "launch.txt";
-    std::vector<std::string> arguments{"/bin/bash", LaunchScript().string(), GameProgram().string(), folder.string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = -1;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunToEnd({"/bin/bash", LaunchScript().string(), GameProgram().string(), folder.string()}, {}, output))
         return false;
     std::ifstream in(output);
     std::string line;
