@@ -3,6 +3,9 @@
 // the loading screen drew its first frame and ends the run after loading.
 // On a display the frame is drawn by the OpenGL device; without one the test
 // bot's start-up draws it on the null device.
+// Launch to the first frame of a new world: scripts/new_world_launch.sh plays a new world of
+// a fixed seed through the menu (a display and xdotool are needed); the time the script spends
+// clicking is left out, so the figure is the program's own: loading, then the world's opening.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,15 +47,14 @@ std::vector<std::string> Arguments(const fs::path& root)
     return arguments;
 }
 
-// Runs the program to its end with the probe on; false when it could not run or failed.
-bool RunOnce(const fs::path& root)
+// Runs a program to its end with these arguments and extra environment entries before the
+// inherited ones, its output written to `output`; false when it could not run or failed.
+bool RunToEnd(std::vector<std::string> arguments, std::vector<std::string> environment, const fs::path& output)
 {
-    std::vector<std::string> arguments = Arguments(root);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment{"VELK_SONDA_ARRANQUE=1", "VELK_SIN_DIALOGOS=1", "SDL_AUDIODRIVER=dummy"};
     for (char** entry = environ; *entry != nullptr; ++entry)
         environment.emplace_back(*entry);
     std::vector<char*> envp;
@@ -62,7 +65,7 @@ bool RunOnce(const fs::path& root)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -72,6 +75,13 @@ bool RunOnce(const fs::path& root)
     if (waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the program to its end with the probe on.
+bool RunOnce(const fs::path& root)
+{
+    return RunToEnd(Arguments(root), {"VELK_SONDA_ARRANQUE=1", "VELK_SIN_DIALOGOS=1", "SDL_AUDIODRIVER=dummy"},
+                    "/dev/null");
 }
 
 // The seconds the probe logged, or a negative value.
@@ -124,5 +134,71 @@ void BM_StartupToFirstFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+struct LaunchFigures {
+    double launch = -1.0;  // program start to the world's first frame
+    double asked = -1.0;   // from "Create and play"
+    double clicks = -1.0;  // the script's clicking, from the menu's readiness
+};
+
+fs::path LaunchScript()
+{
+    const char* source = std::getenv("VELK_SOURCE_DIR");
+    return fs::path(source != nullptr ? source : ".") / "scripts" / "new_world_launch.sh";
+}
+
+// Runs the script once in a save folder of its own that holds the settings of `root`.
+bool LaunchNewWorld(const fs::path& root, std::int64_t run, LaunchFigures& figures)
+{
+    const fs::path folder = root / ("launch" + std::to_string(run));
+    fs::create_directories(folder);
+    fs::copy_file(root / "settings.json", folder / "settings.json", fs::copy_options::overwrite_existing);
+    const fs::path output = root / "launch.txt";
+    if (!RunToEnd({"/bin/bash", LaunchScript().string(), GameProgram().string(), folder.string()}, {}, output))
+        return false;
+    std::ifstream in(output);
+    std::string line;
+    std::getline(in, line);
+    return std::sscanf(line.c_str(), "launch_s=%lf asked_s=%lf clicks_s=%lf", &figures.launch, &figures.asked,
+                       &figures.clicks) == 3;
+}
+
+void BM_LaunchToNewWorldFrame(benchmark::State& state)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        state.SkipWithError("a display and xdotool are needed");
+        return;
+    }
+    const fs::path root = fs::temp_directory_path() / ("velk_launch_bench_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    // The first start chooses the graphics preset; every launch measured starts with its settings.
+    if (!RunOnce(root)) {
+        state.SkipWithError("the game program did not run");
+        fs::remove_all(root);
+        return;
+    }
+    LaunchFigures total;
+    total.launch = total.asked = 0.0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        LaunchFigures figures;
+        if (!LaunchNewWorld(root, runs, figures)) {
+            state.SkipWithError("no first world frame was logged");
+            break;
+        }
+        state.SetIterationTime(figures.launch - figures.clicks);
+        total.launch += figures.launch - figures.clicks;
+        total.asked += figures.asked;
+        ++runs;
+    }
+    if (runs > 0) {
+        state.counters["launch_s"] = total.launch / static_cast<double>(runs);
+        state.counters["opening_s"] = total.asked / static_cast<double>(runs);
+    }
+    fs::remove_all(root);
+}
+
+BENCHMARK(BM_LaunchToNewWorldFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

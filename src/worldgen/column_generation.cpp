@@ -159,11 +159,7 @@ void WorldGenerator::GenerateColumn(std::int32_t cx, std::int32_t cz,
 
     // The border samples of the outermost columns wrap around the 32-bit range. The deep
     // pass reads its surface heights from them too.
-    for (int z = -1; z <= kColumnEdge; ++z) {
-        for (int x = -1; x <= kColumnEdge; ++x) {
-            scratch.samples[(z + 1) * kSampleGridEdge + (x + 1)] = SampleColumn(WrapAdd(x0, x), WrapAdd(z0, z));
-        }
-    }
+    SampleColumnGrid(WrapAdd(x0, -1), WrapAdd(z0, -1), kSampleGridEdge, scratch.samples.data());
     GenerateDeepLayers(*this, cx, cz, sections, scratch.samples.data());
 
     for (int slot = kColumnSlotCount - 1; slot >= kSlotOfYZero; --slot) {

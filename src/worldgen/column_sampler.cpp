@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "content/world_gen_settings.h"
 #include "core/vector_math.h"
@@ -419,19 +421,62 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     return out;
 }
 
+namespace {
+
+// Banks never lie below the river surface beside them: a dry column by a river rises to the
+// surface of each raw neighbour whose river stands above its own ground, in the axis order.
+bool MayRiseToRiverBank(const ColumnSample& sample)
+{
+    return sample.nearRiver && sample.water <= 0.02f && sample.height >= std::max(kSeaLevel, sample.waterLevel) &&
+           sample.voidness <= 0.15f;
+}
+
+std::int32_t BankHeightBeside(std::int32_t height, const ColumnSample& rawNeighbour)
+{
+    const ColumnSample& n = rawNeighbour;
+    return n.waterLevel > kSeaLevel && n.waterLevel > n.height && n.voidness <= 0.15f && n.waterLevel > height
+               ? n.waterLevel
+               : height;
+}
+
+}  // namespace
+
 ColumnSample WorldGenerator::SampleColumn(std::int32_t x, std::int32_t z) const
 {
     ColumnSample sample = SampleColumnRaw(x, z, false);
-    // Banks never lie below the river surface beside them.
-    if (sample.nearRiver && sample.water <= 0.02f && sample.height >= std::max(kSeaLevel, sample.waterLevel) &&
-        sample.voidness <= 0.15f) {
+    if (MayRiseToRiverBank(sample)) {
         for (const DirectionStep& step : kAxisDirections) {
-            const ColumnSample n = SampleColumnRaw(WrapAdd(x, step.dx), WrapAdd(z, step.dz), false);
-            if (n.waterLevel > kSeaLevel && n.waterLevel > n.height && n.voidness <= 0.15f &&
-                n.waterLevel > sample.height) {
-                sample.height = n.waterLevel;
-            }
+            sample.height =
+                BankHeightBeside(sample.height, SampleColumnRaw(WrapAdd(x, step.dx), WrapAdd(z, step.dz), false));
         }
     }
     return sample;
+}
+
+void WorldGenerator::SampleColumnGrid(std::int32_t x0, std::int32_t z0, int edge, ColumnSample* out) const
+{
+    for (int z = 0; z < edge; ++z) {
+        for (int x = 0; x < edge; ++x) out[z * edge + x] = SampleColumnRaw(WrapAdd(x0, x), WrapAdd(z0, z), false);
+    }
+    // The banks read raw neighbours, so their new heights are found first and set after.
+    std::vector<std::pair<int, std::int32_t>> raised;
+    for (int z = 0; z < edge; ++z) {
+        for (int x = 0; x < edge; ++x) {
+            const ColumnSample& sample = out[z * edge + x];
+            if (!MayRiseToRiverBank(sample)) continue;
+            std::int32_t height = sample.height;
+            for (const DirectionStep& step : kAxisDirections) {
+                const int nx = x + step.dx;
+                const int nz = z + step.dz;
+                if (nx >= 0 && nx < edge && nz >= 0 && nz < edge) {
+                    height = BankHeightBeside(height, out[nz * edge + nx]);
+                } else {
+                    height = BankHeightBeside(
+                        height, SampleColumnRaw(WrapAdd(x0, nx), WrapAdd(z0, nz), false));
+                }
+            }
+            if (height != sample.height) raised.emplace_back(z * edge + x, height);
+        }
+    }
+    for (const auto& [index, height] : raised) out[index].height = height;
 }

@@ -185,13 +185,14 @@ void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
             const float z = static_cast<float>(WrapAdd(z0, 4 * j));
             for (int i = 0; i < kDeepLatticeEdge; ++i) {
                 const float x = static_cast<float>(WrapAdd(x0, 4 * i));
-                lattice.values[LatticeIndex(0, i, k, j)] = SimplexNoise3D(generator, x * 0.016f, y * 0.026f, z * 0.016f);
-                lattice.values[LatticeIndex(1, i, k, j)] =
-                    SimplexNoise3D(generator, x * 0.035f + 101.0f, y * 0.045f, z * 0.035f);
-                lattice.values[LatticeIndex(2, i, k, j)] =
-                    SimplexNoise3D(generator, x * 0.035f, y * 0.045f + 57.0f, z * 0.035f - 201.0f);
-                lattice.values[LatticeIndex(3, i, k, j)] =
-                    SimplexNoise3D(generator, x * 0.05f + 900.0f, y * 0.07f, z * 0.05f);
+                // The four fields at the point, one lane each.
+                const NoiseLanes values = SimplexNoise3DFour(
+                    generator, {x * 0.016f, x * 0.035f + 101.0f, x * 0.035f, x * 0.05f + 900.0f},
+                    {y * 0.026f, y * 0.045f, y * 0.045f + 57.0f, y * 0.07f},
+                    {z * 0.016f, z * 0.035f, z * 0.035f - 201.0f, z * 0.05f});
+                for (int field = 0; field < kDeepNoiseFields; ++field) {
+                    lattice.values[LatticeIndex(field, i, k, j)] = values[field];
+                }
             }
         }
     }

@@ -155,6 +155,98 @@ float SimplexNoise3D(const WorldGenerator& generator, float x, float y, float z)
     return kScale3 * (n0 + n1 + n2 + n3);
 }
 
+namespace {
+
+// Four lanes of the same arithmetic: each lane's additions, products and comparisons are the
+// single-precision operations of the one-point function, in its order, so every value is equal.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+
+Float4 ToFloat(Int4 v) { return __builtin_convertvector(v, Float4); }
+
+// Truncation, then one down where that rounded up (negative values), as FastFloor.
+Int4 FastFloor4(Float4 v)
+{
+    const Int4 i = __builtin_convertvector(v, Int4);
+    return i + (v < ToFloat(i));  // a true comparison is -1
+}
+
+Int4 Ones(Int4 mask) { return mask & 1; }
+
+Float4 Corner4(Float4 t, const Int4& hash, Float4 x, Float4 y, Float4 z)
+{
+    Float4 gx, gy, gz;
+    for (int lane = 0; lane < 4; ++lane) {
+        const Gradient3& g = kGradients3[hash[lane] % 12];
+        gx[lane] = g.x;
+        gy[lane] = g.y;
+        gz[lane] = g.z;
+    }
+    const Float4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const Float4 reach = t > zero ? t : zero;
+    const Float4 t2 = reach * reach;
+    return t2 * t2 * (gx * x + gy * y + gz * z);
+}
+
+Float4 Load(const NoiseLanes& v) { return Float4{v[0], v[1], v[2], v[3]}; }
+
+}  // namespace
+
+NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys,
+                              const NoiseLanes& zs)
+{
+    const std::uint8_t* p = generator.permutation.data();
+    const Float4 x = Load(xs);
+    const Float4 y = Load(ys);
+    const Float4 z = Load(zs);
+    const Float4 s = (x + y + z) * kSkew3;
+    const Int4 i = FastFloor4(x + s);
+    const Int4 j = FastFloor4(y + s);
+    const Int4 k = FastFloor4(z + s);
+    const Float4 t = ToFloat(i + j + k) * kUnskew3;
+    const Float4 x0 = x - (ToFloat(i) - t);
+    const Float4 y0 = y - (ToFloat(j) - t);
+    const Float4 z0 = z - (ToFloat(k) - t);
+
+    const Int4 xy = x0 >= y0;
+    const Int4 yz = y0 >= z0;
+    const Int4 xz = x0 >= z0;
+    const Int4 i1 = Ones(xy & xz);
+    const Int4 j1 = Ones(~xy & yz);
+    const Int4 k1 = Ones(~yz & ~xz);
+    const Int4 i2 = Ones(xy | xz);
+    const Int4 j2 = Ones(~xy | yz);
+    const Int4 k2 = Ones(~yz | ~xz);
+
+    const Float4 x1 = x0 - ToFloat(i1) + kUnskew3;
+    const Float4 y1 = y0 - ToFloat(j1) + kUnskew3;
+    const Float4 z1 = z0 - ToFloat(k1) + kUnskew3;
+    const Float4 x2 = x0 - ToFloat(i2) + 2.0f * kUnskew3;
+    const Float4 y2 = y0 - ToFloat(j2) + 2.0f * kUnskew3;
+    const Float4 z2 = z0 - ToFloat(k2) + 2.0f * kUnskew3;
+    const Float4 x3 = x0 - 1.0f + 3.0f * kUnskew3;
+    const Float4 y3 = y0 - 1.0f + 3.0f * kUnskew3;
+    const Float4 z3 = z0 - 1.0f + 3.0f * kUnskew3;
+
+    Int4 g0, g1, g2, g3;
+    for (int lane = 0; lane < 4; ++lane) {
+        const int ii = i[lane] & 255;
+        const int jj = j[lane] & 255;
+        const int kk = k[lane] & 255;
+        g0[lane] = p[ii + p[jj + p[kk]]];
+        g1[lane] = p[ii + i1[lane] + p[jj + j1[lane] + p[kk + k1[lane]]]];
+        g2[lane] = p[ii + i2[lane] + p[jj + j2[lane] + p[kk + k2[lane]]]];
+        g3[lane] = p[ii + 1 + p[jj + 1 + p[kk + 1]]];
+    }
+
+    const Float4 n0 = Corner4(0.6f - x0 * x0 - y0 * y0 - z0 * z0, g0, x0, y0, z0);
+    const Float4 n1 = Corner4(0.6f - x1 * x1 - y1 * y1 - z1 * z1, g1, x1, y1, z1);
+    const Float4 n2 = Corner4(0.6f - x2 * x2 - y2 * y2 - z2 * z2, g2, x2, y2, z2);
+    const Float4 n3 = Corner4(0.6f - x3 * x3 - y3 * y3 - z3 * z3, g3, x3, y3, z3);
+    const Float4 sum = kScale3 * (n0 + n1 + n2 + n3);
+    return {sum[0], sum[1], sum[2], sum[3]};
+}
+
 float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octaves, float lacunarity, float gain)
 {
     float frequency = 1.0f;

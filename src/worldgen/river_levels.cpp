@@ -146,13 +146,14 @@ float WorldGenerator::RiverField(std::int32_t x, std::int32_t z) const
     return RiverFieldAt(*this, WarpColumn(*this, static_cast<float>(x), static_cast<float>(z)));
 }
 
-float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v) const
-{
-    RiverCaches& caches = CachesFor(*this);
+namespace {
 
+// The levels below, with the thread's caches found once by the caller.
+float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t x, std::int32_t z, float v)
+{
     // One Newton step from the column towards the river's zero line.
-    const float gx = (RiverField(WrapAdd(x, 2), z) - v) * (1.0f / kGradientStepBlocks);
-    const float gz = (RiverField(x, WrapAdd(z, 2)) - v) * (1.0f / kGradientStepBlocks);
+    const float gx = (generator.RiverField(WrapAdd(x, 2), z) - v) * (1.0f / kGradientStepBlocks);
+    const float gz = (generator.RiverField(x, WrapAdd(z, 2)) - v) * (1.0f / kGradientStepBlocks);
     const float g2 = gx * gx + gz * gz;
     float dx = 0.0f;
     float dz = 0.0f;
@@ -175,9 +176,9 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
     // The land height along the river course through the cell centre.
     const std::int32_t px = CellCentre(cx);
     const std::int32_t pz = CellCentre(cz);
-    const float r0 = RiverField(px, pz);
-    const float a = RiverField(WrapAdd(px, 2), pz) - r0;
-    const float b = RiverField(px, WrapAdd(pz, 2)) - r0;
+    const float r0 = generator.RiverField(px, pz);
+    const float a = generator.RiverField(WrapAdd(px, 2), pz) - r0;
+    const float b = generator.RiverField(px, WrapAdd(pz, 2)) - r0;
     const float n = std::sqrt(a * a + b * b);
     float tx = 1.0f;
     float tz = 0.0f;
@@ -190,7 +191,7 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
         const float step = kCourseSampleSpacing * static_cast<float>(i);
         const std::int32_t sx = FloorToColumn(static_cast<float>(px) + step * tx);
         const std::int32_t sz = FloorToColumn(static_cast<float>(pz) + step * tz);
-        heightSum += SampleColumnRaw(sx, sz, true).height;
+        heightSum += generator.SampleColumnRaw(sx, sz, true).height;
     }
     const float m = static_cast<float>(heightSum) / 3.0f - 1.5f;
     const float level = ChannelLevelForHeight(m);
@@ -202,18 +203,17 @@ float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v)
     return level;
 }
 
-float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const
+float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
-    RiverCaches& caches = CachesFor(*this);
     const std::uint64_t key = CellKey(cellX, cellZ);
     if (const auto found = caches.cell.find(key); found != caches.cell.end()) {
         return found->second;
     }
     const std::int32_t px = CellCentre(cellX);
     const std::int32_t pz = CellCentre(cellZ);
-    const float h = static_cast<float>(SampleColumnRaw(px, pz, true).height);
+    const float h = static_cast<float>(generator.SampleColumnRaw(px, pz, true).height);
     const auto inLakeBasin = [&] {
-        return FractalNoise2D(*this, static_cast<float>(px) * 0.0022f - 733.0f,
+        return FractalNoise2D(generator, static_cast<float>(px) * 0.0022f - 733.0f,
                               static_cast<float>(pz) * 0.0022f + 91.0f, 2, 2.0f, 0.5f) > 0.5f;
     };
     float level = kNoRiverLevel;
@@ -221,18 +221,17 @@ float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) con
         // Lowlands and lake basins lie at sea level.
         level = static_cast<float>(kSeaLevel);
     } else {
-        const float v = RiverField(px, pz);
+        const float v = generator.RiverField(px, pz);
         if (std::fabs(v) < 0.012f) {
-            level = RiverChannelLevel(px, pz, v);
+            level = ChannelLevel(generator, caches, px, pz, v);
         }
     }
     caches.cell.emplace(key, level);
     return level;
 }
 
-float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const
+float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
-    RiverCaches& caches = CachesFor(*this);
     const std::uint64_t key = CellKey(cellX, cellZ);
     if (const auto found = caches.disc.find(key); found != caches.disc.end()) {
         return found->second;
@@ -241,12 +240,29 @@ float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) con
     for (int j = -kDiscReach; j <= kDiscReach; ++j) {
         for (int i = -kDiscReach; i <= kDiscReach; ++i) {
             if (i * i + j * j <= kDiscRadiusSquared) {
-                level = std::fmin(level, RiverCellLevel(cellX + i, cellZ + j));
+                level = std::fmin(level, CellLevel(generator, caches, cellX + i, cellZ + j));
             }
         }
     }
     caches.disc.emplace(key, level);
     return level;
+}
+
+}  // namespace
+
+float WorldGenerator::RiverChannelLevel(std::int32_t x, std::int32_t z, float v) const
+{
+    return ChannelLevel(*this, CachesFor(*this), x, z, v);
+}
+
+float WorldGenerator::RiverCellLevel(std::int32_t cellX, std::int32_t cellZ) const
+{
+    return CellLevel(*this, CachesFor(*this), cellX, cellZ);
+}
+
+float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) const
+{
+    return DiscLevel(*this, CachesFor(*this), cellX, cellZ);
 }
 
 float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fallback) const
@@ -266,7 +282,7 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
     if (const auto found = caches.settled.find(startKey); found != caches.settled.end()) {
         level = found->second;
     } else {
-        level = RiverDiscLevel(cellX, cellZ);
+        level = DiscLevel(*this, caches, cellX, cellZ);
         const float start = level;
         int passes = 0;
         // Flood the cells at or above the level; the highest lower neighbour found is
@@ -288,7 +304,7 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                     if (caches.visited.count(neighbour) != 0) {
                         continue;
                     }
-                    const float d = RiverDiscLevel(nx, nz);
+                    const float d = DiscLevel(*this, caches, nx, nz);
                     if (d >= kNoRiverLevel) {
                         continue;
                     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
@@ -78,6 +79,77 @@ void AddDistinct(RoadList& list, const RoadPathPtr& road)
     list.push_back(road);
 }
 
+// A node of the search. A village well's spot is known from its cell's hashes; whether the
+// well stands there takes the village's layout, made only once a road could start or end there.
+struct NodeSlot {
+    enum class Presence : std::uint8_t { kUnknown, kPresent, kAbsent };
+    RoadNode node;
+    std::int32_t cellX = 0;
+    std::int32_t cellZ = 0;
+    Presence presence = Presence::kPresent;
+};
+
+RoadNode WellNode(const StructurePlacement& well)
+{
+    RoadNode node;
+    node.position = {static_cast<float>(well.x0) + static_cast<float>(well.width) * 0.5f,
+                     static_cast<float>(well.z0) + static_cast<float>(well.depth) * 0.5f};
+    node.key = CellKey(well.x0, well.z0);
+    node.owner = node.key;
+    return node;
+}
+
+// The nodes that may lie inside the closed rectangle [x0, x1] x [z0, z1]: village wells by
+// cell, then the two gates of each city.
+void CollectNodeSlots(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1,
+                      std::vector<NodeSlot>& out)
+{
+    for (std::int32_t cz = FloorDiv(z0, kStructureCellBlocks); cz <= FloorDiv(z1, kStructureCellBlocks); ++cz) {
+        for (std::int32_t cx = FloorDiv(x0, kStructureCellBlocks); cx <= FloorDiv(x1, kStructureCellBlocks); ++cx) {
+            NodeSlot slot;
+            slot.cellX = cx;
+            slot.cellZ = cz;
+            StructurePlacement spot;
+            const WellSpot answer = VillageWellSpotOfCell(generator, cx, cz, spot);
+            if (answer == WellSpot::kNone) continue;
+            if (answer == WellSpot::kThereIfLaidOut) {
+                slot.node = WellNode(spot);
+                slot.presence = NodeSlot::Presence::kUnknown;
+            } else {
+                const std::optional<StructurePlacement> well = VillageWellOfCell(generator, cx, cz);
+                if (!well) continue;
+                slot.node = WellNode(*well);
+            }
+            if (InRectangle(slot.node.position, x0, z0, x1, z1)) out.push_back(slot);
+        }
+    }
+    const std::int64_t halfX = (static_cast<std::int64_t>(x1) - x0) / 2;
+    const std::int64_t halfZ = (static_cast<std::int64_t>(z1) - z0) / 2;
+    std::vector<CityPlanPtr> cities;
+    FindCitiesNear(generator, static_cast<std::int32_t>(x0 + halfX), static_cast<std::int32_t>(z0 + halfZ),
+                   static_cast<std::int32_t>(std::max(halfX, halfZ)), cities);
+    for (const CityPlanPtr& city : cities) {
+        for (const std::int32_t g : {-1, 1}) {
+            const std::int32_t gateZ = WrapAdd(city->z, kGateOffset * g);
+            NodeSlot slot;
+            slot.node.position = {static_cast<float>(city->x) + 0.5f, static_cast<float>(gateZ) + 0.5f};
+            slot.node.direction = {0.0f, static_cast<float>(g)};
+            slot.node.key = CellKey(city->x, gateZ) ^ kGateKeyBit;
+            slot.node.owner = city->key ^ kGateOwnerMix;
+            if (InRectangle(slot.node.position, x0, z0, x1, z1)) out.push_back(slot);
+        }
+    }
+}
+
+bool IsPresent(WorldGenerator& generator, NodeSlot& slot)
+{
+    if (slot.presence == NodeSlot::Presence::kUnknown) {
+        const bool laidOut = VillageWellOfCell(generator, slot.cellX, slot.cellZ).has_value();
+        slot.presence = laidOut ? NodeSlot::Presence::kPresent : NodeSlot::Presence::kAbsent;
+    }
+    return slot.presence == NodeSlot::Presence::kPresent;
+}
+
 }  // namespace
 
 RoadPoint RoadPath::PointAt(float distance, float* heading) const
@@ -130,33 +202,10 @@ std::uint64_t RoadKey(const RoadNode& a, const RoadNode& b)
 void CollectRoadNodes(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
                       std::int32_t z1, std::vector<RoadNode>& out)
 {
-    for (std::int32_t cz = FloorDiv(z0, kStructureCellBlocks); cz <= FloorDiv(z1, kStructureCellBlocks); ++cz) {
-        for (std::int32_t cx = FloorDiv(x0, kStructureCellBlocks); cx <= FloorDiv(x1, kStructureCellBlocks); ++cx) {
-            const std::optional<StructurePlacement> well = VillageWellOfCell(generator, cx, cz);
-            if (!well) continue;
-            RoadNode node;
-            node.position = {static_cast<float>(well->x0) + static_cast<float>(well->width) * 0.5f,
-                             static_cast<float>(well->z0) + static_cast<float>(well->depth) * 0.5f};
-            node.key = CellKey(well->x0, well->z0);
-            node.owner = node.key;
-            if (InRectangle(node.position, x0, z0, x1, z1)) out.push_back(node);
-        }
-    }
-    const std::int64_t halfX = (static_cast<std::int64_t>(x1) - x0) / 2;
-    const std::int64_t halfZ = (static_cast<std::int64_t>(z1) - z0) / 2;
-    std::vector<CityPlanPtr> cities;
-    FindCitiesNear(generator, static_cast<std::int32_t>(x0 + halfX), static_cast<std::int32_t>(z0 + halfZ),
-                   static_cast<std::int32_t>(std::max(halfX, halfZ)), cities);
-    for (const CityPlanPtr& city : cities) {
-        for (const std::int32_t g : {-1, 1}) {
-            const std::int32_t gateZ = WrapAdd(city->z, kGateOffset * g);
-            RoadNode node;
-            node.position = {static_cast<float>(city->x) + 0.5f, static_cast<float>(gateZ) + 0.5f};
-            node.direction = {0.0f, static_cast<float>(g)};
-            node.key = CellKey(city->x, gateZ) ^ kGateKeyBit;
-            node.owner = city->key ^ kGateOwnerMix;
-            if (InRectangle(node.position, x0, z0, x1, z1)) out.push_back(node);
-        }
+    std::vector<NodeSlot> slots;
+    CollectNodeSlots(generator, x0, z0, x1, z1, slots);
+    for (NodeSlot& slot : slots) {
+        if (IsPresent(generator, slot)) out.push_back(slot.node);
     }
 }
 
@@ -272,28 +321,32 @@ std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int3
     if (generator.Settings().roads && !GetStructureDefinitions(generator).empty()) {
         const std::int64_t x0 = static_cast<std::int64_t>(cellX) * kRoadCellBlocks;
         const std::int64_t z0 = static_cast<std::int64_t>(cellZ) * kRoadCellBlocks;
-        std::vector<RoadNode> nodes;
-        CollectRoadNodes(generator, ClampToInt(static_cast<double>(x0 - kNodeReach)),
+        // A village joins the search only once a road could start or end at its well: its
+        // layout is made for the nodes in reach of the cell and the nearest candidates.
+        std::vector<NodeSlot> slots;
+        CollectNodeSlots(generator, ClampToInt(static_cast<double>(x0 - kNodeReach)),
                          ClampToInt(static_cast<double>(z0 - kNodeReach)),
                          ClampToInt(static_cast<double>(x0 + kRoadCellBlocks + kNodeReach)),
-                         ClampToInt(static_cast<double>(z0 + kRoadCellBlocks + kNodeReach)), nodes);
+                         ClampToInt(static_cast<double>(z0 + kRoadCellBlocks + kNodeReach)), slots);
         struct Candidate {
             double distanceSq = 0.0;
-            const RoadNode* node = nullptr;
+            NodeSlot* slot = nullptr;
         };
         std::vector<Candidate> candidates;
-        for (const RoadNode& node : nodes) {
+        for (NodeSlot& source : slots) {
+            const RoadNode& node = source.node;
             if (node.position.x < static_cast<float>(x0 - kLinkReach) ||
                 node.position.x > static_cast<float>(x0 + kRoadCellBlocks + kLinkReach) ||
                 node.position.z < static_cast<float>(z0 - kLinkReach) ||
-                node.position.z > static_cast<float>(z0 + kRoadCellBlocks + kLinkReach)) {
+                node.position.z > static_cast<float>(z0 + kRoadCellBlocks + kLinkReach) ||
+                !IsPresent(generator, source)) {
                 continue;
             }
             candidates.clear();
-            for (const RoadNode& other : nodes) {
-                if (other.owner == node.owner) continue;
-                const double dx = static_cast<double>(other.position.x) - node.position.x;
-                const double dz = static_cast<double>(other.position.z) - node.position.z;
+            for (NodeSlot& other : slots) {
+                if (other.node.owner == node.owner) continue;
+                const double dx = static_cast<double>(other.node.position.x) - node.position.x;
+                const double dz = static_cast<double>(other.node.position.z) - node.position.z;
                 const double d2 = dx * dx + dz * dz;
                 if (d2 < kLinkDistanceSq) {
                     candidates.push_back({d2, &other});
@@ -301,14 +354,18 @@ std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int3
             }
             std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& l, const Candidate& r) {
                 if (l.distanceSq != r.distanceSq) return l.distanceSq < r.distanceSq;
-                return l.node->key < r.node->key;
+                return l.slot->node.key < r.slot->node.key;
             });
             bool haveFirst = false;
             float firstX = 0.0f;
             float firstZ = 0.0f;
-            const std::size_t count = std::min(candidates.size(), kLinkCandidates);
-            for (std::size_t i = 0; i < count; ++i) {
-                const RoadNode& other = *candidates[i].node;
+            // The nearest present nodes, at most kLinkCandidates of them.
+            std::size_t taken = 0;
+            for (const Candidate& candidate : candidates) {
+                if (taken == kLinkCandidates) break;
+                if (!IsPresent(generator, *candidate.slot)) continue;
+                ++taken;
+                const RoadNode& other = candidate.slot->node;
                 const float dx = other.position.x - node.position.x;
                 const float dz = other.position.z - node.position.z;
                 const float d = Length(dx, dz);

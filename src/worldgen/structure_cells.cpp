@@ -53,13 +53,6 @@ void ModelCellToFootprint(const StructureDefinition& definition, std::uint8_t ro
     }
 }
 
-void CentreFootprint(StructurePlacement& placement, std::int32_t x, std::int32_t z)
-{
-    FootprintSize(*placement.definition, placement.rotation, placement.width, placement.depth);
-    placement.x0 = WrapAdd(x, -(placement.width / 2));
-    placement.z0 = WrapAdd(z, -(placement.depth / 2));
-}
-
 ColumnSample SampleModelCell(const WorldGenerator& generator, const StructurePlacement& placement, std::int32_t mx,
                              std::int32_t mz)
 {
@@ -127,6 +120,13 @@ const StructureDefinition* PickLoneStructure(const WorldGenerator& generator, st
 
 }  // namespace
 
+void CentreFootprint(StructurePlacement& placement, std::int32_t x, std::int32_t z)
+{
+    FootprintSize(*placement.definition, placement.rotation, placement.width, placement.depth);
+    placement.x0 = WrapAdd(x, -(placement.width / 2));
+    placement.z0 = WrapAdd(z, -(placement.depth / 2));
+}
+
 std::uint64_t StructureCellKeyBase(std::int32_t cellX, std::int32_t cellZ)
 {
     return ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellX)) & kCellXBits) << 36) |
@@ -149,6 +149,20 @@ struct CellSite {
     BiomeId biome = biome::kPlains;
     bool legacy = false;
 };
+
+bool SiteRollPasses(std::uint32_t siteHash) { return siteHash % 100 < kSitePercent; }
+
+// Where a cell's site lies, from its site hash.
+void SitePoint(std::int32_t cellX, std::int32_t cellZ, std::uint32_t siteHash, std::int32_t& x, std::int32_t& z)
+{
+    x = WrapAdd(CellOrigin(cellX, kStructureCellBlocks), kSiteMarginBlocks + static_cast<std::int32_t>((siteHash >> 8) & 63u));
+    z = WrapAdd(CellOrigin(cellZ, kStructureCellBlocks), kSiteMarginBlocks + static_cast<std::int32_t>((siteHash >> 16) & 63u));
+}
+
+bool VillageRollPasses(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    return generator.Settings().villages && CellHash(cellX, cellZ, kVillageSalt) % 100 < kVillagePercent;
+}
 
 // The first steps of planning a cell: false when it holds a city's buildings (appended to
 // `out`), lies under a colossal or has no site on land.
@@ -176,11 +190,10 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
     }
 
     const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
-    if (h % 100 >= kSitePercent) {
+    if (!SiteRollPasses(h)) {
         return false;
     }
-    site.x = WrapAdd(x0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 8) & 63u));
-    site.z = WrapAdd(z0, kSiteMarginBlocks + static_cast<std::int32_t>((h >> 16) & 63u));
+    SitePoint(cellX, cellZ, h, site.x, site.z);
     site.biome = generator.SampleColumn(site.x, site.z).baseBiome;
     return site.biome != biome::kOcean && site.biome != biome::kRiver;
 }
@@ -189,7 +202,7 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
 bool LayOutCellVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, const CellSite& site,
                        PlacementList& out, bool stopOnceKept)
 {
-    if (!generator.Settings().villages || CellHash(cellX, cellZ, kVillageSalt) % 100 >= kVillagePercent) {
+    if (!VillageRollPasses(generator, cellX, cellZ)) {
         return false;
     }
     return site.legacy ? LayOutLegacyVillage(generator, cellX, cellZ, site.x, site.z, site.biome, out, stopOnceKept)
@@ -262,7 +275,10 @@ std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, s
     std::optional<StructurePlacement> well;
     PlacementList village;
     CellSite site;
-    if (FindCellSite(generator, cellX, cellZ, village, site)) {
+    // Most cells roll no site or no village: their hashes settle it before any plan or sample.
+    const bool mayHoldWell = SiteRollPasses(CellHash(cellX, cellZ, kSiteSalt)) &&
+                             (VillageRollPasses(generator, cellX, cellZ) || LoneWellPossible(generator));
+    if (mayHoldWell && FindCellSite(generator, cellX, cellZ, village, site)) {
         if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) {
             well = WellIn(village);
         } else if (LoneWellPossible(generator)) {
@@ -274,6 +290,29 @@ std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, s
     MakeRoomInPlanCache(generator.villageWellCache, kStructureCellCacheLimit);
     generator.villageWellCache.emplace(key, well);
     return well;
+}
+
+WellSpot VillageWellSpotOfCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                               StructurePlacement& spot)
+{
+    const std::uint64_t key = CellKey(cellX, cellZ);
+    if (generator.structureCellCache.contains(key) || generator.villageWellCache.contains(key) ||
+        LoneWellPossible(generator)) {
+        return WellSpot::kAsk;
+    }
+    const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
+    if (!SiteRollPasses(h) || !VillageRollPasses(generator, cellX, cellZ)) {
+        return WellSpot::kNone;
+    }
+    std::int32_t siteX = 0;
+    std::int32_t siteZ = 0;
+    SitePoint(cellX, cellZ, h, siteX, siteZ);
+    std::optional<StructurePlacement> well = VillageWellSpot(generator, cellX, cellZ, siteX, siteZ);
+    if (!well) {
+        return WellSpot::kNone;
+    }
+    spot = *well;
+    return WellSpot::kThereIfLaidOut;
 }
 
 void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)

@@ -25,6 +25,12 @@ bool IsLegacyStructureCell(const WorldGenerator& generator, std::int32_t cellX, 
 // from the cell's plan when it is made, else found by laying out only as much of the village
 // as decides it; remembered per generator.
 std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ);
+// What a cell's hashes tell of its village well before any layout: none can stand there; it
+// stands at `spot` if the village's layout keeps it; or VillageWellOfCell must be asked (the
+// cell is planned already, or a lone structure of the catalogue could be a well).
+enum class WellSpot { kNone, kThereIfLaidOut, kAsk };
+WellSpot VillageWellSpotOfCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                               StructurePlacement& spot);
 // Appends the placements of one cell to `out`.
 void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out);
 // Plans one cell without the cache, appending to `out`.
@@ -38,6 +44,8 @@ void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z,
 // of the point's own 160-block cell.
 bool IsInCity(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin);
 
+// Centres the footprint of the placement's definition, turned by its rotation, on (x, z).
+void CentreFootprint(StructurePlacement& placement, std::int32_t x, std::int32_t z);
 // Centres the placement's footprint (its definition turned by its rotation) on (x, z)
 // and sets its height from the ground; false on wet, low, uneven or cramped ground.
 bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& placement, std::int32_t x,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,17 +108,13 @@ struct VillageHashes {
 };
 
 // Appends the well when it fits; the layouts differ in what a misfit means.
-bool PlaceWell(const WorldGenerator& generator, const VillageHashes& hash, std::uint64_t keyBase, std::int32_t siteX,
+bool PlaceWell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
                std::int32_t siteZ, PlacementList& out)
 {
-    const StructureDefinition* well = FindStructureDefinition(generator, "well");
-    if (well == nullptr) return true;
-    StructurePlacement placement;
-    placement.definition = well;
-    placement.rotation = static_cast<std::uint8_t>(hash(kWellRotationSalt) & 3u);
-    placement.key = keyBase;
-    if (!FitStructureOnLand(generator, placement, siteX, siteZ)) return false;
-    out.push_back(placement);
+    std::optional<StructurePlacement> placement = VillageWellSpot(generator, cellX, cellZ, siteX, siteZ);
+    if (!placement) return true;
+    if (!FitStructureOnLand(generator, *placement, siteX, siteZ)) return false;
+    out.push_back(*placement);
     return true;
 }
 
@@ -149,6 +146,19 @@ bool Overlaps(const Rect& a, const Rect& r)
 
 }  // namespace
 
+std::optional<StructurePlacement> VillageWellSpot(const WorldGenerator& generator, std::int32_t cellX,
+                                                  std::int32_t cellZ, std::int32_t siteX, std::int32_t siteZ)
+{
+    const StructureDefinition* well = FindStructureDefinition(generator, "well");
+    if (well == nullptr) return std::nullopt;
+    StructurePlacement placement;
+    placement.definition = well;
+    placement.rotation = static_cast<std::uint8_t>(CellHash(cellX, cellZ, kWellRotationSalt) & 3u);
+    placement.key = StructureCellKeyBase(cellX, cellZ);
+    CentreFootprint(placement, siteX, siteZ);
+    return placement;
+}
+
 bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t siteX,
                    std::int32_t siteZ, BiomeId siteBiome, PlacementList& out, bool stopOnceKept)
 {
@@ -171,7 +181,7 @@ bool LayOutVillage(WorldGenerator& generator, std::int32_t cellX, std::int32_t c
         taken[secondary[k]] = true;
     }
 
-    if (!PlaceWell(generator, hash, keyBase, siteX, siteZ, out)) return false;
+    if (!PlaceWell(generator, cellX, cellZ, siteX, siteZ, out)) return false;
     const float theta0 = static_cast<float>(hash(kBaseAngleSalt) % 628) / 100.0f;
 
     const std::vector<Entry> entries = BuildingList(hash);
@@ -314,7 +324,7 @@ bool LayOutLegacyVillage(WorldGenerator& generator, std::int32_t cellX, std::int
     const VillageHashes hash{cellX, cellZ};
     const std::uint64_t keyBase = StructureCellKeyBase(cellX, cellZ);
     const std::size_t start = out.size();
-    PlaceWell(generator, hash, keyBase, siteX, siteZ, out);  // the old villages go on without a well
+    PlaceWell(generator, cellX, cellZ, siteX, siteZ, out);  // the old villages go on without a well
     const float theta0 = static_cast<float>(hash(kBaseAngleSalt) % 628) / 100.0f;
 
     for (std::size_t j = 0; j < count; ++j) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "worldgen/structure_cells.h"
@@ -16,6 +17,10 @@ inline constexpr int kVillageRaceCount = 10;
 inline constexpr std::array<std::string_view, kVillageRaceCount> kVillageRaces = {
     "human", "elf", "dwarf", "orc", "goblin", "golem", "sylva", "avian", "frogman", "undead"};
 
+// The well a village of the cell would have around its site, its footprint in place but its
+// height not yet taken from the ground; none without a well in the catalogue.
+std::optional<StructurePlacement> VillageWellSpot(const WorldGenerator& generator, std::int32_t cellX,
+                                                  std::int32_t cellZ, std::int32_t siteX, std::int32_t siteZ);
 // Appends the village of a cell around its site; on failure `out` is left as it was. With
 // `stopOnceKept` the layout ends as soon as enough of it stands for the village to be kept:
 // whether there is one, and its well, are then known, the rest of its buildings are not.

@@ -116,6 +116,9 @@ struct WorldGenerator {
     // Column sampler.
     ColumnSample SampleColumnRaw(std::int32_t x, std::int32_t z, bool heightOnly) const;
     ColumnSample SampleColumn(std::int32_t x, std::int32_t z) const;
+    // SampleColumn of the edge x edge block columns from (x0, z0), z outer, into `out`: each raw
+    // sample is made once and the banks read their neighbours among them.
+    void SampleColumnGrid(std::int32_t x0, std::int32_t z0, int edge, ColumnSample* out) const;
 
     // River and lake levels (caches are per thread).
     float RiverField(std::int32_t x, std::int32_t z) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -106,6 +107,40 @@ TEST(SimplexNoise, OneOctaveFractalIsThePlainNoise)
         // Two octaves: (n(x) + 0.5 n(2x)) / 1.5.
         const float two = (SimplexNoise2D(generator, x, 3.0f) + SimplexNoise2D(generator, x * 2.0f, 6.0f) * 0.5f) / 1.5f;
         EXPECT_FLOAT_EQ(FractalNoise2D(generator, x, 3.0f, 2, 2.0f, 0.5f), two);
+    }
+}
+
+// The four-point noise is the one-point noise bit for bit: at points spread over both signs
+// and far from the origin, on the lattice, and where two offsets tie.
+TEST(SimplexNoise, FourPointNoiseEqualsTheOnePointNoise)
+{
+    const WorldGenerator generator(20261);
+    std::uint32_t state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;  // 0..1
+    };
+    for (int round = 0; round < 4000; ++round) {
+        NoiseLanes x{}, y{}, z{};
+        const float scale = round % 3 == 0 ? 4.0f : (round % 3 == 1 ? 3000.0f : 2.0e6f);
+        for (int lane = 0; lane < 4; ++lane) {
+            x[lane] = (next() - 0.5f) * scale;
+            y[lane] = (next() - 0.5f) * scale;
+            z[lane] = (next() - 0.5f) * scale;
+        }
+        if (round % 5 == 0) {
+            x[1] = std::floor(x[1]);  // on the lattice
+            y[1] = std::floor(y[1]);
+            z[1] = std::floor(z[1]);
+            y[2] = x[2];  // two offsets tie
+            z[3] = y[3];
+        }
+        const NoiseLanes four = SimplexNoise3DFour(generator, x, y, z);
+        for (int lane = 0; lane < 4; ++lane) {
+            const float one = SimplexNoise3D(generator, x[lane], y[lane], z[lane]);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(four[lane]), std::bit_cast<std::uint32_t>(one))
+                << x[lane] << ", " << y[lane] << ", " << z[lane];
+        }
     }
 }
 

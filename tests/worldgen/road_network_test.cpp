@@ -35,11 +35,12 @@ std::string DescribeRoad(const RoadPath& road)
     return text;
 }
 
-std::string DescribeCells(WorldGenerator& generator)
+// The roads of the road cells -reach..reach-1 on both axes.
+std::string DescribeCells(WorldGenerator& generator, std::int32_t reach = 2)
 {
     std::string text;
-    for (std::int32_t cz = -2; cz <= 1; ++cz) {
-        for (std::int32_t cx = -2; cx <= 1; ++cx) {
+    for (std::int32_t cz = -reach; cz < reach; ++cz) {
+        for (std::int32_t cx = -reach; cx < reach; ++cx) {
             text += "[" + std::to_string(cx) + "," + std::to_string(cz) + "]";
             for (const RoadPathPtr& road : *RoadsOfCell(generator, cx, cz)) text += DescribeRoad(*road) + ";";
         }
@@ -225,6 +226,35 @@ TEST(RoadNetwork, VillageWellOfACellIsTheWellOfItsFullPlan)
             }
         }
         EXPECT_GT(wells, 0) << c.name << ": the cells hold villages";
+    }
+}
+
+// The road search lays out a village only once a road could start or end at its well. Its
+// roads are the roads of a search that knew every well in reach beforehand, for new and old
+// village layouts.
+TEST(RoadNetwork, RoadsAreTheSameWhenOnlyTheWellsASearchAsksForAreLaidOut)
+{
+    const std::vector<StructureDefinition> catalogue = SettlementCatalogue();
+    for (const bool legacyCells : {false, true}) {
+        PlannerWorld lazy(kSeed, catalogue);
+        PlannerWorld eager(kSeed, catalogue);
+        // The structure cells in node reach of the road cells described.
+        constexpr std::int32_t kRoadCells = 4;
+        constexpr std::int32_t kFrom = -19;
+        constexpr std::int32_t kTo = 17;
+        if (legacyCells) {
+            std::vector<std::uint64_t> legacy;
+            for (std::int32_t cz = kFrom; cz <= kTo; ++cz)
+                for (std::int32_t cx = kFrom; cx <= kTo; cx += 2) legacy.push_back(CellKey(cx, cz));
+            std::sort(legacy.begin(), legacy.end());
+            lazy.generator.legacyCellKeys = std::make_shared<const std::vector<std::uint64_t>>(legacy);
+            eager.generator.legacyCellKeys = lazy.generator.legacyCellKeys;
+        }
+        for (std::int32_t cz = kFrom; cz <= kTo; ++cz)
+            for (std::int32_t cx = kFrom; cx <= kTo; ++cx) VillageWellOfCell(eager.generator, cx, cz);
+        const std::string expected = DescribeCells(eager.generator, kRoadCells);
+        EXPECT_NE(expected.find(';'), std::string::npos) << "the cells hold roads";
+        EXPECT_EQ(DescribeCells(lazy.generator, kRoadCells), expected) << (legacyCells ? "old village layouts" : "villages");
     }
 }
 

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the game program and plays a new world through the menu, as a player does: Play,
+# "Create a new world", a fixed seed, "Create and play". Once the log tells that the world's
+# first frame is on the screen the program is asked to end (SIGTERM, as a closed session).
+#
+#   scripts/new_world_launch.sh GAME_PROGRAM SAVE_DIR [SEED]
+#
+# Needs a display of 1280 x 720 (DISPLAY) and xdotool. SAVE_DIR should hold the settings of an
+# earlier start, so the first-start preset choice is not measured. The program runs in a private
+# network namespace with only loopback up. Prints one line:
+#   launch_s=<program start to the world's first frame> asked_s=<from "Create and play">
+#   clicks_s=<from the menu's readiness to the last click>
+set -euo pipefail
+
+game="$1"
+save_dir="$2"
+seed="${3:-12345}"
+log="$save_dir/informes/registro.txt"
+first_frame_line="Arranque: primer fotograma del mundo a los "
+menu_ready_line="Mods: "
+click_pause_s=0.3
+
+[[ -n "${DISPLAY:-}" ]] || { echo "new_world_launch: no display" >&2; exit 2; }
+command -v xdotool >/dev/null || { echo "new_world_launch: xdotool is missing" >&2; exit 2; }
+rm -f "$log"
+
+if [[ "$(id -u)" == 0 ]]; then isolation=(unshare -n); else isolation=(unshare -rn); fi
+SDL_AUDIODRIVER=dummy VELK_SIN_DIALOGOS=1 "${isolation[@]}" \
+  bash -c 'ip link set lo up && exec "$@"' launch "$game" --save-dir "$save_dir" >/dev/null 2>&1 &
+game_pid=$!
+cleanup() { kill "$game_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+# Polls the log for a line until the deadline; false when the program ended or time ran out.
+wait_for_line() {
+  local text="$1" deadline=$((SECONDS + 60))
+  until [[ -f "$log" ]] && grep -qF "$text" "$log"; do
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    ((SECONDS < deadline)) || return 1
+    sleep 0.02
+  done
+}
+
+wait_for_line "$menu_ready_line" || { echo "new_world_launch: the menu never came up" >&2; exit 1; }
+ready_ns=$(date +%s%N)
+click() { xdotool mousemove "$1" "$2" click 1; sleep "$click_pause_s"; }
+sleep "$click_pause_s"
+click 640 243  # Play
+click 929 197  # Create a new world
+click 430 293  # the seed field
+xdotool type --delay 20 "$seed"
+xdotool mousemove 929 197 click 1  # Create and play
+clicked_ns=$(date +%s%N)
+
+wait_for_line "$first_frame_line" || { echo "new_world_launch: no first world frame was logged" >&2; exit 1; }
+line=$(grep -F "$first_frame_line" "$log" | tail -n 1)
+launch_s=$(sed -E 's/.*a los ([0-9.]+) s del inicio.*/\1/' <<<"$line")
+asked_s=$(sed -E 's/.*\(([0-9.]+) s desde que.*/\1/' <<<"$line")
+kill -TERM "$game_pid"
+wait "$game_pid" || true
+trap - EXIT
+clicks_s=$(awk -v a="$ready_ns" -v b="$clicked_ns" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
+echo "launch_s=$launch_s asked_s=$asked_s clicks_s=$clicks_s"
