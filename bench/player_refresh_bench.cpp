@@ -16,7 +16,7 @@
 #include "rules/skill_trees.h"
 #include "session/state/app_context.h"
 #include "session/frame/game_session.h"
-#include "session/frame/progression/equipment_recompute.h"
+#include "session/play/progression/equipment_recompute.h"
 #include "session/frame/run_game.h"
 #include "session/frame/step/room_worlds.h"
 

@@ -10,7 +10,7 @@
 #include "core/file_write.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
 #include "session/state/session_panels.h"
 #include "world/edit_lists.h"

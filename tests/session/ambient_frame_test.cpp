@@ -4,7 +4,7 @@
 
 #include "kill_fixture.h"
 #include "saves/settings.h"
-#include "session/frame/drawing/debug_overlay.h"
+#include "session/view/drawing/debug_overlay.h"
 #include "session/frame/loop/frame_seams.h"
 
 using kill_testing::CombatSession;

@@ -1,10 +1,10 @@
-#include "session/frame/hits/attack_effects.h"
+#include "session/play/hits/attack_effects.h"
 
 #include <gtest/gtest.h>
 
-#include "session/frame/forces/environment_forces.h"
+#include "session/play/forces/environment_forces.h"
 #include "session/frame/step/force_world_of.h"
-#include "session/frame/hits/thieves.h"
+#include "session/play/hits/thieves.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "combat_fixture.h"
 

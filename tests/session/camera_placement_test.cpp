@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/combat_juice.h"
-#include "session/frame/drawing/camera_placement.h"
+#include "session/view/drawing/camera_placement.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"

@@ -1,6 +1,6 @@
 // The session's capture step: the screenshot notice, and a bug-report folder that waits
 // for its picture through a failed capture until the next one succeeds.
-#include "session/frame/capture/capture_step.h"
+#include "session/view/capture/capture_step.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/drawing/character_frame.h"
+#include "session/view/drawing/character_frame.h"
 
 #include <gtest/gtest.h>
 

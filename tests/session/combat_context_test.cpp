@@ -1,4 +1,4 @@
-#include "session/frame/combat/combat_context.h"
+#include "session/play/combat/combat_context.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "kill_fixture.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/loop/kill_rewards_phase.h"
-#include "session/frame/combat/player_experience.h"
+#include "session/play/combat/player_experience.h"
 #include "session/frame/loop/frame_seams.h"
 
 namespace {

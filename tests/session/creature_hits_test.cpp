@@ -1,4 +1,4 @@
-#include "session/frame/hits/creature_hits.h"
+#include "session/play/hits/creature_hits.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "rules/difficulty.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/loop/frame_seams.h"
-#include "session/frame/hits/attack_effects.h"
+#include "session/play/hits/attack_effects.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "models/assets/model_assets.h"
 #include "session/frame/loop/frame_seams.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/bare_hand_strike.h"

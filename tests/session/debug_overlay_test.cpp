@@ -1,4 +1,4 @@
-#include "session/frame/drawing/debug_overlay.h"
+#include "session/view/drawing/debug_overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/panels/end_of_frame_screens.h"
+#include "session/view/panels/end_of_frame_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "render/ui_batch.h"
 #include "rules/difficulty.h"
 #include "session/frame/panels/menus_frame.h"
-#include "session/frame/panels/world_map_screen.h"
+#include "session/view/panels/world_map_screen.h"
 #include "support/recorded_ui.h"
-#include "session/frame/hud/map_overlay.h"
+#include "session/view/hud/map_overlay.h"
 
 namespace {
 

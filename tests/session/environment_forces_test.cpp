@@ -1,4 +1,4 @@
-#include "session/frame/forces/environment_forces.h"
+#include "session/play/forces/environment_forces.h"
 #include "session/frame/step/force_world_of.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "content/item_registry.h"
 #include "rules/merchant_rules.h"
 #include "rules/price_book.h"
-#include "session/frame/progression/equipment_recompute.h"
+#include "session/play/progression/equipment_recompute.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/frame/farming/crop_growth.h"
+#include "session/play/farming/crop_growth.h"
 
 #include <gtest/gtest.h>
 

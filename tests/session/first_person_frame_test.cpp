@@ -1,4 +1,4 @@
-#include "session/frame/drawing/first_person_frame.h"
+#include "session/view/drawing/first_person_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "models/assets/model_assets.h"
 #include "rules/equipment_stats.h"
 #include "models/draw/character_state.h"
-#include "session/frame/drawing/character_frame.h"
+#include "session/view/drawing/character_frame.h"
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/frame/game_session.h"
 #include "support/mesh_tracking_device.h"

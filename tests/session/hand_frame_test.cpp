@@ -14,7 +14,7 @@
 #include "session/state/fishing/fishing_state.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
-#include "session/frame/progression/equipment_recompute.h"
+#include "session/play/progression/equipment_recompute.h"
 #include "session/frame/step/room_worlds.h"
 #include "support/shipped_item_registry.h"
 #include "world/world_fixture.h"

@@ -1,9 +1,9 @@
 // The texts the creatures' hits and the world's forces show the player have English.
 #include <gtest/gtest.h>
 
-#include "session/frame/forces/environment_forces.h"
-#include "session/frame/hits/attack_effects.h"
-#include "session/frame/hits/thieves.h"
+#include "session/play/forces/environment_forces.h"
+#include "session/play/hits/attack_effects.h"
+#include "session/play/hits/thieves.h"
 #include "support/english_expectation.h"
 
 namespace {

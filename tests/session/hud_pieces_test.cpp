@@ -8,7 +8,7 @@
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
 #include "saves/world_map.h"
-#include "session/frame/hud/map_markers.h"
+#include "session/view/hud/map_markers.h"
 #include "session/view/hud/side_panels.h"
 #include "support/recorded_ui.h"
 

@@ -5,7 +5,7 @@
 #include "platform/app_window.h"
 #include "session/view/inventory/inventory_clicks.h"
 #include "session/view/inventory/inventory_layout.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
 #include "session/frame/use/use_target.h"
 #include "use_fixture.h"

@@ -1,4 +1,4 @@
-#include "session/frame/hud/map_overlay.h"
+#include "session/view/hud/map_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "render/ui_batch.h"
 #include "render/world_palette.h"
 #include "saves/world_map.h"
-#include "session/frame/hud/map_markers.h"
+#include "session/view/hud/map_markers.h"
 #include "support/recorded_ui.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "session/frame/panels/naming_entry.h"
-#include "session/frame/panels/naming_dialog.h"
+#include "session/view/panels/naming_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "saves/key_bindings.h"
-#include "session/frame/drawing/debug_overlay.h"
+#include "session/view/drawing/debug_overlay.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_developer.h"
 #include "session/frame/input/panel_keys_view.h"
-#include "session/frame/panels/end_of_frame_screens.h"
-#include "session/frame/panels/world_map_screen.h"
+#include "session/view/panels/end_of_frame_screens.h"
+#include "session/view/panels/world_map_screen.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
-#include "session/frame/hud/map_markers.h"
+#include "session/view/hud/map_markers.h"
 #include "session/frame/input/panel_keys_ceremony.h"
 #include "session/frame/input/panel_keys_dance.h"
 #include "session/frame/input/panel_keys_developer.h"

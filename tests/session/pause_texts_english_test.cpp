@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "saves/world_info.h"
-#include "session/frame/capture/capture_step.h"
+#include "session/view/capture/capture_step.h"
 #include "session/view/capture/screenshot_bitmap.h"
-#include "session/frame/panels/end_of_frame_screens.h"
+#include "session/view/panels/end_of_frame_screens.h"
 #include "session/frame/panels/pause_menu.h"
-#include "session/frame/panels/system_keys.h"
+#include "session/view/panels/system_keys.h"
 #include "support/english_expectation.h"
 
 namespace {

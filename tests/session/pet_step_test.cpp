@@ -7,7 +7,7 @@
 #include "models/assets/model_assets.h"
 #include "rules/xp_rules.h"
 #include "session/frame/game_session.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
 #include "world/world_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "session/frame/combat/player_damage.h"
+#include "session/play/combat/player_damage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/frame/combat/player_experience.h"
+#include "session/play/combat/player_experience.h"
 
 #include <gtest/gtest.h>
 

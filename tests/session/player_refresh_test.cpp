@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/item_definition.h"
-#include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/player_refresh.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "session/frame/game_session.h"
 #include "session/frame/inventory/progression_seams.h"
 #include "session/state/opening/character_state.h"
-#include "session/frame/progression/branch_weapons.h"
-#include "session/frame/progression/equipment_recompute.h"
-#include "session/frame/progression/evolution_steps.h"
+#include "session/play/progression/branch_weapons.h"
+#include "session/play/progression/equipment_recompute.h"
+#include "session/play/progression/evolution_steps.h"
 #include "session/frame/progression/healer_panel.h"
-#include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/player_refresh.h"
 #include "session/frame/step/room_worlds.h"
 
 // The progression room inside a session: the recompute at a point of change, the

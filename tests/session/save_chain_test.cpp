@@ -14,7 +14,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/opening/world_side_files.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
 #include "session/frame/saving/save_session.h"
 #include "session/state/session_panels.h"

@@ -9,7 +9,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/frame/opening/world_opening.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/state/session_panels.h"
 #include "session/frame/upkeep/world_step.h"
 #include "session/frame/step/room_worlds.h"

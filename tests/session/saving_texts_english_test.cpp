@@ -6,7 +6,7 @@
 #include "session/state/opening/session_world.h"
 #include "session/frame/opening/world_opening.h"
 #include "session/play/saving/backup_progress.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
 #include "session/state/saving/save_timers.h"
 #include "session/state/session_panels.h"

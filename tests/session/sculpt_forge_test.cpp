@@ -9,7 +9,7 @@
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
 #include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/forge/forge_drawing.h"
+#include "session/view/forge/forge_drawing.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/panels/esc_chain.h"
 #include "use_fixture.h"

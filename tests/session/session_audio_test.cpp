@@ -1,7 +1,7 @@
 // The session heard through the audio engine: the listener goes with the camera wherever the
 // player stands, what the hand breaks reaches the mixer, the spells are heard once wired, and
 // the biome music of the player's column is asked for.
-#include "session/frame/sound/session_audio.h"
+#include "session/view/sound/session_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/state/sound/near_sound_reach.h"
-#include "session/frame/spells/spell_frame.h"
+#include "session/play/spells/spell_frame.h"
 #include "world/block_ids.h"
 #include "world/world_fixture.h"
 #include "worldgen/biomes.h"

@@ -5,7 +5,7 @@
 #include "character_rig.h"
 #include "models/draw/remote_slots.h"
 #include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/fx/character_fx_frame.h"
+#include "session/view/fx/character_fx_frame.h"
 
 namespace {
 

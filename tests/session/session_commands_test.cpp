@@ -1,4 +1,4 @@
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 
 #include <gtest/gtest.h>
 

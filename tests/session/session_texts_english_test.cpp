@@ -8,7 +8,7 @@
 #include "session/frame/loop/session_end.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/opening/session_character.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/server/server_orders.h"
 #include "session/state/session_panels.h"

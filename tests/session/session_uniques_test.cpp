@@ -9,7 +9,7 @@
 #include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "saves/world_info.h"
-#include "session/frame/drawing/scene_seams.h"
+#include "session/view/drawing/scene_seams.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"

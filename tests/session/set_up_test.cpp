@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/furniture_catalog.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
 #include "set_up_rig.h"
 #include "world/block_ids.h"

@@ -1,4 +1,4 @@
-#include "session/frame/drawing/sun_shadow_pass.h"
+#include "session/view/drawing/sun_shadow_pass.h"
 
 #include <gtest/gtest.h>
 

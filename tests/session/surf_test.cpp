@@ -1,4 +1,4 @@
-#include "session/frame/sound/surf.h"
+#include "session/view/sound/surf.h"
 
 #include <gtest/gtest.h>
 

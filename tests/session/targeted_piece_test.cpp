@@ -1,6 +1,6 @@
 // The highlight of the placed piece the crosshair rests on: chosen by the use chain, handed
 // to the placed-model pass as the glow of that piece.
-#include "session/frame/drawing/targeted_piece.h"
+#include "session/view/drawing/targeted_piece.h"
 
 #include <gtest/gtest.h>
 

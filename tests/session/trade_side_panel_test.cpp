@@ -1,4 +1,4 @@
-#include "session/frame/trade/trade_side_panel.h"
+#include "session/view/trade/trade_side_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/play/trade/merchant_trade.h"
-#include "session/frame/trade/session_trade.h"
+#include "session/view/trade/session_trade.h"
 #include "trade_fixture.h"
 
 namespace {

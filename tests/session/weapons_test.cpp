@@ -12,10 +12,10 @@
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/loop/combat_world_of.h"
-#include "session/frame/spells/spell_frame.h"
-#include "session/frame/weapons/charged_staff.h"
-#include "session/frame/weapons/thrown_objects.h"
-#include "session/frame/weapons/weapon_values.h"
+#include "session/play/spells/spell_frame.h"
+#include "session/play/weapons/charged_staff.h"
+#include "session/play/weapons/thrown_objects.h"
+#include "session/play/weapons/weapon_values.h"
 #include "world/ray_pick.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/frame/drawing/world_effects_drawing.h"
+#include "session/view/drawing/world_effects_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "content/farming.h"
 #include "content/fishing_set.h"
 #include "core/random.h"
-#include "session/frame/loot/block_finds.h"
-#include "session/frame/loot/chest_filling.h"
-#include "session/frame/loot/item_hand_over.h"
+#include "session/play/loot/block_finds.h"
+#include "session/play/loot/chest_filling.h"
+#include "session/play/loot/item_hand_over.h"
 #include "session/frame/step/room_worlds.h"
 #include "use_fixture.h"
 

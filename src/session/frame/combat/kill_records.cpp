@@ -5,7 +5,7 @@
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "net/combat_sends.h"
-#include "session/frame/combat/combat_context.h"
+#include "session/play/combat/combat_context.h"
 #include "session/play/combat/kill_event_message.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"

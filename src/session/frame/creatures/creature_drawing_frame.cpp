@@ -7,9 +7,9 @@
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
-#include "session/frame/fx/character_fx_frame.h"
+#include "session/view/fx/character_fx_frame.h"
 #include "session/frame/game_session.h"
-#include "session/frame/spells/spell_frame.h"
+#include "session/play/spells/spell_frame.h"
 
 namespace {
 

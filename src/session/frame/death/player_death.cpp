@@ -18,7 +18,7 @@
 #include "session/frame/death/graves.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/use/use_seams.h"
 #include "session/state/world_objects/ground_drops.h"

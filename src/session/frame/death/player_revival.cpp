@@ -12,7 +12,7 @@
 #include "session/frame/opening/loading_wait.h"
 #include "session/frame/opening/player_placement.h"
 #include "session/frame/opening/stand_spots.h"
-#include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/player_refresh.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/frame/step/room_worlds.h"
 #include "world/world.h"

@@ -12,7 +12,7 @@
 #include "scene/sky_event_drawing.h"
 #include "session/view/drawing/drawing_origin.h"
 #include "session/frame/drawing/drawing_seams.h"
-#include "session/frame/drawing/targeted_piece.h"
+#include "session/view/drawing/targeted_piece.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "world/danger_bands.h"

@@ -5,8 +5,9 @@
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/loot/item_hand_over.h"
-#include "session/frame/progression/equipment_recompute.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/play/loot/item_hand_over.h"
+#include "session/play/progression/equipment_recompute.h"
 #include "session/state/step/step_input.h"
 
 namespace {
@@ -67,7 +68,7 @@ void RunSculptForgeWithInput(GameSession& session, const ForgeFrameInput& input)
 {
     const ForgeFrameOutcome outcome =
         RunForgeFrame(ForgeWorldOf(session), input, session.player.playerDead, static_cast<float>(session.timing.frameDt));
-    if (outcome.refundItem != game::kNoItem) GiveItemOrDrop(session, outcome.refundItem, 1);
+    if (outcome.refundItem != game::kNoItem) GiveItemOrDrop(HandOverOf(session), outcome.refundItem, 1);
     if (outcome.close) CloseSculptForge(session);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/forge/forge_sculpting.h"
+#include "session/play/forge/forge_sculpting.h"
 
 struct GameSession;
 

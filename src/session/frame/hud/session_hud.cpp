@@ -4,10 +4,10 @@
 
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
-#include "session/frame/hud/hud_drawing.h"
+#include "session/view/hud/hud_drawing.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/panels/naming_dialog.h"
-#include "session/frame/tools/crosshair_hints.h"
+#include "session/view/panels/naming_dialog.h"
+#include "session/view/tools/crosshair_hints.h"
 #include "session/frame/tools/tools_frame.h"
 #include "session/view/hud/hud_status.h"
 

@@ -4,8 +4,8 @@
 
 #include "audio/audio_engine.h"
 #include "rules/hit_resolution.h"
-#include "session/frame/combat/combat_context.h"
-#include "session/frame/combat/player_damage.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/combat/player_damage.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/state/sound/near_sound_reach.h"

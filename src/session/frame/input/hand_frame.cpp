@@ -11,7 +11,7 @@
 #include "rules/xp_rules.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/frame/combat/player_experience.h"
+#include "session/play/combat/player_experience.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/input/bare_hand_strike.h"
@@ -19,10 +19,10 @@
 #include "session/frame/input/block_placing.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/loot/block_finds.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/play/loot/block_finds.h"
+#include "session/play/progression/session_goals.h"
 #include "session/frame/tools/tools_frame.h"
-#include "session/frame/weapons/charged_staff.h"
+#include "session/play/weapons/charged_staff.h"
 #include "session/frame/weapons/weapon_use.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "session/frame/game_session.h"
 #include "session/frame/input/panel_keys_seams.h"
-#include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/player_refresh.h"
 #include "session/state/step/camera_shake.h"
 #include "session/frame/step/room_worlds.h"
 

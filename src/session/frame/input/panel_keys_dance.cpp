@@ -10,7 +10,7 @@
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/view/posing/emote_wiring.h"

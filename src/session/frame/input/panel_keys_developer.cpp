@@ -17,9 +17,9 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_seams.h"
-#include "session/frame/progression/branch_weapons.h"
-#include "session/frame/progression/equipment_recompute.h"
-#include "session/frame/progression/player_refresh.h"
+#include "session/play/progression/branch_weapons.h"
+#include "session/play/progression/equipment_recompute.h"
+#include "session/play/progression/player_refresh.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "saves/settings.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/game_session.h"
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/view/posing/emote_wiring.h"
 #include "session/frame/input/hotbar_keys.h"

@@ -13,7 +13,7 @@
 #include "session/frame/inventory/inventory_frame.h"
 #include "session/view/inventory/inventory_panel_drawing.h"
 #include "session/view/inventory/item_tooltip.h"
-#include "session/frame/trade/session_trade.h"
+#include "session/view/trade/session_trade.h"
 #include "session/frame/inventory/progression_seams.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/state/rules/item_levels.h"

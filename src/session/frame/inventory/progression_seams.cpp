@@ -2,9 +2,9 @@
 
 #include "content/item_definition.h"
 #include "session/frame/game_session.h"
-#include "session/frame/progression/evolution_steps.h"
-#include "session/frame/progression/player_refresh.h"
-#include "session/frame/progression/session_upgrades.h"
+#include "session/play/progression/evolution_steps.h"
+#include "session/play/progression/player_refresh.h"
+#include "session/play/progression/session_upgrades.h"
 #include "session/frame/step/room_worlds.h"
 
 bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stack)

@@ -4,8 +4,8 @@
 #include "session/frame/game_session.h"
 #include "session/view/hud/side_panels.h"
 #include "session/frame/input/panel_keys_wheel.h"
-#include "session/frame/trade/session_trade.h"
-#include "session/frame/trade/trade_side_panel.h"
+#include "session/view/trade/session_trade.h"
+#include "session/view/trade/trade_side_panel.h"
 #include "session/frame/step/room_worlds.h"
 
 CraftingSession CraftingSessionOf(GameSession& session)

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "content/item_stack.h"
-#include "session/frame/inventory/crafting_side_panel.h"
+#include "session/view/inventory/crafting_side_panel.h"
 
 struct GameSession;
 struct UiBatch;

@@ -1,6 +1,6 @@
 #include "session/frame/loop/combat_world_of.h"
 
-#include "session/frame/drawing/character_frame.h"
+#include "session/view/drawing/character_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"

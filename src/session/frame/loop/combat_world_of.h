@@ -1,10 +1,10 @@
 #pragma once
 
-#include "session/frame/combat/combat_context.h"
-#include "session/frame/combat/player_damage.h"
-#include "session/frame/hits/creature_hits.h"
-#include "session/frame/weapons/charged_staff.h"
-#include "session/frame/weapons/weapon_values.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/combat/player_damage.h"
+#include "session/play/hits/creature_hits.h"
+#include "session/play/weapons/charged_staff.h"
+#include "session/play/weapons/weapon_values.h"
 
 struct GameSession;
 

@@ -5,7 +5,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/pet/pet_step.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 
 void RunSessionKillRewards(GameSession& session)
 {
@@ -14,7 +14,7 @@ void RunSessionKillRewards(GameSession& session)
         const game::CreatureSpecies* species = KillSpecies(session.app, kill);
         if (species == nullptr) continue;
         for (const KillGoal& goal : KillGoals(*species, kill.level, session.rules.files.economy.merchants))
-            CountSessionGoal(session, goal.event, goal.target);
+            CountSessionGoal(session.character, goal.event, goal.target);
         if (species->unique.valid) RewardUniqueDefeat(fight, kill, *species);
         const std::uint64_t xp = RewardPlayerExperience(fight, kill, *species);
         if (xp == 0) continue;

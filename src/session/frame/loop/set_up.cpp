@@ -17,12 +17,12 @@
 #include "session/frame/opening/world_opening.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/pet/pet_step.h"
-#include "session/frame/progression/progression_wiring.h"
+#include "session/play/progression/progression_wiring.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/state/rules/restored_progress.h"
 #include "session/frame/rules/rule_set_up.h"
 #include "session/play/upkeep/fire_zone_queries.h"
-#include "session/frame/spells/spell_frame.h"
+#include "session/play/spells/spell_frame.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 #include "session/frame/game_session.h"
-#include "session/frame/panels/session_dialog.h"
+#include "session/view/panels/session_dialog.h"
 #include "session/view/panels/text_entry.h"
 #include "session/frame/step/room_worlds.h"
 

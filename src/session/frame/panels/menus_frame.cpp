@@ -2,13 +2,13 @@
 
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
-#include "session/frame/hud/map_markers.h"
+#include "session/view/hud/map_markers.h"
 #include "session/frame/panels/chat_line.h"
 #include "session/frame/panels/esc_chain.h"
 #include "session/frame/panels/naming_entry.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/panels/session_dialogs.h"
-#include "session/frame/panels/system_keys.h"
+#include "session/view/panels/system_keys.h"
 
 void RunDialogsAndPause(GameSession& session)
 {
@@ -55,7 +55,7 @@ EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
         .sandstorm = SandstormIntensityAt(session.player.playerBody.position),
     };
     if (session.panelKeys.worldMapOpen)
-        scene.markers = CollectMapMarkers(session, true);
+        scene.markers = CollectMapMarkers(session.world, session.use, session.lanSession, true);
     return scene;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/panels/end_of_frame_screens.h"
+#include "session/view/panels/end_of_frame_screens.h"
 
 struct GameSession;
 struct UiBatch;

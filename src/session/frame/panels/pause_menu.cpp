@@ -11,7 +11,7 @@
 #include "session/view/panels/bug_report.h"
 #include "session/view/panels/menu_seams.h"
 #include "session/frame/saving/save_session.h"
-#include "session/frame/capture/capture_step.h"
+#include "session/view/capture/capture_step.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {

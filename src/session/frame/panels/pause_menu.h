@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/panels/pause_menu_entries.h"
+#include "session/view/panels/pause_menu_entries.h"
 
 struct GameSession;
 

@@ -8,12 +8,12 @@
 #include "render/menu_input.h"
 #include "rules/coins.h"
 #include "session/state/commands/ranking_marks.h"
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/view/panels/menu_seams.h"
-#include "session/frame/panels/pause_menu_entries.h"
-#include "session/frame/progression/evolution_steps.h"
+#include "session/view/panels/pause_menu_entries.h"
+#include "session/play/progression/evolution_steps.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {

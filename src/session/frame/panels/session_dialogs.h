@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/panels/session_dialog.h"
+#include "session/view/panels/session_dialog.h"
 
 struct GameSession;
 

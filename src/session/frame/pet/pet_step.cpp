@@ -11,7 +11,7 @@
 #include "platform/app_window.h"
 #include "render/render_device.h"
 #include "rules/xp_rules.h"
-#include "session/frame/combat/combat_context.h"
+#include "session/play/combat/combat_context.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"

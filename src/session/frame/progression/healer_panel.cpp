@@ -7,7 +7,7 @@
 #include "render/menu_list.h"
 #include "rules/coins.h"
 #include "session/frame/panels/session_dialogs.h"
-#include "session/frame/progression/evolution_steps.h"
+#include "session/play/progression/evolution_steps.h"
 #include "session/play/progression/evolution_path.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/opening/session_character.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/frame/progression/progression_world.h"
+#include "session/play/progression/progression_world.h"
 
 struct SessionDialog;
 

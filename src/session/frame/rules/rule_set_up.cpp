@@ -5,9 +5,9 @@
 
 #include "models/assets/model_assets.h"
 #include "session/frame/ambient/ambient_frame.h"
-#include "session/frame/drawing/world_effects_drawing.h"
+#include "session/view/drawing/world_effects_drawing.h"
 #include "session/frame/game_session.h"
-#include "session/frame/spells/spell_frame.h"
+#include "session/play/spells/spell_frame.h"
 #include "session/state/rules/loot_species.h"
 #include "session/frame/rules/rule_phases.h"
 

@@ -9,7 +9,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/frame/world_objects/session_ground_objects.h"
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 

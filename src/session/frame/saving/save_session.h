@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/state/saving/save_timers.h"
 
 // Saving the session: the hero's character file, then world.json with the changed regions

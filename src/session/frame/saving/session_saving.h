@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/frame/saving/save_context.h"
+#include "session/play/saving/save_context.h"
 #include "session/state/saving/saving_state.h"
 
 // When the session saves by itself: the timers, the save key, a failed write taken from

@@ -8,7 +8,7 @@
 #include "core/translation.h"
 #include "net/server_console.h"
 #include "net/server_input.h"
-#include "session/frame/commands/session_commands.h"
+#include "session/play/commands/session_commands.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/session_saving.h"
 #include "session/frame/step/room_worlds.h"

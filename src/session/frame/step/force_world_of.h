@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/forces/environment_forces.h"
+#include "session/play/forces/environment_forces.h"
 
 struct GameSession;
 

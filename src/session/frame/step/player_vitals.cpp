@@ -9,7 +9,7 @@
 #include "rules/difficulty.h"
 #include "rules/race_traits.h"
 #include "rules/vitals.h"
-#include "session/frame/combat/player_damage.h"
+#include "session/play/combat/player_damage.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/opening/session_character.h"
 #include "session/frame/step/breath_probe.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "session/frame/commands/session_commands.h"
-#include "session/frame/loot/item_hand_over.h"
-#include "session/frame/progression/progression_world.h"
-#include "session/frame/saving/save_context.h"
-#include "session/frame/trade/session_trade.h"
+#include "session/play/commands/session_commands.h"
+#include "session/play/loot/item_hand_over.h"
+#include "session/play/progression/progression_world.h"
+#include "session/play/saving/save_context.h"
+#include "session/view/trade/session_trade.h"
 
 struct GameSession;
 

@@ -15,7 +15,7 @@
 #include "session/frame/pet/pet_riding.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/frame/tools/pet_taming.h"
-#include "session/frame/tools/taming_hint.h"
+#include "session/play/tools/taming_hint.h"
 #include "world/body_movement.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/pet/pet_step.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 #include "session/state/rules/item_levels.h"
 #include "session/state/tools/eating.h"
 #include "session/frame/use/use_seams.h"

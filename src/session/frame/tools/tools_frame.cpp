@@ -5,7 +5,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/tools/eating_crumbs.h"
+#include "session/play/tools/eating_crumbs.h"
 #include "session/frame/tools/session_fishing.h"
 #include "session/frame/tools/use_key_press.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/tools/crosshair_hints.h"
+#include "session/view/tools/crosshair_hints.h"
 
 struct GameSession;
 

@@ -5,7 +5,7 @@
 
 #include "rules/biome_table.h"
 #include "session/frame/game_session.h"
-#include "session/frame/use/weather_seams.h"
+#include "session/play/use/weather_seams.h"
 #include "world/world.h"
 
 bool UniquePlaceIsWet(const GameSession& session, const Vector3& /*point*/)

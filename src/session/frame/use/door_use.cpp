@@ -6,7 +6,7 @@
 #include "net/lan_sends.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/block_placing.h"
-#include "session/frame/use/use_messages.h"
+#include "session/play/use/use_messages.h"
 #include "world/world.h"
 
 namespace {

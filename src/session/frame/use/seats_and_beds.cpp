@@ -1,4 +1,4 @@
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 #include "session/frame/use/seats_and_beds.h"
 
 #include "content/day_length.h"
@@ -6,10 +6,10 @@
 #include "session/frame/game_session.h"
 #include "session/frame/opening/stand_spots.h"
 #include "session/play/rules/sleep_window.h"
-#include "session/frame/use/look_target.h"
-#include "session/frame/use/use_messages.h"
+#include "session/play/use/look_target.h"
+#include "session/play/use/use_messages.h"
 #include "session/frame/use/use_seams.h"
-#include "session/frame/use/weather_seams.h"
+#include "session/play/use/weather_seams.h"
 #include "world/body_movement.h"
 #include "world/world.h"
 

@@ -7,9 +7,9 @@
 #include "session/frame/game_session.h"
 #include "session/play/rules/sleep_window.h"
 #include "session/frame/use/seats_and_beds.h"
-#include "session/frame/use/use_messages.h"
+#include "session/play/use/use_messages.h"
 #include "session/frame/use/use_seams.h"
-#include "session/frame/use/weather_seams.h"
+#include "session/play/use/weather_seams.h"
 #include "world/world.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/frame/progression/session_goals.h"
+#include "session/play/progression/session_goals.h"
 #include "session/frame/use/use_target.h"
 
 #include <string_view>
@@ -7,11 +7,11 @@
 #include "content/item_definition.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
-#include "session/frame/loot/chest_filling.h"
+#include "session/play/loot/chest_filling.h"
 #include "session/frame/use/door_use.h"
-#include "session/frame/use/look_target.h"
+#include "session/play/use/look_target.h"
 #include "session/frame/use/seats_and_beds.h"
-#include "session/frame/use/use_messages.h"
+#include "session/play/use/use_messages.h"
 #include "session/frame/use/use_seams.h"
 
 namespace {

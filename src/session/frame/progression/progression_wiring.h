@@ -1,7 +1,0 @@
-#pragma once
-
-#include "session/frame/progression/progression_world.h"
-
-// Takes the player's base movement, first totals and stats once the character and the rules
-// are loaded.
-void TakeFirstPlayerStats(const ProgressionWorld& world);

@@ -1,8 +1,0 @@
-#include "session/frame/use/weather_seams.h"
-
-#include "session/state/opening/session_world.h"
-
-// The weather record as it stands; its own step, which moves it, is not in the session yet.
-SleepWeather CurrentSleepWeather(const SessionSky& sky) { return SleepWeatherOf(sky.weather); }
-float WeatherPrecipitation(const SessionSky& sky) { return sky.weather.precipitation; }
-void ClearWeather(SessionSky& /*sky*/) {}

@@ -1,0 +1,169 @@
+#include "session/play/commands/session_commands.h"
+
+#include <algorithm>
+
+#include "net/server_console.h"
+#include "session/play/commands/console_commands.h"
+#include "session/state/commands/ranking_marks.h"
+#include "session/state/commands/received_commands.h"
+#include "session/state/commands/session_commands_state.h"
+#include "session/state/opening/session_character.h"
+
+namespace {
+
+constexpr double kMilestoneCheckSeconds = 1.0;
+constexpr double kStartMilestoneSeconds = -1.0;
+
+// The least network session holds no player names but the host's own and carries no
+// command texts or chat records, so the sends below stay empty: with no role they do
+// nothing, and no role can reach a peer yet.
+CommandNetwork NetworkOf(const CommandWorld& world)
+{
+    LanSession& lan = world.lan;
+    CommandNetwork network;
+    network.role = lan.Role();
+    network.clientState = lan.ClientState();
+    const std::string ownName = world.dedicatedServer ? std::string() : world.character.playerName;
+    const std::uint8_t role = lan.Role();
+    network.playerName = [ownName, role](std::int32_t slot) {
+        return role == kLanRoleHost && slot == 0 ? ownName : std::string();
+    };
+    network.remotePosition = [&lan](std::int32_t slot, Vector3& position) {
+        const RemotePlayerSlot& remote = lan.RemotePlayers()[static_cast<std::size_t>(slot)];
+        if (!remote.active)
+            return false;
+        position = remote.position;
+        return true;
+    };
+    return network;
+}
+
+CommandOutput OutputOf(const CommandWorld& world)
+{
+    CommandOutput output;
+    std::vector<ChatLogLine>& log = world.commands.chat.log;
+    output.addChatLogLine = [&log](std::string_view name, std::string_view text, std::uint32_t colour) {
+        AppendChatLogLine(log, name, text, colour);
+    };
+    if (world.dedicatedServer)
+        output.consoleWrite = [](std::string_view text) { ConsoleWrite(text); };
+    return output;
+}
+
+std::size_t EvolutionSteps(const Character& hero)
+{
+    return static_cast<std::size_t>(
+        std::count_if(hero.evoTiers.begin(), hero.evoTiers.end(), [](const std::string& tier) { return !tier.empty(); }));
+}
+
+void AgeChatShows(ChatShowState& chat, float seconds)
+{
+    for (SpeechBubble& bubble : chat.bubbles)
+        bubble.seconds -= seconds;
+    std::erase_if(chat.bubbles, [](const SpeechBubble& bubble) { return bubble.seconds <= 0.0f; });
+    for (StickerShown& sticker : chat.stickers)
+        sticker.age += seconds;
+}
+
+}  // namespace
+
+ChatCommandContext SessionCommandContext(const CommandWorld& world)
+{
+    return ChatCommandContext{NetworkOf(world),
+                              OutputOf(world),
+                              {},  // teleporting and the other commands' rooms are not built yet
+                              world.worldInfo,
+                              world.character.hero.ranking,
+                              world.bodyPosition,
+                              world.commands.clientOperator,
+                              world.character.playerName,
+                              0,
+                              world.dedicatedServer,
+                              world.darkVelkWorld,
+                              world.joinedAtStart};
+}
+
+ChatLineContext SessionChatContext(const CommandWorld& world)
+{
+    return ChatLineContext{world.character.hero.blocked, world.commands.stickerIds, world.commands.chat,
+                           OutputOf(world), world.dedicatedServer};
+}
+
+void RunLocalChatCommand(const CommandWorld& world, std::string_view line)
+{
+    ChatCommandContext context = SessionCommandContext(world);
+    RunChatCommand(context, line);
+}
+
+void SendLocalChatLine(const CommandWorld& world, std::uint8_t kind, std::string_view text)
+{
+    ChatLineContext chat = SessionChatContext(world);
+    SendChatLine(chat, NetworkOf(world), kind, text, world.character.playerName);
+}
+
+std::int32_t StickersOffered(const SessionCommands& commands)
+{
+    return static_cast<std::int32_t>(commands.stickerIds.size());
+}
+
+void SendLocalSticker(const CommandWorld& world, std::int32_t sticker)
+{
+    const std::vector<std::string>& ids = world.commands.stickerIds;
+    if (sticker >= 0 && static_cast<std::size_t>(sticker) < ids.size())
+        SendLocalChatLine(world, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
+}
+
+void RunSessionCommands(const CommandWorld& world, float frameSeconds)
+{
+    SessionCommands& commands = world.commands;
+    // Only a host tells operators; without messages or a host nothing is built this frame.
+    if (!commands.received.commandTexts.empty() || world.lan.Role() == kLanRoleHost) {
+        ChatCommandContext context = SessionCommandContext(world);
+        // Personal creative mode comes with the cheat commands; nothing to switch off yet.
+        DrainCommandTexts(context, commands.received.commandTexts, {});
+        RunOperatorStatus(context, commands.operatorStatus, frameSeconds);
+    }
+    if (!commands.received.chatRecords.empty()) {
+        ChatLineContext chat = SessionChatContext(world);
+        DrainChatRecords(chat, commands.received.chatRecords);
+    }
+    AgeChatShows(commands.chat, frameSeconds);
+}
+
+void RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds)
+{
+    if (!commands.startMilestonesChecked) {
+        commands.startMilestonesChecked = true;
+        if (!hero.ranking.present)
+            RecordReachedMilestones(hero.ranking, hero.level, EvolutionSteps(hero), kStartMilestoneSeconds);
+    }
+    commands.milestoneSeconds += simulationSeconds;
+    if (commands.milestoneSeconds < kMilestoneCheckSeconds)
+        return;
+    commands.milestoneSeconds = 0.0;
+    RecordReachedMilestones(hero.ranking, hero.level, EvolutionSteps(hero), hero.ranking.seconds);
+}
+
+void RunServerWorldCommand(const CommandWorld& world, std::string_view line)
+{
+    ChatCommandContext context = SessionCommandContext(world);
+    RunConsoleWorldCommand(context, line);
+}
+
+void RunServerOperatorCommand(const CommandWorld& world, std::string_view line)
+{
+    ChatCommandContext context = SessionCommandContext(world);
+    RunConsoleOperatorCommand(context, line);
+}
+
+std::string RunServerSpawn(const CommandWorld& world, std::string_view argument)
+{
+    ChatCommandContext context = SessionCommandContext(world);
+    return RunConsoleSpawn(context, argument);
+}
+
+void SayFromServer(const CommandWorld& world, std::string_view text)
+{
+    ChatLineContext chat = SessionChatContext(world);
+    SendChatLine(chat, NetworkOf(world), kChatKindText, text, "Servidor");
+}
