@@ -24,8 +24,8 @@ void ApplyForcesBeforeMove(GameSession& session)
     RunForceClocks(run, static_cast<float>(session.timing.stepLength));
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
-    AskBossZones(session, body, answers);
-    AskColossalStructures(session, body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
+    AskBossZones(body, answers);
+    AskColossalStructures(body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
                           answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
 }
@@ -35,5 +35,5 @@ void ApplyBossHold(GameSession& session)
     const SessionForces& forces = session.forces;
     if (forces.holdTimer <= 0.0f)
         return;
-    HoldPlayerAt(ForceWorldOf(session), HolderAnchor(session, forces.holderId));
+    HoldPlayerAt(ForceWorldOf(session), HolderAnchor(forces.holderId));
 }

@@ -1,10 +1,10 @@
 #include "session/play/forces/environment_queries.h"
 
-void AskBossZones(const GameSession& /*session*/, const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
+void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
-void AskColossalStructures(const GameSession& /*session*/, const PhysicsBody& /*body*/, const Vector3& /*forward*/,
+void AskColossalStructures(const PhysicsBody& /*body*/, const Vector3& /*forward*/,
                            float /*nestClock*/, float /*colossalClock*/, EnvironmentAnswers& /*answers*/)
 {
 }
 
-std::optional<Vector3> HolderAnchor(const GameSession& /*session*/, std::int32_t /*holder*/) { return std::nullopt; }
+std::optional<Vector3> HolderAnchor(std::int32_t /*holder*/) { return std::nullopt; }

@@ -5,7 +5,6 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
 struct PhysicsBody;
 
 // What the boss zones and the colossal structures answer about the player's body in one
@@ -62,11 +61,11 @@ struct EnvironmentAnswers {
 };
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
-void AskBossZones(const GameSession& session, const PhysicsBody& body, EnvironmentAnswers& answers);
+void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
 // The colossal structures at the body (sky wind, liquid flow, the nest's storm at its clock, lodestones, hazards at
 // the structures' clock, looping rooms ahead of `forward`, slow fall),
 // once «Colossal structures II and their stages in play» lands.
-void AskColossalStructures(const GameSession& session, const PhysicsBody& body, const Vector3& forward,
+void AskColossalStructures(const PhysicsBody& body, const Vector3& forward,
                            float nestClock, float colossalClock, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
-std::optional<Vector3> HolderAnchor(const GameSession& session, std::int32_t holder);
+std::optional<Vector3> HolderAnchor(std::int32_t holder);
