@@ -616,6 +616,48 @@ void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
     }
 }
 
+// The cells drawn as whole opaque blocks that stay in place (leaves sway) gathered into boxes:
+// runs along x, grown along z while every row holds the run, then along y while every layer does.
+void ListOccluderBoxes(const MeshRun& run, std::vector<OccluderBox>& boxes)
+{
+    std::array<std::uint32_t, kEdge * kEdge> solid;  // [y][z], bit x
+    std::uint32_t any = 0;
+    for (int y = 0; y < kEdge; ++y) {
+        for (int z = 0; z < kEdge; ++z) {
+            const RowClasses& row = run.rows[RowIndex(y, z)];
+            solid[y * kEdge + z] = static_cast<std::uint32_t>((row.occluder & ~row.leaf) >> 1);
+            any |= solid[y * kEdge + z];
+        }
+    }
+    if (any == 0) return;
+    const auto holds = [&solid](int y, int z, std::uint32_t span) { return (solid[y * kEdge + z] & span) == span; };
+    for (int y = 0; y < kEdge; ++y) {
+        for (int z = 0; z < kEdge; ++z) {
+            while (solid[y * kEdge + z] != 0) {
+                const std::uint32_t bits = solid[y * kEdge + z];
+                const int x = std::countr_zero(bits);
+                const int width = std::countr_one(bits >> x);
+                const std::uint32_t span = static_cast<std::uint32_t>(((std::uint64_t{1} << width) - 1) << x);
+                int zEnd = z + 1;
+                while (zEnd < kEdge && holds(y, zEnd, span)) ++zEnd;
+                int yEnd = y + 1;
+                const auto layerHolds = [&](int layer) {
+                    for (int r = z; r < zEnd; ++r) {
+                        if (!holds(layer, r, span)) return false;
+                    }
+                    return true;
+                };
+                while (yEnd < kEdge && layerHolds(yEnd)) ++yEnd;
+                for (int layer = y; layer < yEnd; ++layer) {
+                    for (int r = z; r < zEnd; ++r) solid[layer * kEdge + r] &= ~span;
+                }
+                const auto cell = [](int v) { return static_cast<std::uint8_t>(v); };
+                boxes.push_back({{cell(x), cell(y), cell(z)}, {cell(x + width), cell(yEnd), cell(zEnd)}});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 BlockId MeshInput::BlockAt(int x, int y, int z) const
@@ -644,6 +686,7 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     MeshAxisX(run, sides);
     MeshAxisY(run, sides);
     MeshAxisZ(run, sides);
+    if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }
 
