@@ -51,12 +51,15 @@ struct MeshInstance {
 };
 static_assert(sizeof(MeshInstance) == 16);
 
-// A box of cells a world mesh draws as whole opaque blocks that no program moves, in the
-// grid's cell units: low corner included, high corner excluded, 0..32 on every axis. What is
-// behind such a box from the camera cannot show through it.
+// A box of cells a world mesh draws as whole opaque blocks, in the grid's cell units: low
+// corner included, high corner excluded, 0..32 on every axis. What is behind such a box from
+// the camera cannot show through it. A box of leaves sways: its sides flagged in `swaying`
+// (bit 0 -x, 1 +x, 2 -z, 3 +z) face cells that are not leaves, and the program moves their
+// corners sideways by a fraction of a block.
 struct OccluderBox {
     std::array<std::uint8_t, 3> low{};
     std::array<std::uint8_t, 3> high{};
+    std::uint8_t swaying = 0;
 };
 
 // The CPU mesh the voxel mesher fills and the render device uploads: vertices, then 32-bit

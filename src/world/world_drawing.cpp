@@ -26,6 +26,8 @@ constexpr float kMovedCornerMargin = 1.0f;
 constexpr float kPropReachMargin = 6.0f;
 // How far past its cell the model of a block drawn as a model reaches.
 constexpr float kModelReachMargin = 3.0f;
+// How far a swaying leaf corner may move from its place: 0.045 blocks along x and along z.
+constexpr float kLeafSwayReach = 0.07f;
 constexpr std::uint8_t kLeaveOutBottom = 1u << 2;
 constexpr std::uint8_t kLeaveOutTop = 1u << 3;
 constexpr std::uint8_t kStartFace = 6;
@@ -247,9 +249,9 @@ void ContentBox(const DrawEntry& entry, Vector3& low, Vector3& high)
     }
 }
 
-// Draws a full-detail section's opaque boxes into the depth picture. A box face on the
-// section's top or bottom plane is left out: the mesh draws it only when the section across
-// has no block there, which it does not know.
+// Draws a full-detail section's opaque boxes into the depth picture, each swaying side drawn
+// where the sway may take it, inwards. A box face on the section's top or bottom plane is left
+// out: the mesh draws it only when the section across has no block there, which it does not know.
 void AddSectionOccluders(OcclusionDepth& depth, const DrawEntry& entry)
 {
     const Vector3 origin = SectionOrigin(entry);
@@ -257,8 +259,10 @@ void AddSectionOccluders(OcclusionDepth& depth, const DrawEntry& entry)
         std::uint8_t leaveOut = 0;
         if (box.low[1] == 0) leaveOut |= kLeaveOutBottom;
         if (box.high[1] == 32) leaveOut |= kLeaveOutTop;
-        depth.AddBox({origin.x + box.low[0], origin.y + box.low[1], origin.z + box.low[2]},
-                     {origin.x + box.high[0], origin.y + box.high[1], origin.z + box.high[2]}, leaveOut);
+        const auto inset = [&box](int bit) { return (box.swaying & (1u << bit)) ? kLeafSwayReach : 0.0f; };
+        depth.AddBox({origin.x + box.low[0] + inset(0), origin.y + box.low[1], origin.z + box.low[2] + inset(2)},
+                     {origin.x + box.high[0] - inset(1), origin.y + box.high[1], origin.z + box.high[2] - inset(3)},
+                     leaveOut);
     }
 }
 
