@@ -26,6 +26,9 @@ constexpr float kMovedCornerMargin = 1.0f;
 constexpr float kPropReachMargin = 6.0f;
 // How far past its cell the model of a block drawn as a model reaches.
 constexpr float kModelReachMargin = 3.0f;
+// Sections nearer than this, centre to camera, draw their opaque boxes into the depth picture:
+// farther ones cover too little of the screen to pay for drawing theirs.
+constexpr float kOccluderReachBlocks = 112.0f;
 // How far a swaying leaf corner may move from its place: 0.045 blocks along x and along z.
 constexpr float kLeafSwayReach = 0.07f;
 constexpr std::uint8_t kLeaveOutBottom = 1u << 2;
@@ -267,7 +270,7 @@ void AddSectionOccluders(OcclusionDepth& depth, const DrawEntry& entry)
 }
 
 // Nearest first, each entry is judged on the depth picture of the entries kept before it and
-// then adds its own opaque boxes. A section with placed furniture stays: a piece's shape is the
+// then, when near, adds its own opaque boxes. A section with placed furniture stays: a piece's shape is the
 // model layer's and may span several cells.
 void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection, const Vector3& camera,
                             std::uint32_t gridWidth, std::uint32_t gridHeight)
@@ -281,7 +284,9 @@ void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection
         ContentBox(entry, low, high);
         if (!HoldsFurniture(*entry.slot) && depth.IsBoxHidden(low, high)) continue;
         drawing.drawList[kept++] = entry;
-        if (!entry.useDistanceMesh) AddSectionOccluders(depth, entry);
+        if (!entry.useDistanceMesh && entry.distanceSquared < kOccluderReachBlocks * kOccluderReachBlocks) {
+            AddSectionOccluders(depth, entry);
+        }
     }
     drawing.drawList.resize(kept);
 }
