@@ -204,7 +204,7 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
         {"a wall with a slit a block wide",
          {{{0, 0, 0}, {32, 32, 15}, 0}, {{0, 0, 16}, {32, 32, 32}, 0}}, 64, false, {kWall, kBeyond}},
         {"a wall that does not reach the top",
-         {{{0, 0, 0}, {32, 24, 32}, 0}}, 64, false, {kWall, kBeyond}},
+         {{{0, 0, 0}, {32, 8, 32}, 0}}, 64, false, {kWall, kBeyond}},
         {"a device that tells no sample grid", {whole}, 0, false, {kWall, kBeyond}},
         {"furniture behind the wall", {whole}, 64, true, {kWall, kBeyond}},
     };
