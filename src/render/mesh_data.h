@@ -51,13 +51,26 @@ struct MeshInstance {
 };
 static_assert(sizeof(MeshInstance) == 16);
 
+// A box of cells a world mesh draws as whole opaque blocks, in the grid's cell units: low
+// corner included, high corner excluded, 0..32 on every axis. What is behind such a box from
+// the camera cannot show through it. A box of leaves sways: its sides flagged in `swaying`
+// (bit 0 -x, 1 +x, 2 -z, 3 +z) face cells that are not leaves, and the program moves their
+// corners sideways by a fraction of a block.
+struct OccluderBox {
+    std::array<std::uint8_t, 3> low{};
+    std::array<std::uint8_t, 3> high{};
+    std::uint8_t swaying = 0;
+};
+
 // The CPU mesh the voxel mesher fills and the render device uploads: vertices, then 32-bit
 // indices (three per triangle, each below the vertex count), then for each of the six section
 // faces (-x, +x, -y, +y, -z, +z) the set of faces reachable from it. The devices read only the
-// two lists, copy them and keep no reference; an empty list means no mesh.
+// two lists, copy them and keep no reference; an empty list means no mesh. A world mesh also
+// lists its opaque boxes, for the drawing to judge what they hide.
 struct MeshData {
     std::vector<ChunkVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<OccluderBox> occluders;
     std::array<std::uint8_t, 6> visibility{kAllFacesVisible, kAllFacesVisible, kAllFacesVisible,
                                            kAllFacesVisible, kAllFacesVisible, kAllFacesVisible};
 };

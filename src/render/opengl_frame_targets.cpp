@@ -540,3 +540,13 @@ void OpenGLRenderDevice::ReleaseGpuTimer()
     timerStarted_ = false;
     timerIndex_ = 0;
 }
+
+bool OpenGLRenderDevice::SceneSampleGrid(std::uint32_t& width, std::uint32_t& height)
+{
+    if (!HasContext() || inShadowPass_ || msaaSamples_ > 1 || sceneWidth_ == 0 || sceneHeight_ == 0) {
+        return false;
+    }
+    width = sceneWidth_;
+    height = sceneHeight_;
+    return true;
+}

@@ -73,6 +73,7 @@ public:
     std::uint8_t GetBackendKind() override { return kBackendOpenGL; }
     float GetGpuFrameMs() override { return gpuMs_; }
     FrameStats GetFrameStats() override { return lastFrameStats_; }
+    bool SceneSampleGrid(std::uint32_t& width, std::uint32_t& height) override;
 
     // What the device is running with, for the options screen and checks.
     const GraphicsOptions& ShaderOptions() const { return options_; }

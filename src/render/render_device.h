@@ -158,6 +158,9 @@ public:
     virtual std::uint8_t GetBackendKind() = 0;
     virtual float GetGpuFrameMs() = 0;
     virtual FrameStats GetFrameStats() = 0;
+    // The grid of samples the scene is drawn at, one per pixel, for judging on the CPU which
+    // pixels a face covers; false when the device cannot tell or takes several per pixel.
+    virtual bool SceneSampleGrid(std::uint32_t& /*width*/, std::uint32_t& /*height*/) { return false; }
 
     // The drawing origin subtracted from every world position; zero after SetCamera.
     const Vector3& DrawingOrigin() const { return drawingOrigin_; }

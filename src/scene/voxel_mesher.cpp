@@ -616,6 +616,93 @@ void MeshAxisZ(MeshRun& run, std::array<SliceSide, 2>& sides)
     }
 }
 
+// One bit mask per row of cells, [y][z], bit x.
+using CellRows = std::array<std::uint32_t, kEdge * kEdge>;
+
+constexpr bool RowsHold(const CellRows& rows, int y, int z, std::uint32_t span)
+{
+    return (rows[static_cast<std::size_t>(y * kEdge + z)] & span) == span;
+}
+
+// Whether every cell of the box's layers y0..y1 and rows z0..z1 holds the span.
+bool RowsHoldAll(const CellRows& rows, int y0, int y1, int z0, int z1, std::uint32_t span)
+{
+    for (int y = y0; y < y1; ++y) {
+        for (int z = z0; z < z1; ++z) {
+            if (!RowsHold(rows, y, z, span)) return false;
+        }
+    }
+    return true;
+}
+
+// Which sides of a box of leaves face cells other than leaves of this grid, whose corners
+// the program moves (see OccluderBox).
+std::uint8_t SwayingSides(const CellRows& leaves, const OccluderBox& box)
+{
+    const int x0 = box.low[0];
+    const int x1 = box.high[0];
+    const int y0 = box.low[1];
+    const int y1 = box.high[1];
+    const int z0 = box.low[2];
+    const int z1 = box.high[2];
+    const std::uint32_t span = static_cast<std::uint32_t>(((std::uint64_t{1} << (x1 - x0)) - 1) << x0);
+    std::uint8_t sides = 0;
+    if (x0 == 0 || !RowsHoldAll(leaves, y0, y1, z0, z1, 1u << (x0 - 1))) sides |= 1u;
+    if (x1 == kEdge || !RowsHoldAll(leaves, y0, y1, z0, z1, 1u << x1)) sides |= 2u;
+    if (z0 == 0 || !RowsHoldAll(leaves, y0, y1, z0 - 1, z0, span)) sides |= 4u;
+    if (z1 == kEdge || !RowsHoldAll(leaves, y0, y1, z1, z1 + 1, span)) sides |= 8u;
+    return sides;
+}
+
+// Gathers the cells of `cells` into boxes: runs along x, grown along z while every row holds
+// the run, then along y while every layer does. Consumes the cells.
+void GatherBoxes(CellRows& cells, std::vector<OccluderBox>& boxes)
+{
+    for (int y = 0; y < kEdge; ++y) {
+        for (int z = 0; z < kEdge; ++z) {
+            std::uint32_t& row = cells[static_cast<std::size_t>(y * kEdge + z)];
+            while (row != 0) {
+                const int x = std::countr_zero(row);
+                const int width = std::countr_one(row >> x);
+                const std::uint32_t span = static_cast<std::uint32_t>(((std::uint64_t{1} << width) - 1) << x);
+                int zEnd = z + 1;
+                while (zEnd < kEdge && RowsHold(cells, y, zEnd, span)) ++zEnd;
+                int yEnd = y + 1;
+                while (yEnd < kEdge && RowsHoldAll(cells, yEnd, yEnd + 1, z, zEnd, span)) ++yEnd;
+                for (int layer = y; layer < yEnd; ++layer) {
+                    for (int r = z; r < zEnd; ++r) cells[static_cast<std::size_t>(layer * kEdge + r)] &= ~span;
+                }
+                const auto cell = [](int v) { return static_cast<std::uint8_t>(v); };
+                boxes.push_back({{cell(x), cell(y), cell(z)}, {cell(x + width), cell(yEnd), cell(zEnd)}, 0});
+            }
+        }
+    }
+}
+
+// The cells drawn as whole opaque blocks, as boxes: those that stay in place, then the leaves
+// with the sides their swaying moves.
+void ListOccluderBoxes(const MeshRun& run, std::vector<OccluderBox>& boxes)
+{
+    CellRows solid;
+    CellRows leaves;
+    std::uint32_t any = 0;
+    for (int y = 0; y < kEdge; ++y) {
+        for (int z = 0; z < kEdge; ++z) {
+            const RowClasses& row = run.rows[RowIndex(y, z)];
+            const auto i = static_cast<std::size_t>(y * kEdge + z);
+            solid[i] = static_cast<std::uint32_t>((row.occluder & ~row.leaf) >> 1);
+            leaves[i] = static_cast<std::uint32_t>((row.occluder & row.leaf) >> 1);
+            any |= solid[i] | leaves[i];
+        }
+    }
+    if (any == 0) return;
+    GatherBoxes(solid, boxes);
+    const std::size_t firstLeafBox = boxes.size();
+    const CellRows allLeaves = leaves;
+    GatherBoxes(leaves, boxes);
+    for (std::size_t b = firstLeafBox; b < boxes.size(); ++b) boxes[b].swaying = SwayingSides(allLeaves, boxes[b]);
+}
+
 }  // namespace
 
 BlockId MeshInput::BlockAt(int x, int y, int z) const
@@ -644,6 +731,7 @@ MeshData BuildVoxelMesh(const MeshInput& input)
     MeshAxisX(run, sides);
     MeshAxisY(run, sides);
     MeshAxisZ(run, sides);
+    if (run.worldMode) ListOccluderBoxes(run, run.out.occluders);
     return std::move(run.out);
 }
 

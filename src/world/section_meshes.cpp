@@ -1,5 +1,7 @@
 #include "world/section_meshes.h"
 
+#include <algorithm>
+
 namespace {
 
 GpuMesh CreateOrEmpty(IRenderDevice& device, const MeshData& data)
@@ -18,6 +20,27 @@ void Release(SectionGpuMeshes& meshes, IRenderDevice* device)
     meshes = SectionGpuMeshes{};
 }
 
+// The box the corners of a mesh span, in its own units; all zero for an empty mesh.
+OccluderBox CornerBounds(const MeshData& data)
+{
+    if (data.vertices.empty()) return {};
+    std::array<std::uint32_t, 3> low{63, 63, 63};
+    std::array<std::uint32_t, 3> high{0, 0, 0};
+    for (const ChunkVertex& vertex : data.vertices) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::uint32_t at = (vertex.packed >> (6 * axis)) & 63u;
+            low[axis] = std::min(low[axis], at);
+            high[axis] = std::max(high[axis], at);
+        }
+    }
+    OccluderBox bounds;
+    for (int axis = 0; axis < 3; ++axis) {
+        bounds.low[axis] = static_cast<std::uint8_t>(low[axis]);
+        bounds.high[axis] = static_cast<std::uint8_t>(high[axis]);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, const MeshJob& job,
@@ -27,6 +50,8 @@ void UploadSectionMeshes(SectionMeshStore& store, std::uint64_t key, int slot, c
     device.DestroyMesh(meshes.mesh);
     meshes.mesh = CreateOrEmpty(device, job.mesh);
     meshes.order = job.order;
+    meshes.bounds = CornerBounds(job.mesh);
+    meshes.occluders = job.mesh.occluders;
     device.DestroyMesh(meshes.meshHalf);
     meshes.meshHalf = CreateOrEmpty(device, job.meshHalf);
     meshes.orderHalf = job.orderHalf;

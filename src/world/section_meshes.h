@@ -16,7 +16,8 @@
 #include "world/world_coords.h"
 
 // The device meshes of one section: full detail and the two distance meshes, each with the
-// order its faces were uploaded in.
+// order its faces were uploaded in, and what the drawing judges hidden faces by: the box the
+// full-detail mesh's corners span and its opaque boxes, in the section's block units.
 struct SectionGpuMeshes {
     GpuMesh mesh;         // full detail
     GpuMesh meshHalf;     // half-resolution distance mesh
@@ -24,6 +25,8 @@ struct SectionGpuMeshes {
     SectionFaceOrder order;
     SectionFaceOrder orderHalf;
     SectionFaceOrder orderQuarter;
+    OccluderBox bounds;
+    std::vector<OccluderBox> occluders;
 };
 
 using ColumnGpuMeshes = std::array<SectionGpuMeshes, kColumnSlotCount>;

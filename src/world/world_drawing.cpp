@@ -19,6 +19,20 @@ constexpr float kFacingMarginBlocks = 0.5f;
 // How far past the fog's end a section still counts as seen: the programs move corners by
 // less than this (waves, swaying leaves and plants).
 constexpr float kSightMarginBlocks = 1.0f;
+// How far the programs move a mesh's corners (waves, swaying leaves), and how far a prop's
+// model reaches from its instance's origin, swaying (a plant stands at most about four blocks
+// high and one and a half wide), in blocks.
+constexpr float kMovedCornerMargin = 1.0f;
+constexpr float kPropReachMargin = 6.0f;
+// How far past its cell the model of a block drawn as a model reaches.
+constexpr float kModelReachMargin = 3.0f;
+// Sections nearer than this, centre to camera, draw their opaque boxes into the depth picture:
+// farther ones cover too little of the screen to pay for drawing theirs.
+constexpr float kOccluderReachBlocks = 112.0f;
+// How far a swaying leaf corner may move from its place: 0.045 blocks along x and along z.
+constexpr float kLeafSwayReach = 0.07f;
+constexpr std::uint8_t kLeaveOutBottom = 1u << 2;
+constexpr std::uint8_t kLeaveOutTop = 1u << 3;
 constexpr std::uint8_t kStartFace = 6;
 constexpr std::uint32_t kAllSlots = (1u << kColumnSlotCount) - 1;
 // What a column without uploaded meshes draws: nothing.
@@ -186,6 +200,95 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
     }
     std::sort(drawing.drawList.begin(), drawing.drawList.end(),
               [](const DrawEntry& a, const DrawEntry& b) { return a.distanceSquared < b.distanceSquared; });
+}
+
+Vector3 SectionOrigin(const DrawEntry& entry)
+{
+    return {32.0f * static_cast<float>(entry.cx), 32.0f * static_cast<float>(entry.sy), 32.0f * static_cast<float>(entry.cz)};
+}
+
+bool HoldsFurniture(const SectionSlot& slot)
+{
+    for (const PlacedModelRecord& model : slot.placedModels) {
+        if (model.block == blocks::kFurniture) return true;
+    }
+    return false;
+}
+
+void Enclose(Vector3& low, Vector3& high, const Vector3& otherLow, const Vector3& otherHigh)
+{
+    low = {std::min(low.x, otherLow.x), std::min(low.y, otherLow.y), std::min(low.z, otherLow.z)};
+    high = {std::max(high.x, otherHigh.x), std::max(high.y, otherHigh.y), std::max(high.z, otherHigh.z)};
+}
+
+// Everything a section entry draws lies inside this box: its full mesh's corners as the
+// programs may move them, or with a distance mesh the section's own box, each drawn prop's
+// model as far as it may reach, swaying, and each block drawn as a model.
+void ContentBox(const DrawEntry& entry, Vector3& low, Vector3& high)
+{
+    const Vector3 origin = SectionOrigin(entry);
+    if (entry.useDistanceMesh) {
+        low = {origin.x - kMovedCornerMargin, origin.y - kMovedCornerMargin, origin.z - kMovedCornerMargin};
+        high = {origin.x + 32.0f + kMovedCornerMargin, origin.y + 32.0f + kMovedCornerMargin + 1.0f,
+                origin.z + 32.0f + kMovedCornerMargin};
+    } else {
+        const OccluderBox& bounds = entry.gpu->bounds;
+        low = {origin.x + bounds.low[0] - kMovedCornerMargin, origin.y + bounds.low[1] - kMovedCornerMargin,
+               origin.z + bounds.low[2] - kMovedCornerMargin};
+        high = {origin.x + bounds.high[0] + kMovedCornerMargin, origin.y + bounds.high[1] + kMovedCornerMargin,
+                origin.z + bounds.high[2] + kMovedCornerMargin};
+    }
+    for (const PlacedModelRecord& model : entry.slot->placedModels) {
+        const Vector3 cell{static_cast<float>(model.x), static_cast<float>(model.y), static_cast<float>(model.z)};
+        Enclose(low, high, {cell.x - kModelReachMargin, cell.y - kModelReachMargin, cell.z - kModelReachMargin},
+                {cell.x + 1.0f + kModelReachMargin, cell.y + 1.0f + kModelReachMargin, cell.z + 1.0f + kModelReachMargin});
+    }
+    if (!entry.drawProps) return;
+    for (const std::vector<MeshInstance>& list : entry.slot->propInstances) {
+        for (const MeshInstance& prop : list) {
+            Enclose(low, high, {prop.x - kPropReachMargin, prop.y - kPropReachMargin, prop.z - kPropReachMargin},
+                    {prop.x + kPropReachMargin, prop.y + kPropReachMargin, prop.z + kPropReachMargin});
+        }
+    }
+}
+
+// Draws a full-detail section's opaque boxes into the depth picture, each swaying side drawn
+// where the sway may take it, inwards. A box face on the section's top or bottom plane is left
+// out: the mesh draws it only when the section across has no block there, which it does not know.
+void AddSectionOccluders(OcclusionDepth& depth, const DrawEntry& entry)
+{
+    const Vector3 origin = SectionOrigin(entry);
+    for (const OccluderBox& box : entry.gpu->occluders) {
+        std::uint8_t leaveOut = 0;
+        if (box.low[1] == 0) leaveOut |= kLeaveOutBottom;
+        if (box.high[1] == 32) leaveOut |= kLeaveOutTop;
+        const auto inset = [&box](int bit) { return (box.swaying & (1u << bit)) ? kLeafSwayReach : 0.0f; };
+        depth.AddBox({origin.x + box.low[0] + inset(0), origin.y + box.low[1], origin.z + box.low[2] + inset(2)},
+                     {origin.x + box.high[0] - inset(1), origin.y + box.high[1], origin.z + box.high[2] - inset(3)},
+                     leaveOut);
+    }
+}
+
+// Nearest first, each entry is judged on the depth picture of the entries kept before it and
+// then, when near, adds its own opaque boxes. A section with placed furniture stays: a piece's shape is the
+// model layer's and may span several cells.
+void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection, const Vector3& camera,
+                            std::uint32_t gridWidth, std::uint32_t gridHeight)
+{
+    OcclusionDepth& depth = drawing.occlusion;
+    depth.Begin(viewProjection, camera, static_cast<int>(gridWidth), static_cast<int>(gridHeight));
+    std::size_t kept = 0;
+    for (const DrawEntry& entry : drawing.drawList) {
+        Vector3 low;
+        Vector3 high;
+        ContentBox(entry, low, high);
+        if (!HoldsFurniture(*entry.slot) && depth.IsBoxHidden(low, high)) continue;
+        drawing.drawList[kept++] = entry;
+        if (!entry.useDistanceMesh && entry.distanceSquared < kOccluderReachBlocks * kOccluderReachBlocks) {
+            AddSectionOccluders(depth, entry);
+        }
+    }
+    drawing.drawList.resize(kept);
 }
 
 // Only the faces of a mesh that may face the camera go to the device, a draw per surface
@@ -403,6 +506,11 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     const PlantRanges ranges = PlantRangesOf(drawing);
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
+    std::uint32_t gridWidth = 0;
+    std::uint32_t gridHeight = 0;
+    if (drawing.occlusionCulling && device->SceneSampleGrid(gridWidth, gridHeight)) {
+        LeaveOutHiddenSections(drawing, viewProjection, cameraPosition, gridWidth, gridHeight);
+    }
     DrawSectionMeshes(drawing, *device, cameraPosition);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);

@@ -9,6 +9,7 @@
 #include "render/mesh_data.h"
 #include "render/render_device.h"
 #include "world/chunk_section.h"
+#include "world/occlusion_depth.h"
 #include "world/section_face_order.h"
 #include "world/section_meshes.h"
 #include "world/placed_model_record.h"
@@ -48,7 +49,10 @@ struct PropFacingGroup {
 // search, the sections drawn and the model blocks listed near the camera, the prop
 // model meshes with the plant settings, and the scratch of one instanced draw.
 struct WorldDrawing {
+    // Leaves out the sections no open path from the camera reaches, and, on a device that
+    // tells its scene's sample grid, those wholly behind the opaque blocks of nearer ones.
     std::uint8_t occlusionCulling = 1;
+    OcclusionDepth occlusion;  // the depth picture those are judged on, kept for its storage
     std::int32_t frameCounter = 0;  // never 0 once drawn: 0 marks a column never visited
     std::vector<DrawEntry> drawList;
     std::uint32_t drawnSections = 0;

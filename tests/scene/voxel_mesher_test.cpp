@@ -543,3 +543,95 @@ TEST(VoxelMesher, RunsOnSeveralThreadsAlike)
 }
 
 }  // namespace
+
+namespace {
+
+// Which box of the mesh's opaque boxes holds each cell: -1 none, -2 more than one.
+std::vector<int> BoxOfEachCell(const MeshData& mesh)
+{
+    std::vector<int> owner(32 * 32 * 32, -1);
+    for (std::size_t b = 0; b < mesh.occluders.size(); ++b) {
+        const OccluderBox& box = mesh.occluders[b];
+        for (int y = box.low[1]; y < box.high[1]; ++y) {
+            for (int z = box.low[2]; z < box.high[2]; ++z) {
+                for (int x = box.low[0]; x < box.high[0]; ++x) {
+                    int& cell = owner[static_cast<std::size_t>(SectionIndex(x, y, z))];
+                    cell = cell == -1 ? static_cast<int>(b) : -2;
+                }
+            }
+        }
+    }
+    return owner;
+}
+
+// The opaque boxes hold every cell drawn as a whole opaque block once, and nothing else; a box
+// holds leaves only or no leaves.
+TEST(VoxelMesher, OpaqueBoxesHoldExactlyTheOpaqueCells)
+{
+    ChunkSection grid;
+    for (int y = 0; y < 12; ++y) {
+        for (int z = 0; z < 32; ++z) {
+            for (int x = 0; x < 32; ++x) {
+                const int h = (x * 7 + z * 13 + y * 5) % 11;
+                BlockId id = blocks::kAir;
+                if (y < 4 || h < 3) id = blocks::kStone;
+                else if (h < 5) id = blocks::kLeaves;
+                else if (h == 5) id = blocks::kWater;
+                else if (h == 6) id = blocks::kGlass;
+                else if (h == 7) id = blocks::kTallGrass;
+                if (id != blocks::kAir) grid.Set(x, y, z, id);
+            }
+        }
+    }
+    const MeshData mesh = MeshWorld(grid);
+    ASSERT_FALSE(mesh.occluders.empty());
+    const std::vector<int> owner = BoxOfEachCell(mesh);
+    std::vector<BlockId> kindOfBox(mesh.occluders.size(), blocks::kAir);
+    for (int y = 0; y < 32; ++y) {
+        for (int z = 0; z < 32; ++z) {
+            for (int x = 0; x < 32; ++x) {
+                const BlockId id = grid.blocks[SectionIndex(x, y, z)];
+                const int box = owner[static_cast<std::size_t>(SectionIndex(x, y, z))];
+                const bool opaque = id == blocks::kStone || id == blocks::kLeaves;
+                ASSERT_EQ(box >= 0, opaque) << x << " " << y << " " << z << " id " << int(id) << " box " << box;
+                if (!opaque) continue;
+                BlockId& kind = kindOfBox[static_cast<std::size_t>(box)];
+                if (kind == blocks::kAir) kind = id;
+                EXPECT_EQ(kind, id) << "box " << box << " mixes leaves and stone at " << x << " " << y << " " << z;
+                if (id == blocks::kStone) EXPECT_EQ(mesh.occluders[static_cast<std::size_t>(box)].swaying, 0) << box;
+            }
+        }
+    }
+}
+
+// A slab of leaves with a short row beside it: every side that faces air or another block is
+// marked as swaying; the side of the row that faces the slab's leaves is not. Stone stays put.
+TEST(VoxelMesher, LeafBoxesMarkTheSidesTheirSwayMoves)
+{
+    ChunkSection grid;
+    for (int z = 1; z <= 4; ++z) {
+        for (int x = 1; x <= 4; ++x) grid.Set(x, 0, z, blocks::kLeaves);
+    }
+    grid.Set(1, 0, 5, blocks::kLeaves);
+    grid.Set(2, 0, 5, blocks::kLeaves);
+    grid.Set(3, 0, 5, blocks::kStone);
+    const MeshData mesh = MeshWorld(grid);
+    struct Expected {
+        OccluderBox box;
+        std::uint8_t swaying;
+    };
+    const Expected expected[] = {
+        {{{3, 0, 5}, {4, 1, 6}, 0}, 0},
+        {{{1, 0, 1}, {5, 1, 5}, 0}, 0x0F},
+        {{{1, 0, 5}, {3, 1, 6}, 0}, 0x0B},  // -z faces the slab
+    };
+    ASSERT_EQ(mesh.occluders.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const OccluderBox& box = mesh.occluders[i];
+        EXPECT_EQ(box.low, expected[i].box.low) << i;
+        EXPECT_EQ(box.high, expected[i].box.high) << i;
+        EXPECT_EQ(box.swaying, expected[i].swaying) << i;
+    }
+}
+
+}  // namespace

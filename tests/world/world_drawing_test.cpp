@@ -41,6 +41,14 @@ public:
     std::vector<MeshDraw> meshDraws;
     std::vector<InstancedDraw> instancedDraws;
     int meshesCreated = 0;
+    std::uint32_t sampleGrid = 0;  // the scene's samples along each side; 0: the device does not tell
+
+    bool SceneSampleGrid(std::uint32_t& width, std::uint32_t& height) override
+    {
+        width = sampleGrid;
+        height = sampleGrid;
+        return sampleGrid > 0;
+    }
 
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override
     {
@@ -173,6 +181,54 @@ TEST(WorldDrawing, FloodFillStopsAtClosedFacesUnlessItDoesNotRun)
         world.Draw(&device, SeeEverything(), c.camera);
         EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
         EXPECT_EQ(world.DrawnSections(), c.drawn.size()) << c.name;
+    }
+}
+
+// The camera of column (0, 0) looks along +x at a section of column (1, 0) whose opaque boxes
+// stand between it and the section of column (2, 0); the flood fill passes the open slots, so
+// only the depth picture decides.
+TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
+{
+    constexpr std::uint8_t kSwaysEverySide = 0x0F;
+    const OccluderBox whole{{0, 0, 0}, {32, 32, 32}, 0};
+    struct Case {
+        const char* name;
+        std::vector<OccluderBox> wall;
+        std::uint32_t sampleGrid;
+        bool furnitureBeyond;
+        std::set<std::uint64_t> drawn;
+    };
+    const Case cases[] = {
+        {"a whole wall", {whole}, 64, false, {kWall}},
+        {"a wall of leaves, pulled in by their sway", {{{0, 0, 0}, {32, 32, 32}, kSwaysEverySide}}, 64, false, {kWall}},
+        {"a wall with a slit a block wide",
+         {{{0, 0, 0}, {32, 32, 15}, 0}, {{0, 0, 16}, {32, 32, 32}, 0}}, 64, false, {kWall, kBeyond}},
+        {"a wall that does not reach the top",
+         {{{0, 0, 0}, {32, 8, 32}, 0}}, 64, false, {kWall, kBeyond}},
+        {"a device that tells no sample grid", {whole}, 0, false, {kWall, kBeyond}},
+        {"furniture behind the wall", {whole}, 64, true, {kWall, kBeyond}},
+    };
+    Camera camera;
+    camera.position = {16.0f, 48.0f, 16.0f};
+    camera.yaw = 1.5707964f;
+    camera.pitch = 0.0f;
+    camera.fovY = 1.5707964f;
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    for (const Case& c : cases) {
+        World world;
+        ReadySlot(world, 0, 0, kSlot);
+        ReadySlot(world, 1, 0, kSlot, kWall);
+        SectionSlot& beyond = ReadySlot(world, 2, 0, kSlot, kBeyond);
+        for (const std::int32_t cx : {1, 2}) {
+            SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)];
+            gpu.bounds = whole;
+        }
+        world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = c.wall;
+        if (c.furnitureBeyond) beyond.placedModels.push_back({80, 40, 16, blocks::kFurniture, 0, 1});
+        RecordingDevice device;
+        device.sampleGrid = c.sampleGrid;
+        world.Draw(&device, view, camera.position);
+        EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
     }
 }
 
