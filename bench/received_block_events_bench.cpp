@@ -41,7 +41,7 @@ void BM_DrainBlockEvents(benchmark::State& state)
         QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
         state.ResumeTiming();
         DrainReceivedBlockEvents(rig.session);
-        DrainBlockEdits(rig.session);  // the frame's meshing of what the events wrote
+        rig.DrainEdits();  // the frame's meshing of what the events wrote
         breaking = !breaking;
     }
     state.SetItemsProcessed(state.iterations() * kEvents);

@@ -40,7 +40,7 @@ TEST(AmbientFrame, SplashesWaitForTheirModels)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    EXPECT_FALSE(SpawnSessionLiquidSplash(session, 10.5f, 70.84f, 10.5f, false, 1.0f, 1.0f, 1.0f, false));
-    SpawnSessionLiquidDrop(session, 10.5f, 72.0f, 10.5f, 71.0f, false, 1.0f);
+    EXPECT_FALSE(SpawnSessionLiquidSplash(session.ambient, 10.5f, 70.84f, 10.5f, false, 1.0f, 1.0f, 1.0f, false));
+    SpawnSessionLiquidDrop(session.ambient, 10.5f, 72.0f, 10.5f, 71.0f, false, 1.0f);
     EXPECT_EQ(session.ambient.liquids.liveParticles.size(), 1u);
 }

@@ -30,7 +30,7 @@ void RunWorldSteps(EventRig& rig, int frames, double seconds)
     for (int i = 0; i < frames; ++i) {
         rig.session.timing.simDt = seconds;
         RunWorldStep(rig.session);
-        DrainBlockEdits(rig.session);
+        rig.DrainEdits();
     }
 }
 

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "models/assets/model_assets.h"
+#include "rules/thermals.h"
 #include "saves/settings.h"
-#include "session/frame/game_session.h"
+#include "session/state/ambient/session_ambient.h"
+#include "session/state/opening/session_world.h"
 #include "world/body_movement.h"
 #include "world/world.h"
 
@@ -13,12 +15,10 @@ namespace {
 
 constexpr float kAmbientStep = 1.0f / 60.0f;
 
-IRenderDevice* DeviceOf(const GameSession& session)
-{
-    return session.device != nullptr ? session.device->get() : nullptr;
-}
+bool CrittersOn(const Settings* settings) { return settings == nullptr || settings->critters; }
 
-bool CrittersOn(const GameSession& session) { return session.settings == nullptr || session.settings->critters; }
+// The critters take it for rain above this precipitation of the session's weather.
+constexpr float kCritterRainPrecipitation = 0.3f;
 
 // The critter density of the graphics tier the options match.
 float PresetCritterDensity(const Settings& settings)
@@ -33,9 +33,8 @@ float PresetCritterDensity(const Settings& settings)
     }
 }
 
-void FollowSettings(GameSession& session)
+void FollowSettings(SessionAmbient& ambient, const Settings* settings)
 {
-    SessionAmbient& ambient = session.ambient;
     if (!ambient.densityTextRead) {
         ambient.densityTextRead = true;
         if (const char* text = std::getenv("VELK_AMBIENTE_DENSIDAD")) {
@@ -43,10 +42,10 @@ void FollowSettings(GameSession& session)
             ambient.densityText = text;
         }
     }
-    const float preset = session.settings != nullptr ? PresetCritterDensity(*session.settings) : 1.0f;
+    const float preset = settings != nullptr ? PresetCritterDensity(*settings) : 1.0f;
     ambient.critters.density =
         creatures::CritterDensityFrom(preset, ambient.hasDensityText ? ambient.densityText.c_str() : nullptr);
-    const std::uint8_t farLife = session.settings != nullptr ? session.settings->graphics.farLife : 0;
+    const std::uint8_t farLife = settings != nullptr ? settings->graphics.farLife : 0;
     if (farLife != ambient.farLife) {
         ambient.farLife = farLife;
         ambient.fish.farLife = farLife != 0;
@@ -56,75 +55,68 @@ void FollowSettings(GameSession& session)
 
 }  // namespace
 
-void CreateAmbientResources(GameSession& session)
+void CreateAmbientResources(SessionAmbient& ambient, IRenderDevice* device, ModelAssets* models,
+                            const Settings* settings, std::vector<std::string>& problems)
 {
-    SessionAmbient& ambient = session.ambient;
-    IRenderDevice* device = DeviceOf(session);
     creatures::CreateFishMeshes(ambient.fish, device);
     creatures::CreateCritterMeshes(ambient.critters, device);
     InitThermalEffects(ambient.thermals, device);
-    if (!ambient.modelsLoaded && session.app.models != nullptr) {
+    if (!ambient.modelsLoaded && models != nullptr) {
         ambient.modelsLoaded = true;
-        LoadLiquidEffectModels(ambient.liquids, session.app.models->library, session.rules.problems);
+        LoadLiquidEffectModels(ambient.liquids, models->library, problems);
     }
-    FollowSettings(session);
+    FollowSettings(ambient, settings);
 }
 
-void ReleaseAmbientResources(GameSession& session)
+void ReleaseAmbientResources(SessionAmbient& ambient, IRenderDevice* device)
 {
-    SessionAmbient& ambient = session.ambient;
-    IRenderDevice* device = DeviceOf(session);
     creatures::ReleaseFishMeshes(ambient.fish, device);
     creatures::ReleaseCritterMeshes(ambient.critters, device);
     ReleaseThermalEffects(ambient.thermals, device);
 }
 
-void StepAmbientLife(GameSession& session)
+void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroundings)
 {
-    if (session.world.world == nullptr) return;
-    const World& world = *session.world.world;
-    SessionAmbient& ambient = session.ambient;
-    const PhysicsBody& body = session.player.playerBody;
-    if (CrittersOn(session)) {
+    if (surroundings.world.world == nullptr) return;
+    const World& world = *surroundings.world.world;
+    const PhysicsBody& body = surroundings.body;
+    if (CrittersOn(surroundings.settings)) {
         creatures::UpdateFishSchools(ambient.fish, kAmbientStep, world, body.position, IsSwimming(body));
         creatures::CritterSky sky;
-        sky.hour = session.world.clock.Hour();
-        sky.raining = ambient.raining ? ambient.raining() : false;
-        sky.crimsonMoon = session.uniques.crimsonMoon;
+        sky.hour = surroundings.world.clock.Hour();
+        sky.raining = surroundings.world.sky.weather.precipitation > kCritterRainPrecipitation;
+        sky.crimsonMoon = surroundings.crimsonMoon;
         creatures::UpdateCritters(ambient.critters, kAmbientStep, world, body.position, sky);
     }
     const auto blockAt = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
-    UpdateThermalEffects(ambient.thermals, kAmbientStep, blockAt, body.position, session.rules.files.player.thermals);
-    const bool reduced = session.settings != nullptr && session.settings->particles == 0;
+    UpdateThermalEffects(ambient.thermals, kAmbientStep, blockAt, body.position, surroundings.thermals);
+    const bool reduced = surroundings.settings != nullptr && surroundings.settings->particles == 0;
     UpdateLiquidEffects(ambient.liquids, kAmbientStep, world, body.position, reduced);
 }
 
-void DrawFishAndCritters(GameSession& session)
+void DrawFishAndCritters(SessionAmbient& ambient, IRenderDevice* device, const Settings* settings,
+                         const Vector3& camera)
 {
-    FollowSettings(session);
-    if (!CrittersOn(session)) return;
-    IRenderDevice* device = DeviceOf(session);
-    const Vector3& camera = session.player.camera.position;
-    creatures::CollectFishInstances(session.ambient.fish, device, camera);
-    creatures::CollectCritterInstances(session.ambient.critters, device, camera);
+    FollowSettings(ambient, settings);
+    if (!CrittersOn(settings)) return;
+    creatures::CollectFishInstances(ambient.fish, device, camera);
+    creatures::CollectCritterInstances(ambient.critters, device, camera);
 }
 
-void DrawThermalAndLiquidEffects(GameSession& session)
+void DrawThermalAndLiquidEffects(SessionAmbient& ambient, IRenderDevice* device, ModelAssets* models,
+                                 const Vector3& camera)
 {
-    IRenderDevice* device = DeviceOf(session);
-    const Vector3& camera = session.player.camera.position;
-    DrawThermalEffects(session.ambient.thermals, device, camera);
-    if (session.app.models != nullptr)
-        DrawLiquidEffects(session.ambient.liquids, device, session.app.models->library, camera);
+    DrawThermalEffects(ambient.thermals, device, camera);
+    if (models != nullptr) DrawLiquidEffects(ambient.liquids, device, models->library, camera);
 }
 
-bool SpawnSessionLiquidSplash(GameSession& session, float x, float y, float z, bool lava, float strength,
+bool SpawnSessionLiquidSplash(SessionAmbient& ambient, float x, float y, float z, bool lava, float strength,
                               float scale, float light, bool quiet)
 {
-    return SpawnLiquidSplash(session.ambient.liquids, x, y, z, lava, strength, scale, light, quiet);
+    return SpawnLiquidSplash(ambient.liquids, x, y, z, lava, strength, scale, light, quiet);
 }
 
-void SpawnSessionLiquidDrop(GameSession& session, float x, float y, float z, float floorY, bool lava, float light)
+void SpawnSessionLiquidDrop(SessionAmbient& ambient, float x, float y, float z, float floorY, bool lava, float light)
 {
-    SpawnLiquidDrop(session.ambient.liquids, x, y, z, floorY, lava, light);
+    SpawnLiquidDrop(ambient.liquids, x, y, z, floorY, lava, light);
 }

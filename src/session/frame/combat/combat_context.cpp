@@ -62,7 +62,7 @@ void DropRolledLoot(GameSession& session, const Vector3& at, std::uint16_t item,
                          game::MinimumDropRarity(rarity, origin), [&random] { return game::DrawHitRandom(random); });
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, at, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 // The direction the camera looks along.
@@ -120,7 +120,7 @@ void BuildHitContext(GameSession& session, game::HitContext& context, bool ownHi
     SessionGroundObjects& objects = session.world.groundObjects;
     context.dropItem = [&session, &objects](const Vector3& at, std::uint16_t item, std::uint16_t count) {
         DropItem(objects.drops, at, item, count);
-        ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+        ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
     };
     context.hitEvents = ownHit ? &combat.damageNumbers : nullptr;
     context.rng = &combat.random;
@@ -136,7 +136,7 @@ void BuildHitContext(GameSession& session, game::HitContext& context, bool ownHi
         };
     }
     const std::vector<std::uint16_t>& gems = session.rules.uniqueRules.crimsonDoubleLoot;
-    if (IsCrimsonMoonUp(session) && !gems.empty()) {
+    if (IsCrimsonMoonUp(session.uniques) && !gems.empty()) {
         context.lootFactor = [&gems](std::uint16_t item) {
             return std::find(gems.begin(), gems.end(), item) != gems.end() ? kCrimsonGemWeight : 1.0f;
         };

@@ -9,11 +9,15 @@
 #include "core/translation.h"
 #include "session/state/hud/hud_messages.h"
 #include "models/assets/model_assets.h"
+#include "net/lan_session.h"
 #include "saves/settings.h"
 #include "scene/weather_state.h"
 #include "session/frame/creatures/population_frame.h"
-#include "session/frame/game_session.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/state/app_context.h"
+#include "session/state/creatures/session_creatures.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -28,30 +32,28 @@ constexpr std::uint8_t kSummer = 1;
 constexpr float kBossMetCombatMusicSeconds = 10.0f;
 constexpr float kBossPhaseSoundVolume = 1.0f;
 
-bool JoinedClient(const GameSession& session) { return session.lanSession.Role() == kLanRoleClient; }
-
-float SeasonWeight(const GameSession& session, std::uint8_t season)
+float SeasonWeight(const WorldClock& clock, std::uint8_t season)
 {
-    return SeasonWeightOn(session.world.clock.Day(), session.world.clock.Hour(), season);
+    return SeasonWeightOn(clock.Day(), clock.Hour(), season);
 }
 
-float LeashFactor(const GameSession& session)
+float LeashFactor(const WorldClock& clock, const SessionRuleState& rules)
 {
-    const float hour = session.world.clock.Hour();
+    const float hour = clock.Hour();
     if (hour < kNightStarts && hour >= kNightEnds)
         return 1.0f;
-    const float sight = session.rules.tuning.climate.summerNightSight;
-    return 1.0f + (sight - 1.0f) * SeasonWeight(session, kSummer);
+    const float sight = rules.tuning.climate.summerNightSight;
+    return 1.0f + (sight - 1.0f) * SeasonWeight(clock, kSummer);
 }
 
 // Every boss met or entering a phase is announced on the screen; a boss met keeps the combat
 // music up, a new phase strikes a critical note.
-void AnnounceBossEncounters(GameSession& session, const std::vector<game::CreatureSpecies>& species)
+void AnnounceBossEncounters(const CreatureFrameRecords& records, const std::vector<game::CreatureSpecies>& species)
 {
-    for (const creatures::BossEncounterEvent& event : session.creatures.encounterEvents) {
+    for (const creatures::BossEncounterEvent& event : records.creatures.encounterEvents) {
         const std::string text = creatures::BossEncounterMessage(event, species);
         if (!text.empty())
-            PushHudMessage(session.panels.hudMessages, TranslateString(text));
+            PushHudMessage(records.messages, TranslateString(text));
         if (event.kind == creatures::kBossEncounterBegins)
             audio::GetAudioEngine().HoldCombatMusic(kBossMetCombatMusicSeconds);
         else
@@ -59,58 +61,59 @@ void AnnounceBossEncounters(GameSession& session, const std::vector<game::Creatu
     }
 }
 
-// Pushed only while standing on its own feet: not dead, seated or flying.
-bool MayBePushed(const GameSession& session)
+// Pushed only while standing on its own feet: not dead, seated, riding or flying.
+bool MayBePushed(const CreatureFrameRecords& records)
 {
-    return !session.player.playerDead && !session.use.seatedOnFurniture && !IsRidingPet(session) &&
-           session.player.playerBody.flying == 0;
+    return !records.player.playerDead && !records.seatedOrRiding && records.player.playerBody.flying == 0;
 }
 
 }  // namespace
 
-void HandFrameToCreatureWorld(GameSession& session)
+void HandFrameToCreatureWorld(const CreatureFrameRecords& records)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    creatures::CreatureWorld* creatureWorld = records.world.creatureWorld.get();
     if (creatureWorld == nullptr)
         return;
-    creatureWorld->combatRules = session.app.combatRules;
-    creatureWorld->challenge = &session.rules.challenge.published;
-    creatureWorld->particles = &session.upkeep.particles;
-    creatureWorld->joinedClient = JoinedClient(session) ? 1 : 0;
+    const WorldClock& clock = records.world.clock;
+    creatureWorld->combatRules = records.app.combatRules;
+    creatureWorld->challenge = &records.rules.challenge.published;
+    creatureWorld->particles = &records.particles;
+    creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
     // The remote players come with hosting; until then there are none.
     creatureWorld->remotePlayers.clear();
-    const float range = session.settings != nullptr ? CreatureRangeFactor(*session.settings) : 1.0f;
+    const float range = records.settings != nullptr ? CreatureRangeFactor(*records.settings) : 1.0f;
     creatureWorld->drawDistanceFactor = std::clamp(range, kLeastDrawFactor, kMostDrawFactor);
-    creatureWorld->lookDir = CameraForward(session.player.camera);
-    creatureWorld->youngChance = session.rules.tuning.climate.springBabyChance * SeasonWeight(session, kSpring);
-    creatureWorld->leashFactor = LeashFactor(session);
+    creatureWorld->lookDir = CameraForward(records.player.camera);
+    creatureWorld->youngChance = records.rules.tuning.climate.springBabyChance * SeasonWeight(clock, kSpring);
+    creatureWorld->leashFactor = LeashFactor(clock, records.rules);
 }
 
-void StepCreatureWorld(GameSession& session)
+void StepCreatureWorld(const CreatureFrameRecords& records)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
+    SessionWorld& world = records.world;
+    creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
+    if (creatureWorld == nullptr || world.world == nullptr || records.app.models == nullptr)
         return;
-    PhysicsBody& body = session.player.playerBody;
-    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
-    creatureWorld->bosses = &session.creatures.reactions;
-    TrackSessionGuests(session);
-    creatureWorld->Tick(kCreatureStep, *session.world.world, species, body.position, session.world.clock.Hour());
-    session.creatures.encounterEvents.clear();
-    creatures::UpdateBossEncounters(session.creatures.encounters, *creatureWorld, species, body.position,
-                                    session.creatures.encounterEvents, kCreatureStep);
-    AnnounceBossEncounters(session, species);
-    if (MayBePushed(session)) {
+    PhysicsBody& body = records.player.playerBody;
+    const std::vector<game::CreatureSpecies>& species = Species(*records.app.models);
+    SessionCreatures& creatures = records.creatures;
+    creatureWorld->bosses = &creatures.reactions;
+    TrackSessionGuests({world, records.app, records.rules, records.lan, body.position});
+    creatureWorld->Tick(kCreatureStep, *world.world, species, body.position, world.clock.Hour());
+    creatures.encounterEvents.clear();
+    creatures::UpdateBossEncounters(creatures.encounters, *creatureWorld, species, body.position,
+                                    creatures.encounterEvents, kCreatureStep);
+    AnnounceBossEncounters(records, species);
+    if (MayBePushed(records)) {
         body.push.x += creatureWorld->playerPush.x * kPushShare;
         body.push.z += creatureWorld->playerPush.z * kPushShare;
     }
 }
 
-void BringSessionBestiary(GameSession& session)
+void BringSessionBestiary(SessionWorld& world, const ModelAssets* models, const Vector3& playerFeet)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
+    creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
+    if (creatureWorld == nullptr || world.world == nullptr || models == nullptr)
         return;
-    creatures::BringBestiary(*creatureWorld, Species(*session.app.models), *session.world.world,
-                             session.player.playerBody.position);
+    creatures::BringBestiary(*creatureWorld, Species(*models), *world.world, playerFeet);
 }

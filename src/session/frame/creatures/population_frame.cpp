@@ -10,7 +10,10 @@
 #include "dungeons/cave_strata.h"
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
-#include "session/frame/game_session.h"
+#include "net/lan_session.h"
+#include "session/state/app_context.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -21,34 +24,31 @@ constexpr float kCreatureStep = 1.0f / 60.0f;
 using LoadingFrame = std::function<bool(float, const std::string&, const std::string&)>;
 
 // The loading screen's frame, or an empty one on the server and in tests.
-LoadingFrame BeginLoadingFrame(GameSession& session)
+LoadingFrame BeginLoadingFrame(const PopulationRecords& records)
 {
-    if (session.window == nullptr || !session.app.beginLoadingScreen) return {};
-    return session.app.beginLoadingScreen(session.world.info.name, session.world.info.seed);
+    if (!records.hasWindow || !records.app.beginLoadingScreen) return {};
+    return records.app.beginLoadingScreen(records.world.info.name, records.world.info.seed);
 }
 
 }  // namespace
 
-void WakeSessionFauna(GameSession& session)
+void WakeSessionFauna(const PopulationRecords& records)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr ||
-        session.flow.loadAborted) {
-        return;
-    }
-    const LoadingFrame frame = BeginLoadingFrame(session);
+    SessionWorld& world = records.world;
+    creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
+    if (creatureWorld == nullptr || world.world == nullptr || records.app.models == nullptr) return;
+    const LoadingFrame frame = BeginLoadingFrame(records);
     if (frame) frame(kWakingProgress, "Despertando a la fauna", std::string());
-    creatureWorld->joinedClient = session.lanSession.Role() == kLanRoleClient ? 1 : 0;
-    creatureWorld->combatRules = session.app.combatRules;
-    creatureWorld->challenge = &session.rules.challenge.published;
-    creatureWorld->hour = session.world.clock.Hour();
-    creatureWorld->caveStratumAt = CaveStratumLookup(*session.world.world);
+    creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
+    creatureWorld->combatRules = records.app.combatRules;
+    creatureWorld->challenge = &records.rules.challenge.published;
+    creatureWorld->hour = world.clock.Hour();
+    creatureWorld->caveStratumAt = CaveStratumLookup(*world.world);
     // The reset empties the remembered village buildings the world record brought.
     std::vector<creatures::SpawnAreaEntry> areas;
     creatureWorld->ListRecentSpawnAreas(areas);
     const auto started = std::chrono::steady_clock::now();
-    creatureWorld->ResetPopulation(Species(*session.app.models), *session.world.world,
-                                   session.player.playerBody.position);
+    creatureWorld->ResetPopulation(Species(*records.app.models), *world.world, records.playerFeet);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     creatureWorld->RestoreSpawnAreas(areas);
@@ -56,18 +56,19 @@ void WakeSessionFauna(GameSession& session)
     if (frame) frame(kReadyProgress, "Listo", std::string());
 }
 
-void TrackSessionGuests(GameSession& session)
+void TrackSessionGuests(const PopulationRecords& records)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr ||
-        session.lanSession.Role() != kLanRoleHost) {
+    SessionWorld& world = records.world;
+    creatures::CreatureWorld* creatureWorld = world.creatureWorld.get();
+    if (creatureWorld == nullptr || world.world == nullptr || records.app.models == nullptr ||
+        records.lan.Role() != kLanRoleHost) {
         return;
     }
     std::vector<creatures::GuestPosition> guests;
-    const auto& slots = session.lanSession.RemotePlayers();
+    const auto& slots = records.lan.RemotePlayers();
     for (std::size_t slot = 1; slot < slots.size(); ++slot) {
         if (slots[slot].active) guests.push_back({static_cast<std::uint8_t>(slot), slots[slot].position});
     }
-    creatureWorld->TrackRemotePlayers(guests, Species(*session.app.models), *session.world.world,
-                                      session.player.playerBody.position, kCreatureStep);
+    creatureWorld->TrackRemotePlayers(guests, Species(*records.app.models), *world.world, records.playerFeet,
+                                      kCreatureStep);
 }

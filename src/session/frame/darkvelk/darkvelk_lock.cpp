@@ -9,7 +9,8 @@
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
-#include "session/frame/game_session.h"
+#include "session/state/darkvelk/darkvelk_state.h"
+#include "session/state/opening/session_character.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -19,12 +20,12 @@ constexpr float kLowestPitch = -0.6f;
 constexpr float kHighestPitch = 0.9f;
 constexpr float kTurnRate = 10.0f;
 
-const game::CreatureSpecies* SpeciesOfEntity(const GameSession& session, std::int32_t id)
+const game::CreatureSpecies* SpeciesOfEntity(const LockSight& sight, std::int32_t id)
 {
-    if (session.app.models == nullptr || session.world.creatureWorld == nullptr) return nullptr;
-    const std::int32_t index = session.world.creatureWorld->GetSpeciesIndex(id);
+    if (sight.models == nullptr || sight.creatures == nullptr) return nullptr;
+    const std::int32_t index = sight.creatures->GetSpeciesIndex(id);
     if (index < 0) return nullptr;
-    return game::GetCreatureSpecies(session.app.models->creatureDefinitions, static_cast<std::uint32_t>(index));
+    return game::GetCreatureSpecies(sight.models->creatureDefinitions, static_cast<std::uint32_t>(index));
 }
 
 bool Lockable(const game::CreatureSpecies* species)
@@ -35,20 +36,20 @@ bool Lockable(const game::CreatureSpecies* species)
 
 }  // namespace
 
-std::int32_t PickLockTarget(const GameSession& session)
+std::int32_t PickLockTarget(const LockSight& sight, const SessionPlayer& player)
 {
-    if (session.world.creatureWorld == nullptr) return 0;
-    const creatures::CreatureWorld& world = *session.world.creatureWorld;
-    const Vector3 eye = EyePosition(session.player.playerBody);
-    const Vector3 view = CameraForward(session.player.camera);
+    if (sight.creatures == nullptr) return 0;
+    const creatures::CreatureWorld& world = *sight.creatures;
+    const Vector3 eye = EyePosition(player.playerBody);
+    const Vector3 view = CameraForward(player.camera);
     std::vector<creatures::EntityId> ids;
-    world.CollectEntitiesInRadius(session.player.playerBody.position, kLockSearchRadius, ids);
+    world.CollectEntitiesInRadius(player.playerBody.position, kLockSearchRadius, ids);
     std::int32_t nearest = 0;
     float nearestDistance = kLockNearRadius;
     std::int32_t best = 0;
     float bestScore = 0.0f;
     for (const creatures::EntityId id : ids) {
-        if (world.FindCreatureById(id) == nullptr || !Lockable(SpeciesOfEntity(session, id))) continue;
+        if (world.FindCreatureById(id) == nullptr || !Lockable(SpeciesOfEntity(sight, id))) continue;
         Vector3 centre;
         if (!world.GetEntityCentre(id, centre)) continue;
         const Vector3 toward = centre - eye;
@@ -73,25 +74,23 @@ std::int32_t PickLockTarget(const GameSession& session)
     return 0;
 }
 
-void ToggleLockOn(GameSession& session)
+void ToggleLockOn(SessionDarkVelk& moves, const LockSight& sight, const SessionPlayer& player)
 {
-    SessionDarkVelk& moves = session.darkVelk;
     if (moves.lockTarget != 0) {
         moves.lockTarget = 0;
         return;
     }
-    moves.lockTarget = PickLockTarget(session);
+    moves.lockTarget = PickLockTarget(sight, player);
     if (moves.lockTarget == 0) return;
-    const game::CreatureSpecies* species = SpeciesOfEntity(session, moves.lockTarget);
+    const game::CreatureSpecies* species = SpeciesOfEntity(sight, moves.lockTarget);
     const std::string name = species == nullptr ? std::string("?") : (species->name.empty() ? species->id : species->name);
     LogPrintf("Dark Velk: fijado %s", name.c_str());
 }
 
-void TrackLockTarget(GameSession& session, float frameSeconds)
+void TrackLockTarget(SessionDarkVelk& moves, const creatures::CreatureWorld* world, SessionPlayer& player,
+                     float frameSeconds)
 {
-    SessionDarkVelk& moves = session.darkVelk;
-    const creatures::CreatureWorld* world = session.world.creatureWorld.get();
-    const Vector3 eye = EyePosition(session.player.playerBody);
+    const Vector3 eye = EyePosition(player.playerBody);
     Vector3 centre;
     const bool kept = world != nullptr && world->FindCreatureById(moves.lockTarget) != nullptr &&
                       world->GetEntityCentre(moves.lockTarget, centre) && (centre - eye).Length() <= kLockKeepRadius;
@@ -105,9 +104,9 @@ void TrackLockTarget(GameSession& session, float frameSeconds)
     const float wantedPitch =
         std::clamp(std::atan2(-toward.y, std::sqrt(toward.x * toward.x + toward.z * toward.z)), kLowestPitch,
                    kHighestPitch);
-    const float turn = std::remainder(wantedYaw - session.player.camera.yaw, 2.0f * std::numbers::pi_v<float>);
+    const float turn = std::remainder(wantedYaw - player.camera.yaw, 2.0f * std::numbers::pi_v<float>);
     const float share = std::min(1.0f, frameSeconds * kTurnRate);
-    Camera& camera = session.player.camera;
+    Camera& camera = player.camera;
     camera.yaw += share * turn;
     camera.pitch += share * (wantedPitch - camera.pitch);
 }

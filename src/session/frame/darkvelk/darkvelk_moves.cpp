@@ -6,14 +6,11 @@
 #include "content/item_registry.h"
 #include "core/log.h"
 #include "core/translation.h"
-#include "platform/app_window.h"
 #include "rules/difficulty.h"
-#include "saves/key_bindings.h"
-#include "session/frame/darkvelk/darkvelk_lock.h"
-#include "session/frame/game_session.h"
+#include "session/state/darkvelk/darkvelk_state.h"
+#include "session/state/hits/hit_state.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/play_input.h"
-#include "session/frame/use/use_seams.h"
+#include "session/state/opening/session_character.h"
 
 namespace {
 
@@ -32,17 +29,17 @@ const char* RollName(float forward, float sideways, float length)
     return forward > 0.0f ? "adelante" : "atrás";
 }
 
-bool MayRoll(const GameSession& session)
+bool MayRoll(const DarkVelkRecords& records)
 {
-    const PlayerStepState& step = session.player.step;
-    return step.rollElapsed >= kRollSeconds && session.darkVelk.airTime < kRollAirLimit &&
-           step.flaskElapsed >= kFlaskDrinkSeconds && !session.player.playerBody.flying &&
-           RiddenPetName(session).empty() && step.stamina.stamina >= kRollStamina;
+    const PlayerStepState& step = records.player.step;
+    return step.rollElapsed >= kRollSeconds && records.moves.airTime < kRollAirLimit &&
+           step.flaskElapsed >= kFlaskDrinkSeconds && !records.player.playerBody.flying && !records.ridingPet &&
+           step.stamina.stamina >= kRollStamina;
 }
 
-void StartRoll(GameSession& session, const DarkVelkKeys& keys)
+void StartRoll(const DarkVelkRecords& records, const DarkVelkKeys& keys)
 {
-    PlayerStepState& step = session.player.step;
+    PlayerStepState& step = records.player.step;
     const float length = std::sqrt(keys.forward * keys.forward + keys.sideways * keys.sideways);
     if (length < kNoDirection) {
         step.rollDirectionZ = -1.0f;
@@ -51,16 +48,16 @@ void StartRoll(GameSession& session, const DarkVelkKeys& keys)
         step.rollDirectionZ = keys.forward / length;
         step.rollDirectionX = keys.sideways / length;
     }
-    session.darkVelk.rollYaw = session.player.camera.yaw + std::atan2(step.rollDirectionX, step.rollDirectionZ);
+    records.moves.rollYaw = records.player.camera.yaw + std::atan2(step.rollDirectionX, step.rollDirectionZ);
     step.rollElapsed = 0.0f;
     step.stamina.stamina = std::max(0.0f, step.stamina.stamina - kRollStamina);
     LogPrintf("Dark Velk: voltereta (%s)", RollName(keys.forward, keys.sideways, length));
 }
 
 // The roll goes off when a short hold of sprint is let go.
-void RunRollTap(GameSession& session, const DarkVelkKeys& keys, float frameSeconds)
+void RunRollTap(const DarkVelkRecords& records, const DarkVelkKeys& keys, float frameSeconds)
 {
-    SessionDarkVelk& moves = session.darkVelk;
+    SessionDarkVelk& moves = records.moves;
     if (keys.sprintHeld) {
         moves.rollTapTimer = std::max(moves.rollTapTimer, 0.0f) + frameSeconds;
         return;
@@ -68,40 +65,40 @@ void RunRollTap(GameSession& session, const DarkVelkKeys& keys, float frameSecon
     if (moves.rollTapTimer < 0.0f) return;
     const bool tapped = moves.rollTapTimer < kRollTapSeconds;
     moves.rollTapTimer = -1.0f;
-    if (tapped && MayRoll(session)) StartRoll(session, keys);
+    if (tapped && MayRoll(records)) StartRoll(records, keys);
 }
 
-void DrinkFlask(GameSession& session)
+void DrinkFlask(const DarkVelkRecords& records)
 {
-    game::Inventory& inventory = session.character.hero.inventory;
+    game::Inventory& inventory = records.inventory;
     const std::uint32_t slot = std::min(inventory.selectedSlot, game::kHotbarSlots - 1);
     if (!inventory.TakeFromSelectedSlot(1)) return;
-    const std::uint16_t empty = session.items->FindByName(kEmptyFlaskItem);
+    const std::uint16_t empty = records.items->FindByName(kEmptyFlaskItem);
     if (empty != game::kNoItem) {
         game::ItemStack emptied;
         emptied.item = empty;
         emptied.count = 1;
         if (inventory.slots[slot].IsEmpty()) {
             inventory.slots[slot] = emptied;
-        } else if (inventory.AddStack(emptied, *session.items) != 0) {
-            PushHudMessage(session.panels.hudMessages, TranslateString(kNoRoomForEmptyFlask));
+        } else if (inventory.AddStack(emptied, *records.items) != 0) {
+            PushHudMessage(records.messages, TranslateString(kNoRoomForEmptyFlask));
         }
     }
-    session.player.step.flaskElapsed = 0.0f;
-    session.darkVelk.flaskHealed = false;
+    records.player.step.flaskElapsed = 0.0f;
+    records.moves.flaskHealed = false;
     LogPrintf("Dark Velk: bebe un frasco de savia");
 }
 
 // A press of use drinks the flask in the hand, or opens the parry window with anything else.
-void RunUseKey(GameSession& session, const DarkVelkKeys& keys, float frameSeconds)
+void RunUseKey(const DarkVelkRecords& records, const DarkVelkKeys& keys, float frameSeconds)
 {
-    SessionDarkVelk& moves = session.darkVelk;
-    SessionHits& hits = session.hits;
+    SessionDarkVelk& moves = records.moves;
+    SessionHits& hits = records.hits;
     if (keys.useHeld && !moves.useWasHeld) {
-        if (UseDrinksHeldFlask(session)) {
-            const PlayerStepState& step = session.player.step;
+        if (UseDrinksHeldFlask(records.challenge, records.inventory, records.items)) {
+            const PlayerStepState& step = records.player.step;
             if (step.flaskElapsed >= kFlaskDrinkSeconds && step.rollElapsed >= kRollSeconds)
-                DrinkFlask(session);
+                DrinkFlask(records);
         } else {
             hits.parryWindow = kParryWindowSeconds;
         }
@@ -112,80 +109,59 @@ void RunUseKey(GameSession& session, const DarkVelkKeys& keys, float frameSecond
     Grow(moves.attackClock, frameSeconds);
 }
 
-void RunFlaskHeal(GameSession& session, float frameSeconds)
+void RunFlaskHeal(const DarkVelkRecords& records, float frameSeconds)
 {
-    float& elapsed = session.player.step.flaskElapsed;
+    float& elapsed = records.player.step.flaskElapsed;
     Grow(elapsed, frameSeconds);
-    if (elapsed < kFlaskHealAt || session.darkVelk.flaskHealed) return;
-    session.darkVelk.flaskHealed = true;
-    game::CombatStats& combat = session.player.playerCombat;
-    if (session.player.playerDead || !(combat.health > 0.0f)) return;
+    if (elapsed < kFlaskHealAt || records.moves.flaskHealed) return;
+    records.moves.flaskHealed = true;
+    game::CombatStats& combat = records.player.playerCombat;
+    if (records.player.playerDead || !(combat.health > 0.0f)) return;
     combat.health = std::min(combat.maxHealth, combat.health + combat.maxHealth * kFlaskHealShare);
 }
 
-void GiveStarterFlasks(GameSession& session)
+void GiveStarterFlasks(const DarkVelkRecords& records)
 {
-    SessionDarkVelk& moves = session.darkVelk;
-    if (moves.starterFlasksChecked || session.items == nullptr) return;
+    SessionDarkVelk& moves = records.moves;
+    if (moves.starterFlasksChecked || records.items == nullptr) return;
     moves.starterFlasksChecked = true;
-    const std::uint16_t flask = session.items->FindByName(kFlaskItem);
+    const std::uint16_t flask = records.items->FindByName(kFlaskItem);
     if (flask == game::kNoItem) return;
-    const std::uint16_t empty = session.items->FindByName(kEmptyFlaskItem);
-    game::Inventory& inventory = session.character.hero.inventory;
+    const std::uint16_t empty = records.items->FindByName(kEmptyFlaskItem);
+    game::Inventory& inventory = records.inventory;
     if (inventory.CountPlain(flask) > 0 || (empty != game::kNoItem && inventory.CountPlain(empty) > 0)) return;
     game::ItemStack flasks;
     flasks.item = flask;
     flasks.count = kStarterFlasks;
-    inventory.AddStack(flasks, *session.items);
-    PushHudMessage(session.panels.hudMessages, TranslateString(kStarterFlasksText));
+    inventory.AddStack(flasks, *records.items);
+    PushHudMessage(records.messages, TranslateString(kStarterFlasksText));
 }
 
 }  // namespace
 
-bool UseDrinksHeldFlask(const GameSession& session)
+bool UseDrinksHeldFlask(std::uint8_t challenge, const game::Inventory& inventory, const game::ItemRegistry* items)
 {
-    if (session.rules.challenge.challenge != game::kHardChallenge || session.items == nullptr) return false;
-    const std::uint16_t flask = session.items->FindByName(kFlaskItem);
-    const game::Inventory& inventory = session.character.hero.inventory;
+    if (challenge != game::kHardChallenge || items == nullptr) return false;
+    const std::uint16_t flask = items->FindByName(kFlaskItem);
     const game::ItemStack& held = inventory.slots[std::min(inventory.selectedSlot, game::kHotbarSlots - 1)];
     return flask != game::kNoItem && !held.IsEmpty() && held.item == flask;
 }
 
-void RunDarkVelkMoves(GameSession& session, const DarkVelkKeys& keys, float frameSeconds)
+void RunDarkVelkMoves(const DarkVelkRecords& records, const DarkVelkKeys& keys, float frameSeconds)
 {
-    SessionDarkVelk& moves = session.darkVelk;
-    if (session.rules.challenge.challenge != game::kHardChallenge || session.player.playerDead || keys.panelOpen) {
+    SessionDarkVelk& moves = records.moves;
+    if (records.challenge != game::kHardChallenge || records.player.playerDead || keys.panelOpen) {
         moves.rollTapTimer = -1.0f;
         moves.lockTarget = 0;
         return;
     }
-    const PhysicsBody& body = session.player.playerBody;
+    const PhysicsBody& body = records.player.playerBody;
     moves.airTime = body.onGround != 0 ? 0.0f : moves.airTime + frameSeconds;
-    RunRollTap(session, keys, frameSeconds);
-    RunUseKey(session, keys, frameSeconds);
+    RunRollTap(records, keys, frameSeconds);
+    RunUseKey(records, keys, frameSeconds);
     // The walk back to the echo is the death room's, called after the steps.
-    RunFlaskHeal(session, frameSeconds);
-    GiveStarterFlasks(session);
-    if (keys.lockPressed) ToggleLockOn(session);
-    if (moves.lockTarget != 0) TrackLockTarget(session, frameSeconds);
-}
-
-void RunSessionDarkVelk(GameSession& session)
-{
-    if (session.window == nullptr || session.settings == nullptr) return;
-    const platform::AppWindow& window = *session.window;
-    const auto held = [&](const char* action) {
-        const std::uint8_t code = BoundKey(session.settings, action);
-        return code != 0 && window.IsKeyDown(code);
-    };
-    DarkVelkKeys keys;
-    keys.forward = (held("move_forward") ? 1.0f : 0.0f) - (held("move_back") ? 1.0f : 0.0f);
-    keys.sideways = (held("move_right") ? 1.0f : 0.0f) - (held("move_left") ? 1.0f : 0.0f);
-    keys.sprintHeld = held("sprint");
-    keys.useHeld = held("use_item");
-    keys.panelOpen = IsPanelOpen(session);
-    const bool darkVelk = session.rules.challenge.challenge == game::kHardChallenge;
-    // The key press is taken only where it means something, so other rooms may use it.
-    keys.lockPressed = darkVelk && !keys.panelOpen && session.window->TakeKeyPress(BoundKey(session.settings, "lock_on"));
-    RunDarkVelkMoves(session, keys, static_cast<float>(session.timing.frameDt));
+    RunFlaskHeal(records, frameSeconds);
+    GiveStarterFlasks(records);
+    if (keys.lockPressed) ToggleLockOn(moves, records.sight, records.player);
+    if (moves.lockTarget != 0) TrackLockTarget(moves, records.sight.creatures, records.player, frameSeconds);
 }

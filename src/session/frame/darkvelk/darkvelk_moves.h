@@ -1,6 +1,17 @@
 #pragma once
 
-struct GameSession;
+#include <cstdint>
+
+#include "session/frame/darkvelk/darkvelk_lock.h"
+
+struct HudMessageList;
+struct SessionHits;
+struct SessionPlayer;
+
+namespace game {
+struct Inventory;
+struct ItemRegistry;
+}  // namespace game
 
 // The extra moves of a Dark Velk world, once a frame in the gameplay section: the dodge
 // roll on a tap of sprint, the sap flask and the parry on the use key, the starter flasks
@@ -33,11 +44,22 @@ struct DarkVelkKeys {
     bool panelOpen = false;
 };
 
-void RunDarkVelkMoves(GameSession& session, const DarkVelkKeys& keys, float frameSeconds);
+// What the moves read and change: the moves' clocks, the player's step, vitals and camera,
+// the parry, the hero's inventory, the messages and the lock's sight.
+struct DarkVelkRecords {
+    SessionDarkVelk& moves;
+    SessionPlayer& player;
+    SessionHits& hits;
+    game::Inventory& inventory;
+    const game::ItemRegistry* items = nullptr;
+    HudMessageList& messages;
+    std::uint8_t challenge = 0;  // the world's challenge: the moves run in a Dark Velk world only
+    LockSight sight;
+    bool ridingPet = false;  // no roll from the saddle
+};
+
+void RunDarkVelkMoves(const DarkVelkRecords& records, const DarkVelkKeys& keys, float frameSeconds);
 
 // Whether a press of use drinks the sap flask in the hand: in a Dark Velk world that press
 // is the flask move's, so the hand's other uses (eating the flask too) leave it alone.
-bool UseDrinksHeldFlask(const GameSession& session);
-
-// Reads the keys from the window and runs the moves; nothing without a window.
-void RunSessionDarkVelk(GameSession& session);
+bool UseDrinksHeldFlask(std::uint8_t challenge, const game::Inventory& inventory, const game::ItemRegistry* items);

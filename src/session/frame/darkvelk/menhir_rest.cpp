@@ -8,8 +8,9 @@
 #include "creatures/world/creature_world.h"
 #include "rules/difficulty.h"
 #include "session/frame/darkvelk/darkvelk_moves.h"
-#include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/use/session_use.h"
 
 bool RefillSapFlasks(game::Inventory& inventory, const game::ItemRegistry& items)
 {
@@ -29,19 +30,19 @@ bool RefillSapFlasks(game::Inventory& inventory, const game::ItemRegistry& items
     return true;
 }
 
-bool RestAtMenhir(GameSession& session, const Vector3i& cell)
+bool RestAtMenhir(const DarkVelkRecords& records, SessionUse& use, creatures::CreatureWorld* creatures,
+                  const Vector3i& cell)
 {
-    if (session.rules.challenge.challenge != game::kHardChallenge || session.player.playerDead) return false;
-    game::CombatStats& combat = session.player.playerCombat;
+    if (records.challenge != game::kHardChallenge || records.player.playerDead) return false;
+    game::CombatStats& combat = records.player.playerCombat;
     combat.health = combat.maxHealth;
-    if (session.items != nullptr) RefillSapFlasks(session.character.hero.inventory, *session.items);
-    session.use.hasRespawnPoint = true;
-    session.use.respawnPoint = cell;
+    if (records.items != nullptr) RefillSapFlasks(records.inventory, *records.items);
+    use.hasRespawnPoint = true;
+    use.respawnPoint = cell;
     // The fallen groups belong to the host's reserve; a joined client only mirrors them.
     std::uint32_t revived = 0;
-    creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
     if (creatures != nullptr && creatures->joinedClient == 0) revived = creatures->ReviveFallen();
-    PushHudMessage(session.panels.hudMessages, kMenhirRestText);
+    PushHudMessage(records.messages, kMenhirRestText);
     LogPrintf("Dark Velk: descansa en el menhir (%d, %d, %d); vuelven %u caídos", cell.x, cell.y, cell.z, revived);
     return true;
 }

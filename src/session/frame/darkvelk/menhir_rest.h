@@ -4,7 +4,12 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
+struct DarkVelkRecords;
+struct SessionUse;
+
+namespace creatures {
+class CreatureWorld;
+}  // namespace creatures
 
 namespace game {
 struct Inventory;
@@ -12,7 +17,8 @@ struct ItemRegistry;
 }  // namespace game
 
 // Resting at a travel menhir in a Dark Velk world: full health, the sap flasks filled
-// again, the respawn point at the menhir, and every fallen creature group due back.
+// again, the respawn point at the menhir, and every fallen creature group due back. It
+// touches the player's health, the hero's inventory, the use record and the creature world.
 
 inline constexpr std::uint32_t kRestedFlasksLeast = 3;
 inline constexpr const char* kMenhirRestText = "Descansas junto al menhir: vida y frascos llenos, y aquí reaparecerás";
@@ -23,4 +29,6 @@ bool RefillSapFlasks(game::Inventory& inventory, const game::ItemRegistry& items
 
 // The rest, for the menhir whose cell is given; false when this world does not rest
 // (not Dark Velk, or the player is dead). The menhir's own use follows in every case.
-bool RestAtMenhir(GameSession& session, const Vector3i& cell);
+// The creature world may be null (nothing is revived).
+bool RestAtMenhir(const DarkVelkRecords& records, SessionUse& use, creatures::CreatureWorld* creatures,
+                  const Vector3i& cell);

@@ -158,7 +158,7 @@ void DropDeathStack(GameSession& session, const Vector3& point, const game::Item
     SessionGroundObjects& objects = session.world.groundObjects;
     const float lifetime = session.rules.files.player.death.deathDropMinutes * kSecondsPerMinute;
     DropItemStackWithLifetime(objects.drops, point, stack, lifetime);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 bool PlaceGrave(GameSession& session, const std::vector<game::ItemStack>& stacks, std::uint32_t depth)

@@ -58,7 +58,7 @@ void DropAndShare(GameSession& session, const Vector3& point, const game::ItemSt
 {
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, point, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 // The stall's unsold goods come back; what does not fit falls at the player's feet.

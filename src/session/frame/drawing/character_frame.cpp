@@ -30,7 +30,7 @@ void CompleteLocalGear(const GameSession& session, GearAppearance& gear)
     for (std::size_t i = 0; i < std::size(pieces); ++i)
         if ((hidden >> i) & 1u) *pieces[i] = kNoModel;
     gear.offHandUp = session.hits.shieldRaised ? 1 : 0;
-    gear.stillLegs = IsRidingPet(session) ? 1 : 0;
+    gear.stillLegs = IsRidingPet(session.pet) ? 1 : 0;
     gear.dead = session.player.playerDead ? 1 : 0;
     const MarketStall& stall = session.trade.stall;
     gear.stallOpen = stall.open ? 1 : 0;

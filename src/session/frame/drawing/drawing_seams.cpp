@@ -2,7 +2,7 @@
 
 #include "session/frame/ambient/ambient_frame.h"
 #include "session/frame/creatures/creature_drawing_frame.h"
-#include "session/frame/creatures/creature_world_frame.h"
+#include "session/frame/creatures/creature_frame_records.h"
 #include "models/draw/fishing_line_drawing.h"
 #include "render/render_device.h"
 #include "session/frame/drawing/character_frame.h"
@@ -16,7 +16,7 @@
 // Empty, or what is built of them, until their rooms are built; see the header.
 
 // The remote players come with hosting; the creature world takes its frame inputs.
-void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
+void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(CreatureRecordsOf(session)); }
 float CosmicStormSkyStrength(const GameSession& session) { return session.uniques.cosmicStorm ? 1.0f : 0.0f; }
 // The weather tints the scene here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ApplyWeatherToScene(GameSession& /*session*/, DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
@@ -36,7 +36,11 @@ void DrawFishingLine(GameSession& session)
     DrawFishingLine(*session.app.models, device, LocalHeldItemTip(session, kRodTipAhead), fishing.floatPos,
                     fishing.bobOffset);
 }
-void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
+void CollectFishAndCritters(GameSession& session)
+{
+    DrawFishAndCritters(session.ambient, session.device != nullptr ? session.device->get() : nullptr, session.settings,
+                        session.player.camera.position);
+}
 // The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)
 {
@@ -63,7 +67,8 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawBlockParticles(session);
     DrawSessionSpells(session);
     DrawSessionCharacterSparkles(session);
-    DrawThermalAndLiquidEffects(session);
+    DrawThermalAndLiquidEffects(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
+                                session.app.models, session.player.camera.position);
 }
 // The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
 // «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.

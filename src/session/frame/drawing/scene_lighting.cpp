@@ -181,7 +181,7 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
     daylight = ComputeDaylight(session.world.clock.Hour());
     ApplySkyEventTint(sky, daylight);
     ApplyStormSkyTint(daylight, CosmicStormSkyStrength(session));
-    ApplyCrimsonMoonTint(daylight, IsCrimsonMoonUp(session) ? 1.0f : 0.0f, sky.eclipse);
+    ApplyCrimsonMoonTint(daylight, IsCrimsonMoonUp(session.uniques) ? 1.0f : 0.0f, sky.eclipse);
 
     SceneLighting& lighting = view.sceneLighting;
     lighting = LightingFromDaylight(daylight, viewDistance, horizonKm);

@@ -243,7 +243,7 @@ void ApplyEnvironmentAnswers(GameSession& session, const EnvironmentAnswers& ans
         TopUpPush(body.push, *answers.currentPush);
     if (alive && answers.pullZone)
         ApplyPullZone(session, *answers.pullZone);
-    session.forces.inDangerZone = !IsRidingPet(session) && answers.dangerZone;
+    session.forces.inDangerZone = !IsRidingPet(session.pet) && answers.dangerZone;
     if (alive && answers.skyWind)
         ApplySkyWind(session, *answers.skyWind);
     if (answers.liquidFlow)

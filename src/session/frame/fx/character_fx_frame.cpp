@@ -26,10 +26,10 @@ void ConnectLiquidEffects(GameSession& session, CharacterEffectsFrame& frame)
         return;
     frame.spawnLiquidSplash = [&session](const Vector3& at, bool lava, float strength, float width, float light,
                                          bool reduced) {
-        return SpawnSessionLiquidSplash(session, at.x, at.y, at.z, lava, strength, width, light, reduced);
+        return SpawnSessionLiquidSplash(session.ambient, at.x, at.y, at.z, lava, strength, width, light, reduced);
     };
     frame.spawnLiquidDrop = [&session](const Vector3& start, float floorY, bool ember, float light) {
-        SpawnSessionLiquidDrop(session, start.x, start.y, start.z, floorY, ember, light);
+        SpawnSessionLiquidDrop(session.ambient, start.x, start.y, start.z, floorY, ember, light);
     };
 }
 

@@ -63,7 +63,7 @@ game::ItemStack* StackForUnit(Thief& thief, const game::ItemStack& taken, std::u
 void DropStolenGoods(GameSession& session, const Thief& thief)
 {
     SessionGroundObjects& objects = session.world.groundObjects;
-    const SharedObjectLink link = SharedLinkOf(session);
+    const SharedObjectLink link = SharedLinkOf(session.lanSession, session.server);
     std::string list;
     for (const game::ItemStack& stack : thief.stolen) {
         if (stack.IsEmpty())

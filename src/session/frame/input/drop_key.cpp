@@ -26,5 +26,5 @@ void DropHeldItem(GameSession& session)
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStackWithVelocity(objects.drops, start, velocity, thrown, kThrownPickupDelaySeconds);
     if (--held.count == 0) held.Clear();
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }

@@ -213,7 +213,7 @@ void RunDeveloperKeys(GameSession& session)
         session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
     if (pressed("bestiary"))
-        BringSessionBestiary(session);
+        BringSessionBestiary(session.world, session.app.models, session.player.playerBody.position);
     if (pressed("change_race"))
         ChangeRace(session);
     if (window.TakeKeyPress(kVkF6))

@@ -96,7 +96,7 @@ void DropAtFeet(GameSession& session, const game::ItemStack& stack)
 {
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, session.player.playerBody.position, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 void NoteCraft(GameSession& session, const CraftingClickResult& craft)

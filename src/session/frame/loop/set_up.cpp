@@ -183,7 +183,9 @@ bool RunSetUpPhases(GameSession& session)
     session.upkeep.fire.zoneQueries = SessionFireZoneQueries(*session.world.world);
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
-    WakeSessionFauna(session);
+    if (!session.flow.loadAborted)
+        WakeSessionFauna({session.world, session.app, session.rules, session.lanSession,
+                          session.player.playerBody.position, session.window != nullptr});
     RunRestoredProgressPhase(session);
     TakeFirstPlayerStats(session);
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.

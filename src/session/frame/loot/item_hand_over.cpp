@@ -29,7 +29,7 @@ void GiveItemOrDrop(GameSession& session, std::uint16_t item, std::uint32_t coun
     while (left > 0) {
         const std::uint32_t part = std::min(left, kLargestDrop);
         DropItem(objects.drops, point, item, static_cast<std::uint16_t>(part));
-        ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+        ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
         left -= part;
     }
     if (given > 0) session.hud.pickupNotices.push_back({item, given, kPickupNoticeSeconds, 0});

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vector_math.h"
 #include "creatures/pet/pet.h"
 #include "models/definitions/pet_rules.h"
-#include "session/frame/step/player_motion.h"
+#include "session/state/pet/mount_motion.h"
 
+struct PhysicsBody;
 struct World;
 
 // Riding the pet: what the mount does to the rider's speed, jump and flight, the rider's

@@ -24,8 +24,8 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/play/rules/player_combat_stats.h"
+#include "session/state/opening/game_start.h"
 #include "session/state/rules/session_rule_state.h"
-#include "session/frame/run_game.h"
 
 namespace {
 

@@ -41,7 +41,8 @@ void RunRuleFilesPhase(GameSession& session)
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session);
     CreateSessionSpellResources(session);
-    CreateAmbientResources(session);
+    CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
+                           session.app.models, session.settings, session.rules.problems);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

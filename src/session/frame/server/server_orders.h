@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-struct GameSession;
 struct SessionFlow;
 
 // The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
@@ -38,10 +37,6 @@ std::string UnknownServerOrderReply(std::string_view word);
 
 // One order line: the word before the first space, the rest its argument.
 void RunServerOrder(std::string_view line, const ServerOrderActions& actions);
-
-// Takes every queued line and runs it; then, when the console closed and no stop is
-// pending, logs the close and ends the session as a quit.
-void RunServerOrders(GameSession& session);
 
 // When the terminal closed, Ctrl+C was pressed or the system shuts down and no stop is
 // pending: logs the close and ends the session as a quit; true then.

@@ -58,7 +58,7 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
                                 ? 1.0f
                                 : static_cast<float>(session.world.world->SkyLightAt(
                                       {splash.at.x, splash.surfaceY + 0.5f, splash.at.z})) / kSkyLightLevels;
-        SpawnSessionLiquidSplash(session, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
+        SpawnSessionLiquidSplash(session.ambient, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
                                  1.0f, light, reduced);
     }
     audio::AudioEngine& engine = audio::GetAudioEngine();

@@ -69,7 +69,7 @@ void FinishToolUse(GameSession& session, const ToolUse& use)
 
 void RunUsePress(GameSession& session)
 {
-    if (UseDrinksHeldFlask(session)) return;
+    if (UseDrinksHeldFlask(session.rules.challenge.challenge, session.character.hero.inventory, session.items)) return;
     const game::ItemDefinition* held = HeldItem(session);
     const Vector3 eye = EyePosition(session.player.playerBody);
     ToolWorld tools = ToolWorldOf(session);

@@ -48,7 +48,7 @@ void DropAtFeet(GameSession& session, const game::ItemStack& stack)
 {
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, session.player.playerBody.position, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 TradeNetwork NetworkOf(GameSession& session)

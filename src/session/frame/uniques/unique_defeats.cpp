@@ -6,35 +6,36 @@
 #include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "saves/world_info.h"
-#include "session/frame/game_session.h"
 #include "session/play/gameplay/uniques/unique_places.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 
-void RecordSessionUniqueDefeat(GameSession& session, std::int32_t speciesIndex, const Vector3& place)
+void RecordSessionUniqueDefeat(const UniqueDefeatRecords& records, std::int32_t speciesIndex, const Vector3& place)
 {
-    if (session.app.models == nullptr || speciesIndex < 0)
+    if (records.models == nullptr || speciesIndex < 0)
         return;
-    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    const std::vector<game::CreatureSpecies>& species = Species(*records.models);
     if (static_cast<std::size_t>(speciesIndex) >= species.size())
         return;
     const game::CreatureSpecies& fallen = species[static_cast<std::size_t>(speciesIndex)];
     if (!fallen.unique.valid)
         return;
-    const game::UniqueRules& rules = session.rules.uniqueRules;
+    const game::UniqueRules& rules = records.rules.uniqueRules;
     // Where it appeared is not remembered yet, so the region is the place of death.
     const game::UniqueRegion cell = game::UniqueRegionCell(place.x, place.z, rules);
-    game::RecordUniqueDefeat(session.rules.uniques.defeats, fallen.id, cell, session.world.clock.Day());
-    WriteUniqueDefeats(session.rules.uniques, session.world.info);
+    game::RecordUniqueDefeat(records.rules.uniques.defeats, fallen.id, cell, records.world.clock.Day());
+    WriteUniqueDefeats(records.rules.uniques, records.world.info);
     const std::string& name = fallen.name.empty() ? fallen.id : fallen.name;
-    PushHudMessage(session.panels.hudMessages, TranslateString(UniqueDefeatText(name, rules.respawnDays)));
+    PushHudMessage(records.messages, TranslateString(UniqueDefeatText(name, rules.respawnDays)));
 }
 
-void RecordUniqueDefeatsOfKills(GameSession& session, std::span<const game::KillRecord> kills)
+void RecordUniqueDefeatsOfKills(const UniqueDefeatRecords& records, std::span<const game::KillRecord> kills)
 {
     for (const game::KillRecord& kill : kills)
-        RecordSessionUniqueDefeat(session, kill.speciesIndex, kill.position);
+        RecordSessionUniqueDefeat(records, kill.speciesIndex, kill.position);
 }
 
 void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info)

@@ -5,7 +5,10 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
+struct HudMessageList;
+struct ModelAssets;
+struct SessionRuleState;
+struct SessionWorld;
 
 namespace game {
 struct KillRecord;
@@ -16,14 +19,23 @@ struct WorldInfo;
 // A unique monster's defeat: kept per region with the day, written into the world record so the
 // next save keeps it, and announced.
 
+// What a defeat reads (the species, the day) and writes (the rules' table, the world record,
+// the messages).
+struct UniqueDefeatRecords {
+    SessionRuleState& rules;
+    SessionWorld& world;
+    HudMessageList& messages;
+    const ModelAssets* models = nullptr;
+};
+
 // The defeat of the species at its index in the species table, fallen at `place`. Nothing for a
 // species without a valid unique section.
 // The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void RecordSessionUniqueDefeat(GameSession& session, std::int32_t speciesIndex, const Vector3& place);
+void RecordSessionUniqueDefeat(const UniqueDefeatRecords& records, std::int32_t speciesIndex, const Vector3& place);
 
 // Every kill of the frame whose species is a unique.
 // The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void RecordUniqueDefeatsOfKills(GameSession& session, std::span<const game::KillRecord> kills);
+void RecordUniqueDefeatsOfKills(const UniqueDefeatRecords& records, std::span<const game::KillRecord> kills);
 
 // The world record's list of slain uniques, as the table holds them.
 void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info);

@@ -4,19 +4,16 @@
 #include <string>
 
 #include "rules/biome_table.h"
-#include "session/frame/game_session.h"
-#include "session/frame/use/use_seams.h"
+#include "session/state/opening/session_world.h"
 #include "world/world.h"
 
-bool UniquePlaceIsWet(const GameSession& session, const Vector3& /*point*/)
-{
-    return WeatherPrecipitation(session) > kWetPrecipitation;
-}
+bool UniquePlaceIsWet(float precipitation) { return precipitation > kWetPrecipitation; }
 
-game::UniqueSpawnContext BuildUniqueSpawnContext(const GameSession& session, const Vector3& point, bool cosmic)
+game::UniqueSpawnContext BuildUniqueSpawnContext(const SessionWorld& session, const game::UniqueRules& rules,
+                                                 float precipitation, const Vector3& point, bool cosmic)
 {
     game::UniqueSpawnContext context;
-    const World* world = session.world.world.get();
+    const World* world = session.world.get();
     if (world != nullptr) {
         TerrainSample sample;
         world->SampleColumn(static_cast<std::int32_t>(std::floor(point.x)),
@@ -25,11 +22,11 @@ game::UniqueSpawnContext BuildUniqueSpawnContext(const GameSession& session, con
         context.baseBiome = std::string(game::BiomeIdName(sample.baseBiome));
         context.danger = world->ZoneLevelAtPosition(point, false);
     }
-    context.hour = session.world.clock.Hour();
-    context.day = session.world.clock.Day();
-    context.wet = UniquePlaceIsWet(session, point);
+    context.hour = session.clock.Hour();
+    context.day = session.clock.Day();
+    context.wet = UniquePlaceIsWet(precipitation);
     context.y = point.y;
-    context.cell = game::UniqueRegionCell(point.x, point.z, session.rules.uniqueRules);
+    context.cell = game::UniqueRegionCell(point.x, point.z, rules);
     context.cosmic = cosmic;
     return context;
 }

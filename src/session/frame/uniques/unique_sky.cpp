@@ -1,10 +1,11 @@
 #include "session/frame/uniques/unique_sky.h"
 
 #include "core/translation.h"
-#include "session/frame/game_session.h"
 #include "session/play/gameplay/uniques/unique_calendar.h"
-#include "session/state/hud/hud_messages.h"
 #include "session/frame/uniques/unique_place_context.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/uniques/session_uniques.h"
 #include "world/world.h"
 
 void UpdateCrimsonMoonFlag(SessionUniques& uniques, std::uint32_t day, float hour, const game::UniqueRules& rules,
@@ -30,22 +31,21 @@ void StepCosmicStormCheck(SessionUniques& uniques, float stepSeconds, std::uint3
         PushHudMessage(messages, TranslateString(kCosmicStormText));
 }
 
-void UpdateSessionCrimsonMoon(GameSession& session)
+void UpdateSessionCrimsonMoon(const UniqueSkyRecords& records)
 {
-    const WorldClock& clock = session.world.clock;
-    UpdateCrimsonMoonFlag(session.uniques, clock.Day(), clock.Hour(), session.rules.uniqueRules,
-                          session.panels.hudMessages);
+    const WorldClock& clock = records.world.clock;
+    UpdateCrimsonMoonFlag(records.uniques, clock.Day(), clock.Hour(), records.rules, records.messages);
 }
 
-void StepSessionCosmicStorm(GameSession& session)
+void StepSessionCosmicStorm(const UniqueSkyRecords& records, const Vector3& player, float precipitation,
+                            float stepSeconds)
 {
-    if (session.world.world == nullptr)
+    if (records.world.world == nullptr)
         return;
-    const Vector3 player = session.player.playerBody.position;
-    const WorldClock& clock = session.world.clock;
-    StepCosmicStormCheck(session.uniques, static_cast<float>(session.timing.stepLength), clock.Day(), clock.Hour(),
-                         session.world.world->ZoneLevelAtPosition(player, false), UniquePlaceIsWet(session, player),
-                         session.rules.uniqueRules, session.panels.hudMessages);
+    const WorldClock& clock = records.world.clock;
+    StepCosmicStormCheck(records.uniques, stepSeconds, clock.Day(), clock.Hour(),
+                         records.world.world->ZoneLevelAtPosition(player, false), UniquePlaceIsWet(precipitation),
+                         records.rules, records.messages);
 }
 
-bool IsCrimsonMoonUp(const GameSession& session) { return session.uniques.crimsonMoon; }
+bool IsCrimsonMoonUp(const SessionUniques& uniques) { return uniques.crimsonMoon; }

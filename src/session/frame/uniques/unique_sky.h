@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-struct GameSession;
+#include "core/vector_math.h"
+
 struct HudMessageList;
 struct SessionUniques;
+struct SessionWorld;
 
 namespace game {
 struct UniqueRules;
@@ -26,10 +28,18 @@ void UpdateCrimsonMoonFlag(SessionUniques& uniques, std::uint32_t day, float hou
 void StepCosmicStormCheck(SessionUniques& uniques, float stepSeconds, std::uint32_t day, float hour,
                           std::int32_t danger, bool wet, const game::UniqueRules& rules, HudMessageList& messages);
 
-// The session's forms: the world clock, the rules of the session, the local player's place.
-void UpdateSessionCrimsonMoon(GameSession& session);
-void StepSessionCosmicStorm(GameSession& session);
+// The session's forms: the world and its clock, the unique rules of the session, the messages.
+struct UniqueSkyRecords {
+    SessionUniques& uniques;
+    const SessionWorld& world;
+    const game::UniqueRules& rules;
+    HudMessageList& messages;
+};
+void UpdateSessionCrimsonMoon(const UniqueSkyRecords& records);
+// One fixed step of `stepSeconds` at the local player's place, under the weather's precipitation.
+void StepSessionCosmicStorm(const UniqueSkyRecords& records, const Vector3& player, float precipitation,
+                            float stepSeconds);
 
 // Whether the crimson moon is up, as this frame's update left it: the sky's tint and the
 // doubled gem drops ask it.
-bool IsCrimsonMoonUp(const GameSession& session);
+bool IsCrimsonMoonUp(const SessionUniques& uniques);

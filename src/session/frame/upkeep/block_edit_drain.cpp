@@ -1,7 +1,6 @@
 #include "session/frame/upkeep/block_edit_drain.h"
 
 #include "net/lan_session.h"
-#include "session/frame/game_session.h"
 #include "world/mesh_uploads.h"
 #include "world/world.h"
 
@@ -27,11 +26,4 @@ void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::
             LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, 0);
     }
     drained.clear();
-}
-
-void DrainBlockEdits(GameSession& session)
-{
-    if (session.world.world == nullptr) return;
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    DrainBlockEdits(*session.world.world, device, session.lanSession, session.upkeep.drainedEdits);
 }

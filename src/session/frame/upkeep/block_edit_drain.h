@@ -12,7 +12,6 @@
 
 class IRenderDevice;
 class LanSession;
-struct GameSession;
 struct World;
 
 // Whether an edit of this cause goes to the peers from an instance in this network role.
@@ -20,4 +19,3 @@ bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role);
 
 // The drain over the records it uses; `drained` is the caller's reused buffer.
 void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained);
-void DrainBlockEdits(GameSession& session);

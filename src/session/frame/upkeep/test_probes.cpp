@@ -5,7 +5,8 @@
 #include "content/item_registry.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
-#include "session/frame/game_session.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/upkeep/upkeep_state.h"
 
 namespace {
 
@@ -13,9 +14,8 @@ constexpr double kImmortalLogSeconds = 5.0;
 constexpr double kUpgradeProbeSeconds = 10.0;
 constexpr float kRevivedVitals = 30.0f;
 
-void KeepAlive(GameSession& session)
+void KeepAlive(SessionPlayer& player, UpkeepProbes& probes, double realTime)
 {
-    SessionPlayer& player = session.player;
     game::CombatStats& combat = player.playerCombat;
     if (!player.playerDead && combat.health > 0.0f) return;
     player.playerDead = false;
@@ -25,17 +25,17 @@ void KeepAlive(GameSession& session)
     game::Vitals& vitals = player.step.stamina;
     vitals.stamina = std::min(kRevivedVitals, vitals.staminaMax);
     vitals.mana = std::min(kRevivedVitals, vitals.manaMax);
-    double& last = session.upkeep.probes.lastImmortalLogTime;
-    if (session.timing.realTime - last >= kImmortalLogSeconds) {
-        last = session.timing.realTime;
+    double& last = probes.lastImmortalLogTime;
+    if (realTime - last >= kImmortalLogSeconds) {
+        last = realTime;
         LogPrintf("SONDA inmortal: el jugador iba a morir; vuelve al máximo");
     }
 }
 
-void LogFirstSlot(GameSession& session)
+void LogFirstSlot(const ProbedSession& session, double realTime)
 {
-    UpkeepProbes& probes = session.upkeep.probes;
-    if (probes.upgradeProbeDone || session.timing.realTime < kUpgradeProbeSeconds || session.player.playerDead) return;
+    UpkeepProbes& probes = session.probes;
+    if (probes.upgradeProbeDone || realTime < kUpgradeProbeSeconds || session.player.playerDead) return;
     probes.upgradeProbeDone = true;
     const game::ItemStack& stack = session.character.hero.inventory.slots[0];
     const game::ItemDefinition* item =
@@ -53,8 +53,8 @@ const ProbeSwitches& ReadProbeSwitches()
     return switches;
 }
 
-void RunTestProbes(GameSession& session, const ProbeSwitches& switches)
+void RunTestProbes(const ProbedSession& session, double realTime, const ProbeSwitches& switches)
 {
-    if (switches.immortal) KeepAlive(session);
-    if (switches.upgrade) LogFirstSlot(session);
+    if (switches.immortal) KeepAlive(session.player, session.probes, realTime);
+    if (switches.upgrade) LogFirstSlot(session, realTime);
 }

@@ -5,8 +5,12 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
-#include "session/frame/game_session.h"
+#include "net/lan_session.h"
+#include "session/state/hud/hud_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
+#include "session/state/session_server.h"
 
 namespace {
 
@@ -23,15 +27,16 @@ bool SectionReadyAt(const World& world, const DropRecord& record)
     return world.IsSectionReady(cell(record.x), std::clamp(cell(record.y), kLowestY, kHighestY), cell(record.z));
 }
 
-SharedObjectPlayer PlayerOf(GameSession& session)
+SharedObjectPlayer PlayerOf(const GroundObjectsRecords& records)
 {
-    return SharedObjectPlayer{session.world.groundObjects.drops,
-                              session.character.hero.inventory,
-                              *session.items,
-                              RarityRulesInForce(session.rules, session.items),
-                              session.world.groundObjects.notices,
-                              session.player.playerBody.position,
-                              session.world.world.get()};
+    SessionWorld& world = records.world;
+    return SharedObjectPlayer{world.groundObjects.drops,
+                              records.inventory,
+                              *records.items,
+                              RarityRulesInForce(records.rules, records.items),
+                              world.groundObjects.notices,
+                              records.player.playerBody.position,
+                              world.world.get()};
 }
 
 }  // namespace
@@ -69,31 +74,31 @@ std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::ve
     return records;
 }
 
-SharedObjectLink SharedLinkOf(const GameSession& session)
+SharedObjectLink SharedLinkOf(const LanSession& lan, const SessionServer& server)
 {
     SharedObjectLink link;
-    link.role = session.lanSession.Role();
-    link.connected = session.lanSession.ClientState() == kLanClientConnected;
-    link.dedicatedServer = session.server.config != nullptr;
+    link.role = lan.Role();
+    link.connected = lan.ClientState() == kLanClientConnected;
+    link.dedicatedServer = server.config != nullptr;
     return link;  // no sender until the network session carries gameplay records
 }
 
-void StepSessionGroundDrops(GameSession& session, float dt)
+void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)
 {
-    World* world = session.world.world.get();
-    if (world == nullptr || session.items == nullptr)
+    World* world = records.world.world.get();
+    if (world == nullptr || records.items == nullptr)
         return;
-    SessionGroundObjects& objects = session.world.groundObjects;
-    objects.drops.liquid = &session.world.water;
-    if (!session.world.drops.empty())
-        RestoreSavedDrops(objects, SharedLinkOf(session), *world, session.world.drops);
-    const PhysicsBody& body = session.player.playerBody;
+    SessionGroundObjects& objects = records.world.groundObjects;
+    objects.drops.liquid = &records.world.water;
+    if (!records.world.drops.empty())
+        RestoreSavedDrops(objects, SharedLinkOf(records.lan, records.server), *world, records.world.drops);
+    const PhysicsBody& body = records.player.playerBody;
     Vector3 point = body.position + Vector3{0.0f, body.height * 0.5f, 0.0f};
     // The dedicated server's own body keeps no inventory that is saved anywhere: what it
     // took would be lost, so it takes nothing, like a dead player.
-    if (session.player.playerDead || session.server.config != nullptr)
+    if (records.player.playerDead || records.server.config != nullptr)
         point.y = kDeadPickupY;
-    DropPickup pickup{point, session.character.hero.inventory, *session.items, objects.notices, 0.0f};
+    DropPickup pickup{point, records.inventory, *records.items, objects.notices, 0.0f};
     const std::size_t noticesBefore = objects.notices.size();
     UpdateGroundDrops(objects.drops, dt, *world, pickup);
     // Every pickup leaves a notice: one sound for whatever the step picked up.
@@ -101,34 +106,32 @@ void StepSessionGroundDrops(GameSession& session, float dt)
         audio::GetAudioEngine().Play(audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
 }
 
-void RunSessionSharedObjects(GameSession& session, float dt)
+void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt)
 {
-    if (session.items == nullptr)
+    if (records.items == nullptr)
         return;
-    const SharedObjectLink link = SharedLinkOf(session);
-    SharedObjectPlayer player = PlayerOf(session);
-    FlushPickupRequests(session.world.groundObjects.shared, link, player);
-    TickSharedObjects(session.world.groundObjects.shared, link, player, dt);
+    const SharedObjectLink link = SharedLinkOf(records.lan, records.server);
+    SharedObjectPlayer player = PlayerOf(records);
+    SessionGroundObjects& objects = records.world.groundObjects;
+    FlushPickupRequests(objects.shared, link, player);
+    TickSharedObjects(objects.shared, link, player, dt);
     // Burned drops are this frame's; the pickups go on to the HUD's list.
-    session.world.groundObjects.drops.burned.clear();
-    for (const PickupNotice& notice : session.world.groundObjects.notices)
-        session.hud.pickupNotices.push_back({notice.itemId, notice.count, kPickupNoticeSeconds, notice.rarity});
-    session.world.groundObjects.notices.clear();
+    objects.drops.burned.clear();
+    for (const PickupNotice& notice : objects.notices)
+        hud.pickupNotices.push_back({notice.itemId, notice.count, kPickupNoticeSeconds, notice.rarity});
+    objects.notices.clear();
 }
 
-void DrawSessionGroundDrops(GameSession& session)
+void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    if (device == nullptr || session.items == nullptr)
+    if (device == nullptr || items == nullptr)
         return;
-    SessionGroundObjects& objects = session.world.groundObjects;
     if (!objects.meshes.built)
         BuildBlockMeshes(objects.meshes, device);
-    DrawGroundDrops(objects.drops, objects.meshes, device, *session.items);
+    DrawGroundDrops(objects.drops, objects.meshes, device, *items);
 }
 
-void ReleaseSessionGroundDropMeshes(GameSession& session)
+void ReleaseSessionGroundDropMeshes(SessionGroundObjects& objects, IRenderDevice* device)
 {
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    ReleaseBlockMeshes(session.world.groundObjects.meshes, device);
+    ReleaseBlockMeshes(objects.meshes, device);
 }
