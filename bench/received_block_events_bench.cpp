@@ -13,7 +13,7 @@
 #include "session/frame/events/received_block_events.h"
 #include "session/event_rig.h"
 #include "session/frame/game_session.h"
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_DrainBlockEvents(benchmark::State& state)
         QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
         state.ResumeTiming();
         DrainReceivedBlockEvents(rig.session);
-        DrainBlockEdits(rig.session);  // the frame's meshing of what the events wrote
+        rig.DrainEdits();  // the frame's meshing of what the events wrote
         breaking = !breaking;
     }
     state.SetItemsProcessed(state.iterations() * kEvents);

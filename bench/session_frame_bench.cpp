@@ -28,7 +28,7 @@
 #include "session/frame/loop/frame_loop.h"
 #include "session/frame/loop/set_up.h"
 #include "session/frame/game_session.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/frame/world_objects/ground_objects_records.h"
 #include "world/block_ids.h"
 
 namespace {
@@ -183,12 +183,12 @@ void BM_GroundDropsSteppedAndDrawn(benchmark::State& state)
     IRenderDevice& device = *rig.device;
     for (auto _ : state) {
         device.BeginFrame(0.4f, 0.6f, 0.9f);
-        StepSessionGroundDrops(session, 1.0f / 60.0f);
-        DrawSessionGroundDrops(session);
+        StepSessionGroundDrops(GroundObjectsOf(session), 1.0f / 60.0f);
+        DrawSessionGroundDrops(session.world.groundObjects, &device, session.items);
         device.EndFrame();
     }
     state.counters["drops"] = static_cast<double>(session.world.groundObjects.drops.drops.size());
-    ReleaseSessionGroundDropMeshes(session);
+    ReleaseSessionGroundDropMeshes(session.world.groundObjects, rig.device.get());
 }
 BENCHMARK(BM_GroundDropsSteppedAndDrawn)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,4 +1,4 @@
-#include "session/frame/ambient/ambient_frame.h"
+#include "session/play/ambient/ambient_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(AmbientFrame, SplashesWaitForTheirModels)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    EXPECT_FALSE(SpawnSessionLiquidSplash(session, 10.5f, 70.84f, 10.5f, false, 1.0f, 1.0f, 1.0f, false));
-    SpawnSessionLiquidDrop(session, 10.5f, 72.0f, 10.5f, 71.0f, false, 1.0f);
+    EXPECT_FALSE(SpawnSessionLiquidSplash(session.ambient, 10.5f, 70.84f, 10.5f, false, 1.0f, 1.0f, 1.0f, false));
+    SpawnSessionLiquidDrop(session.ambient, 10.5f, 72.0f, 10.5f, 71.0f, false, 1.0f);
     EXPECT_EQ(session.ambient.liquids.liveParticles.size(), 1u);
 }

@@ -6,7 +6,7 @@
 
 #include "hand_fixture.h"
 #include "net/lan_session.h"
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 #include "session/state/world_objects/ground_drops.h"
 
 namespace {

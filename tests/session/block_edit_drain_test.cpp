@@ -1,4 +1,4 @@
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 
 #include <gtest/gtest.h>
 
@@ -247,12 +247,12 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             SCOPED_TRACE(std::string(c.name) + (role == kLanRoleHost ? " on the host" : " on a guest"));
             EventRig rig(role);
             c.prepare(rig.TheWorld());
-            DrainBlockEdits(rig.session);
+            rig.DrainEdits();
             rig.session.lanSession.Pump(0.0, {});  // the preparation's own edits are gone
 
             HandWorld hand = WorldOfHand(rig.session);
             BreakBlock(hand, c.dug);
-            DrainBlockEdits(rig.session);
+            rig.DrainEdits();
             std::vector<Vector3i> sent;
             for (const SentBlockEvent& event : rig.session.lanSession.SentBlockEvents()) {
                 EXPECT_EQ(event.block, blocks::kAir);
@@ -279,19 +279,19 @@ TEST(DrainBlockEdits, OnlyTheCausesThatAreThisInstancesOwnAreSent)
         EventRig rig(c.role);
         rig.Receive(event_testing::BlockChangeAt(3, kGroundY, 3, blocks::kAir));
         DrainReceivedBlockEvents(rig.session);
-        DrainBlockEdits(rig.session);
+        rig.DrainEdits();
         EXPECT_EQ(rig.At(3, kGroundY, 3), blocks::kAir);
         EXPECT_TRUE(rig.session.lanSession.SentBlockEvents().empty());
 
         SectionKeyList batch;
         rig.TheWorld().SetBlockQuiet(4, kTop, 4, blocks::kSand, &batch);
         rig.TheWorld().FlushRemeshList(batch);
-        DrainBlockEdits(rig.session);
+        rig.DrainEdits();
         EXPECT_EQ(rig.session.lanSession.SentBlockEvents().size(), c.simulationSends);
 
         rig.session.lanSession.Pump(0.0, {});
         rig.TheWorld().SetBlock(7, kTop, 7, blocks::kStone, BlockEditCause::kHand);
-        DrainBlockEdits(rig.session);
+        rig.DrainEdits();
         EXPECT_EQ(rig.session.lanSession.SentBlockEvents().size(), c.handSends);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "session/play/combat/effect_message.h"
 #include "session/play/combat/kill_event_message.h"
-#include "session/frame/combat/kill_records.h"
+#include "session/play/combat/kill_records.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/frame/creatures/creature_world_frame.h"
+#include "session/frame/creatures/creature_frame_records.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(CreatureWorldFrame, ABareHandStrikeKillsAWeakCreatureInReachButNotOneBehind
 
     world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kAir);
     world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kAir);
-    HandFrameToCreatureWorld(session);
+    HandFrameToCreatureWorld(CreatureRecordsOf(session));
     EXPECT_TRUE(StrikeAimedCreature(session, aim));
     EXPECT_FALSE(session.upkeep.particles.particles.empty()) << "the death bursts into the session's particles";
     EXPECT_TRUE(session.hand.struckThisFrame);
@@ -175,12 +175,12 @@ TEST(CreatureWorldFrame, TheFrameHandsTheSeasonAndTheNightToTheCreatures)
     session.rules.tuning.climate.summerNightSight = 1.5f;
     session.world.clock.day = 8;
     session.world.clock.hour = 23.0f;  // summer, night
-    HandFrameToCreatureWorld(session);
+    HandFrameToCreatureWorld(CreatureRecordsOf(session));
     EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.0f);
     EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.5f);
     session.world.clock.day = 2;
     session.world.clock.hour = 12.0f;  // spring, day
-    HandFrameToCreatureWorld(session);
+    HandFrameToCreatureWorld(CreatureRecordsOf(session));
     EXPECT_FLOAT_EQ(fixture.Creatures().youngChance, 0.4f);
     EXPECT_FLOAT_EQ(fixture.Creatures().leashFactor, 1.0f);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 
 #include <utility>
 #include <vector>

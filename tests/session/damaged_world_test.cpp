@@ -25,7 +25,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/saving/session_saving.h"
-#include "session/frame/server/server_orders.h"
+#include "session/play/server/server_orders.h"
 #include "session/frame/step/room_worlds.h"
 #include "set_up_rig.h"
 #include "support/joined_lines.h"

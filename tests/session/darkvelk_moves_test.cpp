@@ -1,4 +1,5 @@
-#include "session/frame/darkvelk/darkvelk_moves.h"
+#include "session/play/darkvelk/darkvelk_moves.h"
+#include "session/frame/darkvelk/darkvelk_keys.h"
 
 #include <cmath>
 
@@ -7,7 +8,7 @@
 #include "kill_fixture.h"
 #include "rules/difficulty.h"
 #include "platform/app_window.h"
-#include "session/frame/darkvelk/darkvelk_lock.h"
+#include "session/play/darkvelk/darkvelk_lock.h"
 #include "session/frame/tools/tools_frame.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct DarkVelkSession : kill_testing::CombatSession {
 
     void Frames(const DarkVelkKeys& keys, int count)
     {
-        for (int i = 0; i < count; ++i) RunDarkVelkMoves(session, keys, kFrame);
+        for (int i = 0; i < count; ++i) RunDarkVelkMoves(DarkVelkRecordsOf(session), keys, kFrame);
     }
 
     void HoldFlasks(std::uint16_t count)
@@ -178,7 +179,7 @@ TEST(DarkVelkMoves, OnePressOfUseCostsOneFlaskWhenTheHandsOtherUsesRunToo)
 
         DarkVelkKeys use;
         use.useHeld = true;
-        RunDarkVelkMoves(session, use, kFrame);
+        RunDarkVelkMoves(DarkVelkRecordsOf(session), use, kFrame);
         session.hand.input.useHeld = true;  // the hand's controls of the frame
         RunToolsAndFishing(session);
 

@@ -6,6 +6,7 @@
 #include "render/null_render_device.h"
 #include "session/state/app_context.h"
 #include "session/frame/game_session.h"
+#include "session/play/upkeep/block_edit_drain.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -41,6 +42,8 @@ struct EventRig {
     BlockId At(std::int32_t x, std::int32_t y, std::int32_t z) { return TheWorld().GetBlock(x, y, z); }
     void Put(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id) { world_testing::PutBlock(TheWorld(), x, y, z, id); }
     void Receive(const BlockEvent& event) { session.lanSession.QueueReceivedBlockEvent(event); }
+    // The frame's drain of the world's block edits.
+    void DrainEdits() { DrainBlockEdits(TheWorld(), device.get(), session.lanSession, session.upkeep.drainedEdits); }
 };
 
 inline BlockEvent BlockChangeAt(std::int32_t x, std::int32_t y, std::int32_t z, BlockId block)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 
 #include "saves/settings.h"
 #include "session/event_rig.h"
@@ -30,7 +30,7 @@ void RunWorldSteps(EventRig& rig, int frames, double seconds)
     for (int i = 0; i < frames; ++i) {
         rig.session.timing.simDt = seconds;
         RunWorldStep(rig.session);
-        DrainBlockEdits(rig.session);
+        rig.DrainEdits();
     }
 }
 

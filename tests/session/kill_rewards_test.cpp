@@ -1,4 +1,4 @@
-#include "session/frame/combat/kill_rewards.h"
+#include "session/play/combat/kill_rewards.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/loop/kill_rewards_phase.h"
 
@@ -7,7 +7,7 @@
 #include "kill_fixture.h"
 #include "rules/goals.h"
 #include "session/play/combat/kill_event_message.h"
-#include "session/frame/combat/kill_records.h"
+#include "session/play/combat/kill_records.h"
 
 namespace {
 

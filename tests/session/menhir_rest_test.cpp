@@ -1,4 +1,4 @@
-#include "session/frame/darkvelk/menhir_rest.h"
+#include "session/play/darkvelk/menhir_rest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "content/inventory.h"
 #include "creatures/world/creature_world.h"
 #include "rules/difficulty.h"
+#include "session/frame/darkvelk/darkvelk_keys.h"
 #include "session/frame/game_session.h"
 #include "support/world_file_fixture.h"
 
@@ -89,10 +90,15 @@ struct RestingSession {
     }
 };
 
+bool Rest(GameSession& session, const Vector3i& cell)
+{
+    return RestAtMenhir(DarkVelkRecordsOf(session), session.use, session.world.creatureWorld.get(), cell);
+}
+
 TEST(MenhirRest, ARestHealsSetsTheRespawnAndMakesTheHostsFallenDue)
 {
     RestingSession s;
-    ASSERT_TRUE(RestAtMenhir(s.session, Vector3i{4, 71, -9}));
+    ASSERT_TRUE(Rest(s.session, Vector3i{4, 71, -9}));
     EXPECT_FLOAT_EQ(s.session.player.playerCombat.health, 80.0f);
     EXPECT_TRUE(s.session.use.hasRespawnPoint);
     EXPECT_EQ(s.session.use.respawnPoint.z, -9);
@@ -108,10 +114,10 @@ TEST(MenhirRest, OnlyALivingPlayerOfADarkVelkWorldRests)
 {
     RestingSession easy;
     easy.session.rules.challenge.challenge = 0;
-    EXPECT_FALSE(RestAtMenhir(easy.session, Vector3i{}));
+    EXPECT_FALSE(Rest(easy.session, Vector3i{}));
     RestingSession dead;
     dead.session.player.playerDead = true;
-    EXPECT_FALSE(RestAtMenhir(dead.session, Vector3i{}));
+    EXPECT_FALSE(Rest(dead.session, Vector3i{}));
     for (GameSession* session : {&easy.session, &dead.session}) {
         EXPECT_FLOAT_EQ(session->player.playerCombat.health, 12.0f);
         EXPECT_FALSE(session->use.hasRespawnPoint);

@@ -1,4 +1,4 @@
-#include "session/frame/pet/pet_riding.h"
+#include "session/play/pet/pet_riding.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
-#include "session/frame/rules/rule_phases.h"
+#include "session/play/rules/rule_phases.h"
 #include "session/state/rules/session_rule_state.h"
 
 namespace {

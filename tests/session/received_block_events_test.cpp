@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/play/upkeep/block_edit_drain.h"
 
 #include <cmath>
 #include <vector>
@@ -200,7 +200,7 @@ TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
     rig.TheWorld().TakeChangedBlocks(woken);
     EXPECT_TRUE(woken.empty()) << "written quietly";
     EXPECT_EQ(meshings, 0) << "the frame's drain meshes them";
-    DrainBlockEdits(rig.session);
+    rig.DrainEdits();
     EXPECT_EQ(meshings, 1);
     EXPECT_EQ(rig.session.upkeep.falling.columns.size(), 2u);
     EXPECT_TRUE(rig.session.upkeep.remeshList.empty());

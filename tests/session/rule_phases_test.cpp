@@ -1,4 +1,4 @@
-#include "session/frame/rules/rule_phases.h"
+#include "session/play/rules/rule_phases.h"
 
 #include <gtest/gtest.h>
 

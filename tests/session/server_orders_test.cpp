@@ -1,4 +1,4 @@
-#include "session/frame/server/server_orders.h"
+#include "session/play/server/server_orders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
+#include "session/frame/world_objects/ground_objects_records.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(SessionGroundObjects, TheServersOwnBodyPicksUpNothing)
                                   game::ItemStack{bread, 3}, 0.0f);
         session.player.playerBody.position = {8.2f, 61.0f, 8.0f};
         for (int step = 0; step < 30; ++step)
-            StepSessionGroundDrops(session, 1.0f / 60.0f);
+            StepSessionGroundDrops(GroundObjectsOf(session), 1.0f / 60.0f);
         EXPECT_EQ(session.world.groundObjects.drops.drops.size(), dedicatedServer ? 1u : 0u) << dedicatedServer;
         EXPECT_EQ(session.character.hero.inventory.CountPlain(bread), dedicatedServer ? 0u : 3u) << dedicatedServer;
     }

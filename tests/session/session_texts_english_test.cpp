@@ -10,7 +10,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
-#include "session/frame/server/server_orders.h"
+#include "session/play/server/server_orders.h"
 #include "session/state/session_panels.h"
 #include "support/english_expectation.h"
 

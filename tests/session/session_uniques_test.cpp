@@ -1,4 +1,4 @@
-#include "session/frame/uniques/unique_sky.h"
+#include "session/play/uniques/unique_sky.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/uniques/unique_defeats.h"
-#include "session/frame/uniques/unique_place_context.h"
+#include "session/play/uniques/unique_defeats.h"
+#include "session/play/uniques/unique_place_context.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 #include "world/world_fixture.h"
@@ -49,6 +49,16 @@ struct UniquesSession {
         session.timing.stepLength = 1.0 / 60.0;
     }
 
+    UniqueSkyRecords SkyRecords()
+    {
+        return {session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages};
+    }
+
+    UniqueDefeatRecords DefeatRecords()
+    {
+        return {session.rules, session.world, session.panels.hudMessages, app.models};
+    }
+
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;
@@ -68,21 +78,21 @@ TEST(SessionUniques, TheCrimsonMoonRisesAndSetsWithTheClockAndIsAnnouncedOnce)
     UniquesSession rig;
     rig.At(7, 18.0f);
     UpdateWeatherAndSkyEvents(rig.session);
-    EXPECT_FALSE(IsCrimsonMoonUp(rig.session));
+    EXPECT_FALSE(IsCrimsonMoonUp(rig.session.uniques));
     EXPECT_TRUE(rig.Messages().empty());
 
     rig.At(7, 19.5f);
     UpdateWeatherAndSkyEvents(rig.session);
     UpdateWeatherAndSkyEvents(rig.session);
-    EXPECT_TRUE(IsCrimsonMoonUp(rig.session));
+    EXPECT_TRUE(IsCrimsonMoonUp(rig.session.uniques));
     EXPECT_EQ(rig.Messages(), (std::vector<std::string>{kCrimsonMoonRisesText}));
 
     rig.At(8, 5.9f);
     UpdateWeatherAndSkyEvents(rig.session);
-    EXPECT_TRUE(IsCrimsonMoonUp(rig.session));
+    EXPECT_TRUE(IsCrimsonMoonUp(rig.session.uniques));
     rig.At(8, 6.0f);
     UpdateWeatherAndSkyEvents(rig.session);
-    EXPECT_FALSE(IsCrimsonMoonUp(rig.session));
+    EXPECT_FALSE(IsCrimsonMoonUp(rig.session.uniques));
     EXPECT_EQ(rig.Messages(), (std::vector<std::string>{kCrimsonMoonRisesText, kCrimsonMoonSetsText}));
 }
 
@@ -91,7 +101,7 @@ TEST(SessionUniques, ASessionThatOpensUnderTheMoonAnnouncesItOnItsFirstFrame)
     UniquesSession rig;
     rig.At(16, 2.0f);  // the night that began on day 15
     UpdateWeatherAndSkyEvents(rig.session);
-    EXPECT_TRUE(IsCrimsonMoonUp(rig.session));
+    EXPECT_TRUE(IsCrimsonMoonUp(rig.session.uniques));
     EXPECT_EQ(rig.Messages(), (std::vector<std::string>{kCrimsonMoonRisesText}));
 }
 
@@ -126,7 +136,7 @@ TEST(SessionUniques, TheSkyShowsTheStormOnlyWhileItRuns)
     rig.session.rules.uniqueRules.cosmicChance = 1.0f;
     rig.session.rules.uniqueRules.cosmicMinDanger = 1;
     // The weather is dry until it joins the session, so the fixed step brings no storm.
-    for (int step = 0; step < 120; ++step) StepSessionCosmicStorm(rig.session);
+    for (int step = 0; step < 120; ++step) StepSessionCosmicStorm(rig.SkyRecords(), rig.session.player.playerBody.position, 0.0f, 1.0f / 60.0f);
     EXPECT_FALSE(rig.session.uniques.cosmicStorm);
     EXPECT_EQ(CosmicStormSkyStrength(rig.session.uniques), 0.0f);
     rig.session.uniques.cosmicStorm = true;
@@ -143,7 +153,7 @@ TEST(SessionUniques, AUniqueKillIsKeptByRegionWrittenToTheWorldRecordAndAnnounce
     kills[1].position = {1500.0f, 70.0f, -10.0f};
     kills[2].speciesIndex = 7;   // past the table
     kills[3].speciesIndex = -1;
-    RecordUniqueDefeatsOfKills(rig.session, kills);
+    RecordUniqueDefeatsOfKills(rig.DefeatRecords(), kills);
 
     const std::vector<game::UniqueDefeat>& defeats = rig.session.rules.uniques.defeats;
     ASSERT_EQ(defeats.size(), 1u);
@@ -156,7 +166,7 @@ TEST(SessionUniques, AUniqueKillIsKeptByRegionWrittenToTheWorldRecordAndAnnounce
 
     // Fallen again in the same region: one entry with the later day.
     rig.At(20, 9.0f);
-    RecordSessionUniqueDefeat(rig.session, 1, {1100.0f, 60.0f, -900.0f});
+    RecordSessionUniqueDefeat(rig.DefeatRecords(), 1, {1100.0f, 60.0f, -900.0f});
     ASSERT_EQ(defeats.size(), 1u);
     EXPECT_EQ(defeats[0].day, 20u);
 
@@ -181,7 +191,7 @@ TEST(SessionUniques, APlaceContextReadsTheClockTheRegionAndTheZone)
     UniquesSession rig;
     rig.At(4, 21.5f);
     const Vector3 point{-5.0f, 75.0f, 2049.0f};
-    const game::UniqueSpawnContext context = BuildUniqueSpawnContext(rig.session, point, true);
+    const game::UniqueSpawnContext context = BuildUniqueSpawnContext(rig.session.world, rig.session.rules.uniqueRules, 0.0f, point, true);
     EXPECT_EQ(context.day, 4u);
     EXPECT_EQ(context.hour, 21.5f);
     EXPECT_EQ(context.y, 75.0f);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/furniture_catalog.h"
+#include "models/assets/model_assets.h"
 #include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_session.h"
 #include "set_up_rig.h"
@@ -106,13 +107,17 @@ TEST(SessionSetUp, ARefusedWorldBuildsNothing)
 
 // The lower libraries ask up through calls the set-up hands them: the world its terrain
 // generator, section mesher, furniture names and small props, the fire its zone questions,
-// the horizon and the clouds their terrain and noise, the spells their sounds. None is left
-// empty once the session is set up.
+// the horizon and the clouds their terrain and noise, the spells their sounds, the drawn
+// furniture whether a travel menhir is active. None is left empty once the session is set up.
 TEST(SessionSetUp, EveryCallUpFromALowerLibraryIsSet)
 {
     SetUpRig rig;
     game::FurnitureCatalog furniture;
     rig.app.furniture = &furniture;
+    // The furniture's models come with a data folder, empty here.
+    ModelAssets models;
+    rig.app.models = &models;
+    rig.app.dataFolder = &rig.dataRoot;
     GameSession session(rig.app, rig.start);
     NameThePlayer(session);
     ASSERT_TRUE(RunSetUpPhases(session));
@@ -135,6 +140,7 @@ TEST(SessionSetUp, EveryCallUpFromALowerLibraryIsSet)
         {"cloud noise", static_cast<bool>(sky.clouds.noise)},
         {"own spells' sounds", static_cast<bool>(session.spells.local.sound)},
         {"other players' spells' sounds", static_cast<bool>(session.spells.remote.sound)},
+        {"active travel menhirs", static_cast<bool>(models.menhirActiveTest)},
     };
     for (const auto& call : calls)
         EXPECT_TRUE(call.set) << call.name;

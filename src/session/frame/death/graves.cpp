@@ -14,7 +14,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/use/use_seams.h"
 #include "session/state/world_objects/ground_drops.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 #include "world/block_ids.h"
 #include "world/container_slots.h"
@@ -158,7 +158,7 @@ void DropDeathStack(GameSession& session, const Vector3& point, const game::Item
     SessionGroundObjects& objects = session.world.groundObjects;
     const float lifetime = session.rules.files.player.death.deathDropMinutes * kSecondsPerMinute;
     DropItemStackWithLifetime(objects.drops, point, stack, lifetime);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 bool PlaceGrave(GameSession& session, const std::vector<game::ItemStack>& stacks, std::uint32_t depth)

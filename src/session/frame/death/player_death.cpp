@@ -22,7 +22,7 @@
 #include "session/frame/saving/save_session.h"
 #include "session/frame/use/use_seams.h"
 #include "session/state/world_objects/ground_drops.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/world_objects/shared_ground_objects.h"
 #include "session/frame/step/room_worlds.h"
 #include "world/body_movement.h"
@@ -59,7 +59,7 @@ void DropAndShare(GameSession& session, const Vector3& point, const game::ItemSt
 {
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, point, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 // The stall's unsold goods come back; what does not fit falls at the player's feet.

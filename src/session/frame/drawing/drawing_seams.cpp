@@ -1,8 +1,9 @@
 #include "session/frame/drawing/drawing_seams.h"
 
-#include "session/frame/ambient/ambient_frame.h"
+#include "session/play/ambient/ambient_frame.h"
 #include "session/frame/creatures/creature_drawing_frame.h"
-#include "session/frame/creatures/creature_world_frame.h"
+#include "session/play/creatures/creature_world_frame.h"
+#include "session/frame/creatures/creature_frame_records.h"
 #include "content/combat_juice.h"
 #include "models/draw/fishing_line_drawing.h"
 #include "models/assets/model_assets.h"
@@ -23,7 +24,7 @@
 #include "session/frame/input/play_input.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/play/spells/spell_frame.h"
-#include "session/frame/uniques/unique_sky.h"
+#include "session/play/uniques/unique_sky.h"
 #include "session/view/weapons/arrow_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
@@ -43,10 +44,10 @@ void ConnectLiquidEffects(GameSession& session, CharacterEffectsFrame& frame)
         return;
     frame.spawnLiquidSplash = [&session](const Vector3& at, bool lava, float strength, float width, float light,
                                          bool reduced) {
-        return SpawnSessionLiquidSplash(session, at.x, at.y, at.z, lava, strength, width, light, reduced);
+        return SpawnSessionLiquidSplash(session.ambient, at.x, at.y, at.z, lava, strength, width, light, reduced);
     };
     frame.spawnLiquidDrop = [&session](const Vector3& start, float floorY, bool ember, float light) {
-        SpawnSessionLiquidDrop(session, start.x, start.y, start.z, floorY, ember, light);
+        SpawnSessionLiquidDrop(session.ambient, start.x, start.y, start.z, floorY, ember, light);
     };
 }
 
@@ -62,7 +63,7 @@ void PlaceSessionCamera(GameSession& session)
     HandPlayersToWorldAndCreatures(session);
 }
 // The remote players come with hosting; the creature world takes its frame inputs.
-void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(session); }
+void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(CreatureRecordsOf(session)); }
 void LightSessionScene(GameSession& session, DrawingRunState& run)
 {
     const SceneLightSources sources{session.player,
@@ -72,7 +73,7 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
                                     HeldItem(session),
                                     session.farming.preview.heldFurniture,
                                     CosmicStormSkyStrength(session.uniques),
-                                    IsCrimsonMoonUp(session),
+                                    IsCrimsonMoonUp(session.uniques),
                                     session.timing.simDt,
                                     session.server.config != nullptr};
     LightScene(sources, session.view, run);
@@ -104,7 +105,7 @@ void DrawSessionCharacters(GameSession& session)
                                  session.player.camera.position, reduced, static_cast<float>(session.timing.frameDt)});
     DrawPlayerCharacters({assets, DeviceOf(session), *session.items, world, session.player, session.character,
                           session.hand, session.spells.local, session.trade.stall, session.lanSession,
-                          session.inventory.hiddenArmour, session.hits.shieldRaised, IsRidingPet(session),
+                          session.inventory.hiddenArmour, session.hits.shieldRaised, IsRidingPet(session.pet),
                           PlayInputActive(session), session.timing.frameDt});
     SetWorld(assets, outsideWorld);
     CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
@@ -127,7 +128,10 @@ void DrawSunShadowPass(GameSession& session)
     DrawSessionPet(session, *device, true);
     device->EndShadowPass();
 }
-void CollectFishAndCritters(GameSession& session) { DrawFishAndCritters(session); }
+void CollectFishAndCritters(GameSession& session)
+{
+    DrawFishAndCritters(session.ambient, DeviceOf(session), session.settings, session.player.camera.position);
+}
 // The local and remote players, then the creatures and arrows.
 void DrawPlayersAndCreatures(GameSession& session)
 {
@@ -160,7 +164,7 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawBlockParticles(session.upkeep, DeviceOf(session));
     DrawSessionSpells(session.spells, session.player.camera.position, DeviceOf(session));
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
-    DrawThermalAndLiquidEffects(session);
+    DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);
 }
 // The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
 // «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.

@@ -5,7 +5,7 @@
 #include "session/frame/input/hand_world.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 
 void DropHeldItem(GameSession& session)
 {
@@ -26,5 +26,5 @@ void DropHeldItem(GameSession& session)
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStackWithVelocity(objects.drops, start, velocity, thrown, kThrownPickupDelaySeconds);
     if (--held.count == 0) held.Clear();
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }

@@ -11,7 +11,7 @@
 #include "rules/race_traits.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
-#include "session/frame/creatures/creature_world_frame.h"
+#include "session/play/creatures/creature_world_frame.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
@@ -214,7 +214,7 @@ void RunDeveloperKeys(GameSession& session)
         session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
     if (pressed("bestiary"))
-        BringSessionBestiary(session);
+        BringSessionBestiary(session.world, session.app.models, session.player.playerBody.position);
     if (pressed("change_race"))
         ChangeRace(session);
     if (window.TakeKeyPress(kVkF6))

@@ -19,7 +19,7 @@
 #include "session/frame/use/use_seams.h"
 #include "world/container_slots.h"
 #include "world/world.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void DropAtFeet(GameSession& session, const game::ItemStack& stack)
 {
     SessionGroundObjects& objects = session.world.groundObjects;
     DropItemStack(objects.drops, session.player.playerBody.position, stack);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session), objects.drops);
+    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
 }
 
 void NoteCraft(GameSession& session, const CraftingClickResult& craft)

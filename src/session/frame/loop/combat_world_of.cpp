@@ -5,8 +5,8 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/step/player_stats_refresh.h"
-#include "session/frame/uniques/unique_sky.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/uniques/unique_sky.h"
+#include "session/play/world_objects/session_ground_objects.h"
 
 CombatWorld CombatWorldOf(GameSession& session)
 {
@@ -21,8 +21,8 @@ CombatWorld CombatWorldOf(GameSession& session)
                        session.hud,
                        session.panels.hudMessages,
                        session.lanSession,
-                       IsCrimsonMoonUp(session),
-                       SharedLinkOf(session)};
+                       IsCrimsonMoonUp(session.uniques),
+                       SharedLinkOf(session.lanSession, session.server)};
 }
 
 PlayerAttackFactors SessionAttackFactors(const GameSession& session)

@@ -23,8 +23,9 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/opening/world_building.h"
 #include "session/frame/panels/pause_menu.h"
-#include "session/frame/server/server_orders.h"
-#include "session/frame/upkeep/block_edit_drain.h"
+#include "session/frame/server/server_console_orders.h"
+#include "session/play/server/server_orders.h"
+#include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
 #include "world/chunk_job_pool.h"
 
@@ -324,7 +325,9 @@ void RunFrame(GameSession& session)
     RunNetworkSection(session);
     PlaceSessionCamera(session);
     Lap(session, kBucketNetwork);
-    DrainBlockEdits(session);
+    if (session.world.world != nullptr)
+        DrainBlockEdits(*session.world.world, session.device != nullptr ? session.device->get() : nullptr,
+                        session.lanSession, session.upkeep.drainedEdits);
     StreamWorldAroundCamera(session);
     Lap(session, kBucketWorld);
 

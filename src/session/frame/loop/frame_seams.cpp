@@ -4,13 +4,15 @@
 #include "audio/sound_types.h"
 #include "platform/frame_pacing.h"
 #include "scene/voxel_clouds.h"
-#include "session/frame/ambient/ambient_frame.h"
+#include "session/play/ambient/ambient_frame.h"
 #include "session/view/capture/capture_step.h"
 #include "session/play/combat/combat_context.h"
 #include "session/frame/loop/kill_rewards_phase.h"
 #include "session/play/commands/session_commands.h"
-#include "session/frame/creatures/creature_world_frame.h"
-#include "session/frame/darkvelk/darkvelk_moves.h"
+#include "session/play/creatures/creature_world_frame.h"
+#include "session/play/darkvelk/darkvelk_moves.h"
+#include "session/frame/creatures/creature_frame_records.h"
+#include "session/frame/darkvelk/darkvelk_keys.h"
 #include "session/frame/death/player_death.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/world_effects_drawing.h"
@@ -34,10 +36,12 @@
 #include "session/frame/step/fixed_step.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/view/trade/session_trade.h"
-#include "session/frame/uniques/unique_sky.h"
+#include "session/play/uniques/unique_sky.h"
+#include "session/frame/use/use_seams.h"
 #include "session/frame/upkeep/applied_settings.h"
-#include "session/frame/upkeep/test_probes.h"
+#include "session/play/upkeep/test_probes.h"
 #include "session/frame/upkeep/world_step.h"
+#include "session/play/use/weather_seams.h"
 #include "session/view/forge/forge_drawing.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/loop/profiler.h"
@@ -45,15 +49,17 @@
 #include "session/frame/use/use_chain.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/frame/weapons/weapon_use.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/frame/world_objects/ground_objects_records.h"
 
 // Empty until their rooms are built; see the header.
 
 // The probes, then the changed settings, which the frame's every section sees.
 void RunFrameStartProbes(GameSession& session)
 {
-    RunTestProbes(session, ReadProbeSwitches());
+    RunTestProbes({session.player, session.character, session.items, session.upkeep.probes}, session.timing.realTime,
+                  ReadProbeSwitches());
     ApplySessionSettings(session);
 }
 // The death is heard once, whatever dealt it.
@@ -120,7 +126,7 @@ void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
     const std::int64_t faunaStart = platform::SteadyNanoseconds();
-    StepCreatureWorld(session);
+    StepCreatureWorld(CreatureRecordsOf(session));
     ProfilerAddFauna(session.timing.profiler, faunaStart, platform::SteadyNanoseconds());
     StepSessionPet(session);
     // The map of where the player went; the dedicated server has no player to map for.
@@ -137,9 +143,12 @@ void RunFixedStepBody(GameSession& session)
                        session.device != nullptr ? session.device->get() : nullptr,
                        static_cast<float>(session.timing.stepLength));
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
-    StepSessionGroundDrops(session, static_cast<float>(session.timing.stepLength));
-    StepSessionCosmicStorm(session);
-    StepAmbientLife(session);
+    StepSessionGroundDrops(GroundObjectsOf(session), static_cast<float>(session.timing.stepLength));
+    StepSessionCosmicStorm({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages},
+                           session.player.playerBody.position, WeatherPrecipitation(session.world.sky),
+                           static_cast<float>(session.timing.stepLength));
+    StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
+                                      session.uniques.crimsonMoon, session.rules.files.player.thermals});
 }
 // The combat values age by the frame, then the frame's kills become rewards.
 void RunKillRewards(GameSession& session)
@@ -152,17 +161,21 @@ void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
 void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
 void TakeReceivedQueues(GameSession& session)
 {
-    RunSessionSharedObjects(session, static_cast<float>(session.timing.frameDt));
+    RunSessionSharedObjects(GroundObjectsOf(session), session.hud, static_cast<float>(session.timing.frameDt));
     RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
 // The weather and the sky events come with their room; the Crimson Moon is the uniques'.
-void UpdateWeatherAndSkyEvents(GameSession& session) { UpdateSessionCrimsonMoon(session); }
+void UpdateWeatherAndSkyEvents(GameSession& session)
+{
+    UpdateSessionCrimsonMoon({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages});
+}
 void DrawCreaturesModelsAndEffects(GameSession& session)
 {
-    DrawSessionGroundDrops(session);
+    DrawSessionGroundDrops(session.world.groundObjects, session.device != nullptr ? session.device->get() : nullptr,
+                           session.items);
 }
 // The developer's overlay, the HUD, the panels over it, then the level banner and the
 // messages over everything.
@@ -190,8 +203,9 @@ void ReleaseRoomDeviceResources(GameSession& session)
 {
     ReleaseWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseSessionGroundDropMeshes(session);
+    ReleaseSessionGroundDropMeshes(session.world.groundObjects,
+                                   session.device != nullptr ? session.device->get() : nullptr);
     ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
-    ReleaseAmbientResources(session);
+    ReleaseAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
 }

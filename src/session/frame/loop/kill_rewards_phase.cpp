@@ -1,7 +1,7 @@
 #include "session/frame/loop/kill_rewards_phase.h"
 
 #include "models/definitions/creature_species.h"
-#include "session/frame/combat/kill_rewards.h"
+#include "session/play/combat/kill_rewards.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/pet/pet_step.h"

@@ -6,7 +6,7 @@
 #include "net/server_config.h"
 #include "platform/app_window.h"
 #include "render/render_device.h"
-#include "session/frame/creatures/population_frame.h"
+#include "session/play/creatures/population_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/character_load.h"
 #include "session/frame/opening/player_entry.h"
@@ -184,7 +184,9 @@ bool RunSetUpPhases(GameSession& session)
     session.upkeep.fire.zoneQueries = SessionFireZoneQueries(*session.world.world);
     RunWorldRulesPhase(session);
     RunRuleFilesPhase(session);
-    WakeSessionFauna(session);
+    if (!session.flow.loadAborted)
+        WakeSessionFauna({session.world, session.app, session.rules, session.lanSession,
+                          session.player.playerBody.position, session.window != nullptr});
     RunRestoredProgressPhase(session);
     TakeFirstPlayerStats(ProgressionOf(session));
     // The saved fill takes the maxima the refresh just gave from race, skills and gear.

@@ -78,9 +78,9 @@ void StepLure(GameSession& session, bool petMounted)
 
 }  // namespace
 
-bool IsRidingPet(const GameSession& session)
+bool IsRidingPet(const SessionPet& pets)
 {
-    const creatures::Pet& pet = session.pet.pet;
+    const creatures::Pet& pet = pets.pet;
     return pet.active && pet.riding;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "creatures/pet/pet.h"
-#include "session/frame/pet/pet_riding.h"
+#include "session/play/pet/pet_riding.h"
 
 struct GameSession;
+struct SessionPet;
 class IRenderDevice;
 
 // The pet in the session: brought out from the character, stepped after the creatures, kept
@@ -26,7 +27,7 @@ std::int32_t GrantPetXp(GameSession& session, std::uint64_t xp);
 void RenamePet(GameSession& session, const std::string& name);
 
 // The player sits on his pet.
-bool IsRidingPet(const GameSession& session);
+bool IsRidingPet(const SessionPet& pets);
 
 // The rider's race as drawn now (its evolved form when it has one); neutral without one.
 RiderRace RiderRaceOf(const GameSession& session);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "models/assets/model_assets.h"
-#include "session/frame/ambient/ambient_frame.h"
+#include "session/play/ambient/ambient_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/frame/game_session.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/rules/loot_species.h"
-#include "session/frame/rules/rule_phases.h"
+#include "session/play/rules/rule_phases.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void RunRuleFilesPhase(GameSession& session)
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
-    CreateAmbientResources(session);
+    CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
+                           session.app.models, session.settings, session.rules.problems);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

@@ -8,7 +8,7 @@
 #include "session/frame/opening/player_entry.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "session/play/saving/save_context.h"
 #include "world/block_ids.h"
 #include "world/world.h"

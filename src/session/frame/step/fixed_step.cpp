@@ -88,7 +88,7 @@ void StepFootfalls(GameSession& session, const World& world)
     input.horizontalSpeed = std::hypot(body.velocity.x, body.velocity.z);
     input.impactSpeed = body.landingSpeed;
     input.sprinting = player.step.sprinted;
-    input.onPet = IsRidingPet(session);
+    input.onPet = IsRidingPet(session.pet);
     input.riding = input.onPet || session.use.seatedOnFurniture;
     input.dead = player.playerDead;
     input.blockUnderFeet = BlockUnderFeet(world, body.position);

@@ -15,7 +15,7 @@ ForceWorld ForceWorldOf(GameSession& session)
                       session.world.world.get(),
                       session.rules.files.player.thermals,
                       static_cast<float>(session.timing.stepLength),
-                      IsRidingPet(session)};
+                      IsRidingPet(session.pet)};
 }
 
 void ApplyForcesBeforeMove(GameSession& session)

@@ -6,7 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/use/use_seams.h"
-#include "session/frame/world_objects/session_ground_objects.h"
+#include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/step/step_input.h"
 
 ProgressionWorld ProgressionOf(GameSession& session)
@@ -31,7 +31,7 @@ CommandWorld CommandsOf(GameSession& session)
 
 ItemHandOver HandOverOf(GameSession& session)
 {
-    return ItemHandOver{session.items, session.character, session.world.groundObjects, SharedLinkOf(session),
+    return ItemHandOver{session.items, session.character, session.world.groundObjects, SharedLinkOf(session.lanSession, session.server),
                         session.player.playerBody.position, session.hud.pickupNotices};
 }
 
@@ -54,7 +54,7 @@ TradeWorld TradeOf(GameSession& session)
                       session.character,
                       session.panels.hudMessages,
                       session.lanSession,
-                      SharedLinkOf(session),
+                      SharedLinkOf(session.lanSession, session.server),
                       session.player.playerBody.position,
                       session.farming.sessionRandom};
 }

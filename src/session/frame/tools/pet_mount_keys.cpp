@@ -12,7 +12,7 @@
 #include "session/frame/input/play_input.h"
 #include "session/play/pet/pet_character.h"
 #include "session/play/pet/pet_keys.h"
-#include "session/frame/pet/pet_riding.h"
+#include "session/play/pet/pet_riding.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/frame/tools/pet_taming.h"
 #include "session/play/tools/taming_hint.h"

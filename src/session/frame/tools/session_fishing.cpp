@@ -7,7 +7,7 @@
 #include "content/item_definition.h"
 #include "platform/key_codes.h"
 #include "saves/key_bindings.h"
-#include "session/frame/ambient/ambient_frame.h"
+#include "session/play/ambient/ambient_frame.h"
 #include "session/play/combat/player_experience.h"
 #include "session/view/drawing/character_frame.h"
 #include "session/state/fishing/fishing_state.h"
@@ -60,7 +60,7 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
                                 ? 1.0f
                                 : static_cast<float>(session.world.world->SkyLightAt(
                                       {splash.at.x, splash.surfaceY + 0.5f, splash.at.z})) / kSkyLightLevels;
-        SpawnSessionLiquidSplash(session, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
+        SpawnSessionLiquidSplash(session.ambient, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
                                  1.0f, light, reduced);
     }
     audio::AudioEngine& engine = audio::GetAudioEngine();

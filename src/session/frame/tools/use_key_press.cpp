@@ -6,7 +6,7 @@
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "net/lan_session.h"
-#include "session/frame/darkvelk/darkvelk_moves.h"
+#include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/frame/game_session.h"
 #include "session/state/gameplay/vehicles/rail_track.h"
 #include "session/state/hud/hud_messages.h"
@@ -70,7 +70,7 @@ void FinishToolUse(GameSession& session, const ToolUse& use)
 
 void RunUsePress(GameSession& session)
 {
-    if (UseDrinksHeldFlask(session)) return;
+    if (UseDrinksHeldFlask(session.rules.challenge.challenge, session.character.hero.inventory, session.items)) return;
     const game::ItemDefinition* held = HeldItem(session);
     const Vector3 eye = EyePosition(session.player.playerBody);
     ToolWorld tools = ToolWorldOf(session);

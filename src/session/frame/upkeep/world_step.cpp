@@ -54,5 +54,6 @@ void RunWorldStep(GameSession& session)
 
     for (const BlockChange& contact : upkeep.changes.contacts)
         PlayLiquidContact({contact.x, contact.y, contact.z}, contact.id);
-    if (!DedicatedServer(session) && !session.player.playerDead) HarmPlayerByWorld(session, world);
+    if (!DedicatedServer(session) && !session.player.playerDead)
+        HarmPlayerByWorld({session.player, session.upkeep, session.rules, session.app.combatRules}, world, frame.dt);
 }

@@ -1,6 +1,7 @@
 #include "session/frame/use/use_seams.h"
 
-#include "session/frame/darkvelk/menhir_rest.h"
+#include "session/frame/darkvelk/darkvelk_keys.h"
+#include "session/play/darkvelk/menhir_rest.h"
 #include "session/frame/death/graves.h"
 #include "session/frame/game_session.h"
 #include "session/frame/pet/pet_step.h"
@@ -20,14 +21,15 @@ bool SetVehicleDown(GameSession& /*session*/) { return false; }
 
 std::string RiddenPetName(const GameSession& session)
 {
-    return IsRidingPet(session) ? session.pet.pet.name : std::string();
+    return IsRidingPet(session.pet) ? session.pet.pet.name : std::string();
 }
 bool IsRidingVehicle(const GameSession& /*session*/) { return false; }
 
 // The rest of a Dark Velk world; the discovery and the travel menu come with the menhir list.
 void UseTravelMenhir(GameSession& session, const PlacedFurniture& piece)
 {
-    RestAtMenhir(session, Vector3i{piece.x, piece.y, piece.z});
+    RestAtMenhir(DarkVelkRecordsOf(session), session.use, session.world.creatureWorld.get(),
+                 Vector3i{piece.x, piece.y, piece.z});
 }
 void AddPlacedTravelMenhir(GameSession& /*session*/, const PlacedFurniture& /*piece*/) {}
 void RecoverGrave(GameSession& session, const Vector3i& cell, std::uint8_t graveKind)

@@ -32,15 +32,20 @@ IRenderDevice* DeviceOf(const AppContext& app)
 constexpr std::array<const char*, 3> kMenhirModelNames = {
     "furniture/travel_menhir_active", "furniture/travel_menhir_crystal", "furniture/travel_menhir_ring"};
 
-// The menhir's three models; the travel menhir item draws with the first. Which menhir
-// counts as active is the menhirs' own rule, so none does until they set their test.
+// Whether the travel menhir at the cell is active, which draws it glowing: the menhir list
+// answers it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
+// lands; until then none is.
+bool IsTravelMenhirActive(int /*x*/, int /*y*/, int /*z*/) { return false; }
+
+// The menhir's three models; the travel menhir item draws with the first, and its active
+// model where the menhirs' own rule says so.
 void ResolveMenhirModels(SessionRuleState& rules, ModelAssets& assets, const game::ItemRegistry& items,
                          std::vector<std::string>& problems)
 {
     for (std::size_t i = 0; i < kMenhirModelNames.size(); ++i) {
         rules.menhirModels[i] = assets.library.GetOrLoad(kMenhirModelNames[i], 0, problems);
     }
-    SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], {});
+    SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], IsTravelMenhirActive);
 }
 
 }  // namespace

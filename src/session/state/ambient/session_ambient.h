@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "creatures/ambient/critter_field.h"
@@ -22,7 +21,4 @@ struct SessionAmbient {
     bool densityTextRead = false;
     bool hasDensityText = false;
     std::string densityText;
-    // Whether the weather rains enough for the critters (its intensity above 0.3); false
-    // until the weather is part of the session.
-    std::function<bool()> raining;
 };

@@ -1,0 +1,18 @@
+#include "session/frame/creatures/creature_frame_records.h"
+
+#include "session/frame/game_session.h"
+#include "session/frame/pet/pet_step.h"
+
+CreatureFrameRecords CreatureRecordsOf(GameSession& session)
+{
+    return {session.world,
+            session.creatures,
+            session.app,
+            session.settings,
+            session.rules,
+            session.upkeep.particles,
+            session.lanSession,
+            session.player,
+            session.panels.hudMessages,
+            session.use.seatedOnFurniture || IsRidingPet(session.pet)};
+}

@@ -1,0 +1,81 @@
+#include "session/play/combat/kill_records.h"
+
+#include <cmath>
+
+#include "models/assets/model_assets.h"
+#include "models/definitions/creature_species.h"
+#include "net/combat_sends.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/combat/kill_event_message.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/play/gameplay/uniques/unique_places.h"
+#include "session/play/uniques/unique_defeats.h"
+
+namespace {
+
+constexpr int kKillEventCopies = 2;
+
+const std::vector<game::CreatureSpecies>* SpeciesList(const AppContext& app)
+{
+    return app.models != nullptr ? &app.models->creatureDefinitions : nullptr;
+}
+
+const game::CreatureSpecies* SpeciesOf(const AppContext& app, std::int32_t index)
+{
+    const std::vector<game::CreatureSpecies>* list = SpeciesList(app);
+    if (list == nullptr || index < 0) return nullptr;
+    return game::GetCreatureSpecies(*list, static_cast<std::uint32_t>(index));
+}
+
+}  // namespace
+
+bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, const Vector3& playerPosition)
+{
+    if ((record.position - playerPosition).Length() > kSharedKillRadius) return false;
+    if (record.attackerMask == 0) return true;
+    return ownSlot < 32 && (record.attackerMask & (std::uint32_t{1} << ownSlot)) != 0;
+}
+
+std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize)
+{
+    const float size = regionSize > 0.0f ? regionSize : 1.0f;
+    const auto cellX = static_cast<std::int32_t>(std::floor(position.x / size));
+    const auto cellZ = static_cast<std::int32_t>(std::floor(position.z / size));
+    return static_cast<std::uint32_t>(cellX) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellZ)) << 32);
+}
+
+void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record)
+{
+    const game::CreatureSpecies* species = SpeciesOf(fight.app, record.speciesIndex);
+    if (species == nullptr || !species->unique.valid) return;
+    const std::uint64_t key = UniqueRegionKey(record.position, fight.rules.uniqueRules.regionSize);
+    const game::UniqueRegion region{static_cast<std::int32_t>(key & 0xFFFFFFFFu), static_cast<std::int32_t>(key >> 32)};
+    game::RecordUniqueDefeat(fight.rules.uniques.defeats, species->id, region, fight.world.clock.Day());
+    WriteUniqueDefeats(fight.rules.uniques, fight.world.info);
+}
+
+void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot)
+{
+    if (fight.lan.Role() == kLanRoleHost) {
+        const auto bytes = EncodeKillEvent(record, killerSlot);
+        for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(fight.lan, bytes);
+    }
+    const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
+    if (killerSlot == ownSlot) return;
+    if (KillCountsForPlayer(record, ownSlot, fight.player.playerBody.position)) {
+        fight.combat.receivedKills.push_back(record);
+        return;
+    }
+    RecordKillAsUniqueDefeat(fight, record);
+}
+
+void HandleKillEventBytes(CombatWorld fight, std::span<const std::uint8_t> bytes)
+{
+    const std::vector<game::CreatureSpecies>* list = SpeciesList(fight.app);
+    const std::optional<KillEvent> event = DecodeKillEvent(bytes, list != nullptr ? list->size() : 0);
+    if (event) HandleKillRecord(fight, event->record, event->killerSlot);
+}

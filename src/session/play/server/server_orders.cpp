@@ -1,0 +1,119 @@
+#include "session/play/server/server_orders.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/log.h"
+#include "core/translation.h"
+#include "net/server_input.h"
+#include "session/state/loop/frame_state.h"
+
+namespace {
+
+constexpr char kSavedReply[] = "Guardado.\n";
+
+enum class OrderKind { kSay, kSave, kStop, kWorldCommand, kSpawn, kOperatorCommand, kUnknown };
+
+struct OrderWords {
+    OrderKind kind;
+    std::array<std::string_view, 4> words;  // empty words fill the rest
+};
+
+// The orders the server answers; an unknown word is answered with this list.
+constexpr OrderWords kOrders[] = {
+    {OrderKind::kSay, {"say"}},
+    {OrderKind::kSave, {"save"}},
+    {OrderKind::kStop, {"stop"}},
+    {OrderKind::kWorldCommand, {"hora", "time", "clima", "weather"}},
+    {OrderKind::kSpawn, {"invocar", "spawn"}},
+    {OrderKind::kOperatorCommand, {"op", "operador"}},
+};
+
+OrderKind KindOf(std::string_view word)
+{
+    for (const OrderWords& order : kOrders) {
+        if (!word.empty() && std::find(order.words.begin(), order.words.end(), word) != order.words.end())
+            return order.kind;
+    }
+    return OrderKind::kUnknown;
+}
+
+}  // namespace
+
+std::string ServerOrderList()
+{
+    std::string list;
+    for (const OrderWords& order : kOrders) {
+        for (std::string_view word : order.words) {
+            if (word.empty())
+                continue;
+            if (!list.empty())
+                list += ", ";
+            list += word;
+        }
+    }
+    return list;
+}
+
+std::string UnknownServerOrderReply(std::string_view word)
+{
+    return TranslateKeyed(kUnknownOrderPattern, {word, ServerOrderList()});
+}
+
+void RequestQuit(SessionFlow& flow)
+{
+    flow.quitRequested = true;
+    flow.leaveRequested = true;
+}
+
+void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
+{
+    const std::size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    switch (KindOf(word)) {
+    case OrderKind::kSay:
+        if (argument.empty())
+            actions.reply(kServerSayUsage);
+        else if (actions.say)
+            actions.say(argument);
+        break;
+    case OrderKind::kWorldCommand:
+        if (actions.worldCommand)
+            actions.worldCommand(line);
+        break;
+    case OrderKind::kSpawn: {
+        const std::string answer = actions.spawnNearPlayer ? actions.spawnNearPlayer(argument) : std::string();
+        if (!answer.empty())
+            actions.reply(answer);
+        break;
+    }
+    case OrderKind::kOperatorCommand:
+        if (actions.operatorCommand)
+            actions.operatorCommand(line);
+        break;
+    case OrderKind::kSave: {
+        // Said only once the files are on the disk; a failure says why.
+        const std::string failure = actions.save(kServerSaveReason);
+        actions.reply(failure.empty() ? std::string(kSavedReply) : failure + "\n");
+        break;
+    }
+    case OrderKind::kStop:
+        LogPrintf("%s", "Servidor: se cierra (orden stop)");
+        actions.stop();
+        break;
+    case OrderKind::kUnknown:
+        actions.reply(UnknownServerOrderReply(word));
+        break;
+    }
+}
+
+bool CloseOnConsoleFlag(SessionFlow& flow)
+{
+    if (!ServerConsoleClosed() || flow.quitRequested)
+        return false;
+    LogPrintf("%s", "Servidor: se cierra (ventana cerrada, Ctrl+C o apagado)");
+    RequestQuit(flow);
+    return true;
+}

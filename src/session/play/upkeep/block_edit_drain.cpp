@@ -1,0 +1,29 @@
+#include "session/play/upkeep/block_edit_drain.h"
+
+#include "net/lan_session.h"
+#include "world/mesh_uploads.h"
+#include "world/world.h"
+
+bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role)
+{
+    switch (SendOfCause(cause)) {
+        case BlockEditSend::kEveryRole:
+            return role != kLanRoleNone;
+        case BlockEditSend::kHostOnly:
+            return role == kLanRoleHost;
+        case BlockEditSend::kNever:
+            break;
+    }
+    return false;
+}
+
+void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained)
+{
+    MeshEditedSections(world, device);
+    TakeBlockEdits(world.edits, drained);
+    for (const BlockEdit& edit : drained) {
+        if (SendsBlockEdit(edit.cause, lan.Role()))
+            LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, 0);
+    }
+    drained.clear();
+}

@@ -1,0 +1,137 @@
+#include "session/play/world_objects/session_ground_objects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
+#include "net/lan_session.h"
+#include "session/state/hud/hud_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/state/session_server.h"
+
+namespace {
+
+constexpr float kSavedSecondsMin = 1.0f;
+constexpr float kSavedSecondsMax = 7200.0f;
+constexpr float kDeadPickupY = -1e7f;
+constexpr std::int32_t kLowestY = -448;
+constexpr std::int32_t kHighestY = 319;
+constexpr float kPickupSoundVolume = 0.85f;
+
+bool SectionReadyAt(const World& world, const DropRecord& record)
+{
+    const auto cell = [](float v) { return static_cast<std::int32_t>(std::floor(v)); };
+    return world.IsSectionReady(cell(record.x), std::clamp(cell(record.y), kLowestY, kHighestY), cell(record.z));
+}
+
+SharedObjectPlayer PlayerOf(const GroundObjectsRecords& records)
+{
+    SessionWorld& world = records.world;
+    return SharedObjectPlayer{world.groundObjects.drops,
+                              records.inventory,
+                              *records.items,
+                              RarityRulesInForce(records.rules, records.items),
+                              world.groundObjects.notices,
+                              records.player.playerBody.position,
+                              world.world.get()};
+}
+
+}  // namespace
+
+void RestoreSavedDrops(SessionGroundObjects& objects, const SharedObjectLink& link, const World& world,
+                       std::vector<DropRecord>& pending)
+{
+    auto ready = [&world](const DropRecord& record) { return SectionReadyAt(world, record); };
+    for (const DropRecord& record : pending) {
+        if (!ready(record))
+            continue;
+        DropItemStackWithLifetime(objects.drops, {record.x, record.y, record.z}, record.stack, record.seconds);
+        ShareNewestDrop(objects.shared, link, objects.drops);
+    }
+    pending.erase(std::remove_if(pending.begin(), pending.end(), ready), pending.end());
+}
+
+std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::vector<DropRecord>& pending)
+{
+    std::vector<DropRecord> records;
+    records.reserve(drops.drops.size() + pending.size());
+    for (const GroundDrop& drop : drops.drops) {
+        if (drop.itemId == 0xFFFF || drop.count == 0)
+            continue;
+        DropRecord& record = records.emplace_back();
+        record.x = drop.position.x;
+        record.y = drop.position.y;
+        record.z = drop.position.z;
+        record.stack = drop.stack;
+        record.stack.item = drop.itemId;
+        record.stack.count = drop.count;
+        record.seconds = std::clamp(drop.lifetime - drop.age, kSavedSecondsMin, kSavedSecondsMax);
+    }
+    records.insert(records.end(), pending.begin(), pending.end());
+    return records;
+}
+
+SharedObjectLink SharedLinkOf(const LanSession& lan, const SessionServer& server)
+{
+    SharedObjectLink link;
+    link.role = lan.Role();
+    link.connected = lan.ClientState() == kLanClientConnected;
+    link.dedicatedServer = server.config != nullptr;
+    return link;  // no sender until the network session carries gameplay records
+}
+
+void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)
+{
+    World* world = records.world.world.get();
+    if (world == nullptr || records.items == nullptr)
+        return;
+    SessionGroundObjects& objects = records.world.groundObjects;
+    objects.drops.liquid = &records.world.water;
+    if (!records.world.drops.empty())
+        RestoreSavedDrops(objects, SharedLinkOf(records.lan, records.server), *world, records.world.drops);
+    const PhysicsBody& body = records.player.playerBody;
+    Vector3 point = body.position + Vector3{0.0f, body.height * 0.5f, 0.0f};
+    // The dedicated server's own body keeps no inventory that is saved anywhere: what it
+    // took would be lost, so it takes nothing, like a dead player.
+    if (records.player.playerDead || records.server.config != nullptr)
+        point.y = kDeadPickupY;
+    DropPickup pickup{point, records.inventory, *records.items, objects.notices, 0.0f};
+    const std::size_t noticesBefore = objects.notices.size();
+    UpdateGroundDrops(objects.drops, dt, *world, pickup);
+    // Every pickup leaves a notice: one sound for whatever the step picked up.
+    if (objects.notices.size() > noticesBefore)
+        audio::GetAudioEngine().Play(audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
+}
+
+void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt)
+{
+    if (records.items == nullptr)
+        return;
+    const SharedObjectLink link = SharedLinkOf(records.lan, records.server);
+    SharedObjectPlayer player = PlayerOf(records);
+    SessionGroundObjects& objects = records.world.groundObjects;
+    FlushPickupRequests(objects.shared, link, player);
+    TickSharedObjects(objects.shared, link, player, dt);
+    // Burned drops are this frame's; the pickups go on to the HUD's list.
+    objects.drops.burned.clear();
+    for (const PickupNotice& notice : objects.notices)
+        hud.pickupNotices.push_back({notice.itemId, notice.count, kPickupNoticeSeconds, notice.rarity});
+    objects.notices.clear();
+}
+
+void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items)
+{
+    if (device == nullptr || items == nullptr)
+        return;
+    if (!objects.meshes.built)
+        BuildBlockMeshes(objects.meshes, device);
+    DrawGroundDrops(objects.drops, objects.meshes, device, *items);
+}
+
+void ReleaseSessionGroundDropMeshes(SessionGroundObjects& objects, IRenderDevice* device)
+{
+    ReleaseBlockMeshes(objects.meshes, device);
+}

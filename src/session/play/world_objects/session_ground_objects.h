@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "saves/drops_file.h"
+#include "session/state/world_objects/ground_objects_state.h"
+
+class IRenderDevice;
+class LanSession;
+struct SessionHud;
+struct SessionPlayer;
+struct SessionRuleState;
+struct SessionServer;
+struct SessionWorld;
+struct World;
+
+namespace game {
+struct Inventory;
+struct ItemRegistry;
+}  // namespace game
+
+// The session's ground drops and shared ground objects: restored from the save, stepped at the
+// player's pick-up point, shared with the peers, drawn. It touches the world's ground objects,
+// the hero's inventory and the HUD's pickup list.
+
+// The saved drops whose section is ready become live drops, with their seconds left,
+// and are shared; the rest stay waiting in `pending`.
+void RestoreSavedDrops(SessionGroundObjects& objects, const SharedObjectLink& link, const World& world,
+                       std::vector<DropRecord>& pending);
+// What drops.json keeps: the live drops with their seconds left (1 to 7,200), then the
+// saved ones that never came to life.
+std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::vector<DropRecord>& pending);
+
+// The session's link as the network session stands; role 0 gives a link that sends nothing.
+SharedObjectLink SharedLinkOf(const LanSession& lan, const SessionServer& server);
+
+// What the drops' step and sharing read and change.
+struct GroundObjectsRecords {
+    SessionWorld& world;        // its ground objects, saved drops, water and blocks
+    game::Inventory& inventory;  // the hero's: what the player picks up goes there
+    const game::ItemRegistry* items = nullptr;  // none: the drops stand still
+    const SessionRuleState& rules;  // the rarity rules in force
+    const SessionPlayer& player;
+    const LanSession& lan;
+    const SessionServer& server;  // the dedicated server's own body takes nothing
+};
+
+// One fixed step of the drops at the player's pick-up point (far below the world while
+// dead, and always for the dedicated server's own body), restoring saved drops first.
+void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt);
+// After the network pump: pickup requests, then the sharing upkeep; the pickups go to the HUD.
+void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt);
+// The drops in the world's drawing, their meshes made on first use; released at the end.
+void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items);
+void ReleaseSessionGroundDropMeshes(SessionGroundObjects& objects, IRenderDevice* device);
