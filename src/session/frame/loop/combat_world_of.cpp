@@ -1,5 +1,6 @@
 #include "session/frame/loop/combat_world_of.h"
 
+#include "content/item_definition.h"
 #include "session/view/drawing/character_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
@@ -60,9 +61,13 @@ StaffFrame StaffFrameOf(const GameSession& session)
     StaffFrame frame;
     frame.held = SessionUsableHeldItem(session);
     frame.playing = PlayInputActive(session);
-    frame.tip = LocalHeldItemTip(session.app.models, session.player, kHandAhead);
     frame.simSeconds = static_cast<float>(session.timing.simDt);
-    frame.attack = SessionAttackFactors(session);
     frame.heldWeaponFactor = session.weapons.heldWeaponFactor;
+    // The tip and the attack factors matter only to a staff in the hand or a charge let go.
+    const bool staffInHand = frame.held != nullptr && frame.held->weaponKind == game::WeaponKind::kStaff;
+    if (!staffInHand && !session.spells.local.IsCharging())
+        return frame;
+    frame.tip = LocalHeldItemTip(session.app.models, session.player, kHandAhead);
+    frame.attack = SessionAttackFactors(session);
     return frame;
 }

@@ -22,7 +22,7 @@ bool SaveKeyPressed(const SavingWorld& saving)
 SaveTriggerActions SessionSaveActions(const SavingWorld& saving)
 {
     return SaveTriggerActions{
-        [saving](std::string_view reason) { SaveSession(saving, reason, true); },
+        [&saving](std::string_view reason) { SaveSession(saving, reason, true); },
         [](std::string& error) { return GetDiskWriter().TakeError(error); },
         [&world = saving.world] {
             MarkMapForRewrite(world);
