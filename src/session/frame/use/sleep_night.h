@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-struct GameSession;
+class LanSession;
+struct UseWorld;
 
 // Sleeping through the night: the screen's fade, the count of players in bed, the
 // clock's jump to the waking hour once everyone has slept a while in full darkness,
@@ -14,7 +15,7 @@ struct SleepCount {
 };
 
 // The session's count: the network session's remote players and their bed flags.
-SleepCount CountSleepers(const GameSession& session);
+SleepCount CountSleepers(const LanSession& lan);
 
 // Once per frame with the frame time.
-void RunSleepThroughNight(GameSession& session, const SleepCount& count, float frameSeconds);
+void RunSleepThroughNight(UseWorld& world, const SleepCount& count, float frameSeconds);
