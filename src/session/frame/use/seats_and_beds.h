@@ -9,7 +9,8 @@ struct LookTarget;
 struct UseWorld;
 
 
-// Sitting on a seat, lying in a bed and getting up again.
+// Sitting on a seat, lying in a bed and getting up again. It touches the use record, the
+// player's body and the hints, through the use rooms' view (use_world.h).
 
 // The use of a seat or a bed the crosshair rests on.
 void SitDown(UseWorld& world, const LookTarget& target);

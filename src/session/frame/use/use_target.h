@@ -10,7 +10,8 @@ struct UseWorld;
 
 // The use of what the crosshair rests on: doors, chests, containers, seats, menhirs,
 // beds, graves, altars, merchant counters and the bounty board. True when the target
-// had a use, which takes the press (also when the use was refused).
+// had a use, which takes the press (also when the use was refused). It touches what the
+// use rooms' view (use_world.h) holds.
 bool UseLookTarget(UseWorld& world, const LookTarget& target);
 
 // Closes the inventory with the container, shop or board beside it; false when it was not
