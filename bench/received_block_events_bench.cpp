@@ -14,6 +14,7 @@
 #include "session/event_rig.h"
 #include "session/frame/game_session.h"
 #include "session/play/upkeep/block_edit_drain.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_DrainBlockEvents(benchmark::State& state)
         state.PauseTiming();
         QueueEvents(rig.session.lanSession, breaking ? blocks::kAir : blocks::kStone);
         state.ResumeTiming();
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         rig.DrainEdits();  // the frame's meshing of what the events wrote
         breaking = !breaking;
     }

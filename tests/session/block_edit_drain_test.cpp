@@ -17,6 +17,7 @@
 #include "world/mesh_uploads.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
+#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST(DrainBlockEdits, OnlyTheCausesThatAreThisInstancesOwnAreSent)
         SCOPED_TRACE(static_cast<int>(c.role));
         EventRig rig(c.role);
         rig.Receive(event_testing::BlockChangeAt(3, kGroundY, 3, blocks::kAir));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         rig.DrainEdits();
         EXPECT_EQ(rig.At(3, kGroundY, 3), blocks::kAir);
         EXPECT_TRUE(rig.session.lanSession.SentBlockEvents().empty());

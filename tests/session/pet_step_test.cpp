@@ -9,6 +9,7 @@
 #include "session/frame/game_session.h"
 #include "session/play/saving/save_context.h"
 #include "session/frame/saving/save_records.h"
+#include "session/frame/step/room_worlds.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(SessionPet, PetOfTheCharacterComesOutBehindThePlayerWithItsLevelBounded)
 {
     PetSession s;
     s.session.character.hero.pet.level = 2000000000;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     const creatures::Pet& pet = s.session.pet.pet;
     ASSERT_TRUE(pet.active);
     EXPECT_EQ(pet.level, 60);
@@ -63,7 +64,7 @@ TEST(SessionPet, SaveKeepsTheWhistlesPetAndAGoneSpeciesKeepsItsRecord)
 {
     PetSession stored;
     stored.session.character.hero.petStored = true;
-    StepSessionPet(stored.session);
+    StepSessionPet(PetWorldOf(stored.session));
     EXPECT_FALSE(stored.session.pet.pet.active);
     SaveContext context(stored.session.world, stored.session.panels, stored.session.player);
     context.hero = &stored.session.character;
@@ -74,7 +75,7 @@ TEST(SessionPet, SaveKeepsTheWhistlesPetAndAGoneSpeciesKeepsItsRecord)
 
     PetSession gone;
     gone.session.character.hero.pet.species = "dragon_que_ya_no_existe";
-    StepSessionPet(gone.session);
+    StepSessionPet(PetWorldOf(gone.session));
     EXPECT_FALSE(gone.session.pet.pet.active);
     EXPECT_TRUE(gone.session.character.hero.hasPet);
     EXPECT_EQ(gone.session.character.hero.pet.species, "dragon_que_ya_no_existe");
@@ -91,29 +92,29 @@ TEST(SessionPet, TheRidersRaceGoesOnThePetAndADeadRiderFallsOff)
     giant.mountScale = 1.4f;
     giant.petOwnerHalf = 0.8f;
     s.session.character.state.raceIndex = 1;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     creatures::Pet& pet = s.session.pet.pet;
     ASSERT_TRUE(pet.active);
     EXPECT_FLOAT_EQ(pet.mountScale, 1.4f);
     EXPECT_FLOAT_EQ(pet.ownerHalf, 0.8f);
     pet.riding = true;
     s.session.player.playerDead = true;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     EXPECT_FALSE(pet.riding);
 }
 
 TEST(SessionPet, ANewPetIsNamedInTheNamingEntryAndKeptInTheCharacter)
 {
     PetSession s;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     ASSERT_TRUE(s.session.pet.pet.active);
     s.session.menus.naming.text = "viejo";
-    OpenPetNaming(s.session);
+    OpenPetNaming(s.session.menus.naming, s.session.window);
     const NamingEntry& naming = s.session.menus.naming;
     EXPECT_TRUE(naming.open);
     EXPECT_FALSE(naming.menhir);
     EXPECT_TRUE(naming.text.empty());
-    RenamePet(s.session, "Niebla");
+    RenamePet(s.session.pet, s.session.character.hero, "Niebla");
     EXPECT_EQ(s.session.pet.pet.name, "Niebla");
     EXPECT_EQ(s.session.character.hero.pet.name, "Niebla");
 }
@@ -122,10 +123,10 @@ TEST(SessionPet, WhistleCallBringsTheStoredPetOutOnTheNextStep)
 {
     PetSession s;
     s.session.character.hero.petStored = true;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     ASSERT_TRUE(s.session.pet.storedPresent);
     s.session.pet.petCallRequest = true;
-    StepSessionPet(s.session);
+    StepSessionPet(PetWorldOf(s.session));
     EXPECT_TRUE(s.session.pet.pet.active);
     EXPECT_FALSE(s.session.pet.storedPresent);
     EXPECT_FALSE(s.session.character.hero.petStored);

@@ -9,7 +9,9 @@
 
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
+#include "session/frame/death/echo_recovery.h"
 #include "session/frame/death/graves.h"
+#include "session/frame/step/room_worlds.h"
 #include "session/frame/death/player_revival.h"
 #include "rules/stats_loot.h"
 #include "use_fixture.h"
@@ -164,7 +166,10 @@ TEST(PlayerDeath, ThePurseLosesItsShareToTheGroundOrAllOfItToTheGrave)
         }
         EXPECT_EQ(fixture.Graves().size(), c.graved > 0 ? 1u : 0u) << int(c.level);
         if (c.graved == 0) continue;
-        RecoverGraveContents(fixture.session, fixture.Graves()[0], kTombSlots);
+        {
+            GraveWorld graves = GraveWorldOf(fixture.session);
+            RecoverGraveContents(graves, fixture.Graves()[0], kTombSlots);
+        }
         EXPECT_EQ(fixture.Inventory().purse, c.purse);  // the coins go back into the purse
     }
 }
@@ -236,7 +241,8 @@ TEST(PlayerDeath, RecoveringAGravePutsEachStackBackWhereItWas)
     fixture.Put(30, fixture.coin, 1);  // its former slot is taken meanwhile
 
     const Vector3i grave = fixture.Graves()[0];
-    RecoverGraveContents(fixture.session, grave, kTombSlots);
+    GraveWorld graves = GraveWorldOf(fixture.session);
+    RecoverGraveContents(graves, grave, kTombSlots);
     const game::Inventory& inventory = fixture.Inventory();
     EXPECT_EQ(inventory.equipment[0].item, fixture.helmet);
     EXPECT_EQ(inventory.slots[3].item, fixture.stone);
@@ -261,7 +267,8 @@ TEST(PlayerDeath, AGraveThatDoesNotFitStaysWithWhatIsLeft)
     ASSERT_EQ(fixture.Graves().size(), 1u);
     for (std::uint32_t slot = 0; slot < game::kInventorySlots; ++slot) fixture.Put(slot, fixture.helmet, 1);
     const Vector3i grave = fixture.Graves()[0];
-    RecoverGraveContents(fixture.session, grave, kTombSlots);
+    GraveWorld graves = GraveWorldOf(fixture.session);
+    RecoverGraveContents(graves, grave, kTombSlots);
     EXPECT_TRUE(fixture.Said("No te cabe todo: lo demás sigue en la tumba"));
     EXPECT_EQ(fixture.Graves().size(), 1u);
 }
@@ -294,7 +301,7 @@ TEST(PlayerDeath, TheHardChallengeLeavesOneEchoThatCanBeWalkedBackInto)
 
     fixture.session.player.playerDead = false;
     fixture.session.player.playerBody.position.x += 1.0f;
-    RecoverEchoNearPlayer(fixture.session);
+    RecoverEchoNearPlayer(fixture.session.world, fixture.session.hud, ProgressionOf(fixture.session));
     EXPECT_EQ(fixture.session.character.state.experienceCurve.xp, 80u);
     EXPECT_DOUBLE_EQ(info.dvEchoXp, 0.0);
     EXPECT_FALSE(fixture.HasMarker("Tu eco"));

@@ -11,6 +11,7 @@
 #include "session/play/events/forge_pairing.h"
 #include "session/play/events/simulated_changes.h"
 #include "session/event_rig.h"
+#include "session/frame/step/room_worlds.h"
 
 using event_testing::BlockChangeAt;
 using event_testing::EventRig;
@@ -59,7 +60,7 @@ TEST(ReceivedBlockEvents, ABlastBreaksItsSphereAndShakesTheCameraByDistance)
         const Vector3i cell{16, 20, 16};
         rig.session.player.playerBody.position = {16.5f + c.distance, 20.5f, 16.5f};
         rig.Receive(BlastAt(cell, 35));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
 
         // Lattice points within 3.5 of the centre: every offset with dx² + dy² + dz² <= 12.
         int expected = 0;
@@ -97,10 +98,10 @@ TEST(ReceivedBlockEvents, TwoForgesPairOnlyWithinASecondSideBySide)
         EventRig rig(kLanRoleClient);
         rig.session.timing.realTime = 100.0;
         rig.Receive(BlockChangeAt(10, 40, 10, blocks::kForge));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         rig.session.timing.realTime += c.secondsApart;
         rig.Receive(BlockChangeAt(c.second.x, c.second.y, c.second.z, blocks::kForge));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
 
         ASSERT_EQ(rig.At(c.second.x, c.second.y, c.second.z), blocks::kForge);
         const std::uint8_t state = rig.TheWorld().GetBlockState(c.second.x, c.second.y, c.second.z);
@@ -130,7 +131,7 @@ TEST(ReceivedBlockEvents, ACropEventGrowsOnlyTheCropItNames)
         event.cropGrowth = 1;
         event.phase = 2;
         rig.Receive(event);
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         const CropRecord& record = rig.TheWorld().marks.cropRecords.at(MakeBlockPosKey(5, 40, 5));
         EXPECT_FLOAT_EQ(record.growth, c.growth) << c.crop;
         EXPECT_EQ(record.lastUpdate != 7, c.crop == 0) << c.crop;
@@ -145,13 +146,13 @@ TEST(ReceivedBlockEvents, ADoorEventOnlyMovesThePieceAtItsOrigin)
     event.door = 1;
     event.doorOpen = 1;
     rig.Receive(event);
-    DrainReceivedBlockEvents(rig.session);
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
     EXPECT_EQ(rig.At(6, 40, 5), blocks::kFurniture);
     EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 5, 40, 5)->open, 0);
 
     event.x = 5;
     rig.Receive(event);
-    DrainReceivedBlockEvents(rig.session);
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
     EXPECT_EQ(rig.At(6, 40, 5), blocks::kAir);
     EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 5, 40, 5)->open, 1);
 }
@@ -176,7 +177,7 @@ TEST(ReceivedBlockEvents, APlacedChestFacesTheNearestOtherPlayerWithinTwelveBloc
         other.active = c.present;
         other.position = Vector3{10.5f, 40.5f, 10.5f} + c.offset;
         rig.Receive(BlockChangeAt(10, 40, 10, blocks::kChest));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         EXPECT_EQ(rig.At(10, 40, 10), blocks::kChest);
         EXPECT_EQ(rig.TheWorld().GetBlockState(10, 40, 10) & kStateFacingMask, c.facing) << c.offset.x;
     }
@@ -193,7 +194,7 @@ TEST(ReceivedBlockEvents, AGuestWritesSandFallingQuietlyAndMeshesOnce)
     rig.Put(12, 50, 10, blocks::kSand);
     rig.Receive(BlockChangeAt(10, 50, 10, blocks::kAir));
     rig.Receive(BlockChangeAt(12, 50, 10, blocks::kAir));
-    DrainReceivedBlockEvents(rig.session);
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
     EXPECT_EQ(rig.At(10, 50, 10), blocks::kAir);
     EXPECT_EQ(rig.At(12, 50, 10), blocks::kAir);
     std::vector<Vector3i> woken;
@@ -232,7 +233,7 @@ TEST(ReceivedBlockEvents, TheHostKeepsWhatTheHandCouldNotBreak)
         coins.count = 3;
         if (c.stacks) rig.session.world.sideFiles.furniture.containers[MakeBlockPosKey(4, 40, 4)] = {coins};
         rig.Receive(BlockChangeAt(c.cell.x, c.cell.y, c.cell.z, blocks::kAir));
-        DrainReceivedBlockEvents(rig.session);
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         EXPECT_EQ(rig.At(c.cell.x, c.cell.y, c.cell.z), c.kept ? c.block : blocks::kAir) << c.name;
         EXPECT_TRUE(rig.session.world.drops.empty()) << c.name;
     }
@@ -249,7 +250,7 @@ TEST(ReceivedBlockEvents, TheHostDropsTheStacksOfAContainerAnEventRemoves)
     rig.session.world.sideFiles.furniture.containers[MakeBlockPosKey(8, 40, 8)] = {game::ItemStack{}, coins};
 
     rig.Receive(BlockChangeAt(8, 40, 8, blocks::kStone));
-    DrainReceivedBlockEvents(rig.session);
+    DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
     EXPECT_EQ(rig.At(8, 40, 8), blocks::kStone);
     EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, 8, 40, 8), nullptr);
     ASSERT_EQ(rig.session.world.drops.size(), 1u) << "the stacks only: the piece went with its breaker";

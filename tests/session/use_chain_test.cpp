@@ -63,17 +63,18 @@ TEST(Beds, EveryoneInBedPassesTheNightAfterTheFadeAndHalfASecondMore)
 {
     BedSession fixture;
     GameSession& session = fixture.session;
+    UseWorld use = UseWorldOf(session);
     fixture.LieDownAt(22.0f);
     ASSERT_TRUE(session.use.inBed);
     EXPECT_TRUE(fixture.Said("Te acuestas. Reaparecerás en esta cama"));
     const SleepCount both{2, 2};
     const float dt = 0.25f;
     // The frame that lay down counted as the first quarter of the 2 s fade.
-    for (int frame = 0; frame < 7; ++frame) RunSleepThroughNight(session, both, dt);
+    for (int frame = 0; frame < 7; ++frame) RunSleepThroughNight(use, both, dt);
     EXPECT_FLOAT_EQ(session.use.sleepFade, 1.0f);
-    for (int frame = 0; frame < 9; ++frame) RunSleepThroughNight(session, both, dt);
+    for (int frame = 0; frame < 9; ++frame) RunSleepThroughNight(use, both, dt);
     EXPECT_FLOAT_EQ(session.world.clock.Hour(), 22.0f) << "2.25 s of darkness";
-    RunSleepThroughNight(session, both, dt);
+    RunSleepThroughNight(use, both, dt);
     EXPECT_NEAR(session.world.clock.Hour(), 6.0f, 1e-4f);
     EXPECT_EQ(session.world.clock.Day(), 1u);
     EXPECT_EQ(session.use.sleepCountText, "2 de 2 en la cama");
@@ -86,11 +87,12 @@ TEST(Beds, WakingFadesTheBlackOutOverEightTenthsWhateverTheSleepFade)
 {
     BedSession fixture;
     GameSession& session = fixture.session;
+    UseWorld use = UseWorldOf(session);
     session.rules.sleep.sleepFadeSeconds = 10.0f;
     session.use.sleepFade = 1.0f;
-    RunSleepThroughNight(session, SleepCount{1, 0}, 0.4f);
+    RunSleepThroughNight(use, SleepCount{1, 0}, 0.4f);
     EXPECT_NEAR(session.use.sleepFade, 0.5f, 1e-5f);
-    RunSleepThroughNight(session, SleepCount{1, 0}, 0.4f);
+    RunSleepThroughNight(use, SleepCount{1, 0}, 0.4f);
     EXPECT_FLOAT_EQ(session.use.sleepFade, 0.0f);
 }
 
@@ -98,8 +100,9 @@ TEST(Beds, OneOfTwoInBedDoesNotPassTheNight)
 {
     BedSession fixture;
     GameSession& session = fixture.session;
+    UseWorld use = UseWorldOf(session);
     fixture.LieDownAt(22.0f);
-    for (int frame = 0; frame < 100; ++frame) RunSleepThroughNight(session, SleepCount{2, 1}, 0.25f);
+    for (int frame = 0; frame < 100; ++frame) RunSleepThroughNight(use, SleepCount{2, 1}, 0.25f);
     EXPECT_EQ(session.use.sleepCountText, "1 de 2 en la cama");
     EXPECT_FLOAT_EQ(session.world.clock.Hour(), 22.0f);
     EXPECT_FLOAT_EQ(session.use.sleepTimer, 0.0f);

@@ -17,7 +17,7 @@ DarkVelkRecords DarkVelkRecordsOf(GameSession& session)
             session.panels.hudMessages,
             session.rules.challenge.challenge,
             {session.world.creatureWorld.get(), session.app.models},
-            !RiddenPetName(session).empty()};
+            !RiddenPetName(session.pet).empty()};
 }
 
 void RunSessionDarkVelk(GameSession& session)

@@ -10,9 +10,14 @@
 #include "rules/difficulty.h"
 #include "session/play/death/death_drops.h"
 #include "saves/world_map.h"
-#include "session/frame/game_session.h"
+#include "session/play/progression/equipment_recompute.h"
+#include "session/state/death/session_death.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/use/session_use.h"
+#include "content/item_registry.h"
+#include "net/lan_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/use/use_seams.h"
 #include "session/state/world_objects/ground_drops.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/world_objects/shared_ground_objects.h"
@@ -37,16 +42,16 @@ bool IsWaterLike(BlockId block)
 
 std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
-ContainerMap<game::ItemStack>& Containers(GameSession& session)
+ContainerMap<game::ItemStack>& Containers(GraveWorld& graves)
 {
-    return session.world.sideFiles.furniture.containers;
+    return graves.world.sideFiles.furniture.containers;
 }
 
-const game::FurniturePiece* GravePiece(const GameSession& session)
+const game::FurniturePiece* GravePiece(const GraveWorld& graves)
 {
-    const std::uint16_t tomb = session.rules.files.player.death.tomb;
-    if (tomb == 0xFFFF || session.app.furniture == nullptr) return nullptr;
-    return game::FindPieceByItem(*session.app.furniture, tomb);
+    const std::uint16_t tomb = graves.rules.tomb;
+    if (tomb == 0xFFFF || graves.furniture == nullptr) return nullptr;
+    return game::FindPieceByItem(*graves.furniture, tomb);
 }
 
 // The first cell below the player's feet that stands on something solid or on water.
@@ -69,10 +74,10 @@ bool CellMayHoldGrave(const World& world, const Vector3i& cell)
 }
 
 // Heights 0..4 above the ground, rings of radius 0..2 around the column, edge cells only.
-bool SetGraveNearPlayer(GameSession& session, PlacedFurniture& piece)
+bool SetGraveNearPlayer(GraveWorld& graves, PlacedFurniture& piece)
 {
-    World& world = *session.world.world;
-    const Vector3& feet = session.player.playerBody.position;
+    World& world = *graves.world.world;
+    const Vector3& feet = graves.feet;
     const std::int32_t px = Floor(feet.x);
     const std::int32_t pz = Floor(feet.z);
     const std::int32_t ground = GroundBelow(world, px, Floor(feet.y), pz);
@@ -144,37 +149,37 @@ void PutBack(game::Inventory& inventory, const game::ItemRegistry& items, game::
     if (left == 0) stack.Clear();
 }
 
-void EquipmentChanged(GameSession& session)
+void EquipmentChanged(GraveWorld& graves)
 {
-    session.character.hero.inventory.UpdateBagCapacity(*session.items);
-    RefreshEquipment(session);
+    graves.character.hero.inventory.UpdateBagCapacity(*graves.items);
+    RecomputeEquipment(graves.progression);
 }
 
 }  // namespace
 
-void DropDeathStack(GameSession& session, const Vector3& point, const game::ItemStack& stack)
+void DropDeathStack(GraveWorld& graves, const Vector3& point, const game::ItemStack& stack)
 {
     if (stack.IsEmpty()) return;
-    SessionGroundObjects& objects = session.world.groundObjects;
-    const float lifetime = session.rules.files.player.death.deathDropMinutes * kSecondsPerMinute;
+    SessionGroundObjects& objects = graves.world.groundObjects;
+    const float lifetime = graves.rules.deathDropMinutes * kSecondsPerMinute;
     DropItemStackWithLifetime(objects.drops, point, stack, lifetime);
-    ShareNewestDrop(objects.shared, SharedLinkOf(session.lanSession, session.server), objects.drops);
+    ShareNewestDrop(objects.shared, graves.shared, objects.drops);
 }
 
-bool PlaceGrave(GameSession& session, const std::vector<game::ItemStack>& stacks, std::uint32_t depth)
+bool PlaceGrave(GraveWorld& graves, const std::vector<game::ItemStack>& stacks, std::uint32_t depth)
 {
-    const game::FurniturePiece* definition = GravePiece(session);
-    if (definition == nullptr || session.world.world == nullptr) return false;
+    const game::FurniturePiece* definition = GravePiece(graves);
+    if (definition == nullptr || graves.world.world == nullptr) return false;
     PlacedFurniture piece;
-    piece.item = session.rules.files.player.death.tomb;
+    piece.item = graves.rules.tomb;
     piece.width = definition->width;
     piece.depth = definition->depth;
     piece.height = definition->height;
-    if (!SetGraveNearPlayer(session, piece)) return false;
+    if (!SetGraveNearPlayer(graves, piece)) return false;
     const Vector3i cell{piece.x, piece.y, piece.z};
 
     ContainerSlotList<game::ItemStack>& slots =
-        GetContainerSlots(Containers(session), MakeBlockPosKey(cell.x, cell.y, cell.z), definition->slots);
+        GetContainerSlots(Containers(graves), MakeBlockPosKey(cell.x, cell.y, cell.z), definition->slots);
     std::vector<game::ItemStack> overflow;
     std::size_t next = 0;
     std::size_t placed = 0;
@@ -188,7 +193,7 @@ bool PlaceGrave(GameSession& session, const std::vector<game::ItemStack>& stacks
         }
     }
 
-    SessionDeath& death = session.death;
+    SessionDeath& death = graves.death;
     GraveSlotMap map;
     map.position = cell;
     for (std::size_t i = 0; i < placed; ++i) {
@@ -198,50 +203,50 @@ bool PlaceGrave(GameSession& session, const std::vector<game::ItemStack>& stacks
     death.graveCursor += placed;
     death.graves.push_back(std::move(map));
 
-    LanSendDoorEvent(session.lanSession, cell.x, cell.y, cell.z, piece.item, 0);
-    AddMapMarker(session.world.map, MapMarker{kGraveMarkerKind, cell.x, cell.z, kGraveMarkerName, false});
+    LanSendDoorEvent(graves.lan, cell.x, cell.y, cell.z, piece.item, 0);
+    AddMapMarker(graves.world.map, MapMarker{kGraveMarkerKind, cell.x, cell.z, kGraveMarkerName, false});
 
-    if (!overflow.empty() && (depth >= kMostOverflowGraves || !PlaceGrave(session, overflow, depth + 1))) {
-        const Vector3 point = session.player.playerBody.position + Vector3{0.0f, 0.5f, 0.0f};
-        for (const game::ItemStack& stack : overflow) DropDeathStack(session, point, stack);
+    if (!overflow.empty() && (depth >= kMostOverflowGraves || !PlaceGrave(graves, overflow, depth + 1))) {
+        const Vector3 point = graves.feet + Vector3{0.0f, 0.5f, 0.0f};
+        for (const game::ItemStack& stack : overflow) DropDeathStack(graves, point, stack);
     }
     death.hasLastGrave = true;
     death.lastGrave = cell;
     return true;
 }
 
-void RecoverGraveContents(GameSession& session, const Vector3i& position, std::uint8_t capacity)
+void RecoverGraveContents(GraveWorld& graves, const Vector3i& position, std::uint8_t capacity)
 {
-    if (session.items == nullptr || session.world.world == nullptr) return;
-    const game::ItemRegistry& items = *session.items;
-    game::Inventory& inventory = session.character.hero.inventory;
+    if (graves.items == nullptr || graves.world.world == nullptr) return;
+    const game::ItemRegistry& items = *graves.items;
+    game::Inventory& inventory = graves.character.hero.inventory;
     const BlockPosKey key = MakeBlockPosKey(position.x, position.y, position.z);
-    ContainerSlotList<game::ItemStack>& grave = GetContainerSlots(Containers(session), key, capacity);
-    const GraveSlotMap* map = FindSlotMap(session.death, position);
+    ContainerSlotList<game::ItemStack>& grave = GetContainerSlots(Containers(graves), key, capacity);
+    const GraveSlotMap* map = FindSlotMap(graves.death, position);
 
     for (game::ItemStack& stack : grave)
         if (!stack.IsEmpty()) PutOn(inventory, items, stack);
-    EquipmentChanged(session);
+    EquipmentChanged(graves);
     for (std::size_t i = 0; i < grave.size(); ++i) {
         game::ItemStack& stack = grave[i];
         if (stack.IsEmpty() || PutOn(inventory, items, stack)) continue;
         const std::uint16_t former = map != nullptr && i < map->slots.size() ? map->slots[i] : kWornGraveIndex;
         PutBack(inventory, items, stack, former);
     }
-    EquipmentChanged(session);
+    EquipmentChanged(graves);
 
     const bool left = std::any_of(grave.begin(), grave.end(), [](const game::ItemStack& s) { return !s.IsEmpty(); });
     if (left) {
-        PushHudMessage(session.panels.hudMessages, TranslateString(kGraveMissingText));
+        PushHudMessage(graves.messages, TranslateString(kGraveMissingText));
         return;
     }
-    World& world = *session.world.world;
-    TakeContainer(Containers(session), key);
+    World& world = *graves.world.world;
+    TakeContainer(Containers(graves), key);
     world.SetBlock(position.x, position.y, position.z, blocks::kAir, BlockEditCause::kHand);
     world.marks.removedEntities.clear();
-    UsePanels& panels = session.use.panels;
+    UsePanels& panels = graves.panels;
     if (panels.containerOpen && panels.containerCell == position) panels.containerOpen = false;
-    RemoveMapMarkersNear(session.world.map, kGraveMarkerKind, position.x, position.z);
-    std::erase_if(session.death.graves, [&](const GraveSlotMap& m) { return m.position == position; });
-    PushHudMessage(session.panels.hudMessages, TranslateString(kGraveRecoveredText));
+    RemoveMapMarkersNear(graves.world.map, kGraveMarkerKind, position.x, position.z);
+    std::erase_if(graves.death.graves, [&](const GraveSlotMap& m) { return m.position == position; });
+    PushHudMessage(graves.messages, TranslateString(kGraveRecoveredText));
 }

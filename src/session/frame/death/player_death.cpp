@@ -15,6 +15,7 @@
 #include "saves/world_map.h"
 #include "session/play/death/death_drops.h"
 #include "session/play/death/death_texts.h"
+#include "session/frame/death/echo_recovery.h"
 #include "session/frame/death/graves.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
@@ -30,11 +31,8 @@
 namespace {
 
 constexpr std::uint8_t kMarkerKind = 3;
-constexpr const char* kEchoMarkerName = "Tu eco";
 constexpr const char* kFallenReason = "Tu personaje ha caído para siempre";
 constexpr float kThrowAhead = 1.2f;
-constexpr float kEchoReach = 2.0f;
-constexpr float kLevelUpSeconds = 3.0f;
 const Vector3 kDropLift{0.0f, 0.5f, 0.0f};
 
 // A stack set aside from the death: its slot (0..116) or worn position (117 on).
@@ -143,9 +141,10 @@ void TakeFromPurse(GameSession& session, std::uint8_t level, DeathDrops& drops)
 std::string DropLosses(GameSession& session, const std::vector<game::ItemStack>& stacks)
 {
     const Vector3 point = session.player.playerBody.position + kDropLift;
+    GraveWorld graves = GraveWorldOf(session);
     std::string list;
     for (const game::ItemStack& stack : stacks) {
-        DropDeathStack(session, point, stack);
+        DropDeathStack(graves, point, stack);
         if (!list.empty()) list += ", ";
         list += std::to_string(stack.count) + " " + ItemName(session, stack.item);
     }
@@ -187,6 +186,22 @@ void MarkWhereDied(GameSession& session, bool graved)
 
 }  // namespace
 
+GraveWorld GraveWorldOf(GameSession& session)
+{
+    return GraveWorld{session.world,
+                      session.death,
+                      session.character,
+                      session.player.playerBody.position,
+                      session.rules.files.player.death,
+                      session.app.furniture,
+                      session.items,
+                      session.use.panels,
+                      session.panels.hudMessages,
+                      session.lanSession,
+                      SharedLinkOf(session.lanSession, session.server),
+                      ProgressionOf(session)};
+}
+
 void HandleLocalPlayerDeath(GameSession& session)
 {
     if (session.items == nullptr || session.world.world == nullptr) return;
@@ -211,7 +226,8 @@ void HandleLocalPlayerDeath(GameSession& session)
         death.graveSlots = drops.graveSlots;
         death.graveCursor = 0;
         death.hasLastGrave = false;
-        graved = PlaceGrave(session, drops.grave, 0);
+        GraveWorld graves = GraveWorldOf(session);
+        graved = PlaceGrave(graves, drops.grave, 0);
         death.graveSlots.clear();
         death.graveCursor = 0;
         if (!graved) DropLosses(session, drops.grave);
@@ -264,26 +280,4 @@ void DropStackFromPlayer(GameSession& session, const game::ItemStack& stack)
         return;
     }
     DropAndShare(session, point, rest);
-}
-
-void RecoverEchoNearPlayer(GameSession& session)
-{
-    WorldInfo& info = session.world.info;
-    if (info.dvEchoXp <= 0.0 || session.player.playerDead) return;
-    const Vector3 offset = session.player.playerBody.position - Vector3{info.dvEchoX, info.dvEchoY, info.dvEchoZ};
-    if (offset.Length() > kEchoReach) return;
-    const auto amount = static_cast<std::uint64_t>(info.dvEchoXp);
-    game::LevelProgress& progress = session.character.state.experienceCurve;
-    const std::int32_t before = progress.level;
-    progress.xp += amount;
-    if (session.app.xpRules != nullptr) game::NormalizeLevelProgress(progress, *session.app.xpRules);
-    if (progress.level > before) {
-        RefreshEquipment(session);
-        session.hud.levelUpTimer = kLevelUpSeconds;
-    }
-    info.dvEchoXp = 0.0;
-    RemoveMapMarkersNamed(session.world.map, kMarkerKind, kEchoMarkerName);
-    PushHudMessage(session.panels.hudMessages,
-                   TranslateString("Recuperas tu eco: +" + std::to_string(amount) + " de experiencia"));
-    LogPrintf("Dark Velk: recupera su eco (%llu de experiencia)", static_cast<unsigned long long>(amount));
 }

@@ -125,7 +125,7 @@ void DrawSunShadowPass(GameSession& session)
     world->Draw(device, views.world, camera);
     DrawSessionCreatures(session, *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);
-    DrawSessionPet(session, *device, true);
+    DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
     device->EndShadowPass();
 }
 void CollectFishAndCritters(GameSession& session)
@@ -145,7 +145,7 @@ void DrawPlayersAndCreatures(GameSession& session)
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 {
     if (IRenderDevice* device = DeviceOf(session))
-        DrawSessionPet(session, *device, false);
+        DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
 }
 // The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects(GameSession& /*session*/) {}

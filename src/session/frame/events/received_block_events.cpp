@@ -9,10 +9,14 @@
 #include "core/log.h"
 #include "session/play/events/forge_pairing.h"
 #include "session/play/events/simulated_changes.h"
-#include "session/frame/game_session.h"
+#include "content/combat_juice.h"
+#include "net/lan_session.h"
 #include "session/frame/input/block_breaking.h"
 #include "session/frame/input/block_placing.h"
-#include "session/frame/input/held_item.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/step/camera_shake.h"
+#include "session/state/upkeep/upkeep_state.h"
 #include "session/play/upkeep/upkeep_seams.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
@@ -26,7 +30,7 @@ constexpr std::uint8_t kWakeCauseBlockBroken = 1;
 
 // What one drain works with.
 struct Drain {
-    GameSession& session;
+    BlockEventsWorld& records;
     World& world;
     bool host = false;
     bool guest = false;
@@ -45,15 +49,15 @@ void ApplyBlast(Drain& drain, const BlockEvent& event)
 {
     const Vector3 centre = CentreOf(event);
     drain.world.BlastSphere(centre, static_cast<float>(event.blast) / kBlastTenths, BurstEmitter{});
-    const Vector3 towardsPlayer = drain.session.player.playerBody.position - centre;
-    const game::CombatJuice& juice = drain.session.rules.tuning.juice;
+    const Vector3 towardsPlayer = drain.records.player.playerBody.position - centre;
+    const game::CombatJuice& juice = drain.records.juice;
     const float strength = juice.shakeExplosion * std::max(0.0f, 1.0f - towardsPlayer.Length() / kShakeFadeBlocks);
-    StartCameraShake(drain.session.player.shake, juice, strength, towardsPlayer);
+    StartCameraShake(drain.records.player.shake, juice, strength, towardsPlayer);
 }
 
 void ApplyCropGrowth(Drain& drain, const BlockEvent& event)
 {
-    const game::CropBook* farming = drain.session.app.farming;
+    const game::CropBook* farming = drain.records.crops;
     auto found = drain.world.marks.cropRecords.find(MakeBlockPosKey(event.x, event.y, event.z));
     if (farming == nullptr || found == drain.world.marks.cropRecords.end()) return;
     CropRecord& record = found->second;
@@ -67,7 +71,7 @@ void ApplyCropGrowth(Drain& drain, const BlockEvent& event)
 
 void ApplyCropPlanting(Drain& drain, const BlockEvent& event)
 {
-    const game::CropBook* farming = drain.session.app.farming;
+    const game::CropBook* farming = drain.records.crops;
     if (farming == nullptr || event.crop >= farming->crops.size()) return;
     drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
 }
@@ -81,7 +85,7 @@ void ApplyDoor(Drain& drain, const BlockEvent& event)
 
 void ApplyPiece(Drain& drain, const BlockEvent& event)
 {
-    const game::FurnitureCatalog* catalog = drain.session.app.furniture;
+    const game::FurnitureCatalog* catalog = drain.records.furniture;
     const game::FurnitureItem* item = catalog != nullptr ? catalog->FindByItem(event.pieceItem) : nullptr;
     if (item == nullptr || item->piece >= catalog->pieces.size()) return;
     const game::FurniturePiece& definition = catalog->pieces[item->piece];
@@ -106,10 +110,10 @@ bool CoveredByPiece(const World& world, const BlockEvent& event)
 bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
 {
     if (!IsSimulatedBlockChange(old, event.block) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.records.upkeep.remeshList,
                               BlockEditCause::kReceived);
-    OnRemoteBlockChange(drain.session.upkeep.falling, drain.world, CellOf(event), old, event.block);
-    OnRemoteBlockChange(drain.session.upkeep.fire, CellOf(event), event.block);
+    OnRemoteBlockChange(drain.records.upkeep.falling, drain.world, CellOf(event), old, event.block);
+    OnRemoteBlockChange(drain.records.upkeep.fire, CellOf(event), event.block);
     return true;
 }
 
@@ -123,9 +127,9 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
 {
     const BlockId old = drain.world.GetBlock(event.x, event.y, event.z);
     if (!(IsWaterBlock(event.block) || IsWaterBlock(old)) || CoveredByPiece(drain.world, event)) return false;
-    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.session.upkeep.remeshList,
+    drain.world.SetBlockQuiet(event.x, event.y, event.z, event.block, &drain.records.upkeep.remeshList,
                               BlockEditCause::kReceived);
-    MirrorRemoteChange(drain.session.world.water, event.x, event.y, event.z, event.block, drain.world);
+    MirrorRemoteChange(drain.records.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
         HissAtContact(drain, event);
     return true;
@@ -137,7 +141,7 @@ void FaceNearestPlayer(Drain& drain, const BlockEvent& event)
     const Vector3 centre = CentreOf(event);
     const RemotePlayerSlot* nearest = nullptr;
     float nearestSquared = kFacingReachSquared;
-    for (const RemotePlayerSlot& slot : drain.session.lanSession.RemotePlayers()) {
+    for (const RemotePlayerSlot& slot : drain.records.lan.RemotePlayers()) {
         if (!slot.active) continue;
         const float dx = slot.position.x - centre.x;
         const float dz = slot.position.z - centre.z;
@@ -167,14 +171,14 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
     const BlockId old = world.GetBlock(event.x, event.y, event.z);
     if (drain.guest && (WriteSimulatedChange(drain, event, old) || WriteWaterChange(drain, event))) return;
 
-    HandWorld hand = WorldOfHand(drain.session);
+    HandWorld& hand = *drain.records.hand;
     if (HostRefuses(drain, event, old, hand)) return;
     const BlockId current = world.GetBlock(event.x, event.y, event.z);
     if (event.block != current && IsPartialBlock(event.block) && event.block != blocks::kFurniture &&
         event.block != blocks::kFurnitureLight && event.block != blocks::kCrop)
         FaceNearestPlayer(drain, event);
     if (event.block == blocks::kForge && current != blocks::kForge)
-        PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.session.timing.realTime);
+        PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.records.realTime);
     if (drain.guest && current == blocks::kMagma &&
         (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
         HissAtContact(drain, event);
@@ -224,16 +228,16 @@ std::int64_t CalendarSecondsNow()
 
 }  // namespace
 
-void DrainReceivedBlockEvents(GameSession& session)
+void DrainReceivedBlockEvents(BlockEventsWorld records)
 {
-    LanSession& lan = session.lanSession;
-    SectionKeyList& remeshList = session.upkeep.remeshList;
+    LanSession& lan = records.lan;
+    SectionKeyList& remeshList = records.upkeep.remeshList;
     remeshList.clear();
-    if (session.world.world == nullptr || lan.BlockEvents().empty()) {
+    if (records.world.world == nullptr || lan.BlockEvents().empty()) {
         lan.ClearBlockEvents();
         return;
     }
-    Drain drain{session, *session.world.world};
+    Drain drain{records, *records.world.world};
     drain.host = lan.Role() == kLanRoleHost;
     drain.guest = lan.Role() == kLanRoleClient;
     drain.calendarSeconds = CalendarSecondsNow();

@@ -1,8 +1,36 @@
 #pragma once
 
+#include <optional>
+
+#include "session/frame/input/hand_world.h"
 #include "world/block_edit_types.h"
 
-struct GameSession;
+class LanSession;
+struct SessionPlayer;
+struct SessionUpkeep;
+struct SessionWorld;
+namespace game {
+struct CombatJuice;
+struct CropBook;
+struct FurnitureCatalog;
+}  // namespace game
+
+// The block events the peers sent, written into this world: it touches the world's blocks,
+// pieces, crops and water, the player's camera shake, the upkeep's re-mesh list, falling
+// blocks and fire, and on the host what the hand's refusals and spilled stacks would.
+
+// What a drain reads and changes, gathered by the frame (BlockEventsWorldOf) for one drain.
+struct BlockEventsWorld {
+    LanSession& lan;        // the queue of received events, and where the other players stand
+    SessionWorld& world;    // the blocks and pieces, and the water a guest's currents mirror
+    SessionPlayer& player;  // a blast shakes the camera
+    SessionUpkeep& upkeep;  // the re-mesh list, the falling blocks and the fire
+    const game::CombatJuice& juice;
+    const game::CropBook* crops = nullptr;               // null: crop events are dropped
+    const game::FurnitureCatalog* furniture = nullptr;   // null: piece events are dropped
+    double realTime = 0.0;                               // a received forge's pairing time
+    std::optional<HandWorld> hand;  // the hand's world while one is open: the host's refusals and spills
+};
 
 // Only the host's world tells the uniques of a block a received change broke.
 bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after);
@@ -13,4 +41,4 @@ bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after);
 // re-meshes those sections once, after the last event. The host refuses a change that
 // takes away a container still holding stacks, the world's bottom layer or a wall of a
 // dungeon whose boss lives, and puts on the ground the stacks of a container a change removed.
-void DrainReceivedBlockEvents(GameSession& session);
+void DrainReceivedBlockEvents(BlockEventsWorld records);

@@ -88,6 +88,6 @@ void PlaceHeldFurniture(GameSession& session)
     LanSendDoorEvent(session.lanSession, piece.x, piece.y, piece.z, piece.item, piece.facing);
     const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
     if (item == nullptr) return;
-    if (item->id == "travel_menhir") AddPlacedTravelMenhir(session, piece);
+    if (item->id == "travel_menhir") AddPlacedTravelMenhir(piece);
     CountSessionGoal(session.character, "place", item->id);
 }

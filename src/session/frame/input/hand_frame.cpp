@@ -103,7 +103,7 @@ void RunHandAttack(GameSession& session)
 {
     SessionHand& hand = session.hand;
     if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
-    if (UseHeldWeapon(session)) return;
+    if (WeaponHand held = WeaponHandOf(session); UseHeldWeapon(held)) return;
 
     const HandAim aim = AimOf(session);
     if (StrikeAimedCreature(session, aim)) return;
@@ -123,7 +123,7 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     SessionHand& hand = session.hand;
     hand.input = input;
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
-    UpdateHeldWeaponState(session);
+    UpdateHeldWeaponState(WeaponHandOf(session));
     // A rod in the hand takes the attack key for the cast.
     if (!RunToolsAndFishing(session))
         RunHandAttack(session);

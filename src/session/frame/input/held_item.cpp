@@ -2,24 +2,21 @@
 
 #include "content/item_definition.h"
 #include "session/frame/game_session.h"
+#include "session/frame/input/play_input.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/frame/weapons/weapon_use.h"
+#include "session/state/input/held_stack.h"
 
-game::ItemStack& SelectedStack(GameSession& session)
-{
-    game::Inventory& inventory = session.character.hero.inventory;
-    return inventory.slots[inventory.selectedSlot % inventory.slots.size()];
-}
+game::ItemStack& SelectedStack(GameSession& session) { return SelectedStackOf(session.character.hero.inventory); }
 
 const game::ItemStack& SelectedStack(const GameSession& session)
 {
-    const game::Inventory& inventory = session.character.hero.inventory;
-    return inventory.slots[inventory.selectedSlot % inventory.slots.size()];
+    return SelectedStackOf(session.character.hero.inventory);
 }
 
 const game::ItemDefinition* HeldItem(const GameSession& session)
 {
-    const game::ItemStack& stack = SelectedStack(session);
-    if (session.items == nullptr || stack.count == 0) return nullptr;
-    return session.items->Get(stack.item);
+    return HeldItemOf(session.character.hero.inventory, session.items);
 }
 
 HandAim AimOf(const GameSession& session)
@@ -44,4 +41,12 @@ HandWorld WorldOfHand(GameSession& session)
     world.particles = &session.upkeep.particles;
     world.map = &session.world.map;
     return world;
+}
+
+WeaponHand WeaponHandOf(GameSession& session)
+{
+    return WeaponHand{CombatWorldOf(session),     session.hand,          session.weapons,
+                      session.spells,             session.hits,          session.progression,
+                      session.upkeep.particles,   AimOf(session),        PlayInputActive(session),
+                      SessionAttackFactors(session)};
 }

@@ -17,3 +17,6 @@ const game::ItemDefinition* HeldItem(const GameSession& session);
 HandAim AimOf(const GameSession& session);
 // The hand's world of this session: its blocks, rules, drops and messages.
 HandWorld WorldOfHand(GameSession& session);
+// The weapon in the hand with this frame's view, input and attack factors.
+struct WeaponHand;
+WeaponHand WeaponHandOf(GameSession& session);

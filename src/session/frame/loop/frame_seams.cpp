@@ -13,6 +13,7 @@
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
+#include "session/frame/death/echo_recovery.h"
 #include "session/frame/death/player_death.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/world_effects_drawing.h"
@@ -128,7 +129,7 @@ void RunFixedStepBody(GameSession& session)
     const std::int64_t faunaStart = platform::SteadyNanoseconds();
     StepCreatureWorld(CreatureRecordsOf(session));
     ProfilerAddFauna(session.timing.profiler, faunaStart, platform::SteadyNanoseconds());
-    StepSessionPet(session);
+    StepSessionPet(PetWorldOf(session));
     // The map of where the player went; the dedicated server has no player to map for.
     if (session.server.config == nullptr)
         StepExploredMap(session.world, session.player.playerBody.position);
@@ -156,7 +157,10 @@ void RunKillRewards(GameSession& session)
     AgeCombatValues(session.combat, static_cast<float>(session.timing.frameDt));
     RunSessionKillRewards(session);
 }
-void RunSessionSurface(GameSession& session) { RecoverEchoNearPlayer(session); }
+void RunSessionSurface(GameSession& session)
+{
+    RecoverEchoNearPlayer(session.world, session.hud, ProgressionOf(session));
+}
 // A joined client's batched hits go to the host; without a role nothing is sent.
 void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
 void TakeReceivedQueues(GameSession& session)
@@ -164,7 +168,7 @@ void TakeReceivedQueues(GameSession& session)
     RunSessionSharedObjects(GroundObjectsOf(session), session.hud, static_cast<float>(session.timing.frameDt));
     RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
-void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(session); }
+void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
 // The weather and the sky events come with their room; the Crimson Moon is the uniques'.

@@ -18,7 +18,7 @@ void RunSessionKillRewards(GameSession& session)
         if (species->unique.valid) RewardUniqueDefeat(fight, kill, *species);
         const std::uint64_t xp = RewardPlayerExperience(fight, kill, *species);
         if (xp == 0) continue;
-        const std::int32_t newLevel = GrantPetXp(session, PetXpShare(xp, session.rules.pets.xpShare));
+        const std::int32_t newLevel = GrantPetXp(session.pet, session.app, PetXpShare(xp, session.rules.pets.xpShare));
         AnnouncePetLevel(session.panels.hudMessages, session.pet.pet.name, newLevel);
     }
 }

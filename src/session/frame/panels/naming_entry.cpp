@@ -19,7 +19,7 @@ void Name(GameSession& session)
         NameMenhir(naming.text);
         naming.open = false;
     } else if (!naming.text.empty()) {
-        RenamePet(session, naming.text);
+        RenamePet(session.pet, session.character.hero, naming.text);
         PushHudMessage(session.panels.hudMessages, "¡" + naming.text + " es tu mascota!");
         naming.open = false;
     }

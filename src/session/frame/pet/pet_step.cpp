@@ -12,10 +12,15 @@
 #include "render/render_device.h"
 #include "rules/xp_rules.h"
 #include "session/play/combat/combat_context.h"
-#include "session/frame/loop/combat_world_of.h"
-#include "session/frame/game_session.h"
+#include "session/state/app_context.h"
+#include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/held_item.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/panels/session_menus.h"
+#include "session/state/pet/session_pet.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/play/pet/pet_character.h"
 #include "session/play/pet/pet_lure.h"
 
@@ -30,19 +35,16 @@ const game::CombatRules kDefaultCombatRules{};
 const game::XpRules kDefaultXpRules{};
 const std::vector<game::CreatureSpecies> kNoSpecies;
 
-const game::CombatRules& CombatRulesOf(const GameSession& session)
+const game::CombatRules& CombatRulesOf(const AppContext& app)
 {
-    return session.app.combatRules != nullptr ? *session.app.combatRules : kDefaultCombatRules;
+    return app.combatRules != nullptr ? *app.combatRules : kDefaultCombatRules;
 }
 
-const game::XpRules& XpRulesOf(const GameSession& session)
-{
-    return session.app.xpRules != nullptr ? *session.app.xpRules : kDefaultXpRules;
-}
+const game::XpRules& XpRulesOf(const AppContext& app) { return app.xpRules != nullptr ? *app.xpRules : kDefaultXpRules; }
 
-const std::vector<game::CreatureSpecies>& SpeciesOf(const GameSession& session)
+const std::vector<game::CreatureSpecies>& SpeciesOf(const AppContext& app)
 {
-    return session.app.models != nullptr ? Species(*session.app.models) : kNoSpecies;
+    return app.models != nullptr ? Species(*app.models) : kNoSpecies;
 }
 
 constexpr std::uint8_t kLureStatusKind = 5;
@@ -50,13 +52,14 @@ constexpr float kHurtWithinSteps = 1.5f;
 
 // The creature drawn near by the food in a crouching player's hand turns towards him; a
 // joined client tells the host, which moves it.
-void StepLure(GameSession& session, bool petMounted)
+void StepLure(const PetWorld& world, bool petMounted)
 {
-    SessionPet& pets = session.pet;
-    creatures::CreatureWorld& creatures = *session.world.creatureWorld;
-    const SessionPlayer& player = session.player;
+    SessionPet& pets = world.pets;
+    const CombatWorld& fight = world.fight;
+    creatures::CreatureWorld& creatures = *fight.world.creatureWorld;
+    const SessionPlayer& player = fight.player;
     LureStepInput input;
-    input.dt = static_cast<float>(session.timing.stepLength);
+    input.dt = world.stepSeconds;
     input.crouchHeld = player.step.input.sneakHeld;
     input.petMounted = petMounted;
     input.alive = !player.playerDead;
@@ -64,15 +67,15 @@ void StepLure(GameSession& session, bool petMounted)
     input.scared = player.step.sprinted || player.playerCombat.sinceHit < kHurtWithinSteps * input.dt;
     input.joinedClient = creatures.joinedClient != 0;
     const Vector3 feet = player.playerBody.position;
-    const std::uint16_t held = SelectedStack(session).item;
+    const std::uint16_t held = SelectedStackOf(fight.character.hero.inventory).item;
     const auto find = [&]() {
-        return game::FindLurableCreature(creatures, SpeciesOf(session), feet, held, session.rules.pets.lureRadius);
+        return game::FindLurableCreature(creatures, SpeciesOf(fight.app), feet, held, fight.rules.pets.lureRadius);
     };
-    const LureStepResult result = StepTameLure(pets, session.rules.pets, input, find);
+    const LureStepResult result = StepTameLure(pets, fight.rules.pets, input, find);
     if (result.turnTowards >= 0)
         creatures.TurnCreatureTowards(result.turnTowards, feet);
     if (result.reportToHost)
-        LanSendStatusEffect(session.lanSession, static_cast<std::uint32_t>(result.turnTowards), kLureStatusKind,
+        LanSendStatusEffect(fight.lan, static_cast<std::uint32_t>(result.turnTowards), kLureStatusKind,
                             feet.x, feet.z);
 }
 
@@ -84,13 +87,12 @@ bool IsRidingPet(const SessionPet& pets)
     return pet.active && pet.riding;
 }
 
-RiderRace RiderRaceOf(const GameSession& session)
+RiderRace RiderRaceOf(const AppContext& app, const SessionCharacter& character)
 {
     RiderRace race;
-    if (session.app.models == nullptr) return race;
-    const ModelAssets& assets = *session.app.models;
-    const std::int32_t row =
-        assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
+    if (app.models == nullptr) return race;
+    const ModelAssets& assets = *app.models;
+    const std::int32_t row = assets.localModelSetRace >= 0 ? assets.localModelSetRace : character.state.raceIndex;
     if (const game::CreatureSpecies* drawn = game::RaceByIndex(assets, row)) {
         race.sizeClass = drawn->mountSize;
         race.mountScale = drawn->mountScale;
@@ -99,133 +101,133 @@ RiderRace RiderRaceOf(const GameSession& session)
     return race;
 }
 
-MountMotion PrepareMountMotion(GameSession& session)
+MountMotion PrepareMountMotion(const PetWorld& world)
 {
-    creatures::Pet& pet = session.pet.pet;
-    const RiderRace race = RiderRaceOf(session);
+    const CombatWorld& fight = world.fight;
+    creatures::Pet& pet = world.pets.pet;
+    const RiderRace race = RiderRaceOf(fight.app, fight.character);
     pet.mountScale = race.mountScale;
     pet.ownerHalf = race.ownerHalf;
     std::int32_t overload = 0;
-    const SessionPlayer& player = session.player;
+    const SessionPlayer& player = fight.player;
     const MountMotion motion =
-        MountMotionFor(pet, creatures::PetSpecies(pet, SpeciesOf(session)), session.rules.pets, race.sizeClass,
+        MountMotionFor(pet, creatures::PetSpecies(pet, SpeciesOf(fight.app)), fight.rules.pets, race.sizeClass,
                        IsSwimming(player.playerBody), player.step.input.sneakHeld, overload);
     if (motion.mounted) {
-        const std::string line = MountLoadMessage(overload, session.pet.lastMountLoad);
-        if (!line.empty()) PushHudMessage(session.panels.hudMessages, line);
+        const std::string line = MountLoadMessage(overload, world.pets.lastMountLoad);
+        if (!line.empty()) PushHudMessage(fight.messages, line);
     }
     return motion;
 }
 
-void OpenPetNaming(GameSession& session)
+void OpenPetNaming(NamingEntry& naming, platform::AppWindow* window)
 {
-    NamingEntry& naming = session.menus.naming;
     naming.open = true;
     naming.menhir = false;
     naming.text.clear();
     naming.delaySeconds = 0.0f;
-    if (session.window != nullptr) session.window->TakeTypedText();
+    if (window != nullptr) window->TakeTypedText();
 }
 
-bool BringOutPet(GameSession& session, const creatures::PetSave& save)
+bool BringOutPet(const PetWorld& world, const creatures::PetSave& save)
 {
-    const Vector3& player = session.player.playerBody.position;
-    const float a = session.player.camera.yaw + kPi;
-    const Vector3 at{player.x + kBroughtOutBehind * std::sin(a), player.y + kBroughtOutAbove,
-                     player.z + kBroughtOutBehind * std::cos(a)};
-    return AdoptTamedCreature(session, save, at, session.player.camera.yaw);
+    const SessionPlayer& player = world.fight.player;
+    const Vector3& feet = player.playerBody.position;
+    const float a = player.camera.yaw + kPi;
+    const Vector3 at{feet.x + kBroughtOutBehind * std::sin(a), feet.y + kBroughtOutAbove,
+                     feet.z + kBroughtOutBehind * std::cos(a)};
+    return AdoptTamedCreature(world.pets, world.fight.character, world.fight.app, save, at, player.camera.yaw);
 }
 
-bool AdoptTamedCreature(GameSession& session, const creatures::PetSave& save, const Vector3& at, float facing)
+bool AdoptTamedCreature(SessionPet& pets, SessionCharacter& character, const AppContext& app,
+                        const creatures::PetSave& save, const Vector3& at, float facing)
 {
     creatures::PetSave kept = save;
-    kept.level = std::clamp(kept.level, 1, std::max(XpRulesOf(session).maxLevel, 1));
-    if (!creatures::SpawnPetFromSave(session.pet.pet, kept, SpeciesOf(session), CombatRulesOf(session), at, facing))
-        return false;
-    session.pet.characterPetUnplaced = false;
-    KeepPetInCharacter(session.pet, session.character.hero);
+    kept.level = std::clamp(kept.level, 1, std::max(XpRulesOf(app).maxLevel, 1));
+    if (!creatures::SpawnPetFromSave(pets.pet, kept, SpeciesOf(app), CombatRulesOf(app), at, facing)) return false;
+    pets.characterPetUnplaced = false;
+    KeepPetInCharacter(pets, character.hero);
     return true;
 }
 
-void StepSessionPet(GameSession& session)
+void StepSessionPet(const PetWorld& world)
 {
-    SessionPet& pets = session.pet;
-    if (session.world.world == nullptr)
+    SessionPet& pets = world.pets;
+    const CombatWorld& fight = world.fight;
+    if (fight.world.world == nullptr)
         return;
-    if (!pets.characterPetChecked && !session.player.playerDead) {
+    if (!pets.characterPetChecked && !fight.player.playerDead) {
         creatures::PetSave save;
-        if (TakeCharacterPet(session.character.hero, XpRulesOf(session).maxLevel, pets, save)) {
-            pets.characterPetUnplaced = !BringOutPet(session, save);
+        if (TakeCharacterPet(fight.character.hero, XpRulesOf(fight.app).maxLevel, pets, save)) {
+            pets.characterPetUnplaced = !BringOutPet(world, save);
             if (pets.characterPetUnplaced)
-                session.rules.problems.push_back("Mascota: la especie '" + save.speciesId +
+                fight.rules.problems.push_back("Mascota: la especie '" + save.speciesId +
                                                  "' ya no existe; se guarda tal cual");
         }
     }
     if (pets.petCallRequest) {
         pets.petCallRequest = false;
-        if (pets.storedPresent && !pets.pet.active && BringOutPet(session, pets.stored))
+        if (pets.storedPresent && !pets.pet.active && BringOutPet(world, pets.stored))
             pets.storedPresent = false;
     }
-    if (session.world.creatureWorld == nullptr)
+    if (fight.world.creatureWorld == nullptr)
         return;
     creatures::Pet& pet = pets.pet;
-    const SessionPlayer& player = session.player;
+    const SessionPlayer& player = fight.player;
     if (player.playerDead && pet.riding)
         creatures::PlayPendingSaddleSound(pet);
-    StepLure(session, pet.active && pet.riding);
+    StepLure(world, pet.active && pet.riding);
     if (!pet.active)
         return;
-    const RiderRace race = RiderRaceOf(session);
+    const RiderRace race = RiderRaceOf(fight.app, fight.character);
     pet.mountScale = race.mountScale;
     pet.ownerHalf = race.ownerHalf;
     creatures::PetStepInput input;
     input.playerPosition = player.playerBody.position;
     input.playerVelocity = player.playerBody.velocity;
     input.playerYaw = player.camera.yaw;
-    input.targetId = session.combat.targetBarSeconds > 0.0f ? session.combat.shownTarget : -1;
+    input.targetId = fight.combat.targetBarSeconds > 0.0f ? fight.combat.shownTarget : -1;
     input.canRecover = player.playerCombat.sinceHit > kUnhurtSecondsToRecover;
     // A player in the air or gliding has no ground for the pet to be put on behind him.
     const PhysicsBody& body = player.playerBody;
     pet.noTeleport = body.gliding != 0 || (body.onGround == 0 && body.waterFraction <= 0.0f);
-    const creatures::PetBite bite = [&session](std::int32_t target, float damage, std::int32_t level,
-                                               const Vector3& from) {
-        HitCreatureFromSession(CombatWorldOf(session), target, damage, level, from);
+    const creatures::PetBite bite = [&fight](std::int32_t target, float damage, std::int32_t level,
+                                             const Vector3& from) {
+        HitCreatureFromSession(fight, target, damage, level, from);
     };
-    creatures::UpdatePets(pet, static_cast<float>(session.timing.stepLength), *session.world.world,
-                          SpeciesOf(session), CombatRulesOf(session), session.rules.pets,
-                          *session.world.creatureWorld, input, bite);
-    KeepPetInCharacter(pets, session.character.hero);
+    creatures::UpdatePets(pet, world.stepSeconds, *fight.world.world, SpeciesOf(fight.app), CombatRulesOf(fight.app),
+                          fight.rules.pets, *fight.world.creatureWorld, input, bite);
+    KeepPetInCharacter(pets, fight.character.hero);
 }
 
-std::int32_t GrantPetXp(GameSession& session, std::uint64_t xp)
+std::int32_t GrantPetXp(SessionPet& pets, const AppContext& app, std::uint64_t xp)
 {
-    creatures::Pet& pet = session.pet.pet;
-    const std::int32_t gained =
-        creatures::AddPetXp(pet, xp, XpRulesOf(session), SpeciesOf(session), CombatRulesOf(session));
+    creatures::Pet& pet = pets.pet;
+    const std::int32_t gained = creatures::AddPetXp(pet, xp, XpRulesOf(app), SpeciesOf(app), CombatRulesOf(app));
     return gained > 0 ? pet.level : 0;
 }
 
-void RenamePet(GameSession& session, const std::string& name)
+void RenamePet(SessionPet& pets, Character& hero, const std::string& name)
 {
-    creatures::Pet& pet = session.pet.pet;
+    creatures::Pet& pet = pets.pet;
     if (!pet.active)
         return;
     pet.name = name;
-    KeepPetInCharacter(session.pet, session.character.hero);
+    KeepPetInCharacter(pets, hero);
 }
 
-void DrawSessionPet(GameSession& session, IRenderDevice& device, bool shadowPass)
+void DrawSessionPet(SessionPet& pets, const AppContext& app, IRenderDevice& device, bool shadowPass, float simSeconds)
 {
-    creatures::Pet& pet = session.pet.pet;
-    if (!pet.active || session.app.models == nullptr)
+    creatures::Pet& pet = pets.pet;
+    if (!pet.active || app.models == nullptr)
         return;
-    ModelAssets& models = *session.app.models;
+    ModelAssets& models = *app.models;
     device.BeginModelBatch();
     device.SetModelLight(0.0f, SkyLightFactorAt(models, pet.body.position));
     if (shadowPass)
         creatures::DrawPetShadow(pet, &device, models.library, Species(models));
     else
-        creatures::DrawPet(pet, &device, models.library, Species(models), static_cast<float>(session.timing.simDt));
+        creatures::DrawPet(pet, &device, models.library, Species(models), simSeconds);
     device.SetModelLight(0.0f, 1.0f);
     device.EndModelBatch();
 }

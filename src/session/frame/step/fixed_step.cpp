@@ -118,7 +118,7 @@ void RunPlayerFixedStep(GameSession& session)
     } else {
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;
-        motion.mount = PrepareMountMotion(session);
+        motion.mount = PrepareMountMotion(PetWorldOf(session));
         ridingWaterMount = motion.mount.mounted && motion.mount.water;
         ApplyForcesBeforeMove(session);
         sprinted = MovePlayerOnFoot(player.playerBody, player.step, player.playerCombat, player.playerDead,

@@ -4,7 +4,9 @@
 #include "rules/difficulty.h"
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
+#include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
+#include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/use_seams.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/step/step_input.h"
@@ -59,6 +61,20 @@ TradeWorld TradeOf(GameSession& session)
                       session.farming.sessionRandom};
 }
 
+PetWorld PetWorldOf(GameSession& session)
+{
+    return PetWorld{session.pet, CombatWorldOf(session), static_cast<float>(session.timing.stepLength)};
+}
+
+BlockEventsWorld BlockEventsWorldOf(GameSession& session)
+{
+    BlockEventsWorld records{session.lanSession,    session.world,          session.player,
+                             session.upkeep,        session.rules.tuning.juice, session.app.farming,
+                             session.app.furniture, session.timing.realTime, std::nullopt};
+    if (session.world.world != nullptr) records.hand.emplace(WorldOfHand(session));
+    return records;
+}
+
 StallFrameInput StallInputOf(GameSession& session)
 {
     StallFrameInput input;
@@ -74,7 +90,7 @@ StallFrameInput StallInputOf(GameSession& session)
     }
     input.dead = session.player.playerDead;
     input.onGround = body.onGround != 0;
-    input.riding = IsRidingVehicle(session) || !RiddenPetName(session).empty();
+    input.riding = IsRidingVehicle() || !RiddenPetName(session.pet).empty();
     input.swimming = body.waterFraction >= body.swimDepth;
     input.flying = body.flying != 0;
     input.gliding = body.gliding != 0;

@@ -14,6 +14,7 @@
 #include "session/play/pet/pet_keys.h"
 #include "session/play/pet/pet_riding.h"
 #include "session/frame/pet/pet_step.h"
+#include "session/frame/step/room_worlds.h"
 #include "session/frame/tools/pet_taming.h"
 #include "session/play/tools/taming_hint.h"
 #include "world/body_movement.h"
@@ -32,7 +33,7 @@ bool RiderHasNoRoomOnPet(GameSession& session)
 {
     if (session.app.models == nullptr) return false;
     creatures::Pet& pet = session.pet.pet;
-    const RiderRace race = RiderRaceOf(session);
+    const RiderRace race = RiderRaceOf(session.app, session.character);
     pet.mountScale = race.mountScale;
     creatures::Pet seated = pet;
     seated.riding = true;
@@ -98,5 +99,7 @@ void RunPetKeys(GameSession& session)
         PushHudMessageIfAny(session.panels.hudMessages, result.message);
         if (result.released) KeepPetInCharacter(pets, session.character.hero);
     }
-    RunPetFeeding(session, usePressed);
+    RunPetFeeding(PetWorldOf(session), TamingFrame{session.settings, session.upkeep.particles, session.menus.naming,
+                                                   session.window},
+                  usePressed);
 }

@@ -12,9 +12,15 @@
 #include "platform/key_codes.h"
 #include "rules/merchant_rules.h"
 #include "saves/key_bindings.h"
-#include "session/frame/game_session.h"
+#include "platform/app_window.h"
+#include "session/state/app_context.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/held_item.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/pet/session_pet.h"
+#include "session/state/rules/session_rule_state.h"
+#include "world/particle_system.h"
 #include "session/frame/pet/pet_step.h"
 #include "session/play/progression/session_goals.h"
 
@@ -23,64 +29,64 @@ namespace {
 constexpr BlockId kHeartColourBlock = 86;
 constexpr std::uint8_t kTameStatusKind = 6;
 
-void TameBursts(GameSession& session, const Vector3& at)
+void TameBursts(ParticleSystem& particles, const Vector3& at)
 {
     for (float rise : {0.5f, 0.9f, 1.3f})
-        session.upkeep.particles.EmitBurst(at + Vector3{0.0f, rise, 0.0f}, kHeartColourBlock, 8, 1.35f);
+        particles.EmitBurst(at + Vector3{0.0f, rise, 0.0f}, kHeartColourBlock, 8, 1.35f);
 }
-
-void Message(GameSession& session, const std::string& text) { PushHudMessageIfAny(session.panels.hudMessages, text); }
 
 }  // namespace
 
-void RunPetFeeding(GameSession& session, bool usePressed)
+void RunPetFeeding(const PetWorld& world, const TamingFrame& frame, bool usePressed)
 {
-    SessionPet& pets = session.pet;
-    creatures::CreatureWorld* creatures = session.world.creatureWorld.get();
-    if (!usePressed || pets.tameCandidate < 0 || creatures == nullptr || session.app.models == nullptr) return;
+    const CombatWorld& fight = world.fight;
+    SessionPet& pets = world.pets;
+    const auto Message = [&fight](const std::string& text) { PushHudMessageIfAny(fight.messages, text); };
+    creatures::CreatureWorld* creatures = fight.world.creatureWorld.get();
+    if (!usePressed || pets.tameCandidate < 0 || creatures == nullptr || fight.app.models == nullptr) return;
     Vector3 centre;
     if (!creatures->GetEntityCentre(pets.tameCandidate, centre)) return;
-    const Vector3 toCandidate = centre - session.player.playerBody.position;
-    if (std::sqrt(Dot(toCandidate, toCandidate)) > session.rules.pets.feedRadius + 0.5f) return;
+    const Vector3 toCandidate = centre - fight.player.playerBody.position;
+    if (std::sqrt(Dot(toCandidate, toCandidate)) > fight.rules.pets.feedRadius + 0.5f) return;
     if (pets.storedPresent && !pets.pet.active) {
-        Message(session, "Ya tienes a " + pets.stored.name + " guardada: sácala con el silbato");
+        Message("Ya tienes a " + pets.stored.name + " guardada: sácala con el silbato");
         return;
     }
     if (pets.pet.active) {
-        const std::uint8_t release = BoundKey(session.settings, "pet_release");
+        const std::uint8_t release = BoundKey(frame.settings, "pet_release");
         const std::string key =
-            release != 0 ? KeyDisplayName(release) : "Mayús+" + BoundKeyName(session.settings, "mount");
-        Message(session, "Ya tienes a " + pets.pet.name + ": " + key + " para dejarla libre");
+            release != 0 ? KeyDisplayName(release) : "Mayús+" + BoundKeyName(frame.settings, "mount");
+        Message("Ya tienes a " + pets.pet.name + ": " + key + " para dejarla libre");
         return;
     }
-    const std::vector<game::CreatureSpecies>& species = Species(*session.app.models);
+    const std::vector<game::CreatureSpecies>& species = Species(*fight.app.models);
     const std::int32_t index = creatures->GetSpeciesIndex(pets.tameCandidate);
-    if (index < 0 || static_cast<std::size_t>(index) >= species.size() || session.items == nullptr) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= species.size() || fight.items == nullptr) return;
     const game::CreatureSpecies& s = species[static_cast<std::size_t>(index)];
-    const std::uint16_t held = SelectedStack(session).item;
-    if (!s.tame.present || held == game::kNoItem || held != session.items->FindByName(s.tame.food)) return;
-    const game::MerchantRules& merchants = session.rules.files.economy.merchants;
+    const std::uint16_t held = SelectedStackOf(fight.character.hero.inventory).item;
+    if (!s.tame.present || held == game::kNoItem || held != fight.items->FindByName(s.tame.food)) return;
+    const game::MerchantRules& merchants = fight.rules.files.economy.merchants;
     const game::CombatStats* stats = creatures->GetCombatStats(pets.tameCandidate);
     const std::uint32_t candidateZone = game::ZoneForLevel(merchants, stats != nullptr ? stats->level : 1);
-    if (game::ZoneForLevel(merchants, session.character.state.experienceCurve.level) < candidateZone) {
+    if (game::ZoneForLevel(merchants, fight.character.state.experienceCurve.level) < candidateZone) {
         const std::vector<std::int32_t>& levels = merchants.zoneLevels;
         const std::int32_t first =
             levels.empty() ? 1 : levels[std::min<std::size_t>(candidateZone - 1, levels.size() - 1)];
-        Message(session, s.name + ": necesitas nivel " + std::to_string(first) + " para domarlo");
+        Message(s.name + ": necesitas nivel " + std::to_string(first) + " para domarlo");
         return;
     }
-    if (!session.character.hero.inventory.TakeFromSelectedSlot(1)) return;
+    if (!fight.character.hero.inventory.TakeFromSelectedSlot(1)) return;
     ++pets.tameBites;
-    session.upkeep.particles.EmitBurst(centre + Vector3{0.0f, 0.4f, 0.0f}, kHeartColourBlock, 4, 1.0f);
+    frame.particles.EmitBurst(centre + Vector3{0.0f, 0.4f, 0.0f}, kHeartColourBlock, 4, 1.0f);
     audio::GetAudioEngine().PlayAt(audio::kSoundPetFeed, centre, 1.0f, 1.0f, 1.5f, 48.0f, Vector3{});
     if (pets.tameBites < s.tame.bites) return;
     creatures::CreatureSnapshot snapshot;
     if (creatures->TakeCreatureSnapshot(pets.tameCandidate, snapshot)) {
         // The host takes the creature out of its world too; the report goes twice.
         if (creatures->joinedClient != 0) {
-            const Vector3& feet = session.player.playerBody.position;
+            const Vector3& feet = fight.player.playerBody.position;
             for (int i = 0; i < 2; ++i)
-                LanSendStatusEffect(session.lanSession, static_cast<std::uint32_t>(pets.tameCandidate),
+                LanSendStatusEffect(fight.lan, static_cast<std::uint32_t>(pets.tameCandidate),
                                     kTameStatusKind, feet.x, feet.z);
         }
         creatures::PetSave save;
@@ -89,12 +95,12 @@ void RunPetFeeding(GameSession& session, bool usePressed)
         save.level = std::max(snapshot.level, 1);
         save.health = snapshot.stats.health;
         save.variant = static_cast<std::int32_t>(snapshot.variant);
-        if (AdoptTamedCreature(session, save, snapshot.position, snapshot.facing)) {
-            CountSessionGoal(session.character, "tame", s.id);
-            TameBursts(session, snapshot.position);
+        if (AdoptTamedCreature(pets, fight.character, fight.app, save, snapshot.position, snapshot.facing)) {
+            CountSessionGoal(fight.character, "tame", s.id);
+            TameBursts(frame.particles, snapshot.position);
             audio::GetAudioEngine().Play(audio::kSoundPetWhistle, 0.9f, 1.0f);
             audio::GetAudioEngine().Play(audio::kSoundLevelUp, 0.8f, 1.0f);
-            OpenPetNaming(session);
+            OpenPetNaming(frame.naming, frame.window);
         }
     }
     pets.tameCandidate = -1;

@@ -7,44 +7,50 @@
 #include "content/item_definition.h"
 #include "rules/item_tooltips.h"
 #include "rules/merchant_rules.h"
-#include "session/frame/game_session.h"
+#include "session/play/progression/equipment_recompute.h"
+#include "session/state/farming/session_farming.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/held_item.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/state/tools/session_tools.h"
 #include "session/play/progression/session_goals.h"
 #include "session/state/rules/item_levels.h"
 #include "session/state/tools/eating.h"
-#include "session/frame/use/use_seams.h"
 #include "world/body_movement.h"
 
-void EatFoodInHand(GameSession& session, const game::ItemDefinition& food)
+void EatFoodInHand(SessionTools& tools, SessionFarming& farming, const ProgressionWorld& progression,
+                   const game::ItemDefinition& food)
 {
-    const std::vector<std::int32_t>& zoneLevels = session.rules.files.economy.merchants.zoneLevels;
-    const std::uint16_t item = SelectedStack(session).item;
+    const SessionRuleState& rules = progression.rules;
+    SessionCharacter& character = progression.character;
+    const std::vector<std::int32_t>& zoneLevels = rules.files.economy.merchants.zoneLevels;
+    const std::uint16_t item = SelectedStackOf(character.hero.inventory).item;
     EatInput input;
     input.food = &food;
     input.playerZone =
-        game::ZoneForLevel(session.rules.files.economy.merchants, session.character.state.experienceCurve.level);
-    input.itemZone = std::max<std::uint32_t>(1, game::ItemZone(session.rules.priceBook, item));
+        game::ZoneForLevel(rules.files.economy.merchants, character.state.experienceCurve.level);
+    input.itemZone = std::max<std::uint32_t>(1, game::ItemZone(rules.priceBook, item));
     if (!zoneLevels.empty())
         input.itemZoneFirstLevel = zoneLevels[std::min<std::size_t>(input.itemZone - 1, zoneLevels.size() - 1)];
     input.now = FoodClock::now();
-    input.takeOne = [&session]() { return session.character.hero.inventory.TakeFromSelectedSlot(1); };
+    input.takeOne = [&character]() { return character.hero.inventory.TakeFromSelectedSlot(1); };
     if (food.hasPermanent) input.permanentStatLines = game::DescribeStats(food.permanentStats);
-    game::Vitals& vitals = session.player.step.stamina;
-    game::CombatStats& combat = session.player.playerCombat;
+    game::Vitals& vitals = progression.player.step.stamina;
+    game::CombatStats& combat = progression.player.playerCombat;
     const EatResult result =
-        EatHeldFood(session.tools.eating, input,
+        EatHeldFood(tools.eating, input,
                     EatVitals{combat.health, combat.maxHealth, vitals.mana, vitals.manaMax, vitals.stamina,
                               vitals.staminaMax},
-                    session.character.hero.eaten);
-    PushHudMessageIfAny(session.panels.hudMessages, result.message);
+                    character.hero.eaten);
+    PushHudMessageIfAny(progression.messages, result.message);
     if (!result.ate) return;
-    CountSessionGoal(session.character, "eat", food.id);
-    session.tools.eating.eatColourBlock = food.color;
+    CountSessionGoal(character, "eat", food.id);
+    tools.eating.eatColourBlock = food.color;
     if (result.timedEffect) {
-        session.farming.foodEffectItem = item;
-        session.farming.foodEffectSeconds = food.seconds;
+        farming.foodEffectItem = item;
+        farming.foodEffectSeconds = food.seconds;
     }
-    if (result.timedEffect || result.newPermanent) RefreshEquipment(session);
+    if (result.timedEffect || result.newPermanent) RecomputeEquipment(progression);
     audio::GetAudioEngine().Play(audio::kSoundUiClick, 0.8f, 1.0f);
 }

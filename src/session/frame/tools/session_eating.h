@@ -1,6 +1,8 @@
 #pragma once
 
-struct GameSession;
+struct ProgressionWorld;
+struct SessionFarming;
+struct SessionTools;
 
 namespace game {
 struct ItemDefinition;
@@ -9,4 +11,7 @@ struct ItemDefinition;
 // The session's side of eating: the food in the hand eaten with its message, goal, effects
 // and click (the crumbs of each bite are eating_crumbs.h's).
 
-void EatFoodInHand(GameSession& session, const game::ItemDefinition& food);
+// It touches the eating record, the food effect in force and, through the progression's
+// view, the hero, his vitals, the messages and the stats recomputed.
+void EatFoodInHand(SessionTools& tools, SessionFarming& farming, const ProgressionWorld& progression,
+                   const game::ItemDefinition& food);

@@ -9,30 +9,29 @@
 #include "saves/key_bindings.h"
 #include "session/play/ambient/ambient_frame.h"
 #include "session/play/combat/player_experience.h"
-#include "session/view/drawing/character_frame.h"
+#include "saves/settings.h"
+#include "session/state/app_context.h"
 #include "session/state/fishing/fishing_state.h"
-#include "session/frame/game_session.h"
-#include "session/frame/loop/combat_world_of.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/frame/input/held_item.h"
-#include "session/frame/input/play_input.h"
-#include "session/play/loot/item_hand_over.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/tools/session_tools.h"
 #include "session/play/progression/session_goals.h"
-#include "session/frame/step/room_worlds.h"
+#include "world/particle_system.h"
 #include "world/column_source.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr float kLineStartAhead = 0.8f;
 constexpr std::uint32_t kFishingSeedMix = 0x9E3779B9u;
 constexpr float kSplashParticleSize = 1.0f;
 constexpr float kSkyLightLevels = 15.0f;
 
 // The use key in the texts: "el clic derecho" while it keeps its default button.
-std::string UseKeyWording(const GameSession& session)
+std::string UseKeyWording(const Settings* settings)
 {
-    const std::uint8_t key = BoundKey(session.settings, "use_item");
+    const std::uint8_t key = BoundKey(settings, "use_item");
     return key == platform::kVkRightButton ? std::string("el clic derecho") : KeyDisplayName(key);
 }
 
@@ -41,26 +40,27 @@ std::string BiomeName(std::uint8_t id)
     return id < kBiomeCount ? std::string(kBiomeNames[id]) : std::string();
 }
 
-void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
+void ApplyFishingOutcome(const FishingWorld& fishing, const FishingOutcome& out)
 {
-    for (const std::string& line : out.messages) PushHudMessageIfAny(session.panels.hudMessages, line);
-    for (const game::CatchEntry& entry : out.given) GiveItemOrDrop(HandOverOf(session), entry.item, entry.count);
-    if (session.items != nullptr) {
+    const CombatWorld& fight = fishing.fight;
+    for (const std::string& line : out.messages) PushHudMessageIfAny(fight.messages, line);
+    for (const game::CatchEntry& entry : out.given) GiveItemOrDrop(fishing.handOver, entry.item, entry.count);
+    if (fight.items != nullptr) {
         for (const game::CatchEntry& entry : out.fishGoals)
-            if (const game::ItemDefinition* def = session.items->Get(entry.item))
-                CountSessionGoal(session.character, "fish", def->id, entry.count);
+            if (const game::ItemDefinition* def = fight.items->Get(entry.item))
+                CountSessionGoal(fight.character, "fish", def->id, entry.count);
     }
-    if (out.takeBait != game::kNoItem) session.character.hero.inventory.RemoveOneOf(out.takeBait);
-    if (out.xp > 0) GrantPlayerXp(CombatWorldOf(session), out.xp);
-    const bool reduced = session.settings != nullptr && session.settings->particles == 0;
+    if (out.takeBait != game::kNoItem) fight.character.hero.inventory.RemoveOneOf(out.takeBait);
+    if (out.xp > 0) GrantPlayerXp(fight, out.xp);
+    const bool reduced = fishing.settings != nullptr && fishing.settings->particles == 0;
     for (const FishingSplash& splash : out.splashes) {
-        session.upkeep.particles.EmitBurst(splash.at, splash.lava ? blocks::kMagma : blocks::kWater,
+        fishing.particles.EmitBurst(splash.at, splash.lava ? blocks::kMagma : blocks::kWater,
                                            static_cast<int>(splash.count), kSplashParticleSize);
-        const float light = splash.onMagma || session.world.world == nullptr
+        const float light = splash.onMagma || fight.world.world == nullptr
                                 ? 1.0f
-                                : static_cast<float>(session.world.world->SkyLightAt(
+                                : static_cast<float>(fight.world.world->SkyLightAt(
                                       {splash.at.x, splash.surfaceY + 0.5f, splash.at.z})) / kSkyLightLevels;
-        SpawnSessionLiquidSplash(session.ambient, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
+        SpawnSessionLiquidSplash(fishing.ambient, splash.at.x, splash.surfaceY, splash.at.z, splash.onMagma, splash.strength,
                                  1.0f, light, reduced);
     }
     audio::AudioEngine& engine = audio::GetAudioEngine();
@@ -74,30 +74,30 @@ void ApplyFishingOutcome(GameSession& session, const FishingOutcome& out)
 
 }  // namespace
 
-void RunFishingLine(GameSession& session, bool attackHeld, bool useHeld)
+void RunFishingLine(const FishingWorld& fishing, bool attackHeld, bool useHeld)
 {
-    if (session.app.fishing == nullptr || session.items == nullptr) return;
-    SessionTools& tools = session.tools;
+    const CombatWorld& fight = fishing.fight;
+    if (fight.app.fishing == nullptr || fight.items == nullptr) return;
+    SessionTools& tools = fishing.tools;
     if (!tools.fishingSeeded) {
         tools.fishingSeeded = true;
-        tools.fishing.random = static_cast<std::uint32_t>(session.world.world->seed) ^ kFishingSeedMix;
+        tools.fishing.random = static_cast<std::uint32_t>(fight.world.world->seed) ^ kFishingSeedMix;
     }
-    World& world = *session.world.world;
+    World& world = *fight.world.world;
     FishingFrame frame;
     frame.attackHeld = attackHeld;
     frame.useHeld = useHeld;
-    frame.panelOpen = IsPanelOpen(session);
-    frame.alive = !session.player.playerDead;
-    frame.heldItem = SelectedStack(session).item;
-    const Camera& camera = session.player.camera;
+    frame.panelOpen = fishing.panelOpen;
+    frame.alive = !fight.player.playerDead;
+    frame.heldItem = SelectedStackOf(fight.character.hero.inventory).item;
+    const Camera& camera = fight.player.camera;
     frame.view = CameraForward(camera);
-    // The line starts at the rod's tip as last drawn, else ahead of the eye.
-    frame.lineStart = LocalHeldItemTip(session.app.models, session.player, kLineStartAhead);
-    frame.player = session.player.playerBody.position;
-    frame.dt = static_cast<float>(session.timing.simDt);
-    frame.sessionTime = session.timing.realTime;
-    frame.hour = session.world.clock.Hour();
-    frame.useKeyName = UseKeyWording(session);
+    frame.lineStart = fishing.lineStart;
+    frame.player = fight.player.playerBody.position;
+    frame.dt = fishing.simSeconds;
+    frame.sessionTime = fishing.realTime;
+    frame.hour = fight.world.clock.Hour();
+    frame.useKeyName = UseKeyWording(fishing.settings);
     FishingPlace place;
     place.block = [&world](std::int32_t x, std::int32_t y, std::int32_t z) { return world.GetBlock(x, y, z); };
     place.biomes = [&world](std::int32_t x, std::int32_t z, std::string& biome, std::string& second) {
@@ -107,8 +107,8 @@ void RunFishingLine(GameSession& session, bool attackHeld, bool useHeld)
         second = BiomeName(sample.baseBiome);
     };
     FishingOutcome out;
-    StepFishing(tools.fishing, frame, place, FishingBook{*session.app.fishing, *session.items,
-                                                         session.character.hero.inventory},
+    StepFishing(tools.fishing, frame, place, FishingBook{*fight.app.fishing, *fight.items,
+                                                         fight.character.hero.inventory},
                 out);
-    ApplyFishingOutcome(session, out);
+    ApplyFishingOutcome(fishing, out);
 }

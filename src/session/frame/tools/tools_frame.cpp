@@ -5,9 +5,33 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
+#include "session/frame/loop/combat_world_of.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/view/drawing/character_frame.h"
 #include "session/play/tools/eating_crumbs.h"
 #include "session/frame/tools/session_fishing.h"
 #include "session/frame/tools/use_key_press.h"
+
+namespace {
+
+// The line starts at the rod's tip as last drawn, else this far ahead of the eye.
+constexpr float kLineStartAhead = 0.8f;
+
+FishingWorld FishingWorldOf(GameSession& session)
+{
+    return FishingWorld{session.tools,
+                        CombatWorldOf(session),
+                        HandOverOf(session),
+                        session.upkeep.particles,
+                        session.ambient,
+                        session.settings,
+                        IsPanelOpen(session),
+                        LocalHeldItemTip(session.app.models, session.player, kLineStartAhead),
+                        static_cast<float>(session.timing.simDt),
+                        session.timing.realTime};
+}
+
+}  // namespace
 
 bool RunToolsAndFishing(GameSession& session)
 {
@@ -23,7 +47,7 @@ bool RunToolsAndFishing(GameSession& session)
                      static_cast<float>(session.timing.simDt));
     if (usePressed && !IsPanelOpen(session) && !session.player.playerDead && tools.fishing.state == kFishingIdle)
         RunUsePress(session);
-    RunFishingLine(session, attackHeld, useHeld);
+    RunFishingLine(FishingWorldOf(session), attackHeld, useHeld);
     return IsRod(HeldItem(session));
 }
 

@@ -92,7 +92,7 @@ void RunUsePress(GameSession& session)
         return;
     } else if (held != nullptr && held->isFood && session.pet.tameCandidate < 0) {
         // With a tame candidate drawn near, the food in the hand is for feeding it.
-        EatFoodInHand(session, *held);
+        EatFoodInHand(session.tools, session.farming, ProgressionOf(session), *held);
         return;
     }
     FinishToolUse(session, use);

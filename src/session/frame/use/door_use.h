@@ -1,8 +1,10 @@
 #pragma once
 
-struct GameSession;
 struct PlacedFurniture;
+struct UseWorld;
+
+// The use of a door: it touches the piece in the world and tells the peers.
 
 // Opens a closed door or closes an open one; false when refused (a body stands in
 // it) or when the world could not change the piece.
-bool UseDoor(GameSession& session, const PlacedFurniture& door);
+bool UseDoor(UseWorld& world, const PlacedFurniture& door);

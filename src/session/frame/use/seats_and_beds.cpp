@@ -3,12 +3,18 @@
 
 #include "content/day_length.h"
 #include "content/furniture_catalog.h"
-#include "session/frame/game_session.h"
+#include "net/lan_session.h"
 #include "session/frame/opening/stand_spots.h"
 #include "session/play/rules/sleep_window.h"
 #include "session/play/use/look_target.h"
 #include "session/play/use/use_messages.h"
-#include "session/frame/use/use_seams.h"
+#include "session/frame/use/use_stand_ins.h"
+#include "session/frame/use/use_world.h"
+#include "session/state/input/hand_state.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/state/use/session_use.h"
 #include "session/play/use/weather_seams.h"
 #include "world/body_movement.h"
 #include "world/world.h"
@@ -21,27 +27,27 @@ constexpr float kBedHurtFlash = 0.3f;
 Vector3i OriginOf(const PlacedFurniture& piece) { return {piece.x, piece.y, piece.z}; }
 
 // Onto the used cell's centre at the piece's height, at rest.
-void RestOn(GameSession& session, const LookTarget& target, float height)
+void RestOn(UseWorld& world, const LookTarget& target, float height)
 {
-    SessionUse& use = session.use;
+    SessionUse& use = world.use;
     use.seatedOnFurniture = true;
     use.seatPiece = OriginOf(*target.piece);
     use.seatPoint = {static_cast<float>(target.hit.cell.x) + 0.5f, static_cast<float>(target.piece->y),
                      static_cast<float>(target.hit.cell.z) + 0.5f};
     use.seatHeight = height;
-    session.player.playerBody.velocity = {};
+    world.player.playerBody.velocity = {};
 }
 
 // A ridden pet or vehicle refuses the seat or bed; true when it did.
-bool RefusedWhileRiding(GameSession& session, const char* petText, const char* vehicleText)
+bool RefusedWhileRiding(UseWorld& world, const char* petText, const char* vehicleText)
 {
-    const std::string pet = RiddenPetName(session);
+    const std::string pet = RiddenPetName(world.pet);
     if (!pet.empty()) {
-        PushUseHint(session.panels.hudMessages, session.hand, "Bájate de " + pet + petText);
+        PushUseHint(world.messages, world.hand, "Bájate de " + pet + petText);
         return true;
     }
-    if (IsRidingVehicle(session)) {
-        PushUseHint(session.panels.hudMessages, session.hand, vehicleText);
+    if (IsRidingVehicle()) {
+        PushUseHint(world.messages, world.hand, vehicleText);
         return true;
     }
     return false;
@@ -49,64 +55,64 @@ bool RefusedWhileRiding(GameSession& session, const char* petText, const char* v
 
 }  // namespace
 
-void SitDown(GameSession& session, const LookTarget& target)
+void SitDown(UseWorld& world, const LookTarget& target)
 {
-    if (RefusedWhileRiding(session, " para sentarte", "Bájate primero para sentarte")) return;
-    RestOn(session, target, target.definition != nullptr ? target.definition->seatHeight : 0.0f);
+    if (RefusedWhileRiding(world, " para sentarte", "Bájate primero para sentarte")) return;
+    RestOn(world, target, target.definition != nullptr ? target.definition->seatHeight : 0.0f);
 }
 
-void UseBed(GameSession& session, const LookTarget& target)
+void UseBed(UseWorld& world, const LookTarget& target)
 {
-    SessionUse& use = session.use;
+    SessionUse& use = world.use;
     use.hasRespawnPoint = true;
     use.respawnPoint = OriginOf(*target.piece);
-    CountSessionGoal(session.character, "use", "bed");
-    if (RefusedWhileRiding(session, " para acostarte", "Bájate primero para acostarte")) return;
-    if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), CurrentSleepWeather(session.world.sky))) {
-        PushUseHint(session.panels.hudMessages, session.hand,
+    CountSessionGoal(world.character, "use", "bed");
+    if (RefusedWhileRiding(world, " para acostarte", "Bájate primero para acostarte")) return;
+    if (!CanSleepNow(world.rules.sleep, world.world.clock.Hour(), CurrentSleepWeather(world.world.sky))) {
+        PushUseHint(world.messages, world.hand,
                     "Sólo se duerme al oscurecer (o con un temporal); reaparecerás en esta cama");
         return;
     }
-    CountSessionGoal(session.character, "sleep", "bed");
-    RestOn(session, target, kBedRestHeight);
+    CountSessionGoal(world.character, "sleep", "bed");
+    RestOn(world, target, kBedRestHeight);
     use.inBed = true;
     use.sleptThisNight = false;
     use.sleepTimer = 0.0f;
-    PushUseNotice(session.panels.hudMessages, session.lanSession.Role() == kLanRoleNone
+    PushUseNotice(world.messages, world.lan.Role() == kLanRoleNone
                                ? "Te acuestas. Reaparecerás en esta cama"
                                : "Te acuestas: se hará de día cuando estéis todos en la cama");
 }
 
-void StandBesidePiece(GameSession& session, const PlacedFurniture& piece)
+void StandBesidePiece(UseWorld& world, const PlacedFurniture& piece)
 {
-    SessionUse& use = session.use;
+    SessionUse& use = world.use;
     use.seatedOnFurniture = false;
     use.inBed = false;
-    PhysicsBody& body = session.player.playerBody;
-    body.position = FindStandSpotBesideFurniture(*session.world.world, piece,
+    PhysicsBody& body = world.player.playerBody;
+    body.position = FindStandSpotBesideFurniture(*world.world.world, piece,
                                                  PieceFootprint{piece.width, piece.depth, piece.height});
     body.velocity = {};
-    session.player.previousStepPosition = body.position;
+    world.player.previousStepPosition = body.position;
 }
 
-bool RunGettingUp(GameSession& session, const GetUpInput& input)
+bool RunGettingUp(UseWorld& world, const GetUpInput& input)
 {
-    SessionUse& use = session.use;
-    if (!use.seatedOnFurniture || !session.world.world) return false;
+    SessionUse& use = world.use;
+    if (!use.seatedOnFurniture || !world.world.world) return false;
     const PlacedFurniture* piece =
-        FindPieceAt(session.world.world->marks.pieceStore, use.seatPiece.x, use.seatPiece.y, use.seatPiece.z);
+        FindPieceAt(world.world.world->marks.pieceStore, use.seatPiece.x, use.seatPiece.y, use.seatPiece.z);
     if (piece == nullptr) {
         // The piece went (broken, or changed by a peer): the body stays where it is.
         use.seatedOnFurniture = false;
         use.inBed = false;
         return false;
     }
-    const bool byUseKey = session.hand.input.placePressed && !session.hand.input.useTaken;
-    const bool getUp = byUseKey || input.moveHeld || session.player.playerDead || !RiddenPetName(session).empty() ||
-                       (use.inBed && session.player.hurtFlash > kBedHurtFlash);
+    const bool byUseKey = world.hand.input.placePressed && !world.hand.input.useTaken;
+    const bool getUp = byUseKey || input.moveHeld || world.player.playerDead || !RiddenPetName(world.pet).empty() ||
+                       (use.inBed && world.player.hurtFlash > kBedHurtFlash);
     if (!getUp) return false;
-    StandBesidePiece(session, *piece);
-    if (byUseKey) session.hand.input.useTaken = true;
+    StandBesidePiece(world, *piece);
+    if (byUseKey) world.hand.input.useTaken = true;
     return byUseKey;
 }
 

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "core/log.h"
-#include "session/frame/game_session.h"
+#include "net/lan_session.h"
 #include "session/play/rules/sleep_window.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/play/use/use_messages.h"
-#include "session/frame/use/use_seams.h"
+#include "session/frame/use/use_stand_ins.h"
+#include "session/frame/use/use_world.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/state/use/session_use.h"
 #include "session/play/use/weather_seams.h"
 #include "world/world.h"
 
@@ -29,53 +33,53 @@ void UpdateFade(SessionUse& use, float fadeSeconds, float frameSeconds)
 }
 
 // Everyone is in bed in full darkness: after a while the clock jumps to the waking hour.
-void PassTheNight(GameSession& session, const SleepCount& count, float frameSeconds)
+void PassTheNight(UseWorld& world, const SleepCount& count, float frameSeconds)
 {
-    SessionUse& use = session.use;
-    const game::SleepRules& rules = session.rules.sleep;
+    SessionUse& use = world.use;
+    const game::SleepRules& rules = world.rules.sleep;
     const bool everyone = count.inBed >= count.players;
-    if (session.lanSession.Role() == kLanRoleClient || !everyone || use.sleepFade < 1.0f) {
+    if (world.lan.Role() == kLanRoleClient || !everyone || use.sleepFade < 1.0f) {
         use.sleepTimer = 0.0f;
         return;
     }
     use.sleepTimer += frameSeconds;
-    const float hour = session.world.clock.Hour();
+    const float hour = world.world.clock.Hour();
     // Once a night: with a negative bound every hour is inside the window, and the
     // clock would otherwise jump again in every frame.
     if (use.sleptThisNight || use.sleepTimer < rules.sleepFadeSeconds + kDarkExtraSeconds ||
         !IsSleepHourInWindow(rules, hour)) {
         return;
     }
-    session.world.clock.Advance(std::fmod(rules.wakeAt + 24.0f - hour, 24.0f));
-    ClearWeather(session.world.sky);
+    world.world.clock.Advance(std::fmod(rules.wakeAt + 24.0f - hour, 24.0f));
+    ClearWeather(world.world.sky);
     use.sleptThisNight = true;
     LogPrintf("Dormir: pasa la noche (%u en la cama); se despeja el clima", count.inBed);
 }
 
 }  // namespace
 
-SleepCount CountSleepers(const GameSession& session)
+SleepCount CountSleepers(const LanSession& lan)
 {
     SleepCount count;
-    count.players = 1 + session.lanSession.RemotePlayerCount();
-    count.inBed = 1 + RemotePlayersInBed(session);
+    count.players = 1 + lan.RemotePlayerCount();
+    count.inBed = 1 + RemotePlayersInBed(lan);
     return count;
 }
 
-void RunSleepThroughNight(GameSession& session, const SleepCount& count, float frameSeconds)
+void RunSleepThroughNight(UseWorld& world, const SleepCount& count, float frameSeconds)
 {
-    SessionUse& use = session.use;
-    if (use.inBed && session.world.world) {
+    SessionUse& use = world.use;
+    if (use.inBed && world.world.world) {
         use.sleepCountText =
             std::to_string(count.inBed) + " de " + std::to_string(count.players) + " en la cama";
-        PassTheNight(session, count, frameSeconds);
-        const SleepWeather weather = CurrentSleepWeather(session.world.sky);
-        if (!CanSleepNow(session.rules.sleep, session.world.clock.Hour(), weather)) {
-            ClearWeather(session.world.sky);
-            PushUseNotice(session.panels.hudMessages, "Te despiertas descansado. Reaparecerás en esta cama");
-            if (const PlacedFurniture* bed = FindPieceAt(session.world.world->marks.pieceStore, use.seatPiece.x,
+        PassTheNight(world, count, frameSeconds);
+        const SleepWeather weather = CurrentSleepWeather(world.world.sky);
+        if (!CanSleepNow(world.rules.sleep, world.world.clock.Hour(), weather)) {
+            ClearWeather(world.world.sky);
+            PushUseNotice(world.messages, "Te despiertas descansado. Reaparecerás en esta cama");
+            if (const PlacedFurniture* bed = FindPieceAt(world.world.world->marks.pieceStore, use.seatPiece.x,
                                                          use.seatPiece.y, use.seatPiece.z)) {
-                StandBesidePiece(session, *bed);
+                StandBesidePiece(world, *bed);
             } else {
                 use.seatedOnFurniture = false;
                 use.inBed = false;
@@ -84,5 +88,5 @@ void RunSleepThroughNight(GameSession& session, const SleepCount& count, float f
     }
     // The fade follows after the night's check, so full darkness is counted from the
     // frame after the fade completes.
-    UpdateFade(use, session.rules.sleep.sleepFadeSeconds, frameSeconds);
+    UpdateFade(use, world.rules.sleep.sleepFadeSeconds, frameSeconds);
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
-struct GameSession;
+class LanSession;
+struct UseWorld;
 
 // Sleeping through the night: the screen's fade, the count of players in bed, the
 // clock's jump to the waking hour once everyone has slept a while in full darkness,
-// and waking up when sleeping is no longer allowed.
+// and waking up when sleeping is no longer allowed. It touches the use record, the clock,
+// the sky and the player's body, through the use rooms' view (use_world.h).
 
 struct SleepCount {
     std::uint32_t players = 1;  // the local player and every connected remote one
@@ -14,7 +16,7 @@ struct SleepCount {
 };
 
 // The session's count: the network session's remote players and their bed flags.
-SleepCount CountSleepers(const GameSession& session);
+SleepCount CountSleepers(const LanSession& lan);
 
 // Once per frame with the frame time.
-void RunSleepThroughNight(GameSession& session, const SleepCount& count, float frameSeconds);
+void RunSleepThroughNight(UseWorld& world, const SleepCount& count, float frameSeconds);

@@ -20,6 +20,8 @@
 #include "session/frame/input/play_input.h"
 #include "session/state/step/step_input.h"
 #include "session/play/use/look_target.h"
+#include "session/frame/darkvelk/darkvelk_keys.h"
+#include "session/frame/death/player_death.h"
 #include "session/frame/use/sleep_night.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
@@ -71,17 +73,36 @@ void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now
 
 void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget& look)
 {
-    if (PressOpen(session) && TalkToVillagers(session)) TakePress(session);
-    RunGettingUp(session, input.getUp);
+    UseWorld use = UseWorldOf(session);
+    if (PressOpen(session) && TalkToVillagers()) TakePress(session);
+    RunGettingUp(use, input.getUp);
     if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
-    if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown(session)) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown()) TakePress(session);
     if (session.player.playerDead) return;
     if (PressOpen(session) && TryOpenSculptForge(session)) TakePress(session);
-    if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(session, look)) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(use, look)) TakePress(session);
     if (PressOpen(session)) RunItemLinks(session, look, input.now);
 }
 
 }  // namespace
+
+UseWorld UseWorldOf(GameSession& session)
+{
+    return UseWorld{session.use,
+                    session.world,
+                    session.player,
+                    session.hand,
+                    session.character,
+                    session.panels.hudMessages,
+                    session.lanSession,
+                    session.pet,
+                    session.rules,
+                    session.loot,
+                    session.items,
+                    session.panels.pauseMenuOpen,
+                    GraveWorldOf(session),
+                    DarkVelkRecordsOf(session)};
+}
 
 void RunUseChain(GameSession& session)
 {
@@ -126,7 +147,8 @@ void RunUseChainWithInput(GameSession& session, const UseChainInput& input)
 
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const auto simSeconds = static_cast<float>(session.timing.simDt);
-    RunSleepThroughNight(session, CountSleepers(session), frameSeconds);
+    UseWorld use = UseWorldOf(session);
+    RunSleepThroughNight(use, CountSleepers(session.lanSession), frameSeconds);
     if (RunFoodEffectEnd(session.farming, simSeconds)) {
         RefreshEquipment(session);
         TellFoodEffectEnded(session.farming, session.items, session.panels.hudMessages);

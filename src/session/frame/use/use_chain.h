@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "session/frame/use/seats_and_beds.h"
+#include "session/frame/use/use_world.h"
 
 struct GameSession;
 
@@ -18,6 +19,9 @@ struct UseChainInput {
     bool dropPressed = false;    // the drop_item binding was pressed this frame
     std::int64_t now = 0;        // the wall clock in whole seconds
 };
+
+// The use rooms' view of the whole session, for one frame.
+UseWorld UseWorldOf(GameSession& session);
 
 // The frame's chain with the keys read from the window (the use press is the hand's).
 void RunUseChain(GameSession& session);

@@ -5,14 +5,20 @@
 
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
-#include "session/frame/game_session.h"
-#include "session/frame/input/held_item.h"
+#include "content/item_registry.h"
+#include "net/lan_session.h"
+#include "session/play/darkvelk/menhir_rest.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/use/session_use.h"
 #include "session/play/loot/chest_filling.h"
 #include "session/frame/use/door_use.h"
 #include "session/play/use/look_target.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/play/use/use_messages.h"
-#include "session/frame/use/use_seams.h"
+#include "session/frame/use/use_stand_ins.h"
+#include "session/frame/use/use_world.h"
 
 namespace {
 
@@ -21,88 +27,94 @@ constexpr std::string_view kCounterPrefix = "merchant_counter_";
 
 Vector3i OriginOf(const PlacedFurniture& piece) { return {piece.x, piece.y, piece.z}; }
 
-std::string PieceName(const GameSession& session, const PlacedFurniture& piece)
+std::string PieceName(const UseWorld& world, const PlacedFurniture& piece)
 {
-    const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
+    const game::ItemDefinition* item = world.items != nullptr ? world.items->Get(piece.item) : nullptr;
     return item != nullptr ? item->name : "Mueble";
 }
 
-std::string PieceItemId(const GameSession& session, const PlacedFurniture& piece)
+std::string PieceItemId(const UseWorld& world, const PlacedFurniture& piece)
 {
-    const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
+    const game::ItemDefinition* item = world.items != nullptr ? world.items->Get(piece.item) : nullptr;
     return item != nullptr ? item->id : std::string{};
 }
 
-bool IsJoinedClient(const GameSession& session) { return session.lanSession.Role() == kLanRoleClient; }
+bool IsJoinedClient(const UseWorld& world) { return world.lan.Role() == kLanRoleClient; }
 
-void UseGrave(GameSession& session, const PlacedFurniture& piece, const game::FurniturePiece& definition)
+void UseGrave(UseWorld& world, const PlacedFurniture& piece, const game::FurniturePiece& definition)
 {
     // A joined client asks the host for the grave's use lock first; that request
     // belongs to the shared-container locks, not built yet.
-    if (IsJoinedClient(session)) return;
-    RecoverGrave(session, OriginOf(piece), definition.slots);
+    if (IsJoinedClient(world)) return;
+    RecoverGraveContents(world.graves, OriginOf(piece), definition.slots);
 }
 
-void UseAltar(GameSession& session, const PlacedFurniture& piece)
+// The rest of a Dark Velk world; the discovery and the travel menu come with the menhir list.
+void UseTravelMenhir(UseWorld& world, const PlacedFurniture& piece)
 {
-    const game::ItemStack& held = SelectedStack(session);
-    if (IsJoinedClient(session)) return;  // the offering goes to the host with the altar message
+    RestAtMenhir(world.darkVelk, world.use, world.world.creatureWorld.get(), OriginOf(piece));
+}
+
+void UseAltar(UseWorld& world, const PlacedFurniture& piece)
+{
+    const game::ItemStack& held = SelectedStackOf(world.character.hero.inventory);
+    if (IsJoinedClient(world)) return;  // the offering goes to the host with the altar message
     if (held.count == 0) {
-        PushUseHint(session.panels.hudMessages, session.hand, "El altar pide una ofrenda en la mano");
+        PushUseHint(world.messages, world.hand, "El altar pide una ofrenda en la mano");
         return;
     }
     const Vector3 point{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y) + 1.0f,
                         static_cast<float>(piece.z) + 0.5f};
     std::string uniqueName;
-    switch (TryWakeUniqueAtAltar(session, held.item, point, uniqueName)) {
-    case kAltarAccepted: session.character.hero.inventory.TakeFromSelectedSlot(1); break;
+    switch (TryWakeUniqueAtAltar(held.item, point, uniqueName)) {
+    case kAltarAccepted: world.character.hero.inventory.TakeFromSelectedSlot(1); break;
     case kAltarFellLately:
-        PushUseHint(session.panels.hudMessages, session.hand,
+        PushUseHint(world.messages, world.hand,
                     "El altar no responde: " + uniqueName + " cayó hace poco por aquí");
         break;
     default:
-        PushUseHint(session.panels.hudMessages, session.hand,
+        PushUseHint(world.messages, world.hand,
                     "El altar no acepta esa ofrenda aquí (o ya hay un único cerca)");
         break;
     }
 }
 
-void UseCounter(GameSession& session, const PlacedFurniture& piece)
+void UseCounter(UseWorld& world, const PlacedFurniture& piece)
 {
     if (piece.serviceMark == 0) {
-        PushUseHint(session.panels.hudMessages, session.hand,
+        PushUseHint(world.messages, world.hand,
                     "Este mostrador lo has puesto tú: no es un mercader. Los mercaderes están en las "
                     "aldeas y ciudades");
         return;
     }
-    UsePanels& panels = session.use.panels;
-    const bool dialogOpen = session.panels.pauseMenuOpen;
+    UsePanels& panels = world.use.panels;
+    const bool dialogOpen = world.pauseMenuOpen;
     if (!dialogOpen) {
-        if (const std::optional<WantedFine> fine = FindWantedFine(session, piece.x, piece.z)) {
+        if (const std::optional<WantedFine> fine = FindWantedFine(piece.x, piece.z)) {
             if (!fine->canPay) {
-                PushUseHint(session.panels.hudMessages, session.hand,
+                PushUseHint(world.messages, world.hand,
                             "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " +
                                 fine->fineText + " (no te llega: llevas " + fine->coinsText + ")");
             } else {
-                OpenFineNotice(session, *fine);
+                OpenFineNotice(*fine);
             }
             return;
         }
     }
-    CountSessionGoal(session.character, "use", "merchant_counter");
+    CountSessionGoal(world.character, "use", "merchant_counter");
     panels.shopOpen = true;
     panels.boardOpen = false;
     panels.containerOpen = false;
     panels.shopCounter = OriginOf(piece);
-    panels.shopKind = ShopKindOfCounter(PieceItemId(session, piece));
+    panels.shopKind = ShopKindOfCounter(PieceItemId(world, piece));
     panels.shopListReset = true;
     panels.inventoryOpen = true;
 }
 
-void UseBoard(GameSession& session, const PlacedFurniture& piece)
+void UseBoard(UseWorld& world, const PlacedFurniture& piece)
 {
-    CountSessionGoal(session.character, "use", "bounty_board");
-    UsePanels& panels = session.use.panels;
+    CountSessionGoal(world.character, "use", "bounty_board");
+    UsePanels& panels = world.use.panels;
     panels.boardOpen = true;
     panels.inventoryOpen = true;
     panels.shopOpen = false;
@@ -139,32 +151,32 @@ void OpenSharedContainer(UsePanels& panels, const Vector3i& cell, std::uint8_t k
     panels.containerName = name;
 }
 
-bool UseLookTarget(GameSession& session, const LookTarget& target)
+bool UseLookTarget(UseWorld& world, const LookTarget& target)
 {
     if (target.kind == LookKind::kNone) return false;
     if (target.kind == LookKind::kOpenDoor) {
-        UseDoor(session, *target.piece);
+        UseDoor(world, *target.piece);
         return true;
     }
     if (target.kind == LookKind::kChest) {
-        FillChestOnFirstOpen(session.world, session.loot, session.rules, session.items, target.hit.cell);
-        OpenSharedContainer(session.use.panels, target.hit.cell, kChestKind, "Cofre");
+        FillChestOnFirstOpen(world.world, world.loot, world.rules, world.items, target.hit.cell);
+        OpenSharedContainer(world.use.panels, target.hit.cell, kChestKind, "Cofre");
         return true;
     }
     if (target.definition == nullptr) return false;
     const PlacedFurniture& piece = *target.piece;
     switch (target.definition->use) {
-    case game::FurnitureUse::kDoor: UseDoor(session, piece); return true;
+    case game::FurnitureUse::kDoor: UseDoor(world, piece); return true;
     case game::FurnitureUse::kStorage:
-        OpenSharedContainer(session.use.panels, OriginOf(piece), target.definition->slots, PieceName(session, piece));
+        OpenSharedContainer(world.use.panels, OriginOf(piece), target.definition->slots, PieceName(world, piece));
         return true;
-    case game::FurnitureUse::kSeat: SitDown(session, target); return true;
-    case game::FurnitureUse::kTravel: UseTravelMenhir(session, piece); return true;
-    case game::FurnitureUse::kBed: UseBed(session, target); return true;
-    case game::FurnitureUse::kTomb: UseGrave(session, piece, *target.definition); return true;
-    case game::FurnitureUse::kAltar: UseAltar(session, piece); return true;
-    case game::FurnitureUse::kMerchant: UseCounter(session, piece); return true;
-    case game::FurnitureUse::kBounty: UseBoard(session, piece); return true;
+    case game::FurnitureUse::kSeat: SitDown(world, target); return true;
+    case game::FurnitureUse::kTravel: UseTravelMenhir(world, piece); return true;
+    case game::FurnitureUse::kBed: UseBed(world, target); return true;
+    case game::FurnitureUse::kTomb: UseGrave(world, piece, *target.definition); return true;
+    case game::FurnitureUse::kAltar: UseAltar(world, piece); return true;
+    case game::FurnitureUse::kMerchant: UseCounter(world, piece); return true;
+    case game::FurnitureUse::kBounty: UseBoard(world, piece); return true;
     default: return false;
     }
 }

@@ -5,13 +5,14 @@
 
 #include "core/vector_math.h"
 
-struct GameSession;
 struct LookTarget;
+struct UseWorld;
 
 // The use of what the crosshair rests on: doors, chests, containers, seats, menhirs,
 // beds, graves, altars, merchant counters and the bounty board. True when the target
-// had a use, which takes the press (also when the use was refused).
-bool UseLookTarget(GameSession& session, const LookTarget& target);
+// had a use, which takes the press (also when the use was refused). It touches what the
+// use rooms' view (use_world.h) holds.
+bool UseLookTarget(UseWorld& world, const LookTarget& target);
 
 // Closes the inventory with the container, shop or board beside it; false when it was not
 // open. The stack on the cursor goes back into the inventory on the next frame.

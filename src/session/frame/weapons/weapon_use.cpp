@@ -12,10 +12,18 @@
 #include "session/play/combat/player_damage.h"
 #include "session/play/combat/player_experience.h"
 #include "session/state/fishing/fishing_state.h"
-#include "session/frame/game_session.h"
-#include "session/frame/loop/combat_world_of.h"
-#include "session/frame/input/held_item.h"
-#include "session/frame/input/play_input.h"
+#include "session/play/weapons/weapon_values.h"
+#include "session/state/combat/session_combat.h"
+#include "session/state/hits/hit_state.h"
+#include "session/state/input/hand_state.h"
+#include "session/state/input/held_stack.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/progression/progression_state.h"
+#include "session/state/rules/session_rule_state.h"
+#include "session/state/spells/session_spells.h"
+#include "session/state/weapons/weapon_state.h"
+#include "world/particle_system.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/step/camera_shake.h"
@@ -52,6 +60,19 @@ constexpr float kPlungeScale = 25.0f;
 
 bool IsFlare(const game::ItemDefinition& item) { return item.id == "flare"; }
 
+// The held item as the hand uses it (null: nothing usable is held).
+const game::ItemDefinition* UsableItem(const WeaponHand& held)
+{
+    const game::Inventory& inventory = held.fight.character.hero.inventory;
+    return UsableHeldItem(HeldItemOf(inventory, held.fight.items), SelectedStackOf(inventory), held.progression);
+}
+
+// The player's damage with the held weapon's base value.
+float WeaponDamage(const WeaponHand& held, float base, WeaponDamageKind kind)
+{
+    return WeaponDamageFor(held.attack, held.weapons.heldWeaponFactor, base, kind);
+}
+
 bool IsChargeableStaff(const game::ItemDefinition* item)
 {
     return item != nullptr && item->weaponKind == game::WeaponKind::kStaff &&
@@ -59,26 +80,26 @@ bool IsChargeableStaff(const game::ItemDefinition* item)
 }
 
 // The distance to what the view meets first: a block within 120, shortened to a creature nearer.
-float TargetDistance(const GameSession& session, const HandAim& aim)
+float TargetDistance(const WeaponHand& held, const HandAim& aim)
 {
     float distance = kPickRange;
-    if (session.world.world != nullptr) {
-        const BlockRayHit block = RayPickBlock(*session.world.world, aim.origin, aim.direction, kPickRange, false);
+    if (held.fight.world.world != nullptr) {
+        const BlockRayHit block = RayPickBlock(*held.fight.world.world, aim.origin, aim.direction, kPickRange, false);
         if (block.hit) distance = block.distance;
     }
-    if (session.world.creatureWorld != nullptr) {
+    if (held.fight.world.creatureWorld != nullptr) {
         std::int32_t id = 0;
         float entity = 0.0f;
-        if (session.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity) &&
+        if (held.fight.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity) &&
             entity < distance)
             distance = entity;
     }
     return distance;
 }
 
-void TakeOneFlare(GameSession& session)
+void TakeOneFlare(WeaponHand& held)
 {
-    game::ItemStack& stack = SelectedStack(session);
+    game::ItemStack& stack = SelectedStackOf(held.fight.character.hero.inventory);
     if (stack.count > 1) {
         --stack.count;
         return;
@@ -86,31 +107,30 @@ void TakeOneFlare(GameSession& session)
     stack = game::ItemStack{};
 }
 
-void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
     audio::GetAudioEngine().PlayAt(audio::kSoundShootRifle, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
-    World& world = *session.world.world;
+    World& world = *held.fight.world.world;
     const BlockRayHit block = RayPickBlock(world, aim.origin, aim.direction, kPickRange, false);
     std::int32_t id = 0;
     float entity = 0.0f;
-    const bool entityHit = session.world.creatureWorld != nullptr &&
-                           session.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity);
+    const bool entityHit = held.fight.world.creatureWorld != nullptr &&
+                           held.fight.world.creatureWorld->RayPickEntity(aim.origin, aim.direction, kPickRange, id, entity);
     if (entityHit && (!block.hit || entity < block.distance)) {
         const Vector3 point = aim.origin + aim.direction * entity;
         game::HitContext context;
-        CombatWorld fight = CombatWorldOf(session);
-        BuildHitContext(fight, context, true);
+                BuildHitContext(held.fight, context, true);
         game::HitCreature(context, static_cast<std::uint32_t>(id),
-                          SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged),
-                          session.character.hero.level, game::DamageKind::kPhysical, aim.eye);
+                          WeaponDamage(held, weapon.damage, WeaponDamageKind::kRanged),
+                          held.fight.character.hero.level, game::DamageKind::kPhysical, aim.eye);
         audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, point, 0.9f, 1.0f, 1.5f, 48.0f, Vector3{});
-        AfterHit(fight, context);
+        AfterHit(held.fight, context);
         return;
     }
     if (!block.hit) return;
     const Vector3 centre(static_cast<float>(block.cell.x) + 0.5f, static_cast<float>(block.cell.y) + 0.5f,
                          static_cast<float>(block.cell.z) + 0.5f);
-    ParticleSystem& particles = session.upkeep.particles;
+    ParticleSystem& particles = held.particles;
     particles.EmitBurst(centre, block.block, kChipCount, 1.0f);
     // Falling stalactites, waking a unique monster and telling the peers of the blast belong
     // to rooms that are not built yet.
@@ -118,28 +138,28 @@ void FireHitscan(GameSession& session, const game::ItemDefinition& weapon, const
                       [&particles](const Vector3& at, BlockId id, int amount, float size) {
                           particles.EmitBurst(at, id, amount, size);
                       });
-    const Vector3 away = session.player.playerBody.position - centre;
-    const float shake = session.rules.tuning.juice.shakeExplosion *
+    const Vector3 away = held.fight.player.playerBody.position - centre;
+    const float shake = held.fight.rules.tuning.juice.shakeExplosion *
                         std::max(0.0f, 1.0f - away.Length() / kExplosionShakeRange);
-    StartCameraShake(session.player.shake, session.rules.tuning.juice, shake, away);
+    StartCameraShake(held.fight.player.shake, held.fight.rules.tuning.juice, shake, away);
     audio::GetAudioEngine().PlayExplosion(centre, weapon.craterRadius);
 }
 
-void FireRocket(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+void FireRocket(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
     audio::GetAudioEngine().PlayAt(audio::kSoundShootRocket, aim.origin, 1.0f, 1.0f, 2.0f, 60.0f, Vector3{});
     const Vector3 from = aim.origin + aim.direction * 1.5f;
-    LaunchSessionRocket(session.upkeep.particles, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
-    session.weapons.lastProjectileDamage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged);
+    LaunchSessionRocket(held.particles, from, aim.direction, weapon.projectileSpeed, weapon.craterRadius);
+    held.weapons.lastProjectileDamage = WeaponDamage(held, weapon.damage, WeaponDamageKind::kRanged);
 }
 
-void CastStaff(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+void CastStaff(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
+    const Vector3 target = aim.origin + aim.direction * TargetDistance(held, aim);
     const Vector3 hand = aim.eye + aim.direction * 0.8f;
     const auto spell = static_cast<std::uint8_t>(weapon.primarySpell);
-    NoteSpellDamage(session.spells, spell, SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kSpell));
-    CastPlayerSpell(session.spells, session.world, session.lanSession, spell, hand, target, aim.direction,
+    NoteSpellDamage(held.spells, spell, WeaponDamage(held, weapon.damage, WeaponDamageKind::kSpell));
+    CastPlayerSpell(held.spells, held.fight.world, held.fight.lan, spell, hand, target, aim.direction,
                     weapon.projectileSpeed, weapon.craterRadius);
     audio::GetAudioEngine().PlayAt(audio::kSoundSpellCast, hand, 0.95f, 1.0f, 2.0f, 45.0f, Vector3{});
 }
@@ -150,133 +170,133 @@ struct ImpactSpell {
     Vector3 point;
 };
 
-void SwingMelee(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
     const Vector3 eye = aim.eye;
     const Vector3 view = aim.direction;
-    std::uint32_t& random = session.combat.random;
+    std::uint32_t& random = held.fight.combat.random;
     audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random),
                                    1.5f, 20.0f, Vector3{});
-    session.upkeep.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
+    held.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
 
     ImpactSpell impact;
     game::HitContext context;
-    CombatWorld fight = CombatWorldOf(session);
+        CombatWorld& fight = held.fight;
     BuildHitContext(fight, context, true);
     context.castSpell = [&impact](game::SpellId spell, float damage, const Vector3& point) {
         impact = {spell, damage, point};
     };
-    const HeldBranchWeapon branch = BranchWeaponOf(session.character, weapon);
-    const float bonus = PlungeBonus(branch.present && branch.plunge, session.player.playerBody.velocity.y);
-    const float damage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kMelee);
+    const HeldBranchWeapon branch = BranchWeaponOf(held.fight.character, weapon);
+    const float bonus = PlungeBonus(branch.present && branch.plunge, held.fight.player.playerBody.velocity.y);
+    const float damage = WeaponDamage(held, weapon.damage, WeaponDamageKind::kMelee);
     const int hits = SweepMeleeHits(fight, context, eye, view, weapon.reach, weapon.arc, damage * bonus);
 
     if (impact.spell != game::SpellId::kNone) {
         const auto spell = static_cast<std::uint8_t>(impact.spell);
-        NoteSpellDamage(session.spells, spell, SessionWeaponDamage(session, impact.damage, WeaponDamageKind::kMelee));
-        CastPlayerSpell(session.spells, session.world, session.lanSession, spell, eye + view * 0.8f, impact.point,
+        NoteSpellDamage(held.spells, spell, WeaponDamage(held, impact.damage, WeaponDamageKind::kMelee));
+        CastPlayerSpell(held.spells, held.fight.world, held.fight.lan, spell, eye + view * 0.8f, impact.point,
                         view, kMeleeSpellSpeed, 1.0f);
     }
     if (hits > 0) {
         audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, eye + view * 1.5f, 0.85f, 1.0f, 1.5f, 48.0f, Vector3{});
-        const game::CombatJuice& juice = session.rules.tuning.juice;
+        const game::CombatJuice& juice = held.fight.rules.tuning.juice;
         const bool heavy = weapon.cooldown >= juice.heavyCooldown;
         const bool critical = context.critCount > 0;
-        if (heavy || (critical && juice.hitstopOnCrit)) StartHitStop(session.combat, juice);
-        StartCameraShake(session.player.shake, juice, heavy || critical ? juice.shakeHeavy : juice.shakeHit, view);
+        if (heavy || (critical && juice.hitstopOnCrit)) StartHitStop(held.fight.combat, juice);
+        StartCameraShake(held.fight.player.shake, juice, heavy || critical ? juice.shakeHeavy : juice.shakeHit, view);
     }
     // Other players' positions come with the network; without it no one else stands near.
     AfterHit(fight, context);
 }
 
-void FireBow(GameSession& session, const game::ItemDefinition& weapon, const HandAim& aim)
+void FireBow(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
 {
-    const Vector3 target = aim.origin + aim.direction * TargetDistance(session, aim);
+    const Vector3 target = aim.origin + aim.direction * TargetDistance(held, aim);
     const Vector3 hand = aim.eye + aim.direction * 0.6f;
-    const HeldBranchWeapon branch = BranchWeaponOf(session.character, weapon);
+    const HeldBranchWeapon branch = BranchWeaponOf(held.fight.character, weapon);
     const std::uint32_t arrows = branch.present ? branch.arrows : 1;
     Vector3 base = target - hand;
     base = base.Length() > 0.5f ? base.Normalized() : aim.direction;
     ArrowShot shot;
     shot.from = hand;
     shot.speed = weapon.projectileSpeed;
-    shot.damage = SessionWeaponDamage(session, weapon.damage, WeaponDamageKind::kRanged);
+    shot.damage = WeaponDamage(held, weapon.damage, WeaponDamageKind::kRanged);
     shot.gravity = weapon.gravity;
     shot.style = static_cast<std::uint8_t>(weapon.style);
-    shot.secondaryDamage = SessionWeaponDamage(session, weapon.secondaryDamage, WeaponDamageKind::kRanged);
+    shot.secondaryDamage = WeaponDamage(held, weapon.secondaryDamage, WeaponDamageKind::kRanged);
     for (std::uint32_t i = 0; i < arrows; ++i) {
         shot.direction = ArrowDirection(base, i);
-        game::LaunchProjectile(session.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
-                               session.character.hero.level, shot.gravity, 0, 0.0f);
+        game::LaunchProjectile(held.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
+                               held.fight.character.hero.level, shot.gravity, 0, 0.0f);
     }
     audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
 }
 
-bool WeaponUseAllowed(const GameSession& session)
+bool WeaponUseAllowed(const WeaponHand& held)
 {
-    return session.world.world != nullptr && !session.player.playerDead && PlayInputActive(session) &&
-           !session.hits.shieldRaised && !IsRod(SessionUsableHeldItem(session)) && session.hand.input.attackHeld;
+    return held.fight.world.world != nullptr && !held.fight.player.playerDead && held.playInput &&
+           !held.hits.shieldRaised && !IsRod(UsableItem(held)) && held.hand.input.attackHeld;
 }
 
 }  // namespace
 
-void UpdateHeldWeaponState(GameSession& session)
+void UpdateHeldWeaponState(const WeaponHand& held)
 {
-    SessionWeapons& weapons = session.weapons;
-    const game::ItemDefinition* item = SessionUsableHeldItem(session);
+    SessionWeapons& weapons = held.weapons;
+    const game::ItemDefinition* item = UsableItem(held);
     weapons.heldWeaponFactor = 1.0f;
     if (item != nullptr && item->weaponKind != game::WeaponKind::kNone) {
-        const game::ItemStack& stack = SelectedStack(session);
-        const game::RarityRules& rarities = RarityRulesInForce(session.rules, session.items);
+        const game::ItemStack& stack = SelectedStackOf(held.fight.character.hero.inventory);
+        const game::RarityRules& rarities = RarityRulesInForce(held.fight.rules, held.fight.items);
         const float bonus = stack.rarity < rarities.rarities.size() ? rarities.rarities[stack.rarity].bonus : 0.0f;
         weapons.heldWeaponFactor = HeldWeaponFactor(bonus, stack.level);
     }
-    session.hand.struckThisFrame = false;
-    session.hits.shieldRaised = session.hand.input.useHeld && session.progression.totals.shield != nullptr &&
-                                PlayInputActive(session) && !session.player.playerDead && !IsRod(item) &&
+    held.hand.struckThisFrame = false;
+    held.hits.shieldRaised = held.hand.input.useHeld && held.progression.totals.shield != nullptr &&
+                                held.playInput && !held.fight.player.playerDead && !IsRod(item) &&
                                 !IsChargeableStaff(item);
-    if (!session.hand.input.attackHeld) {
+    if (!held.hand.input.attackHeld) {
         weapons.flareLatch = false;
         weapons.attackLatch = false;
     }
 }
 
-bool UseHeldWeapon(GameSession& session)
+bool UseHeldWeapon(WeaponHand& held)
 {
-    const game::ItemDefinition* item = SessionUsableHeldItem(session);
+    const game::ItemDefinition* item = UsableItem(held);
     if (item == nullptr) return false;
     const bool flare = IsFlare(*item);
     if (item->weaponKind == game::WeaponKind::kNone && !flare) return false;
-    if (!WeaponUseAllowed(session)) return true;
-    SessionHand& hand = session.hand;
-    const HandAim aim = AimOf(session);
+    if (!WeaponUseAllowed(held)) return true;
+    SessionHand& hand = held.hand;
+    const HandAim aim = held.aim;
     if (item->weaponKind == game::WeaponKind::kNone) {
-        if (hand.attackCooldown > 0.0f || session.weapons.flareLatch) return true;
-        session.weapons.flareLatch = true;
+        if (hand.attackCooldown > 0.0f || held.weapons.flareLatch) return true;
+        held.weapons.flareLatch = true;
         hand.attackCooldown = kFlareCooldownSeconds;
         const Vector3 eye = aim.eye;
         const Vector3 from = eye + aim.direction * 0.5f;
         const Vector3 velocity = aim.direction * kFlareSpeed + Vector3{0.0f, kFlareLift, 0.0f};
-        LaunchSessionFlare(session.weapons, from, velocity);
-        TakeOneFlare(session);
+        LaunchSessionFlare(held.weapons, from, velocity);
+        TakeOneFlare(held);
         audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.5f, 1.3f, 1.5f, 48.0f, Vector3{});
         return true;
     }
     if (hand.attackCooldown > 0.0f) return true;
     const game::ItemDefinition weapon = *item;  // the flare and the staff may change the hand
-    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(CombatWorldOf(session), weapon.manaCost)) {
+    if (weapon.weaponKind == game::WeaponKind::kStaff && !SpendMana(held.fight, weapon.manaCost)) {
         hand.attackCooldown = kStaffWaitSeconds;
         return true;
     }
     hand.attackCooldown +=
-        WeaponCooldownFor(SessionAttackFactors(session), weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
+        WeaponCooldownFor(held.attack, weapon.cooldown, IsRangedWeapon(weapon.weaponKind));
     hand.struckThisFrame = true;
     switch (weapon.weaponKind) {
-    case game::WeaponKind::kHitscan: FireHitscan(session, weapon, aim); break;
-    case game::WeaponKind::kRocket: FireRocket(session, weapon, aim); break;
-    case game::WeaponKind::kStaff: CastStaff(session, weapon, aim); break;
-    case game::WeaponKind::kMelee: SwingMelee(session, weapon, aim); break;
-    case game::WeaponKind::kBow: FireBow(session, weapon, aim); break;
+    case game::WeaponKind::kHitscan: FireHitscan(held, weapon, aim); break;
+    case game::WeaponKind::kRocket: FireRocket(held, weapon, aim); break;
+    case game::WeaponKind::kStaff: CastStaff(held, weapon, aim); break;
+    case game::WeaponKind::kMelee: SwingMelee(held, weapon, aim); break;
+    case game::WeaponKind::kBow: FireBow(held, weapon, aim); break;
     case game::WeaponKind::kNone: break;
     }
     return true;

@@ -5,9 +5,15 @@
 
 #include "core/vector_math.h"
 #include "rules/hit_resolution.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/combat/player_damage.h"
+#include "session/state/input/hand_aim.h"
 
-struct CombatWorld;
-struct GameSession;
+struct ParticleSystem;
+struct SessionHand;
+struct SessionHits;
+struct SessionProgression;
+struct SessionSpells;
 struct SessionWeapons;
 struct World;
 
@@ -17,15 +23,32 @@ struct ItemDefinition;
 
 // The weapon in the hand on each frame: the held-weapon factor, the raised shield, the
 // flare, and the hitscan, rocket, staff, melee and bow weapons fired or swung by the attack
-// key, each limited by its cooldown.
+// key, each limited by its cooldown. It touches only what the hand's view below holds.
+
+// What the weapon in the hand reads and changes: the fight's records (the hero's inventory
+// with the held stack, the world, the player, the rules), the hand's keys and cooldown, the
+// weapons' and spells' records, the shield, the particles, and this frame's view, input and
+// attack factors. The frame's input builds it (WeaponHandOf) for each use.
+struct WeaponHand {
+    CombatWorld fight;
+    SessionHand& hand;
+    SessionWeapons& weapons;
+    SessionSpells& spells;
+    SessionHits& hits;  // the raised shield
+    const SessionProgression& progression;  // the worn shield and the pieces the hand may use
+    ParticleSystem& particles;
+    HandAim aim;
+    bool playInput = false;  // no pause menu, panel or dialog stands in front of the game
+    PlayerAttackFactors attack;
+};
 
 // Every frame before the attack: the factor of the held weapon, the shield raised by the use
 // key with an off-hand piece, and the latches, which a released attack key clears.
-void UpdateHeldWeaponState(GameSession& session);
+void UpdateHeldWeaponState(const WeaponHand& held);
 
 // The attack of a held flare or weapon. True when the hand held one (fired or waiting for
 // its cooldown), so the bare-hand and tool attack is skipped for the frame.
-bool UseHeldWeapon(GameSession& session);
+bool UseHeldWeapon(WeaponHand& held);
 
 // The creatures within reach of the eye, inside the arc around the view and in clear line
 // of sight, each hit once through the context with the damage; the number hit.

@@ -1,0 +1,22 @@
+#include "session/frame/use/use_stand_ins.h"
+
+#include "session/frame/pet/pet_step.h"
+#include "session/state/pet/session_pet.h"
+
+bool TalkToVillagers() { return false; }
+bool SetVehicleDown() { return false; }
+
+std::string RiddenPetName(const SessionPet& pets) { return IsRidingPet(pets) ? pets.pet.name : std::string(); }
+bool IsRidingVehicle() { return false; }
+
+void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}
+
+std::uint8_t TryWakeUniqueAtAltar(std::uint16_t /*item*/, const Vector3& /*point*/, std::string& /*uniqueName*/)
+{
+    return kAltarRefused;
+}
+
+std::optional<WantedFine> FindWantedFine(std::int32_t /*x*/, std::int32_t /*z*/) { return std::nullopt; }
+void OpenFineNotice(const WantedFine& /*fine*/) {}
+
+std::uint32_t RemotePlayersInBed(const LanSession& /*lan*/) { return 0; }
