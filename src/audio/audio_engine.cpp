@@ -93,13 +93,17 @@ bool AudioEngine::Start(const std::string& dataFolder, const SoundMakers& makers
 void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& makers,
                              std::vector<std::uint8_t>& missing)
 {
+    AwaitEffects();
+    std::vector<std::uint16_t> unmade;
     for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
         SoundBuffer& buffer = effectBuffers_[id];
         const char* name = SoundFileName(id);
         if (LoadGameWav(dataFolder, name, buffer) && FitEffectLayout(buffer))
             continue;
-        buffer = makers.effect != nullptr ? makers.effect(id) : SoundBuffer{};
+        buffer = SoundBuffer{};
+        unmade.push_back(id);
     }
+    StartEffectTask(std::move(unmade), makers);
     for (std::uint8_t track = 1; track < kMusicTrackCount; ++track) {
         SoundBuffer& buffer = trackBuffers_[track];
         const char* name = MusicFileName(track);
@@ -109,6 +113,27 @@ void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& m
         missing.push_back(track);
     }
     MakePlaceholders(missing, makers);
+}
+
+void AudioEngine::StartEffectTask(std::vector<std::uint16_t> ids, const SoundMakers& makers)
+{
+    if (makers.effect == nullptr || ids.empty())
+        return;
+    auto make = [this, ids = std::move(ids), effect = makers.effect] {
+        for (const std::uint16_t id : ids)
+            effectBuffers_[id] = effect(id);
+    };
+    try {
+        effectTask_ = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        make();  // no thread to spare: made here
+    }
+}
+
+void AudioEngine::AwaitEffects() const
+{
+    if (effectTask_.valid())
+        effectTask_.get();
 }
 
 void AudioEngine::MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers)
@@ -134,6 +159,7 @@ void AudioEngine::Shutdown()
 {
     if (!initialized_)
         return;
+    AwaitEffects();
     musicTaskStop_ = true;
     if (musicTask_.valid())
         musicTask_.wait();

@@ -53,8 +53,10 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens the audio device, loads or makes every sound, starts the music task and the menu
-    // music. True also when already initialized; false (and the engine inert) without a device.
+    // Opens the audio device, loads every sound file, starts the making of the effects no file
+    // gives (on a task of their own, waited for by the first call that plays or shows an effect),
+    // the music task and the menu music. True also when already initialized; false (and the engine
+    // inert) without a device.
     bool Initialize(const std::string& dataFolder);
     // The same without a device: the mixer is driven by MixOffline. For tests and benchmarks.
     bool InitializeOffline(const std::string& dataFolder, const SoundMakers& makers);
@@ -97,7 +99,11 @@ public:
 
     // What tests and the benchmarks look at.
     bool IsInitialized() const { return initialized_; }
-    const SoundBuffer& EffectBuffer(std::uint16_t id) const { return effectBuffers_[id]; }
+    const SoundBuffer& EffectBuffer(std::uint16_t id) const
+    {
+        AwaitEffects();
+        return effectBuffers_[id];
+    }
     const SoundBuffer& TrackBuffer(std::uint8_t track) const { return trackBuffers_[track]; }
     const SoundBuffer& PendingTrackBuffer(std::uint8_t track) const { return pendingBuffers_[track]; }
     std::uint32_t PlayedTrackMask() const { return playedMask_; }
@@ -119,6 +125,10 @@ public:
 private:
     bool Start(const std::string& dataFolder, const SoundMakers& makers);
     void LoadSounds(const std::string& dataFolder, const SoundMakers& makers, std::vector<std::uint8_t>& missing);
+    // Makes the effects no file gave on a task of their own, each into its own buffer.
+    void StartEffectTask(std::vector<std::uint16_t> ids, const SoundMakers& makers);
+    // Until the effect task has ended no effect buffer is read: this waits for it.
+    void AwaitEffects() const;
     // The placeholders of the tracks that no file gave.
     void MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers);
     void StartMusicTask(std::vector<std::uint8_t> missing, const SoundMakers& makers);
@@ -140,6 +150,7 @@ private:
     std::uint64_t currentBiome_ = 0;
     int combatVoice_ = -1;
     std::array<SoundBuffer, kSoundIdCount> effectBuffers_{};
+    mutable std::future<void> effectTask_;  // writes only the buffers of the effects it makes
     std::array<SoundBuffer, kMusicTrackCount> trackBuffers_{};
     std::array<SoundBuffer, kMusicTrackCount> pendingBuffers_{};
     std::future<MadeTracks> musicTask_;
