@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr unsigned kIconWorkers = 4;
 
 bool HasFilledVoxel(const VoxelModel& model)
 {
@@ -51,51 +52,61 @@ bool GripInLowerHalf(const VoxelModel& model, const game::ItemDefinition& item)
     return static_cast<float>(size) * 0.5f >= item.grip[axis];
 }
 
-// One item's icon still to rasterise: a model of the library, or one made for the icon alone.
-struct IconJob {
-    std::uint16_t itemId = 0;
-    const VoxelModel* model = nullptr;
-    std::unique_ptr<VoxelModel> kept;
-    std::uint8_t viewMode = kIconViewAutomatic;
-    bool tipUp = true;
+}  // namespace
 
-    static IconJob Shown(std::uint16_t itemId, const VoxelModel& model, std::uint8_t viewMode, bool tipUp)
-    {
-        IconJob job;
-        job.itemId = itemId;
-        job.model = &model;
-        job.viewMode = viewMode;
-        job.tipUp = tipUp;
-        return job;
-    }
-
-    static IconJob Kept(std::uint16_t itemId, VoxelModel&& model, std::uint8_t viewMode)
-    {
-        IconJob job;
-        job.itemId = itemId;
-        job.kept = std::make_unique<VoxelModel>(std::move(model));
-        job.model = job.kept.get();
-        job.viewMode = viewMode;
-        return job;
-    }
-};
-
-constexpr unsigned kIconWorkers = 4;
-
-// The jobs' icons on up to four threads, job n on thread n mod count; the table is sized first,
-// so each thread writes only its own items' entries.
-void RasterizeIconJobs(const std::vector<IconJob>& jobs, ItemIconTable& table)
+bool LoadMaterialModel(const std::string& dataFolder, const game::ItemDefinition& item, VoxelModel& model)
 {
-    std::uint16_t highest = 0;
-    for (const IconJob& job : jobs)
-        highest = std::max(highest, job.itemId);
-    if (jobs.empty())
+    if (ReadMaterialFile(dataFolder, item, model))
+        return true;
+    return BuildBuiltinModel("materials/" + item.id, model);
+}
+
+IconJob IconJob::Shown(std::uint16_t itemId, std::uint16_t libraryModel, std::uint8_t viewMode, bool tipUp)
+{
+    IconJob job;
+    job.itemId = itemId;
+    job.libraryModel = libraryModel;
+    job.viewMode = viewMode;
+    job.tipUp = tipUp;
+    return job;
+}
+
+IconJob IconJob::Kept(std::uint16_t itemId, VoxelModel&& model, std::uint8_t viewMode)
+{
+    IconJob job;
+    job.itemId = itemId;
+    job.kept = std::make_unique<VoxelModel>(std::move(model));
+    job.viewMode = viewMode;
+    return job;
+}
+
+void RasterizeIconJobs(std::vector<IconJob>& jobs, const ModelLibrary& library, ItemIconTable& table)
+{
+    // The last job of an item is the one its icon shows; earlier ones are left out, so no two
+    // threads write one entry.
+    std::vector<const IconJob*> last;
+    for (const IconJob& job : jobs) {
+        if (last.size() <= job.itemId)
+            last.resize(static_cast<std::size_t>(job.itemId) + 1, nullptr);
+        last[job.itemId] = &job;
+    }
+    std::vector<const IconJob*> kept;
+    for (const IconJob* job : last) {
+        const VoxelModel* model = job == nullptr ? nullptr : job->kept ? job->kept.get() : library.GetModel(job->libraryModel);
+        if (model != nullptr)
+            kept.push_back(job);
+    }
+    if (kept.empty())
         return;
-    table.icons.resize(static_cast<std::size_t>(highest) + 1);
+    if (table.icons.size() < last.size())
+        table.icons.resize(last.size());
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kIconWorkers);
-    const auto rasterize = [&jobs, &table, workers](unsigned first) {
-        for (std::size_t n = first; n < jobs.size(); n += workers)
-            BuildItemIcon(table, jobs[n].itemId, *jobs[n].model, jobs[n].viewMode, jobs[n].tipUp);
+    const auto rasterize = [&kept, &library, &table, workers](unsigned first) {
+        for (std::size_t n = first; n < kept.size(); n += workers) {
+            const IconJob& job = *kept[n];
+            const VoxelModel& model = job.kept ? *job.kept : *library.GetModel(job.libraryModel);
+            BuildItemIcon(table, job.itemId, model, job.viewMode, job.tipUp);
+        }
     };
     std::vector<std::future<void>> helpers;
     for (unsigned w = 1; w < workers; ++w) {
@@ -108,15 +119,7 @@ void RasterizeIconJobs(const std::vector<IconJob>& jobs, ItemIconTable& table)
     rasterize(0);
     for (std::future<void>& helper : helpers)
         helper.wait();
-}
-
-}  // namespace
-
-bool LoadMaterialModel(const std::string& dataFolder, const game::ItemDefinition& item, VoxelModel& model)
-{
-    if (ReadMaterialFile(dataFolder, item, model))
-        return true;
-    return BuildBuiltinModel("materials/" + item.id, model);
+    jobs.clear();
 }
 
 void BuildItemIcons(ModelAssets& assets, const std::string& dataFolder, const game::ItemRegistry& registry)
@@ -136,11 +139,11 @@ void BuildItemIcons(ModelAssets& assets, const std::string& dataFolder, const ga
         const bool placed = IsPlaceableBlock(block);
         const bool modelBlock = placed && IsBlockDrawnAsModel(block);
         if (modelBlock && library.GetModel(assets.blockModels[block]) != nullptr) {
-            jobs.push_back(IconJob::Shown(itemId, *library.GetModel(assets.blockModels[block]), kIconViewThreeQuarter, true));
+            jobs.push_back(IconJob::Shown(itemId, assets.blockModels[block], kIconViewThreeQuarter, true));
         } else if (!item.model.empty() && library.GetModel(held) != nullptr && !placed) {
             const VoxelModel& model = *library.GetModel(held);
             const bool longItem = item.category == game::ItemCategory::kTool || item.category == game::ItemCategory::kWeapon;
-            jobs.push_back(IconJob::Shown(itemId, model, longItem ? kIconViewDiagonal : kIconViewAutomatic,
+            jobs.push_back(IconJob::Shown(itemId, held, longItem ? kIconViewDiagonal : kIconViewAutomatic,
                                           GripInLowerHalf(model, item)));
         } else if (placed) {
             if (modelBlock || !ReadMaterialFile(dataFolder, item, scratch)) {
@@ -152,9 +155,9 @@ void BuildItemIcons(ModelAssets& assets, const std::string& dataFolder, const ga
         } else if (LoadMaterialModel(dataFolder, item, scratch)) {
             jobs.push_back(IconJob::Kept(itemId, std::move(scratch), kIconViewAutomatic));
         } else if (library.GetModel(held) != nullptr) {
-            jobs.push_back(IconJob::Shown(itemId, *library.GetModel(held), kIconViewThreeQuarter, true));
+            jobs.push_back(IconJob::Shown(itemId, held, kIconViewThreeQuarter, true));
         }
         scratch = VoxelModel{};
     }
-    RasterizeIconJobs(jobs, assets.itemIcons);
+    RasterizeIconJobs(jobs, library, assets.itemIcons);
 }
