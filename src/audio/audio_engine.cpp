@@ -94,6 +94,7 @@ void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& m
                              std::vector<std::uint8_t>& missing)
 {
     AwaitEffects();
+    AwaitPlaceholders();
     std::vector<std::uint16_t> unmade;
     for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
         SoundBuffer& buffer = effectBuffers_[id];
@@ -140,19 +141,45 @@ void AudioEngine::MakePlaceholders(const std::vector<std::uint8_t>& tracks, cons
 {
     if (makers.placeholder == nullptr)
         return;
+    // The menus start the plains and combat loops at once: theirs are made before this
+    // returns; the others on a task of their own, waited for before any other track is read.
+    std::vector<std::uint8_t> now;
+    std::vector<std::uint8_t> later;
+    for (const std::uint8_t track : tracks)
+        (track == kTrackPlains || track == kTrackCombat ? now : later).push_back(track);
+    MakePlaceholdersSideBySide(now, makers.placeholder);
+    if (later.empty())
+        return;
+    auto make = [this, later, placeholder = makers.placeholder] { MakePlaceholdersSideBySide(later, placeholder); };
+    try {
+        placeholderTask_ = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        make();  // no thread to spare: made here
+    }
+}
+
+void AudioEngine::MakePlaceholdersSideBySide(const std::vector<std::uint8_t>& tracks,
+                                             SoundBuffer (*placeholder)(std::uint8_t track))
+{
     // Each placeholder is a closed formula of its own track: they are made side by side,
     // each into its own buffer, and all are in place when this returns.
     std::vector<std::future<void>> made;
     for (const std::uint8_t track : tracks) {
         SoundBuffer& buffer = trackBuffers_[track];
         try {
-            made.push_back(std::async(std::launch::async, [&buffer, track, make = makers.placeholder] { buffer = make(track); }));
+            made.push_back(std::async(std::launch::async, [&buffer, track, placeholder] { buffer = placeholder(track); }));
         } catch (const std::system_error&) {
-            buffer = makers.placeholder(track);  // no thread to spare: made here
+            buffer = placeholder(track);  // no thread to spare: made here
         }
     }
     for (std::future<void>& task : made)
         task.wait();
+}
+
+void AudioEngine::AwaitPlaceholders() const
+{
+    if (placeholderTask_.valid())
+        placeholderTask_.get();
 }
 
 void AudioEngine::Shutdown()
@@ -160,6 +187,7 @@ void AudioEngine::Shutdown()
     if (!initialized_)
         return;
     AwaitEffects();
+    AwaitPlaceholders();
     musicTaskStop_ = true;
     if (musicTask_.valid())
         musicTask_.wait();
@@ -184,6 +212,8 @@ void AudioEngine::Shutdown()
 
 const SoundBuffer& AudioEngine::PlayableTrack(std::uint8_t track) const
 {
+    if (track != kTrackPlains && track != kTrackCombat)
+        AwaitPlaceholders();
     return pendingBuffers_[track].samples.empty() ? trackBuffers_[track] : pendingBuffers_[track];
 }
 

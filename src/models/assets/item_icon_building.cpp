@@ -63,21 +63,12 @@ bool LoadMaterialModel(const std::string& dataFolder, const game::ItemDefinition
 
 IconJob IconJob::Shown(std::uint16_t itemId, std::uint16_t libraryModel, std::uint8_t viewMode, bool tipUp)
 {
-    IconJob job;
-    job.itemId = itemId;
-    job.libraryModel = libraryModel;
-    job.viewMode = viewMode;
-    job.tipUp = tipUp;
-    return job;
+    return IconJob{itemId, libraryModel, nullptr, viewMode, tipUp};
 }
 
 IconJob IconJob::Kept(std::uint16_t itemId, VoxelModel&& model, std::uint8_t viewMode)
 {
-    IconJob job;
-    job.itemId = itemId;
-    job.kept = std::make_unique<VoxelModel>(std::move(model));
-    job.viewMode = viewMode;
-    return job;
+    return IconJob{itemId, kNoModel, std::make_unique<VoxelModel>(std::move(model)), viewMode, true};
 }
 
 void RasterizeIconJobs(std::vector<IconJob>& jobs, const ModelLibrary& library, ItemIconTable& table)
