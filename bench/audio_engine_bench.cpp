@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,9 +8,10 @@
 #include "audio/audio_engine.h"
 #include "platform/audio_mixer.h"
 
-// What the engine costs: Initialize with no sound files (every effect and placeholder made on
-// the starting thread; target at most 1.5 s), and one device callback of the mixer with all 35
-// voices playing at ratios other than 1 (target under 10 % of the callback's period).
+// What the engine costs: Initialize with no sound files (the placeholders made on the starting
+// thread, the effects on a task of their own; target at most 1.5 s) with the time until every
+// effect is made (effects_ready_ms, from the start), and one device callback of the mixer with
+// all 35 voices playing at ratios other than 1 (target under 10 % of the callback's period).
 
 namespace {
 
@@ -20,13 +22,18 @@ void BM_InitializeWithoutFiles(benchmark::State& state)
     // The full tracks are the background task's: left out so that only start-up is measured.
     audio::SoundMakers makers = audio::DefaultSoundMakers();
     makers.biomeTrack = nullptr;
+    double readyMs = 0.0;
     for (auto _ : state) {
         auto engine = std::make_unique<audio::AudioEngine>();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(engine->InitializeOffline("", makers));
         state.PauseTiming();
+        benchmark::DoNotOptimize(engine->EffectBuffer(0).samples.data());  // waits for the effect task
+        readyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         engine.reset();
         state.ResumeTiming();
     }
+    state.counters["effects_ready_ms"] = readyMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_InitializeWithoutFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 

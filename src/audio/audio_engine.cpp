@@ -93,13 +93,18 @@ bool AudioEngine::Start(const std::string& dataFolder, const SoundMakers& makers
 void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& makers,
                              std::vector<std::uint8_t>& missing)
 {
+    AwaitEffects();
+    AwaitPlaceholders();
+    std::vector<std::uint16_t> unmade;
     for (std::uint16_t id = 0; id < kSoundIdCount; ++id) {
         SoundBuffer& buffer = effectBuffers_[id];
         const char* name = SoundFileName(id);
         if (LoadGameWav(dataFolder, name, buffer) && FitEffectLayout(buffer))
             continue;
-        buffer = makers.effect != nullptr ? makers.effect(id) : SoundBuffer{};
+        buffer = SoundBuffer{};
+        unmade.push_back(id);
     }
+    StartEffectTask(std::move(unmade), makers);
     for (std::uint8_t track = 1; track < kMusicTrackCount; ++track) {
         SoundBuffer& buffer = trackBuffers_[track];
         const char* name = MusicFileName(track);
@@ -111,29 +116,78 @@ void AudioEngine::LoadSounds(const std::string& dataFolder, const SoundMakers& m
     MakePlaceholders(missing, makers);
 }
 
+void AudioEngine::StartEffectTask(std::vector<std::uint16_t> ids, const SoundMakers& makers)
+{
+    if (makers.effect == nullptr || ids.empty())
+        return;
+    auto make = [this, ids = std::move(ids), effect = makers.effect] {
+        for (const std::uint16_t id : ids)
+            effectBuffers_[id] = effect(id);
+    };
+    try {
+        effectTask_ = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        make();  // no thread to spare: made here
+    }
+}
+
+void AudioEngine::AwaitEffects() const
+{
+    if (effectTask_.valid())
+        effectTask_.get();
+}
+
 void AudioEngine::MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers)
 {
     if (makers.placeholder == nullptr)
         return;
+    // The menus start the plains and combat loops at once: theirs are made before this
+    // returns; the others on a task of their own, waited for before any other track is read.
+    std::vector<std::uint8_t> now;
+    std::vector<std::uint8_t> later;
+    for (const std::uint8_t track : tracks)
+        (track == kTrackPlains || track == kTrackCombat ? now : later).push_back(track);
+    MakePlaceholdersSideBySide(now, makers.placeholder);
+    if (later.empty())
+        return;
+    auto make = [this, later, placeholder = makers.placeholder] { MakePlaceholdersSideBySide(later, placeholder); };
+    try {
+        placeholderTask_ = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        make();  // no thread to spare: made here
+    }
+}
+
+void AudioEngine::MakePlaceholdersSideBySide(const std::vector<std::uint8_t>& tracks,
+                                             SoundBuffer (*placeholder)(std::uint8_t track))
+{
     // Each placeholder is a closed formula of its own track: they are made side by side,
     // each into its own buffer, and all are in place when this returns.
     std::vector<std::future<void>> made;
     for (const std::uint8_t track : tracks) {
         SoundBuffer& buffer = trackBuffers_[track];
         try {
-            made.push_back(std::async(std::launch::async, [&buffer, track, make = makers.placeholder] { buffer = make(track); }));
+            made.push_back(std::async(std::launch::async, [&buffer, track, placeholder] { buffer = placeholder(track); }));
         } catch (const std::system_error&) {
-            buffer = makers.placeholder(track);  // no thread to spare: made here
+            buffer = placeholder(track);  // no thread to spare: made here
         }
     }
     for (std::future<void>& task : made)
         task.wait();
 }
 
+void AudioEngine::AwaitPlaceholders() const
+{
+    if (placeholderTask_.valid())
+        placeholderTask_.get();
+}
+
 void AudioEngine::Shutdown()
 {
     if (!initialized_)
         return;
+    AwaitEffects();
+    AwaitPlaceholders();
     musicTaskStop_ = true;
     if (musicTask_.valid())
         musicTask_.wait();
@@ -158,6 +212,8 @@ void AudioEngine::Shutdown()
 
 const SoundBuffer& AudioEngine::PlayableTrack(std::uint8_t track) const
 {
+    if (track != kTrackPlains && track != kTrackCombat)
+        AwaitPlaceholders();
     return pendingBuffers_[track].samples.empty() ? trackBuffers_[track] : pendingBuffers_[track];
 }
 

@@ -53,8 +53,11 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens the audio device, loads or makes every sound, starts the music task and the menu
-    // music. True also when already initialized; false (and the engine inert) without a device.
+    // Opens the audio device, loads every sound file, starts the making of the effects and music
+    // placeholders no file gives (on tasks of their own, waited for by the first call that plays
+    // or shows one; the menu's plains and combat placeholders made before it returns), the music
+    // task and the menu music. True also when already initialized; false (and the engine
+    // inert) without a device.
     bool Initialize(const std::string& dataFolder);
     // The same without a device: the mixer is driven by MixOffline. For tests and benchmarks.
     bool InitializeOffline(const std::string& dataFolder, const SoundMakers& makers);
@@ -97,8 +100,16 @@ public:
 
     // What tests and the benchmarks look at.
     bool IsInitialized() const { return initialized_; }
-    const SoundBuffer& EffectBuffer(std::uint16_t id) const { return effectBuffers_[id]; }
-    const SoundBuffer& TrackBuffer(std::uint8_t track) const { return trackBuffers_[track]; }
+    const SoundBuffer& EffectBuffer(std::uint16_t id) const
+    {
+        AwaitEffects();
+        return effectBuffers_[id];
+    }
+    const SoundBuffer& TrackBuffer(std::uint8_t track) const
+    {
+        AwaitPlaceholders();
+        return trackBuffers_[track];
+    }
     const SoundBuffer& PendingTrackBuffer(std::uint8_t track) const { return pendingBuffers_[track]; }
     std::uint32_t PlayedTrackMask() const { return playedMask_; }
     bool MusicTaskRunning() const { return musicTask_.valid(); }
@@ -119,8 +130,17 @@ public:
 private:
     bool Start(const std::string& dataFolder, const SoundMakers& makers);
     void LoadSounds(const std::string& dataFolder, const SoundMakers& makers, std::vector<std::uint8_t>& missing);
-    // The placeholders of the tracks that no file gave.
+    // Makes the effects no file gave on a task of their own, each into its own buffer.
+    void StartEffectTask(std::vector<std::uint16_t> ids, const SoundMakers& makers);
+    // Until the effect task has ended no effect buffer is read: this waits for it.
+    void AwaitEffects() const;
+    // The placeholders of the tracks that no file gave: the plains and combat ones at once, the
+    // others on a task of their own.
     void MakePlaceholders(const std::vector<std::uint8_t>& tracks, const SoundMakers& makers);
+    void MakePlaceholdersSideBySide(const std::vector<std::uint8_t>& tracks,
+                                    SoundBuffer (*placeholder)(std::uint8_t track));
+    // Until the placeholder task has ended no track but the plains and combat ones is read.
+    void AwaitPlaceholders() const;
     void StartMusicTask(std::vector<std::uint8_t> missing, const SoundMakers& makers);
     void TakeMadeTracks();
     void AdvanceMusic(float dt);
@@ -140,7 +160,9 @@ private:
     std::uint64_t currentBiome_ = 0;
     int combatVoice_ = -1;
     std::array<SoundBuffer, kSoundIdCount> effectBuffers_{};
+    mutable std::future<void> effectTask_;  // writes only the buffers of the effects it makes
     std::array<SoundBuffer, kMusicTrackCount> trackBuffers_{};
+    mutable std::future<void> placeholderTask_;  // writes only the buffers of the tracks it makes
     std::array<SoundBuffer, kMusicTrackCount> pendingBuffers_{};
     std::future<MadeTracks> musicTask_;
     std::atomic<bool> musicTaskStop_{false};

@@ -59,6 +59,7 @@ void AudioEngine::TakeMadeTracks()
 {
     if (!musicTask_.valid() || musicTask_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
+    AwaitPlaceholders();  // the full tracks replace placeholders the task may still be writing
     MadeTracks made;
     try {
         made = musicTask_.get();

@@ -69,6 +69,7 @@ void AudioEngine::StartEffect(int voice, const SoundBuffer& buffer, float left, 
 void AudioEngine::PlayAt(std::uint16_t soundId, const Vector3& position, float volume, float pitch,
                          float referenceDistance, float maxDistance, const Vector3& velocity)
 {
+    AwaitEffects();
     if (!initialized_ || soundId >= kSoundIdCount || effectBuffers_[soundId].samples.empty())
         return;
     const Vector3 offset = position - listenerPosition_;
@@ -115,6 +116,7 @@ void AudioEngine::PlayAt(std::uint16_t soundId, const Vector3& position, float v
 
 void AudioEngine::Play(std::uint16_t soundId, float volume, float pitch)
 {
+    AwaitEffects();
     if (!initialized_ || soundId >= kSoundIdCount || effectBuffers_[soundId].samples.empty())
         return;
     const float gain = CategoryVolume(soundId) * volume;

@@ -474,5 +474,37 @@ TEST(AudioEngine, FootstepsPickTheirSurfaceAndAPitchNearOne)
     }
 }
 
+// A placeholder maker whose taiga track is made only once the engine's start has returned,
+// as it is when the later placeholders are made off the starting thread.
+std::atomic<bool> startReturned{false};
+std::atomic<bool> taigaMadeAfterStart{false};
+
+SoundBuffer PlaceholderAfterStart(std::uint8_t track)
+{
+    if (track == kTrackTaiga)
+        taigaMadeAfterStart = testing_support::WaitUntil([] { return startReturned.load(); });
+    return FakePlaceholder(track);
+}
+
+TEST(AudioEngine, TheMenuMusicPlaysAtOnceAndTheOtherPlaceholdersFollow)
+{
+    startReturned = false;
+    taigaMadeAfterStart = false;
+    auto engine = OfflineEngine(SoundMakers{FakeEffect, PlaceholderAfterStart, nullptr});
+    startReturned = true;
+    const platform::MixerVoice& plains = VoiceState(*engine, engine->BiomeVoice(0));
+    EXPECT_TRUE(plains.running);
+    ASSERT_NE(plains.samples, nullptr);
+    EXPECT_EQ(plains.samples[0], kPlaceholderMark + kTrackPlains);
+
+    engine->RequestMusic(kTrackTaiga);
+    UpdateFor(*engine, 1.25f, 0.05f);
+    const platform::MixerVoice& taiga = VoiceState(*engine, engine->BiomeVoice(1));
+    ASSERT_NE(taiga.samples, nullptr);
+    EXPECT_EQ(taiga.samples[0], kPlaceholderMark + kTrackTaiga);
+    EXPECT_TRUE(taigaMadeAfterStart);
+    EXPECT_EQ(engine->EffectBuffer(kSoundUiClick).samples.size(), 44100u);
+}
+
 }  // namespace
 }  // namespace audio

@@ -122,3 +122,43 @@ TEST(ItemIcons, MaterialItemsShowTheirMaterialFileElseTheBuiltInMaterial)
 }
 
 }  // namespace
+
+// Many jobs on the worker threads: each item shows the model of its last job, a model made for
+// the icon shows as well as one of the library, and an item no job names keeps the icon it had.
+TEST(ItemIcons, RasterizedJobsShowEachItemsLastModel)
+{
+    ModelLibrary library;
+    ModelRecord bladeRecord;
+    bladeRecord.model = Blade();
+    library.records.push_back(bladeRecord);
+    ModelRecord stoneRecord;
+    BuildBlockIconModel(3, stoneRecord.model);
+    library.records.push_back(stoneRecord);
+    const VoxelModel& blade = library.records[0].model;
+    const VoxelModel& stone = library.records[1].model;
+
+    ItemIconTable table;
+    BuildItemIcon(table, 70, blade, kIconViewDiagonal, true);  // no job names item 70
+    const std::vector<IconRect> untouched = table.icons[70].rects32;
+
+    std::vector<IconJob> jobs;
+    for (std::uint16_t item = 0; item < 64; ++item) {
+        jobs.push_back(IconJob::Shown(item, 1, kIconViewThreeQuarter, true));
+        if (item % 3 == 0) jobs.push_back(IconJob::Shown(item, 0, kIconViewDiagonal, item % 2 == 0));
+        if (item % 5 == 0) jobs.push_back(IconJob::Kept(item, Blade(), kIconViewAutomatic));
+    }
+    jobs.push_back(IconJob::Shown(65, 9, kIconViewThreeQuarter, true));  // no such model: no icon
+    RasterizeIconJobs(jobs, library, table);
+
+    EXPECT_TRUE(jobs.empty());
+    ASSERT_EQ(table.icons.size(), 71u);
+    for (std::uint16_t item = 0; item < 64; ++item) {
+        const std::vector<IconRect> expected = item % 5 == 0   ? Expected(blade, kIconViewAutomatic, true)
+                                               : item % 3 == 0 ? Expected(blade, kIconViewDiagonal, item % 2 == 0)
+                                                               : Expected(stone, kIconViewThreeQuarter, true);
+        EXPECT_TRUE(table.icons[item].valid) << item;
+        EXPECT_TRUE(SameRects(table.icons[item].rects32, expected)) << item;
+    }
+    EXPECT_FALSE(table.icons[65].valid);
+    EXPECT_TRUE(SameRects(table.icons[70].rects32, untouched));
+}

@@ -4,6 +4,7 @@
 
 #include "content/farming.h"
 #include "content/furniture_catalog.h"
+#include "models/assets/item_icon_building.h"
 #include "models/assets/model_assets.h"
 
 namespace {
@@ -30,6 +31,7 @@ void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& fur
 {
     ModelLibrary& library = assets.library;
     assets.furnitureModels.clear();
+    std::vector<IconJob> icons;
     for (const game::FurnitureItem& entry : furniture.items) {
         if (entry.piece >= furniture.pieces.size())
             continue;
@@ -44,9 +46,10 @@ void BuildFurnitureModels(ModelAssets& assets, const game::FurnitureCatalog& fur
             assets.fenceGateItem = entry.item;
             assets.fenceGateOpenModel = library.GetOrLoad(kFenceGateOpenModel, 0, problems);
         }
-        if (const VoxelModel* voxels = library.GetModel(model))
-            BuildItemIcon(assets.itemIcons, entry.item, *voxels, kIconViewThreeQuarter, true);
+        if (library.GetModel(model) != nullptr)
+            icons.push_back(IconJob::Shown(entry.item, model, kIconViewThreeQuarter, true));
     }
+    RasterizeIconJobs(icons, library, assets.itemIcons);
 }
 
 void RegisterBuiltinItemModels(ModelAssets& assets, const game::CropBook& farming, std::vector<std::string>& problems)
