@@ -27,3 +27,9 @@ void TakeBlockEdits(BlockEditList& list, std::vector<BlockEdit>& out)
     out.swap(list.edits);
     list.wokenUpTo = 0;
 }
+
+void ForgetRemovedThings(BlockEditList& list)
+{
+    list.removedEntities.clear();
+    list.removedCrops.clear();
+}

@@ -66,6 +66,11 @@ struct BlockEditList {
     std::size_t wokenUpTo = 0;
     // Cells the drain took from the list before the simulations saw them; at most kMaxWakingEdits.
     std::vector<Vector3i> wakingCells;
+    // What the edits took away with their cells, in the order they went: the pieces and
+    // containers (the session drops them as items where it wants them dropped) and the crop
+    // records. The session takes them in the frame of the edit; the drain forgets the rest.
+    std::vector<RemovedEntity> removedEntities;
+    std::vector<RemovedCrop> removedCrops;
 };
 
 inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId old, BlockId now,
@@ -77,6 +82,9 @@ inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId o
 // Hands over the cells of full edits the simulations have not seen yet, oldest first; the
 // caller's list is emptied first.
 void TakeWakingCells(BlockEditList& list, std::vector<Vector3i>& out);
+
+// Forgets what the edits took away and nobody took in their frame.
+void ForgetRemovedThings(BlockEditList& list);
 
 // Takes the edits since the last take (the meshing lists stay); cells the simulations have
 // not seen yet stay waiting for them.

@@ -81,7 +81,7 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
                     RemovedCrop removed;
                     if (TakeCropAt(x, y, z, removed.record)) {
                         removed.position = {x, y, z};
-                        marks.removedCrops.push_back(removed);
+                        edits.removedCrops.push_back(removed);
                     }
                 }
                 if (particles && (dx + dy + dz) % kBurstEvery == 0) {

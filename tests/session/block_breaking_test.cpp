@@ -192,7 +192,7 @@ TEST(MineAimedBlock, ABrokenPieceDropsItsOwnItem)
     EXPECT_EQ(fixture.drops[0].stack.item, fixture.stoneItem);
     EXPECT_EQ(FindPieceAt(fixture.world.marks.pieceStore, 10, kY, 10), nullptr);
     EXPECT_TRUE(fixture.containers.empty());
-    EXPECT_TRUE(fixture.world.marks.removedEntities.empty());
+    EXPECT_TRUE(fixture.world.edits.removedEntities.empty());
 }
 
 TEST(MineAimedBlock, MagmaHeldByTheLavaFlowDropsNothing)

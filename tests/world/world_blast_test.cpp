@@ -86,8 +86,8 @@ TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
     EXPECT_EQ(world.GetBlock(c.x + 2, c.y + 1, c.z), blocks::kStone);  // protected stone stays
     EXPECT_EQ(world.GetBlock(c.x - 2, c.y, c.z), blocks::kAir);
     EXPECT_EQ(world.GetBlock(c.x, c.y, c.z - 1), blocks::kAir);
-    ASSERT_EQ(world.marks.removedCrops.size(), 1u);
-    EXPECT_EQ(world.marks.removedCrops[0].record.lastUpdate, 77);
+    ASSERT_EQ(world.edits.removedCrops.size(), 1u);
+    EXPECT_EQ(world.edits.removedCrops[0].record.lastUpdate, 77);
     EXPECT_TRUE(world.marks.cropRecords.empty());
 }
 

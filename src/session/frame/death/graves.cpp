@@ -238,7 +238,7 @@ void RecoverGraveContents(GameSession& session, const Vector3i& position, std::u
     World& world = *session.world.world;
     TakeContainer(Containers(session), key);
     world.SetBlock(position.x, position.y, position.z, blocks::kAir, BlockEditCause::kHand);
-    world.marks.removedEntities.clear();
+    world.edits.removedEntities.clear();
     UsePanels& panels = session.use.panels;
     if (panels.containerOpen && panels.containerCell == position) panels.containerOpen = false;
     RemoveMapMarkersNear(session.world.map, kGraveMarkerKind, position.x, position.z);

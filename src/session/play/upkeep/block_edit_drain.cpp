@@ -26,4 +26,5 @@ void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::
             LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, 0);
     }
     drained.clear();
+    ForgetRemovedThings(world.edits);
 }
