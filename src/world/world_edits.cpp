@@ -72,13 +72,12 @@ bool WriteLoadedCell(BlockStore& store, WorldLight& light, std::int32_t x, std::
     return true;
 }
 
-// The edit of one cell on the block side: its edit list entry, then the cell and its
-// heights when its slot is loaded, with the sections to re-mesh going to remeshList when
-// given. False when the slot is not loaded: the edit list gives it the change later.
+// The edit of one cell on the block side: the cell and its heights when its slot is loaded,
+// with the sections to re-mesh going to remeshList when given. False when the slot is not
+// loaded: the save's lists of changed cells, fed from the edit list, give it the change later.
 bool EditCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
               SectionKeyList* remeshList)
 {
-    RecordBlockEdit(store.editLists, x, y, z, id);
     if (!WriteLoadedCell(store, light, x, y, z, id)) return false;
     if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
     return true;
@@ -242,28 +241,40 @@ std::optional<CellWrite> NextFollowingCell(World& world, CellWrite& write)
     return std::nullopt;
 }
 
+// A cell's own full edit: it joins the list, the cell changes on the block side, its sections
+// wait for the drain's meshing and the light the change reaches is queued.
+void WriteFullEdit(World& world, const CellWrite& write)
+{
+    const Vector3i& at = write.cell;
+    AppendBlockEdit(world.edits, at, write.old, write.now, write.cause, true);
+    // An unloaded column or unready slot gets the change from the saved edits later.
+    if (EditCell(world.blocks, world.light, at.x, at.y, at.z, write.now, &world.edits.sectionsNow))
+        QueueEditRelight(world.light, world.blocks, at.x, at.y, at.z, write.old, write.now);
+}
+
 }  // namespace
 
 // One edit in steps: the cells that go with this one (a forge's other half, a crop on it,
-// the rest of a piece) are written first from a small work list, each a following edit, and
-// what they held is listed beside the edits; then each edit joins the list, its cell changes
-// on the block side, its sections wait for the drain's meshing and the light it reaches is
-// queued.
+// the rest of a piece) are written first from a small work list, each a following edit of
+// its own, and what they held is listed beside the edits; then the cell's own edit.
 void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, BlockEditCause cause)
 {
     if (!IsBlockYInRange(y)) return;
+    CellWrite write = StartWrite(*this, {x, y, z}, id, cause);
+    std::optional<CellWrite> follower = NextFollowingCell(*this, write);
+    if (!follower) {
+        WriteFullEdit(*this, write);
+        return;
+    }
     std::vector<CellWrite> pending;
-    pending.push_back(StartWrite(*this, {x, y, z}, id, cause));
+    pending.push_back(std::move(write));
+    pending.push_back(std::move(*follower));
     while (!pending.empty()) {
-        if (std::optional<CellWrite> follower = NextFollowingCell(*this, pending.back())) {
+        if ((follower = NextFollowingCell(*this, pending.back()))) {
             pending.push_back(std::move(*follower));
             continue;
         }
-        const CellWrite& write = pending.back();
-        AppendBlockEdit(edits, write.cell, write.old, write.now, write.cause, true);
-        // An unloaded column or unready slot gets the change from its edit list later.
-        if (EditCell(blocks, light, write.cell.x, write.cell.y, write.cell.z, write.now, &edits.sectionsNow))
-            QueueEditRelight(light, blocks, write.cell.x, write.cell.y, write.cell.z, write.old, write.now);
+        WriteFullEdit(*this, pending.back());
         pending.pop_back();
     }
 }

@@ -148,8 +148,9 @@ std::vector<DrawRecorder::Draw> DrawnSections(MeshedWorld& meshed)
 }
 
 // The edits of a frame replayed twice: drained after every single edit, as each used to be
-// meshed and sent at once, and drained once at the end of the frame. Blocks, light, the
-// meshes drawn and the block events sent come out the same.
+// meshed, recorded for the save and sent at once, and drained once at the end of the frame.
+// Blocks, light, the meshes drawn, the changed cells saved and the block events sent come
+// out the same.
 TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
 {
     MeshedWorld everyEdit;
@@ -159,7 +160,12 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
         everyEdit.Drain();
         edit(onceAFrame.world);
     }
+    // A save in the middle of the frame reads the changed cells the drain has not seen yet.
+    const EditLists savedBeforeTheDrain = onceAFrame.world.SavedEdits();
     onceAFrame.Drain();
+    EXPECT_FALSE(savedBeforeTheDrain.empty());
+    EXPECT_EQ(savedBeforeTheDrain, everyEdit.world.SavedEdits());
+    EXPECT_EQ(onceAFrame.world.SavedEdits(), everyEdit.world.SavedEdits());
 
     for (const std::uint64_t key : {ColumnKey(0, 0), ColumnKey(1, 0)}) {
         for (int s = 0; s < kColumnSlotCount; ++s) {

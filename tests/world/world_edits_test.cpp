@@ -47,7 +47,7 @@ TEST(SetBlock, OutsideTheWorldChangesNothing)
         world.SetBlock(3, y, 3, blocks::kStone);
         world.SetBlockQuiet(3, y, 3, blocks::kStone, nullptr);
     }
-    EXPECT_TRUE(world.blocks.editLists.empty());
+    EXPECT_TRUE(world.SavedEdits().empty());
     EXPECT_EQ(TakeWakingCellCount(world), 0u);
 }
 
@@ -104,7 +104,7 @@ void RegenerateColumn(World& world, std::int32_t cx, std::int32_t cz)
     world_testing::FakeColumnSource source;
     source.fill = FlatGround;
     source.GenerateColumn(cx, cz, Pointers(sections));
-    ApplyEditsToColumn(world.blocks.editLists, cx, cz, Pointers(sections));
+    ApplyEditsToColumn(world.SavedEdits(), cx, cz, Pointers(sections));
     ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         column.slots[s].ready = 1;
@@ -131,6 +131,50 @@ TEST(SetBlock, EditsSurviveUnloadingAndRegeneration)
     EXPECT_EQ(world.GetBlock(-3, 65, 4), blocks::kLantern);
     EXPECT_EQ(world.GetBlock(-2, 64, 4), blocks::kGrass);
     EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
+}
+
+// The save's lists of changed cells are fed from the edit list: whoever reads them before the
+// frame's drain (the save, a column arriving, the question whether the player placed a block)
+// sees every edit made so far, and after the drain they hold what each write used to record
+// at once: the last block of every cell, quiet and blasted cells included.
+TEST(SetBlock, TheSavedEditsHoldEveryEditBeforeAndAfterTheDrain)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    world.SetBlock(3, 65, 3, blocks::kPlanks, BlockEditCause::kHand);
+    world.SetBlock(3, 65, 3, blocks::kStone, BlockEditCause::kHand);
+    world.SetBlockQuiet(4, 65, 4, blocks::kSand, nullptr);
+    world.BlastSphere({20.5f, 60.5f, 20.5f}, 1.0f, {});
+    world.SetBlock(40, 70, 8, blocks::kCobblestone, BlockEditCause::kHand);  // a column not loaded yet
+    BlockId found = blocks::kAir;
+    ASSERT_TRUE(world.FindEditedBlock(3, 65, 3, found));
+    EXPECT_EQ(found, blocks::kStone);
+
+    // The column arrives before the drain and takes its edit.
+    auto generated = NewSections(1, 0);
+    world_testing::FakeColumnSource source;
+    source.fill = FlatGround;
+    source.GenerateColumn(1, 0, Pointers(generated));
+    ColumnSections sections;
+    for (int s = 0; s < kColumnSlotCount; ++s) sections[s] = std::move(generated[s]);
+    world.InstallGeneratedColumn(1, 0, sections, nullptr, false);
+    EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
+
+    EditLists recordedAtOnce;
+    RecordBlockEdit(recordedAtOnce, 3, 65, 3, blocks::kStone);
+    RecordBlockEdit(recordedAtOnce, 4, 65, 4, blocks::kSand);
+    for (const Vector3i& cell : {Vector3i{20, 60, 20}, {19, 60, 20}, {21, 60, 20}, {20, 59, 20}, {20, 61, 20},
+                                 {20, 60, 19}, {20, 60, 21}})
+        RecordBlockEdit(recordedAtOnce, cell.x, cell.y, cell.z, blocks::kAir);
+    RecordBlockEdit(recordedAtOnce, 40, 70, 8, blocks::kCobblestone);
+    EXPECT_EQ(world.SavedEdits(), recordedAtOnce);
+
+    std::vector<BlockEdit> drained;
+    RecordEditsForSaving(world.edits, world.blocks.editLists);
+    TakeBlockEdits(world.edits, drained);
+    EXPECT_EQ(world.SavedEdits(), recordedAtOnce);
+    ASSERT_TRUE(world.FindEditedBlock(4, 65, 4, found));
+    EXPECT_EQ(found, blocks::kSand);
 }
 
 TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)

@@ -20,6 +20,7 @@ bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role)
 void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained)
 {
     MeshEditedSections(world, device);
+    RecordEditsForSaving(world.edits, world.blocks.editLists);
     TakeBlockEdits(world.edits, drained);
     for (const BlockEdit& edit : drained) {
         if (SendsBlockEdit(edit.cause, lan.Role()))
