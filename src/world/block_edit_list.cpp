@@ -20,10 +20,37 @@ void TakeWakingCells(BlockEditList& list, std::vector<Vector3i>& out)
     list.wokenUpTo = list.edits.size();
 }
 
+void RecordEditsForSaving(BlockEditList& list, EditLists& lists)
+{
+    for (std::size_t i = list.savedUpTo; i < list.edits.size(); ++i) {
+        const BlockEdit& edit = list.edits[i];
+        RecordBlockEdit(lists, edit.cell.x, edit.cell.y, edit.cell.z, edit.now);
+    }
+    list.savedUpTo = list.edits.size();
+}
+
+bool FindUnsavedEdit(const BlockEditList& list, const Vector3i& cell, BlockId& id)
+{
+    for (std::size_t i = list.edits.size(); i > list.savedUpTo; --i) {
+        if (list.edits[i - 1].cell == cell) {
+            id = list.edits[i - 1].now;
+            return true;
+        }
+    }
+    return false;
+}
+
 void TakeBlockEdits(BlockEditList& list, std::vector<BlockEdit>& out)
 {
     AppendWakingCells(list.edits, list.wokenUpTo, list.wakingCells);
     out.clear();
     out.swap(list.edits);
     list.wokenUpTo = 0;
+    list.savedUpTo = 0;
+}
+
+void ForgetRemovedThings(BlockEditList& list)
+{
+    list.removedEntities.clear();
+    list.removedCrops.clear();
 }

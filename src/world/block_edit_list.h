@@ -3,7 +3,7 @@
 // The world's list of block edits since the last frame's drain: every changed cell with the
 // block it held, the block it holds now and why it changed, and the sections those changes
 // touched. The block side only appends; once a frame one drain hands the edits to the
-// meshing, the network send, the save and the block simulations.
+// meshing, the save's lists of changed cells, the network send and the block simulations.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "core/vector_math.h"
 #include "world/block_edit_types.h"
 #include "world/block_ids.h"
+#include "world/edit_lists.h"
 
 // Why a cell changed; it decides who hears of the edit.
 enum class BlockEditCause : std::uint8_t {
@@ -64,8 +65,15 @@ struct BlockEditList {
     bool remeshEverything = false;  // the block light was switched on or off
     // The edits before this index were already handed to the block simulations.
     std::size_t wokenUpTo = 0;
+    // The edits before this index are in the save's lists of changed cells already.
+    std::size_t savedUpTo = 0;
     // Cells the drain took from the list before the simulations saw them; at most kMaxWakingEdits.
     std::vector<Vector3i> wakingCells;
+    // What the edits took away with their cells, in the order they went: the pieces and
+    // containers (the session drops them as items where it wants them dropped) and the crop
+    // records. The session takes them in the frame of the edit; the drain forgets the rest.
+    std::vector<RemovedEntity> removedEntities;
+    std::vector<RemovedCrop> removedCrops;
 };
 
 inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId old, BlockId now,
@@ -78,6 +86,16 @@ inline void AppendBlockEdit(BlockEditList& list, const Vector3i& cell, BlockId o
 // caller's list is emptied first.
 void TakeWakingCells(BlockEditList& list, std::vector<Vector3i>& out);
 
+// Hands the edits the save has not seen yet to its lists of changed cells, oldest first. The
+// drain does it once a frame; whoever reads those lists before the drain does it first.
+void RecordEditsForSaving(BlockEditList& list, EditLists& lists);
+
+// The block the newest edit the save has not seen yet gave a cell, when there is one.
+bool FindUnsavedEdit(const BlockEditList& list, const Vector3i& cell, BlockId& id);
+
+// Forgets what the edits took away and nobody took in their frame.
+void ForgetRemovedThings(BlockEditList& list);
+
 // Takes the edits since the last take (the meshing lists stay); cells the simulations have
-// not seen yet stay waiting for them.
+// not seen yet stay waiting for them. The save must have had them first.
 void TakeBlockEdits(BlockEditList& list, std::vector<BlockEdit>& out);

@@ -131,6 +131,7 @@ void World::InstallGeneratedColumn(std::int32_t cx, std::int32_t cz, ColumnSecti
                                    IRenderDevice* device, bool urgent)
 {
     const std::uint64_t key = ColumnKey(cx, cz);
+    RecordEditsForSaving(edits, blocks.editLists);
     ApplyEditsToColumn(blocks.editLists, cx, cz, SectionPointers(sections));
     ::PlaceColumnFurniture(marks, generator.get(), cx, cz, sections);
 

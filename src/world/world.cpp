@@ -87,7 +87,7 @@ void World::StoreBlockState(std::int32_t x, std::int32_t y, std::int32_t z, std:
 
 bool World::FindEditedBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId& id) const
 {
-    return FindEditInLists(blocks.editLists, x, y, z, id);
+    return FindUnsavedEdit(edits, {x, y, z}, id) || FindEditInLists(blocks.editLists, x, y, z, id);
 }
 
 bool World::TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record)

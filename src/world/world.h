@@ -104,6 +104,12 @@ struct World {
 
     // Player edits.
     bool FindEditedBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId& id) const;
+    // The save's lists of changed cells with every edit made so far.
+    const EditLists& SavedEdits()
+    {
+        RecordEditsForSaving(edits, blocks.editLists);
+        return blocks.editLists;
+    }
 
     // Crops: copies out and erases the record at a position.
     bool TakeCropAt(std::int32_t x, std::int32_t y, std::int32_t z, CropRecord& record);

@@ -81,7 +81,7 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
                     RemovedCrop removed;
                     if (TakeCropAt(x, y, z, removed.record)) {
                         removed.position = {x, y, z};
-                        marks.removedCrops.push_back(removed);
+                        edits.removedCrops.push_back(removed);
                     }
                 }
                 if (particles && (dx + dy + dz) % kBurstEvery == 0) {
@@ -90,7 +90,6 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
                               BaseBlockOf(id), kBurstAmount, kBurstSize);
                 }
                 section->Set(LocalOf(x), LocalOf(y), LocalOf(z), blocks::kAir);
-                RecordBlockEdit(blocks.editLists, x, y, z, blocks::kAir);
                 if (y <= kFloodMaxY) floodCandidates.push_back({x, y, z});
                 AppendBlockEdit(edits, {x, y, z}, id, blocks::kAir, BlockEditCause::kBlast, true);
                 slot->emittersValid = 0;
@@ -121,7 +120,6 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
             ChunkColumn& column = blocks.columns.find(ColumnKey(ColumnOf(cell.x), ColumnOf(cell.z)))->second;
             column.slots[SlotOfY(cell.y)].section->Set(LocalOf(cell.x), LocalOf(cell.y), LocalOf(cell.z),
                                                        blocks::kWater);
-            RecordBlockEdit(blocks.editLists, cell.x, cell.y, cell.z, blocks::kWater);
             AppendBlockEdit(edits, cell, blocks::kAir, blocks::kWater, BlockEditCause::kBlast, false);
             floodCandidates[i] = floodCandidates.back();
             floodCandidates.pop_back();
@@ -169,12 +167,13 @@ void World::BlastSphere(const Vector3& centre, float radius, const BurstEmitter&
                 sections[s] = owned[s].get();
             }
             generator->GenerateColumn(cx, cz, sections);
+            RecordEditsForSaving(edits, blocks.editLists);
             ApplyEditsToColumn(blocks.editLists, cx, cz, sections);
             for (const Vector3i& cell : cells) {
                 const BlockId id = sections[SlotOfY(cell.y)]->blocks[SectionIndex(LocalOf(cell.x), LocalOf(cell.y),
                                                                                    LocalOf(cell.z))];
                 if (id != blocks::kAir && id != blocks::kWater) {
-                    RecordBlockEdit(blocks.editLists, cell.x, cell.y, cell.z, blocks::kAir);
+                    AppendBlockEdit(edits, cell, id, blocks::kAir, BlockEditCause::kBlast, false);
                 }
             }
         }

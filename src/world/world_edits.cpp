@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "world/section_touch.h"
 #include "world/world.h"
@@ -70,13 +72,12 @@ bool WriteLoadedCell(BlockStore& store, WorldLight& light, std::int32_t x, std::
     return true;
 }
 
-// The edit of one cell on the block side: its edit list entry, then the cell and its
-// heights when its slot is loaded, with the sections to re-mesh going to remeshList when
-// given. False when the slot is not loaded: the edit list gives it the change later.
+// The edit of one cell on the block side: the cell and its heights when its slot is loaded,
+// with the sections to re-mesh going to remeshList when given. False when the slot is not
+// loaded: the save's lists of changed cells, fed from the edit list, give it the change later.
 bool EditCell(BlockStore& store, WorldLight& light, std::int32_t x, std::int32_t y, std::int32_t z, BlockId id,
               SectionKeyList* remeshList)
 {
-    RecordBlockEdit(store.editLists, x, y, z, id);
     if (!WriteLoadedCell(store, light, x, y, z, id)) return false;
     if (remeshList != nullptr) AppendSectionWithBorders(*remeshList, x, y, z);
     return true;
@@ -113,80 +114,169 @@ bool FindPairedForgeHalf(const World& world, std::int32_t x, std::int32_t y, std
     return false;
 }
 
-// What goes with the cell at (x, y, z) when it becomes `id`: a forge's other half, the
-// crop record and a crop standing on it, a whole furniture piece or a container's stacks.
-// The other cells that go are full edits of their own; a forge's other half goes for the
-// same cause as the cell, the rest follows it.
-void RemoveWhatTheCellHeld(World& world, std::int32_t x, std::int32_t y, std::int32_t z, BlockId old, BlockId id,
-                           BlockEditCause cause)
+// One cell of an edit's work list: the write and how far what the cell held has gone. The
+// cells that go with another are written before it, as they always were, each a full edit.
+enum class HeldStep : std::uint8_t { kForgeHalf, kCrop, kPiece, kPieceCells, kWrite };
+
+struct CellWrite {
+    Vector3i cell;
+    BlockId old = blocks::kAir;
+    BlockId now = blocks::kAir;
+    BlockEditCause cause = BlockEditCause::kWorld;
+    bool forgeHalf = false;  // a forge's other half: its partner is the cell it goes with
+    HeldStep step = HeldStep::kForgeHalf;
+    std::vector<Vector3i> pieceCells;  // the removed piece's other cells
+    std::size_t nextPieceCell = 0;
+};
+
+CellWrite StartWrite(const World& world, const Vector3i& cell, BlockId id, BlockEditCause cause)
+{
+    CellWrite write;
+    write.cell = cell;
+    write.old = world.GetBlock(cell.x, cell.y, cell.z);
+    write.now = id;
+    write.cause = cause;
+    return write;
+}
+
+// A cell that goes to air with another.
+CellWrite FollowingWrite(const World& world, const Vector3i& cell)
+{
+    return StartWrite(world, cell, blocks::kAir, BlockEditCause::kFollowing);
+}
+
+// A forge is two cells: breaking either half breaks its partner too.
+std::optional<CellWrite> ForgeHalfGoing(World& world, const CellWrite& write)
+{
+    if (write.old != blocks::kForge || write.now == blocks::kForge || write.forgeHalf) return std::nullopt;
+    const Vector3i& at = write.cell;
+    std::int32_t px = 0;
+    std::int32_t pz = 0;
+    const bool hasPartner = FindPairedForgeHalf(world, at.x, at.y, at.z, px, pz);
+    KeepForgeFacingOnly(world.blocks, at.x, at.y, at.z);
+    if (!hasPartner) return std::nullopt;
+    KeepForgeFacingOnly(world.blocks, px, at.y, pz);
+    CellWrite half = FollowingWrite(world, {px, at.y, pz});
+    half.forgeHalf = true;
+    return half;
+}
+
+// Crops: the record goes with its block, and a crop cannot float.
+std::optional<CellWrite> CropGoing(World& world, const CellWrite& write)
+{
+    const Vector3i& at = write.cell;
+    if (write.now != blocks::kCrop) {
+        RemovedCrop removed;
+        if (world.TakeCropAt(at.x, at.y, at.z, removed.record)) {
+            removed.position = at;
+            world.edits.removedCrops.push_back(removed);
+        }
+    }
+    if (IsPassableBlock(write.now) && at.y < kMaxBlockY &&
+        world.marks.cropRecords.count(MakeBlockPosKey(at.x, at.y + 1, at.z)) != 0)
+        return FollowingWrite(world, {at.x, at.y + 1, at.z});
+    return std::nullopt;
+}
+
+// Block entities: a piece goes whole, its other cells listed on the write; a container
+// gives up its stacks. Both are listed beside the edits for the session.
+void TakeBlockEntity(World& world, CellWrite& write)
 {
     WorldMarks& marks = world.marks;
-    // A forge is two cells: breaking either half breaks its partner too.
-    if (old == blocks::kForge && id != blocks::kForge && !marks.removingForgeHalf) {
-        std::int32_t px = 0;
-        std::int32_t pz = 0;
-        const bool hasPartner = FindPairedForgeHalf(world, x, y, z, px, pz);
-        KeepForgeFacingOnly(world.blocks, x, y, z);
-        if (hasPartner) {
-            KeepForgeFacingOnly(world.blocks, px, y, pz);
-            marks.removingForgeHalf = 1;
-            world.SetBlock(px, y, pz, blocks::kAir, cause);
-            marks.removingForgeHalf = 0;
-        }
-    }
-
-    // Crops: the record goes with its block, and a crop cannot float.
-    if (id != blocks::kCrop) {
-        RemovedCrop removed;
-        if (world.TakeCropAt(x, y, z, removed.record)) {
-            removed.position = {x, y, z};
-            marks.removedCrops.push_back(removed);
-        }
-    }
-    if (IsPassableBlock(id) && y < kMaxBlockY && marks.cropRecords.count(MakeBlockPosKey(x, y + 1, z)) != 0) {
-        world.SetBlock(x, y + 1, z, blocks::kAir, BlockEditCause::kFollowing);
-    }
-
-    // Block entities: a piece goes whole; a container gives up its stacks.
-    if (IsFurnitureBlock(id) || marks.suppressPieceHandling) return;
+    if (IsFurnitureBlock(write.now) || marks.suppressPieceHandling) return;
+    const Vector3i& at = write.cell;
     PlacedFurniture piece;
     std::vector<Vector3i> cells;
-    if (marks.pieceStore.RemoveAt(x, y, z, piece, cells)) {
+    if (marks.pieceStore.RemoveAt(at.x, at.y, at.z, piece, cells)) {
         RemovedEntity entity;
-        entity.position = {x, y, z};
+        entity.position = at;
         entity.hasPiece = true;
         entity.piece = piece;
         if (marks.takeContainer) entity.contents = marks.takeContainer(MakeBlockPosKey(piece.x, piece.y, piece.z));
-        marks.removedEntities.push_back(std::move(entity));
+        world.edits.removedEntities.push_back(std::move(entity));
         for (const Vector3i& cell : cells) {
-            if (cell.x == x && cell.y == y && cell.z == z) continue;
-            world.SetBlock(cell.x, cell.y, cell.z, blocks::kAir, BlockEditCause::kFollowing);
+            if (cell != at) write.pieceCells.push_back(cell);
         }
-    } else if (id != blocks::kChest && marks.takeContainer) {
-        if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(x, y, z))) {
+    } else if (write.now != blocks::kChest && marks.takeContainer) {
+        if (std::unique_ptr<ContainerContents> contents = marks.takeContainer(MakeBlockPosKey(at.x, at.y, at.z))) {
             RemovedEntity entity;
-            entity.position = {x, y, z};
+            entity.position = at;
             entity.contents = std::move(contents);
-            marks.removedEntities.push_back(std::move(entity));
+            world.edits.removedEntities.push_back(std::move(entity));
         }
     }
 }
 
+// The next cell that goes with the write's cell, taking what the cell held step by step;
+// none when the write's own cell is due.
+std::optional<CellWrite> NextFollowingCell(World& world, CellWrite& write)
+{
+    while (write.step != HeldStep::kWrite) {
+        std::optional<CellWrite> follower;
+        switch (write.step) {
+            case HeldStep::kForgeHalf:
+                write.step = HeldStep::kCrop;
+                follower = ForgeHalfGoing(world, write);
+                break;
+            case HeldStep::kCrop:
+                write.step = HeldStep::kPiece;
+                follower = CropGoing(world, write);
+                break;
+            case HeldStep::kPiece:
+                write.step = HeldStep::kPieceCells;
+                TakeBlockEntity(world, write);
+                break;
+            case HeldStep::kPieceCells:
+                if (write.nextPieceCell < write.pieceCells.size()) {
+                    follower = FollowingWrite(world, write.pieceCells[write.nextPieceCell++]);
+                } else {
+                    write.step = HeldStep::kWrite;
+                }
+                break;
+            case HeldStep::kWrite:
+                break;
+        }
+        if (follower && IsBlockYInRange(follower->cell.y)) return follower;
+    }
+    return std::nullopt;
+}
+
+// A cell's own full edit: it joins the list, the cell changes on the block side, its sections
+// wait for the drain's meshing and the light the change reaches is queued.
+void WriteFullEdit(World& world, const CellWrite& write)
+{
+    const Vector3i& at = write.cell;
+    AppendBlockEdit(world.edits, at, write.old, write.now, write.cause, true);
+    // An unloaded column or unready slot gets the change from the saved edits later.
+    if (EditCell(world.blocks, world.light, at.x, at.y, at.z, write.now, &world.edits.sectionsNow))
+        QueueEditRelight(world.light, world.blocks, at.x, at.y, at.z, write.old, write.now);
+}
+
 }  // namespace
 
-// One edit in steps: what the cell held goes (each a full edit of its own); the edit joins
-// the list; the cell changes on the block side, its sections wait for the drain's meshing
-// and the light the change reaches is queued.
+// One edit in steps: the cells that go with this one (a forge's other half, a crop on it,
+// the rest of a piece) are written first from a small work list, each a following edit of
+// its own, and what they held is listed beside the edits; then the cell's own edit.
 void World::SetBlock(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, BlockEditCause cause)
 {
     if (!IsBlockYInRange(y)) return;
-    const BlockId old = GetBlock(x, y, z);
-    RemoveWhatTheCellHeld(*this, x, y, z, old, id, cause);
-
-    AppendBlockEdit(edits, {x, y, z}, old, id, cause, true);
-    // An unloaded column or unready slot gets the change from its edit list later.
-    if (!EditCell(blocks, light, x, y, z, id, &edits.sectionsNow)) return;
-    QueueEditRelight(light, blocks, x, y, z, old, id);
+    CellWrite write = StartWrite(*this, {x, y, z}, id, cause);
+    std::optional<CellWrite> follower = NextFollowingCell(*this, write);
+    if (!follower) {
+        WriteFullEdit(*this, write);
+        return;
+    }
+    std::vector<CellWrite> pending;
+    pending.push_back(std::move(write));
+    pending.push_back(std::move(*follower));
+    while (!pending.empty()) {
+        if ((follower = NextFollowingCell(*this, pending.back()))) {
+            pending.push_back(std::move(*follower));
+            continue;
+        }
+        WriteFullEdit(*this, pending.back());
+        pending.pop_back();
+    }
 }
 
 void World::SetBlockQuiet(std::int32_t x, std::int32_t y, std::int32_t z, BlockId id, SectionKeyList* remeshList,

@@ -13,17 +13,14 @@
 #include "world/placed_furniture.h"
 
 // What the world keeps about single blocks besides their ids: the placed furniture
-// pieces and crop records, what block changes left behind for the session to take
-// (removed crops and entities), the boxes blasts
-// break nothing in, and the seams to the session's container store and item names.
+// pieces and crop records, the boxes blasts break nothing in, and the seams to the
+// session's container store and item names. What block changes took away travels with
+// the edits (`BlockEditList`).
 struct WorldMarks {
     PieceStore pieceStore;
     CropRecords cropRecords;
 
-    std::vector<RemovedCrop> removedCrops;
-    std::vector<RemovedEntity> removedEntities;
     std::uint8_t suppressPieceHandling = 0;  // set while a piece rewrites its own cells
-    std::uint8_t removingForgeHalf = 0;      // guard of the partner removal
     // Furniture items bodies walk through; the session fills it from the furniture definitions.
     std::vector<std::uint16_t> passableFurnitureItems;
     std::vector<BlockBox> protectedBoxes;    // blasts break nothing here but cracked walls

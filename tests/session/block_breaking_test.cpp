@@ -173,26 +173,32 @@ TEST(MineAimedBlock, AnotherCellOrAPauseRestartsTheCount)
     EXPECT_EQ(hit(10), MiningResult::kBroken);
 }
 
+// Broken at its second cell, a two-cell piece drops its own item once, both its cells go and
+// its (empty) container at the origin goes with it.
 TEST(MineAimedBlock, ABrokenPieceDropsItsOwnItem)
 {
     HandFixture fixture;
     fixture.Put(10, kY, 10, blocks::kFurniture);
+    fixture.Put(11, kY, 10, blocks::kFurniture);
     PlacedFurniture piece;
     piece.x = 10;
     piece.y = kY;
     piece.z = 10;
+    piece.width = 2;
     piece.item = fixture.stoneItem;
     ASSERT_TRUE(fixture.world.marks.pieceStore.Place(piece));
     fixture.containers[MakeBlockPosKey(10, kY, 10)] = {game::ItemStack{}};
     HandWorld world = fixture.Hand();
     HeldTool tool;
     tool.creative = true;
-    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
+    EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(11, kY, 10), tool).result, MiningResult::kBroken);
     ASSERT_EQ(fixture.drops.size(), 1u);
     EXPECT_EQ(fixture.drops[0].stack.item, fixture.stoneItem);
+    EXPECT_EQ(fixture.At(10, kY, 10), blocks::kAir);
+    EXPECT_EQ(fixture.At(11, kY, 10), blocks::kAir);
     EXPECT_EQ(FindPieceAt(fixture.world.marks.pieceStore, 10, kY, 10), nullptr);
     EXPECT_TRUE(fixture.containers.empty());
-    EXPECT_TRUE(fixture.world.marks.removedEntities.empty());
+    EXPECT_TRUE(fixture.world.edits.removedEntities.empty());
 }
 
 TEST(MineAimedBlock, MagmaHeldByTheLavaFlowDropsNothing)

@@ -149,8 +149,9 @@ std::vector<DrawRecorder::Draw> DrawnSections(MeshedWorld& meshed)
 }
 
 // The edits of a frame replayed twice: drained after every single edit, as each used to be
-// meshed and sent at once, and drained once at the end of the frame. Blocks, light, the
-// meshes drawn and the block events sent come out the same.
+// meshed, recorded for the save and sent at once, and drained once at the end of the frame.
+// Blocks, light, the meshes drawn, the changed cells saved and the block events sent come
+// out the same.
 TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
 {
     MeshedWorld everyEdit;
@@ -160,7 +161,12 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
         everyEdit.Drain();
         edit(onceAFrame.world);
     }
+    // A save in the middle of the frame reads the changed cells the drain has not seen yet.
+    const EditLists savedBeforeTheDrain = onceAFrame.world.SavedEdits();
     onceAFrame.Drain();
+    EXPECT_FALSE(savedBeforeTheDrain.empty());
+    EXPECT_EQ(savedBeforeTheDrain, everyEdit.world.SavedEdits());
+    EXPECT_EQ(onceAFrame.world.SavedEdits(), everyEdit.world.SavedEdits());
 
     for (const std::uint64_t key : {ColumnKey(0, 0), ColumnKey(1, 0)}) {
         for (int s = 0; s < kColumnSlotCount; ++s) {
@@ -193,12 +199,12 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
                             "=" + std::to_string(sent.block));
         return cells;
     };
-    // The hand's edits with the forge's other half, then the host's simulation writes; the
-    // crop, the piece, the cells that went with others, the blast and the peer's change are
-    // not block changes of this instance's own.
+    // The hand's edits, then the host's simulation writes; the crop, the piece, the cells that
+    // went with others (the forge's other half among them), the blast and the peer's change
+    // are not block changes of this instance's own.
     const std::vector<std::string> expected = {
-        "5,36,5=0",   "31,40,4=41",  "8,40,8=" + std::to_string(blocks::kLantern), "12,40,12=30", "13,40,12=30",
-        "12,40,12=0", "13,40,12=0",  "20,39,20=0", "25,40,6=0", "2,40,28=5", "3,40,28=5", "4,40,28=5", "5,40,28=5"};
+        "5,36,5=0",   "31,40,4=41", "8,40,8=" + std::to_string(blocks::kLantern), "12,40,12=30", "13,40,12=30",
+        "13,40,12=0", "20,39,20=0", "25,40,6=0", "2,40,28=5", "3,40,28=5", "4,40,28=5", "5,40,28=5"};
     EXPECT_EQ(cellsOf(everyEdit.lan), expected);
     EXPECT_EQ(cellsOf(onceAFrame.lan), expected);
 }
@@ -225,8 +231,8 @@ struct DigCase {
 };
 
 // A dig in a networked session: the dug cell goes to the peers once, from a host and from a
-// guest alike; what went with it on its own (a crop standing on it, the rest of a piece)
-// every peer's world takes away itself, while a forge's other half is sent as well.
+// guest alike; what went with it (a crop standing on it, the rest of a piece, a forge's
+// other half) every peer's world takes away itself.
 TEST(DrainBlockEdits, ADigSendsItsCellOnce)
 {
     const std::vector<DigCase> cases = {
@@ -241,7 +247,7 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
              w.StoreBlockState(11, kTop, 10, kStateSecondHalf);
          },
          {10, kTop, 10},
-         {{11, kTop, 10}, {10, kTop, 10}}},
+         {{10, kTop, 10}}},
     };
     for (const std::uint8_t role : {kLanRoleHost, kLanRoleClient}) {
         for (const DigCase& c : cases) {
@@ -262,6 +268,19 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             }
             EXPECT_EQ(sent, c.sent);
             EXPECT_EQ(rig.At(c.dug.x, c.dug.y, c.dug.z), blocks::kAir);
+
+            // The peer that hears the one event ends with the same cells.
+            EventRig peer(role == kLanRoleHost ? kLanRoleClient : kLanRoleHost);
+            c.prepare(peer.TheWorld());
+            peer.DrainEdits();
+            for (const SentBlockEvent& event : rig.session.lanSession.SentBlockEvents())
+                peer.Receive(event_testing::BlockChangeAt(event.x, event.y, event.z, event.block));
+            DrainReceivedBlockEvents(peer.session);
+            peer.DrainEdits();
+            for (std::int32_t x = 4; x < 13; ++x)
+                for (std::int32_t z = 4; z < 13; ++z)
+                    for (std::int32_t y = kGroundY; y <= kTop + 1; ++y)
+                        EXPECT_EQ(peer.At(x, y, z), rig.At(x, y, z)) << x << "," << y << "," << z;
         }
     }
 }

@@ -48,7 +48,7 @@ TEST(BlastSphere, BreaksTheCellsWithinTheFloatRadius)
     EXPECT_EQ(world.GetBlock(18, 41, 17), blocks::kAir);     // 6
     EXPECT_EQ(world.GetBlock(18, 42, 17), blocks::kStone);   // 9
     EXPECT_EQ(world_testing::TakeWakingCellCount(world), 81u);
-    EXPECT_EQ(world.blocks.editLists.at(ColumnKey(0, 0)).size(), 81u);
+    EXPECT_EQ(world.SavedEdits().at(ColumnKey(0, 0)).size(), 81u);
     EXPECT_EQ(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(40)].section->nonAirCount, 32768 - 81);
     // One burst for each broken cell whose offsets sum to a multiple of 3, at its centre.
     int expectedBursts = 0;
@@ -86,8 +86,8 @@ TEST(BlastSphere, SparesChestsWaterFurnitureGatesAndProtectedCells)
     EXPECT_EQ(world.GetBlock(c.x + 2, c.y + 1, c.z), blocks::kStone);  // protected stone stays
     EXPECT_EQ(world.GetBlock(c.x - 2, c.y, c.z), blocks::kAir);
     EXPECT_EQ(world.GetBlock(c.x, c.y, c.z - 1), blocks::kAir);
-    ASSERT_EQ(world.marks.removedCrops.size(), 1u);
-    EXPECT_EQ(world.marks.removedCrops[0].record.lastUpdate, 77);
+    ASSERT_EQ(world.edits.removedCrops.size(), 1u);
+    EXPECT_EQ(world.edits.removedCrops[0].record.lastUpdate, 77);
     EXPECT_TRUE(world.marks.cropRecords.empty());
 }
 
@@ -232,7 +232,7 @@ TEST(BlastSphere, BreaksTheBlocksAndLeavesTheMeshesToTheDrawingSide)
     AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) { return SolidBelow(y, 100); });
     world.BlastSphere({16.5f, 50.5f, 16.5f}, 4.0f, {});
     EXPECT_EQ(world.GetBlock(16, 50, 16), blocks::kAir);
-    EXPECT_FALSE(world.blocks.editLists.empty());
+    EXPECT_FALSE(world.SavedEdits().empty());
     EXPECT_FALSE(world.edits.sectionsNow.empty());
     EXPECT_FALSE(world.blocks.columns.at(ColumnKey(0, 0)).slots[SlotOfY(50)].hasMesh);
     for (const BlockEdit& edit : world.edits.edits) EXPECT_EQ(edit.cause, BlockEditCause::kBlast);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/null_render_device.h"
@@ -46,7 +47,7 @@ TEST(SetBlock, OutsideTheWorldChangesNothing)
         world.SetBlock(3, y, 3, blocks::kStone);
         world.SetBlockQuiet(3, y, 3, blocks::kStone, nullptr);
     }
-    EXPECT_TRUE(world.blocks.editLists.empty());
+    EXPECT_TRUE(world.SavedEdits().empty());
     EXPECT_EQ(TakeWakingCellCount(world), 0u);
 }
 
@@ -103,7 +104,7 @@ void RegenerateColumn(World& world, std::int32_t cx, std::int32_t cz)
     world_testing::FakeColumnSource source;
     source.fill = FlatGround;
     source.GenerateColumn(cx, cz, Pointers(sections));
-    ApplyEditsToColumn(world.blocks.editLists, cx, cz, Pointers(sections));
+    ApplyEditsToColumn(world.SavedEdits(), cx, cz, Pointers(sections));
     ChunkColumn& column = world.blocks.columns[ColumnKey(cx, cz)];
     for (int s = 0; s < kColumnSlotCount; ++s) {
         column.slots[s].ready = 1;
@@ -132,6 +133,50 @@ TEST(SetBlock, EditsSurviveUnloadingAndRegeneration)
     EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
 }
 
+// The save's lists of changed cells are fed from the edit list: whoever reads them before the
+// frame's drain (the save, a column arriving, the question whether the player placed a block)
+// sees every edit made so far, and after the drain they hold what each write used to record
+// at once: the last block of every cell, quiet and blasted cells included.
+TEST(SetBlock, TheSavedEditsHoldEveryEditBeforeAndAfterTheDrain)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    world.SetBlock(3, 65, 3, blocks::kPlanks, BlockEditCause::kHand);
+    world.SetBlock(3, 65, 3, blocks::kStone, BlockEditCause::kHand);
+    world.SetBlockQuiet(4, 65, 4, blocks::kSand, nullptr);
+    world.BlastSphere({20.5f, 60.5f, 20.5f}, 1.0f, {});
+    world.SetBlock(40, 70, 8, blocks::kCobblestone, BlockEditCause::kHand);  // a column not loaded yet
+    BlockId found = blocks::kAir;
+    ASSERT_TRUE(world.FindEditedBlock(3, 65, 3, found));
+    EXPECT_EQ(found, blocks::kStone);
+
+    // The column arrives before the drain and takes its edit.
+    auto generated = NewSections(1, 0);
+    world_testing::FakeColumnSource source;
+    source.fill = FlatGround;
+    source.GenerateColumn(1, 0, Pointers(generated));
+    ColumnSections sections;
+    for (int s = 0; s < kColumnSlotCount; ++s) sections[s] = std::move(generated[s]);
+    world.InstallGeneratedColumn(1, 0, sections, nullptr, false);
+    EXPECT_EQ(world.GetBlock(40, 70, 8), blocks::kCobblestone);
+
+    EditLists recordedAtOnce;
+    RecordBlockEdit(recordedAtOnce, 3, 65, 3, blocks::kStone);
+    RecordBlockEdit(recordedAtOnce, 4, 65, 4, blocks::kSand);
+    for (const Vector3i& cell : {Vector3i{20, 60, 20}, {19, 60, 20}, {21, 60, 20}, {20, 59, 20}, {20, 61, 20},
+                                 {20, 60, 19}, {20, 60, 21}})
+        RecordBlockEdit(recordedAtOnce, cell.x, cell.y, cell.z, blocks::kAir);
+    RecordBlockEdit(recordedAtOnce, 40, 70, 8, blocks::kCobblestone);
+    EXPECT_EQ(world.SavedEdits(), recordedAtOnce);
+
+    std::vector<BlockEdit> drained;
+    RecordEditsForSaving(world.edits, world.blocks.editLists);
+    TakeBlockEdits(world.edits, drained);
+    EXPECT_EQ(world.SavedEdits(), recordedAtOnce);
+    ASSERT_TRUE(world.FindEditedBlock(4, 65, 4, found));
+    EXPECT_EQ(found, blocks::kSand);
+}
+
 TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
 {
     // First half at (0, 64, 0) facing 0; its partner one step along +x carries the second-half bit.
@@ -151,12 +196,13 @@ TEST(SetBlock, BreakingEitherForgeHalfBreaksBoth)
         SCOPED_TRACE(breakSecond ? "second half" : "first half");
         EXPECT_EQ(world.GetBlock(0, 65, 0), blocks::kAir);
         EXPECT_EQ(world.GetBlock(1, 65, 0), blocks::kAir);
-        // The partner goes first, for the cause of the broken half.
+        // The partner goes first, following the broken half.
         ASSERT_EQ(world.edits.edits.size(), 2u);
         EXPECT_EQ(world.edits.edits[0].cell, partner);
         EXPECT_EQ(world.edits.edits[0].old, blocks::kForge);
-        EXPECT_EQ(world.edits.edits[0].cause, BlockEditCause::kWorld);
+        EXPECT_EQ(world.edits.edits[0].cause, BlockEditCause::kFollowing);
         EXPECT_EQ(world.edits.edits[1].cell, broken);
+        EXPECT_EQ(world.edits.edits[1].cause, BlockEditCause::kWorld);
         // The second half keeps only its facing.
         EXPECT_EQ(world.GetBlockState(1, 65, 0), 1);
         EXPECT_EQ(world.blocks.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
@@ -179,11 +225,12 @@ TEST(SetBlock, EveryRemovedForgeHalfIsListedAndEveryForgeBreaksWhole)
         }
     }
     for (const Vector3i& at : firstHalves) world.SetBlock(at.x, at.y, at.z, blocks::kAir, BlockEditCause::kHand);
-    // Every partner is an edit of its own, for the hand's cause, just before its first half.
+    // Every partner is an edit of its own, following its first half just before it.
     ASSERT_EQ(world.edits.edits.size(), 2 * firstHalves.size());
     EXPECT_EQ(world.edits.edits.front().cell, (Vector3i{1, 65, 0}));
     EXPECT_EQ(world.edits.edits[world.edits.edits.size() - 2].cell, (Vector3i{31, 65, 16}));
-    for (const BlockEdit& edit : world.edits.edits) EXPECT_EQ(edit.cause, BlockEditCause::kHand);
+    for (std::size_t i = 0; i < world.edits.edits.size(); ++i)
+        EXPECT_EQ(world.edits.edits[i].cause, i % 2 == 0 ? BlockEditCause::kFollowing : BlockEditCause::kHand) << i;
     int forgesLeft = 0;
     for (std::int32_t z = 0; z < 17; ++z)
         for (std::int32_t x = 0; x < 32; ++x) forgesLeft += world.GetBlock(x, 65, z) == blocks::kForge ? 1 : 0;
@@ -206,11 +253,11 @@ TEST(SetBlock, CropsGoWithTheirBlockAndTheGroundUnderThem)
     world.SetBlock(4, 64, 4, blocks::kAir);  // the ground under the crop
     EXPECT_EQ(world.GetBlock(4, 65, 4), blocks::kAir);
     world.SetBlock(6, 65, 6, blocks::kStone);  // the crop cell itself
-    ASSERT_EQ(world.marks.removedCrops.size(), 2u);
-    EXPECT_EQ(world.marks.removedCrops[0].position, (Vector3i{4, 65, 4}));
-    EXPECT_EQ(world.marks.removedCrops[0].record.crop, 7u);
-    EXPECT_EQ(world.marks.removedCrops[0].record.lastUpdate, 1234);
-    EXPECT_EQ(world.marks.removedCrops[1].position, (Vector3i{6, 65, 6}));
+    ASSERT_EQ(world.edits.removedCrops.size(), 2u);
+    EXPECT_EQ(world.edits.removedCrops[0].position, (Vector3i{4, 65, 4}));
+    EXPECT_EQ(world.edits.removedCrops[0].record.crop, 7u);
+    EXPECT_EQ(world.edits.removedCrops[0].record.lastUpdate, 1234);
+    EXPECT_EQ(world.edits.removedCrops[1].position, (Vector3i{6, 65, 6}));
     EXPECT_TRUE(world.marks.cropRecords.empty());
 }
 
@@ -251,8 +298,8 @@ TEST(SetBlock, BreakingOneCellOfAPieceRemovesItWholeWithItsContents)
 
     world.SetBlock(11, 65, 11, blocks::kAir);
     for (auto [x, z] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}}) EXPECT_EQ(world.GetBlock(x, 65, z), 0);
-    ASSERT_EQ(world.marks.removedEntities.size(), 1u);
-    const RemovedEntity& removed = world.marks.removedEntities[0];
+    ASSERT_EQ(world.edits.removedEntities.size(), 1u);
+    const RemovedEntity& removed = world.edits.removedEntities[0];
     EXPECT_TRUE(removed.hasPiece);
     EXPECT_EQ(removed.piece.item, 321);
     EXPECT_EQ(removed.position, (Vector3i{11, 65, 11}));
@@ -272,11 +319,80 @@ TEST(SetBlock, AContainerWithoutAPieceGivesUpItsStacksUnlessAChestIsWritten)
         return std::move(stored);
     };
     world.SetBlock(3, 65, 3, blocks::kChest);
-    EXPECT_TRUE(world.marks.removedEntities.empty());
+    EXPECT_TRUE(world.edits.removedEntities.empty());
     world.SetBlock(3, 65, 3, blocks::kAir);
-    ASSERT_EQ(world.marks.removedEntities.size(), 1u);
-    EXPECT_FALSE(world.marks.removedEntities[0].hasPiece);
-    EXPECT_NE(world.marks.removedEntities[0].contents, nullptr);
+    ASSERT_EQ(world.edits.removedEntities.size(), 1u);
+    EXPECT_FALSE(world.edits.removedEntities[0].hasPiece);
+    EXPECT_NE(world.edits.removedEntities[0].contents, nullptr);
+}
+
+// One line per edit in the list: cell, old block, new block and cause.
+std::vector<std::string> EditLines(const World& world)
+{
+    std::vector<std::string> lines;
+    for (const BlockEdit& edit : world.edits.edits) {
+        lines.push_back(std::to_string(edit.cell.x) + "," + std::to_string(edit.cell.y) + "," +
+                        std::to_string(edit.cell.z) + " " + std::to_string(edit.old) + ">" + std::to_string(edit.now) +
+                        " c" + std::to_string(static_cast<int>(edit.cause)));
+    }
+    return lines;
+}
+
+std::string CellText(const Vector3i& cell)
+{
+    return std::to_string(cell.x) + "," + std::to_string(cell.y) + "," + std::to_string(cell.z);
+}
+
+// A forge with a crop on its second half, a piece holding a chest's contents with a crop on
+// one of its cells, and a crop on bare ground: one break each. The cells that go with the
+// broken ones come in the order the world always wrote them, each a following edit of its
+// own, and what they held is listed beside the edits.
+TEST(SetBlock, WhatGoesWithABrokenCellFollowsItInItsOwnOrder)
+{
+    World world;
+    AddFlatColumns(world, {{0, 0}});
+    auto stored = std::make_unique<Chest>();
+    stored->coins = 12;
+    world.marks.takeContainer = [&](BlockPosKey key) -> std::unique_ptr<ContainerContents> {
+        if (key != MakeBlockPosKey(10, 65, 10)) return nullptr;
+        return std::move(stored);
+    };
+    PutBlock(world, 0, 65, 0, blocks::kForge);
+    PutBlock(world, 1, 65, 0, blocks::kForge);
+    world.StoreBlockState(0, 65, 0, 0);
+    world.StoreBlockState(1, 65, 0, kStateSecondHalf | 2);
+    ASSERT_TRUE(world.PlantCrop({1, 66, 0}, 3, 30));
+    ASSERT_TRUE(world.SetPieceBlocks(Table2x2(10, 65, 10), false));
+    ASSERT_TRUE(world.PlantCrop({11, 66, 11}, 4, 40));
+    ASSERT_TRUE(world.PlantCrop({4, 65, 4}, 5, 50));
+    world.edits.edits.clear();
+    world.blocks.changedStateKeys.clear();
+
+    world.SetBlock(0, 65, 0, blocks::kAir, BlockEditCause::kHand);
+    world.SetBlock(10, 65, 10, blocks::kAir, BlockEditCause::kHand);
+    world.SetBlock(4, 64, 4, blocks::kAir, BlockEditCause::kHand);
+
+    // The forge's other half follows its broken half rather than being broken by the hand.
+    const std::vector<std::string> expected = {
+        "1,66,0 188>0 c4",    "1,65,0 30>0 c4",     "0,65,0 30>0 c1",     "11,65,10 185>0 c4", "10,65,11 185>0 c4",
+        "11,66,11 188>0 c4",  "11,65,11 185>0 c4",  "10,65,10 185>0 c1",  "4,65,4 188>0 c4",   "4,64,4 1>0 c1"};
+    EXPECT_EQ(EditLines(world), expected);
+    std::vector<std::string> crops;
+    for (const RemovedCrop& crop : world.edits.removedCrops)
+        crops.push_back(CellText(crop.position) + " " + std::to_string(crop.record.crop));
+    EXPECT_EQ(crops, (std::vector<std::string>{"1,66,0 3", "11,66,11 4", "4,65,4 5"}));
+    ASSERT_EQ(world.edits.removedEntities.size(), 1u);
+    const RemovedEntity& removed = world.edits.removedEntities[0];
+    EXPECT_EQ(removed.position, (Vector3i{10, 65, 10}));
+    EXPECT_EQ(removed.piece.item, 321);
+    ASSERT_NE(removed.contents, nullptr);
+    EXPECT_EQ(static_cast<const Chest&>(*removed.contents).coins, 12);
+    EXPECT_EQ(world.blocks.changedStateKeys, std::vector<BlockStateKey>{MakeBlockStateKey(1, 65, 0)});
+    for (const Vector3i& cell : {Vector3i{0, 65, 0}, {1, 65, 0}, {1, 66, 0}, {10, 65, 10}, {11, 65, 11},
+                                 {11, 66, 11}, {4, 64, 4}, {4, 65, 4}})
+        EXPECT_EQ(world.GetBlock(cell.x, cell.y, cell.z), blocks::kAir) << CellText(cell);
+    EXPECT_TRUE(world.marks.cropRecords.empty());
+    EXPECT_TRUE(world.marks.pieceStore.pieces.empty());
 }
 
 TEST(SetPieceBlocks, RefusesCellsThatAreTakenOrOutOfTheWorld)
@@ -334,7 +450,7 @@ TEST(SetPieceState, OpensAndClosesOnlyAtTheOrigin)
     ASSERT_TRUE(world.SetPieceState({4, 65, 4}, 0));
     EXPECT_EQ(world.GetBlock(5, 65, 5), blocks::kFurniture);
     EXPECT_TRUE(world.marks.pieceStore.openPieces.empty());
-    EXPECT_TRUE(world.marks.removedEntities.empty());
+    EXPECT_TRUE(world.edits.removedEntities.empty());
 }
 
 TEST(SetBlockQuiet, ListsTheSectionAndItsBorderNeighboursOnly)

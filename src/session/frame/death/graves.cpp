@@ -243,7 +243,7 @@ void RecoverGraveContents(GraveWorld& graves, const Vector3i& position, std::uin
     World& world = *graves.world.world;
     TakeContainer(Containers(graves), key);
     world.SetBlock(position.x, position.y, position.z, blocks::kAir, BlockEditCause::kHand);
-    world.marks.removedEntities.clear();
+    world.edits.removedEntities.clear();
     UsePanels& panels = graves.panels;
     if (panels.containerOpen && panels.containerCell == position) panels.containerOpen = false;
     RemoveMapMarkersNear(graves.world.map, kGraveMarkerKind, position.x, position.z);

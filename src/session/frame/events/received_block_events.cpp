@@ -188,7 +188,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
     } else {
         world.SetBlock(event.x, event.y, event.z, event.block, BlockEditCause::kReceived);
         // The host keeps the containers; what this write removed is its business.
-        world.marks.removedEntities.clear();
+        world.edits.removedEntities.clear();
     }
     if (ReceivedChangeWakesUniques(drain.host, current, event.block))
         WakeUniquesAt(kWakeCauseBlockBroken, current, CentreOf(event));

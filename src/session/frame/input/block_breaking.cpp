@@ -120,7 +120,7 @@ enum class PieceItems : std::uint8_t { kDrop, kKeep };
 void SpillRemovedEntities(HandWorld& world, PieceItems pieceItems)
 {
     std::vector<RemovedEntity> removed;
-    removed.swap(world.world.marks.removedEntities);
+    removed.swap(world.world.edits.removedEntities);
     for (const RemovedEntity& entity : removed) {
         if (pieceItems == PieceItems::kDrop && entity.hasPiece && entity.piece.item != kNoFurnitureItem) {
             game::ItemStack stack;
@@ -296,7 +296,7 @@ void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const V
         DropCellItem(world, extra, block);
         TellNaturalBreak(world, extra, block, placed);
         // What the write removed stays out of the world's list, not on the ground.
-        world.world.marks.removedEntities.clear();
+        world.world.edits.removedEntities.clear();
     }
 }
 

@@ -38,8 +38,9 @@ TerrainFingerprint MeasureTerrainFingerprint(World& world, std::uint64_t& stored
             }
             if (!generatedKnown)
                 generated = world.GeneratedColumnFingerprint(cx, cz, generated);
-            const auto edits = world.blocks.editLists.find(ColumnKey(cx, cz));
-            if (edits == world.blocks.editLists.end())
+            const EditLists& saved = world.SavedEdits();
+            const auto edits = saved.find(ColumnKey(cx, cz));
+            if (edits == saved.end())
                 continue;
             for (const std::uint32_t entry : edits->second) {
                 print.edits = (print.edits ^ entry) * kTerrainHashPrime;

@@ -68,7 +68,7 @@ std::vector<ChainStep> WorldFileChain(SaveContext& context, bool deferred)
     return {
         [&world, &folder, blocks](std::string& error) {
             const EditLists noEdits;  // before the World is built there are no edits
-            return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->blocks.editLists : noEdits,
+            return SaveWorldJson(folder, world.info, blocks != nullptr ? blocks->SavedEdits() : noEdits,
                                  world.regions, error);
         },
         [&world, &folder, items, blocks](std::string& error) {

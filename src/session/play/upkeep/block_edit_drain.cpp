@@ -20,10 +20,12 @@ bool SendsBlockEdit(BlockEditCause cause, std::uint8_t role)
 void DrainBlockEdits(World& world, IRenderDevice* device, LanSession& lan, std::vector<BlockEdit>& drained)
 {
     MeshEditedSections(world, device);
+    RecordEditsForSaving(world.edits, world.blocks.editLists);
     TakeBlockEdits(world.edits, drained);
     for (const BlockEdit& edit : drained) {
         if (SendsBlockEdit(edit.cause, lan.Role()))
             LanSendBlockEvent(lan, edit.cell.x, edit.cell.y, edit.cell.z, edit.now, 0);
     }
     drained.clear();
+    ForgetRemovedThings(world.edits);
 }

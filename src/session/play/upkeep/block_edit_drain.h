@@ -2,8 +2,9 @@
 
 // The one place the world's block edits go out, once a frame after the received events
 // were applied and before the world is streamed and drawn: the touched sections are meshed,
-// each edit its cause sends goes to the peers, and the edits the block simulations have not
-// seen yet wait for their next step.
+// the edited cells go to the save's lists of changed cells, each edit its cause sends goes
+// to the peers, and the edits the block simulations have not seen yet wait for their next
+// step; what the edits took away and nobody took is forgotten.
 
 #include <cstdint>
 #include <vector>
