@@ -145,7 +145,7 @@ TEST(SectionFaceOrder, FacingRunsHoldEveryFaceThatCanFaceTheCameraAndNoneFarBehi
         SCOPED_TRACE(testing::Message() << camera.x << ", " << camera.y << ", " << camera.z);
         std::vector<bool> drawn(mesh.indices.size() / 6, false);
         for (const SurfaceFaces& surface : order.surfaces) {
-            std::array<IndexRun, 3> runs;
+            FacingRuns runs;
             const std::uint32_t count = FacingIndexRuns(surface, camera, kMargin, runs);
             for (std::uint32_t r = 0; r < count; ++r) {
                 ASSERT_EQ(runs[r].first % 6, 0u);
@@ -179,7 +179,7 @@ TEST(SectionFaceOrder, AnUnknownCameraGetsEveryFace)
     ArrangeSectionFaces(mesh, 1.0f, order);
     std::uint32_t indices = 0;
     for (const SurfaceFaces& surface : order.surfaces) {
-        std::array<IndexRun, 3> runs;
+        FacingRuns runs;
         const float nan = std::numeric_limits<float>::quiet_NaN();
         const std::uint32_t count = FacingIndexRuns(surface, {nan, 0.0f, 0.0f}, 0.5f, runs);
         for (std::uint32_t r = 0; r < count; ++r) indices += runs[r].count;
