@@ -549,6 +549,28 @@ TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
     }
 }
 
+TEST(WorldDrawing, PlantsWhollyOutsideTheFrustumAreLeftOut)
+{
+    // A plant one block wide and four high (8 x 32 voxels of 1/8 block) reaches 1.5 blocks past
+    // its model as it may sway. The slab keeps 0 <= x <= 60: a plant at x 30 is in view, one at
+    // 61 reaches back into it, one at 63 and one at -3 lie wholly outside.
+    World world;
+    world.drawing.occlusionCulling = 0;
+    world.drawing.buildPropModel = [](int) {
+        MeshData data;
+        data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
+        data.indices = {0, 1, 1};
+        return data;
+    };
+    SectionSlot& slot = ReadySlot(world, 1, 0, kSlot);
+    for (const float x : {30.0f, 61.0f, 63.0f}) slot.propInstances[0].push_back({x, 40.0f, 16.0f, 0.125f});
+    ReadySlot(world, -1, 0, kSlot).propInstances[0].push_back({-3.0f, 40.0f, 16.0f, 0.125f});
+    RecordingDevice device;
+    world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
+    ASSERT_EQ(device.instancedDraws.size(), 1u);
+    EXPECT_EQ(device.instancedDraws[0].count, 2u);
+}
+
 TEST(WorldDrawing, UnderwaterPlantsUseTheShorterRange)
 {
     World world;
