@@ -465,7 +465,16 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
 // Whether a prop instance's model lies wholly outside the frustum, wherever its sway takes it:
 // the program bends a plant sideways by at most an eighth of its height, and a leaf colour
 // moves by a few hundredths of a block.
-bool IsPropOutside(const FrustumPlanes& planes, const OccluderBox& extent, const MeshInstance& instance)
+struct PropSight {
+    const FrustumPlanes& planes;
+    OcclusionDepth* depth;  // the frame's depth picture of opaque boxes, when it was drawn
+};
+
+// Whether a prop instance's model cannot show, wherever its sway takes it: wholly outside the
+// frustum, or wholly behind the opaque boxes of the depth picture. The program bends a plant
+// sideways by at most an eighth of its height, and a leaf colour moves by a few hundredths of
+// a block.
+bool IsPropUnseen(const PropSight& sight, const OccluderBox& extent, const MeshInstance& instance)
 {
     const float scale = instance.w > 0.0f ? instance.w : 1.0f;
     const float height = scale * static_cast<float>(extent.high[1]);
@@ -475,12 +484,15 @@ bool IsPropOutside(const FrustumPlanes& planes, const OccluderBox& extent, const
                        instance.y + scale * static_cast<float>(corner[1]) + towards,
                        instance.z + scale * static_cast<float>(corner[2]) + towards};
     };
-    return IsBoxOutsideFrustum(planes, at(extent.low, -margin), at(extent.high, margin));
+    const Vector3 low = at(extent.low, -margin);
+    const Vector3 high = at(extent.high, margin);
+    if (IsBoxOutsideFrustum(sight.planes, low, high)) return true;
+    return sight.depth != nullptr && sight.depth->IsBoxHidden(low, high);
 }
 
 // One instanced draw per prop kind, thinned with distance and by the density setting; an
-// instance wholly outside the frustum is left out.
-void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrustumPlanes& planes, const Vector3& camera,
+// instance that cannot show is left out.
+void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const PropSight& sight, const Vector3& camera,
                const PlantRanges& ranges)
 {
     if (drawing.plantDensity <= 0.0f) return;
@@ -497,7 +509,7 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrustumPlanes
             const std::vector<MeshInstance>& list = entry.slot->propInstances[static_cast<std::size_t>(kind)];
             if (everyInstance) {
                 for (const MeshInstance& instance : list) {
-                    if (!IsPropOutside(planes, extent, instance)) drawing.propBatch.push_back(instance);
+                    if (!IsPropUnseen(sight, extent, instance)) drawing.propBatch.push_back(instance);
                 }
                 continue;
             }
@@ -508,7 +520,7 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrustumPlanes
                 const float dx = list[i].x - camera.x;
                 const float dy = list[i].y - camera.y;
                 const float dz = list[i].z - camera.z;
-                if (dx * dx + dy * dy + dz * dz <= range * range && !IsPropOutside(planes, extent, list[i])) {
+                if (dx * dx + dy * dy + dz * dz <= range * range && !IsPropUnseen(sight, extent, list[i])) {
                     drawing.propBatch.push_back(list[i]);
                 }
             }
@@ -552,11 +564,13 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
     std::uint32_t gridWidth = 0;
     std::uint32_t gridHeight = 0;
+    OcclusionDepth* depth = nullptr;
     if (drawing.occlusionCulling && device->SceneSampleGrid(gridWidth, gridHeight)) {
         LeaveOutHiddenSections(drawing, viewProjection, cameraPosition, gridWidth, gridHeight);
+        depth = &drawing.occlusion;
     }
     DrawSectionMeshes(drawing, *device, cameraPosition, planes);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
-    DrawProps(drawing, *device, planes, cameraPosition, ranges);
+    DrawProps(drawing, *device, PropSight{planes, depth}, cameraPosition, ranges);
 }

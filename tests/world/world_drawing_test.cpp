@@ -232,6 +232,40 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
     }
 }
 
+// The camera of column (0, 0) looks along +x at the section of column (1, 0); an opaque box
+// fills x 36..52 of it. The section is drawn, and so is a plant in front of the box; one
+// behind it shows only when the device tells no sample grid to judge on.
+TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
+{
+    Camera camera;
+    camera.position = {16.0f, 48.0f, 16.0f};
+    camera.yaw = 1.5707964f;
+    camera.pitch = 0.0f;
+    camera.fovY = 1.5707964f;
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    for (const std::uint32_t grid : {64u, 0u}) {
+        World world;
+        world.drawing.buildPropModel = [](int) {
+            MeshData data;
+            data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
+            data.indices = {0, 1, 1};
+            return data;
+        };
+        ReadySlot(world, 0, 0, kSlot);
+        SectionSlot& slot = ReadySlot(world, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
+        slot.propInstances[0] = {{33.0f, 46.0f, 15.5f, 0.125f}, {58.0f, 46.0f, 15.5f, 0.125f}};
+        RecordingDevice device;
+        device.sampleGrid = grid;
+        world.Draw(&device, view, camera.position);
+        EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kWall})) << grid;
+        ASSERT_EQ(device.instancedDraws.size(), 1u) << grid;
+        EXPECT_EQ(device.instancedDraws[0].count, grid > 0 ? 1u : 2u) << grid;
+    }
+}
+
 TEST(WorldDrawing, SearchNeverTurnsBackAlongATravelledAxis)
 {
     // Above the camera, slot 16 is not ready, so slot 17 of the camera's column could only be
