@@ -294,11 +294,68 @@ void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection
     drawing.drawList.resize(kept);
 }
 
+// What the frame can see: its frustum and, when it was drawn, the depth picture of its opaque boxes.
+struct FrameSight {
+    const FrustumPlanes& planes;
+    OcclusionDepth* depth;
+};
+
+// Whether the planes first..last of one axis of a mesh, as a block grown by the margin, lie
+// wholly behind the depth picture.
+bool ArePlanesHidden(OcclusionDepth& depth, const Vector3& position, float scale, int axis, int first, int last)
+{
+    const float origin[3] = {position.x, position.y, position.z};
+    float low[3];
+    float high[3];
+    for (int k = 0; k < 3; ++k) {
+        const bool along = k == axis;
+        low[k] = origin[k] + (along ? static_cast<float>(first) * scale : 0.0f) - kMovedCornerMargin;
+        high[k] = origin[k] + static_cast<float>(along ? last : kFaceOrderPlanes - 1) * scale + kMovedCornerMargin;
+    }
+    return depth.IsBoxHidden({low[0], low[1], low[2]}, {high[0], high[1], high[2]});
+}
+
+// Narrows the window of a mesh to leave out the planes at either end of each axis that lie
+// wholly behind the depth picture. A block of planes hidden holds every smaller block hidden,
+// so the first hidden plane from each end is found by halving.
+void LeaveOutHiddenPlanes(OcclusionDepth& depth, PlaneWindow& window, const Vector3& position, float scale)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto a = static_cast<std::size_t>(axis);
+        if (window.low[a] > window.high[a]) return;
+        // From the top: planes hidden..high were found hidden, planes shown..high were not.
+        int shown = window.low[a] - 1;
+        int hidden = window.high[a] + 1;
+        while (hidden - shown > 1) {
+            const int middle = shown + (hidden - shown) / 2;
+            if (ArePlanesHidden(depth, position, scale, axis, middle, window.high[a])) {
+                hidden = middle;
+            } else {
+                shown = middle;
+            }
+        }
+        window.high[a] = hidden - 1;
+        if (window.low[a] > window.high[a]) return;
+        // From the bottom: planes low..hidden were found hidden, planes low..shown were not.
+        shown = window.high[a] + 1;
+        hidden = window.low[a] - 1;
+        while (shown - hidden > 1) {
+            const int middle = hidden + (shown - hidden) / 2;
+            if (ArePlanesHidden(depth, position, scale, axis, window.low[a], middle)) {
+                hidden = middle;
+            } else {
+                shown = middle;
+            }
+        }
+        window.low[a] = hidden + 1;
+    }
+}
+
 // Only the faces of a mesh that may face the camera, on planes that may lie in the frustum,
 // go to the device, a draw per surface kind: the others would be culled or clipped after
 // their corners were shaded. A mesh whose faces are not arranged goes whole.
 void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, const SectionFaceOrder& order,
-                     const Vector3& position, float scale, const Vector3& camera, const FrustumPlanes& planes)
+                     const Vector3& position, float scale, const Vector3& camera, const FrameSight& sight)
 {
     if (!order.Arranged()) {
         draws.push_back({&mesh, position, scale, shader_blocks::kAllSurfacePaths, 0, {}});
@@ -306,7 +363,8 @@ void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, c
     }
     const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
                         (camera.z - position.z) / scale};
-    const PlaneWindow window = FrustumPlaneWindow(planes, position, scale, kMovedCornerMargin);
+    PlaneWindow window = FrustumPlaneWindow(sight.planes, position, scale, kMovedCornerMargin);
+    if (sight.depth != nullptr) LeaveOutHiddenPlanes(*sight.depth, window, position, scale);
     for (const SurfaceFaces& faces : order.surfaces) {
         SectionFaceDraw draw{&mesh, position, scale, faces.surfacePaths, 0, {}};
         draw.runCount = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, draw.runs, window);
@@ -317,7 +375,7 @@ void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, c
 // The sections' draws go out grouped by surface kind, nearest section first within a kind:
 // the device then changes its program once per kind, and every kind still meets the depth of
 // what is in front of it. The faces are opaque, so their order does not change the picture.
-void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const FrustumPlanes& planes)
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const FrameSight& sight)
 {
     drawing.drawnSections = 0;
     std::vector<SectionFaceDraw>& draws = drawing.sectionDraws;
@@ -329,12 +387,12 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vecto
         const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera, planes);
+                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera, sight);
             } else {
-                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera, planes);
+                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera, sight);
             }
         } else if (gpu.mesh.indexCount > 0) {
-            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera, planes);
+            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera, sight);
         } else {
             continue;
         }
@@ -465,16 +523,11 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
 // Whether a prop instance's model lies wholly outside the frustum, wherever its sway takes it:
 // the program bends a plant sideways by at most an eighth of its height, and a leaf colour
 // moves by a few hundredths of a block.
-struct PropSight {
-    const FrustumPlanes& planes;
-    OcclusionDepth* depth;  // the frame's depth picture of opaque boxes, when it was drawn
-};
-
 // Whether a prop instance's model cannot show, wherever its sway takes it: wholly outside the
 // frustum, or wholly behind the opaque boxes of the depth picture. The program bends a plant
 // sideways by at most an eighth of its height, and a leaf colour moves by a few hundredths of
 // a block.
-bool IsPropUnseen(const PropSight& sight, const OccluderBox& extent, const MeshInstance& instance)
+bool IsPropUnseen(const FrameSight& sight, const OccluderBox& extent, const MeshInstance& instance)
 {
     const float scale = instance.w > 0.0f ? instance.w : 1.0f;
     const float height = scale * static_cast<float>(extent.high[1]);
@@ -492,7 +545,7 @@ bool IsPropUnseen(const PropSight& sight, const OccluderBox& extent, const MeshI
 
 // One instanced draw per prop kind, thinned with distance and by the density setting; an
 // instance that cannot show is left out.
-void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const PropSight& sight, const Vector3& camera,
+void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrameSight& sight, const Vector3& camera,
                const PlantRanges& ranges)
 {
     if (drawing.plantDensity <= 0.0f) return;
@@ -569,8 +622,9 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
         LeaveOutHiddenSections(drawing, viewProjection, cameraPosition, gridWidth, gridHeight);
         depth = &drawing.occlusion;
     }
-    DrawSectionMeshes(drawing, *device, cameraPosition, planes);
+    const FrameSight sight{planes, depth};
+    DrawSectionMeshes(drawing, *device, cameraPosition, sight);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
-    DrawProps(drawing, *device, PropSight{planes, depth}, cameraPosition, ranges);
+    DrawProps(drawing, *device, sight, cameraPosition, ranges);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/inert_render_device.h"
@@ -23,6 +24,7 @@ struct MeshDraw {
     Vector3 position;
     float scale;
     std::uint32_t surfacePaths = shader_blocks::kAllSurfacePaths;
+    std::vector<IndexRun> runs;  // none: the whole mesh
 };
 
 struct InstancedDraw {
@@ -52,12 +54,12 @@ public:
 
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override
     {
-        meshDraws.push_back({mesh.vertexBuffer, position, scale});
+        meshDraws.push_back({mesh.vertexBuffer, position, scale, shader_blocks::kAllSurfacePaths, {}});
     }
-    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun*,
-                           std::uint32_t, std::uint32_t surfacePaths) override
+    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                           std::uint32_t runCount, std::uint32_t surfacePaths) override
     {
-        meshDraws.push_back({mesh.vertexBuffer, position, scale, surfacePaths});
+        meshDraws.push_back({mesh.vertexBuffer, position, scale, surfacePaths, {runs, runs + runCount}});
     }
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance*, std::uint32_t count, float sway) override
     {
@@ -263,6 +265,51 @@ TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
         EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kWall})) << grid;
         ASSERT_EQ(device.instancedDraws.size(), 1u) << grid;
         EXPECT_EQ(device.instancedDraws[0].count, grid > 0 ? 1u : 2u) << grid;
+    }
+}
+
+// The same wall: the section's -x faces on plane 2, in front of its opaque box, and on plane
+// 30, far behind it. Only the first goes out when the device tells a sample grid.
+TEST(WorldDrawing, FacesOnPlanesWhollyBehindOpaqueBoxesAreNotDrawn)
+{
+    Camera camera;
+    camera.position = {16.0f, 48.0f, 16.0f};
+    camera.yaw = 1.5707964f;
+    camera.pitch = 0.0f;
+    camera.fovY = 1.5707964f;
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    MeshData faces;
+    for (const std::uint32_t plane : {2u, 30u}) {
+        const auto base = static_cast<std::uint32_t>(faces.vertices.size());
+        for (const auto& [y, z] : {std::pair{15u, 15u}, {15u, 16u}, {16u, 16u}, {16u, 15u}}) {
+            faces.vertices.push_back(MakeChunkVertex(plane, y, z, kFaceNegX, 3, 1, 0, 15));
+        }
+        for (const std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) faces.indices.push_back(base + i);
+    }
+    SectionFaceOrder order;
+    ArrangeSectionFaces(faces, 1.0f, order);
+    ASSERT_TRUE(order.Arranged());
+    for (const std::uint32_t grid : {64u, 0u}) {
+        World world;
+        ReadySlot(world, 0, 0, kSlot);
+        ReadySlot(world, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        gpu.mesh.indexCount = 12;
+        gpu.order = order;
+        gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
+        RecordingDevice device;
+        device.sampleGrid = grid;
+        world.Draw(&device, view, camera.position);
+        ASSERT_EQ(device.meshDraws.size(), 1u) << grid;
+        std::vector<std::uint32_t> planes;
+        for (const IndexRun& run : device.meshDraws[0].runs) {
+            for (std::uint32_t i = run.first; i < run.first + run.count; i += 6) {
+                planes.push_back(faces.vertices[faces.indices[i]].packed & 63u);
+            }
+        }
+        const std::vector<std::uint32_t> expected = grid > 0 ? std::vector<std::uint32_t>{2} : std::vector<std::uint32_t>{2, 30};
+        EXPECT_EQ(planes, expected) << grid;
     }
 }
 
