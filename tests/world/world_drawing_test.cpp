@@ -140,6 +140,28 @@ void GiveSimplePropModels(World& world)
     };
 }
 
+// Prop models one block wide and four high at 1/8 block a voxel: corners 0..8 across, 0..32 up.
+void GiveTallPlantModels(World& world)
+{
+    world.drawing.buildPropModel = [](int) {
+        MeshData data;
+        data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
+        data.indices = {0, 1, 1};
+        return data;
+    };
+}
+
+// At (16, 48, 16) in column (0, 0), looking along +x with a field of view of 90 degrees.
+Camera CameraAlongX()
+{
+    Camera camera;
+    camera.position = {16.0f, 48.0f, 16.0f};
+    camera.yaw = 1.5707964f;
+    camera.pitch = 0.0f;
+    camera.fovY = 1.5707964f;
+    return camera;
+}
+
 // Slot 15 holds y 32..63; the camera at y 40 is in it.
 constexpr int kSlot = 15;
 constexpr std::uint64_t kNear = 1;   // column (0, 0): the camera's column, open
@@ -210,11 +232,7 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
         {"a device that tells no sample grid", {whole}, 0, false, {kWall, kBeyond}},
         {"furniture behind the wall", {whole}, 64, true, {kWall, kBeyond}},
     };
-    Camera camera;
-    camera.position = {16.0f, 48.0f, 16.0f};
-    camera.yaw = 1.5707964f;
-    camera.pitch = 0.0f;
-    camera.fovY = 1.5707964f;
+    const Camera camera = CameraAlongX();
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     for (const Case& c : cases) {
         World world;
@@ -239,20 +257,11 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
 // behind it shows only when the device tells no sample grid to judge on.
 TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
 {
-    Camera camera;
-    camera.position = {16.0f, 48.0f, 16.0f};
-    camera.yaw = 1.5707964f;
-    camera.pitch = 0.0f;
-    camera.fovY = 1.5707964f;
+    const Camera camera = CameraAlongX();
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     for (const std::uint32_t grid : {64u, 0u}) {
         World world;
-        world.drawing.buildPropModel = [](int) {
-            MeshData data;
-            data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
-            data.indices = {0, 1, 1};
-            return data;
-        };
+        GiveTallPlantModels(world);
         ReadySlot(world, 0, 0, kSlot);
         SectionSlot& slot = ReadySlot(world, 1, 0, kSlot, kWall);
         SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
@@ -272,11 +281,7 @@ TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
 // 30, far behind it. Only the first goes out when the device tells a sample grid.
 TEST(WorldDrawing, FacesOnPlanesWhollyBehindOpaqueBoxesAreNotDrawn)
 {
-    Camera camera;
-    camera.position = {16.0f, 48.0f, 16.0f};
-    camera.yaw = 1.5707964f;
-    camera.pitch = 0.0f;
-    camera.fovY = 1.5707964f;
+    const Camera camera = CameraAlongX();
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     MeshData faces;
     for (const std::uint32_t plane : {2u, 30u}) {
@@ -637,12 +642,7 @@ TEST(WorldDrawing, PlantsWhollyOutsideTheFrustumAreLeftOut)
     // 61 reaches back into it, one at 63 and one at -3 lie wholly outside.
     World world;
     world.drawing.occlusionCulling = 0;
-    world.drawing.buildPropModel = [](int) {
-        MeshData data;
-        data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
-        data.indices = {0, 1, 1};
-        return data;
-    };
+    GiveTallPlantModels(world);
     SectionSlot& slot = ReadySlot(world, 1, 0, kSlot);
     for (const float x : {30.0f, 61.0f, 63.0f}) slot.propInstances[0].push_back({x, 40.0f, 16.0f, 0.125f});
     ReadySlot(world, -1, 0, kSlot).propInstances[0].push_back({-3.0f, 40.0f, 16.0f, 0.125f});
