@@ -171,12 +171,21 @@ void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order)
     mesh.indices.swap(arranged.indices);
 }
 
-std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, float margin,
-                              std::array<IndexRun, 3>& runs)
+std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, float margin, FacingRuns& runs,
+                              const PlaneWindow& window)
 {
     const float camera[3] = {local.x, local.y, local.z};
     const bool known = std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z);
     std::uint32_t count = 0;
+    const auto add = [&runs, &count](std::uint32_t firstQuad, std::uint32_t endQuad) {
+        if (endQuad <= firstQuad) return;
+        const IndexRun run{firstQuad * kIndicesPerQuad, (endQuad - firstQuad) * kIndicesPerQuad};
+        if (count > 0 && runs[count - 1].first + runs[count - 1].count == run.first) {
+            runs[count - 1].count += run.count;
+        } else {
+            runs[count++] = run;
+        }
+    };
     std::uint32_t axisStart = faces.firstQuad;
     for (int axis = 0; axis < 3; ++axis) {
         const int negative = axis * 2;
@@ -189,16 +198,53 @@ std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, f
         const float high = known ? std::ceil(camera[axis] + margin) : static_cast<float>(kFaceOrderPlanes);
         const auto lowPlane = static_cast<int>(std::clamp(low, 0.0f, static_cast<float>(kFaceOrderPlanes)));
         const auto highPlane = static_cast<int>(std::clamp(high, 0.0f, static_cast<float>(kFaceOrderPlanes)));
-        const std::uint32_t first = axisStart + faces.Below(negative, lowPlane);
-        const std::uint32_t end = axisStart + negativeQuads + faces.Below(positive, highPlane);
+        // The planes in view: windowLow <= plane < windowEnd.
+        const auto a = static_cast<std::size_t>(axis);
+        const int windowLow = std::clamp(window.low[a], 0, kFaceOrderPlanes);
+        const int windowEnd = std::clamp(window.high[a] + 1, windowLow, kFaceOrderPlanes);
+        const int negativeFirst = std::min(std::max(lowPlane, windowLow), windowEnd);
+        add(axisStart + faces.Below(negative, negativeFirst), axisStart + faces.Below(negative, windowEnd));
+        const int positiveEnd = std::max(std::min(highPlane, windowEnd), windowLow);
+        add(axisStart + negativeQuads + faces.Below(positive, windowLow),
+            axisStart + negativeQuads + faces.Below(positive, positiveEnd));
         axisStart += negativeQuads + positiveQuads;
-        if (end <= first) continue;
-        const IndexRun run{first * kIndicesPerQuad, (end - first) * kIndicesPerQuad};
-        if (count > 0 && runs[count - 1].first + runs[count - 1].count == run.first) {
-            runs[count - 1].count += run.count;
-        } else {
-            runs[count++] = run;
-        }
     }
     return count;
+}
+
+PlaneWindow FrustumPlaneWindow(const FrustumPlanes& planes, const Vector3& position, float scale, float margin)
+{
+    PlaneWindow window;
+    const float origin[3] = {position.x, position.y, position.z};
+    const float edge = static_cast<float>(kFaceOrderPlanes - 1) * scale;
+    for (const FrustumPlane& plane : planes) {
+        const float normal[3] = {plane.a, plane.b, plane.c};
+        for (int axis = 0; axis < 3; ++axis) {
+            // The plane's value at the slab's corner farthest along its normal, as a + b p for
+            // the slab on plane p; the slab may show where that is not below 0.
+            float rest = plane.d + std::fabs(normal[axis]) * margin + normal[axis] * origin[axis];
+            for (int other = 0; other < 3; ++other) {
+                if (other == axis) continue;
+                const float lowEnd = origin[other] - margin;
+                const float highEnd = origin[other] + edge + margin;
+                rest += std::max(normal[other] * lowEnd, normal[other] * highEnd);
+            }
+            const float slope = normal[axis] * scale;
+            const auto a = static_cast<std::size_t>(axis);
+            if (slope > 0.0f) {
+                const float from = std::floor(-rest / slope);
+                if (from > static_cast<float>(window.low[a])) {
+                    window.low[a] = static_cast<int>(std::min(from, static_cast<float>(kFaceOrderPlanes)));
+                }
+            } else if (slope < 0.0f) {
+                const float to = std::ceil(-rest / slope);
+                if (to < static_cast<float>(window.high[a])) {
+                    window.high[a] = static_cast<int>(std::max(to, -1.0f));
+                }
+            } else if (rest < 0.0f) {
+                window.high[a] = -1;
+            }
+        }
+    }
+    return window;
 }

@@ -21,6 +21,7 @@
 
 #include "render/mesh_data.h"
 #include "render/render_device.h"
+#include "world/frustum_planes.h"
 
 // Voxel units of the full-detail, half- and quarter-resolution section meshes, in blocks.
 inline constexpr float kFullMeshScale = 1.0f;
@@ -29,6 +30,16 @@ inline constexpr float kQuarterMeshScale = 4.0f;
 
 inline constexpr int kFaceOrderSides = 6;    // -x, +x, -y, +y, -z, +z
 inline constexpr int kFaceOrderPlanes = 33;  // section corner coordinates 0..32
+// Two runs per axis at most: the faces towards -axis and those towards +axis.
+inline constexpr std::uint32_t kMaxFacingRuns = 6;
+using FacingRuns = std::array<IndexRun, kMaxFacingRuns>;
+
+// For each axis, the planes low..high (both included) on which a face of the mesh may lie
+// inside the view; the whole section by default.
+struct PlaneWindow {
+    std::array<int, 3> low{0, 0, 0};
+    std::array<int, 3> high{kFaceOrderPlanes - 1, kFaceOrderPlanes - 1, kFaceOrderPlanes - 1};
+};
 
 // The faces of one surface kind.
 struct SurfaceFaces {
@@ -60,7 +71,13 @@ void ArrangeSectionFaces(MeshData& mesh, float scale, SectionFaceOrder& order);
 // The index runs of one surface kind whose faces may face a camera at `local`, given in the
 // mesh's own units (world position minus the mesh's origin, divided by its scale). A face
 // within `margin` units of the camera's plane counts as facing it, which covers vertices the
-// programs move (waves, swaying leaves). Adjacent runs are joined; returns how many were
-// written (0 to 3).
-std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, float margin,
-                              std::array<IndexRun, 3>& runs);
+// programs move (waves, swaying leaves). Only faces on the planes of `window` are kept.
+// Adjacent runs are joined; returns how many were written (0 to 6).
+std::uint32_t FacingIndexRuns(const SurfaceFaces& faces, const Vector3& local, float margin, FacingRuns& runs,
+                              const PlaneWindow& window = PlaneWindow{});
+
+// The planes of a mesh drawn at `position` and `scale` on which a face may show inside the
+// frustum: a plane is left out only when the slab of the section box around it, grown by
+// `margin` blocks on every side, lies wholly outside one of the frustum's planes. The slabs
+// of an axis that pass a plane form one span, so the window keeps every face in view.
+PlaneWindow FrustumPlaneWindow(const FrustumPlanes& planes, const Vector3& position, float scale, float margin);

@@ -24,6 +24,9 @@ constexpr float kSightMarginBlocks = 1.0f;
 // high and one and a half wide), in blocks.
 constexpr float kMovedCornerMargin = 1.0f;
 constexpr float kPropReachMargin = 6.0f;
+// How far the program bends a swaying plant's top sideways, per block of its height (at most
+// 0.12 of it, along x).
+constexpr float kPlantBendPerHeight = 0.125f;
 // How far past its cell the model of a block drawn as a model reaches.
 constexpr float kModelReachMargin = 3.0f;
 // Sections nearer than this, centre to camera, draw their opaque boxes into the depth picture:
@@ -291,11 +294,68 @@ void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection
     drawing.drawList.resize(kept);
 }
 
-// Only the faces of a mesh that may face the camera go to the device, a draw per surface
-// kind: the others would be culled after their corners were shaded. A mesh whose faces are
-// not arranged goes whole.
+// What the frame can see: its frustum and, when it was drawn, the depth picture of its opaque boxes.
+struct FrameSight {
+    const FrustumPlanes& planes;
+    OcclusionDepth* depth;
+};
+
+// Whether the planes first..last of one axis of a mesh, as a block grown by the margin, lie
+// wholly behind the depth picture.
+bool ArePlanesHidden(OcclusionDepth& depth, const Vector3& position, float scale, int axis, int first, int last)
+{
+    const float origin[3] = {position.x, position.y, position.z};
+    float low[3];
+    float high[3];
+    for (int k = 0; k < 3; ++k) {
+        const bool along = k == axis;
+        low[k] = origin[k] + (along ? static_cast<float>(first) * scale : 0.0f) - kMovedCornerMargin;
+        high[k] = origin[k] + static_cast<float>(along ? last : kFaceOrderPlanes - 1) * scale + kMovedCornerMargin;
+    }
+    return depth.IsBoxHidden({low[0], low[1], low[2]}, {high[0], high[1], high[2]});
+}
+
+// Narrows the window of a mesh to leave out the planes at either end of each axis that lie
+// wholly behind the depth picture. A block of planes hidden holds every smaller block hidden,
+// so the first hidden plane from each end is found by halving.
+void LeaveOutHiddenPlanes(OcclusionDepth& depth, PlaneWindow& window, const Vector3& position, float scale)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto a = static_cast<std::size_t>(axis);
+        if (window.low[a] > window.high[a]) return;
+        // From the top: planes hidden..high were found hidden, planes shown..high were not.
+        int shown = window.low[a] - 1;
+        int hidden = window.high[a] + 1;
+        while (hidden - shown > 1) {
+            const int middle = shown + (hidden - shown) / 2;
+            if (ArePlanesHidden(depth, position, scale, axis, middle, window.high[a])) {
+                hidden = middle;
+            } else {
+                shown = middle;
+            }
+        }
+        window.high[a] = hidden - 1;
+        if (window.low[a] > window.high[a]) return;
+        // From the bottom: planes low..hidden were found hidden, planes low..shown were not.
+        shown = window.high[a] + 1;
+        hidden = window.low[a] - 1;
+        while (shown - hidden > 1) {
+            const int middle = hidden + (shown - hidden) / 2;
+            if (ArePlanesHidden(depth, position, scale, axis, window.low[a], middle)) {
+                hidden = middle;
+            } else {
+                shown = middle;
+            }
+        }
+        window.low[a] = hidden + 1;
+    }
+}
+
+// Only the faces of a mesh that may face the camera, on planes that may lie in the frustum,
+// go to the device, a draw per surface kind: the others would be culled or clipped after
+// their corners were shaded. A mesh whose faces are not arranged goes whole.
 void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, const SectionFaceOrder& order,
-                     const Vector3& position, float scale, const Vector3& camera)
+                     const Vector3& position, float scale, const Vector3& camera, const FrameSight& sight)
 {
     if (!order.Arranged()) {
         draws.push_back({&mesh, position, scale, shader_blocks::kAllSurfacePaths, 0, {}});
@@ -303,9 +363,11 @@ void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, c
     }
     const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
                         (camera.z - position.z) / scale};
+    PlaneWindow window = FrustumPlaneWindow(sight.planes, position, scale, kMovedCornerMargin);
+    if (sight.depth != nullptr) LeaveOutHiddenPlanes(*sight.depth, window, position, scale);
     for (const SurfaceFaces& faces : order.surfaces) {
         SectionFaceDraw draw{&mesh, position, scale, faces.surfacePaths, 0, {}};
-        draw.runCount = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, draw.runs);
+        draw.runCount = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, draw.runs, window);
         if (draw.runCount > 0) draws.push_back(draw);
     }
 }
@@ -313,7 +375,7 @@ void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, c
 // The sections' draws go out grouped by surface kind, nearest section first within a kind:
 // the device then changes its program once per kind, and every kind still meets the depth of
 // what is in front of it. The faces are opaque, so their order does not change the picture.
-void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera)
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const FrameSight& sight)
 {
     drawing.drawnSections = 0;
     std::vector<SectionFaceDraw>& draws = drawing.sectionDraws;
@@ -325,12 +387,12 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vecto
         const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera);
+                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera, sight);
             } else {
-                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera);
+                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera, sight);
             }
         } else if (gpu.mesh.indexCount > 0) {
-            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera);
+            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera, sight);
         } else {
             continue;
         }
@@ -375,6 +437,22 @@ void CollectPlacedModels(WorldDrawing& drawing, const SectionMeshStore& meshes, 
     }
 }
 
+// The corner span of a mesh in its own units; all zero for an empty mesh.
+OccluderBox ExtentOf(const MeshData& mesh)
+{
+    OccluderBox extent;
+    if (mesh.vertices.empty()) return extent;
+    extent.low = {63, 63, 63};
+    for (const ChunkVertex& vertex : mesh.vertices) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const auto at = static_cast<std::uint8_t>((vertex.packed >> (6 * axis)) & 63u);
+            extent.low[axis] = std::min(extent.low[axis], at);
+            extent.high[axis] = std::max(extent.high[axis], at);
+        }
+    }
+    return extent;
+}
+
 void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
 {
     if (drawing.propMeshesBuilt) return;
@@ -383,6 +461,7 @@ void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
         drawing.propFaceOrders[k].surfaces.clear();
         if (!drawing.buildPropModel) continue;
         MeshData model = drawing.buildPropModel(kind);
+        drawing.propExtents[k] = ExtentOf(model);
         // The plants are drawn below half scale, where no face takes glass, magma, ores or patterns.
         ArrangeSectionFaces(model, 0.0f, drawing.propFaceOrders[k]);
         drawing.propMeshes[k] = device.CreateMesh(model);
@@ -400,7 +479,7 @@ void GroupByFacingFaces(WorldDrawing& drawing, const SurfaceFaces& faces, const 
         const float scale = instance.w > 0.0f ? instance.w : 1.0f;
         const Vector3 local{(camera.x - instance.x) / scale, (camera.y - instance.y) / scale,
                             (camera.z - instance.z) / scale};
-        std::array<IndexRun, 3> runs{};
+        FacingRuns runs{};
         const std::uint32_t count = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, runs);
         const auto sameRuns = [&](const PropFacingGroup& group) {
             if (group.runCount != count) return false;
@@ -441,8 +520,33 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
     }
 }
 
-// One instanced draw per prop kind, thinned with distance and by the density setting.
-void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const PlantRanges& ranges)
+// Whether a prop instance's model lies wholly outside the frustum, wherever its sway takes it:
+// the program bends a plant sideways by at most an eighth of its height, and a leaf colour
+// moves by a few hundredths of a block.
+// Whether a prop instance's model cannot show, wherever its sway takes it: wholly outside the
+// frustum, or wholly behind the opaque boxes of the depth picture. The program bends a plant
+// sideways by at most an eighth of its height, and a leaf colour moves by a few hundredths of
+// a block.
+bool IsPropUnseen(const FrameSight& sight, const OccluderBox& extent, const MeshInstance& instance)
+{
+    const float scale = instance.w > 0.0f ? instance.w : 1.0f;
+    const float height = scale * static_cast<float>(extent.high[1]);
+    const float margin = kMovedCornerMargin + height * kPlantBendPerHeight;
+    const auto at = [&](const std::array<std::uint8_t, 3>& corner, float towards) {
+        return Vector3{instance.x + scale * static_cast<float>(corner[0]) + towards,
+                       instance.y + scale * static_cast<float>(corner[1]) + towards,
+                       instance.z + scale * static_cast<float>(corner[2]) + towards};
+    };
+    const Vector3 low = at(extent.low, -margin);
+    const Vector3 high = at(extent.high, margin);
+    if (IsBoxOutsideFrustum(sight.planes, low, high)) return true;
+    return sight.depth != nullptr && sight.depth->IsBoxHidden(low, high);
+}
+
+// One instanced draw per prop kind, thinned with distance and by the density setting; an
+// instance that cannot show is left out.
+void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrameSight& sight, const Vector3& camera,
+               const PlantRanges& ranges)
 {
     if (drawing.plantDensity <= 0.0f) return;
     const bool everyInstance = drawing.plantDensity >= 0.999f;
@@ -451,12 +555,15 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const Vector3& came
     for (int kind = 0; kind < kPropKindCount; ++kind) {
         const float range = IsUnderwaterKind(kind) ? ranges.underwater : ranges.prop;
         const float entryLimit = (range + kPropRangeMargin) * (range + kPropRangeMargin);
+        const OccluderBox& extent = drawing.propExtents[static_cast<std::size_t>(kind)];
         drawing.propBatch.clear();
         for (const DrawEntry& entry : drawing.drawList) {
             if (!entry.drawProps || entry.distanceSquared > entryLimit) continue;
             const std::vector<MeshInstance>& list = entry.slot->propInstances[static_cast<std::size_t>(kind)];
             if (everyInstance) {
-                drawing.propBatch.insert(drawing.propBatch.end(), list.begin(), list.end());
+                for (const MeshInstance& instance : list) {
+                    if (!IsPropUnseen(sight, extent, instance)) drawing.propBatch.push_back(instance);
+                }
                 continue;
             }
             const float share = std::sqrt(entry.distanceSquared) / (range + kPropRangeMargin);
@@ -466,7 +573,9 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const Vector3& came
                 const float dx = list[i].x - camera.x;
                 const float dy = list[i].y - camera.y;
                 const float dz = list[i].z - camera.z;
-                if (dx * dx + dy * dy + dz * dz <= range * range) drawing.propBatch.push_back(list[i]);
+                if (dx * dx + dy * dy + dz * dz <= range * range && !IsPropUnseen(sight, extent, list[i])) {
+                    drawing.propBatch.push_back(list[i]);
+                }
             }
         }
         if (drawing.propBatch.empty()) continue;
@@ -508,11 +617,14 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
     std::uint32_t gridWidth = 0;
     std::uint32_t gridHeight = 0;
+    OcclusionDepth* depth = nullptr;
     if (drawing.occlusionCulling && device->SceneSampleGrid(gridWidth, gridHeight)) {
         LeaveOutHiddenSections(drawing, viewProjection, cameraPosition, gridWidth, gridHeight);
+        depth = &drawing.occlusion;
     }
-    DrawSectionMeshes(drawing, *device, cameraPosition);
+    const FrameSight sight{planes, depth};
+    DrawSectionMeshes(drawing, *device, cameraPosition, sight);
     CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
     EnsurePropMeshes(drawing, *device);
-    DrawProps(drawing, *device, cameraPosition, ranges);
+    DrawProps(drawing, *device, sight, cameraPosition, ranges);
 }

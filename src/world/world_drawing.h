@@ -35,12 +35,12 @@ struct SectionFaceDraw {
     float scale = 1.0f;
     std::uint32_t surfacePaths = 0;
     std::uint32_t runCount = 0;
-    std::array<IndexRun, 3> runs{};
+    FacingRuns runs{};
 };
 
 // Instances of one prop kind that show the same faces to the camera, with the index runs of those faces.
 struct PropFacingGroup {
-    std::array<IndexRun, 3> runs{};
+    FacingRuns runs{};
     std::uint32_t runCount = 0;
     std::vector<MeshInstance> instances;
 };
@@ -59,6 +59,7 @@ struct WorldDrawing {
     std::vector<PlacedModelRecord> placedModels;  // near the camera this frame, for model drawing
     std::array<GpuMesh, kPropKindCount> propMeshes{};
     std::array<SectionFaceOrder, kPropKindCount> propFaceOrders{};  // how each prop mesh's faces were uploaded
+    std::array<OccluderBox, kPropKindCount> propExtents{};  // the cells each prop mesh's corners span, in its units
     std::uint8_t propMeshesBuilt = 0;
     std::uint8_t widePlantRange = 0;
     float plantDistance = 1.0f;

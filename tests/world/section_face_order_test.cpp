@@ -145,7 +145,7 @@ TEST(SectionFaceOrder, FacingRunsHoldEveryFaceThatCanFaceTheCameraAndNoneFarBehi
         SCOPED_TRACE(testing::Message() << camera.x << ", " << camera.y << ", " << camera.z);
         std::vector<bool> drawn(mesh.indices.size() / 6, false);
         for (const SurfaceFaces& surface : order.surfaces) {
-            std::array<IndexRun, 3> runs;
+            FacingRuns runs;
             const std::uint32_t count = FacingIndexRuns(surface, camera, kMargin, runs);
             for (std::uint32_t r = 0; r < count; ++r) {
                 ASSERT_EQ(runs[r].first % 6, 0u);
@@ -172,6 +172,93 @@ TEST(SectionFaceOrder, FacingRunsHoldEveryFaceThatCanFaceTheCameraAndNoneFarBehi
     }
 }
 
+// Views that cut a section near the camera at a slant, beside it, above it and at a distance.
+struct WindowCase {
+    Vector3 eye;
+    float yaw;
+    float pitch;
+    Vector3 position;  // the mesh's origin
+    float scale;
+};
+
+const WindowCase kWindowCases[] = {
+    {{16.0f, 40.0f, 16.0f}, 0.7f, 0.1f, {0.0f, 32.0f, 0.0f}, 1.0f},
+    {{16.0f, 40.0f, 16.0f}, 2.5f, -0.4f, {32.0f, 32.0f, -32.0f}, 1.0f},
+    {{-5.0f, 70.0f, 3.0f}, 1.6f, 1.2f, {0.0f, 32.0f, 0.0f}, 1.0f},
+    {{100.0f, 20.0f, -50.0f}, -2.2f, 0.0f, {0.0f, 1.0f, 0.0f}, 2.0f},
+    {{10.0f, 10.0f, 10.0f}, 0.0f, 0.0f, {-40.0f, 0.0f, 20.0f}, 1.0f},
+};
+
+TEST(SectionFaceOrder, ThePlaneWindowLeavesOutOnlySlabsWhollyOutsideTheFrustum)
+{
+    constexpr float kMargin = 1.0f;
+    int cut = 0;
+    for (const WindowCase& c : kWindowCases) {
+        SCOPED_TRACE(testing::Message() << c.eye.x << ", " << c.eye.y << ", " << c.eye.z << " yaw " << c.yaw);
+        Camera camera;
+        camera.position = c.eye;
+        camera.yaw = c.yaw;
+        camera.pitch = c.pitch;
+        FrustumPlanes planes;
+        ExtractFrustumPlanes(planes, ComputeCameraViewProjection(camera, 16.0f / 9.0f));
+        const PlaneWindow window = FrustumPlaneWindow(planes, c.position, c.scale, kMargin);
+        const float origin[3] = {c.position.x, c.position.y, c.position.z};
+        const float edge = 32.0f * c.scale;
+        for (int axis = 0; axis < 3; ++axis) {
+            for (int plane = 0; plane <= 32; ++plane) {
+                float low[3];
+                float high[3];
+                for (int k = 0; k < 3; ++k) {
+                    low[k] = (k == axis ? origin[k] + static_cast<float>(plane) * c.scale : origin[k]) - kMargin;
+                    high[k] = (k == axis ? origin[k] + static_cast<float>(plane) * c.scale : origin[k] + edge) + kMargin;
+                }
+                const bool outside =
+                    IsBoxOutsideFrustum(planes, {low[0], low[1], low[2]}, {high[0], high[1], high[2]});
+                const auto a = static_cast<std::size_t>(axis);
+                const bool kept = plane >= window.low[a] && plane <= window.high[a];
+                if (!outside) {
+                    EXPECT_TRUE(kept) << "axis " << axis << " plane " << plane;
+                }
+                if (!kept) ++cut;
+            }
+        }
+    }
+    // The views cut the sections, so the window has planes to leave out.
+    EXPECT_GT(cut, 0);
+}
+
+TEST(SectionFaceOrder, FacingRunsKeepOnlyThePlanesOfTheWindow)
+{
+    const std::vector<Face> faces = MixedFaces();
+    MeshData mesh = MeshOf(faces);
+    SectionFaceOrder order;
+    ArrangeSectionFaces(mesh, 1.0f, order);
+    ASSERT_TRUE(order.Arranged());
+    // Half a block off every plane: with a margin of half a block, exactly the faces towards it.
+    const Vector3 camera{16.5f, 15.5f, 16.5f};
+    PlaneWindow window;
+    window.low = {3, 0, 4};
+    window.high = {30, 16, 31};
+    std::vector<bool> drawn(mesh.indices.size() / 6, false);
+    for (const SurfaceFaces& surface : order.surfaces) {
+        FacingRuns runs;
+        const std::uint32_t count = FacingIndexRuns(surface, camera, 0.5f, runs, window);
+        for (std::uint32_t r = 0; r < count; ++r) {
+            for (std::uint32_t q = runs[r].first / 6; q < (runs[r].first + runs[r].count) / 6; ++q) drawn[q] = true;
+        }
+    }
+    for (std::size_t q = 0; q < drawn.size(); ++q) {
+        const std::uint32_t packed = mesh.vertices[mesh.indices[q * 6]].packed;
+        const std::uint32_t normal = (packed >> 18) & 7u;
+        const std::size_t axis = normal / 2;
+        const auto plane = static_cast<int>((packed >> (6 * axis)) & 63u);
+        const float at[3] = {camera.x, camera.y, camera.z};
+        const bool facing = normal % 2 == 0 ? at[axis] > static_cast<float>(plane) : at[axis] < static_cast<float>(plane);
+        const bool inWindow = plane >= window.low[axis] && plane <= window.high[axis];
+        EXPECT_EQ(drawn[q], facing && inWindow) << "quad " << q << " on axis " << axis << " plane " << plane;
+    }
+}
+
 TEST(SectionFaceOrder, AnUnknownCameraGetsEveryFace)
 {
     MeshData mesh = MeshOf(MixedFaces());
@@ -179,7 +266,7 @@ TEST(SectionFaceOrder, AnUnknownCameraGetsEveryFace)
     ArrangeSectionFaces(mesh, 1.0f, order);
     std::uint32_t indices = 0;
     for (const SurfaceFaces& surface : order.surfaces) {
-        std::array<IndexRun, 3> runs;
+        FacingRuns runs;
         const float nan = std::numeric_limits<float>::quiet_NaN();
         const std::uint32_t count = FacingIndexRuns(surface, {nan, 0.0f, 0.0f}, 0.5f, runs);
         for (std::uint32_t r = 0; r < count; ++r) indices += runs[r].count;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/inert_render_device.h"
@@ -23,6 +24,7 @@ struct MeshDraw {
     Vector3 position;
     float scale;
     std::uint32_t surfacePaths = shader_blocks::kAllSurfacePaths;
+    std::vector<IndexRun> runs;  // none: the whole mesh
 };
 
 struct InstancedDraw {
@@ -52,12 +54,12 @@ public:
 
     void DrawChunkMesh(const GpuMesh& mesh, const Vector3& position, float scale) override
     {
-        meshDraws.push_back({mesh.vertexBuffer, position, scale});
+        meshDraws.push_back({mesh.vertexBuffer, position, scale, shader_blocks::kAllSurfacePaths, {}});
     }
-    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun*,
-                           std::uint32_t, std::uint32_t surfacePaths) override
+    void DrawChunkMeshRuns(const GpuMesh& mesh, const Vector3& position, float scale, const IndexRun* runs,
+                           std::uint32_t runCount, std::uint32_t surfacePaths) override
     {
-        meshDraws.push_back({mesh.vertexBuffer, position, scale, surfacePaths});
+        meshDraws.push_back({mesh.vertexBuffer, position, scale, surfacePaths, {runs, runs + runCount}});
     }
     void DrawInstanced(const GpuMesh& mesh, const MeshInstance*, std::uint32_t count, float sway) override
     {
@@ -138,6 +140,28 @@ void GiveSimplePropModels(World& world)
     };
 }
 
+// Prop models one block wide and four high at 1/8 block a voxel: corners 0..8 across, 0..32 up.
+void GiveTallPlantModels(World& world)
+{
+    world.drawing.buildPropModel = [](int) {
+        MeshData data;
+        data.vertices = {MakeChunkVertex(0, 0, 0, 0, 3, 1, 0, 15), MakeChunkVertex(8, 32, 8, 0, 3, 1, 0, 15)};
+        data.indices = {0, 1, 1};
+        return data;
+    };
+}
+
+// At (16, 48, 16) in column (0, 0), looking along +x with a field of view of 90 degrees.
+Camera CameraAlongX()
+{
+    Camera camera;
+    camera.position = {16.0f, 48.0f, 16.0f};
+    camera.yaw = 1.5707964f;
+    camera.pitch = 0.0f;
+    camera.fovY = 1.5707964f;
+    return camera;
+}
+
 // Slot 15 holds y 32..63; the camera at y 40 is in it.
 constexpr int kSlot = 15;
 constexpr std::uint64_t kNear = 1;   // column (0, 0): the camera's column, open
@@ -208,11 +232,7 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
         {"a device that tells no sample grid", {whole}, 0, false, {kWall, kBeyond}},
         {"furniture behind the wall", {whole}, 64, true, {kWall, kBeyond}},
     };
-    Camera camera;
-    camera.position = {16.0f, 48.0f, 16.0f};
-    camera.yaw = 1.5707964f;
-    camera.pitch = 0.0f;
-    camera.fovY = 1.5707964f;
+    const Camera camera = CameraAlongX();
     const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
     for (const Case& c : cases) {
         World world;
@@ -229,6 +249,72 @@ TEST(WorldDrawing, ASectionWhollyBehindOpaqueBoxesIsNotDrawn)
         device.sampleGrid = c.sampleGrid;
         world.Draw(&device, view, camera.position);
         EXPECT_EQ(device.DrawnHandles(), c.drawn) << c.name;
+    }
+}
+
+// The camera of column (0, 0) looks along +x at the section of column (1, 0); an opaque box
+// fills x 36..52 of it. The section is drawn, and so is a plant in front of the box; one
+// behind it shows only when the device tells no sample grid to judge on.
+TEST(WorldDrawing, APlantWhollyBehindOpaqueBoxesIsNotDrawn)
+{
+    const Camera camera = CameraAlongX();
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    for (const std::uint32_t grid : {64u, 0u}) {
+        World world;
+        GiveTallPlantModels(world);
+        ReadySlot(world, 0, 0, kSlot);
+        SectionSlot& slot = ReadySlot(world, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
+        slot.propInstances[0] = {{33.0f, 46.0f, 15.5f, 0.125f}, {58.0f, 46.0f, 15.5f, 0.125f}};
+        RecordingDevice device;
+        device.sampleGrid = grid;
+        world.Draw(&device, view, camera.position);
+        EXPECT_EQ(device.DrawnHandles(), (std::set<std::uint64_t>{kWall})) << grid;
+        ASSERT_EQ(device.instancedDraws.size(), 1u) << grid;
+        EXPECT_EQ(device.instancedDraws[0].count, grid > 0 ? 1u : 2u) << grid;
+    }
+}
+
+// The same wall: the section's -x faces on plane 2, in front of its opaque box, and on plane
+// 30, far behind it. Only the first goes out when the device tells a sample grid.
+TEST(WorldDrawing, FacesOnPlanesWhollyBehindOpaqueBoxesAreNotDrawn)
+{
+    const Camera camera = CameraAlongX();
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    MeshData faces;
+    for (const std::uint32_t plane : {2u, 30u}) {
+        const auto base = static_cast<std::uint32_t>(faces.vertices.size());
+        for (const auto& [y, z] : {std::pair{15u, 15u}, {15u, 16u}, {16u, 16u}, {16u, 15u}}) {
+            faces.vertices.push_back(MakeChunkVertex(plane, y, z, kFaceNegX, 3, 1, 0, 15));
+        }
+        for (const std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) faces.indices.push_back(base + i);
+    }
+    SectionFaceOrder order;
+    ArrangeSectionFaces(faces, 1.0f, order);
+    ASSERT_TRUE(order.Arranged());
+    for (const std::uint32_t grid : {64u, 0u}) {
+        World world;
+        ReadySlot(world, 0, 0, kSlot);
+        ReadySlot(world, 1, 0, kSlot, kWall);
+        SectionGpuMeshes& gpu = world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)];
+        gpu.mesh.indexCount = 12;
+        gpu.order = order;
+        gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        gpu.occluders = {{{4, 0, 0}, {20, 32, 32}, 0}};
+        RecordingDevice device;
+        device.sampleGrid = grid;
+        world.Draw(&device, view, camera.position);
+        ASSERT_EQ(device.meshDraws.size(), 1u) << grid;
+        std::vector<std::uint32_t> planes;
+        for (const IndexRun& run : device.meshDraws[0].runs) {
+            for (std::uint32_t i = run.first; i < run.first + run.count; i += 6) {
+                planes.push_back(faces.vertices[faces.indices[i]].packed & 63u);
+            }
+        }
+        const std::vector<std::uint32_t> expected = grid > 0 ? std::vector<std::uint32_t>{2} : std::vector<std::uint32_t>{2, 30};
+        EXPECT_EQ(planes, expected) << grid;
     }
 }
 
@@ -547,6 +633,23 @@ TEST(WorldDrawing, PlantsThinWithDistanceAndDensity)
         EXPECT_EQ(device.instancedDraws[0].count, static_cast<std::uint32_t>(c.drawn)) << label;
         EXPECT_EQ(device.instancedDraws[0].handle, kPropMeshBase + 1) << label;
     }
+}
+
+TEST(WorldDrawing, PlantsWhollyOutsideTheFrustumAreLeftOut)
+{
+    // A plant one block wide and four high (8 x 32 voxels of 1/8 block) reaches 1.5 blocks past
+    // its model as it may sway. The slab keeps 0 <= x <= 60: a plant at x 30 is in view, one at
+    // 61 reaches back into it, one at 63 and one at -3 lie wholly outside.
+    World world;
+    world.drawing.occlusionCulling = 0;
+    GiveTallPlantModels(world);
+    SectionSlot& slot = ReadySlot(world, 1, 0, kSlot);
+    for (const float x : {30.0f, 61.0f, 63.0f}) slot.propInstances[0].push_back({x, 40.0f, 16.0f, 0.125f});
+    ReadySlot(world, -1, 0, kSlot).propInstances[0].push_back({-3.0f, 40.0f, 16.0f, 0.125f});
+    RecordingDevice device;
+    world.Draw(&device, SlabAlongX(0.0f, 60.0f), {16, 40, 16});
+    ASSERT_EQ(device.instancedDraws.size(), 1u);
+    EXPECT_EQ(device.instancedDraws[0].count, 2u);
 }
 
 TEST(WorldDrawing, UnderwaterPlantsUseTheShorterRange)
