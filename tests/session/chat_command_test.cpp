@@ -1,4 +1,4 @@
-#include "session/state/commands/chat_command.h"
+#include "session/play/commands/chat_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ void RunFrom(CommandRig& rig, std::int32_t slot, std::string_view line)
 {
     ChatCommandContext context = rig.Context();
     context.senderSlot = slot;
-    RunChatCommand(context, line);
+    rig.Note(RunChatCommand(context, line));
 }
 
 TEST(ChatCommand, WordsFoldAndFindTheirGroup)

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "saves/ranking_record.h"
 #include "saves/world_info.h"
-#include "session/state/commands/chat_command.h"
+#include "session/play/commands/chat_dispatch.h"
 
 namespace testing_support {
 
 // A fake network session of 32 slots with names and positions, recording what commands
-// send, forward, show and hand to the command rooms.
+// send, forward and show, and the runs the dispatch handed to the command rooms.
 struct CommandRig {
     struct Sent {
         std::int32_t slot;
@@ -63,18 +64,15 @@ struct CommandRig {
             chatLog.emplace_back(text);
         };
         output.consoleWrite = [this](std::string_view text) { console += text; };
-        CommandHandlers handlers;
-        const auto record = [this](CommandRoom room) {
-            return [this, room](ChatCommandContext&, const CommandRun& run) {
-                handled.push_back({room, run.group, run.arguments});
-            };
-        };
-        handlers.teleport = record(CommandRoom::kTeleport);
-        handlers.playerAndWorld = record(CommandRoom::kPlayerAndWorld);
-        handlers.cheat = record(CommandRoom::kCheat);
         const std::string ownName = role == kLanRoleNone ? std::string("Aria") : names[ownSlot];
-        return ChatCommandContext{network, output, handlers, world,     ranking, body,  clientOperator,
-                                  ownName, 0,      dedicated, false, false};
+        return ChatCommandContext{network, output, world, ranking, body, clientOperator, ownName, 0, dedicated, false, false};
+    }
+
+    // Notes the run a command handed to its room, if any.
+    void Note(const std::optional<CommandRun>& run)
+    {
+        if (run)
+            handled.push_back({run->room, run->group, run->arguments});
     }
 
     // The last reply to the sender: shown here or sent as a kind-1 text.

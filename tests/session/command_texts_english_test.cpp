@@ -1,7 +1,7 @@
 // The replies of the slash commands have English in the game's own language files.
 #include <gtest/gtest.h>
 
-#include "session/state/commands/chat_command.h"
+#include "session/play/commands/chat_dispatch.h"
 #include "support/english_expectation.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "session/play/progression/evolution_steps.h"
 #include "session/frame/progression/healer_panel.h"
 #include "session/play/progression/player_refresh.h"
+#include "session/play/progression/session_upgrades.h"
 #include "session/frame/step/room_worlds.h"
 
 // The progression room inside a session: the recompute at a point of change, the
@@ -138,13 +139,13 @@ TEST(ProgressionSession, AJewelClickOnTheHeldBladeUpgradesItAndRecomputes)
     game::ItemStack& held = session.character.hero.inventory.slots[0];
     held = {rig.blade, 1};
     game::ItemStack cursor{rig.blessing, 2};
-    EXPECT_TRUE(TryUpgradeItem(session, held, cursor, 0));
+    EXPECT_TRUE(TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), held, cursor, 0));
     EXPECT_EQ(held.level, 1);
     EXPECT_EQ(cursor.count, 1);
     EXPECT_EQ(session.progression.heldForStats.level, 1) << "the held copy was refreshed";
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{"¡blade sube a +1!"});
     game::ItemStack pair{rig.helmet, 2};
-    EXPECT_FALSE(TryUpgradeItem(session, pair, cursor, 0));
+    EXPECT_FALSE(TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), pair, cursor, 0));
 }
 
 TEST(ProgressionSession, TheBranchWeaponComesWithTheFirstPickAndAwakensWithTheThird)

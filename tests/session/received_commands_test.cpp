@@ -1,4 +1,4 @@
-#include "session/state/commands/received_commands.h"
+#include "session/play/commands/received_command_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +42,20 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
     auto far = Bytes(Line(3, "/reportar Aria x"));
     far[6] = 40;
     queue.push_back(far);
+    const std::vector<std::vector<std::uint8_t>> queueCopy = queue;
     const std::size_t mark = GetRecentLogLines().size();
     DrainCommandTexts(context, queue, {});
     EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(rig.sent.empty());  // Bea's report passed her rights, so nothing was refused
+    EXPECT_EQ(context.senderSlot, 0);
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de "), 1);  // the other three were dropped
+
+    rig.Note(HandleHostCommandText(context, DecodeCommandText(queueCopy[0]).value()));
     ASSERT_EQ(rig.handled.size(), 1u);
     EXPECT_EQ(rig.handled[0].group, CommandGroup::kReport);
     EXPECT_EQ(rig.handled[0].arguments,
               (std::vector<std::string>{"Aria", "spam[00:00:00]", "Comando:", "/op", "Bea[2J"}));
-    EXPECT_EQ(context.senderSlot, 0);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
     for (const std::string& line : GetRecentLogLines())
         EXPECT_EQ(line.find('\x1b'), std::string::npos);
 }
@@ -60,9 +65,7 @@ TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
     CommandRig rig;
     rig.role = kLanRoleClient;
     rig.clientState = kLanClientConnected;
-    std::vector<Vector3> moves;
     ChatCommandContext context = rig.Context();
-    context.handlers.teleportPlayer = [&moves](const Vector3& target, bool) { moves.push_back(target); };
     int creativeEnded = 0;
     const std::function<void()> endCreative = [&creativeEnded] { ++creativeEnded; };
 
@@ -84,10 +87,12 @@ TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
     const std::size_t mark = GetRecentLogLines().size();
     DrainCommandTexts(context, queue, endCreative);
     EXPECT_EQ(rig.chatLog, (std::vector<std::string>{"Mundo guardado (operador)", "Aria te lleva junto a Cris"}));
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].z, 3.0f);
+    ASSERT_TRUE(HostTeleportTarget(move).has_value());
+    EXPECT_EQ(HostTeleportTarget(move)->z, 3.0f);
+    EXPECT_FALSE(HostTeleportTarget(lost).has_value());
+    EXPECT_FALSE(HostTeleportTarget(reply).has_value());
     EXPECT_TRUE(rig.clientOperator);
-    EXPECT_TRUE(rig.handled.empty());
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando: /dar oro"), 0);
     EXPECT_EQ(testing_support::CountLoggedSince(mark, "Operador: sí (lo dice el anfitrión)"), 1);
 
     status.flag = 0;

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
+#include "net/lan_session.h"
+#include "panels_fixture.h"
+#include "saves/world_info.h"
+#include "session/state/commands/session_commands_state.h"
 #include "session/state/loop/frame_state.h"
+#include "session/state/opening/session_character.h"
 
 namespace {
 
@@ -19,32 +25,36 @@ constexpr char kVolarUnknown[] =
 constexpr char kHelpUnknown[] =
     "No conozco «help». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
 
-struct Recorded {
+// A dedicated server's records as the orders reach them: the commands and chat, the flow,
+// and a save that answers as told and keeps the reasons it was asked for.
+struct ServerRig {
+    SessionCommands commands;
+    SessionCharacter character;
+    LanSession lan;
+    WorldInfo info;
+    Vector3 body{};
+    SessionFlow flow;
     std::string saveFailure;  // what the save answers; empty: it was written
     std::vector<std::string> saves;
-    std::string replies;
-    int stops = 0;
-    std::vector<std::string> said, worldCommands, operatorCommands, spawns;
-};
 
-ServerOrderActions RecordInto(Recorded& recorded)
-{
-    return {
-        [&recorded](std::string_view reason) {
-            recorded.saves.emplace_back(reason);
-            return recorded.saveFailure;
-        },
-        [&recorded](std::string_view text) { recorded.replies += text; },
-        [&recorded] { ++recorded.stops; },
-        [&recorded](std::string_view text) { recorded.said.emplace_back(text); },
-        [&recorded](std::string_view line) { recorded.worldCommands.emplace_back(line); },
-        [&recorded](std::string_view line) { recorded.operatorCommands.emplace_back(line); },
-        [&recorded](std::string_view argument) {
-            recorded.spawns.emplace_back(argument);
-            return argument == "nadie lobo" ? std::string("No hay nadie\n") : std::string();
-        },
-    };
-}
+    std::string Run(std::string_view line)
+    {
+        const ServerOrderWorld world{CommandWorld{commands, character, lan, info, body, true}, flow,
+                                     [this](std::string_view reason) {
+                                         saves.emplace_back(reason);
+                                         return saveFailure;
+                                     }};
+        return RunServerOrder(line, world);
+    }
+
+    std::vector<std::string> ChatShown() const
+    {
+        std::vector<std::string> shown;
+        for (const ChatLogLine& line : commands.chat.log)
+            shown.push_back(line.name + ": " + line.text);
+        return shown;
+    }
+};
 
 TEST(ServerOrders, SaveAndStopAndUnknownWords)
 {
@@ -65,30 +75,37 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
         {"help", "", 0, 0, kHelpUnknown},  // not built yet: the reply names what there is instead
     };
     for (const Case& c : cases) {
-        Recorded recorded;
-        recorded.saveFailure = c.saveFailure;
-        RunServerOrder(c.line, RecordInto(recorded));
-        EXPECT_EQ(static_cast<int>(recorded.saves.size()), c.saves) << c.line;
-        EXPECT_EQ(recorded.stops, c.stops) << c.line;
-        EXPECT_EQ(recorded.replies, c.reply) << c.line;
-        for (const std::string& reason : recorded.saves)
+        ServerRig rig;
+        rig.saveFailure = c.saveFailure;
+        EXPECT_EQ(rig.Run(c.line), c.reply) << c.line;
+        EXPECT_EQ(static_cast<int>(rig.saves.size()), c.saves) << c.line;
+        EXPECT_EQ(rig.flow.quitRequested, c.stops == 1) << c.line;
+        EXPECT_EQ(rig.flow.leaveRequested, c.stops == 1) << c.line;
+        for (const std::string& reason : rig.saves)
             EXPECT_EQ(reason, "orden save del servidor");
     }
 }
 
 TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
 {
-    Recorded recorded;
+    ServerRig rig;
+    const std::size_t mark = GetRecentLogLines().size();
+    std::string replies;
     for (const char* line : {"say hola a todos", "say", "hora 12", "time noche", "clima lluvia", "weather auto",
                              "invocar Ana lobo 3", "spawn nadie lobo", "op Bea", "operador Bea quitar", "Hora 3"})
-        RunServerOrder(line, RecordInto(recorded));
-    EXPECT_EQ(recorded.said, std::vector<std::string>{"hola a todos"});
-    EXPECT_EQ(recorded.worldCommands,
-              (std::vector<std::string>{"hora 12", "time noche", "clima lluvia", "weather auto"}));
-    EXPECT_EQ(recorded.spawns, (std::vector<std::string>{"Ana lobo 3", "nadie lobo"}));
-    EXPECT_EQ(recorded.operatorCommands, (std::vector<std::string>{"op Bea", "operador Bea quitar"}));
-    EXPECT_EQ(recorded.replies, "Uso: say <texto>\nNo hay nadie\nNo conozco «Hora». Las órdenes que hay: " +
-                                    std::string(kOrderList) + "\n");
+        replies += rig.Run(line);
+    // The chat line goes out from "Servidor"; the world commands pass the cheat gate, which
+    // the console opens only for their call.
+    EXPECT_EQ(rig.ChatShown(), std::vector<std::string>{"Servidor: hola a todos"});
+    for (const char* command : {"/hora 12", "/time noche", "/clima lluvia", "/weather auto", "/op Bea",
+                                "/operador Bea quitar"})
+        EXPECT_EQ(testing_support::CountLoggedSince(mark, std::string("Comando: ") + command), 1) << command;
+    EXPECT_FALSE(rig.info.cheats);
+    // Nobody is connected, so the spawn names nobody it could find.
+    EXPECT_EQ(replies, "Uso: say <texto>\nNo hay nadie que se llame «Ana». Mira con list.\n"
+                       "No hay nadie que se llame «nadie». Mira con list.\nNo conozco «Hora». Las órdenes que hay: " +
+                           std::string(kOrderList) + "\n");
+    EXPECT_TRUE(rig.character.hero.ranking.commands.empty());  // the console marks no character
 }
 
 TEST(ServerOrders, EveryOrderTheUnknownReplyNamesIsAnswered)
@@ -100,9 +117,8 @@ TEST(ServerOrders, EveryOrderTheUnknownReplyNamesIsAnswered)
         const std::size_t comma = list.find(", ", start);
         const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         start = comma == std::string::npos ? list.size() : comma + 2;
-        Recorded recorded;
-        RunServerOrder(word + " Ana lobo", RecordInto(recorded));
-        EXPECT_EQ(recorded.replies.find("No conozco"), std::string::npos) << word;
+        ServerRig rig;
+        EXPECT_EQ(rig.Run(word + " Ana lobo").find("No conozco"), std::string::npos) << word;
     }
 }
 

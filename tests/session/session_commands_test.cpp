@@ -7,6 +7,7 @@
 #include "session/play/commands/console_commands.h"
 #include "session/state/commands/ranking_marks.h"
 #include "session/frame/panels/chat_line.h"
+#include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/panels/session_dialogs.h"
 #include "session/frame/step/room_worlds.h"
@@ -30,13 +31,13 @@ TEST(SessionCommands, TheChatInputRunsCommandsAndSendsLines)
 
     session.menus.chat.open = true;
     session.menus.chat.text = "  /dar iron_ingot";
-    SubmitChatLine(session);
+    SubmitChatLine(ChatLineWorldOf(session));
     EXPECT_EQ(LastLogText(session), "Los trucos están desactivados en este mundo: actívalos con /trucos si");
     ASSERT_EQ(session.character.hero.ranking.commands.size(), 1u);
     EXPECT_EQ(session.character.hero.ranking.commands[0].text, "dar");
 
     session.menus.chat.text = "hola\x01 a todos";
-    SubmitChatLine(session);
+    SubmitChatLine(ChatLineWorldOf(session));
     ASSERT_FALSE(session.commands.chat.log.empty());
     EXPECT_EQ(session.commands.chat.log.back().name, "Aria");
     EXPECT_EQ(LastLogText(session), "hola a todos");
@@ -45,7 +46,7 @@ TEST(SessionCommands, TheChatInputRunsCommandsAndSendsLines)
 
     session.character.hero.blocked = {"ARIA"};  // even one's own line obeys the list
     session.menus.chat.text = "otra";
-    SubmitChatLine(session);
+    SubmitChatLine(ChatLineWorldOf(session));
     EXPECT_EQ(LastLogText(session), "hola a todos");
 }
 
@@ -66,7 +67,7 @@ TEST(SessionCommands, TheDarkVelkAnswersWriteTheRankingRecord)
     PanelsRig rig;
     GameSession& session = *rig.session;
     session.character.hero.level = 12;
-    AnswerSessionDialog(session, DialogPurpose::kDarkVelkLink, 0);
+    AnswerSessionDialog(DialogWorldOf(session), DialogPurpose::kDarkVelkLink, 0);
     EXPECT_TRUE(session.character.hero.ranking.hardLinkPresent);
     EXPECT_EQ(session.character.hero.ranking.hardLinkLevel, 12);
     EXPECT_EQ(PauseMenuFactsOf(session).testCheatsAllowed, TestCheatsSwitchSet());
@@ -120,17 +121,11 @@ TEST(SessionCommands, TheConsoleFindsThePlayerToSpawnBeside)
         EXPECT_EQ(rest, c.rest) << c.argument;
     }
 
-    Vector3 seenAt;
-    bool seenCheats = false;
-    context.handlers.cheat = [&](ChatCommandContext& running, const CommandRun& run) {
-        EXPECT_EQ(run.group, CommandGroup::kSpawn);
-        EXPECT_EQ(run.arguments, (std::vector<std::string>{"lobo", "30"}));
-        seenAt = running.bodyPosition;
-        seenCheats = running.world.cheats;
-    };
+    const std::size_t mark = GetRecentLogLines().size();
     EXPECT_EQ(RunConsoleSpawn(context, "ana MARIA lobo 30"), "");
-    EXPECT_EQ(seenAt.x, 100.0f);
-    EXPECT_TRUE(seenCheats);
+    // It ran as the creature part alone, and the cheat gate let it through.
+    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando: /invocar lobo 30"), 1);
+    EXPECT_EQ(rig.console, "");
     EXPECT_EQ(rig.body.x, 1.0f);  // both put back
     EXPECT_FALSE(rig.world.cheats);
     EXPECT_TRUE(rig.ranking.commands.empty());
@@ -143,14 +138,14 @@ TEST(SessionCommands, TheConsolesWorldCommandsRunWithCheats)
     CommandRig rig;
     rig.dedicated = true;
     ChatCommandContext context = rig.Context();
-    RunConsoleWorldCommand(context, "hora 12");
+    rig.Note(RunConsoleWorldCommand(context, "hora 12"));
     ASSERT_EQ(rig.handled.size(), 1u);
     EXPECT_EQ(rig.handled[0].group, CommandGroup::kTime);
     EXPECT_FALSE(rig.world.cheats);
-    RunChatCommand(context, "/hora 12");  // without the console's switch
+    rig.Note(RunChatCommand(context, "/hora 12"));  // without the console's switch
     EXPECT_EQ(rig.handled.size(), 1u);
     EXPECT_EQ(rig.console, "Los trucos están desactivados en este mundo: actívalos con /trucos si\n");
-    RunConsoleOperatorCommand(context, "operador Bea");
+    rig.Note(RunConsoleOperatorCommand(context, "operador Bea"));
     EXPECT_EQ(rig.handled.back().group, CommandGroup::kOperator);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.h"
 #include "session/frame/panels/chat_line.h"
+#include "session/frame/panels/menus_frame.h"
 #include "panels_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(SessionDialogs, EscAnswersNoAndTheHealersOneOptionTakesNoCoins)
     OpenSessionDialog(session.menus.dialog, DialogPurpose::kHealer, "Curandero", {{"Sí", "", true}, {"No", "", true}});
     EXPECT_EQ(EscAnswer(session.menus.dialog), 1);
     rig.Press(platform::kVkEscape);
-    RunSessionDialog(session);
+    RunSessionDialog(DialogWorldOf(session));
     EXPECT_FALSE(session.menus.dialog.open);
     EXPECT_EQ(session.character.hero.inventory.purse, 500u);
     EXPECT_TRUE(session.panels.hudMessages.entries.empty()) << "the healer undid nothing";
@@ -37,7 +38,7 @@ TEST(SessionDialogs, AFineLooksTheSettlementUpAndWithoutItsRecordNothingIsPaid)
     PanelsRig rig;
     GameSession& session = *rig.session;
     session.menus.dialog.fineCityKey = 77;
-    AnswerSessionDialog(session, DialogPurpose::kFine, 0);
+    AnswerSessionDialog(DialogWorldOf(session), DialogPurpose::kFine, 0);
     ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
     EXPECT_EQ(session.panels.hudMessages.entries[0].text, "No te llega para la multa");
 }
@@ -50,22 +51,22 @@ TEST(ChatLine, ASlashCommandAfterSpacesRunsAndTheFirstNetworkMessageWaitsForTheR
 
     session.menus.chat.open = true;
     session.menus.chat.text = "   /tiempo dia";
-    SubmitChatLine(session);
+    SubmitChatLine(ChatLineWorldOf(session));
     EXPECT_GT(testing_support::CommandReplies(session), 0) << "the command answered";
     EXPECT_TRUE(SaidInChat(session).empty()) << "a command is not said";
     EXPECT_FALSE(session.menus.chat.open);
     EXPECT_TRUE(session.menus.chat.text.empty());
 
     session.menus.chat.text = "hola";
-    SubmitChatLine(session);
+    SubmitChatLine(ChatLineWorldOf(session));
     EXPECT_EQ(SaidInChat(session), (std::vector<std::string>{"hola"})) << "without a network role no rules are asked";
 
     OpenChatRulesDialog(session.menus, "primero");
-    AnswerSessionDialog(session, DialogPurpose::kChatRules, 1);
+    AnswerSessionDialog(DialogWorldOf(session), DialogPurpose::kChatRules, 1);
     EXPECT_EQ(SaidInChat(session).size(), 1u) << "«Ahora no» drops the message";
     EXPECT_TRUE(session.menus.chat.pendingText.empty());
     OpenChatRulesDialog(session.menus, "segundo");
-    AnswerSessionDialog(session, DialogPurpose::kChatRules, 0);
+    AnswerSessionDialog(DialogWorldOf(session), DialogPurpose::kChatRules, 0);
     EXPECT_EQ(SaidInChat(session).back(), "segundo");
     EXPECT_TRUE(session.menus.chat.rulesAccepted);
 }

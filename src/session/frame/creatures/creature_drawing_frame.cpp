@@ -8,7 +8,12 @@
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "session/view/fx/character_fx_frame.h"
-#include "session/frame/game_session.h"
+#include "session/state/creatures/session_creatures.h"
+#include "session/state/fx/session_character_fx.h"
+#include "session/state/loop/frame_state.h"
+#include "session/state/opening/session_world.h"
+#include "session/state/spells/session_spells.h"
+#include "core/vector_math.h"
 #include "session/play/spells/spell_frame.h"
 
 namespace {
@@ -38,43 +43,43 @@ void DrawGlowDisc(UiBatch& batch, const creatures::GlowSprite& sprite, float uiS
 
 }  // namespace
 
-void DrawSessionCreatures(GameSession& session, IRenderDevice& device, const Matrix4& viewProjection,
+void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
                           bool shadowPass)
 {
-    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    if (creatureWorld == nullptr || session.app.models == nullptr)
+    creatures::CreatureWorld* creatureWorld = records.creatureWorld;
+    if (creatureWorld == nullptr || records.models == nullptr)
         return;
     if (!shadowPass && creatures::GetPoseTestProbe().enabled != 0)
-        creatures::SetPoseTestClock(*creatureWorld, static_cast<float>(session.timing.realTime));
-    const float timeStep = shadowPass ? 0.0f : static_cast<float>(session.timing.simDt);
-    creatures::DrawCreatures(*creatureWorld, device, session.app.models->library, Species(*session.app.models),
-                             viewProjection, session.player.camera.position, timeStep, shadowPass);
+        creatures::SetPoseTestClock(*creatureWorld, static_cast<float>(records.timing.realTime));
+    const float timeStep = shadowPass ? 0.0f : static_cast<float>(records.timing.simDt);
+    creatures::DrawCreatures(*creatureWorld, device, records.models->library, Species(*records.models), viewProjection,
+                             records.camera.position, timeStep, shadowPass);
 }
 
-void DrawCreatureGlows(GameSession& session)
+void DrawCreatureGlows(const CreatureGlowRecords& records)
 {
-    SessionCreatures& state = session.creatures;
+    SessionCreatures& state = records.creatures;
     state.lights.clear();
-    const creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
-    UiBatch* batch = session.app.uiBatch;
-    if (session.app.models == nullptr || session.world.world == nullptr || batch == nullptr ||
-        session.window == nullptr)
+    const creatures::CreatureWorld* creatureWorld = records.world.creatureWorld.get();
+    UiBatch* batch = records.batch;
+    const platform::AppWindow* window = records.window;
+    if (records.models == nullptr || records.world.world == nullptr || batch == nullptr || window == nullptr)
         return;
-    const Camera& camera = session.player.camera;
+    const Camera& camera = records.camera;
     if (creatureWorld != nullptr)
-        creatures::CollectCreatureLights(*creatureWorld, Species(*session.app.models), camera.position, state.lights);
-    AppendSessionSpellLights(session.spells, state.lights);
-    AppendCharacterGlowLights(session.characterFx, state.lights);
+        creatures::CollectCreatureLights(*creatureWorld, Species(*records.models), camera.position, state.lights);
+    AppendSessionSpellLights(records.spells, state.lights);
+    AppendCharacterGlowLights(records.characterFx, state.lights);
     if (state.lights.empty())
         return;
     creatures::GlowView view;
-    view.viewProjection = session.view.viewProjection;
+    view.viewProjection = records.viewProjection;
     view.camera = camera.position;
-    view.screenWidth = static_cast<float>(session.window->Width());
-    view.screenHeight = static_cast<float>(session.window->Height());
+    view.screenWidth = static_cast<float>(window->Width());
+    view.screenHeight = static_cast<float>(window->Height());
     view.fovY = camera.fovY;
-    creatures::PlanGlowSprites(state.lights, view, *session.world.world, state.glowSprites);
-    const float uiScale = platform::UiScaleOf(*session.window);
+    creatures::PlanGlowSprites(state.lights, view, *records.world.world, state.glowSprites);
+    const float uiScale = platform::UiScaleOf(*window);
     for (const creatures::GlowSprite& sprite : state.glowSprites)
         DrawGlowDisc(*batch, sprite, uiScale);
 }

@@ -1,14 +1,53 @@
 #pragma once
 
 class IRenderDevice;
-struct GameSession;
+struct UiBatch;
+struct Camera;
+struct FrameTiming;
 struct Matrix4;
+struct ModelAssets;
+struct SessionCharacterFx;
+struct SessionCreatures;
+struct SessionSpells;
+struct SessionWorld;
+
+namespace creatures {
+class CreatureWorld;
+}  // namespace creatures
+namespace platform {
+struct AppWindow;
+}  // namespace platform
+
+// The creatures drawn in the session's render passes and their glows over the world. It
+// touches the creature world's poses and the session's frame light list, nothing else.
+
+// What the creatures' passes read of the session.
+struct CreatureDrawingRecords {
+    creatures::CreatureWorld* creatureWorld = nullptr;  // none: nothing is drawn
+    const ModelAssets* models = nullptr;                // none: nothing is drawn
+    const FrameTiming& timing;
+    const Camera& camera;
+};
 
 // The creatures in one render pass: the shadow pass poses copies and never advances them;
 // the main pass advances the poses by the simulation's frame time.
-void DrawSessionCreatures(GameSession& session, IRenderDevice& device, const Matrix4& viewProjection,
+void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
                           bool shadowPass);
+
+// What the glows read and write: the frame light list and its sprites are the creature
+// room's; every other record is read.
+struct CreatureGlowRecords {
+    SessionCreatures& creatures;
+    const SessionWorld& world;
+    const ModelAssets* models = nullptr;        // none: no glow
+    UiBatch* batch = nullptr;                   // none: no glow
+    const platform::AppWindow* window = nullptr;  // none: no glow
+    const Camera& camera;
+    SessionSpells& spells;
+    const SessionCharacterFx& characterFx;
+    const Matrix4& viewProjection;
+};
 
 // The frame light list, emptied and filled with the lights of creatures, spells and rare gear,
 // drawn over the world as soft glows in the interface batch.
-void DrawCreatureGlows(GameSession& session);
+void DrawCreatureGlows(const CreatureGlowRecords& records);

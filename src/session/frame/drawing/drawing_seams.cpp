@@ -36,6 +36,11 @@ IRenderDevice* DeviceOf(const GameSession& session)
     return session.device != nullptr ? session.device->get() : nullptr;
 }
 
+CreatureDrawingRecords CreatureDrawingOf(const GameSession& session)
+{
+    return {session.world.creatureWorld.get(), session.app.models, session.timing, session.player.camera};
+}
+
 // The liquid effects of the ambient: a body's splash (the reduced option makes it quiet) and
 // its drops.
 void ConnectLiquidEffects(GameSession& session, CharacterEffectsFrame& frame)
@@ -123,7 +128,7 @@ void DrawSunShadowPass(GameSession& session)
         SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
     device->BeginShadowPass(views.device, kSunShadowHalfSize);
     world->Draw(device, views.world, camera);
-    DrawSessionCreatures(session, *device, views.world, true);
+    DrawSessionCreatures(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
     device->EndShadowPass();
@@ -138,7 +143,7 @@ void DrawPlayersAndCreatures(GameSession& session)
     DrawSessionCharacters(session);
     IRenderDevice* device = DeviceOf(session);
     if (device == nullptr) return;
-    DrawSessionCreatures(session, *device, session.view.viewProjection, false);
+    DrawSessionCreatures(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
     DrawPlayerArrows(session.weapons, session.app.models, *device, session.view.viewProjection);
 }
 // The vehicles and dungeon models come with their rooms.
@@ -148,16 +153,16 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
         DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
 }
 // The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void DrawAmbientAndStormEffects(GameSession& /*session*/) {}
+void DrawAmbientAndStormEffects() {}
 // The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
 void DrawWorldEffects(GameSession& session)
 {
-    DrawAmbientAndStormEffects(session);
+    DrawAmbientAndStormEffects();
     DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
     DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
 }
 // The companion is drawn here once «Villages and town life» lands.
-void DrawCompanionAndAura(GameSession& /*session*/) {}
+void DrawCompanionAndAura() {}
 // The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
 {
@@ -168,10 +173,14 @@ void DrawParticlesAndTrails(GameSession& session)
 }
 // The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
 // «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void DrawMenhirsAndPrecipitation(GameSession& /*session*/) {}
+void DrawMenhirsAndPrecipitation() {}
 void DrawHeldModel(GameSession& session)
 {
     DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);
 }
 // The horde and spell lights join the creatures' with their rooms.
-void CollectSceneLights(GameSession& session) { DrawCreatureGlows(session); }
+void CollectSceneLights(GameSession& session)
+{
+    DrawCreatureGlows({session.creatures, session.world, session.app.models, session.app.uiBatch, session.window,
+                       session.player.camera, session.spells, session.characterFx, session.view.viewProjection});
+}

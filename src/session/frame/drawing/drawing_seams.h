@@ -27,13 +27,13 @@ void DrawPlayersAndCreatures(GameSession& session);  // the local player with it
 void DrawSessionCharacters(GameSession& session);     // the local and the remote players
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 // Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void DrawAmbientAndStormEffects(GameSession& session);  // the ambient effects and the Cosmic Storm's
+void DrawAmbientAndStormEffects();  // the ambient effects and the Cosmic Storm's
 // The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
 void DrawWorldEffects(GameSession& session);
 // Draws the companion and its aura once «Villages and town life» lands.
-void DrawCompanionAndAura(GameSession& session);  // model-instance lists, companion, aura sparks
+void DrawCompanionAndAura();  // model-instance lists, companion, aura sparks
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
 // Draws the menhirs' effects once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands, and the rain with «The living world: weather, sound, hordes, incursions, uniques and meteors».
-void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir effects and crystals, held glow, rain
+void DrawMenhirsAndPrecipitation();  // menhir effects and crystals, held glow, rain
 void DrawHeldModel(GameSession& session);  // first person only
 void CollectSceneLights(GameSession& session);  // creature, horde and spell lights for the foreground

@@ -111,9 +111,9 @@ void DrawModelsAndEffects(GameSession& session)
     DrawPlayersAndCreatures(session);
     DrawPetsVehiclesAndDungeonModels(session);
     DrawWorldEffects(session);
-    DrawCompanionAndAura(session);
+    DrawCompanionAndAura();
     DrawParticlesAndTrails(session);
-    DrawMenhirsAndPrecipitation(session);
+    DrawMenhirsAndPrecipitation();
     const Vector3 fromEye = session.player.camera.position - session.view.eye;
     if (Dot(fromEye, fromEye) <= kFirstPersonReach * kFirstPersonReach)
         DrawHeldModel(session);

@@ -15,6 +15,10 @@
 #include "session/view/inventory/panel_reach.h"
 #include "session/frame/inventory/progression_seams.h"
 #include "session/frame/inventory/side_panel_calls.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/play/progression/evolution_steps.h"
+#include "session/play/progression/player_refresh.h"
+#include "session/play/progression/session_upgrades.h"
 #include "session/play/progression/session_goals.h"
 #include "session/frame/use/use_seams.h"
 #include "world/container_slots.h"
@@ -53,14 +57,15 @@ void ApplyOutcome(GameSession& session, const InventoryClickOutcome& outcome)
     if (outcome.sound != nullptr)
         audio::GetAudioEngine().Play(audio::SoundIdByName(outcome.sound), outcome.volume, 1.0f);
     if (outcome.equipmentChanged) RefreshEquipment(session);
-    if (outcome.modelChanged) RefreshPlayerModel(session);
+    if (outcome.modelChanged) RefreshPlayer(ProgressionOf(session), true, true);
     if (outcome.craft.count > 0) NoteCraft(session, outcome.craft);
 }
 
 // The evolution step the character may take, told once per step.
 void PromptEvolution(GameSession& session)
 {
-    const std::int32_t step = NextEvolutionStep(session);
+    std::int32_t neededLevel = 0;
+    const std::int32_t step = SessionNextEvolutionStep(session.app, session.character, neededLevel);
     SessionInventory& state = session.inventory;
     if (step < 0 || step == state.evolutionStepShown) return;
     state.evolutionStepShown = step;
@@ -125,7 +130,7 @@ void RunInventoryPanel(GameSession& session)
 
     game::Inventory& inventory = session.character.hero.inventory;
     InventoryClickContext context{inventory, *session.items, state, layout, nullptr, nullptr, false, false, false,
-                                  HasEvolvedForm(session), {}};
+                                  SessionHasEvolvedForm(session.app, session.character), {}};
     ContainerFrame rect;
     if (panels.containerOpen) {
         const Vector3i& cell = panels.containerCell;
@@ -142,7 +147,8 @@ void RunInventoryPanel(GameSession& session)
     if (!context.craftingShown) state.crafting.searchFocused = false;
     context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session.items, stack); };
     context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
-        return TryUpgradeItem(session, target, cursor, session.inventory.nearStations);
+        return TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), target, cursor,
+                                   session.inventory.nearStations);
     };
     context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
     context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };

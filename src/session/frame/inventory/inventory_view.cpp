@@ -14,7 +14,9 @@
 #include "session/view/inventory/inventory_panel_drawing.h"
 #include "session/view/inventory/item_tooltip.h"
 #include "session/view/trade/session_trade.h"
-#include "session/frame/inventory/progression_seams.h"
+#include "session/view/trade/trade_side_panel.h"
+#include "session/play/progression/evolution_steps.h"
+#include "session/play/progression/session_upgrades.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/state/rules/item_levels.h"
 #include "world/container_slots.h"
@@ -58,7 +60,7 @@ PointedStack FindPointedStack(GameSession& session, const InventoryLayout& layou
         return pointed;
     }
     if (session.inventory.tradeDrawn) {
-        if (const std::optional<game::ItemStack> offered = TradeStackAt(session, x, y)) pointed.stack = *offered;
+        if (const std::optional<game::ItemStack> offered = TradeOfferUnderMouse(session.trade, session.use.panels, session.app, session.character.hero.inventory, x, y)) pointed.stack = *offered;
         return pointed;
     }
     if (session.inventory.craftingDrawn) {
@@ -80,7 +82,7 @@ void DrawTooltips(GameSession& session, UiBatch& batch, const InventoryLayout& l
     session.inventory.tradeDrawn = false;
     if (pointed.stack.IsEmpty() || session.items == nullptr) return;
     if (!session.inventory.cursorStack.IsEmpty()) {
-        DrawUpgradePreview(batch, DescribeUpgradeRequirements(session, pointed.stack), x, y, layout.screenWidth,
+        DrawUpgradePreview(batch, UpgradeLinesInSession(session.app, session.items, session.rules, session.inventory, pointed.stack), x, y, layout.screenWidth,
                            layout.screenHeight);
         return;
     }
@@ -96,7 +98,7 @@ void DrawTooltips(GameSession& session, UiBatch& batch, const InventoryLayout& l
     facts.items = session.items;
     facts.itemZone = game::ItemZone(session.rules.priceBook, pointed.stack.item);
     facts.playerLevel = session.player.playerCombat.level;
-    facts.branchMatches = CountBranchMatches(session, pointed.stack);
+    facts.branchMatches = SessionBranchMatches(session.items, session.character, pointed.stack);
     facts.useKeyName = game::UseKeyLabel();
     facts.source = pointed.source;
     DrawItemTooltip(batch, BuildItemTooltip(*definition, pointed.stack, facts), &rarity, x, y, layout.screenWidth,
@@ -144,7 +146,7 @@ void DrawSessionInventory(GameSession& session)
     view.mouseX = platform::UiMouseX(*session.window);
     view.mouseY = platform::UiMouseY(*session.window);
     view.coinRatio = static_cast<std::uint64_t>(std::max(session.rules.files.economy.prices.coinRatio, 0));
-    view.evolvedForm = HasEvolvedForm(session);
+    view.evolvedForm = SessionHasEvolvedForm(session.app, session.character);
     view.stats = StatsOf(session);
 
     ContainerFrame frame;

@@ -44,8 +44,3 @@ void DrawTradePanel(GameSession& session, UiBatch& batch, float x, float y)
 {
     session.inventory.tradeDrawn = DrawSessionTradePanel(TradeOf(session), batch, x, y);
 }
-
-std::optional<game::ItemStack> TradeStackAt(const GameSession& session, float x, float y)
-{
-    return TradeOfferUnderMouse(session.trade, session.use.panels, session.app, session.character.hero.inventory, x, y);
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "content/item_stack.h"
 #include "session/view/inventory/crafting_side_panel.h"
 
@@ -24,5 +22,3 @@ bool TradePanelClick(GameSession& session, float x, float y, bool shift);
 // The wheel over the trade window's rows.
 void FeedTradePanel(GameSession& session, float x, float y);
 void DrawTradePanel(GameSession& session, UiBatch& batch, float x, float y);
-// The offered or held stack of the row under the mouse, for its tooltip.
-std::optional<game::ItemStack> TradeStackAt(const GameSession& session, float x, float y);

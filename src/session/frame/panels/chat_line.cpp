@@ -4,11 +4,10 @@
 
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
-#include "session/play/commands/session_commands.h"
-#include "session/frame/game_session.h"
+#include "net/lan_session.h"
+#include "session/state/panels/session_menus.h"
 #include "session/view/panels/session_dialog.h"
 #include "session/view/panels/text_entry.h"
-#include "session/frame/step/room_worlds.h"
 
 namespace {
 
@@ -33,30 +32,30 @@ bool IsSlashCommand(std::string_view text, std::string_view& command)
     return true;
 }
 
-void SubmitChatLine(GameSession& session)
+void SubmitChatLine(const ChatLineWorld& world)
 {
-    SessionMenus& menus = session.menus;
+    SessionMenus& menus = world.menus;
     ChatLine& chat = menus.chat;
     std::string_view command;
     const bool blank = chat.text.find_first_not_of(" \t") == std::string::npos;
     if (IsSlashCommand(chat.text, command)) {
-        RunLocalChatCommand(CommandsOf(session), command);
-    } else if (!blank && !chat.rulesAccepted && session.lanSession.Role() != kLanRoleNone && !menus.dialog.open) {
+        RunLocalChatCommand(world.commands, command);
+    } else if (!blank && !chat.rulesAccepted && world.commands.lan.Role() != kLanRoleNone && !menus.dialog.open) {
         OpenChatRulesDialog(menus, chat.text);
-        if (session.window != nullptr)
-            session.window->ResetInput();
+        if (world.window != nullptr)
+            world.window->ResetInput();
     } else if (!blank) {
-        SendLocalChatLine(CommandsOf(session), kChatKindText, chat.text);
+        SendLocalChatLine(world.commands, kChatKindText, chat.text);
     }
     CloseChat(chat);
 }
 
-void RunChatLine(GameSession& session)
+void RunChatLine(const ChatLineWorld& world)
 {
-    ChatLine& chat = session.menus.chat;
-    if (!chat.open || session.window == nullptr)
+    ChatLine& chat = world.menus.chat;
+    if (!chat.open || world.window == nullptr)
         return;
-    platform::AppWindow& window = *session.window;
+    platform::AppWindow& window = *world.window;
     if (window.TakeCopyRequest())
         platform::CopyTextToClipboard(chat.text);
     // The Enter comes among the typed letters, so a line typed and sent within one frame
@@ -65,7 +64,7 @@ void RunChatLine(GameSession& session)
     const TypedKey typed = EditTypedText(chat.text, window.TakeTypedText(), kChatTextMaxBytes, true);
     const bool pressedEnter = window.TakeTextEntryKeyPress(platform::kVkEnter);
     if (typed == TypedKey::kEnter || pressedEnter) {
-        SubmitChatLine(session);
+        SubmitChatLine(world);
         window.ResetInput();
     } else if (window.TakeTextEntryKeyPress(platform::kVkEscape)) {
         CloseChat(chat);

@@ -3,18 +3,26 @@
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/map_markers.h"
-#include "session/frame/panels/chat_line.h"
 #include "session/frame/panels/esc_chain.h"
 #include "session/frame/panels/naming_entry.h"
 #include "session/frame/panels/pause_menu.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/frame/step/room_worlds.h"
 #include "session/view/panels/system_keys.h"
+
+DialogWorld DialogWorldOf(GameSession& session)
+{
+    return {session.menus,         session.character, session.flow,          session.world,
+            session.rules,         session.items,     session.panels.hudMessages, session.lanSession,
+            ProgressionOf(session), CommandsOf(session), session.window};
+}
+
+ChatLineWorld ChatLineWorldOf(GameSession& session) { return {session.menus, CommandsOf(session), session.window}; }
 
 void RunDialogsAndPause(GameSession& session)
 {
     // The dialog is drawn over the pause menu and answers first; the menu waits for it.
     if (session.menus.dialog.open) {
-        RunSessionDialog(session);
+        RunSessionDialog(DialogWorldOf(session));
         return;
     }
     RunPauseMenu(session);
@@ -22,7 +30,7 @@ void RunDialogsAndPause(GameSession& session)
 
 void RunTypingAndEscChain(GameSession& session)
 {
-    RunChatLine(session);
+    RunChatLine(ChatLineWorldOf(session));
     RunNamingEntry(session);
     RunEscChain(session);
     RunSystemKeys(session.window, session.settings, session.panels);

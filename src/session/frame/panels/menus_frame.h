@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/frame/panels/chat_line.h"
+#include "session/frame/panels/session_dialogs.h"
 #include "session/view/panels/end_of_frame_screens.h"
 
 struct GameSession;
@@ -7,6 +9,10 @@ struct UiBatch;
 
 // The menus' and the screens' places in the frame: the glue that hands each panel the
 // records of the session it reads and changes.
+
+// The records the dialog's answers and the chat line read and change.
+DialogWorld DialogWorldOf(GameSession& session);
+ChatLineWorld ChatLineWorldOf(GameSession& session);
 
 // Early in the frame: the open dialog's answer, else the pause menu's actions.
 void RunDialogsAndPause(GameSession& session);

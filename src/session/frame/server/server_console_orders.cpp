@@ -5,7 +5,6 @@
 
 #include "net/server_console.h"
 #include "net/server_input.h"
-#include "session/play/commands/session_commands.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/session_saving.h"
 #include "session/frame/step/room_worlds.h"
@@ -13,17 +12,14 @@
 
 void RunServerOrders(GameSession& session)
 {
-    const ServerOrderActions actions{
-        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(SavingOf(session), reason); },
-        [](std::string_view text) { ConsoleWrite(text); },
-        [&session] { RequestQuit(session.flow); },
-        [&session](std::string_view text) { SayFromServer(CommandsOf(session), text); },
-        [&session](std::string_view order) { RunServerWorldCommand(CommandsOf(session), order); },
-        [&session](std::string_view order) { RunServerOperatorCommand(CommandsOf(session), order); },
-        [&session](std::string_view argument) { return RunServerSpawn(CommandsOf(session), argument); },
-    };
+    const ServerOrderWorld world{
+        CommandsOf(session), session.flow,
+        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(SavingOf(session), reason); }};
     std::string line;
-    while (TakeServerConsoleLine(line))
-        RunServerOrder(line, actions);
+    while (TakeServerConsoleLine(line)) {
+        const std::string answer = RunServerOrder(line, world);
+        if (!answer.empty())
+            ConsoleWrite(answer);
+    }
     CloseOnConsoleFlag(session.flow);
 }

@@ -1,27 +1,11 @@
 #pragma once
 
+#include "session/frame/upkeep/death_screen.h"
+
 struct GameSession;
 
-inline constexpr float kDeathScreenAnswerSeconds = 1.5f;
-
-// What the player may do on the death screen this frame.
-struct DeathScreenKeys {
-    bool escape = false;
-    bool confirm = false;  // Enter or a click
-};
-
-enum class DeathScreenAnswer {
-    kNone,
-    kOpenPauseMenu,
-    kRespawn,
-    kLeave,  // the world's death is permanent
-};
-
-// One frame of the death screen: while the player is dead and the pause menu is closed
-// its time grows; Esc opens the pause menu, and after 1.5 s Enter or a click answers. The
-// time starts again from 0 once the player lives.
-DeathScreenAnswer StepDeathScreen(float& deathScreenTime, bool dead, bool pauseMenuOpen, bool permanentDeath,
-                                  const DeathScreenKeys& keys, float frameSeconds);
+// The frame's glue to the death screen: the window's keys taken, the answer carried out
+// (the pause menu, the respawn, the leave).
 
 // The session's death screen with the window's keys; a session nobody could answer (no
 // window, the dedicated server) respawns at once.

@@ -1,5 +1,6 @@
 #include "session/play/commands/console_commands.h"
 
+#include "session/play/commands/chat_dispatch.h"
 #include "session/state/commands/command_words.h"
 
 namespace {
@@ -13,24 +14,25 @@ std::string LowerAscii(std::string_view text)
 }
 
 // Runs the line with the world's cheats switched on, then puts the switch back.
-void RunWithCheats(ChatCommandContext& context, std::string_view line)
+std::optional<CommandRun> RunWithCheats(ChatCommandContext& context, std::string_view line)
 {
     const bool cheats = context.world.cheats;
     context.world.cheats = true;
-    RunChatCommand(context, line);
+    std::optional<CommandRun> run = RunChatCommand(context, line);
     context.world.cheats = cheats;
+    return run;
 }
 
 }  // namespace
 
-void RunConsoleWorldCommand(ChatCommandContext& context, std::string_view line)
+std::optional<CommandRun> RunConsoleWorldCommand(ChatCommandContext& context, std::string_view line)
 {
-    RunWithCheats(context, "/" + std::string(line));
+    return RunWithCheats(context, "/" + std::string(line));
 }
 
-void RunConsoleOperatorCommand(ChatCommandContext& context, std::string_view line)
+std::optional<CommandRun> RunConsoleOperatorCommand(ChatCommandContext& context, std::string_view line)
 {
-    RunChatCommand(context, "/" + std::string(line));
+    return RunChatCommand(context, "/" + std::string(line));
 }
 
 std::int32_t FindConsolePlayer(const ChatCommandContext& context, std::string_view argument, std::string& rest)

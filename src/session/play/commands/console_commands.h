@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,10 @@
 inline constexpr char kConsoleSpawnUsage[] = "Uso: invocar <jugador> <bicho> [nivel] [cantidad]\n";
 
 // "hora", "time", "clima" and "weather": "/" and the line, with the world's cheats on for
-// the call.
-void RunConsoleWorldCommand(ChatCommandContext& context, std::string_view line);
+// the call. Each gives the run its room was handed, none when it was refused.
+std::optional<CommandRun> RunConsoleWorldCommand(ChatCommandContext& context, std::string_view line);
 // "op" and "operador": "/" and the line.
-void RunConsoleOperatorCommand(ChatCommandContext& context, std::string_view line);
+std::optional<CommandRun> RunConsoleOperatorCommand(ChatCommandContext& context, std::string_view line);
 
 // The player an "invocar" argument starts with: its first word as a name, or a longer name
 // with spaces that the argument starts with (ASCII case aside). `rest` is the creature

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "net/server_console.h"
+#include "session/play/commands/chat_dispatch.h"
 #include "session/play/commands/console_commands.h"
+#include "session/play/commands/received_command_texts.h"
 #include "session/state/commands/ranking_marks.h"
-#include "session/state/commands/received_commands.h"
 #include "session/state/commands/session_commands_state.h"
 #include "session/state/opening/session_character.h"
 
@@ -71,7 +72,6 @@ ChatCommandContext SessionCommandContext(const CommandWorld& world)
 {
     return ChatCommandContext{NetworkOf(world),
                               OutputOf(world),
-                              {},  // teleporting and the other commands' rooms are not built yet
                               world.worldInfo,
                               world.character.hero.ranking,
                               world.bodyPosition,

@@ -67,7 +67,7 @@ void RequestQuit(SessionFlow& flow)
     flow.leaveRequested = true;
 }
 
-void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
+std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world)
 {
     const std::size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
@@ -75,38 +75,30 @@ void RunServerOrder(std::string_view line, const ServerOrderActions& actions)
     switch (KindOf(word)) {
     case OrderKind::kSay:
         if (argument.empty())
-            actions.reply(kServerSayUsage);
-        else if (actions.say)
-            actions.say(argument);
-        break;
+            return kServerSayUsage;
+        SayFromServer(world.commands, argument);
+        return {};
     case OrderKind::kWorldCommand:
-        if (actions.worldCommand)
-            actions.worldCommand(line);
-        break;
-    case OrderKind::kSpawn: {
-        const std::string answer = actions.spawnNearPlayer ? actions.spawnNearPlayer(argument) : std::string();
-        if (!answer.empty())
-            actions.reply(answer);
-        break;
-    }
+        RunServerWorldCommand(world.commands, line);
+        return {};
+    case OrderKind::kSpawn:
+        return RunServerSpawn(world.commands, argument);
     case OrderKind::kOperatorCommand:
-        if (actions.operatorCommand)
-            actions.operatorCommand(line);
-        break;
+        RunServerOperatorCommand(world.commands, line);
+        return {};
     case OrderKind::kSave: {
         // Said only once the files are on the disk; a failure says why.
-        const std::string failure = actions.save(kServerSaveReason);
-        actions.reply(failure.empty() ? std::string(kSavedReply) : failure + "\n");
-        break;
+        const std::string failure = world.save(kServerSaveReason);
+        return failure.empty() ? std::string(kSavedReply) : failure + "\n";
     }
     case OrderKind::kStop:
         LogPrintf("%s", "Servidor: se cierra (orden stop)");
-        actions.stop();
-        break;
+        RequestQuit(world.flow);
+        return {};
     case OrderKind::kUnknown:
-        actions.reply(UnknownServerOrderReply(word));
         break;
     }
+    return UnknownServerOrderReply(word);
 }
 
 bool CloseOnConsoleFlag(SessionFlow& flow)

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/play/commands/session_commands.h"
+
 struct SessionFlow;
 
 // The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
@@ -13,18 +15,14 @@ struct SessionFlow;
 
 inline constexpr char kServerSaveReason[] = "orden save del servidor";
 
-// What an order may do to the session, so the table can be tested without one.
-struct ServerOrderActions {
+// What the orders reach in the session. The slash commands and the chat are rules of play
+// and are called directly; the save waits for the disk in the frame's saving, so it is the
+// one call handed up from there.
+struct ServerOrderWorld {
+    CommandWorld commands;  // the slash commands and the chat
+    SessionFlow& flow;      // the stop
     // The save seen through to the disk: empty when it was written, else why not.
     std::function<std::string(std::string_view reason)> save;
-    std::function<void(std::string_view text)> reply;  // to the console
-    std::function<void()> stop;                         // end the session as a quit
-    std::function<void(std::string_view text)> say;     // a chat line from "Servidor"
-    // "/" and the line as a slash command, with the world's cheats on for the call.
-    std::function<void(std::string_view line)> worldCommand;
-    std::function<void(std::string_view line)> operatorCommand;  // "/" and the line
-    // The spawn command at a player's position; the console's answer, empty when it ran.
-    std::function<std::string(std::string_view argument)> spawnNearPlayer;
 };
 
 inline constexpr char kServerSayUsage[] = "Uso: say <texto>\n";
@@ -35,8 +33,9 @@ std::string ServerOrderList();
 // The reply to a word that is no order, naming the orders that exist.
 std::string UnknownServerOrderReply(std::string_view word);
 
-// One order line: the word before the first space, the rest its argument.
-void RunServerOrder(std::string_view line, const ServerOrderActions& actions);
+// One order line: the word before the first space, the rest its argument. What the console
+// answers; empty for none.
+std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world);
 
 // When the terminal closed, Ctrl+C was pressed or the system shuts down and no stop is
 // pending: logs the close and ends the session as a quit; true then.

@@ -13,9 +13,9 @@
 #include "session/state/commands/command_messages.h"
 #include "session/state/commands/command_table.h"
 
-// Running one slash command: parsing, the rights of host, operators and cheats, the
-// forwarding of a joined client's world commands to the host, and the reply to whoever
-// typed it. The commands' own work is in the rooms the handlers reach.
+// What one slash command runs with: who this instance is on the network, where replies
+// show, and the records the command reads and changes. The running itself is the rules of
+// play's (session/play/commands/chat_dispatch.h).
 
 // Who this instance is on the network and how it talks to the others. Empty function
 // objects: nobody else is there and nothing is sent.
@@ -40,32 +40,19 @@ struct CommandOutput {
     std::function<void(std::string_view text)> consoleWrite;
 };
 
-// One command as it runs: its group, the folded word, the arguments as typed and the whole
-// line.
+// One command as it runs: its room and group, the folded word, the arguments as typed and
+// the whole line.
 struct CommandRun {
+    CommandRoom room = CommandRoom::kPlayerAndWorld;
     CommandGroup group = CommandGroup::kHelp;
     std::string word;
     std::vector<std::string> arguments;
     std::string line;
 };
 
-struct ChatCommandContext;
-using CommandHandler = std::function<void(ChatCommandContext& context, const CommandRun& run)>;
-
-// The rooms that do the commands' work; each is reached once the rights have passed (and,
-// for a cheat group, CheatsAllowed). Empty: the command does nothing yet.
-struct CommandHandlers {
-    CommandHandler teleport;        // /tp
-    CommandHandler playerAndWorld;  // help, position, seed, evolution, cheats, kick, save, op, block, report
-    CommandHandler cheat;           // spawn, rarity, fire, give, heal, fly, time, weather, creative
-    // The local player moves there (the host's teleport of a client).
-    std::function<void(const Vector3& target, bool toSurface)> teleportPlayer;
-};
-
 struct ChatCommandContext {
     CommandNetwork network;
     CommandOutput output;
-    CommandHandlers handlers;
     WorldInfo& world;
     RankingRecord& ranking;
     Vector3& bodyPosition;
@@ -76,25 +63,3 @@ struct ChatCommandContext {
     bool darkVelkWorld = false;
     bool joinedAtStart = false;
 };
-
-inline constexpr char kNoRightsReply[] = "Eso sólo lo pueden hacer el anfitrión y los operadores (/op)";
-inline constexpr char kNoHostReply[] = "Sin conexión con el anfitrión";
-inline constexpr char kLanCheatsReply[] = "En LAN, de momento los comandos de trucos sólo los usa el anfitrión";
-inline constexpr char kCheatsOffReply[] = "Los trucos están desactivados en este mundo: actívalos con /trucos si";
-inline constexpr char kUnknownCommandReply[] = "Comando desconocido: /{0}. Escribe /ayuda";
-
-// Processes one line (UTF-8, starting with "/").
-void RunChatCommand(ChatCommandContext& context, std::string_view line);
-// Answers the sender of the command being run.
-void ReplyToCommand(ChatCommandContext& context, std::string_view text);
-// The cheat gate of the command word being run; it replies itself when it refuses.
-bool CheatsAllowed(ChatCommandContext& context, std::string_view word);
-bool IsOperator(const WorldInfo& world, std::string_view name);
-// The player of a slot, without control bytes; empty for none.
-std::string PlayerNameOf(const ChatCommandContext& context, std::int32_t slot);
-// The number of words from `from` (below `to`) that name a player, 0 for none, and that
-// player's slot.
-// The player-name commands call it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-std::size_t MatchPlayerName(const ChatCommandContext& context, const std::vector<std::string>& words,
-                            std::size_t from, std::size_t to, std::int32_t& slot);
-bool PlayerPositionBySlot(const ChatCommandContext& context, std::int32_t slot, Vector3& position);

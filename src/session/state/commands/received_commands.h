@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "session/state/commands/chat_command.h"
-#include "session/state/commands/chat_lines.h"
+#include "net/lan_session.h"
 
-// What the other players send to commands and chat, drained once per frame, and the host's
-// word to each client on whether it is an operator.
+// What the session keeps of the other players' commands and chat between frames: the
+// received messages waiting for the frame, and the host's last word to each client on
+// whether it is an operator. The draining is the rules of play's (received_command_texts.h).
 
 inline constexpr float kOperatorStatusSeconds = 10.4f;
 
@@ -27,19 +27,3 @@ struct ReceivedCommandQueues {
     std::vector<std::vector<std::uint8_t>> commandTexts;  // type 68
     std::vector<std::vector<std::uint8_t>> chatRecords;   // type 66
 };
-
-// On the host: tells each client whose status changed whether it is an operator, and an
-// operator again each time the timer restarts.
-void RunOperatorStatus(ChatCommandContext& context, OperatorStatusState& state, float frameSeconds);
-// The host runs a client's command line as that client.
-void HandleHostCommandText(ChatCommandContext& context, const CommandTextMessage& message);
-// A client takes the host's reply, teleport or operator status. `endPersonalCreative`
-// runs when the operator status is taken away.
-void HandleClientCommandText(ChatCommandContext& context, const CommandTextMessage& message,
-                             const std::function<void()>& endPersonalCreative);
-// Every queued command text this role keeps, then the queue is empty. Records with a bad
-// slot or kind are dropped, and every text loses its control bytes before any use.
-void DrainCommandTexts(ChatCommandContext& context, std::vector<std::vector<std::uint8_t>>& records,
-                       const std::function<void()>& endPersonalCreative);
-// Every queued chat record shown, names and texts without their control bytes.
-void DrainChatRecords(ChatLineContext& context, std::vector<std::vector<std::uint8_t>>& records);

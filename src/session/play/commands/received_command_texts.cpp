@@ -1,8 +1,10 @@
-#include "session/state/commands/received_commands.h"
+#include "session/play/commands/received_command_texts.h"
 
 #include <cmath>
 
 #include "core/log.h"
+#include "session/play/commands/chat_dispatch.h"
+#include "session/play/commands/command_rooms.h"
 #include "session/state/commands/command_words.h"
 
 namespace {
@@ -48,20 +50,28 @@ void RunOperatorStatus(ChatCommandContext& context, OperatorStatusState& state, 
     }
 }
 
-void HandleHostCommandText(ChatCommandContext& context, const CommandTextMessage& message)
+std::optional<Vector3> HostTeleportTarget(const CommandTextMessage& message)
+{
+    if (message.kind != CommandTextKind::kTeleport || !Finite(message.target))
+        return std::nullopt;
+    return message.target;
+}
+
+std::optional<CommandRun> HandleHostCommandText(ChatCommandContext& context, const CommandTextMessage& message)
 {
     const std::int32_t slot = message.senderSlot;
     if (message.kind != CommandTextKind::kCommandLine || slot < 1 ||
         slot >= static_cast<std::int32_t>(kLanPlayerSlots))
-        return;
+        return std::nullopt;
     const std::string line = RemoveControlBytes(message.text);
     if (line.empty() || line.front() != '/')
-        return;
+        return std::nullopt;
     const std::string name = PlayerNameOf(context, slot);
     LogPrintf("Comando de %s: %s", name.c_str(), line.c_str());
     context.senderSlot = slot;
-    RunChatCommand(context, line);
+    std::optional<CommandRun> run = RunChatCommand(context, line);
     context.senderSlot = 0;
+    return run;
 }
 
 void HandleClientCommandText(ChatCommandContext& context, const CommandTextMessage& message,
@@ -73,8 +83,8 @@ void HandleClientCommandText(ChatCommandContext& context, const CommandTextMessa
         ReplyToCommand(context, text);
         break;
     case CommandTextKind::kTeleport:
-        if (Finite(message.target) && context.handlers.teleportPlayer)
-            context.handlers.teleportPlayer(message.target, false);
+        if (const std::optional<Vector3> target = HostTeleportTarget(message))
+            TeleportLocalPlayer(context, *target);
         if (!text.empty())
             ReplyToCommand(context, text);
         break;

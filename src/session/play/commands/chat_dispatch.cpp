@@ -1,10 +1,11 @@
-#include "session/state/commands/chat_command.h"
+#include "session/play/commands/chat_dispatch.h"
 
 #include <algorithm>
 
 #include "core/log.h"
 #include "core/text_patterns.h"
 #include "core/translation.h"
+#include "session/play/commands/command_rooms.h"
 #include "session/state/commands/command_words.h"
 #include "session/state/commands/ranking_marks.h"
 
@@ -48,26 +49,28 @@ void SendWorldCommandToHost(ChatCommandContext& context, std::string_view line)
     }
 }
 
-const CommandHandler& HandlerOf(const ChatCommandContext& context, CommandRoom room)
+void RunInRoom(ChatCommandContext& context, const CommandRun& run)
 {
-    switch (room) {
+    switch (run.room) {
     case CommandRoom::kTeleport:
-        return context.handlers.teleport;
+        RunTeleportCommand(context, run);
+        return;
     case CommandRoom::kCheat:
-        return context.handlers.cheat;
+        RunCheatCommand(context, run);
+        return;
     case CommandRoom::kPlayerAndWorld:
-        break;
+        RunPlayerAndWorldCommand(context, run);
+        return;
     }
-    return context.handlers.playerAndWorld;
 }
 
 }  // namespace
 
-void RunChatCommand(ChatCommandContext& context, std::string_view line)
+std::optional<CommandRun> RunChatCommand(ChatCommandContext& context, std::string_view line)
 {
     std::vector<std::string> words = SplitCommandWords(line);
     if (words.empty())
-        return;
+        return std::nullopt;
     const std::string typed(line.substr(1));
     LogPrintf("Comando: /%s", typed.c_str());
 
@@ -84,23 +87,23 @@ void RunChatCommand(ChatCommandContext& context, std::string_view line)
         const std::string senderName = PlayerNameOf(context, context.senderSlot);
         if (!RemoteSenderMayRun(context, group, run.word, senderName)) {
             ReplyToCommand(context, kNoRightsReply);
-            return;
+            return std::nullopt;
         }
     }
     if (JoinedClient(context) && InHostWorldSet(run.word)) {
         SendWorldCommandToHost(context, line);
-        return;
+        return std::nullopt;
     }
     if (group == nullptr) {
         ReplyToCommand(context, FillPlaceholder(kUnknownCommandReply, run.word));
-        return;
+        return std::nullopt;
     }
     if (group->rights == CommandRights::kCheat && !CheatsAllowed(context, run.word))
-        return;
+        return std::nullopt;
+    run.room = group->room;
     run.group = group->group;
-    const CommandHandler& handler = HandlerOf(context, group->room);
-    if (handler)
-        handler(context, run);
+    RunInRoom(context, run);
+    return run;
 }
 
 void ReplyToCommand(ChatCommandContext& context, std::string_view text)
