@@ -275,7 +275,7 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             peer.DrainEdits();
             for (const SentBlockEvent& event : rig.session.lanSession.SentBlockEvents())
                 peer.Receive(event_testing::BlockChangeAt(event.x, event.y, event.z, event.block));
-            DrainReceivedBlockEvents(peer.session);
+            DrainReceivedBlockEvents(BlockEventsWorldOf(peer.session));
             peer.DrainEdits();
             for (std::int32_t x = 4; x < 13; ++x)
                 for (std::int32_t z = 4; z < 13; ++z)
