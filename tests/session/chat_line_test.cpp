@@ -1,4 +1,4 @@
-#include "session/frame/panels/chat_line.h"
+#include "session/view/panels/chat_line.h"
 
 #include <gtest/gtest.h>
 

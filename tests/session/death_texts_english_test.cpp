@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "session/play/death/death_texts.h"
-#include "session/frame/death/graves.h"
+#include "session/play/death/graves.h"
 #include "session/frame/death/player_revival.h"
 #include "support/english_expectation.h"
 

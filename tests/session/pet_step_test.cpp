@@ -1,4 +1,4 @@
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
-#include "session/frame/death/echo_recovery.h"
-#include "session/frame/death/graves.h"
+#include "session/play/death/echo_recovery.h"
+#include "session/play/death/graves.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/frame/death/player_revival.h"
 #include "rules/stats_loot.h"

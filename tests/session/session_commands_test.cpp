@@ -6,10 +6,10 @@
 #include "panels_fixture.h"
 #include "session/play/commands/console_commands.h"
 #include "session/state/commands/ranking_marks.h"
-#include "session/frame/panels/chat_line.h"
+#include "session/view/panels/chat_line.h"
 #include "session/frame/panels/menus_frame.h"
 #include "session/frame/panels/pause_menu.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/session_dialogs.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The session's dialogs and the chat line: Esc answers "no", the fine paid with exactly
 // the purse, and the chat rules holding back the first message of a networked game.
-#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/session_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
-#include "session/frame/panels/chat_line.h"
+#include "session/view/panels/chat_line.h"
 #include "session/frame/panels/menus_frame.h"
 #include "panels_fixture.h"
 

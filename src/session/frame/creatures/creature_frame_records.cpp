@@ -1,7 +1,7 @@
 #include "session/frame/creatures/creature_frame_records.h"
 
 #include "session/frame/game_session.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 
 CreatureFrameRecords CreatureRecordsOf(GameSession& session)
 {

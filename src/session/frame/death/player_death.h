@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/item_stack.h"
-#include "session/frame/death/graves.h"
+#include "session/play/death/graves.h"
 
 struct GameSession;
 

@@ -1,7 +1,7 @@
 #include "session/frame/drawing/drawing_seams.h"
 
 #include "session/play/ambient/ambient_frame.h"
-#include "session/frame/creatures/creature_drawing_frame.h"
+#include "session/view/creatures/creature_drawing_frame.h"
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "content/combat_juice.h"
@@ -22,10 +22,11 @@
 #include "session/state/fx/session_character_fx.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/play/uniques/unique_sky.h"
 #include "session/view/weapons/arrow_drawing.h"
+#include "session/view/pet/pet_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 

@@ -23,7 +23,7 @@
 #include "session/play/progression/session_goals.h"
 #include "session/frame/tools/tools_frame.h"
 #include "session/play/weapons/charged_staff.h"
-#include "session/frame/weapons/weapon_use.h"
+#include "session/play/weapons/weapon_use.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/loop/combat_world_of.h"
-#include "session/frame/weapons/weapon_use.h"
+#include "session/play/weapons/weapon_use.h"
 #include "session/state/input/held_stack.h"
 
 game::ItemStack& SelectedStack(GameSession& session) { return SelectedStackOf(session.character.hero.inventory); }

@@ -13,7 +13,7 @@
 #include "session/frame/input/panel_keys_wheel.h"
 #include "session/view/inventory/inventory_clicks.h"
 #include "session/view/inventory/panel_reach.h"
-#include "session/frame/inventory/progression_seams.h"
+#include "session/play/inventory/progression_seams.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/play/progression/evolution_steps.h"

@@ -4,7 +4,7 @@
 #include "session/play/combat/kill_rewards.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/progression/session_goals.h"
 
 void RunSessionKillRewards(GameSession& session)

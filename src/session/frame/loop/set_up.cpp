@@ -16,7 +16,7 @@
 #include "session/frame/opening/world_migration_step.h"
 #include "session/frame/opening/world_opening.h"
 #include "session/frame/panels/pause_menu.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/progression/progression_wiring.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/state/rules/restored_progress.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/frame/panels/chat_line.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/chat_line.h"
+#include "session/view/panels/session_dialogs.h"
 #include "session/view/panels/end_of_frame_screens.h"
 
 struct GameSession;

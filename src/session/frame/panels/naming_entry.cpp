@@ -8,7 +8,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/view/panels/menu_seams.h"
 #include "session/view/panels/text_entry.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 
 namespace {
 

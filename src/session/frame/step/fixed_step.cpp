@@ -9,7 +9,7 @@
 #include "session/play/forces/environment_forces.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/panel_keys.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/progression/equipment_recompute.h"
 #include "session/play/progression/session_goals.h"
 #include "session/play/rules/player_combat_stats.h"

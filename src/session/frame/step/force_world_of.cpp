@@ -1,7 +1,7 @@
 #include "session/frame/step/force_world_of.h"
 
 #include "session/frame/game_session.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 
 ForceWorld ForceWorldOf(GameSession& session)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/frame/events/received_block_events.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/loot/item_hand_over.h"
 #include "session/play/progression/progression_world.h"

@@ -13,9 +13,9 @@
 #include "session/play/pet/pet_character.h"
 #include "session/play/pet/pet_keys.h"
 #include "session/play/pet/pet_riding.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/frame/step/room_worlds.h"
-#include "session/frame/tools/pet_taming.h"
+#include "session/play/tools/pet_taming.h"
 #include "session/play/tools/taming_hint.h"
 #include "world/body_movement.h"
 

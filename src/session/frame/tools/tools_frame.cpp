@@ -9,7 +9,7 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/view/drawing/character_frame.h"
 #include "session/play/tools/eating_crumbs.h"
-#include "session/frame/tools/session_fishing.h"
+#include "session/play/tools/session_fishing.h"
 #include "session/frame/tools/use_key_press.h"
 
 namespace {

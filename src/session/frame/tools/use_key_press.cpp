@@ -17,7 +17,7 @@
 #include "session/play/progression/session_goals.h"
 #include "session/play/tools/camera_block_pick.h"
 #include "session/play/tools/lever_and_bucket.h"
-#include "session/frame/tools/session_eating.h"
+#include "session/play/tools/session_eating.h"
 #include "session/frame/step/room_worlds.h"
 #include "world/body_movement.h"
 #include "world/placed_furniture.h"

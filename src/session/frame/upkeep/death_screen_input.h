@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/upkeep/death_screen.h"
+#include "session/play/upkeep/death_screen.h"
 
 struct GameSession;
 

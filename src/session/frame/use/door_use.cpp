@@ -6,7 +6,7 @@
 #include "net/lan_sends.h"
 #include "session/frame/input/block_placing.h"
 #include "session/play/use/use_messages.h"
-#include "session/frame/use/use_world.h"
+#include "session/play/use/use_world.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "world/world.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "session/frame/use/seats_and_beds.h"
-#include "session/frame/use/use_world.h"
+#include "session/play/use/use_world.h"
 
 struct GameSession;
 

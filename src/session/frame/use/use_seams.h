@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/use/use_stand_ins.h"
+#include "session/play/use/use_stand_ins.h"
 
 struct GameSession;
 

@@ -17,8 +17,8 @@
 #include "session/play/use/look_target.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/play/use/use_messages.h"
-#include "session/frame/use/use_stand_ins.h"
-#include "session/frame/use/use_world.h"
+#include "session/play/use/use_stand_ins.h"
+#include "session/play/use/use_world.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/frame/weapons/weapon_use.h"
+#include "session/play/weapons/weapon_use.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "session/frame/inventory/progression_seams.h"
+#include "session/play/inventory/progression_seams.h"
 
 #include "content/item_definition.h"
 #include "content/item_registry.h"

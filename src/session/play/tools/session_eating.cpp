@@ -1,4 +1,4 @@
-#include "session/frame/tools/session_eating.h"
+#include "session/play/tools/session_eating.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "session/frame/use/use_stand_ins.h"
+#include "session/play/use/use_stand_ins.h"
 
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/state/pet/session_pet.h"
 
 bool TalkToVillagers() { return false; }

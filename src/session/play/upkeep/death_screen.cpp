@@ -1,4 +1,4 @@
-#include "session/frame/upkeep/death_screen.h"
+#include "session/play/upkeep/death_screen.h"
 
 DeathScreenAnswer StepDeathScreen(float& deathScreenTime, bool dead, bool pauseMenuOpen, bool permanentDeath,
                                   const DeathScreenKeys& keys, float frameSeconds)

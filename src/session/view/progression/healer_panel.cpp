@@ -1,4 +1,4 @@
-#include "session/frame/progression/healer_panel.h"
+#include "session/view/progression/healer_panel.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "core/translation.h"
 #include "render/menu_list.h"
 #include "rules/coins.h"
-#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/session_dialogs.h"
 #include "session/play/progression/evolution_steps.h"
 #include "session/play/progression/evolution_path.h"
 #include "session/state/hud/hud_messages.h"

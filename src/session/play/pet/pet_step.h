@@ -9,7 +9,6 @@ struct Character;
 struct NamingEntry;
 struct SessionCharacter;
 struct SessionPet;
-class IRenderDevice;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
@@ -57,7 +56,3 @@ MountMotion PrepareMountMotion(const PetWorld& world);
 
 // The naming of a freshly tamed pet opens empty, with the window's typed text dropped.
 void OpenPetNaming(NamingEntry& naming, platform::AppWindow* window);
-
-// The pet drawn in the shadow or the main pass, its animation moved on by the frame's time.
-void DrawSessionPet(SessionPet& pets, const AppContext& app, IRenderDevice& device, bool shadowPass,
-                    float simSeconds);

@@ -1,15 +1,13 @@
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 
 #include <cmath>
 
-#include "creatures/pet/pet_drawing.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_lure.h"
 #include "models/draw/placed_model_drawing.h"
 #include "models/races/race_forms.h"
 #include "net/combat_sends.h"
 #include "platform/app_window.h"
-#include "render/render_device.h"
 #include "rules/xp_rules.h"
 #include "session/play/combat/combat_context.h"
 #include "session/state/app_context.h"
@@ -214,20 +212,4 @@ void RenamePet(SessionPet& pets, Character& hero, const std::string& name)
         return;
     pet.name = name;
     KeepPetInCharacter(pets, hero);
-}
-
-void DrawSessionPet(SessionPet& pets, const AppContext& app, IRenderDevice& device, bool shadowPass, float simSeconds)
-{
-    creatures::Pet& pet = pets.pet;
-    if (!pet.active || app.models == nullptr)
-        return;
-    ModelAssets& models = *app.models;
-    device.BeginModelBatch();
-    device.SetModelLight(0.0f, SkyLightFactorAt(models, pet.body.position));
-    if (shadowPass)
-        creatures::DrawPetShadow(pet, &device, models.library, Species(models));
-    else
-        creatures::DrawPet(pet, &device, models.library, Species(models), simSeconds);
-    device.SetModelLight(0.0f, 1.0f);
-    device.EndModelBatch();
 }

@@ -1,4 +1,4 @@
-#include "session/frame/creatures/creature_drawing_frame.h"
+#include "session/view/creatures/creature_drawing_frame.h"
 
 #include <cmath>
 

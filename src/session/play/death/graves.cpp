@@ -1,4 +1,4 @@
-#include "session/frame/death/graves.h"
+#include "session/play/death/graves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/frame/death/graves.h"
+#include "session/play/death/graves.h"
 #include "session/play/darkvelk/darkvelk_moves.h"
 
 // What the use key's rooms read and change in the session (the crosshair's target, doors,

@@ -1,4 +1,4 @@
-#include "session/frame/death/echo_recovery.h"
+#include "session/play/death/echo_recovery.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "session/frame/panels/session_dialogs.h"
+#include "session/view/panels/session_dialogs.h"
 
 #include <algorithm>
 

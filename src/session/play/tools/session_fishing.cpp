@@ -1,4 +1,4 @@
-#include "session/frame/tools/session_fishing.h"
+#include "session/play/tools/session_fishing.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "session/frame/tools/pet_taming.h"
+#include "session/play/tools/pet_taming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@
 #include "session/state/pet/session_pet.h"
 #include "session/state/rules/session_rule_state.h"
 #include "world/particle_system.h"
-#include "session/frame/pet/pet_step.h"
+#include "session/play/pet/pet_step.h"
 #include "session/play/progression/session_goals.h"
 
 namespace {
