@@ -49,11 +49,6 @@ const game::ItemDefinition* SessionUsableHeldItem(const GameSession& session)
     return UsableHeldItem(HeldItem(session), SelectedStack(session), session.progression);
 }
 
-float SessionWeaponDamage(const GameSession& session, float base, WeaponDamageKind kind)
-{
-    return WeaponDamageFor(SessionAttackFactors(session), session.weapons.heldWeaponFactor, base, kind);
-}
-
 StaffFrame StaffFrameOf(const GameSession& session)
 {
     // The charge glows at the staff's tip as last drawn, else this far ahead of the eye.

@@ -21,8 +21,6 @@ PlayerAttackFactors SessionAttackFactors(const GameSession& session);
 
 // The held item as the hand uses it (null: nothing usable is held).
 const game::ItemDefinition* SessionUsableHeldItem(const GameSession& session);
-// The player's damage with the held weapon's base value.
-float SessionWeaponDamage(const GameSession& session, float base, WeaponDamageKind kind);
 
 // What the charged staff reads of this frame.
 StaffFrame StaffFrameOf(const GameSession& session);
