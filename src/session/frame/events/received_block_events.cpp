@@ -117,7 +117,7 @@ bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
     return true;
 }
 
-void HissAtContact(Drain& drain, const BlockEvent& event)
+void HissAtContact(const BlockEvent& event)
 {
     PlayLiquidContact(CellOf(event), event.block);
 }
@@ -131,7 +131,7 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
                               BlockEditCause::kReceived);
     MirrorRemoteChange(drain.records.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
-        HissAtContact(drain, event);
+        HissAtContact(event);
     return true;
 }
 
@@ -181,7 +181,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.records.realTime);
     if (drain.guest && current == blocks::kMagma &&
         (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
-        HissAtContact(drain, event);
+        HissAtContact(event);
 
     if (drain.host) {
         WriteBlockSpillingStacks(hand, CellOf(event), event.block, BlockEditCause::kReceived);

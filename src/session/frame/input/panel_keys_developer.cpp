@@ -201,7 +201,6 @@ void RunDeveloperKeys(GameSession& session)
         !DeveloperKeysAllowed(devMode, session.world.info.cheats, session.flow.joinedAsClient))
         return;
     platform::AppWindow& window = *session.window;
-    SessionPanelKeys& keys = session.panelKeys;
     const auto pressed = [&](const char* action) { return window.TakeKeyPress(BoundKey(session.settings, action)); };
     if (pressed("toggle_fly"))
         ToggleFlying(session);
