@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/content_loading.h"
+#include "app/context_calls.h"
 #include "app/loading_progress.h"
 #include "app/missing_data_folder.h"
 #include "app/model_export_run.h"
@@ -43,10 +44,8 @@
 #include "saves/save_folders.h"
 #include "saves/settings.h"
 #include "saves/settings_file.h"
-#include "screens/crafting_panel_calls.h"
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
-#include "screens/trade_panel.h"
 #include "session/state/app_context.h"
 
 namespace {
@@ -242,15 +241,8 @@ void FillContext(ProgramState& state, bool noSave)
     context.spareBatch = &state.spareBatch;
     context.starfield = &state.starfield;
     context.noSave = noSave;
-    screens::FillCraftingPanelCalls(context.inGamePanels);
-    screens::FillTradePanelCalls(context.inGamePanels);
-    FillOptionsPanelCall(context);
+    FillContextCalls(context, state.dataFolder, state.modsPrint);
     ProgramState* owner = &state;
-    context.modsPrint = [owner]() -> const data::ModsPrint& {
-        if (!owner->modsPrint)
-            owner->modsPrint = data::ComputeModsPrint(owner->dataFolder);
-        return *owner->modsPrint;
-    };
     // The program with a loading screen gives the sessions theirs.
     if (state.loadingScreen) {
         context.beginLoadingScreen = [owner](const std::string& title, std::uint32_t seed) {

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -31,6 +33,15 @@ struct SentBlockEvent {
     std::uint8_t blast = 0;
 };
 
+inline constexpr std::int32_t kLanEveryPeer = -1;
+
+// A gameplay record this instance sends, encoded: to one peer's slot or to every peer.
+struct SentRecord {
+    std::vector<std::uint8_t> bytes;
+    std::int32_t toSlot = kLanEveryPeer;
+    bool reliable = true;
+};
+
 class LanSession {
 public:
     std::uint8_t Role() const { return role_; }
@@ -40,7 +51,11 @@ public:
     std::uint32_t RemotePlayerCount() const { return 0; }
     bool HasUnackedReliable() const { return false; }
     // One network step; the least form has no socket, so what was sent goes nowhere.
-    void Pump(double /*seconds*/, const Vector3& /*playerPosition*/) { sentBlockEvents_.clear(); }
+    void Pump(double /*seconds*/, const Vector3& /*playerPosition*/)
+    {
+        sentBlockEvents_.clear();
+        sentRecords_.clear();
+    }
     void Close() { role_ = kLanRoleNone; }
     // Takes a role without opening anything: the least form of hosting and joining.
     void TakeRole(std::uint8_t role, std::uint8_t clientState)
@@ -56,6 +71,9 @@ public:
     // What LanSendBlockEvent handed over since the last pump.
     const std::vector<SentBlockEvent>& SentBlockEvents() const { return sentBlockEvents_; }
     void QueueSentBlockEvent(const SentBlockEvent& event) { sentBlockEvents_.push_back(event); }
+    // What LanSendRecord handed over since the last pump.
+    const std::vector<SentRecord>& SentRecords() const { return sentRecords_; }
+    void QueueSentRecord(SentRecord record) { sentRecords_.push_back(std::move(record)); }
 
     std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() { return remotePlayers_; }
     const std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() const { return remotePlayers_; }
@@ -63,6 +81,7 @@ public:
 private:
     std::vector<BlockEvent> blockEvents_;
     std::vector<SentBlockEvent> sentBlockEvents_;
+    std::vector<SentRecord> sentRecords_;
     std::array<RemotePlayerSlot, kLanPlayerSlots> remotePlayers_{};
     std::uint8_t role_ = kLanRoleNone;
     std::uint8_t clientState_ = 0;
@@ -75,4 +94,12 @@ inline void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, s
 {
     if (lan.Role() == kLanRoleNone) return;
     lan.QueueSentBlockEvent({x, y, z, block, blast});
+}
+
+// Sends one encoded gameplay record to a peer's slot or to every peer; nothing without a
+// network role.
+inline void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable)
+{
+    if (lan.Role() == kLanRoleNone) return;
+    lan.QueueSentRecord({std::vector<std::uint8_t>(bytes.begin(), bytes.end()), toSlot, reliable});
 }

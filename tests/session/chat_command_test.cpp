@@ -128,10 +128,10 @@ TEST(ChatCommand, ARemoteSendersRights)
         RunFrom(rig, 3, c.line);
         EXPECT_EQ(rig.handled.size(), c.runs ? 1u : 0u) << c.line;
         if (!c.runs) {
-            ASSERT_EQ(rig.sent.size(), 1u) << c.line;
-            EXPECT_EQ(rig.sent[0].slot, 3);
-            EXPECT_EQ(rig.sent[0].message.kind, CommandTextKind::kReply);
-            EXPECT_EQ(rig.sent[0].message.text, "Eso sólo lo pueden hacer el anfitrión y los operadores (/op)");
+            ASSERT_EQ(rig.SentTexts().size(), 1u) << c.line;
+            EXPECT_EQ(rig.SentTexts()[0].slot, 3);
+            EXPECT_EQ(rig.SentTexts()[0].message.kind, CommandTextKind::kReply);
+            EXPECT_EQ(rig.SentTexts()[0].message.text, "Eso sólo lo pueden hacer el anfitrión y los operadores (/op)");
         }
         EXPECT_TRUE(rig.chatLog.empty()) << c.line;  // the host's own chat shows nothing
         EXPECT_TRUE(rig.ranking.commands.empty()) << c.line;
@@ -161,10 +161,12 @@ TEST(ChatCommand, AJoinedClientSendsWorldCommandsToTheHost)
         RunFrom(rig, 0, "/Hora 12");
         EXPECT_TRUE(rig.handled.empty());
         if (c.reply == nullptr) {
-            EXPECT_EQ(rig.forwarded, std::vector<std::string>{"/Hora 12"});  // as typed
+            EXPECT_EQ(rig.Forwarded(), std::vector<std::string>{"/Hora 12"});  // as typed
+            EXPECT_EQ(rig.lan.SentRecords()[0].toSlot, 0);  // to the host, from Bea's slot
+            EXPECT_EQ(DecodeCommandText(rig.lan.SentRecords()[0].bytes)->senderSlot, 4);
             EXPECT_TRUE(rig.chatLog.empty());
         } else {
-            EXPECT_TRUE(rig.forwarded.empty());
+            EXPECT_TRUE(rig.Forwarded().empty());
             EXPECT_EQ(rig.LastReply(), c.reply);
         }
         ASSERT_EQ(rig.ranking.commands.size(), 1u);
@@ -260,8 +262,8 @@ TEST(ChatCommand, ARemoteRepliesTextIsCutToItsField)
     ChatCommandContext context = rig.Context();
     context.senderSlot = 3;
     ReplyToCommand(context, std::string(200, 'x'));
-    ASSERT_EQ(rig.sent.size(), 1u);
-    const auto bytes = EncodeCommandText(rig.sent[0].message);
+    ASSERT_EQ(rig.SentTexts().size(), 1u);
+    const auto bytes = EncodeCommandText(rig.SentTexts()[0].message);
     const auto decoded = DecodeCommandText(bytes);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->text.size(), 123u);

@@ -12,7 +12,7 @@ struct ChatRig {
     std::vector<std::string> stickerIds{"feliz", "triste"};
     ChatShowState shown;
     std::string console;
-    std::vector<ChatRecord> sentRecords;
+    LanSession lan;
     bool dedicated = false;
 
     ChatLineContext Context()
@@ -29,8 +29,18 @@ struct ChatRig {
         CommandNetwork network;
         network.role = role;
         network.ownSlot = ownSlot;
-        network.sendChatRecord = [this](const ChatRecord& record) { sentRecords.push_back(record); };
+        network.lan = &lan;
+        lan.TakeRole(role, 0);
         return network;
+    }
+    // The chat records sent, as the peers would read them.
+    std::vector<ChatRecord> SentRecords() const
+    {
+        std::vector<ChatRecord> records;
+        for (const SentRecord& sent : lan.SentRecords())
+            if (const std::optional<ChatRecord> record = DecodeChatRecord(sent.bytes))
+                records.push_back(*record);
+        return records;
     }
 };
 
@@ -109,17 +119,18 @@ TEST(ChatLines, SendingCleansShowsAndSends)
     ASSERT_EQ(rig.shown.bubbles.size(), 1u);
     EXPECT_EQ(rig.shown.bubbles[0].slot, 6);
     EXPECT_EQ(rig.shown.log[0].text.size(), 120u);
-    ASSERT_EQ(rig.sentRecords.size(), 1u);
-    EXPECT_EQ(rig.sentRecords[0].senderSlot, 6);
-    EXPECT_EQ(rig.sentRecords[0].name, "Bea");
-    EXPECT_EQ(rig.sentRecords[0].text.size(), 120u);
+    const std::vector<ChatRecord> sent = rig.SentRecords();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].senderSlot, 6);
+    EXPECT_EQ(sent[0].name, "Bea");
+    EXPECT_EQ(sent[0].text.size(), 120u);
 
     ChatRig solo;
     ChatLineContext alone = solo.Context();
     SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, "hola", "Aria");
     SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, " \n ", "Aria");
     EXPECT_EQ(solo.shown.log.size(), 1u);
-    EXPECT_TRUE(solo.sentRecords.empty());
+    EXPECT_TRUE(solo.lan.SentRecords().empty());
 }
 
 }  // namespace

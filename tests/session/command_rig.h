@@ -11,10 +11,10 @@
 
 namespace testing_support {
 
-// A fake network session of 32 slots with names and positions, recording what commands
-// send, forward and show, and the runs the dispatch handed to the command rooms.
+// A network session of 32 slots with names and positions, keeping what commands send,
+// forward and show, and the runs the dispatch handed to the command rooms.
 struct CommandRig {
-    struct Sent {
+    struct SentText {
         std::int32_t slot;
         CommandTextMessage message;
     };
@@ -36,8 +36,7 @@ struct CommandRig {
     bool clientOperator = false;
     bool dedicated = false;
 
-    std::vector<Sent> sent;
-    std::vector<std::string> forwarded;
+    LanSession lan;  // what the commands sent, as the peers would receive it
     std::vector<std::string> chatLog;  // the command replies and lines shown here
     std::string console;
     std::vector<Handled> handled;
@@ -48,17 +47,11 @@ struct CommandRig {
         network.role = role;
         network.clientState = clientState;
         network.ownSlot = ownSlot;
-        network.playerName = [this](std::int32_t slot) { return names[static_cast<std::size_t>(slot)]; };
-        network.remotePosition = [this](std::int32_t slot, Vector3& position) {
-            if (!positionKnown[static_cast<std::size_t>(slot)])
-                return false;
-            position = positions[static_cast<std::size_t>(slot)];
-            return true;
-        };
-        network.sendCommandText = [this](std::int32_t slot, const CommandTextMessage& message) {
-            sent.push_back({slot, message});
-        };
-        network.forwardCommand = [this](std::string_view line) { forwarded.emplace_back(line); };
+        network.playerNames = names;
+        network.lan = &lan;
+        lan.TakeRole(role, clientState);
+        for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
+            lan.RemotePlayers()[slot] = RemotePlayerSlot{positionKnown[slot], positions[slot]};
         CommandOutput output;
         output.addChatLogLine = [this](std::string_view, std::string_view text, std::uint32_t) {
             chatLog.emplace_back(text);
@@ -75,12 +68,39 @@ struct CommandRig {
             handled.push_back({run->room, run->group, run->arguments});
     }
 
+    // The command texts sent (every kind but a forwarded line), decoded as a peer reads them.
+    std::vector<SentText> SentTexts() const { return Decoded(false); }
+
+    // The command lines forwarded to the host, as typed.
+    std::vector<std::string> Forwarded() const
+    {
+        std::vector<std::string> typed;
+        for (const SentText& line : Decoded(true))
+            typed.push_back(line.message.text);
+        return typed;
+    }
+
+    void ClearSent() { lan.Pump(0.0, {}); }
+
     // The last reply to the sender: shown here or sent as a kind-1 text.
     std::string LastReply() const
     {
+        const std::vector<SentText> sent = SentTexts();
         if (!sent.empty() && sent.back().message.kind == CommandTextKind::kReply)
             return sent.back().message.text;
         return chatLog.empty() ? std::string() : chatLog.back();
+    }
+
+private:
+    std::vector<SentText> Decoded(bool forwardedLines) const
+    {
+        std::vector<SentText> texts;
+        for (const SentRecord& record : lan.SentRecords()) {
+            const std::optional<CommandTextMessage> message = DecodeCommandText(record.bytes);
+            if (message && (message->kind == CommandTextKind::kCommandLine) == forwardedLines)
+                texts.push_back({record.toSlot, *message});
+        }
+        return texts;
     }
 };
 

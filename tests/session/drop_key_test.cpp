@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/state/world_objects/shared_ground_objects.h"
 #include "use_fixture.h"
 
 namespace {
@@ -92,6 +93,28 @@ TEST(DropKey, TheBoundWeaponHintWaitsOneSecond)
     DropHeldItem(fixture.session);
     EXPECT_EQ(fixture.Texts().size(), 1u);
     EXPECT_FLOAT_EQ(fixture.session.hand.hintCooldown, 1.0f);
+}
+
+TEST(DropKey, AHostSendsTheThrownItemToItsPeersOnceAndAPlayerAloneSendsNothing)
+{
+    for (const std::uint8_t role : {kLanRoleNone, kLanRoleHost}) {
+        DropSession fixture;
+        fixture.session.lanSession.TakeRole(role, 0);
+        fixture.Hold(fixture.Item("stick"), 3);
+        DropHeldItem(fixture.session);
+        const std::vector<SentRecord>& sent = fixture.session.lanSession.SentRecords();
+        if (role == kLanRoleNone) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].toSlot, kLanEveryPeer);
+        const std::optional<GroundObjectRecord> record = DecodeGroundObjectRecord(sent[0].bytes.data(), sent[0].bytes.size());
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->id, fixture.Drops()[0].networkId);
+        EXPECT_EQ(record->stack[2], 1u);  // the count, little-endian
+        EXPECT_EQ(record->stack[3], 0u);
+    }
 }
 
 }  // namespace

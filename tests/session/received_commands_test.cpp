@@ -46,7 +46,7 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
     const std::size_t mark = GetRecentLogLines().size();
     DrainCommandTexts(context, queue, {});
     EXPECT_TRUE(queue.empty());
-    EXPECT_TRUE(rig.sent.empty());  // Bea's report passed her rights, so nothing was refused
+    EXPECT_TRUE(rig.SentTexts().empty());  // Bea's report passed her rights, so nothing was refused
     EXPECT_EQ(context.senderSlot, 0);
     EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
     EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de "), 1);  // the other three were dropped
@@ -115,9 +115,9 @@ TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)
     OperatorStatusState state;
     const auto sentTo = [&rig] {
         std::vector<std::pair<std::int32_t, int>> sent;
-        for (const auto& s : rig.sent)
+        for (const auto& s : rig.SentTexts())
             sent.emplace_back(s.slot, s.message.flag);
-        rig.sent.clear();
+        rig.ClearSent();
         return sent;
     };
     RunOperatorStatus(context, state, 0.1f);
@@ -129,19 +129,19 @@ TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)
     EXPECT_FLOAT_EQ(state.timer, kOperatorStatusSeconds);
 
     rig.world.operators.clear();
-    rig.names[31].clear();
+    context.network.playerNames[31].clear();  // Cris left
     RunOperatorStatus(context, state, 0.1f);
     EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{3, 0}}));
-    rig.names[31] = "Cris";  // a slot taken again hears its status afresh
+    context.network.playerNames[31] = "Cris";  // a slot taken again hears its status afresh
     RunOperatorStatus(context, state, 0.1f);
     EXPECT_EQ(sentTo(), (std::vector<std::pair<std::int32_t, int>>{{31, 0}}));
-    for (const auto& s : rig.sent)
+    for (const auto& s : rig.SentTexts())
         EXPECT_EQ(s.message.kind, CommandTextKind::kOperatorStatus);
 
     CommandRig solo;
     ChatCommandContext alone = solo.Context();
     RunOperatorStatus(alone, state, 20.0f);
-    EXPECT_TRUE(solo.sent.empty());
+    EXPECT_TRUE(solo.SentTexts().empty());
 }
 
 TEST(ReceivedCommands, ChatRecordsAreCheckedAndCleaned)

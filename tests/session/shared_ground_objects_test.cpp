@@ -14,11 +14,6 @@
 
 namespace {
 
-struct SentRecord {
-    std::vector<std::uint8_t> bytes;
-    bool reliable = false;
-};
-
 struct SharedFixture : ::testing::Test {
     game::ItemRegistry items;
     game::RarityRules rarity;
@@ -28,10 +23,12 @@ struct SharedFixture : ::testing::Test {
     game::Inventory inventory;
     std::vector<PickupNotice> notices;
     SharedObjectState state;
-    std::vector<SentRecord> sent;
+    LanSession lan;  // hosts, so it keeps whatever a networked link sends
+    const std::vector<SentRecord>& sent = lan.SentRecords();
 
     SharedFixture()
     {
+        lan.TakeRole(kLanRoleHost, 0);
         stone = Add("stone", 99);
         sword = Add("sword", 1);
         rarity.rarities.resize(3);
@@ -53,9 +50,7 @@ struct SharedFixture : ::testing::Test {
         link.role = role;
         link.ownSlot = slot;
         link.connected = true;
-        link.send = [this](const std::uint8_t* bytes, std::size_t size, bool reliable) {
-            sent.push_back({std::vector<std::uint8_t>(bytes, bytes + size), reliable});
-        };
+        link.lan = &lan;
         return link;
     }
 
@@ -177,7 +172,7 @@ TEST_F(SharedFixture, TheHostGivesADropToTheFirstAskerAndTellsTheSecondTheSame)
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, host, drops);
     const std::uint32_t id = drops.drops[0].networkId;
-    sent.clear();
+    lan.Pump(0.0, {});  // forget what was sent so far
     SharedObjectPlayer player = Player();
     GroundObjectRecord ask;
     ask.action = kGroundObjectAsk;

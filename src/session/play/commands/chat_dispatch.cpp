@@ -42,8 +42,7 @@ void SendWorldCommandToHost(ChatCommandContext& context, std::string_view line)
     if (!context.clientOperator) {
         ReplyToCommand(context, kNoRightsReply);
     } else if (ClientConnected(context)) {
-        if (context.network.forwardCommand)
-            context.network.forwardCommand(line);
+        ForwardCommandLine(context.network, line);
     } else {
         ReplyToCommand(context, kNoHostReply);
     }
@@ -113,8 +112,7 @@ void ReplyToCommand(ChatCommandContext& context, std::string_view text)
         CommandTextMessage message;
         message.kind = CommandTextKind::kReply;
         message.text = reply;
-        if (context.network.sendCommandText)
-            context.network.sendCommandText(context.senderSlot, message);
+        SendCommandText(context.network, context.senderSlot, message);
         const std::string name = PlayerNameOf(context, context.senderSlot);
         LogPrintf("Comando (a %s): %s", name.c_str(), reply.c_str());
         return;
@@ -160,9 +158,9 @@ bool IsOperator(const WorldInfo& world, std::string_view name)
 
 std::string PlayerNameOf(const ChatCommandContext& context, std::int32_t slot)
 {
-    if (slot < 0 || slot >= static_cast<std::int32_t>(kLanPlayerSlots) || !context.network.playerName)
+    if (slot < 0 || slot >= static_cast<std::int32_t>(kLanPlayerSlots))
         return {};
-    return RemoveControlBytes(context.network.playerName(slot));
+    return RemoveControlBytes(context.network.playerNames[static_cast<std::size_t>(slot)]);
 }
 
 std::size_t MatchPlayerName(const ChatCommandContext& context, const std::vector<std::string>& words,
@@ -200,7 +198,5 @@ bool PlayerPositionBySlot(const ChatCommandContext& context, std::int32_t slot, 
         position = context.bodyPosition;
         return true;
     }
-    if (slot < 0 || slot >= static_cast<std::int32_t>(kLanPlayerSlots) || !context.network.remotePosition)
-        return false;
-    return context.network.remotePosition(slot, position);
+    return RemotePlayerPosition(context.network, slot, position);
 }

@@ -16,8 +16,7 @@ void SendOperatorStatus(ChatCommandContext& context, std::int32_t slot, std::int
     CommandTextMessage message;
     message.kind = CommandTextKind::kOperatorStatus;
     message.flag = static_cast<std::uint8_t>(status);
-    if (context.network.sendCommandText)
-        context.network.sendCommandText(slot, message);
+    SendCommandText(context.network, slot, message);
 }
 
 void TakeOperatorStatus(ChatCommandContext& context, bool isOperator, const std::function<void()>& endPersonalCreative)

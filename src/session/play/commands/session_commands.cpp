@@ -15,27 +15,16 @@ namespace {
 constexpr double kMilestoneCheckSeconds = 1.0;
 constexpr double kStartMilestoneSeconds = -1.0;
 
-// The least network session holds no player names but the host's own and carries no
-// command texts or chat records, so the sends below stay empty: with no role they do
-// nothing, and no role can reach a peer yet.
+// The least network session holds no player names but the host's own.
 CommandNetwork NetworkOf(const CommandWorld& world)
 {
     LanSession& lan = world.lan;
     CommandNetwork network;
     network.role = lan.Role();
     network.clientState = lan.ClientState();
-    const std::string ownName = world.dedicatedServer ? std::string() : world.character.playerName;
-    const std::uint8_t role = lan.Role();
-    network.playerName = [ownName, role](std::int32_t slot) {
-        return role == kLanRoleHost && slot == 0 ? ownName : std::string();
-    };
-    network.remotePosition = [&lan](std::int32_t slot, Vector3& position) {
-        const RemotePlayerSlot& remote = lan.RemotePlayers()[static_cast<std::size_t>(slot)];
-        if (!remote.active)
-            return false;
-        position = remote.position;
-        return true;
-    };
+    network.lan = &lan;
+    if (lan.Role() == kLanRoleHost && !world.dedicatedServer)
+        network.playerNames[0] = world.character.playerName;
     return network;
 }
 

@@ -74,13 +74,14 @@ std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::ve
     return records;
 }
 
-SharedObjectLink SharedLinkOf(const LanSession& lan, const SessionServer& server)
+SharedObjectLink SharedLinkOf(LanSession& lan, const SessionServer& server)
 {
     SharedObjectLink link;
     link.role = lan.Role();
     link.connected = lan.ClientState() == kLanClientConnected;
     link.dedicatedServer = server.config != nullptr;
-    return link;  // no sender until the network session carries gameplay records
+    link.lan = &lan;
+    return link;
 }
 
 void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)

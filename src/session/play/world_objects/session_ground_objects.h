@@ -32,7 +32,7 @@ void RestoreSavedDrops(SessionGroundObjects& objects, const SharedObjectLink& li
 std::vector<DropRecord> SavedDropRecords(const GroundDrops& drops, const std::vector<DropRecord>& pending);
 
 // The session's link as the network session stands; role 0 gives a link that sends nothing.
-SharedObjectLink SharedLinkOf(const LanSession& lan, const SessionServer& server);
+SharedObjectLink SharedLinkOf(LanSession& lan, const SessionServer& server);
 
 // What the drops' step and sharing read and change.
 struct GroundObjectsRecords {
@@ -41,7 +41,7 @@ struct GroundObjectsRecords {
     const game::ItemRegistry* items = nullptr;  // none: the drops stand still
     const SessionRuleState& rules;  // the rarity rules in force
     const SessionPlayer& player;
-    const LanSession& lan;
+    LanSession& lan;
     const SessionServer& server;  // the dedicated server's own body takes nothing
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,21 +18,23 @@
 // show, and the records the command reads and changes. The running itself is the rules of
 // play's (session/play/commands/chat_dispatch.h).
 
-// Who this instance is on the network and how it talks to the others. Empty function
-// objects: nobody else is there and nothing is sent.
+// Who this instance is on the network and where its command texts and chat records go.
+// No network session: nobody else is there and nothing is sent.
 struct CommandNetwork {
     std::uint8_t role = kLanRoleNone;
     std::uint8_t clientState = 0;
     std::uint8_t ownSlot = 0;
-    std::function<std::string(std::int32_t slot)> playerName;  // empty for a free slot
-    // The last known position of another player whose record is active.
-    std::function<bool(std::int32_t slot, Vector3& position)> remotePosition;
-    // The host to one client.
-    std::function<void(std::int32_t slot, const CommandTextMessage& message)> sendCommandText;
-    // A connected client's command line to the host.
-    std::function<void(std::string_view line)> forwardCommand;
-    std::function<void(const ChatRecord& record)> sendChatRecord;
+    std::array<std::string, kLanPlayerSlots> playerNames{};  // empty for a free slot
+    LanSession* lan = nullptr;
 };
+
+// The last known position of another player whose record is active.
+bool RemotePlayerPosition(const CommandNetwork& network, std::int32_t slot, Vector3& position);
+// The host's command text to one client.
+void SendCommandText(const CommandNetwork& network, std::int32_t slot, const CommandTextMessage& message);
+// A connected client's command line, to the host.
+void ForwardCommandLine(const CommandNetwork& network, std::string_view line);
+void SendChatRecord(const CommandNetwork& network, const ChatRecord& record);
 
 // Where this instance shows replies and chat: the chat log and, on the dedicated server,
 // the console.

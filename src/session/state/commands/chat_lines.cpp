@@ -98,6 +98,5 @@ void SendChatLine(ChatLineContext& context, const CommandNetwork& network, std::
     record.senderSlot = network.ownSlot;
     record.name = std::string(ownName);
     record.text = text;
-    if (network.sendChatRecord)
-        network.sendChatRecord(record);
+    SendChatRecord(network, record);
 }

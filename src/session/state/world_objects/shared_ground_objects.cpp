@@ -12,9 +12,6 @@
 namespace {
 
 constexpr std::uint8_t kMagic[4] = {'V', 'E', 'L', 'K'};
-constexpr std::uint8_t kRoleNone = 0;
-constexpr std::uint8_t kRoleHost = 1;
-constexpr std::uint8_t kRoleClient = 2;
 constexpr float kTakenForgetSeconds = 900.0f;
 constexpr float kAnnounceSeconds = 3.0f;
 constexpr std::size_t kAnnouncedDropsMax = 48;
@@ -53,16 +50,19 @@ float FloatAt(const std::uint8_t* at)
     return value;
 }
 
-bool Networked(const SharedObjectLink& link) { return link.role != kRoleNone; }
-bool IsHost(const SharedObjectLink& link) { return link.role == kRoleHost; }
+bool Networked(const SharedObjectLink& link) { return link.role != kLanRoleNone; }
+bool IsHost(const SharedObjectLink& link) { return link.role == kLanRoleHost; }
 std::uint8_t CreatorByte(std::uint32_t id) { return static_cast<std::uint8_t>(id >> 24); }
+
+void SendToPeers(const SharedObjectLink& link, std::span<const std::uint8_t> bytes, bool reliable)
+{
+    if (Networked(link) && link.lan != nullptr)
+        LanSendRecord(*link.lan, bytes, kLanEveryPeer, reliable);
+}
 
 void Send(const SharedObjectLink& link, const GroundObjectRecord& record, bool reliable)
 {
-    if (!Networked(link) || !link.send)
-        return;
-    const auto bytes = EncodeGroundObjectRecord(record);
-    link.send(bytes.data(), bytes.size(), reliable);
+    SendToPeers(link, EncodeGroundObjectRecord(record), reliable);
 }
 
 GroundObjectRecord TakenRecord(std::uint32_t id, std::uint8_t slot, const CompactStack& stack)
@@ -235,10 +235,8 @@ CompactStack PackCompactStack(SharedObjectState& state, const SharedObjectLink& 
         return packed;
     const bool changed = StoreSculptText(state.sculptTexts, packed, stack.sculpt);
     // Longer texts stay on this instance; receivers show the item without its sculpt.
-    if (changed && Networked(link) && link.send && stack.sculpt.size() <= kSharedSculptBytesMax) {
-        const auto bytes = EncodeSculptTextRecord(packed, stack.sculpt);
-        link.send(bytes.data(), bytes.size(), true);
-    }
+    if (changed && stack.sculpt.size() <= kSharedSculptBytesMax)
+        SendToPeers(link, EncodeSculptTextRecord(packed, stack.sculpt), true);
     return packed;
 }
 
@@ -332,7 +330,7 @@ void GiveTakenStack(SharedObjectState& state, const SharedObjectLink& link, Shar
 
 void ScheduleItemSave(SharedObjectState& state, const SharedObjectLink& link)
 {
-    if (link.role == kRoleClient && link.connected && state.itemSaveTimer < 0.0f)
+    if (link.role == kLanRoleClient && link.connected && state.itemSaveTimer < 0.0f)
         state.itemSaveTimer = kItemSaveSeconds;
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/vector_math.h"
+#include "net/lan_session.h"
 #include "session/state/world_objects/compact_stack.h"
 #include "session/state/world_objects/ground_drops.h"
 
@@ -50,14 +50,14 @@ std::optional<GroundObjectRecord> DecodeGroundObjectRecord(const std::uint8_t* b
 std::array<std::uint8_t, kSculptTextRecordBytes> EncodeSculptTextRecord(const CompactStack& key,
                                                                         const std::string& text);
 
-// How this instance takes part: its role and slot, and where records go. An empty
-// `send` sends nothing (the least form of the network session).
+// How this instance takes part: its role and slot, and the network session its records go
+// through (none: nothing is sent).
 struct SharedObjectLink {
     std::uint8_t role = 0;  // kLanRoleNone, kLanRoleHost or kLanRoleClient
     bool connected = false;  // a client that reached the host
     std::uint8_t ownSlot = 0;  // the host is slot 0
     bool dedicatedServer = false;
-    std::function<void(const std::uint8_t* bytes, std::size_t size, bool reliable)> send;
+    LanSession* lan = nullptr;
 };
 
 struct TakenObject {
