@@ -54,17 +54,15 @@ struct WaitRig {
     LanSession lan;
     std::int64_t lastPump = 0;
     std::vector<Frame> frames;
-    int pumps = 0;
     std::size_t leaveAfter = 0;
 
     LoadingWaitContext Context()
     {
-        LoadingWaitContext context{world, &device, lan, lastPump, {}, {}, {}};
+        LoadingWaitContext context{world, &device, lan, lastPump, {}};
         context.drawFrame = [this](float progress, const std::string& step, const std::string& detail) {
             frames.push_back({progress, step, detail, world.GetViewRadius()});
             return leaveAfter == 0 || frames.size() < leaveAfter;
         };
-        context.clientPump = [this](double, const Vector3&) { ++pumps; };
         return context;
     }
     bool Run(const Vector3& centre)
@@ -98,6 +96,7 @@ TEST(LoadingWait, SmallRadiusIsKeptAndTheWaitRunsToTheEnd)
 {
     WaitRig rig;
     rig.world.SetViewRadius(4);
+    rig.lan.QueueSentRecord({{1, 2, 3}});  // only a pump would send it
     ASSERT_TRUE(rig.Run(Vector3(16.0f, 192.0f, 16.0f)));
     ASSERT_FALSE(rig.frames.empty());
     for (const Frame& frame : rig.frames) {
@@ -111,7 +110,7 @@ TEST(LoadingWait, SmallRadiusIsKeptAndTheWaitRunsToTheEnd)
     EXPECT_EQ(rig.world.streaming.centreCx, 0) << "the streaming centre is kept";
     EXPECT_TRUE(rig.world.IsStreamingSettled());
     EXPECT_TRUE(rig.world.HasColumn(16, 16));
-    EXPECT_EQ(rig.pumps, 0) << "a solo game is not pumped";
+    EXPECT_EQ(rig.lan.SentRecords().size(), 1u) << "a solo game is not pumped";
 
     // Already settled: one frame with the full count.
     rig.frames.clear();
@@ -161,6 +160,17 @@ TEST(PlayerPlacement, LeavingTheScreenAbortsTheStart)
     LoadingWaitContext context = rig.Context();
     EXPECT_TRUE(PlacePlayer(context, std::nullopt).left);
     EXPECT_EQ(rig.frames.size(), 1u);
+}
+
+TEST(LoadingWait, AJoinedClientKeepsItsNetworkSessionPumpedWhileItWaits)
+{
+    WaitRig rig;
+    rig.world.SetViewRadius(2);
+    rig.lan.TakeRole(kLanRoleClient, kLanClientConnected);
+    rig.lan.QueueSentRecord({{1, 2, 3}});
+    ASSERT_TRUE(rig.Run(Vector3(16.0f, 192.0f, 16.0f)));
+    EXPECT_TRUE(rig.lan.SentRecords().empty()) << "the pump sent what was queued";
+    EXPECT_GT(rig.lastPump, 0) << "the pump's time is kept for the next one";
 }
 
 TEST(LoadingWait, PendingWorkCountsSectionJobsByTwentyFour)

@@ -106,7 +106,7 @@ void PlaceThePlayer(GameSession& session)
         return;
     }
     std::int64_t lastPump = 0;
-    LoadingWaitContext context{*session.world.world, DeviceOf(session), session.lanSession, lastPump, {}, {}, {}};
+    LoadingWaitContext context{*session.world.world, DeviceOf(session), session.lanSession, lastPump, {}};
     platform::AppWindow* window = session.window;
     SessionFlow& flow = session.flow;
     if (window != nullptr && session.app.beginLoadingScreen) {

@@ -32,9 +32,7 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
                           std::string_view stepName)
 {
     World& world = context.world;
-    const auto now = [&context] {
-        return context.steadyNanoseconds ? context.steadyNanoseconds() : platform::SteadyNanoseconds();
-    };
+    const auto now = [] { return platform::SteadyNanoseconds(); };
     ViewRadiusRestore restore{world, world.GetViewRadius()};
     if (world.GetViewRadius() > kLoadingWaitMaxRadius)
         world.SetViewRadius(kLoadingWaitMaxRadius);
@@ -57,11 +55,12 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
         const std::uint64_t done = total - pending;
         const float fraction = static_cast<float>(done) / static_cast<float>(total);
 
-        if (context.lanSession.Role() == kLanRoleClient && context.clientPump) {
+        // A joined client keeps its network session alive while it waits.
+        if (context.lanSession.Role() == kLanRoleClient) {
             const std::int64_t pumpTime = now();
             const double seconds = std::min(
                 static_cast<double>(pumpTime - context.lastPumpNanoseconds) * 1e-9, kLoadingMaxPumpSeconds);
-            context.clientPump(std::max(seconds, 0.0), centre);
+            context.lanSession.Pump(std::max(seconds, 0.0), centre);
             context.lastPumpNanoseconds = pumpTime;
         }
 

@@ -31,10 +31,6 @@ struct LoadingWaitContext {
     // One loading-screen frame: progress 0..1, the step name and the count line;
     // false when the player left (Esc or the window closed).
     std::function<bool(float progress, const std::string& step, const std::string& detail)> drawFrame;
-    // The client side of the network session, pumped only when joined.
-    std::function<void(double seconds, const Vector3& ownPosition)> clientPump;
-    // The steady clock in nanoseconds; the platform's when empty.
-    std::function<std::int64_t()> steadyNanoseconds;
 };
 
 // Column requests still queued, plus the section jobs queued or not yet taken
