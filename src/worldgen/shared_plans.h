@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,11 +17,10 @@
 // changed once put on its shelf. A shelf holds the plans of one set of inputs (the
 // PlanInputsFingerprint they were made under); a generator with other inputs finds nothing
 // there, and the shelf is emptied for the inputs of the next plan put on it.
-template <typename Value>
+// It is emptied whole past `Limit` plans, as the generators' own caches are.
+template <typename Value, std::size_t Limit>
 class SharedPlanShelf {
 public:
-    explicit SharedPlanShelf(std::size_t limit) : limit_(limit) {}
-
     // True with `out` set when a plan of `key` made under `inputs` is on the shelf.
     bool Find(std::uint64_t inputs, std::uint64_t key, Value& out) const
     {
@@ -43,7 +43,7 @@ public:
         } else if (const auto found = plans_.find(key); found != plans_.end()) {
             return found->second;
         }
-        MakeRoomInPlanCache(plans_, limit_);
+        MakeRoomInPlanCache(plans_, Limit);
         plans_.emplace(key, plan);
         return plan;
     }
@@ -52,26 +52,25 @@ private:
     mutable std::shared_mutex mutex_;
     std::uint64_t inputs_ = 0;
     PlanCache<Value> plans_;
-    std::size_t limit_;
 };
 
 struct SharedPlans {
-    SharedPlanShelf<std::shared_ptr<const DungeonPlan>> dungeons{kDungeonPlanCacheLimit};
-    SharedPlanShelf<std::shared_ptr<const CityPlan>> cities{kCityPlanCacheLimit};
-    SharedPlanShelf<std::shared_ptr<const std::vector<StructurePlacement>>> structureCells{kStructureCellCacheLimit};
-    SharedPlanShelf<std::optional<StructurePlacement>> villageWells{kStructureCellCacheLimit};
-    SharedPlanShelf<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>> roadCells{kRoadCellCacheLimit};
-    SharedPlanShelf<std::shared_ptr<const RoadPath>> roadPaths{kRoadPathCacheLimit};
+    SharedPlanShelf<std::shared_ptr<const DungeonPlan>, kDungeonPlanCacheLimit> dungeons;
+    SharedPlanShelf<std::shared_ptr<const CityPlan>, kCityPlanCacheLimit> cities;
+    SharedPlanShelf<std::shared_ptr<const std::vector<StructurePlacement>>, kStructureCellCacheLimit> structureCells;
+    SharedPlanShelf<std::optional<StructurePlacement>, kStructureCellCacheLimit> villageWells;
+    SharedPlanShelf<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>, kRoadCellCacheLimit> roadCells;
+    SharedPlanShelf<std::shared_ptr<const RoadPath>, kRoadPathCacheLimit> roadPaths;
 };
 
 // The plan of `key` on the generator's shared shelf, else `make()` put there; a generator
 // that shares no plans simply makes it.
-template <typename Value, typename Make>
-Value SharedPlanOr(const WorldGenerator& generator, SharedPlanShelf<Value> SharedPlans::*shelf, std::uint64_t key,
-                   Make&& make)
+template <typename Value, std::size_t Limit, typename Make>
+Value SharedPlanOr(const WorldGenerator& generator, SharedPlanShelf<Value, Limit> SharedPlans::*shelf,
+                   std::uint64_t key, Make&& make)
 {
     if (generator.sharedPlans == nullptr) return make();
-    SharedPlanShelf<Value>& plans = generator.sharedPlans.get()->*shelf;
+    SharedPlanShelf<Value, Limit>& plans = generator.sharedPlans.get()->*shelf;
     const std::uint64_t inputs = PlanInputsFingerprint(generator);
     Value plan;
     if (plans.Find(inputs, key, plan)) return plan;
