@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "worldgen/city_plans.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/dungeon_sites.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/world_column_source.h"
 #include "worldgen/world_generator.h"
 
@@ -49,15 +51,18 @@ const WorldGenerationContent& Shipped()
     return content;
 }
 
-// A worker's generator of the shipped content: spawn at the origin, new terrain, the hook set.
-std::unique_ptr<WorldColumnSource> NewSource()
+// A worker's generator of the shipped content: spawn at the origin, new terrain, the hook set;
+// with `shared`, it reads and adds to those plans as a World's generators do.
+std::unique_ptr<WorldColumnSource> NewSource(const std::shared_ptr<SharedPlans>& shared = nullptr)
 {
     GenerationParams params;
     params.seed = kSeed;
     params.cradleDistance = Shipped().danger.cradleKm * kBlocksPerKm;
     params.hasHook = 1;
     params.classicSurface = 0;
-    return std::make_unique<WorldColumnSource>(params, MakeGeneratorInputs(Shipped()));
+    GeneratorInputs inputs = MakeGeneratorInputs(Shipped());
+    inputs.sharedPlans = shared;
+    return std::make_unique<WorldColumnSource>(params, inputs);
 }
 
 struct AllSections {
@@ -149,12 +154,41 @@ bool FindSite(WorldGenerator& g, Site site, std::int32_t& cx, std::int32_t& cz)
     return false;
 }
 
-void ReportPercentiles(benchmark::State& state, std::vector<double>& ms)
+// The wall and processor times of each column, in milliseconds: on a loaded machine the
+// processor time is the column's own cost, the wall time adds the waits for a core.
+struct ColumnTimes {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    double wallTotal = 0.0;
+    std::chrono::steady_clock::time_point wallStart;
+    std::clock_t cpuStart = 0;
+
+    void Start()
+    {
+        cpuStart = std::clock();
+        wallStart = std::chrono::steady_clock::now();
+    }
+    void Stop()
+    {
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        wall.push_back(took);
+        wallTotal += took;
+        cpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+    }
+};
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& ms, const char* prefix)
 {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters[std::string(prefix) + "median_ms"] = ms[ms.size() / 2];
+    state.counters[std::string(prefix) + "p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+void ReportPercentiles(benchmark::State& state, ColumnTimes& times)
+{
+    ReportPercentiles(state, times.wall, "");
+    ReportPercentiles(state, times.cpu, "cpu_");
 }
 
 void BM_ShippedColumn(benchmark::State& state)
@@ -168,18 +202,18 @@ void BM_ShippedColumn(benchmark::State& state)
         return;
     }
     AllSections sections;
-    std::vector<double> ms;
+    ColumnTimes times;
     std::int64_t i = 0;
     for (auto _ : state) {
         const std::int32_t x = cx + static_cast<std::int32_t>(i % 3) - 1;
         const std::int32_t z = cz + static_cast<std::int32_t>((i / 3) % 3) - 1;
         ++i;
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         source->GenerateColumn(x, z, sections.slots);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
         benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
     }
-    ReportPercentiles(state, ms);
+    ReportPercentiles(state, times);
 }
 BENCHMARK(BM_ShippedColumn)
     ->ArgName("site")
@@ -187,11 +221,20 @@ BENCHMARK(BM_ShippedColumn)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(180);
 
+// The plans the workers of one run share, new for each run; with argument 0 each worker makes its own.
+std::shared_ptr<SharedPlans> workerPlans;
+void NewWorkerPlans(const benchmark::State& state)
+{
+    workerPlans = state.range(0) != 0 ? std::make_shared<SharedPlans>() : nullptr;
+}
+void DropWorkerPlans(const benchmark::State&) { workerPlans.reset(); }
+
 // Fresh generators on one to three threads, each along its own row of new columns near the
-// spawn, as the chunk workers bring in a new world: columns per second summed over threads.
+// spawn, as the chunk workers bring in a new world, sharing their plans as a World's workers
+// do (argument 1) or not: columns per second summed over threads.
 void BM_ShippedColumnsOnWorkers(benchmark::State& state)
 {
-    std::unique_ptr<WorldColumnSource> source = NewSource();
+    std::unique_ptr<WorldColumnSource> source = NewSource(workerPlans);
     AllSections sections;
     std::int64_t i = 0;
     const auto row = static_cast<std::int32_t>(state.thread_index()) * 4 - 6;
@@ -204,6 +247,11 @@ void BM_ShippedColumnsOnWorkers(benchmark::State& state)
     state.counters["columns/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShippedColumnsOnWorkers)
+    ->Setup(NewWorkerPlans)
+    ->Teardown(DropWorkerPlans)
+    ->ArgName("shared")
+    ->Arg(0)
+    ->Arg(1)
     ->Threads(1)
     ->Threads(2)
     ->Threads(3)
@@ -217,8 +265,7 @@ BENCHMARK(BM_ShippedColumnsOnWorkers)
 void BM_ShippedFreshArea(benchmark::State& state)
 {
     constexpr std::int32_t kAreaColumns = 16;
-    std::vector<double> ms;
-    double total = 0.0;
+    ColumnTimes times;
     std::int32_t area = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -231,18 +278,19 @@ void BM_ShippedFreshArea(benchmark::State& state)
         state.ResumeTiming();
         for (std::int32_t z = 0; z < kAreaColumns; ++z) {
             for (std::int32_t x = 0; x < kAreaColumns; ++x) {
-                const auto start = std::chrono::steady_clock::now();
+                times.Start();
                 source->GenerateColumn(originX + x, originZ + z, sections.slots);
-                const double took =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                ms.push_back(took);
-                total += took;
+                times.Stop();
                 benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
             }
         }
     }
-    state.counters["mean_ms"] = total / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-    ReportPercentiles(state, ms);
+    const double columns = static_cast<double>(std::max<std::size_t>(times.wall.size(), 1));
+    state.counters["mean_ms"] = times.wallTotal / columns;
+    double cpuTotal = 0.0;
+    for (const double ms : times.cpu) cpuTotal += ms;
+    state.counters["cpu_mean_ms"] = cpuTotal / columns;
+    ReportPercentiles(state, times);
 }
 BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
 

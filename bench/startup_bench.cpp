@@ -139,6 +139,11 @@ struct LaunchFigures {
     double launch = -1.0;  // program start to the world's first frame
     double asked = -1.0;   // from "Create and play"
     double clicks = -1.0;  // the script's clicking, from the menu's readiness
+    // Processor seconds: the main thread's up to the menu and during the opening, all threads'
+    // during the opening (on a loaded machine the wall times add the waits for a core).
+    double mainCpuMenu = 0.0;
+    double mainCpuOpening = 0.0;
+    double allCpuOpening = 0.0;
 };
 
 fs::path LaunchScript()
@@ -159,8 +164,11 @@ bool LaunchNewWorld(const fs::path& root, std::int64_t run, LaunchFigures& figur
     std::ifstream in(output);
     std::string line;
     std::getline(in, line);
-    return std::sscanf(line.c_str(), "launch_s=%lf asked_s=%lf clicks_s=%lf", &figures.launch, &figures.asked,
-                       &figures.clicks) == 3;
+    return std::sscanf(line.c_str(),
+                       "launch_s=%lf asked_s=%lf clicks_s=%lf main_cpu_menu_s=%lf main_cpu_opening_s=%lf "
+                       "all_cpu_opening_s=%lf",
+                       &figures.launch, &figures.asked, &figures.clicks, &figures.mainCpuMenu,
+                       &figures.mainCpuOpening, &figures.allCpuOpening) == 6;
 }
 
 void BM_LaunchToNewWorldFrame(benchmark::State& state)
@@ -190,11 +198,17 @@ void BM_LaunchToNewWorldFrame(benchmark::State& state)
         state.SetIterationTime(figures.launch - figures.clicks);
         total.launch += figures.launch - figures.clicks;
         total.asked += figures.asked;
+        total.mainCpuMenu += figures.mainCpuMenu;
+        total.mainCpuOpening += figures.mainCpuOpening;
+        total.allCpuOpening += figures.allCpuOpening;
         ++runs;
     }
     if (runs > 0) {
         state.counters["launch_s"] = total.launch / static_cast<double>(runs);
         state.counters["opening_s"] = total.asked / static_cast<double>(runs);
+        state.counters["main_cpu_menu_s"] = total.mainCpuMenu / static_cast<double>(runs);
+        state.counters["main_cpu_opening_s"] = total.mainCpuOpening / static_cast<double>(runs);
+        state.counters["all_cpu_opening_s"] = total.allCpuOpening / static_cast<double>(runs);
     }
     fs::remove_all(root);
 }

@@ -10,6 +10,9 @@
 # network namespace with only loopback up. Prints one line:
 #   launch_s=<program start to the world's first frame> asked_s=<from "Create and play">
 #   clicks_s=<from the menu's readiness to the last click>
+#   main_cpu_menu_s=<processor time of the main thread up to the menu's readiness>
+#   main_cpu_opening_s=<the main thread's from the last click to the first frame>
+#   all_cpu_opening_s=<all the program's threads' from the last click to the first frame>
 set -euo pipefail
 
 game="$1"
@@ -31,6 +34,14 @@ game_pid=$!
 cleanup() { kill "$game_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
+# Processor seconds (user and system) of the program's main thread, or with "all" of all its
+# threads, from /proc; the program runs as the launched process itself (each wrapper execs).
+cpu_seconds() {
+  local stat_file="/proc/$game_pid/task/$game_pid/stat"
+  [[ "${1:-}" == all ]] && stat_file="/proc/$game_pid/stat"
+  awk -v ticks="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%.3f", ($12 + $13) / ticks }' "$stat_file" 2>/dev/null || echo 0
+}
+
 # Polls the log for a line until the deadline; false when the program ended or time ran out.
 wait_for_line() {
   local text="$1" deadline=$((SECONDS + 60))
@@ -43,6 +54,7 @@ wait_for_line() {
 
 wait_for_line "$menu_ready_line" || { echo "new_world_launch: the menu never came up" >&2; exit 1; }
 ready_ns=$(date +%s%N)
+main_cpu_menu=$(cpu_seconds)
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$click_pause_s"; }
 sleep "$click_pause_s"
 click 640 243  # Play
@@ -51,8 +63,12 @@ click 430 293  # the seed field
 xdotool type --delay 20 "$seed"
 xdotool mousemove 929 197 click 1  # Create and play
 clicked_ns=$(date +%s%N)
+main_cpu_clicked=$(cpu_seconds)
+all_cpu_clicked=$(cpu_seconds all)
 
 wait_for_line "$first_frame_line" || { echo "new_world_launch: no first world frame was logged" >&2; exit 1; }
+main_cpu_frame=$(cpu_seconds)
+all_cpu_frame=$(cpu_seconds all)
 line=$(grep -F "$first_frame_line" "$log" | tail -n 1)
 launch_s=$(sed -E 's/.*a los ([0-9.]+) s del inicio.*/\1/' <<<"$line")
 asked_s=$(sed -E 's/.*\(([0-9.]+) s desde que.*/\1/' <<<"$line")
@@ -60,4 +76,7 @@ kill -TERM "$game_pid"
 wait "$game_pid" || true
 trap - EXIT
 clicks_s=$(awk -v a="$ready_ns" -v b="$clicked_ns" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
-echo "launch_s=$launch_s asked_s=$asked_s clicks_s=$clicks_s"
+main_cpu_opening=$(awk -v a="$main_cpu_clicked" -v b="$main_cpu_frame" 'BEGIN { printf "%.3f", b - a }')
+all_cpu_opening=$(awk -v a="$all_cpu_clicked" -v b="$all_cpu_frame" 'BEGIN { printf "%.3f", b - a }')
+echo "launch_s=$launch_s asked_s=$asked_s clicks_s=$clicks_s main_cpu_menu_s=$main_cpu_menu" \
+  "main_cpu_opening_s=$main_cpu_opening all_cpu_opening_s=$all_cpu_opening"

@@ -8,6 +8,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/shared_plans.h"
 
 namespace {
 
@@ -312,7 +313,9 @@ CityPlanPtr CityPlanForCell(WorldGenerator& generator, std::int32_t cellX, std::
         return found->second;
     }
     MakeRoomInPlanCache(generator.cityPlanCache, kCityPlanCacheLimit);
-    CityPlanPtr plan = generator.Settings().cities ? PlanCity(generator, cellX, cellZ) : nullptr;
+    CityPlanPtr plan = generator.Settings().cities ? SharedPlanOr(generator, &SharedPlans::cities, key, [&] {
+        return PlanCity(generator, cellX, cellZ);
+    }) : nullptr;
     generator.cityPlanCache.emplace(key, plan);
     return plan;
 }

@@ -10,6 +10,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
@@ -265,9 +266,12 @@ DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std:
 {
     const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
     DungeonPlanPtr plan;
-    if (!uncached && FromCache(generator, key, plan)) return plan;
-    plan = SearchOrdinarySite(generator, cellX, cellZ, uncached || IsLegacyDungeonCell(generator, cellX, cellZ));
-    if (!uncached) generator.dungeonPlanCache.emplace(key, plan);
+    if (uncached) return SearchOrdinarySite(generator, cellX, cellZ, true);
+    if (FromCache(generator, key, plan)) return plan;
+    plan = SharedPlanOr(generator, &SharedPlans::dungeons, key, [&] {
+        return SearchOrdinarySite(generator, cellX, cellZ, IsLegacyDungeonCell(generator, cellX, cellZ));
+    });
+    generator.dungeonPlanCache.emplace(key, plan);
     return plan;
 }
 
@@ -276,9 +280,12 @@ DungeonPlanPtr TrenchDungeonPlanAt(WorldGenerator& generator, std::int32_t cellX
     if (generator.lowHeight) return nullptr;
     const std::uint64_t key = TrenchDungeonSiteKey(cellX, cellZ);
     DungeonPlanPtr plan;
-    if (!uncached && FromCache(generator, key, plan)) return plan;
-    plan = SearchTrenchSite(generator, cellX, cellZ, uncached || IsLegacyDungeonCell(generator, cellX, cellZ));
-    if (!uncached) generator.dungeonPlanCache.emplace(key, plan);
+    if (uncached) return SearchTrenchSite(generator, cellX, cellZ, true);
+    if (FromCache(generator, key, plan)) return plan;
+    plan = SharedPlanOr(generator, &SharedPlans::dungeons, key, [&] {
+        return SearchTrenchSite(generator, cellX, cellZ, IsLegacyDungeonCell(generator, cellX, cellZ));
+    });
+    generator.dungeonPlanCache.emplace(key, plan);
     return plan;
 }
 

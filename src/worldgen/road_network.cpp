@@ -11,6 +11,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
 #include "worldgen/plan_inputs.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
@@ -300,23 +301,17 @@ RoadPathPtr RoadBetween(WorldGenerator& generator, const RoadNode& a, const Road
     if (auto found = generator.roadPathCache.find(key); found != generator.roadPathCache.end()) {
         return found->second;
     }
-    RoadPathPtr road = TraceRoad(generator, a, b);
+    RoadPathPtr road = SharedPlanOr(generator, &SharedPlans::roadPaths, key, [&] { return TraceRoad(generator, a, b); });
     MakeRoomInPlanCache(generator.roadPathCache, kRoadPathCacheLimit);
     generator.roadPathCache.emplace(key, road);
     return road;
 }
 
-std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+namespace {
+
+// The roads that pass through the cell, traced between the present nodes in reach of it.
+std::shared_ptr<const RoadList> PlanRoadsOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
 {
-    MatchRoadCachesToInputs(generator);
-
-    const std::uint64_t cellKey = CellKey(cellX, cellZ);
-    if (auto found = generator.roadCellCache.find(cellKey); found != generator.roadCellCache.end()) {
-        return found->second;
-    }
-    MakeRoomInPlanCache(generator.roadCellCache, kRoadCellCacheLimit);
-    MakeRoomInPlanCache(generator.roadPathCache, kRoadPathCacheLimit);
-
     auto list = std::make_shared<RoadList>();
     if (generator.Settings().roads && !GetStructureDefinitions(generator).empty()) {
         const std::int64_t x0 = static_cast<std::int64_t>(cellX) * kRoadCellBlocks;
@@ -386,7 +381,23 @@ std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int3
             }
         }
     }
-    std::shared_ptr<const RoadList> result = std::move(list);
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    MatchRoadCachesToInputs(generator);
+
+    const std::uint64_t cellKey = CellKey(cellX, cellZ);
+    if (auto found = generator.roadCellCache.find(cellKey); found != generator.roadCellCache.end()) {
+        return found->second;
+    }
+    MakeRoomInPlanCache(generator.roadCellCache, kRoadCellCacheLimit);
+    MakeRoomInPlanCache(generator.roadPathCache, kRoadPathCacheLimit);
+    std::shared_ptr<const RoadList> result = SharedPlanOr(generator, &SharedPlans::roadCells, cellKey,
+                                                          [&] { return PlanRoadsOfCell(generator, cellX, cellZ); });
     generator.roadCellCache.emplace(cellKey, result);
     return result;
 }

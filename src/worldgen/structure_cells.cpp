@@ -10,6 +10,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/colossal_queries.h"
 #include "worldgen/village_layouts.h"
@@ -263,6 +264,23 @@ void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32
     }
 }
 
+namespace {
+
+// The well of the cell's village laid out, or of its lone well, for a cell whose rolls allow one.
+std::optional<StructurePlacement> PlanVillageWell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    PlacementList village;
+    CellSite site;
+    if (!FindCellSite(generator, cellX, cellZ, village, site)) return std::nullopt;
+    if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) return WellIn(village);
+    if (!LoneWellPossible(generator)) return std::nullopt;
+    PlacementList planned;
+    StructuresOfCell(generator, cellX, cellZ, planned);
+    return WellIn(planned);
+}
+
+}  // namespace
+
 std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
@@ -272,20 +290,14 @@ std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, s
     if (auto found = generator.villageWellCache.find(key); found != generator.villageWellCache.end()) {
         return found->second;
     }
-    std::optional<StructurePlacement> well;
-    PlacementList village;
-    CellSite site;
     // Most cells roll no site or no village: their hashes settle it before any plan or sample.
     const bool mayHoldWell = SiteRollPasses(CellHash(cellX, cellZ, kSiteSalt)) &&
                              (VillageRollPasses(generator, cellX, cellZ) || LoneWellPossible(generator));
-    if (mayHoldWell && FindCellSite(generator, cellX, cellZ, village, site)) {
-        if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) {
-            well = WellIn(village);
-        } else if (LoneWellPossible(generator)) {
-            PlacementList planned;
-            StructuresOfCell(generator, cellX, cellZ, planned);
-            well = WellIn(planned);
-        }
+    std::optional<StructurePlacement> well;
+    if (mayHoldWell) {
+        well = SharedPlanOr(generator, &SharedPlans::villageWells, key, [&] {
+            return PlanVillageWell(generator, cellX, cellZ);
+        });
     }
     MakeRoomInPlanCache(generator.villageWellCache, kStructureCellCacheLimit);
     generator.villageWellCache.emplace(key, well);
@@ -321,8 +333,12 @@ void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_
     auto found = generator.structureCellCache.find(key);
     if (found == generator.structureCellCache.end()) {
         MakeRoomInPlanCache(generator.structureCellCache, kStructureCellCacheLimit);
-        auto list = std::make_shared<PlacementList>();
-        PlanStructureCell(generator, cellX, cellZ, *list);
+        std::shared_ptr<const PlacementList> list =
+            SharedPlanOr(generator, &SharedPlans::structureCells, key, [&]() -> std::shared_ptr<const PlacementList> {
+                auto planned = std::make_shared<PlacementList>();
+                PlanStructureCell(generator, cellX, cellZ, *planned);
+                return planned;
+            });
         found = generator.structureCellCache.emplace(key, std::move(list)).first;
     }
     out.insert(out.end(), found->second->begin(), found->second->end());

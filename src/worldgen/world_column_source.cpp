@@ -6,6 +6,7 @@
 #include "worldgen/dungeon_furniture.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/settlement_furniture.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
 WorldColumnSource::WorldColumnSource(const GenerationParams& params, const GeneratorInputs& inputs)
@@ -14,6 +15,7 @@ WorldColumnSource::WorldColumnSource(const GenerationParams& params, const Gener
     generator_.structureCatalogue = inputs.catalogue;
     generator_.dungeonDefinitions = inputs.dungeonDefinitions;
     generator_.dungeonPlanner = inputs.dungeonPlanner;
+    generator_.sharedPlans = inputs.sharedPlans;
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;
     generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
@@ -83,8 +85,10 @@ std::int32_t WorldColumnSource::FindStructurePlansNear(std::int32_t x, std::int3
     return static_cast<std::int32_t>(out.size() - before);
 }
 
-ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& inputs)
+ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& given)
 {
+    GeneratorInputs inputs = given;
+    if (inputs.sharedPlans == nullptr) inputs.sharedPlans = std::make_shared<SharedPlans>();
     return [inputs](const GenerationParams& params) -> std::unique_ptr<ColumnSource> {
         return std::make_unique<WorldColumnSource>(params, inputs);
     };

@@ -8,11 +8,13 @@
 
 // What the program hands every generator from outside the terrain code: the loaded prefab
 // structure list and dungeon definitions (null keeps the generator's empty fallbacks) and
-// the dungeon planner (empty: no dungeons).
+// the dungeon planner (empty: no dungeons), and the plans its generators share (null: each
+// generator makes its own).
 struct GeneratorInputs {
     const std::vector<StructureDefinition>* catalogue = nullptr;
     const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
     DungeonPlanner dungeonPlanner;
+    std::shared_ptr<SharedPlans> sharedPlans;
 };
 
 // The terrain generator behind the World's view of it. The World and each chunk
@@ -43,5 +45,6 @@ private:
 // The factory a World takes: one generator per thread from the current parameters. The
 // program hands in its loaded lists, so every thread reads the one catalogue and the one set
 // of dungeon definitions, and the dungeon planner from the layer above, copied into every
-// generator.
+// generator. All the factory's generators share one set of plans (the inputs' own, else one
+// made here), so a settlement or dungeon is planned once for the World and all its workers.
 ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& inputs = {});

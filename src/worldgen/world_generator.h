@@ -26,6 +26,7 @@ struct DungeonPlan;
 struct RoadPath;
 struct ColossalPlan;
 struct ColossalState;
+struct SharedPlans;
 
 // Where the dungeon planner is asked to lay out a dungeon, as the site search measured it.
 struct DungeonSiteRequest {
@@ -97,6 +98,9 @@ struct WorldGenerator {
     PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const ColossalPlan>>>> colossalRegionCache;
     PlanCache<std::shared_ptr<const ColossalPlan>> colossalSiteCache;
     std::shared_ptr<ColossalState> colossalState;
+    // The settlement, dungeon and road plans the generators of one world share (shared_plans.h);
+    // null: this generator makes every plan itself.
+    std::shared_ptr<SharedPlans> sharedPlans;
     // The input fingerprints the road and dungeon-site caches were filled under.
     std::uint64_t roadCacheInputs = 0;
     std::uint64_t dungeonCacheInputs = 0;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "worldgen/feature_builders.h"
 #include "worldgen/road_network.h"
 #include "worldgen/settlement_furniture.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/world_column_source.h"
 #include "world/placed_furniture.h"
@@ -48,10 +50,18 @@ struct ShippedSource {
     WorldGenSettings settings;
     WorldColumnSource source;
 
-    explicit ShippedSource(std::int32_t seed, bool hook = false)
-        : source(Params(seed, hook), MakeGeneratorInputs(ShippedWorldContent()))
+    explicit ShippedSource(std::int32_t seed, bool hook = false, const std::shared_ptr<SharedPlans>& shared = nullptr)
+        : source(Params(seed, hook), Inputs(shared))
     {
-        source.Generator().settingsOverride = &settings;
+        // Generators that share plans must read one settings record, as a World's all do.
+        static const WorldGenSettings sharedSettings;
+        source.Generator().settingsOverride = shared != nullptr ? &sharedSettings : &settings;
+    }
+    static GeneratorInputs Inputs(std::shared_ptr<SharedPlans> shared)
+    {
+        GeneratorInputs inputs = MakeGeneratorInputs(ShippedWorldContent());
+        inputs.sharedPlans = std::move(shared);
+        return inputs;
     }
     static GenerationParams Params(std::int32_t seed, bool hook)
     {
@@ -232,14 +242,15 @@ ColumnRecord Record(ShippedSource& s, std::int32_t cx, std::int32_t cz)
     return record;
 }
 
-// Every column of `order` on its own fresh generator per thread, `threads` threads sharing the list.
+// Every column of `order` on its own fresh generator per thread, `threads` threads sharing the list
+// and, when given, the plans of `shared`.
 std::vector<ColumnRecord> Records(const std::vector<std::pair<std::int32_t, std::int32_t>>& order, bool reverse,
-                                  int threads)
+                                  int threads, const std::shared_ptr<SharedPlans>& shared = nullptr)
 {
     std::vector<ColumnRecord> records(order.size());
     auto work = [&](int t) {
         GenerationStateGuard guard;
-        ShippedSource s(kSeed, true);
+        ShippedSource s(kSeed, true, shared);
         for (std::size_t n = t; n < order.size(); n += threads) {
             const std::size_t i = reverse ? order.size() - 1 - n : n;
             records[i] = Record(s, order[i].first, order[i].second);
@@ -277,6 +288,68 @@ TEST(ShippedWorld, SiteBlockIsTheSameInAnyOrderOnAnyThread)
         }
         for (const auto& plan : plans) text += "plan " + std::to_string(plan->siteKey) + ";";
         EXPECT_EQ(text, forward[i].furniture) << block[i].first << "," << block[i].second;
+    }
+}
+
+TEST(ShippedWorld, SiteBlockIsTheSameWhenItsGeneratorsSharePlans)
+{
+    const auto block = SiteBlock();
+    ASSERT_EQ(block.size(), static_cast<std::size_t>(kBlockSide * kBlockSide));
+    const std::vector<ColumnRecord> alone = Records(block, false, 1);
+    // Four workers racing for the same plans, then a second pass that finds them all made.
+    const auto shared = std::make_shared<SharedPlans>();
+    EXPECT_EQ(Records(block, true, 4, shared), alone);
+    EXPECT_EQ(Records(block, false, 3, shared), alone);
+}
+
+TEST(ShippedWorld, GeneratorsOfOneWorldUseTheOnePlanAndOtherInputsPlanTheirOwn)
+{
+    const auto shared = std::make_shared<SharedPlans>();
+    GenerationStateGuard guard;
+    ShippedSource first(kSeed, false, shared);
+    ShippedSource second(kSeed, false, shared);
+    std::pair<std::int32_t, std::int32_t> cityCell{0, 0};
+    std::pair<std::int32_t, std::int32_t> dungeonCell{0, 0};
+    CityPlanPtr city;
+    DungeonPlanPtr dungeon;
+    for (const auto& [x, z] : CellsByDistance(4)) {
+        if (!city && (city = CityPlanForCell(first.Generator(), x, z))) cityCell = {x, z};
+        if (!dungeon && (dungeon = DungeonPlanAt(first.Generator(), x, z, false))) dungeonCell = {x, z};
+    }
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(dungeon, nullptr);
+    EXPECT_EQ(CityPlanForCell(second.Generator(), cityCell.first, cityCell.second).get(), city.get());
+    EXPECT_EQ(DungeonPlanAt(second.Generator(), dungeonCell.first, dungeonCell.second, false).get(), dungeon.get());
+
+    // A world of another seed or spawn on the same shelves plans what it would alone.
+    struct OtherInputs {
+        const char* name;
+        std::int32_t seed;
+        std::int32_t spawnX;
+    };
+    const float cradle = ShippedSource::Params(kSeed, false).cradleDistance;
+    for (const OtherInputs& other : {OtherInputs{"seed", kSeed + 1, 0}, OtherInputs{"spawn", kSeed, 4000}}) {
+        ShippedSource sharing(other.seed, false, shared);
+        ShippedSource lone(other.seed, false);
+        sharing.source.SetSpawnArea(other.spawnX, 0, cradle);
+        lone.source.SetSpawnArea(other.spawnX, 0, cradle);
+        const CityPlanPtr theirs = CityPlanForCell(sharing.Generator(), cityCell.first, cityCell.second);
+        const CityPlanPtr alone = CityPlanForCell(lone.Generator(), cityCell.first, cityCell.second);
+        EXPECT_NE(theirs.get(), city.get()) << other.name;
+        ASSERT_EQ(theirs == nullptr, alone == nullptr) << other.name;
+        if (theirs) {
+            EXPECT_EQ(std::tie(theirs->x, theirs->z, theirs->groundY), std::tie(alone->x, alone->z, alone->groundY))
+                << other.name;
+        }
+        const DungeonPlanPtr dungeonTheirs = DungeonPlanAt(sharing.Generator(), dungeonCell.first, dungeonCell.second, false);
+        const DungeonPlanPtr dungeonAlone = DungeonPlanAt(lone.Generator(), dungeonCell.first, dungeonCell.second, false);
+        EXPECT_NE(dungeonTheirs.get(), dungeon.get()) << other.name;
+        ASSERT_EQ(dungeonTheirs == nullptr, dungeonAlone == nullptr) << other.name;
+        if (dungeonTheirs) {
+            EXPECT_EQ(std::tie(dungeonTheirs->siteKey, dungeonTheirs->entranceX, dungeonTheirs->entranceZ),
+                      std::tie(dungeonAlone->siteKey, dungeonAlone->entranceX, dungeonAlone->entranceZ))
+                << other.name;
+        }
     }
 }
 
