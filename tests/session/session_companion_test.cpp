@@ -28,7 +28,8 @@ TEST(SessionCompanionGround, TakesOneOfTheNearestLocalDropOfTheItem)
         Lying({6.5f, 64.0f, 0.5f}, kLog, 2),
         Lying({5.5f, 62.0f, 0.5f}, kLog, 1),
     };
-    SessionCompanionGround ground(drops);
+    SessionCompanionGround ground;
+    ground.drops = &drops;
     ASSERT_TRUE(ground.Take(point, kLog));
     ASSERT_EQ(drops.drops.size(), 4u);
     EXPECT_EQ(drops.drops[2].count, 1);  // one of the two went
@@ -46,7 +47,8 @@ TEST(SessionCompanionGround, TakesOneOfTheNearestLocalDropOfTheItem)
 TEST(SessionCompanionGround, WhatItDropsLiesThereForItToTakeBack)
 {
     GroundDrops drops;
-    SessionCompanionGround ground(drops);
+    SessionCompanionGround ground;
+    ground.drops = &drops;
     ground.Drop({3.5f, 64.5f, 3.5f}, 7);
     ASSERT_EQ(drops.drops.size(), 1u);
     EXPECT_EQ(drops.drops[0].itemId, 7);

@@ -13,13 +13,19 @@ constexpr float kTakeReach = 3.0f;
 
 }  // namespace
 
-void SessionCompanionGround::Drop(const Vector3& point, std::uint16_t item) { DropItem(drops_, point, item, 1); }
+void SessionCompanionGround::Drop(const Vector3& point, std::uint16_t item)
+{
+    if (drops != nullptr)
+        DropItem(*drops, point, item, 1);
+}
 
 bool SessionCompanionGround::Take(const Vector3& point, std::uint16_t item)
 {
+    if (drops == nullptr)
+        return false;
     GroundDrop* nearest = nullptr;
     float best = kTakeReach;
-    for (GroundDrop& drop : drops_.drops) {
+    for (GroundDrop& drop : drops->drops) {
         if (drop.itemId != item || drop.count == 0 || drop.networkId != 0)
             continue;
         const float distance = (drop.position - point).Length();
@@ -32,8 +38,8 @@ bool SessionCompanionGround::Take(const Vector3& point, std::uint16_t item)
         return false;
     nearest->count = static_cast<std::uint16_t>(nearest->count - 1);
     if (nearest->count == 0) {
-        *nearest = drops_.drops.back();
-        drops_.drops.pop_back();
+        *nearest = drops->drops.back();
+        drops->drops.pop_back();
     }
     return true;
 }
@@ -48,7 +54,8 @@ void StepSessionCompanion(const CompanionWorld& world, float stepSeconds)
 {
     if (world.world == nullptr || world.items == nullptr)
         return;
-    SessionCompanionGround ground(world.drops);
+    SessionCompanionGround ground;
+    ground.drops = &world.drops;
     creatures::CompanionSurvivalStep(world.companion, stepSeconds,
                                      {*world.world, *world.items, &world.particles, ground, world.player});
 }

@@ -28,12 +28,10 @@ struct CompanionWorld {
 // the item, the nearest within reach of the point; a shared one is the host's to hand out.
 class SessionCompanionGround final : public creatures::CompanionGround {
 public:
-    explicit SessionCompanionGround(GroundDrops& drops) : drops_(drops) {}
+    GroundDrops* drops = nullptr;  // none: nothing falls and nothing is there to take
+
     void Drop(const Vector3& point, std::uint16_t item) override;
     bool Take(const Vector3& point, std::uint16_t item) override;
-
-private:
-    GroundDrops& drops_;
 };
 
 // Wakes it at the point as the default race ("human"), named "Kaelen (LPC)".
