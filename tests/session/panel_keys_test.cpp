@@ -500,3 +500,36 @@ TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelKeys, F6WakesTheCompanionAheadOfThePlayerOnlyInADeveloperWorldWithCheats)
+{
+    struct Case {
+        bool devMode;
+        bool cheats;
+        bool wakes;
+    };
+    constexpr std::uint8_t kF6 = 117;
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        KeysRig rig;
+        GameSession& session = *rig.session;
+        rig.settings.devMode = c.devMode;
+        session.world.info.cheats = c.cheats;
+        session.player.playerBody.position = {10.0f, 70.0f, 20.0f};
+        session.player.camera.yaw = 1.5707964f;  // looking along +x
+        session.player.camera.pitch = 0.6f;      // looking down does not bring it nearer
+        rig.Press(kF6);
+        rig.Frame();
+        const creatures::Companion& companion = session.creatures.companion;
+        EXPECT_EQ(companion.active, c.wakes) << c.devMode << c.cheats;
+        if (!c.wakes) continue;
+        EXPECT_NEAR(companion.position.x, 13.5f, 1e-4f);
+        EXPECT_NEAR(companion.position.y, 70.0f, 1e-4f);
+        EXPECT_NEAR(companion.position.z, 20.0f, 1e-4f);
+        EXPECT_EQ(companion.name, "Kaelen (LPC)");
+        EXPECT_EQ(session.panels.statusText, "LPC: ¡Kaelen ha despertado! Observa sus decisiones autonomas.");
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "content/combat_juice.h"
+#include "creatures/companion/companion_drawing.h"
 #include "models/draw/fishing_line_drawing.h"
 #include "models/assets/model_assets.h"
 #include "render/render_device.h"
@@ -162,8 +163,14 @@ void DrawWorldEffects(GameSession& session)
     DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
     DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
 }
-// The companion is drawn here once «Villages and town life» lands.
-void DrawCompanionAndAura() {}
+void DrawSessionCompanion(GameSession& session)
+{
+    IRenderDevice* device = DeviceOf(session);
+    if (device == nullptr || session.app.models == nullptr || session.items == nullptr)
+        return;
+    creatures::DrawCompanion(session.creatures.companion, device, *session.app.models, *session.items,
+                             static_cast<float>(session.timing.frameDt));
+}
 // The horde units and the glide trail join the particles with their rooms.
 void DrawParticlesAndTrails(GameSession& session)
 {

@@ -30,8 +30,8 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 void DrawAmbientAndStormEffects();  // the ambient effects and the Cosmic Storm's
 // The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
 void DrawWorldEffects(GameSession& session);
-// Draws the companion and its aura once «Villages and town life» lands.
-void DrawCompanionAndAura();  // model-instance lists, companion, aura sparks
+// The companion, posed and drawn while it is awake.
+void DrawSessionCompanion(GameSession& session);
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
 // Draws the menhirs' effects once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands, and the rain with «The living world: weather, sound, hordes, incursions, uniques and meteors».
 void DrawMenhirsAndPrecipitation();  // menhir effects and crystals, held glow, rain

@@ -111,7 +111,7 @@ void DrawModelsAndEffects(GameSession& session)
     DrawPlayersAndCreatures(session);
     DrawPetsVehiclesAndDungeonModels(session);
     DrawWorldEffects(session);
-    DrawCompanionAndAura();
+    DrawSessionCompanion(session);
     DrawParticlesAndTrails(session);
     DrawMenhirsAndPrecipitation();
     const Vector3 fromEye = session.player.camera.position - session.view.eye;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "creatures/companion/companion_drawing.h"
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/hud_drawing.h"
@@ -40,6 +41,16 @@ void DrawSessionHud(GameSession& session)
                            session.panels.statusTimer);
     DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
                       session.world.worldPlaySeconds);
+}
+
+void DrawSessionCompanionOverlay(GameSession& session)
+{
+    UiBatch* batch = session.app.uiBatch;
+    if (batch == nullptr || session.window == nullptr)
+        return;
+    const HudScreen screen = ScreenOf(*session.window);
+    creatures::DrawCompanionOverlay(session.creatures.companion, *batch, session.view.viewProjection,
+                                    session.player.camera.position, screen.width, screen.height);
 }
 
 void DrawHudBannerAndMessages(GameSession& session)

@@ -7,4 +7,6 @@ struct GameSession;
 // message list come last, after every panel.
 
 void DrawSessionHud(GameSession& session);
+// The companion's name plate, task and speech bubble, over the HUD and under the panels.
+void DrawSessionCompanionOverlay(GameSession& session);
 void DrawHudBannerAndMessages(GameSession& session);

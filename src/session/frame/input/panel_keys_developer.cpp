@@ -11,6 +11,7 @@
 #include "rules/race_traits.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
@@ -77,8 +78,8 @@ void WakeCompanion(GameSession& session)
     Vector3 point = session.player.playerBody.position;
     point.x += std::sin(yaw) * kCompanionAheadBlocks;
     point.z += std::cos(yaw) * kCompanionAheadBlocks;
-    if (WakeCompanionAt(session, point))
-        ShowStatus(session, kCompanionAwakeText, kCompanionStatusSeconds);
+    WakeSessionCompanion(session.creatures.companion, session.app.models, point);
+    ShowStatus(session, kCompanionAwakeText, kCompanionStatusSeconds);
 }
 
 // The hand and every worn piece move one step along the cycle.

@@ -2,7 +2,6 @@
 
 bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& /*session*/) { return false; }
-bool WakeCompanionAt(GameSession& /*session*/, const Vector3& /*point*/) { return false; }
 
 void ShowDanceOnPose(GameSession& /*session*/, std::int32_t /*dance*/) {}
 void ToggleFlying(GameSession& /*session*/) {}

@@ -14,8 +14,6 @@ struct GameSession;
 bool TravelMenuOpen(const GameSession& session);
 // Opens the conversation panel once «Villages and town life» lands.
 bool ConversationOpen(const GameSession& session);
-// Wakes the companion at the point once «Villages and town life» lands; false while nobody woke.
-bool WakeCompanionAt(GameSession& session, const Vector3& point);
 
 
 // Puts the started dance on the player's pose once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.

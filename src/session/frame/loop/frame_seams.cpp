@@ -9,6 +9,7 @@
 #include "session/play/combat/combat_context.h"
 #include "session/frame/loop/kill_rewards_phase.h"
 #include "session/play/commands/session_commands.h"
+#include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/frame/creatures/creature_frame_records.h"
@@ -122,7 +123,7 @@ void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 // The player moves first, then the creatures around him and what they did to him, his
 // lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
-// then the drops around where he now stands.
+// then the drops around where he now stands, the ambient life and the companion.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
@@ -150,6 +151,10 @@ void RunFixedStepBody(GameSession& session)
                            static_cast<float>(session.timing.stepLength));
     StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
                                       session.uniques.crimsonMoon, session.rules.files.player.thermals});
+    StepSessionCompanion({session.creatures.companion, session.world.world.get(), session.items,
+                          session.upkeep.particles, session.world.groundObjects.drops,
+                          session.player.playerBody.position},
+                         static_cast<float>(session.timing.stepLength));
 }
 // The combat values age by the frame, then the frame's kills become rewards.
 void RunKillRewards(GameSession& session)
@@ -190,6 +195,7 @@ void DrawHudPanels(GameSession& session)
                       session.world},
                      session.app.uiBatch, session.panelKeys.worldMapOpen);
     DrawSessionHud(session);
+    DrawSessionCompanionOverlay(session);
     DrawSessionInventory(session);
     DrawSculptForgePanel(session.forge);
     DrawHudBannerAndMessages(session);

@@ -4,15 +4,18 @@
 
 #include "bosses/boss_reactions.h"
 #include "creatures/bosses/boss_encounters.h"
+#include "creatures/companion/companion.h"
 #include "creatures/drawing/creature_lights.h"
 #include "creatures/drawing/glow_sprites.h"
 
 // What the session keeps beside its creature world: how creatures answer blows, the
-// bosses the player has met, and the frame's light list with its planned glows.
+// bosses the player has met, the frame's light list with its planned glows, and the
+// companion the developer key wakes.
 struct SessionCreatures {
     game::BossReactions reactions;  // the creature world's and the hit rules' boss hooks
     creatures::BossEncounterTracker encounters;
     std::vector<creatures::BossEncounterEvent> encounterEvents;  // of the last step
     std::vector<creatures::GlowLight> lights;                    // emptied every drawn frame
     std::vector<creatures::GlowSprite> glowSprites;
+    creatures::Companion companion = creatures::CreateCompanion();
 };
