@@ -27,6 +27,7 @@
 #include "session/play/server/server_orders.h"
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
+#include "session/frame/upkeep/settlement_watch_frame.h"
 #include "world/chunk_job_pool.h"
 
 namespace {
@@ -180,6 +181,7 @@ void RunBeforeSection(GameSession& session)
     RunPanelsAndPlayerActions(session);
     RunStructuresAndWorldEvents(session);
     RunBlockPlacing(session);
+    RunSettlementWatch(session);
     RunVehiclesBeforeStep(session);
 }
 

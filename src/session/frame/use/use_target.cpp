@@ -19,6 +19,11 @@
 #include "session/play/use/use_messages.h"
 #include "session/play/use/use_stand_ins.h"
 #include "session/play/use/use_world.h"
+#include "session/play/crime/wanted_list.h"
+#include "session/view/panels/fine_notice.h"
+#include "rules/coins.h"
+#include "rules/price_rules.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -79,6 +84,32 @@ void UseAltar(UseWorld& world, const PlacedFurniture& piece)
     }
 }
 
+// A merchant in a settlement where the player is wanted asks for the fine (its notice
+// opens when the purse covers it) and trades nothing; true when so.
+bool RefuseTradeWhileWanted(UseWorld& world, const PlacedFurniture& piece)
+{
+    if (world.pauseMenuOpen) return false;
+    const game::PriceRules& prices = world.rules.files.economy.prices;
+    const std::uint64_t purse = game::CoinsHeld(world.character.hero.inventory, prices);
+    const Vector3 counter{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y),
+                          static_cast<float>(piece.z) + 0.5f};
+    const std::optional<WantedFine> fine =
+        world.world.world != nullptr
+            ? FindWantedFine(*world.world.world, world.world.info.wantedTowns, counter, purse, prices)
+            : std::nullopt;
+    if (!fine) return false;
+    if (!fine->canPay || world.dialog == nullptr) {
+        PushUseHint(world.messages, world.hand,
+                    "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " + fine->fineText +
+                        " (no te llega: llevas " + fine->coinsText + ")");
+        return true;
+    }
+    OpenFineNotice(*world.dialog, fine->notice);
+    if (const WantedTown* record = FindWantedRecord(world.world.info.wantedTowns, fine->notice.settlementKey))
+        LogFineAsked(*record, purse);
+    return true;
+}
+
 void UseCounter(UseWorld& world, const PlacedFurniture& piece)
 {
     if (piece.serviceMark == 0) {
@@ -88,19 +119,7 @@ void UseCounter(UseWorld& world, const PlacedFurniture& piece)
         return;
     }
     UsePanels& panels = world.use.panels;
-    const bool dialogOpen = world.pauseMenuOpen;
-    if (!dialogOpen) {
-        if (const std::optional<WantedFine> fine = FindWantedFine(piece.x, piece.z)) {
-            if (!fine->canPay) {
-                PushUseHint(world.messages, world.hand,
-                            "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " +
-                                fine->fineText + " (no te llega: llevas " + fine->coinsText + ")");
-            } else {
-                OpenFineNotice(*fine);
-            }
-            return;
-        }
-    }
+    if (RefuseTradeWhileWanted(world, piece)) return;
     CountSessionGoal(world.character, "use", "merchant_counter");
     panels.shopOpen = true;
     panels.boardOpen = false;
