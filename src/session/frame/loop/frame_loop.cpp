@@ -28,6 +28,7 @@
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
 #include "session/frame/upkeep/settlement_watch_frame.h"
+#include "session/frame/use/use_lock_frame.h"
 #include "world/chunk_job_pool.h"
 
 namespace {
@@ -210,6 +211,7 @@ void RunNetworkSection(GameSession& session)
     HandToNetworkSession(session);
     session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position);
     TakeReceivedQueues(session);
+    RunUseLocks(session);
     ApplyReceivedBlockEvents(session);
     RunJoiningPlayers(session);
     RunNetworkCreatures(session);

@@ -108,7 +108,10 @@ CrimeWorld CrimeWorldOf(GameSession& session)
 
 void RunSettlementWatch(GameSession& session)
 {
-    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient) return;
+    if (session.world.world == nullptr || session.lanSession.Role() == kLanRoleClient) {
+        session.combat.lastHitEntity = kNoHitEntity;  // a joined client judges no crime
+        return;
+    }
     CrimeWorld crime = CrimeWorldOf(session);
     CheckResidentHit(crime, session.combat.lastHitEntity);
     WatchOpenChest(crime, session.crime.chest, OpenChestOf(session), session.rules.priceBook);
