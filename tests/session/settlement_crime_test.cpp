@@ -18,6 +18,7 @@
 #include "session/play/crime/wanted_list.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/rules/world_clock.h"
+#include "world/danger_bands.h"
 #include "world/settlement_buildings.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
@@ -109,6 +110,7 @@ bool Said(const HudMessageList& messages, const std::string& text)
 
 // The records of a crime: the World with its settlements, one creature species and the clock.
 struct CrimeScene {
+    DangerBandTable bands;  // the built-in danger bands without the regional noise
     World world;
     std::vector<game::CreatureSpecies> species = std::vector<game::CreatureSpecies>(1);
     creatures::CreatureWorld creatures;
@@ -119,6 +121,9 @@ struct CrimeScene {
 
     CrimeScene()
     {
+        DefaultDangerBands(bands);
+        bands.regional = 0.0f;
+        world.zones.dangerCache = &bands;
         world_testing::AddColumn(world, 0, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
             return y < kFloorY ? blocks::kStone : blocks::kAir;
         });
@@ -283,7 +288,7 @@ TEST(ChestTheft, TheCreditOfWhatThePlayerPutInCoversItsWithdrawal)
     const Case cases[] = {
         {"deposit 50 and take it back", {0, 50, 0}, true, false, 0},
         {"deposit 50, take 60 in a guard's sight", {10, 60, 0}, true, false, 30},
-        {"take 60 unseen, then 10 seen", {70, 10, 0}, false, false, 0},
+        {"take 60 with no guard awake to see it", {70, 10}, false, false, 0},
         {"a player's own chest", {60, 0}, true, true, 0},
     };
     for (const Case& c : cases) {

@@ -137,8 +137,12 @@ GuardPost FindGuardPost(const World& world, std::uint64_t settlementKey, const V
     if (IsCityKey(settlementKey)) return FindCityPost(world, settlementKey, x, z, kCitizensReach);
     std::vector<StructurePlacement> near;
     world.FindVillagesNear(x, z, kCitizensReach, near);
+    // Every guarded building of a settlement gives the same post; a building that guards
+    // nothing (a field) must not hide it.
     for (const StructurePlacement& building : near) {
-        if (SettlementKeyOf(building.key) == settlementKey) return GuardPostFromStructure(world, building);
+        if (SettlementKeyOf(building.key) != settlementKey) continue;
+        GuardPost post = GuardPostFromStructure(world, building);
+        if (post.settlementKey != 0) return post;
     }
     return {};
 }
