@@ -15,6 +15,8 @@
 #include "session/play/block_queries/station_and_vein_queries.h"
 #include "session/frame/input/block_drops.h"
 #include "session/frame/input/crop_harvesting.h"
+#include "session/play/crime/break_ownership.h"
+#include "session/play/crime/guard_posts.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "world/liquid_simulation.h"
 #include "world/particle_system.h"
@@ -171,11 +173,14 @@ bool Refuse(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId b
 }
 
 // The refusals before a crop is harvested; true when one held the block this frame.
-bool RefuseBeforeHarvest(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId block)
+bool RefuseBeforeHarvest(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId block,
+                         const GuardPost& owner)
 {
     if (GuardOfBreak(world, cell, block) == BreakGuard::kContainerHoldsStacks) {
         return Refuse(world, hand, cell, block, "Vacíalo antes de romperlo");
     }
+    // The owner's warning shows at once, whenever the last hint showed.
+    if (world.owners && WarnBeforeBreak(*world.owners, owner)) return Refuse(world, hand, cell, block, {});
     // Holding the button on after a harvest neither tramples the farmland nor takes the
     // next unripe crop; ripe ones are still picked.
     const bool unripeCrop = block == blocks::kCrop && !IsCropRipeAt(world, cell);
@@ -283,13 +288,15 @@ void CollectExtraCells(const World& world, const game::MiningRules& mining, cons
 }
 
 void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const Vector3i& cell,
-                     std::uint8_t brokenBlock, const Vector3i& faceNormal)
+                     std::uint8_t brokenBlock, const Vector3i& faceNormal, std::uint64_t reportedOwner)
 {
     std::vector<Vector3i> cells;
     CollectExtraCells(world.world, world.mining, tool, cell, brokenBlock, faceNormal, cells);
+    BreakPass pass{reportedOwner, 0};
     for (const Vector3i& extra : cells) {
         if (!MayExtraCellBreak(world, tool, extra, brokenBlock)) continue;
         const BlockId block = world.world.GetBlock(extra.x, extra.y, extra.z);
+        if (world.owners && !MayBreakInPass(*world.owners, pass, OwnerOfBlock(world.world, extra, block))) continue;
         const bool placed = PlacedByPlayer(world.world, extra, block);
         world.world.SetBlock(extra.x, extra.y, extra.z, blocks::kAir, BlockEditCause::kHand);
         Burst(world, extra, block, kExtraCellParticles);
@@ -310,7 +317,8 @@ MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim&
     hand.struckThisFrame = true;
     const float interval = MiningInterval(tool, block);
     hand.mineCooldown = interval;
-    if (RefuseBeforeHarvest(world, hand, hit.cell, block)) return {MiningResult::kRefused, {}};
+    const GuardPost owner = world.owners ? OwnerOfBlock(world.world, hit.cell, block) : GuardPost{};
+    if (RefuseBeforeHarvest(world, hand, hit.cell, block, owner)) return {MiningResult::kRefused, {}};
     if (block == blocks::kCrop) {
         hand.harvestLatch = true;
         return {MiningResult::kHarvested, HarvestCrop(world, hit.cell)};
@@ -328,10 +336,11 @@ MiningOutcome MineAimedBlock(HandWorld& world, SessionHand& hand, const HandAim&
         return {MiningResult::kHit, {}};
     }
     BreakBlock(world, hit.cell);
+    if (world.owners && owner.settlementKey != 0) ReportBrokenBlock(*world.owners, owner);
     audio::GetAudioEngine().PlayAt(audio::kSoundBlockBreak, BlockSoundPoint(hit.cell), kBreakSoundVolume, 1.0f,
                                    kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (tool.item != nullptr && (tool.item->area >= 2 || tool.item->chain > 0)) {
-        BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal);
+        BreakExtraCells(world, *tool.item, hit.cell, block, hit.normal, owner.settlementKey);
     }
     return {MiningResult::kBroken, {}};
 }

@@ -72,6 +72,9 @@ void CollectExtraCells(const World& world, const game::MiningRules& mining, cons
 
 // Breaks the extra cells of an area or chain tool. A cell is skipped on the bottom
 // layer, in a protected dungeon wall, when it holds a chest or furniture or a
-// container with stacks, or when the tool may not break it.
+// container with stacks, or when the tool may not break it. With settlement owners, a
+// cell of a settlement other than the one already reported (reportedOwner) is warned about
+// and kept, or reported once.
 void BreakExtraCells(HandWorld& world, const game::ItemDefinition& tool, const Vector3i& cell,
-                     std::uint8_t brokenBlock, const Vector3i& faceNormal);
+                     std::uint8_t brokenBlock, const Vector3i& faceNormal,
+                     std::uint64_t reportedOwner = 0);

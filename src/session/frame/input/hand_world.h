@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/item_stack.h"
 #include "core/vector_math.h"
 #include "saves/drops_file.h"
+#include "session/play/crime/break_ownership.h"
 #include "session/state/input/hand_aim.h"
 #include "session/state/input/hand_hints.h"
 #include "world/container_slots.h"
@@ -45,6 +47,8 @@ struct HandWorld {
     std::uint32_t* random = nullptr;        // the session's draw state for the harvest counts; may be null
     ParticleSystem* particles = nullptr;    // the chips and bursts; may be null
     WorldMap* map = nullptr;                // the explored map, re-read where a block is placed; may be null
+    // The settlements that own blocks and judge their breaking; none on a joined client.
+    std::optional<SettlementOwners> owners = std::nullopt;
 };
 
 // Pushes a hint when none showed in the last 3 s.

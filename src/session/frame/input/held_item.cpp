@@ -4,6 +4,9 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/loop/combat_world_of.h"
+#include "session/frame/upkeep/settlement_watch_frame.h"
+#include "net/lan_session.h"
+#include "session/play/crime/wanted_list.h"
 #include "session/play/weapons/weapon_use.h"
 #include "session/state/input/held_stack.h"
 
@@ -40,6 +43,8 @@ HandWorld WorldOfHand(GameSession& session)
     world.random = &session.farming.sessionRandom;
     world.particles = &session.upkeep.particles;
     world.map = &session.world.map;
+    if (session.lanSession.Role() != kLanRoleClient)
+        world.owners.emplace(SettlementOwners{CrimeWorldOf(session), session.crime, session.timing.realTime});
     return world;
 }
 

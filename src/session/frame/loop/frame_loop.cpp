@@ -27,6 +27,8 @@
 #include "session/play/server/server_orders.h"
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
+#include "session/frame/upkeep/settlement_watch_frame.h"
+#include "session/frame/use/use_lock_frame.h"
 #include "world/chunk_job_pool.h"
 
 namespace {
@@ -180,6 +182,7 @@ void RunBeforeSection(GameSession& session)
     RunPanelsAndPlayerActions(session);
     RunStructuresAndWorldEvents(session);
     RunBlockPlacing(session);
+    RunSettlementWatch(session);
     RunVehiclesBeforeStep(session);
 }
 
@@ -208,6 +211,7 @@ void RunNetworkSection(GameSession& session)
     HandToNetworkSession(session);
     session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position);
     TakeReceivedQueues(session);
+    RunUseLocks(session);
     ApplyReceivedBlockEvents(session);
     RunJoiningPlayers(session);
     RunNetworkCreatures(session);

@@ -101,7 +101,8 @@ UseWorld UseWorldOf(GameSession& session)
                     session.items,
                     session.panels.pauseMenuOpen,
                     GraveWorldOf(session),
-                    DarkVelkRecordsOf(session)};
+                    DarkVelkRecordsOf(session),
+                    &session.menus.dialog};
 }
 
 void RunUseChain(GameSession& session)

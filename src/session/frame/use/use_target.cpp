@@ -19,6 +19,13 @@
 #include "session/play/use/use_messages.h"
 #include "session/play/use/use_stand_ins.h"
 #include "session/play/use/use_world.h"
+#include "session/play/crime/wanted_list.h"
+#include "session/play/combat/combat_context.h"
+#include "session/play/use/use_locks.h"
+#include "session/view/panels/fine_notice.h"
+#include "rules/coins.h"
+#include "rules/price_rules.h"
+#include "session/state/rules/session_rule_state.h"
 
 namespace {
 
@@ -41,12 +48,39 @@ std::string PieceItemId(const UseWorld& world, const PlacedFurniture& piece)
 
 bool IsJoinedClient(const UseWorld& world) { return world.lan.Role() == kLanRoleClient; }
 
+// On the host, a container another player has open; its hint is told.
+bool HeldByAnotherPlayer(UseWorld& world, const Vector3i& cell)
+{
+    if (world.lan.Role() != kLanRoleHost || !IsLockedByAnother(world.use.locks, cell, OwnPlayerSlot(world.lan)))
+        return false;
+    PushUseHint(world.messages, world.hand, "Lo está usando otro jugador");
+    return true;
+}
+
 void UseGrave(UseWorld& world, const PlacedFurniture& piece, const game::FurniturePiece& definition)
 {
-    // A joined client asks the host for the grave's use lock first; that request
-    // belongs to the shared-container locks, not built yet.
-    if (IsJoinedClient(world)) return;
-    RecoverGraveContents(world.graves, OriginOf(piece), definition.slots);
+    const Vector3i origin = OriginOf(piece);
+    // A joined client recovers once the host grants the grave's lock.
+    if (IsJoinedClient(world)) {
+        AskForUseLock(world.use.locks, world.lan, origin, definition.slots, {}, true, OwnPlayerSlot(world.lan));
+        return;
+    }
+    if (HeldByAnotherPlayer(world, origin)) return;
+    RecoverGraveContents(world.graves, origin, definition.slots);
+}
+
+// A chest or storage piece opens in one player's panel at a time: a joined client asks the
+// host first, the host refuses one another player has open and locks it for itself.
+void OpenContainer(UseWorld& world, const Vector3i& cell, std::uint8_t slots, const std::string& title)
+{
+    if (IsJoinedClient(world)) {
+        AskForUseLock(world.use.locks, world.lan, cell, slots, title, false, OwnPlayerSlot(world.lan));
+        return;
+    }
+    if (HeldByAnotherPlayer(world, cell)) return;
+    if (world.lan.Role() == kLanRoleHost) GrantUseLock(world.use.locks, cell, OwnPlayerSlot(world.lan));
+    FillChestOnFirstOpen(world.world, world.loot, world.rules, world.items, cell);
+    OpenSharedContainer(world.use.panels, cell, slots, title);
 }
 
 // The rest of a Dark Velk world; the discovery and the travel menu come with the menhir list.
@@ -79,6 +113,32 @@ void UseAltar(UseWorld& world, const PlacedFurniture& piece)
     }
 }
 
+// A merchant in a settlement where the player is wanted asks for the fine (its notice
+// opens when the purse covers it) and trades nothing; true when so.
+bool RefuseTradeWhileWanted(UseWorld& world, const PlacedFurniture& piece)
+{
+    if (world.pauseMenuOpen) return false;
+    const game::PriceRules& prices = world.rules.files.economy.prices;
+    const std::uint64_t purse = game::CoinsHeld(world.character.hero.inventory, prices);
+    const Vector3 counter{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y),
+                          static_cast<float>(piece.z) + 0.5f};
+    const std::optional<WantedFine> fine =
+        world.world.world != nullptr
+            ? FindWantedFine(*world.world.world, world.world.info.wantedTowns, counter, purse, prices)
+            : std::nullopt;
+    if (!fine) return false;
+    if (!fine->canPay || world.dialog == nullptr) {
+        PushUseHint(world.messages, world.hand,
+                    "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " + fine->fineText +
+                        " (no te llega: llevas " + fine->coinsText + ")");
+        return true;
+    }
+    OpenFineNotice(*world.dialog, fine->notice);
+    if (const WantedTown* record = FindWantedRecord(world.world.info.wantedTowns, fine->notice.settlementKey))
+        LogFineAsked(*record, purse);
+    return true;
+}
+
 void UseCounter(UseWorld& world, const PlacedFurniture& piece)
 {
     if (piece.serviceMark == 0) {
@@ -88,19 +148,7 @@ void UseCounter(UseWorld& world, const PlacedFurniture& piece)
         return;
     }
     UsePanels& panels = world.use.panels;
-    const bool dialogOpen = world.pauseMenuOpen;
-    if (!dialogOpen) {
-        if (const std::optional<WantedFine> fine = FindWantedFine(piece.x, piece.z)) {
-            if (!fine->canPay) {
-                PushUseHint(world.messages, world.hand,
-                            "En " + fine->settlementName + " te buscan: no te vendo nada. La multa es de " +
-                                fine->fineText + " (no te llega: llevas " + fine->coinsText + ")");
-            } else {
-                OpenFineNotice(*fine);
-            }
-            return;
-        }
-    }
+    if (RefuseTradeWhileWanted(world, piece)) return;
     CountSessionGoal(world.character, "use", "merchant_counter");
     panels.shopOpen = true;
     panels.boardOpen = false;
@@ -159,8 +207,7 @@ bool UseLookTarget(UseWorld& world, const LookTarget& target)
         return true;
     }
     if (target.kind == LookKind::kChest) {
-        FillChestOnFirstOpen(world.world, world.loot, world.rules, world.items, target.hit.cell);
-        OpenSharedContainer(world.use.panels, target.hit.cell, kChestKind, "Cofre");
+        OpenContainer(world, target.hit.cell, kChestKind, "Cofre");
         return true;
     }
     if (target.definition == nullptr) return false;
@@ -168,7 +215,7 @@ bool UseLookTarget(UseWorld& world, const LookTarget& target)
     switch (target.definition->use) {
     case game::FurnitureUse::kDoor: UseDoor(world, piece); return true;
     case game::FurnitureUse::kStorage:
-        OpenSharedContainer(world.use.panels, OriginOf(piece), target.definition->slots, PieceName(world, piece));
+        OpenContainer(world, OriginOf(piece), target.definition->slots, PieceName(world, piece));
         return true;
     case game::FurnitureUse::kSeat: SitDown(world, target); return true;
     case game::FurnitureUse::kTravel: UseTravelMenhir(world, piece); return true;

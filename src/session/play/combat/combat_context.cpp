@@ -178,6 +178,7 @@ float AfterHit(CombatWorld& fight, const game::HitContext& context)
         combat.shownTarget = context.lastTarget;
         combat.shownTargetCopy = context.lastTarget;
         combat.targetBarSeconds = kTargetBarSeconds;
+        if (context.hitEvents != nullptr) combat.lastHitEntity = context.lastTarget;
     }
     combat.healTotal += context.healTotal;
     combat.thornsTotal += context.thornsTotal;

@@ -16,7 +16,4 @@ std::uint8_t TryWakeUniqueAtAltar(std::uint16_t /*item*/, const Vector3& /*point
     return kAltarRefused;
 }
 
-std::optional<WantedFine> FindWantedFine(std::int32_t /*x*/, std::int32_t /*z*/) { return std::nullopt; }
-void OpenFineNotice(const WantedFine& /*fine*/) {}
-
 std::uint32_t RemotePlayersInBed(const LanSession& /*lan*/) { return 0; }

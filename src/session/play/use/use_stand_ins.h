@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/vector_math.h"
@@ -11,8 +10,8 @@ struct PlacedFurniture;
 struct SessionPet;
 
 // What the use chain asks of rooms that are not built yet, and who rides what. Each stand-in
-// answers with the least form: nothing happens, no vehicle is ridden, no wanted fine (the
-// weather is weather_seams.h's).
+// answers with the least form: nothing happens, no vehicle is ridden (the weather is
+// weather_seams.h's).
 
 // Talking to villagers and guides; true when it took the press.
 // Opens the guides' talk once «Villages and town life» lands.
@@ -36,20 +35,6 @@ inline constexpr std::uint8_t kAltarAccepted = 3;
 inline constexpr std::uint8_t kAltarFellLately = 2;
 inline constexpr std::uint8_t kAltarRefused = 0;
 std::uint8_t TryWakeUniqueAtAltar(std::uint16_t item, const Vector3& point, std::string& uniqueName);
-
-// The fine of the settlement whose area holds the column, when the player is wanted
-// there: the fine capped at the settlement's centre and the coins held, as coin texts.
-struct WantedFine {
-    std::string settlementName;
-    std::string fineText;
-    std::string coinsText;
-    bool canPay = false;
-};
-// Finds the settlement's fine once «Villages and town life» lands.
-std::optional<WantedFine> FindWantedFine(std::int32_t x, std::int32_t z);
-// Opens the fine notice for a wanted player who can pay.
-// Opens the fine notice once «Villages and town life» lands.
-void OpenFineNotice(const WantedFine& fine);
 
 // The connected remote players other than the local one, and how many of them lie in bed.
 // Counts the guests in bed once «Multiplayer II: playing together and the dedicated server» lands.

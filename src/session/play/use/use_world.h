@@ -10,6 +10,7 @@
 class LanSession;
 struct HudMessageList;
 struct SessionCharacter;
+struct SessionDialog;
 struct SessionHand;
 struct SessionLoot;
 struct SessionPet;
@@ -37,4 +38,5 @@ struct UseWorld {
     bool pauseMenuOpen = false;  // a dialog stands in front: no fine notice opens
     GraveWorld graves;           // a grave's use takes its things back
     DarkVelkRecords darkVelk;    // a travel menhir's rest in a Dark Velk world
+    SessionDialog* dialog = nullptr;  // where a merchant's fine notice opens; null: none opens
 };

@@ -50,6 +50,7 @@ struct SessionCombat {
     float healTotal = 0.0f;    // lifesteal healing the hits earned, for the player's step
     float thornsTotal = 0.0f;  // thorns damage the hits earned
     std::int32_t shownTarget = -1;
+    std::int32_t lastHitEntity = -1;  // the creature an own hit last landed on, until the guards' check takes it
     std::int32_t shownTargetCopy = -1;
     float targetBarSeconds = 0.0f;
     double sinceSneakAttack = kNoSneakAttackYet;

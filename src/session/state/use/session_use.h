@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/vector_math.h"
+#include "session/state/use/use_locks.h"
 
 // What the use key did and keeps doing: the seat or bed the player rests on, the
 // night's sleep, the respawn point a bed or menhir set, the verb of what the crosshair
@@ -45,6 +46,7 @@ struct SessionUse {
     std::string useVerb;  // the verb of what the crosshair rests on; empty for none
     std::optional<Vector3i> aimedPiece;  // the origin of the closed piece it rests on, for its highlight
     UsePanels panels;
+    UseLocks locks;  // who has which shared container open, in a networked game
 };
 
 // The body rests in a bed this far above the bed's cell.

@@ -1,0 +1,128 @@
+#include "session/play/use/use_locks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "session/state/hud/hud_messages.h"
+#include "session/state/use/session_use.h"
+
+namespace {
+
+UseLockRecord RecordFor(std::uint8_t action, std::uint8_t slot, const Vector3i& cell)
+{
+    return UseLockRecord{action, slot, cell.x, cell.y, cell.z};
+}
+
+// A lock of another player stays while that player is connected and near the container.
+bool HolderStillThere(const LanSession& lan, const UseLock& lock)
+{
+    if (lock.slot >= kLanPlayerSlots) return false;
+    const RemotePlayerSlot& holder = lan.RemotePlayers()[lock.slot];
+    if (!holder.active) return false;
+    if (lock.cell.y == kUnboundLockY) return true;
+    const float dx = holder.position.x - (static_cast<float>(lock.cell.x) + 0.5f);
+    const float dy = holder.position.y - (static_cast<float>(lock.cell.y) + 0.5f);
+    const float dz = holder.position.z - (static_cast<float>(lock.cell.z) + 0.5f);
+    return std::sqrt(dx * dx + dy * dy + dz * dz) <= kLockKeptReach;
+}
+
+void ReleaseHeldLock(UseLocks& locks, LanSession& lan, std::uint8_t ownSlot)
+{
+    locks.held = false;
+    if (lan.Role() == kLanRoleHost) {
+        ReleaseUseLock(locks, locks.heldCell, ownSlot);
+        return;
+    }
+    // Twice, as a lost release would keep the container from everyone else.
+    const UseLockRecord release = RecordFor(kUseLockRelease, ownSlot, locks.heldCell);
+    LanSendUseLock(lan, release);
+    LanSendUseLock(lan, release);
+}
+
+}  // namespace
+
+const UseLock* FindUseLock(const UseLocks& locks, const Vector3i& cell)
+{
+    const auto found =
+        std::find_if(locks.locks.begin(), locks.locks.end(), [&cell](const UseLock& lock) { return lock.cell == cell; });
+    return found != locks.locks.end() ? &*found : nullptr;
+}
+
+bool IsLockedByAnother(const UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
+{
+    const UseLock* lock = FindUseLock(locks, cell);
+    return lock != nullptr && lock->slot != slot;
+}
+
+bool GrantUseLock(UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
+{
+    if (IsLockedByAnother(locks, cell, slot)) return false;
+    std::erase_if(locks.locks, [slot](const UseLock& lock) { return lock.slot == slot; });
+    locks.locks.push_back(UseLock{cell, slot});
+    return true;
+}
+
+void ReleaseUseLock(UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
+{
+    std::erase_if(locks.locks, [&](const UseLock& lock) { return lock.slot == slot && lock.cell == cell; });
+}
+
+bool AnswerUseLock(UseLocks& locks, const UseLockRecord& received, std::uint8_t senderSlot, UseLockRecord& answer)
+{
+    const Vector3i cell{received.x, received.y, received.z};
+    if (received.action == kUseLockRelease) {
+        ReleaseUseLock(locks, cell, senderSlot);
+        return false;
+    }
+    if (received.action != kUseLockRequest) return false;
+    const bool granted = GrantUseLock(locks, cell, senderSlot);
+    answer = RecordFor(granted ? kUseLockGranted : kUseLockDenied, senderSlot, cell);
+    return true;
+}
+
+void AskForUseLock(UseLocks& locks, LanSession& lan, const Vector3i& cell, std::uint8_t slots,
+                   const std::string& title, bool recoverGrave, std::uint8_t ownSlot)
+{
+    locks.pending = PendingUseLock{true, cell, slots, title, recoverGrave, 0.0f, 0.0f};
+    LanSendUseLock(lan, RecordFor(kUseLockRequest, ownSlot, cell));
+}
+
+std::optional<UseLockRecord> TickPendingUseLock(UseLocks& locks, LanSession& lan, float seconds,
+                                                HudMessageList& messages, std::uint8_t ownSlot)
+{
+    PendingUseLock& pending = locks.pending;
+    if (!pending.active) return std::nullopt;
+    pending.sinceSend += seconds;
+    pending.sinceFirst += seconds;
+    std::optional<UseLockRecord> sent;
+    if (pending.sinceFirst >= kLockGiveUpSeconds) {
+        PushHudMessage(messages, "El anfitrión no contesta: prueba otra vez");
+        sent = RecordFor(kUseLockRelease, ownSlot, pending.cell);
+        pending.active = false;
+    } else if (pending.sinceSend >= kLockResendSeconds) {
+        pending.sinceSend = 0.0f;
+        sent = RecordFor(kUseLockRequest, ownSlot, pending.cell);
+    }
+    if (sent) LanSendUseLock(lan, *sent);
+    return sent;
+}
+
+void KeepUseLocks(UseLocks& locks, LanSession& lan, const UsePanels& panels, float seconds,
+                  HudMessageList& messages, std::uint8_t ownSlot)
+{
+    if (lan.Role() == kLanRoleNone) {
+        locks = UseLocks{};
+        return;
+    }
+    if (lan.Role() == kLanRoleClient) TickPendingUseLock(locks, lan, seconds, messages, ownSlot);
+    if (locks.held && (!panels.containerOpen || panels.containerCell != locks.heldCell))
+        ReleaseHeldLock(locks, lan, ownSlot);
+    if (panels.containerOpen && !locks.held) {
+        locks.held = true;
+        locks.heldCell = panels.containerCell;
+    }
+    if (lan.Role() == kLanRoleHost) {
+        std::erase_if(locks.locks,
+                      [&](const UseLock& lock) { return lock.slot != ownSlot && !HolderStillThere(lan, lock); });
+    }
+}

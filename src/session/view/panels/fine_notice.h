@@ -1,0 +1,8 @@
+#pragma once
+
+struct FineNotice;
+struct SessionDialog;
+
+// Opens the pay-or-not dialog of a fine with "No pagar" selected; its answer pays the
+// settlement's fine (the dialog remembers the settlement). The caller resets the window input.
+void OpenFineNotice(SessionDialog& dialog, const FineNotice& notice);
