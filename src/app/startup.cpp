@@ -46,6 +46,7 @@
 #include "screens/crafting_panel_calls.h"
 #include "screens/loading_screen.h"
 #include "screens/loading_tips.h"
+#include "screens/board_panel.h"
 #include "screens/trade_panel.h"
 #include "session/state/app_context.h"
 
@@ -244,6 +245,7 @@ void FillContext(ProgramState& state, bool noSave)
     context.noSave = noSave;
     screens::FillCraftingPanelCalls(context.inGamePanels);
     screens::FillTradePanelCalls(context.inGamePanels);
+    screens::FillBoardPanelCalls(context.inGamePanels);
     FillOptionsPanelCall(context);
     ProgramState* owner = &state;
     context.modsPrint = [owner]() -> const data::ModsPrint& {
