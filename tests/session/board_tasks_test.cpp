@@ -234,6 +234,7 @@ TEST(VillageBoard, AnOfferTakenHereOnceWaitsForTheNextPeriod)
     fixture.Act(BoardActionKind::kAccept, 0);
     ASSERT_EQ(session.character.state.contracts.size(), 1u);
     EXPECT_EQ(fixture.Messages().back(), "Encargo aceptado: " + title);
+    fixture.Open(kVillageBoardKind);
     EXPECT_TRUE(fixture.View().offers[0].flag);
     fixture.Act(BoardActionKind::kAbandon, 0);
     EXPECT_TRUE(session.character.state.contracts.empty());
