@@ -15,6 +15,7 @@
 #include "core/file_read.h"
 #include "core/json_value.h"
 #include "core/translation.h"
+#include "rules/bounty_rules.h"
 #include "rules/difficulty.h"
 #include "rules/equipment_sets.h"
 #include "rules/guide_steps.h"
@@ -60,6 +61,7 @@ struct AuthoredRules {
     game::DeathRules death;
     std::vector<game::EquipmentSet> sets;
     game::QuestRules quests;
+    game::BountyRules bounties;
     game::MerchantRules merchants;
     game::PriceBook book;
     std::vector<std::string> problems;
@@ -79,6 +81,7 @@ struct AuthoredRules {
         game::LoadGuideSteps(JoinPath(data, "guide/guide.json"), guide, problems);
         game::LoadAchievements(JoinPath(data, "guide/achievements.json"), achievements, problems);
         game::LoadQuestRules(JoinPath(data, "guide/quests.json"), items, quests, problems);
+        game::LoadBountyRules(JoinPath(data, game::kBountyRulesFile), items, bounties, problems);
         game::LoadPriceRules(JoinPath(data, "economy/prices.json"), items, prices, problems);
         game::LoadMerchantRules(JoinPath(data, "economy/merchants.json"), items, merchants, problems);
         game::LoadPlayerStats(JoinPath(data, "player/stats.json"), playerStats, problems);
@@ -265,6 +268,24 @@ TEST(AuthoredRules, ZonesHaveLootAndGatherSetsAndDeathLeavesATomb)
     EXPECT_EQ(rules.death.coins.size(), 3u);
     EXPECT_EQ(rules.death.tomb, rules.content.items.FindByName("stone_tomb"));
     EXPECT_FALSE(rules.sets.empty());
+}
+
+// The hunting boards pay in the three coins, a coin being a hundred of the one below, and
+// add ore that grows with the contract from the first ores up to mithril and titanium.
+TEST(AuthoredRules, HuntingContractsPayCoinsAndOreUpToTitanium)
+{
+    const AuthoredRules& rules = Rules();
+    const game::ItemRegistry& items = rules.content.items;
+    EXPECT_EQ(rules.bounties.copperItem, items.FindByName("copper_coin"));
+    EXPECT_EQ(rules.bounties.silverItem, items.FindByName("silver_coin"));
+    EXPECT_EQ(rules.bounties.goldItem, items.FindByName("gold_coin"));
+    EXPECT_EQ(rules.bounties.coinRatio, 100);
+    std::vector<std::string> ores;
+    for (const game::OreTier& tier : rules.bounties.oreTiers) ores.push_back(items.Get(tier.item)->id);
+    ASSERT_GE(ores.size(), 3u);
+    EXPECT_EQ(ores.front(), "copper_ore");
+    EXPECT_EQ(ores[ores.size() - 2], "mithril_ore");
+    EXPECT_EQ(ores.back(), "titanium_ore");
 }
 
 // Every race the villages name has its rules and a skill tree that takes every rank of

@@ -9,6 +9,7 @@
 
 #include "content/content_ids.h"
 #include "content/item_registry.h"
+#include "rules/bounty_rules.h"
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
 #include "rules/equipment_sets.h"
@@ -189,6 +190,11 @@ TEST_F(RuleProblemsInEnglish, GuideAchievementsAndQuests)
         QuestRules rules;
         LoadQuestRules(path, items, rules, lines);
     }, {R"({"offers": 99, "gather": ["nope"]})"});
+    ExpectLinesInEnglish("bounties.json", [this](const std::string& path, Lines& lines) {
+        BountyRules rules;
+        LoadBountyRules(path, items, rules, lines);
+    }, {R"({"offers": 0, "copperBase": -1, "coins": {"copper": "nope"},
+            "ore": [{"maxLevel": 0}, {"maxLevel": 5, "item": "nope"}]})"});
 }
 
 TEST_F(RuleProblemsInEnglish, RacesAndSkillTrees)

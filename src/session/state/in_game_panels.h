@@ -8,6 +8,7 @@
 
 #include "content/crafting.h"
 #include "session/state/trade/trade_panel_records.h"
+#include "session/state/use/board_records.h"
 
 // The in-game panels that the screens draw and the session feeds. The session keeps each
 // panel's small state record for the whole session, places it every frame and calls the
@@ -134,4 +135,18 @@ struct InGamePanels {
     // The trade row under the mouse, -1 for none (the session shows its tooltip).
     std::function<std::int32_t(const screens::TradePanel& panel, float mouseX, float mouseY, std::uint32_t rowCount)>
         offerAtPoint = [](const screens::TradePanel&, float, float, std::uint32_t) { return -1; };
+    // The notice board beside the inventory: one frame with its heading, the offers and the
+    // accepted entries of the tab shown, and how many of those may be held.
+    std::function<void(const screens::BoardPanel& panel, UiBatch& batch, float mouseX, float mouseY,
+                       const std::string& heading, const std::vector<screens::BoardRow>& offers,
+                       const std::vector<screens::BoardRow>& accepted, std::uint32_t limit)>
+        drawBountyBoard = [](const screens::BoardPanel&, UiBatch&, float, float, const std::string&,
+                             const std::vector<screens::BoardRow>&, const std::vector<screens::BoardRow>&,
+                             std::uint32_t) {};
+    // A left click inside the board; a tab only switches the tab.
+    std::function<screens::BoardAction(screens::BoardPanel& panel, float mouseX, float mouseY,
+                                       const std::vector<screens::BoardRow>& offers,
+                                       const std::vector<screens::BoardRow>& accepted, bool canAccept)>
+        clickBountyBoard = [](screens::BoardPanel&, float, float, const std::vector<screens::BoardRow>&,
+                              const std::vector<screens::BoardRow>&, bool) { return screens::BoardAction{}; };
 };

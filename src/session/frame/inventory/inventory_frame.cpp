@@ -14,6 +14,7 @@
 #include "session/view/inventory/inventory_clicks.h"
 #include "session/view/inventory/panel_reach.h"
 #include "session/play/inventory/progression_seams.h"
+#include "session/frame/inventory/board_frame.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/play/progression/evolution_steps.h"
@@ -140,7 +141,7 @@ void RunInventoryPanel(GameSession& session)
                                                     MakeBlockPosKey(cell.x, cell.y, cell.z), panels.containerKind);
     }
     context.tradeShown = PlaceTradePanel(session, layout);
-    context.boardShown = panels.boardOpen;
+    context.boardShown = PlaceBoardPanel(session, layout);
     context.craftingShown = !panels.containerOpen && !context.tradeShown && !panels.shopOpen && !panels.boardOpen &&
                             PlaceCraftingPanel(CraftingSessionOf(session), layout);
     state.craftingPlaced = context.craftingShown;
@@ -152,6 +153,7 @@ void RunInventoryPanel(GameSession& session)
     };
     context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
     context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };
+    context.hooks.boardClick = [&session](float x, float y) { return BoardPanelClick(session, x, y); };
     context.hooks.craftingClick = [&session](float x, float y, bool shift) {
         return ClickCraftingPanel(CraftingSessionOf(session), x, y, shift);
     };

@@ -17,6 +17,7 @@
 #include "session/view/trade/trade_side_panel.h"
 #include "session/play/progression/evolution_steps.h"
 #include "session/play/progression/session_upgrades.h"
+#include "session/frame/inventory/board_frame.h"
 #include "session/frame/inventory/side_panel_calls.h"
 #include "session/state/rules/item_levels.h"
 #include "world/container_slots.h"
@@ -157,7 +158,9 @@ void DrawSessionInventory(GameSession& session)
         view.containerTitle = panels.containerName;
     } else if (SessionTradeMode(session.use.panels, session.trade) != TradeMode::kNone) {
         view.drawSidePanel = [&session, &view](UiBatch& into) { DrawTradePanel(session, into, view.mouseX, view.mouseY); };
-    } else if (!panels.shopOpen && !panels.boardOpen && session.inventory.craftingPlaced) {
+    } else if (panels.boardOpen) {
+        view.drawSidePanel = [&session, &view](UiBatch& into) { DrawBoardPanel(session, into, view.mouseX, view.mouseY); };
+    } else if (!panels.shopOpen && session.inventory.craftingPlaced) {
         view.drawSidePanel = [&session, &view](UiBatch& into) {
             DrawCraftingPanel(CraftingSessionOf(session), into, view.mouseX, view.mouseY);
         };

@@ -158,6 +158,7 @@ bool RunWorldOpenPhase(GameSession& session)
     LoadOpeningClock(DataFolderOf(session.app), world, session.rules.sleep, problems);
     world.worldPlaySeconds = world.info.playSeconds;
     world.savedPlayer = LoadSavedPlayer(world.folder, WorldWasRead(world), session.character.playerName, problems);
+    session.character.huntContracts = world.savedPlayer ? world.savedPlayer->bounties : std::vector<PlayerBounty>{};
     LoadOpeningMap(world.folder, WorldWasRead(world), world.map, problems);
     // The colossal structures' passes and a host's snapshot come with their issues.
     if (!session.flow.loadAborted)

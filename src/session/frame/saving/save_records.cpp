@@ -165,6 +165,7 @@ PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)
     const bool inAir = !player.playerDead && body.mounted == 0 && body.onGround == 0 && body.flying == 0 &&
                        body.waterFraction <= 0.0f && body.magmaFraction <= 0.0f && body.onLadder == 0;
     SetAirState(record, body, inAir);
+    if (context.hero != nullptr) record.bounties = context.hero->huntContracts;
     return record;
 }
 

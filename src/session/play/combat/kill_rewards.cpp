@@ -14,7 +14,7 @@
 #include "session/play/combat/combat_context.h"
 #include "session/play/combat/kill_records.h"
 #include "session/play/combat/player_experience.h"
-#include "session/play/combat/combat_seams.h"
+#include "session/play/board/board_tasks.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"

@@ -110,9 +110,13 @@ void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const Session
     const bool folderKnown = !DataFolder(app).empty();
     rules.uniqueRules = game::UniqueRules{};
     rules.uniques = game::UniqueTable{};
+    rules.bounties = game::BountyRules{};
     if (folderKnown) {
         game::LoadUniqueRules(game::UniqueRulesPath(DataFolder(app)), items, rules.uniqueRules, rules.problems);
+        game::LoadBountyRules(RuleFile(app, game::kBountyRulesFile), items, rules.bounties, rules.problems);
     }
+    // The species that never come at random are never offered on a hunting board either.
+    rules.bounties.neverRandom = rules.uniqueRules.neverRandom;
     if (app.models != nullptr) {
         game::ResolveUniqueTriggers(rules.uniques, Species(*app.models), items, rules.problems);
     }

@@ -11,6 +11,7 @@
 #include "session/state/rules/restored_progress.h"
 #include "session/state/step/camera_shake.h"
 #include "session/state/step/step_state.h"
+#include "session/state/use/board_records.h"
 #include "world/body_movement.h"
 
 // The local player in the world, and the character it plays.
@@ -35,4 +36,5 @@ struct SessionCharacter {
     game::CharacterSessionState state;  // contracts, biomes, race and branch weapons in play
     game::SkillAllocations skills;      // the points spent per skill tree, checked at set-up
     CharacterLoadState load;            // how the character was found and what to keep
+    std::vector<HuntContract> huntContracts;  // kept with the hero's entry of this world
 };

@@ -8,6 +8,7 @@
 #include "content/item_registry.h"
 #include "content/loot_tables.h"
 #include "models/definitions/pet_rules.h"
+#include "rules/bounty_rules.h"
 #include "rules/price_book.h"
 #include "rules/rarity_rules.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
@@ -39,6 +40,7 @@ struct SessionRuleState {
     game::DeathDifficultyChoice death;       // the death difficulty in force and the character's own
     game::LootTables loot;                   // the dungeon tiers and the chest tables
     game::UniqueRules uniqueRules;
+    game::BountyRules bounties;              // the hunting boards' offers and payments
     game::UniqueTable uniques;               // the triggers of this content and the world's defeats
     std::uint8_t announcement = 0;           // the byte the network session announces
     bool fallen = false;                     // the character died at hardcore difficulty

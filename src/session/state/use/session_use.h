@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/vector_math.h"
+#include "session/state/use/board_records.h"
 #include "session/state/use/use_locks.h"
 
 // What the use key did and keeps doing: the seat or bed the player rests on, the
@@ -20,6 +21,9 @@ struct UsePanels {
     Vector3i shopCounter;  // the counter's origin while the shop is open
     std::string shopKind;  // the counter's goods kind; empty for a general counter
     Vector3i boardCell;    // the bounty board's origin
+    screens::BoardPanel boardPanel;  // its place beside the inventory and its tab
+    bool boardPlaced = false;        // the screen had room for it this frame
+    BoardView board;                 // its lines, rebuilt every frame it is open
     // The shared container a use opened: its cell, its kind (slot count) and title.
     Vector3i containerCell;
     std::uint8_t containerKind = 0;

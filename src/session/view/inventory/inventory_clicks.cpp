@@ -244,6 +244,8 @@ void RunLeftClick(Click& click)
     if (containerSlot >= 0) return ClickContainer(click, static_cast<std::uint32_t>(containerSlot));
     if (context.tradeShown && context.hooks.tradeClick && context.hooks.tradeClick(x, y, click.pointer.shift))
         return click.Sound("ui_click", kSoundSoft);
+    // The board plays the sound of what its buttons did.
+    if (context.boardShown && context.hooks.boardClick && context.hooks.boardClick(x, y)) return;
     if (context.craftingShown && !containerOpen && !context.boardShown && !context.tradeShown &&
         context.hooks.craftingClick) {
         CraftingClickResult craft = context.hooks.craftingClick(x, y, click.pointer.shift);

@@ -50,6 +50,8 @@ struct InventoryClickHooks {
     std::function<void(const game::ItemStack&)> dropAtPlayer;
     // The trade panel's action under the mouse (Shift: the whole row); true when it took the click.
     std::function<bool(float x, float y, bool shift)> tradeClick;
+    // The notice board's action under the mouse; true when the click fell on the board.
+    std::function<bool(float x, float y)> boardClick;
     std::function<CraftingClickResult(float x, float y, bool shift)> craftingClick;
     // Takes the crafting search box's focus away when the click lies outside the box or
     // the crafting panel is not shown.
