@@ -58,7 +58,7 @@ void BM_PillarsFallAndLand(benchmark::State& state)
 
         NotifyChanges(sim, removed, world);
         while (!sim.columns.empty() || !sim.columnChecks.empty()) {
-            UpdateFallingBlocks(sim, 0.05f, world, nullptr, effects, true, bodies, changes);
+            UpdateFallingBlocks(sim, 0.05f, world, effects, true, bodies, changes);
             ++frames;
         }
         blocksLanded += static_cast<std::int64_t>(changes.size()) / 2;

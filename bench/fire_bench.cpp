@@ -60,7 +60,7 @@ void BM_FireStepOnGrassField(benchmark::State& state)
         changes.clear();
         burningBefore = fire.burning.size();
         state.ResumeTiming();
-        Update(fire, 0.25f, world, nullptr, true, 0.0f, {}, changes);
+        Update(fire, 0.25f, world, true, 0.0f, {}, changes);
         benchmark::DoNotOptimize(changes.data());
     }
     state.counters["burning"] = static_cast<double>(burningBefore);

@@ -79,7 +79,7 @@ void BM_WaterStepOfADrainingLake(benchmark::State& state)
     const std::vector<Vector3i> sources = SourceGrid(8);
     const auto step = [&] {
         changes.clear();
-        Step(water, 0.25f, world, nullptr, changes);
+        Step(water, 0.25f, world, changes);
     };
     Flood(world, water, sources, blocks::kWater, step);
     Drain(world, water, sources);
@@ -110,7 +110,7 @@ void BM_LavaStepOfADrainingPool(benchmark::State& state)
     const std::vector<Vector3i> sources = SourceGrid(4);
     const auto step = [&] {
         changes.clear();
-        Step(lava, 1.0f, world, nullptr, changes, noBodies);
+        Step(lava, 1.0f, world, changes, noBodies);
     };
     Flood(world, lava, sources, blocks::kMagma, step);
     Drain(world, lava, sources);

@@ -120,7 +120,7 @@ void BM_UpdateParticlesAtCaps(benchmark::State& state)
     FillToCaps(system, world);
     double worstMs = 0.0;
     for (auto _ : state) {
-        UpdateParticles(system, kStepSeconds, &world, nullptr, nullptr, &creatures);
+        UpdateParticles(system, kStepSeconds, &world, nullptr, &creatures);
         worstMs = std::max(worstMs, static_cast<double>(system.updateMs));
         benchmark::DoNotOptimize(system.hits.data());
     }
@@ -161,7 +161,7 @@ void BM_RemoteSystemHostileRecords(benchmark::State& state)
     const std::vector<RemoteSpellEffect> records = HostileRecords();
     for (auto _ : state) {
         for (const RemoteSpellEffect& record : records) ReplayRemoteEffect(remote, record, &world, &creatures);
-        UpdateParticles(remote, kStepSeconds, &world, nullptr, nullptr, &creatures);
+        UpdateParticles(remote, kStepSeconds, &world, nullptr, &creatures);
         benchmark::DoNotOptimize(remote.particles.data());
     }
     state.counters["records_per_step"] = static_cast<double>(records.size());
@@ -199,7 +199,7 @@ void BM_AreaSpellHitsOn200Creatures(benchmark::State& state)
     std::size_t struck = 0;
     for (auto _ : state) {
         SpawnGroundSpellEffect(system, SpellKind(game::SpellId::kIceNova), nullptr, {0, 61, 0}, {0, 0, 1}, 1.0f);
-        UpdateParticles(system, kStepSeconds, nullptr, nullptr, nullptr, &creatures);
+        UpdateParticles(system, kStepSeconds, nullptr, nullptr, &creatures);
         impacts.clear();
         AppendSpellImpacts(system.hits, impacts);
         events.clear();

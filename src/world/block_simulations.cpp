@@ -12,7 +12,7 @@ void Append(std::vector<BlockChange>& to, std::vector<BlockChange>& from)
     from.clear();
 }
 
-void StepLiquids(const BlockSimulationParts& sims, World& world, IRenderDevice* device, const BlockSimulationFrame& frame,
+void StepLiquids(const BlockSimulationParts& sims, World& world, const BlockSimulationFrame& frame,
                  const std::vector<Vector3i>& edits, BlockSimulationResults& results,
                  std::vector<Vector3i>& lavaWritten)
 {
@@ -26,12 +26,12 @@ void StepLiquids(const BlockSimulationParts& sims, World& world, IRenderDevice* 
     }
 
     std::vector<BlockChange> changes;
-    Step(sims.water, frame.dt, world, device, changes);
+    Step(sims.water, frame.dt, world, changes);
     RunProbe(sims.water, frame.dt, world, frame.localPlayer, sims.gapsWokenAtLoad);
     Append(results.changes, changes);
 
     NotifyChanges(sims.lava, edits, world);
-    Step(sims.lava, frame.dt, world, device, changes, frame.bodies);
+    Step(sims.lava, frame.dt, world, changes, frame.bodies);
     for (const BlockChange& change : changes) {
         if (change.id == blocks::kMagma) {
             lavaWritten.push_back({change.x, change.y, change.z});
@@ -45,14 +45,14 @@ void StepLiquids(const BlockSimulationParts& sims, World& world, IRenderDevice* 
 
 }  // namespace
 
-void StepBlockSimulations(BlockSimulations& sims, World& world, IRenderDevice* device,
+void StepBlockSimulations(BlockSimulations& sims, World& world,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results)
 {
     StepBlockSimulations(BlockSimulationParts{sims.water, sims.lava, sims.fire, sims.falling, sims.gapsWokenAtLoad},
-                         world, device, frame, results);
+                         world, frame, results);
 }
 
-void StepBlockSimulations(const BlockSimulationParts& sims, World& world, IRenderDevice* device,
+void StepBlockSimulations(const BlockSimulationParts& sims, World& world,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results)
 {
     results.changes.clear();
@@ -63,23 +63,23 @@ void StepBlockSimulations(const BlockSimulationParts& sims, World& world, IRende
 
     if (!frame.isHost) {
         NotifyRemoteChanges(sims.fire, edits, world);
-        Update(sims.fire, frame.dt, world, device, false, frame.rain, frame.bodies, changes);
-        UpdateFallingBlocks(sims.falling, frame.dt, world, device, frame.fallEffects, false, frame.bodies, changes);
+        Update(sims.fire, frame.dt, world, false, frame.rain, frame.bodies, changes);
+        UpdateFallingBlocks(sims.falling, frame.dt, world, frame.fallEffects, false, frame.bodies, changes);
         Append(results.changes, changes);
         return;
     }
 
     std::vector<Vector3i> lavaWritten;
-    StepLiquids(sims, world, device, frame, edits, results, lavaWritten);
+    StepLiquids(sims, world, frame, edits, results, lavaWritten);
 
     NotifyChanges(sims.fire, edits, world);
     QueueLavaCells(sims.fire, lavaWritten);
-    Update(sims.fire, frame.dt, world, device, true, frame.rain, frame.bodies, changes);
+    Update(sims.fire, frame.dt, world, true, frame.rain, frame.bodies, changes);
     Append(results.changes, changes);
 
     NotifyChanges(sims.falling, edits, world);
     NotifyChanges(sims.falling, sims.fire.writtenPositions, world);
-    UpdateFallingBlocks(sims.falling, frame.dt, world, device, frame.fallEffects, true, frame.bodies, changes);
+    UpdateFallingBlocks(sims.falling, frame.dt, world, frame.fallEffects, true, frame.bodies, changes);
     Append(results.changes, changes);
 
     NotifyChanges(sims.water, sims.fire.writtenPositions, world);

@@ -9,7 +9,6 @@
 #include "world/liquid_simulation.h"
 #include "world/simulation_cells.h"
 
-class IRenderDevice;
 struct World;
 
 // The block simulations of one open world, owned by the session: water, lava, fire and
@@ -59,7 +58,7 @@ inline constexpr std::size_t kLiquidCandidatePositions = 512;
 // is offered to the fire, the fire updates, its writes reach the falling blocks, which update;
 // what fire and falling blocks wrote wakes the water. A guest runs only the fire's and the
 // falling blocks' own views. results is emptied first.
-void StepBlockSimulations(const BlockSimulationParts& sims, World& world, IRenderDevice* device,
+void StepBlockSimulations(const BlockSimulationParts& sims, World& world,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results);
-void StepBlockSimulations(BlockSimulations& sims, World& world, IRenderDevice* device,
+void StepBlockSimulations(BlockSimulations& sims, World& world,
                           const BlockSimulationFrame& frame, BlockSimulationResults& results);

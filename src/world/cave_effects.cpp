@@ -50,7 +50,7 @@ void AppendEdit(std::vector<BlockChange>* edits, std::int32_t x, std::int32_t y,
 }
 
 // Turns a flare that came to rest into a flare block, in its cell or the one above.
-void SettleFlare(CaveEffects& effects, const ThrownFlare& flare, World& world, IRenderDevice* device,
+void SettleFlare(CaveEffects& effects, const ThrownFlare& flare, World& world,
                  std::vector<BlockChange>* edits)
 {
     std::int32_t x = FloorToInt(flare.position.x);
@@ -126,7 +126,7 @@ void LoadCaveEffectModels(CaveEffects& effects, const ModelLookup& getOrLoad, st
         effects.stalactiteModels[i] = getOrLoad(kStalactiteModelNames[i], problems);
 }
 
-bool BreakStalactiteColumn(CaveEffects& effects, World& world, IRenderDevice* device, std::int32_t x, std::int32_t y,
+bool BreakStalactiteColumn(CaveEffects& effects, World& world, std::int32_t x, std::int32_t y,
                            std::int32_t z, std::vector<BlockChange>& edits)
 {
     if (!IsStalactiteBlock(world.GetBlock(x, y, z))) return false;
@@ -203,7 +203,7 @@ void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world
     std::erase_if(effects.columns, [](const FallingStalactite& c) { return c.blocks.empty(); });
 }
 
-void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* device, const Vector3& player,
+void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& player,
                   std::vector<BlockChange>* edits)
 {
     if (!(dt > 0.0f)) return;
@@ -213,7 +213,7 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* d
         if (StepFlare(effects, effects.flares[i], dt, world)) {
             const ThrownFlare settled = effects.flares[i];
             effects.flares.erase(effects.flares.begin() + static_cast<std::ptrdiff_t>(i));
-            SettleFlare(effects, settled, world, device, edits);
+            SettleFlare(effects, settled, world, edits);
         } else {
             ++i;
         }

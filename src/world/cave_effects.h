@@ -101,7 +101,7 @@ void LoadCaveEffectModels(CaveEffects& effects, const ModelLookup& getOrLoad, st
 // False when (x, y, z) is no stalactite block; otherwise clears the whole vertical run,
 // appends every cleared cell to edits and starts one falling column.
 // The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-bool BreakStalactiteColumn(CaveEffects& effects, World& world, IRenderDevice* device, std::int32_t x, std::int32_t y,
+bool BreakStalactiteColumn(CaveEffects& effects, World& world, std::int32_t x, std::int32_t y,
                            std::int32_t z, std::vector<BlockChange>& edits);
 
 // The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
@@ -112,7 +112,7 @@ void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world
 
 // edits, when given, receives the flare blocks written and burnt out.
 // The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void UpdateFlares(CaveEffects& effects, float dt, World& world, IRenderDevice* device, const Vector3& player,
+void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& player,
                   std::vector<BlockChange>* edits);
 
 // The spark mesh (one limestone-brick slab) with room for 256 instances; made again after a

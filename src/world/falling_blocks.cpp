@@ -262,7 +262,7 @@ void ReportProbe(FallingBlockSimulation& sim, float step)
     sim.reportedPlants = sim.plantsBroken;
 }
 
-void FlushRemesh(FallingBlockSimulation& sim, World& world, IRenderDevice* device)
+void FlushRemesh(FallingBlockSimulation& sim, World& world)
 {
     if (!sim.remesh.empty()) world.FlushRemeshList(sim.remesh);
 }
@@ -347,7 +347,7 @@ bool StartFallingColumn(FallingBlockSimulation& sim, World& world, std::int32_t 
     return true;
 }
 
-void UpdateFallingBlocks(FallingBlockSimulation& sim, float dt, World& world, IRenderDevice* device,
+void UpdateFallingBlocks(FallingBlockSimulation& sim, float dt, World& world,
                          const FallEffects& effects, bool isHost, const std::vector<Vector3>& bodies,
                          std::vector<BlockChange>& changes)
 {
@@ -368,11 +368,11 @@ void UpdateFallingBlocks(FallingBlockSimulation& sim, float dt, World& world, IR
 
     for (FallingColumn& column : sim.columns) AdvanceColumn(sim, world, column, step, effects, bodies, changes);
     std::erase_if(sim.columns, [](const FallingColumn& c) { return c.blocks.empty(); });
-    FlushRemesh(sim, world, device);
+    FlushRemesh(sim, world);
     ReportProbe(sim, step);
 }
 
-std::uint32_t LandColumnsInFlight(FallingBlockSimulation& sim, World& world, IRenderDevice* device,
+std::uint32_t LandColumnsInFlight(FallingBlockSimulation& sim, World& world,
                                   std::vector<BlockChange>& changes)
 {
     // Lowest first, so that a column lands on the one that fell ahead of it in the same cells.
@@ -393,7 +393,7 @@ std::uint32_t LandColumnsInFlight(FallingBlockSimulation& sim, World& world, IRe
         column.blocks.clear();
     }
     sim.columns.clear();
-    FlushRemesh(sim, world, device);
+    FlushRemesh(sim, world);
     return written;
 }
 

@@ -113,14 +113,14 @@ bool StartFallingColumn(FallingBlockSimulation& sim, World& world, std::int32_t 
 
 // Every frame: checks, falls and landings. bodies are the players' feet positions; changes
 // receives every block written (nothing on a guest).
-void UpdateFallingBlocks(FallingBlockSimulation& sim, float dt, World& world, IRenderDevice* device,
+void UpdateFallingBlocks(FallingBlockSimulation& sim, float dt, World& world,
                          const FallEffects& effects, bool isHost, const std::vector<Vector3>& bodies,
                          std::vector<BlockChange>& changes);
 
 // Host, before the world is saved: every column still in the air lands at once on the row
 // its fall would reach now, without the fall's time limit, and its blocks are written, so
 // no block of it is lost with the save. Guest columns are dropped. Returns the blocks written.
-std::uint32_t LandColumnsInFlight(FallingBlockSimulation& sim, World& world, IRenderDevice* device,
+std::uint32_t LandColumnsInFlight(FallingBlockSimulation& sim, World& world,
                                   std::vector<BlockChange>& changes);
 
 // Guest: shows sand or gravel that the host's change took away as a falling column.

@@ -274,7 +274,7 @@ void OnRemoteBlockChange(FireSimulation& fire, const Vector3i& position, BlockId
     }
 }
 
-void Update(FireSimulation& fire, float dt, World& world, IRenderDevice* device, bool isHost, float rain,
+void Update(FireSimulation& fire, float dt, World& world, bool isHost, float rain,
             std::span<const Vector3> bodies, std::vector<BlockChange>& changes)
 {
     fire.writtenPositions.clear();
@@ -355,7 +355,7 @@ void BurnOut(FireSimulation& fire, World& world, const Vector3i& position, Block
     fire.visible.erase(MakeCellKey(position));
 }
 
-std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* device,
+std::uint32_t ExtinguishAll(FireSimulation& fire, World& world,
                             std::vector<BlockChange>& changes)
 {
     std::uint32_t count = 0;

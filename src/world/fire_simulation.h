@@ -16,7 +16,6 @@
 #include "world/simulation_cells.h"
 
 struct World;
-class IRenderDevice;
 
 // The state of one burning cell.
 struct FireCell {
@@ -84,7 +83,7 @@ void OnRemoteBlockChange(FireSimulation& fire, const Vector3i& position, BlockId
 
 // Every frame after the liquids. rain is the weather's rain intensity (0..1), bodies the
 // players' feet; every block written is appended to changes.
-void Update(FireSimulation& fire, float dt, World& world, IRenderDevice* device, bool isHost, float rain,
+void Update(FireSimulation& fire, float dt, World& world, bool isHost, float rain,
             std::span<const Vector3> bodies, std::vector<BlockChange>& changes);
 
 bool TryIgnite(FireSimulation& fire, World& world, const Vector3i& position, BlockId id, std::uint8_t generation,
@@ -93,7 +92,7 @@ void BurnOut(FireSimulation& fire, World& world, const Vector3i& position, Block
              std::vector<BlockChange>& changes);
 // Puts out every fire the simulation knows of; gives how many blocks it cleared.
 // The slash command that puts out every fire calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-std::uint32_t ExtinguishAll(FireSimulation& fire, World& world, IRenderDevice* device,
+std::uint32_t ExtinguishAll(FireSimulation& fire, World& world,
                             std::vector<BlockChange>& changes);
 
 bool IsFireProtected(FireSimulation& fire, const World& world, const Vector3i& position);

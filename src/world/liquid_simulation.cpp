@@ -90,7 +90,6 @@ bool FallsFrom(const World& world, const CellLevelMap& levels, const LiquidKind&
 // What one evaluation needs besides the simulation.
 struct StepContext {
     World& world;
-    IRenderDevice* device;
     std::vector<BlockChange>& changes;
     SectionKeyList& remesh;
 };
@@ -345,20 +344,20 @@ void NotifyChanges(LavaSimulation& lava, const std::vector<Vector3i>& positions,
     NotifyCells(lava, positions, world, kLavaKind);
 }
 
-void Step(WaterSimulation& water, float dt, World& world, IRenderDevice* device, std::vector<BlockChange>& changes)
+void Step(WaterSimulation& water, float dt, World& world, std::vector<BlockChange>& changes)
 {
     SectionKeyList remesh;
-    StepContext step{world, device, changes, remesh};
+    StepContext step{world, changes, remesh};
     RunStep(water, dt, world, kWaterStepPeriodSeconds, kWaterBatchCells,
             [&](CellKey key, const Vector3i& p) { EvaluateWater(water, step, key, p.x, p.y, p.z); });
     if (!remesh.empty()) world.FlushRemeshList(remesh);
 }
 
-void Step(LavaSimulation& lava, float dt, World& world, IRenderDevice* device, std::vector<BlockChange>& changes,
+void Step(LavaSimulation& lava, float dt, World& world, std::vector<BlockChange>& changes,
           const std::vector<Vector3>& bodies)
 {
     SectionKeyList remesh;
-    StepContext step{world, device, changes, remesh};
+    StepContext step{world, changes, remesh};
     std::vector<CellKey> setAside;
     RunStep(lava, dt, world, kLavaStepPeriodSeconds, kLavaBatchCells,
             [&](CellKey key, const Vector3i& p) { EvaluateLava(lava, step, bodies, setAside, key, p.x, p.y, p.z); });

@@ -12,7 +12,6 @@
 #include "world/simulation_cells.h"
 
 struct World;
-class IRenderDevice;
 
 // The water and lava simulations: only flowing cells keep a level, and only woken
 // cells are evaluated. Each evaluation pulls its level from its neighbours, writes
@@ -65,8 +64,8 @@ void NotifyChanges(LavaSimulation& lava, const std::vector<Vector3i>& positions,
 
 // Advances by dt seconds; every block written is appended to changes. Lava stays out
 // of the cells of the bodies (feet positions of the players).
-void Step(WaterSimulation& water, float dt, World& world, IRenderDevice* device, std::vector<BlockChange>& changes);
-void Step(LavaSimulation& lava, float dt, World& world, IRenderDevice* device, std::vector<BlockChange>& changes,
+void Step(WaterSimulation& water, float dt, World& world, std::vector<BlockChange>& changes);
+void Step(LavaSimulation& lava, float dt, World& world, std::vector<BlockChange>& changes,
           const std::vector<Vector3>& bodies);
 
 // The level of a water cell from the simulation, else from the guest mirror, else 0.

@@ -230,7 +230,7 @@ void ParticleSystem::LaunchBomb(const Vector3& position, const Vector3& directio
                      kBombLifeSeconds, 1});
 }
 
-void ParticleSystem::Update(float dt, World& world, IRenderDevice* device)
+void ParticleSystem::Update(float dt, World& world)
 {
     explosions.clear();
 

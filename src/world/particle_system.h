@@ -108,7 +108,7 @@ struct ParticleSystem {
     void LaunchBomb(const Vector3& position, const Vector3& direction, float speed, float radius);
 
     // Moves particles and bombs; a bomb hitting a solid block blasts it and is listed in Explosions.
-    void Update(float dt, World& world, IRenderDevice* device);
+    void Update(float dt, World& world);
     void Draw(IRenderDevice* device);
     const std::vector<Explosion>& Explosions() const { return explosions; }
     void SetDensity(float value) { density = value; }

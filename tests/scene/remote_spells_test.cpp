@@ -113,7 +113,7 @@ TEST(RemoteSpells, AFloodOfHostileRecordsStaysWithinEveryCap)
             }
         }
         EXPECT_LE(remote.pendingHits.size(), kSpellHitReserve);
-        UpdateParticles(remote, spell_testing::kStep, &world, nullptr, nullptr, &creatures);
+        UpdateParticles(remote, spell_testing::kStep, &world, nullptr, &creatures);
         ExpectWithinCaps(remote);
     }
     for (int x = -8; x <= 8; ++x) EXPECT_EQ(world.GetBlock(x, 59, 4), blocks::kStone);

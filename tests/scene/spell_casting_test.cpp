@@ -15,7 +15,7 @@ using spell_testing::Prepare;
 std::vector<SpellHit> CastChain(SpellEffectSystem& system, World* world, BallCreatures& creatures,
                                 const Vector3& from, const Vector3& to)
 {
-    UpdateParticles(system, 0.0f, world, nullptr, nullptr, &creatures);  // the step stores the world
+    UpdateParticles(system, 0.0f, world, nullptr, &creatures);  // the step stores the world
     SpawnSpellEffect(system, SpellKind(SpellId::kChainLightning), from, to, 0.0f, 0.0f, &creatures);
     return system.pendingHits;
 }

@@ -98,7 +98,7 @@ inline void Prepare(SpellEffectSystem& system, bool remote = false)
 
 inline void Steps(SpellEffectSystem& system, int count, World* world, game::CreatureWorld* creatures)
 {
-    for (int i = 0; i < count; ++i) UpdateParticles(system, kStep, world, nullptr, nullptr, creatures);
+    for (int i = 0; i < count; ++i) UpdateParticles(system, kStep, world, nullptr, creatures);
 }
 
 // Every hit of the steps, in order.
@@ -107,7 +107,7 @@ inline std::vector<SpellHit> StepsCollectingHits(SpellEffectSystem& system, int 
 {
     std::vector<SpellHit> all;
     for (int i = 0; i < count; ++i) {
-        UpdateParticles(system, kStep, world, nullptr, nullptr, creatures);
+        UpdateParticles(system, kStep, world, nullptr, creatures);
         all.insert(all.end(), system.hits.begin(), system.hits.end());
     }
     return all;

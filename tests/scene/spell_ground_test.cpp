@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "scene/spell_fixture.h"
-#include "support/mesh_tracking_device.h"
 
 namespace {
 
@@ -72,9 +71,8 @@ TEST(GroundSpells, APowerOneMeteorLandsOnTheGroundPointWithinASecondWithRadiusTw
 
     int landedAt = -1;
     std::vector<SpellHit> hits;
-    MeshTrackingDevice device;  // the world blasts blocks only with a device
     for (int step = 1; step <= 60 && landedAt < 0; ++step) {
-        UpdateParticles(system, kStep, &world, &device, nullptr, &creatures);
+        UpdateParticles(system, kStep, &world, nullptr, &creatures);
         if (!system.blasts.empty()) landedAt = step;
         hits.insert(hits.end(), system.hits.begin(), system.hits.end());
     }
@@ -103,7 +101,7 @@ TEST(GroundSpells, TheRemoteMeteorPushesButBreaksNothing)
     SpawnGroundSpellEffect(system, SpellKind(SpellId::kMeteor), &world, {10.5f, 61, 10.5f}, {1, 0, 0}, 1.0f);
     bool blasted = false;
     for (int step = 0; step < 70; ++step) {
-        UpdateParticles(system, kStep, &world, nullptr, nullptr, &creatures);
+        UpdateParticles(system, kStep, &world, nullptr, &creatures);
         blasted |= !system.blasts.empty();
     }
     EXPECT_FALSE(blasted);
@@ -120,7 +118,7 @@ TEST(GroundSpells, AMeteorInWaterOnlySteams)
     SpellProjectile meteor;
     meteor.kind = SpellKind(SpellId::kMeteor);
     meteor.power = 2.0f;
-    DetonateMeteor(system, meteor, {0, 60, 0}, true, nullptr, nullptr, nullptr, &creatures);
+    DetonateMeteor(system, meteor, {0, 60, 0}, true, nullptr, nullptr, &creatures);
     EXPECT_EQ(system.particles.size(), 40u);
     EXPECT_EQ(spell_testing::CountMotion(system, kMotionPuff), 40);
     EXPECT_TRUE(system.blasts.empty());

@@ -20,7 +20,7 @@ TEST(SpellStep, AStepOfNoTimeOnlyHandsOverTheQueuedHits)
     system.AddPendingHit(3, {1, 1, 1}, 1.5f, 0, 1.0f);
     system.EmitParticle({}, {1, 0, 0}, 1.0f, 0.1f, kMotionLine, 0);
     system.AddGroundMark({}, 2.0f, 0.4f, 0);
-    UpdateParticles(system, 0.0f, &world, nullptr, nullptr, nullptr);
+    UpdateParticles(system, 0.0f, &world, nullptr, nullptr);
     EXPECT_EQ(system.world, &world);
     EXPECT_TRUE(system.blasts.empty());
     ASSERT_EQ(system.hits.size(), 1u);
@@ -43,7 +43,7 @@ TEST(SpellStep, QueuedHitsComeAheadOfTheStepsOwn)
     bolt.life = 4.0f;
     system.projectiles.push_back(bolt);
     system.AddPendingHit(SpellKind(SpellId::kIceNova), {}, 3.0f, 0, 1.0f);
-    UpdateParticles(system, kStep, nullptr, nullptr, nullptr, &creatures);
+    UpdateParticles(system, kStep, nullptr, nullptr, &creatures);
     ASSERT_EQ(system.hits.size(), 2u);
     EXPECT_EQ(system.hits[0].kind, SpellKind(SpellId::kIceNova));
     EXPECT_EQ(system.hits[1].kind, SpellKind(SpellId::kIceBolt));
@@ -76,7 +76,7 @@ TEST(SpellStep, AFullDebrisListCapsTheWhirlsDebtButNotItsFlames)
     WhirlParticle high;
     high.height = -100.0f;  // stays below the limit
     system.whirlParticles.assign(kWhirlParticleCap, high);
-    for (int i = 0; i < 10; ++i) UpdateParticles(system, kStep, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 10; ++i) UpdateParticles(system, kStep, nullptr, nullptr, nullptr);
     EXPECT_LE(system.whirlParticles.size(), kWhirlParticleCap);
     EXPECT_LE(system.fireWhirls[0].emitDebt, 1.0f + 780.0f * kStep);
     EXPECT_GT(spell_testing::CountMotion(system, kMotionGlow), 0);  // the flames still rise

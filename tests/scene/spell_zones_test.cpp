@@ -62,7 +62,7 @@ TEST(SpellZones, ATeslaOrbStrikesTheThreeNearestWithOneSound)
         SpellZone* zone = system.AddSpellZone(SpellKind(SpellId::kTeslaOrb), {0, 0, 0}, 6.0f, 4.0f, 1.0f);
         zone->age = 1.0f;  // fully faded in
         zone->strikeTimer = kStep / 2;
-        UpdateParticles(system, kStep, nullptr, nullptr, nullptr, &creatures);
+        UpdateParticles(system, kStep, nullptr, nullptr, &creatures);
         if (count == 0) {
             EXPECT_TRUE(system.hits.empty());
             EXPECT_EQ(system.arcs.size(), 1u) << "one harmless arc";

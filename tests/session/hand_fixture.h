@@ -50,7 +50,7 @@ struct HandFixture {
 
     HandWorld Hand()
     {
-        return HandWorld{world, mining, &items, &containers, &lava, drops, messages, nullptr, {}};
+        return HandWorld{world, mining, &items, &containers, &lava, drops, messages, {}};
     }
 
     std::vector<std::string> Texts() const

@@ -67,10 +67,10 @@ struct ClickRig {
             context.container = &rect;
             context.containerSlots = &chest;
         }
-        context.hooks.isBranchWeapon = [this](const game::ItemStack& stack) { return stack.item == sword; };
-        context.hooks.dropAtPlayer = [this](const game::ItemStack& stack) { dropped.push_back(stack); };
         InventoryPointer pointer{x, y, !right, right, shift};
-        return RunInventoryClick(context, pointer);
+        InventoryClickOutcome outcome = RunInventoryClick(context, pointer);
+        if (!outcome.dropped.IsEmpty()) dropped.push_back(outcome.dropped);
+        return outcome;
     }
     // The point inside an inventory slot of the main grid or the hotbar row.
     void SlotPoint(std::uint32_t slot, float& x, float& y) const

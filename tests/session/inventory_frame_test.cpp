@@ -132,4 +132,34 @@ TEST(InventoryFrame, TheWindowsClickReachesThePanelAndItsRefusalsAreShown)
     EXPECT_FALSE(fixture.session.inventory.trashStack.IsEmpty());
 }
 
+TEST(InventoryFrame, AStackClickedOutsideEveryPanelLandsOnceAtThePlayersFeet)
+{
+    use_testing::UseSession fixture;
+    platform::AppWindow window;
+    window.uiScale = 1.0f;
+    fixture.session.window = &window;
+    game::ItemDefinition stone;
+    stone.id = "stone";
+    stone.maxStack = 10;
+    const std::uint16_t item = fixture.AddItem(stone);
+    fixture.session.use.panels.inventoryOpen = true;
+    fixture.session.player.playerBody.position = {3.5f, 12.0f, -4.5f};
+    fixture.session.inventory.cursorStack.item = item;
+    fixture.session.inventory.cursorStack.count = 3;
+    window.mouseX = 5;
+    window.mouseY = 5;
+    window.leftClicked = true;
+    RunInventoryPanel(fixture.session);
+    EXPECT_TRUE(fixture.session.inventory.cursorStack.IsEmpty());
+    const auto& drops = fixture.session.world.groundObjects.drops.drops;
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].itemId, item);
+    EXPECT_EQ(drops[0].count, 3);
+    EXPECT_NEAR(drops[0].position.x, 3.5f, 1.0f);
+    EXPECT_NEAR(drops[0].position.z, -4.5f, 1.0f);
+    // The next frame without a click throws nothing more.
+    RunInventoryPanel(fixture.session);
+    EXPECT_EQ(drops.size(), 1u);
+}
+
 }  // namespace

@@ -142,10 +142,9 @@ TEST(ChargedStaff, AChargedMeteorKillsThroughTheCombatContext)
     const Vector3 target = session.spells.local.projectiles.front().target;
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {target.x, kFloor + 1.0f, target.z});
     ASSERT_GE(bandit, 0);
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     const auto step = static_cast<float>(session.timing.stepLength);
     for (int i = 0; i < 120 && session.combat.frameKills.empty(); ++i)
-        StepSessionSpells(session.spells, CombatWorldOf(session), device, &session.upkeep.particles, step);
+        StepSessionSpells(session.spells, CombatWorldOf(session), &session.upkeep.particles, step);
     ASSERT_EQ(session.combat.frameKills.size(), 1u);
     EXPECT_EQ(session.combat.frameKills.front().targetId, bandit);
     EXPECT_EQ(session.combat.frameKills.front().attackerMask, 1u);
@@ -292,7 +291,7 @@ TEST(RocketWeapon, TheRocketBlastsWhereItStrikesAndHitsTheCreaturesAround)
     ASSERT_EQ(session.upkeep.particles.bombs.size(), 1u);
     EXPECT_GT(session.weapons.lastProjectileDamage, 0.0f);
     for (int step = 0; step < 120 && session.upkeep.particles.explosions.empty(); ++step)
-        session.upkeep.particles.Update(1.0f / 60.0f, *session.world.world, nullptr);
+        session.upkeep.particles.Update(1.0f / 60.0f, *session.world.world);
     ASSERT_EQ(session.upkeep.particles.explosions.size(), 1u);
     const Explosion blast = session.upkeep.particles.explosions.front();
     EXPECT_GT(static_cast<float>(blast.x), 10.5f) << "it flew ahead";

@@ -40,7 +40,7 @@ TEST(WorldBuilding, GraphicsSettingsReachTheWorld)
         settings.caveCulling = c.caveCulling;
         settings.graphics.blockLight = 0;
         World world;
-        ApplyWorldGraphics(settings, world, nullptr);
+        ApplyWorldGraphics(settings, world);
         EXPECT_EQ(world.GetViewRadius(), c.radius) << c.viewDistance;
         EXPECT_FLOAT_EQ(world.drawing.plantDistance, c.plantDistance) << c.plantLevel;
         EXPECT_FLOAT_EQ(world.drawing.plantDensity, c.plantDensity) << c.plantLevel;

@@ -43,7 +43,7 @@ std::vector<BlockChange> RunFrames(BlockSimulations& sims, World& world, const B
     std::vector<BlockChange> all;
     BlockSimulationResults results;
     for (int i = 0; i < count; ++i) {
-        StepBlockSimulations(sims, world, nullptr, frame, results);
+        StepBlockSimulations(sims, world, frame, results);
         all.insert(all.end(), results.changes.begin(), results.changes.end());
     }
     return all;
@@ -97,7 +97,7 @@ TEST(BlockSimulations, LavaMeetingWaterHandsOverTheContact)
     BlockSimulationResults results;
     std::vector<BlockChange> contacts;
     for (int i = 0; i < 8; ++i) {
-        StepBlockSimulations(sims, world, nullptr, frame, results);
+        StepBlockSimulations(sims, world, frame, results);
         contacts.insert(contacts.end(), results.contacts.begin(), results.contacts.end());
     }
     EXPECT_FALSE(contacts.empty());

@@ -42,7 +42,7 @@ TEST(CaveEffectsTest, HittingTheMiddleDropsTheWholeRunAsOneColumnThatLandsWithIt
     PutBlock(scene.world, kX, 11, kZ, blocks::kStalactiteStone);
     PutBlock(scene.world, kX, 10, kZ, blocks::kStalactiteStoneTip);
 
-    ASSERT_TRUE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 11, kZ, scene.edits));
+    ASSERT_TRUE(BreakStalactiteColumn(scene.effects, scene.world, kX, 11, kZ, scene.edits));
     const std::vector<BlockChange> expected = {
         {kX, 12, kZ, blocks::kAir}, {kX, 11, kZ, blocks::kAir}, {kX, 10, kZ, blocks::kAir}};
     EXPECT_EQ(scene.edits, expected);
@@ -70,8 +70,8 @@ TEST(CaveEffectsTest, OnlyStalactiteBlocksBreakOff)
 {
     CaveScene scene;
     PutBlock(scene.world, kX, 10, kZ, blocks::kStone);
-    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 10, kZ, scene.edits));
-    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, nullptr, kX, 11, kZ, scene.edits));
+    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, kX, 10, kZ, scene.edits));
+    EXPECT_FALSE(BreakStalactiteColumn(scene.effects, scene.world, kX, 11, kZ, scene.edits));
     EXPECT_TRUE(scene.edits.empty());
     EXPECT_TRUE(scene.effects.columns.empty());
     EXPECT_EQ(scene.world.GetBlock(kX, 10, kZ), blocks::kStone);
@@ -85,7 +85,7 @@ TEST(CaveEffectsTest, RunReachingTheTopStopsThereAndAColumnWithNoFloorLandsAtThe
     std::vector<BlockChange> edits;
     PutBlock(world, kX, 319, kZ, blocks::kIcicle);
     PutBlock(world, kX, 318, kZ, blocks::kIcicleTip);
-    ASSERT_TRUE(BreakStalactiteColumn(effects, world, nullptr, kX, 318, kZ, edits));
+    ASSERT_TRUE(BreakStalactiteColumn(effects, world, kX, 318, kZ, edits));
     EXPECT_EQ(edits.size(), 2u);
     EXPECT_EQ(edits.front().y, 319);
 
@@ -100,7 +100,7 @@ TEST(CaveEffectsTest, FlareAgainstAWallBouncesBackAtFourTenthsOfItsSpeed)
     CaveScene scene;
     for (std::int32_t y = 6; y < 12; ++y) PutBlock(scene.world, 8, y, kZ, blocks::kStone);
     ThrowFlare(scene.effects, {7.9f, 8.0f, kZ + 0.5f}, {10.0f, 0.0f, 0.0f});
-    UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, {0.0f, 0.0f, 0.0f}, nullptr);
+    UpdateFlares(scene.effects, 0.05f, scene.world, {0.0f, 0.0f, 0.0f}, nullptr);
     ASSERT_EQ(scene.effects.flares.size(), 1u);
     EXPECT_FLOAT_EQ(scene.effects.flares[0].velocity.x, -4.0f);
     EXPECT_FLOAT_EQ(scene.effects.flares[0].position.x, 7.9f);
@@ -124,7 +124,7 @@ TEST_P(FlareSettleTest, SettlesIntoTheCellThatCanTakeIt)
     PutBlock(scene.world, kX, 7, kZ, c.aboveCell);
     ThrowFlare(scene.effects, {kX + 0.5f, 6.2f, kZ + 0.5f}, {0.0f, -1.0f, 0.0f});
     for (int i = 0; i < 10 && !scene.effects.flares.empty(); ++i)
-        UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, {kX + 0.5f, 6.0f, kZ + 0.5f}, &scene.edits);
+        UpdateFlares(scene.effects, 0.05f, scene.world, {kX + 0.5f, 6.0f, kZ + 0.5f}, &scene.edits);
     EXPECT_TRUE(scene.effects.flares.empty());
     if (c.flareY < 0) {
         EXPECT_TRUE(scene.edits.empty());
@@ -155,7 +155,7 @@ TEST(CaveEffectsTest, FlareThatNeverComesToRestSettlesAfterSixSeconds)
     int updates = 0;
     while (!effects.flares.empty() && updates < 1000) {
         const Vector3 last = effects.flares[0].position;
-        UpdateFlares(effects, 0.05f, world, nullptr, last, &edits);
+        UpdateFlares(effects, 0.05f, world, last, &edits);
         ++updates;
     }
     // The first update whose age passes 6 s: 120 or 121 steps, as the float sum of 0.05 rounds.
@@ -172,18 +172,18 @@ TEST(CaveEffectsTest, FlareBlocksBurnOutAfterTheirTimeUnlessAlreadyGone)
     PutBlock(scene.world, 2, 6, 2, blocks::kFlare);  // found by the scan: 20 s
     PutBlock(scene.world, 9, 6, 9, blocks::kFlare);  // found too, but removed by the player
     const Vector3 player{5.0f, 6.0f, 5.0f};
-    UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+    UpdateFlares(scene.effects, 0.05f, scene.world, player, &scene.edits);
     ASSERT_EQ(scene.effects.litFlares.size(), 2u);
     EXPECT_FLOAT_EQ(scene.effects.litFlares[0].timeLeft, 20.0f - 0.05f);
     scene.world.SetBlock(9, 6, 9, blocks::kStone);
 
     float elapsed = 0.05f;
     while (elapsed < 19.9f) {
-        UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+        UpdateFlares(scene.effects, 0.05f, scene.world, player, &scene.edits);
         elapsed += 0.05f;
     }
     EXPECT_EQ(scene.world.GetBlock(2, 6, 2), blocks::kFlare);
-    for (int i = 0; i < 4; ++i) UpdateFlares(scene.effects, 0.05f, scene.world, nullptr, player, &scene.edits);
+    for (int i = 0; i < 4; ++i) UpdateFlares(scene.effects, 0.05f, scene.world, player, &scene.edits);
     EXPECT_EQ(scene.world.GetBlock(2, 6, 2), blocks::kAir);
     EXPECT_EQ(scene.world.GetBlock(9, 6, 9), blocks::kStone);
     EXPECT_EQ(scene.edits, (std::vector<BlockChange>{{2, 6, 2, blocks::kAir}}));
@@ -199,7 +199,7 @@ TEST(CaveEffectsTest, AtMostSixteenFlaresFlyAndFourHundredSparksLive)
     ASSERT_EQ(effects.flares.size(), 16u);
     EXPECT_FLOAT_EQ(effects.flares.front().position.z, 4.0f);  // the four oldest were dropped
     for (int i = 0; i < 200; ++i) {
-        UpdateFlares(effects, 0.05f, world, nullptr, {5.0f, 200.0f, 5.0f}, nullptr);
+        UpdateFlares(effects, 0.05f, world, {5.0f, 200.0f, 5.0f}, nullptr);
         EXPECT_LE(effects.sparks.size(), kMaxFlareSparks);
         if (effects.flares.size() < 16u) ThrowFlare(effects, {5.0f, 200.0f, 5.0f}, {0.0f, 0.0f, 0.0f});
     }

@@ -54,7 +54,7 @@ struct FallScene {
     }
     void Frame(bool isHost = true)
     {
-        UpdateFallingBlocks(sim, 0.05f, world, nullptr, effects, isHost, bodies, changes);
+        UpdateFallingBlocks(sim, 0.05f, world, effects, isHost, bodies, changes);
     }
     // Frames until nothing falls or waits; the number of frames it took.
     int Settle(bool isHost = true)
@@ -132,7 +132,7 @@ TEST(FallingBlocks, LandingColumnsAtSaveTimeKeepsEveryBlock)
     std::swap(scene.sim.columns[0], scene.sim.columns[1]);
     scene.changes.clear();
 
-    EXPECT_EQ(LandColumnsInFlight(scene.sim, scene.world, nullptr, scene.changes), 40u);
+    EXPECT_EQ(LandColumnsInFlight(scene.sim, scene.world, scene.changes), 40u);
     EXPECT_EQ(scene.RowsOf(blocks::kSand), Range(1, 32));
     EXPECT_EQ(scene.RowsOf(blocks::kGravel), Range(33, 8));
     EXPECT_TRUE(scene.sim.columns.empty());
@@ -166,7 +166,7 @@ TEST_P(FallingBlocksLanding, LandsOnTheNextSupportByFallOrAtSave)
         scene.Frame();
         ASSERT_EQ(scene.sim.columns.size(), 1u);
         if (atSave) {
-            EXPECT_EQ(LandColumnsInFlight(scene.sim, scene.world, nullptr, scene.changes), 3u);
+            EXPECT_EQ(LandColumnsInFlight(scene.sim, scene.world, scene.changes), 3u);
         } else {
             scene.Settle();
         }

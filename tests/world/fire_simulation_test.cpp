@@ -43,7 +43,7 @@ void MakeLoadedColumn(World& world)
 // Runs frames of 0.25 s, two per fire step.
 void RunSteps(FireSimulation& fire, World& world, int steps, float rain, std::vector<BlockChange>& changes)
 {
-    for (int i = 0; i < 2 * steps; ++i) Update(fire, 0.25f, world, nullptr, true, rain, {}, changes);
+    for (int i = 0; i < 2 * steps; ++i) Update(fire, 0.25f, world, true, rain, {}, changes);
 }
 
 void Burn(FireSimulation& fire, World& world, const Vector3i& p, const FireCell& cell)
@@ -359,9 +359,9 @@ TEST(FireSimulation, OldFireBlocksAroundAPlayerAreAdoptedAndDieOut)
     FireSimulation fire;
     const std::vector<Vector3> bodies = {{18.5f, 10.0f, 14.5f}};
     std::vector<BlockChange> changes;
-    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, nullptr, true, 0.0f, bodies, changes);
+    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, true, 0.0f, bodies, changes);
     EXPECT_EQ(fire.oldFires, 1u);
-    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, nullptr, true, 0.0f, bodies, changes);
+    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, true, 0.0f, bodies, changes);
     EXPECT_EQ(At(world, kCentre), blocks::kAir);
     EXPECT_EQ(At(world, Plus(kCentre, 1, 0, 0)), blocks::kTallGrass);
     EXPECT_EQ(fire.litTotal, 0u);
@@ -395,7 +395,7 @@ TEST(FireSimulation, ExtinguishAllClearsEveryFireBlockAndCountsThem)
     Put(world, Plus(kCentre, -3, 0, 0), blocks::kFire);
     fire.dormant.emplace_back(MakeCellKey(Plus(kCentre, -3, 0, 0)), FireCell{});
     std::vector<BlockChange> changes;
-    EXPECT_EQ(ExtinguishAll(fire, world, nullptr, changes), 3u);
+    EXPECT_EQ(ExtinguishAll(fire, world, changes), 3u);
     EXPECT_EQ(changes.size(), 3u);
     EXPECT_EQ(fire.consumed, 3u);
     EXPECT_TRUE(fire.burning.empty() && fire.dormant.empty() && fire.visible.empty() && fire.remesh.empty());
@@ -433,7 +433,7 @@ TEST(FireSimulation, AGuestOnlyTracksTheFireBlocksItSees)
     fire.burning[MakeCellKey(kCentre)] = FireCell{};
     std::vector<BlockChange> changes;
     const std::vector<Vector3> bodies = {{16.0f, 10.0f, 16.0f}};
-    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, nullptr, false, 0.0f, bodies, changes);
+    for (int i = 0; i < 16; ++i) Update(fire, 0.25f, world, false, 0.0f, bodies, changes);
     EXPECT_TRUE(fire.burning.empty());
     EXPECT_TRUE(fire.visible.contains(MakeCellKey(kCentre)));
     EXPECT_TRUE(changes.empty());

@@ -42,7 +42,7 @@ bool SettleWater(WaterSimulation& water, World& world, std::vector<BlockChange>*
 {
     for (int i = 0; i < 400; ++i) {
         std::vector<BlockChange> changes;
-        Step(water, 0.25f, world, nullptr, changes);
+        Step(water, 0.25f, world, changes);
         if (all != nullptr) all->insert(all->end(), changes.begin(), changes.end());
         if (water.queue.empty()) return true;
     }
@@ -53,7 +53,7 @@ bool SettleLava(LavaSimulation& lava, World& world, const std::vector<Vector3>& 
 {
     for (int i = 0; i < 100; ++i) {
         std::vector<BlockChange> changes;
-        Step(lava, 1.0f, world, nullptr, changes, bodies);
+        Step(lava, 1.0f, world, changes, bodies);
         if (lava.queue.empty()) return true;
     }
     return false;
@@ -190,7 +190,7 @@ TEST(WaterFlow, CellsWhoseNeighbourhoodIsNotLoadedWaitAndAreEvaluatedOnceItIs)
     });
     EXPECT_EQ(world.GetBlock(-1, kLiquidY, 5), blocks::kAir);
     std::vector<BlockChange> changes;
-    Step(water, 2.0f, world, nullptr, changes);
+    Step(water, 2.0f, world, changes);
     EXPECT_EQ(WaterLevel(water, -1, kLiquidY, 5), 1) << "re-checked after 2 s and evaluated";
 }
 
@@ -222,9 +222,9 @@ TEST(WaterFlow, ABatchTakesAtMost384CellsAndThePeriodIsAQuarterSecond)
     Wake(water, 0, kLiquidY + 2, 0);  // queued once only
     ASSERT_EQ(water.queue.size(), 500u);
     std::vector<BlockChange> changes;
-    Step(water, 0.125f, world, nullptr, changes);
+    Step(water, 0.125f, world, changes);
     EXPECT_EQ(water.queue.size(), 500u) << "before the period";
-    Step(water, 0.125f, world, nullptr, changes);
+    Step(water, 0.125f, world, changes);
     EXPECT_EQ(water.queue.size(), 116u);
     EXPECT_EQ(water.queued.size(), 116u);
     EXPECT_TRUE(changes.empty()) << "air with nothing around stays air";
@@ -256,8 +256,8 @@ TEST_P(Meetings, HardenAsTheLiquidsMeet)
         if (c.lavaFlows) lava.levels[MakeCellKey(2, kLiquidY, 0)] = 1;
         Edit(world, water, nullptr, 0, kLiquidY, 0, blocks::kWater);
         std::vector<BlockChange> changes;
-        Step(water, 0.25f, world, nullptr, changes);  // the woken cells, (1, y, 0) among them
-        Step(water, 0.25f, world, nullptr, changes);
+        Step(water, 0.25f, world, changes);  // the woken cells, (1, y, 0) among them
+        Step(water, 0.25f, world, changes);
         ASSERT_EQ(water.contacts.size(), 1u);
         EXPECT_EQ(water.contacts[0], (BlockChange{c.changedAt.x, c.changedAt.y, c.changedAt.z, c.expected}));
     } else {
@@ -271,8 +271,8 @@ TEST_P(Meetings, HardenAsTheLiquidsMeet)
         }
         Edit(world, water, &lava, 0, lavaY, 0, blocks::kMagma);
         std::vector<BlockChange> changes;
-        Step(lava, 1.0f, world, nullptr, changes, {});
-        Step(lava, 1.0f, world, nullptr, changes, {});
+        Step(lava, 1.0f, world, changes, {});
+        Step(lava, 1.0f, world, changes, {});
         ASSERT_FALSE(lava.contacts.empty());
         EXPECT_EQ(lava.contacts[0], (BlockChange{c.changedAt.x, c.changedAt.y, c.changedAt.z, c.expected}));
     }
@@ -335,14 +335,14 @@ TEST(LavaFlow, NewLavaStaysOutOfAStandingPlayersCellUntilTheyLeave)
     Edit(world, water, &lava, 0, kLiquidY, 0, blocks::kMagma);
     for (int i = 0; i < 6; ++i) {
         std::vector<BlockChange> changes;
-        Step(lava, 1.0f, world, nullptr, changes, player);
+        Step(lava, 1.0f, world, changes, player);
     }
     EXPECT_EQ(world.GetBlock(1, kLiquidY, 0), blocks::kAir);
     EXPECT_EQ(world.GetBlock(-1, kLiquidY, 0), blocks::kMagma);
     EXPECT_EQ(lava.queued.count(MakeCellKey(1, kLiquidY, 0)), 1u) << "it retries every step";
 
     std::vector<BlockChange> changes;
-    Step(lava, 1.0f, world, nullptr, changes, {});
+    Step(lava, 1.0f, world, changes, {});
     EXPECT_EQ(world.GetBlock(1, kLiquidY, 0), blocks::kMagma);
     EXPECT_EQ(changes.front(), (BlockChange{1, kLiquidY, 0, blocks::kMagma}));
 }

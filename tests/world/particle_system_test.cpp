@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/null_render_device.h"
 #include "world/particle_system.h"
 #include "world/world.h"
 #include "instanced_draw_recorder.h"
@@ -104,7 +103,7 @@ TEST(ParticleSystem, AParticleBouncesOffTheGroundAndAWeightlessOneStopsAndFades)
     falling.vy = -5.0f;
     system.particles.push_back(falling);
     const float dt = 0.02f;
-    system.Update(dt, world, nullptr);
+    system.Update(dt, world);
     ASSERT_EQ(system.particles.size(), 1u);
     const Particle& bounced = system.particles[0];
     EXPECT_FLOAT_EQ(bounced.vy, -0.35f * (-5.0f - kParticleGravity * dt));
@@ -116,13 +115,13 @@ TEST(ParticleSystem, AParticleBouncesOffTheGroundAndAWeightlessOneStopsAndFades)
     mote.vy = -3.0f;
     mote.life = mote.maxLife = 8.0f;
     system.particles = {mote};
-    system.Update(dt, world, nullptr);
+    system.Update(dt, world);
     ASSERT_EQ(system.particles.size(), 1u);
     EXPECT_EQ(system.particles[0].vy, 0.0f);
     EXPECT_FLOAT_EQ(system.particles[0].life, 0.6f);
-    for (int i = 0; i < 25; ++i) system.Update(dt, world, nullptr);
+    for (int i = 0; i < 25; ++i) system.Update(dt, world);
     EXPECT_EQ(system.particles.size(), 1u);
-    for (int i = 0; i < 10; ++i) system.Update(dt, world, nullptr);
+    for (int i = 0; i < 10; ++i) system.Update(dt, world);
     EXPECT_TRUE(system.particles.empty());
 }
 
@@ -134,7 +133,7 @@ TEST(ParticleSystem, ABombFlyingFourSecondsWithoutTouchingVanishesWithoutBlast)
     system.LaunchBomb({16.5f, 250.0f, 16.5f}, {1.0f, 0.0f, 0.0f}, 2.0f, 3.0f);
     int frames = 0;
     while (!system.bombs.empty() && frames < 200) {
-        system.Update(0.05f, world, nullptr);
+        system.Update(0.05f, world);
         EXPECT_TRUE(system.Explosions().empty());
         ++frames;
     }
@@ -150,12 +149,11 @@ TEST(ParticleSystem, ABombPassesTallGrassAndBlastsTheStoneCellItHits)
     AddColumn(world, 0, 0, nullptr);
     PutBlock(world, 5, 10, 5, blocks::kTallGrass);
     PutBlock(world, 5, 4, 5, blocks::kStone);
-    NullRenderDevice device;
     ParticleSystem system;
     system.LaunchBomb({5.5f, 12.5f, 5.5f}, {0.0f, -1.0f, 0.0f}, 10.0f, 1.0f);
     std::vector<Explosion> seen;
     for (int i = 0; i < 40 && !system.bombs.empty(); ++i) {
-        system.Update(0.02f, world, &device);
+        system.Update(0.02f, world);
         for (const Explosion& e : system.Explosions()) seen.push_back(e);
     }
     ASSERT_EQ(seen.size(), 1u);
@@ -165,7 +163,7 @@ TEST(ParticleSystem, ABombPassesTallGrassAndBlastsTheStoneCellItHits)
     EXPECT_EQ(seen[0].radius, 1.0f);
     EXPECT_EQ(world.GetBlock(5, 4, 5), blocks::kAir);
     EXPECT_EQ(world.GetBlock(5, 10, 5), blocks::kTallGrass);
-    system.Update(0.02f, world, &device);
+    system.Update(0.02f, world);
     EXPECT_TRUE(system.Explosions().empty());  // refilled by every update
 }
 

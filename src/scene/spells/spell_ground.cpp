@@ -215,7 +215,7 @@ void SpawnFireBurst(SpellEffectSystem& system, const Vector3& point, float scale
 }
 
 void DetonateMeteor(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& point, bool inWater,
-                    World* world, IRenderDevice* device, ParticleSystem* blockParticles,
+                    World* world, ParticleSystem* blockParticles,
                     game::CreatureWorld* creatures)
 {
     if (inWater) {

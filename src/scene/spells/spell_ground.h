@@ -6,7 +6,6 @@
 #include "rules/creature_world.h"
 #include "scene/spells/spell_effect_system.h"
 
-class IRenderDevice;
 struct ParticleSystem;
 struct World;
 
@@ -27,7 +26,7 @@ void SpawnFireBurst(SpellEffectSystem& system, const Vector3& point, float scale
 // A meteor or fireball landing: steam in water; else fire, a flash, a push of the creatures
 // and, on the local system with a power above 0, a block blast listed in blasts.
 void DetonateMeteor(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& point, bool inWater,
-                    World* world, IRenderDevice* device, ParticleSystem* blockParticles,
+                    World* world, ParticleSystem* blockParticles,
                     game::CreatureWorld* creatures);
 
 // A full charge takes 1.2 s of calls.

@@ -174,13 +174,13 @@ void ZapAround(SpellEffectSystem& system, SpellProjectile& projectile, float dt,
 }
 
 void Impact(SpellEffectSystem& system, const SpellProjectile& projectile, const Vector3& p, bool inWater,
-            std::int32_t contact, World* world, IRenderDevice* device, ParticleSystem* blockParticles,
+            std::int32_t contact, World* world, ParticleSystem* blockParticles,
             game::CreatureWorld* creatures)
 {
     const std::uint8_t kind = projectile.kind;
     switch (static_cast<SpellId>(kind)) {
     case SpellId::kFireball:
-        DetonateMeteor(system, projectile, p, inWater, world, device, blockParticles, creatures);
+        DetonateMeteor(system, projectile, p, inWater, world, blockParticles, creatures);
         if (!inWater || contact != 0) AddHit(system, kind, p, projectile.power + 1.5f, contact, 1.0f);
         return;
     case SpellId::kIceBolt:
@@ -194,7 +194,7 @@ void Impact(SpellEffectSystem& system, const SpellProjectile& projectile, const 
         return;
     }
     case SpellId::kMeteor:
-        DetonateMeteor(system, projectile, p, inWater, world, device, blockParticles, creatures);
+        DetonateMeteor(system, projectile, p, inWater, world, blockParticles, creatures);
         SpawnElementBurst(system, p, kFireElement, 1.6f);
         system.AddGroundMark(p + Vector3{0.0f, 0.3f, 0.0f}, projectile.radius, 0.4f, kFireElement);
         AddHit(system, kind, p, projectile.radius, contact, 1.0f);
@@ -334,7 +334,7 @@ enum class Flight { kFlying, kStopped, kEnded };
 
 // Flies the projectile through the step's sub-steps; kStopped after its impact, kEnded when a
 // frost lance pierced its last creature.
-Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, World* world, IRenderDevice* device,
+Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, World* world,
            ParticleSystem* blockParticles, game::CreatureWorld* creatures)
 {
     const Vector3 move = projectile.velocity * dt;
@@ -369,7 +369,7 @@ Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, Wor
         bool solid = !FliesThrough(block, foliage);
         if (star && p.y > projectile.target.y + kStarRoofClearance) solid = false;
         if (water || contact != 0 || solid) {
-            Impact(system, projectile, p, water, contact, world, device, blockParticles, creatures);
+            Impact(system, projectile, p, water, contact, world, blockParticles, creatures);
             return Flight::kStopped;
         }
         projectile.position = p;
@@ -379,7 +379,7 @@ Flight Fly(SpellEffectSystem& system, SpellProjectile& projectile, float dt, Wor
 
 }  // namespace
 
-void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world, IRenderDevice* device,
+void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world,
                             ParticleSystem* blockParticles, game::CreatureWorld* creatures)
 {
     for (std::size_t i = 0; i < system.projectiles.size();) {
@@ -409,7 +409,7 @@ void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world, I
         if (projectile.kind == SpellKind(SpellId::kBallLightning) && creatures != nullptr) {
             ZapAround(system, projectile, dt, *creatures);
         }
-        const Flight flight = Fly(system, projectile, dt, world, device, blockParticles, creatures);
+        const Flight flight = Fly(system, projectile, dt, world, blockParticles, creatures);
         if (flight != Flight::kFlying) {
             ended = true;
         } else if (projectile.life > 0.0f) {

@@ -3,11 +3,10 @@
 #include "rules/creature_world.h"
 #include "scene/spells/spell_effect_system.h"
 
-class IRenderDevice;
 struct ParticleSystem;
 struct World;
 
 // The projectile pass of the step: gravity, homing, the zaps of ball lightning, the flight in
 // sub-steps of at most half a block, the impact of each kind, the trails and the expiry.
-void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world, IRenderDevice* device,
+void UpdateSpellProjectiles(SpellEffectSystem& system, float dt, World* world,
                             ParticleSystem* blockParticles, game::CreatureWorld* creatures);

@@ -117,7 +117,7 @@ void MoveParticle(SpellParticle& particle, float dt)
 
 }  // namespace
 
-void UpdateParticles(SpellEffectSystem& system, float dt, World* world, IRenderDevice* device,
+void UpdateParticles(SpellEffectSystem& system, float dt, World* world,
                      ParticleSystem* blockParticles, game::CreatureWorld* creatures)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -128,7 +128,7 @@ void UpdateParticles(SpellEffectSystem& system, float dt, World* world, IRenderD
     if (!(dt > 0.0f)) return;
     system.clock += dt;
 
-    if (!system.projectiles.empty()) UpdateSpellProjectiles(system, dt, world, device, blockParticles, creatures);
+    if (!system.projectiles.empty()) UpdateSpellProjectiles(system, dt, world, blockParticles, creatures);
 
     for (std::size_t i = 0; i < system.fireWhirls.size(); ++i) {
         if (system.fireWhirls[i].id != 0) StepFireWhirl(system, i, dt, world, creatures);

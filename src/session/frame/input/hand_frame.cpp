@@ -98,12 +98,14 @@ void RewardMining(GameSession& session, const MiningOutcome& outcome)
 }
 
 // A held weapon or flare takes the attack; anything else strikes and mines like a tool or a
-// bare hand.
-void RunHandAttack(GameSession& session)
+// bare hand. The weapon's view is the frame's; a panel the use key opened since then keeps
+// the weapon still.
+void RunHandAttack(GameSession& session, WeaponHand& held)
 {
     SessionHand& hand = session.hand;
     if (!session.world.world || session.player.playerDead || !hand.input.attackHeld) return;
-    if (WeaponHand held = WeaponHandOf(session); UseHeldWeapon(held)) return;
+    held.playInput = PlayInputActive(session);
+    if (UseHeldWeapon(held)) return;
 
     const HandAim aim = AimOf(session);
     if (StrikeAimedCreature(session, aim)) return;
@@ -123,10 +125,11 @@ void RunHandWithInput(GameSession& session, const HandInput& input)
     SessionHand& hand = session.hand;
     hand.input = input;
     AgeHand(hand, static_cast<float>(session.timing.frameDt));
-    UpdateHeldWeaponState(WeaponHandOf(session));
+    WeaponHand held = WeaponHandOf(session);
+    UpdateHeldWeaponState(held);
     // A rod in the hand takes the attack key for the cast.
     if (!RunToolsAndFishing(session))
-        RunHandAttack(session);
+        RunHandAttack(session, held);
     RunChargedStaff(session.spells, session.hand, CombatWorldOf(session), StaffFrameOf(session));
 }
 

@@ -17,7 +17,6 @@
 struct World;
 struct LavaSimulation;
 struct HudMessageList;
-struct IRenderDevice;
 class LanSession;
 struct ParticleSystem;
 struct WorldMap;
@@ -39,7 +38,6 @@ struct HandWorld {
     const LavaSimulation* lava = nullptr;                 // the lava cells; may be null
     std::vector<DropRecord>& drops;
     HudMessageList& messages;
-    IRenderDevice* device = nullptr;
     // A block the world made (none a player placed) was broken by the hand; may be empty.
     std::function<void(const Vector3i& cell, std::uint8_t block)> naturalBlockBroken;
     LanSession* lan = nullptr;              // where the hand's block changes go to the peers; may be null

@@ -36,7 +36,6 @@ HandWorld WorldOfHand(GameSession& session)
                     &session.world.lava,
                     session.world.drops,
                     session.panels.hudMessages,
-                    session.device != nullptr ? session.device->get() : nullptr,
                     {}};
     world.lan = &session.lanSession;
     world.crops = session.app.farming;

@@ -53,6 +53,7 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
 
 void ApplyOutcome(GameSession& session, const InventoryClickOutcome& outcome)
 {
+    if (!outcome.dropped.IsEmpty()) DropAtFeet(session, outcome.dropped);
     for (const std::string& message : outcome.messages)
         PushHudMessage(session.panels.hudMessages, TranslateString(message));
     if (outcome.sound != nullptr)
@@ -142,24 +143,19 @@ void RunInventoryPanel(GameSession& session)
     }
     context.tradeShown = PlaceTradePanel(session, layout);
     context.boardShown = PlaceBoardPanel(session, layout);
+    const CraftingSession crafting = CraftingSessionOf(session);
     context.craftingShown = !panels.containerOpen && !context.tradeShown && !panels.shopOpen && !panels.boardOpen &&
-                            PlaceCraftingPanel(CraftingSessionOf(session), layout);
+                            PlaceCraftingPanel(crafting, layout);
     state.craftingPlaced = context.craftingShown;
     if (!context.craftingShown) state.crafting.searchFocused = false;
-    context.hooks.isBranchWeapon = [&session](const game::ItemStack& stack) { return IsBranchWeapon(session.items, stack); };
     context.hooks.tryUpgrade = [&session](game::ItemStack& target, game::ItemStack& cursor) {
         return TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), target, cursor,
                                    session.inventory.nearStations);
     };
-    context.hooks.dropAtPlayer = [&session](const game::ItemStack& stack) { DropAtFeet(session, stack); };
-    context.hooks.tradeClick = [&session](float x, float y, bool shift) { return TradePanelClick(session, x, y, shift); };
     context.hooks.boardClick = [&session](float x, float y) { return BoardPanelClick(session, x, y); };
-    context.hooks.craftingClick = [&session](float x, float y, bool shift) {
-        return ClickCraftingPanel(CraftingSessionOf(session), x, y, shift);
-    };
-    context.hooks.releaseSearchFocus = [&session](float x, float y, bool shown) {
-        ReleaseCraftingSearchFocus(session.inventory.crafting, x, y, shown);
-    };
+    const TradeWorld trade = TradeOf(session);
+    context.trade = &trade;
+    context.crafting = &crafting;
     ApplyOutcome(session, RunInventoryClick(context, pointer));
     if (context.craftingShown) FeedCraftingPanel(session, pointer.x, pointer.y);
 

@@ -128,6 +128,19 @@ InventoryPanelStats StatsOf(const GameSession& session)
     return stats;
 }
 
+// Beside the panel while no container is open: the trade window of a counter or a stall,
+// else the crafting window where it found room.
+void DrawSidePanel(GameSession& session, UiBatch& batch, float mouseX, float mouseY)
+{
+    const UsePanels& panels = session.use.panels;
+    if (SessionTradeMode(panels, session.trade) != TradeMode::kNone)
+        DrawTradePanel(session, batch, mouseX, mouseY);
+    else if (panels.boardOpen)
+        DrawBoardPanel(session, batch, mouseX, mouseY);
+    else if (!panels.shopOpen && session.inventory.craftingPlaced)
+        DrawCraftingPanel(CraftingSessionOf(session), batch, mouseX, mouseY);
+}
+
 }  // namespace
 
 void DrawSessionInventory(GameSession& session)
@@ -156,16 +169,10 @@ void DrawSessionInventory(GameSession& session)
         view.container = &frame;
         view.containerStacks = OpenContainerStacks(session);
         view.containerTitle = panels.containerName;
-    } else if (SessionTradeMode(session.use.panels, session.trade) != TradeMode::kNone) {
-        view.drawSidePanel = [&session, &view](UiBatch& into) { DrawTradePanel(session, into, view.mouseX, view.mouseY); };
-    } else if (panels.boardOpen) {
-        view.drawSidePanel = [&session, &view](UiBatch& into) { DrawBoardPanel(session, into, view.mouseX, view.mouseY); };
-    } else if (!panels.shopOpen && session.inventory.craftingPlaced) {
-        view.drawSidePanel = [&session, &view](UiBatch& into) {
-            DrawCraftingPanel(CraftingSessionOf(session), into, view.mouseX, view.mouseY);
-        };
     }
-    DrawInventoryPanel(batch, view);
+    DrawInventoryPanelBack(batch, view);
+    if (!panels.containerOpen) DrawSidePanel(session, batch, view.mouseX, view.mouseY);
+    DrawInventoryPanelFront(batch, view);
     DrawTooltips(session, batch, view.layout, view.container, view.mouseX, view.mouseY);
     DrawCursorStack(batch, view);
 }

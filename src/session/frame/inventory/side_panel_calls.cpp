@@ -28,11 +28,6 @@ bool PlaceTradePanel(GameSession& session, const InventoryLayout& layout)
     return PlaceSessionTradePanel(TradeOf(session), layout.screenWidth, inventory);
 }
 
-bool TradePanelClick(GameSession& session, float x, float y, bool shift)
-{
-    return ClickSessionTradePanel(TradeOf(session), x, y, shift);
-}
-
 void FeedTradePanel(GameSession& session, float x, float y)
 {
     if (session.window == nullptr) return;

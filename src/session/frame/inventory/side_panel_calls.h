@@ -17,8 +17,6 @@ void FeedCraftingPanel(GameSession& session, float x, float y);
 // Places the trade window right of the panel while a counter's shop or a stall is shown;
 // false when none is or the screen has no room for it.
 bool PlaceTradePanel(GameSession& session, const InventoryLayout& layout);
-// The trade window's action under the mouse (Shift: the whole row); true when it took the click.
-bool TradePanelClick(GameSession& session, float x, float y, bool shift);
 // The wheel over the trade window's rows.
 void FeedTradePanel(GameSession& session, float x, float y);
 void DrawTradePanel(GameSession& session, UiBatch& batch, float x, float y);

@@ -136,13 +136,12 @@ void RunFixedStepBody(GameSession& session)
         StepExploredMap(session.world, session.player.playerBody.position);
     RunCreatureHitsStep(PlayerHitWorldOf(session));
     TickLastingEffects(CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
-    StepSessionSpells(session.spells, CombatWorldOf(session), session.device != nullptr ? session.device->get() : nullptr, &session.upkeep.particles,
+    StepSessionSpells(session.spells, CombatWorldOf(session), &session.upkeep.particles,
                       static_cast<float>(session.timing.stepLength));
     StepPlayerArrows(session.weapons, CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
     StepThrownFlares(session.weapons, session.world.world.get(), session.world.groundObjects.drops, session.items,
                      session.upkeep.particles, static_cast<float>(session.timing.stepLength));
     StepBlockParticles(session.upkeep, session.world.world.get(),
-                       session.device != nullptr ? session.device->get() : nullptr,
                        static_cast<float>(session.timing.stepLength));
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
     StepSessionGroundDrops(GroundObjectsOf(session), static_cast<float>(session.timing.stepLength));

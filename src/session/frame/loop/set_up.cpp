@@ -81,7 +81,7 @@ void BuildWorld(GameSession& session)
 
     IRenderDevice* device = DeviceOf(session);
     if (session.settings != nullptr)
-        ApplyWorldGraphics(*session.settings, *world.world, device);
+        ApplyWorldGraphics(*session.settings, *world.world);
     ApplyWorldLight(DataFolderOf(session.app), *world.world, session.rules.problems);
     if (session.settings != nullptr)
         ApplyDeviceOptions(*session.settings, device);

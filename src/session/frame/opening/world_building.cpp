@@ -72,7 +72,7 @@ void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky)
     sky.events.worldSeed = static_cast<std::uint32_t>(world.seed);
 }
 
-void ApplyWorldGraphics(const Settings& settings, World& world, IRenderDevice* device)
+void ApplyWorldGraphics(const Settings& settings, World& world)
 {
     world.SetViewRadius(std::clamp(settings.viewDistance, kSessionMinViewRadius, kSessionMaxViewRadius));
     world.SetBlockLightEnabled(settings.graphics.blockLight != 0);

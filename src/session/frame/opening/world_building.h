@@ -43,7 +43,7 @@ void StartSessionSky(const World& world, bool classicSurface, SessionSky& sky);
 
 // View radius (2..16 columns), block light, cave culling, the distance meshes (each at
 // least 0), the mesher's ambient occlusion and the two plant factors.
-void ApplyWorldGraphics(const Settings& settings, World& world, IRenderDevice* device);
+void ApplyWorldGraphics(const Settings& settings, World& world);
 
 // The built-in emitter table, changed by world/light.json of the data folder when it is there.
 void ApplyWorldLight(const std::string& dataFolder, World& world, std::vector<std::string>& problems);

@@ -174,9 +174,8 @@ void LandFallingColumns(const SavingWorld& saving)
     if (saving.world.world == nullptr || saving.lan.Role() == kLanRoleClient)
         return;
     World& world = *saving.world.world;
-    IRenderDevice* device = saving.device != nullptr ? saving.device->get() : nullptr;
     std::vector<BlockChange> changes;
-    if (LandColumnsInFlight(saving.upkeep.falling, world, device, changes) == 0)
+    if (LandColumnsInFlight(saving.upkeep.falling, world, changes) == 0)
         return;
     std::vector<Vector3i> written;
     for (const BlockChange& change : changes)

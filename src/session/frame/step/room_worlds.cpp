@@ -39,10 +39,10 @@ ItemHandOver HandOverOf(GameSession& session)
 
 SavingWorld SavingOf(GameSession& session)
 {
-    return SavingWorld{session.app,       session.items,     session.device,  session.window,
-                       session.settings,  session.world,     session.panels,  session.player,
-                       session.character, session.flow,      session.inventory, session.upkeep,
-                       session.lanSession, session.saving};
+    return SavingWorld{session.app,       session.items,     session.window,    session.settings,
+                       session.world,     session.panels,    session.player,    session.character,
+                       session.flow,      session.inventory, session.upkeep,    session.lanSession,
+                       session.saving};
 }
 
 TradeWorld TradeOf(GameSession& session)

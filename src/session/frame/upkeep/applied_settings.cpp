@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
-void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, World& world, IRenderDevice* device,
+void ApplyToWorld(const AppliedSettings& applied, const Settings& settings, World& world,
                   bool all)
 {
     if (all || applied.viewDistance != settings.viewDistance)
@@ -43,7 +43,7 @@ void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, co
         receivers.camera->fovY = static_cast<float>(settings.fov) * kRadiansPerDegree;
     }
     const bool all = !applied.applied;
-    if (receivers.world != nullptr) ApplyToWorld(applied, settings, *receivers.world, receivers.device, all);
+    if (receivers.world != nullptr) ApplyToWorld(applied, settings, *receivers.world, all);
     if (receivers.device != nullptr) ApplyToDevice(applied, settings, *receivers.device, all);
     if (receivers.particles != nullptr && (all || applied.particles != settings.particles))
         receivers.particles->SetDensity(settings.particles != 0 ? kDensityWithParticles : kDensityWithFewParticles);

@@ -49,8 +49,7 @@ void RunWorldStep(GameSession& session)
     frame.fallEffects = SessionFallEffects(upkeep.particles);
     const BlockSimulationParts parts{session.world.water, session.world.lava, upkeep.fire, upkeep.falling,
                                      upkeep.gapsWokenAtLoad};
-    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-    StepBlockSimulations(parts, world, device, frame, upkeep.changes);
+    StepBlockSimulations(parts, world, frame, upkeep.changes);
 
     for (const BlockChange& contact : upkeep.changes.contacts)
         PlayLiquidContact({contact.x, contact.y, contact.z}, contact.id);

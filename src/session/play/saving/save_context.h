@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,6 @@ struct ItemStack;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-class IRenderDevice;
 class LanSession;
 struct AppContext;
 struct Settings;
@@ -35,7 +33,6 @@ struct SessionWorld;
 struct SavingWorld {
     const AppContext& app;  // the crop book
     const game::ItemRegistry* items = nullptr;
-    std::unique_ptr<IRenderDevice>* device = nullptr;  // for the falling columns' landing; may be null
     platform::AppWindow* window = nullptr;             // the save key and the shutdown save; may be null
     Settings* settings = nullptr;                      // the save key's binding; may be null
     SessionWorld& world;

@@ -72,13 +72,13 @@ void WireSessionSpellSounds(SessionSpells& spells)
     spells.remote.sound = play;
 }
 
-void StepSessionSpells(SessionSpells& spells, CombatWorld fight, IRenderDevice* device, ParticleSystem* blocks,
+void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem* blocks,
                        float dt)
 {
     World* world = fight.world.world.get();
     game::CreatureWorld* creatures = fight.world.creatureWorld.get();
-    UpdateParticles(spells.local, dt, world, device, blocks, creatures);
-    UpdateParticles(spells.remote, dt, world, device, blocks, creatures);
+    UpdateParticles(spells.local, dt, world, blocks, creatures);
+    UpdateParticles(spells.remote, dt, world, blocks, creatures);
     for (const BlastEvent& blast : spells.local.Blasts()) {
         const Vector3 centre(static_cast<float>(blast.x) + 0.5f, static_cast<float>(blast.y) + 0.5f,
                              static_cast<float>(blast.z) + 0.5f);

@@ -31,7 +31,7 @@ void WireSessionSpellSounds(SessionSpells& spells);
 // One fixed step of `dt` seconds: both systems move (over the blocks' particles, which may be
 // null), the local system's explosions are heard, then its hits and the damage of its
 // lingering areas go through the combat context as the local player's hits.
-void StepSessionSpells(SessionSpells& spells, CombatWorld fight, IRenderDevice* device, ParticleSystem* blocks,
+void StepSessionSpells(SessionSpells& spells, CombatWorld fight, ParticleSystem* blocks,
                        float dt);
 
 // The frame's drawing: the viewer for the local system's fading, then both systems.

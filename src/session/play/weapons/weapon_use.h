@@ -28,7 +28,7 @@ struct ItemDefinition;
 // What the weapon in the hand reads and changes: the fight's records (the hero's inventory
 // with the held stack, the world, the player, the rules), the hand's keys and cooldown, the
 // weapons' and spells' records, the shield, the particles, and this frame's view, input and
-// attack factors. The frame's input builds it (WeaponHandOf) for each use.
+// attack factors. The frame's input builds it (WeaponHandOf) once a frame, for the state and the attack.
 struct WeaponHand {
     CombatWorld fight;
     SessionHand& hand;

@@ -39,10 +39,10 @@ void ReleaseWorldEffectMeshes(SessionUpkeep& upkeep, IRenderDevice* device)
     ReleaseBlockItemMeshes(upkeep.particles, device);
 }
 
-void StepBlockParticles(SessionUpkeep& upkeep, World* world, IRenderDevice* device, float dt)
+void StepBlockParticles(SessionUpkeep& upkeep, World* world, float dt)
 {
     if (world != nullptr)
-        upkeep.particles.Update(dt, *world, device);
+        upkeep.particles.Update(dt, *world);
 }
 
 void DrawBlockParticles(SessionUpkeep& upkeep, IRenderDevice* device)

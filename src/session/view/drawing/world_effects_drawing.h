@@ -23,5 +23,5 @@ void DrawFallingBlocksAndFires(SessionUpkeep& upkeep, IRenderDevice* device, con
 void ReleaseWorldEffectMeshes(SessionUpkeep& upkeep, IRenderDevice* device);
 
 // The block-particle system: one fixed step of its particles in the world, and their drawing.
-void StepBlockParticles(SessionUpkeep& upkeep, World* world, IRenderDevice* device, float dt);
+void StepBlockParticles(SessionUpkeep& upkeep, World* world, float dt);
 void DrawBlockParticles(SessionUpkeep& upkeep, IRenderDevice* device);

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "content/item_definition.h"
+#include "session/play/inventory/progression_seams.h"
+#include "session/view/inventory/crafting_side_panel.h"
+#include "session/view/trade/trade_side_panel.h"
 
 const char* const kArmourPieceNames[kArmourPieces] = {"El casco", "La pechera", "Las grebas", "Las botas"};
 
@@ -45,7 +48,7 @@ struct Click {
     void Say(std::string text) { outcome.messages.push_back(std::move(text)); }
     bool Branch(const game::ItemStack& stack) const
     {
-        return !stack.IsEmpty() && context.hooks.isBranchWeapon && context.hooks.isBranchWeapon(stack);
+        return IsBranchWeapon(&context.items, stack);
     }
     bool TryUpgrade(game::ItemStack& target)
     {
@@ -204,7 +207,7 @@ void RunLeftClick(Click& click)
     const std::int32_t containerSlot = containerOpen ? ContainerFrameSlotAt(*context.container, x, y) : -1;
     const std::int32_t slot = containerSlot < 0 ? InventorySlotAt(layout, x, y) : -1;
     const std::int32_t position = containerSlot < 0 ? EquipmentSlotAt(layout, x, y) : -1;
-    if (context.hooks.releaseSearchFocus) context.hooks.releaseSearchFocus(x, y, context.craftingShown);
+    ReleaseCraftingSearchFocus(state.crafting, x, y, context.craftingShown);
     click.outcome.taken = true;
 
     if (containerOpen && TakeAllButtonAt(*context.container, x, y)) return TakeAll(click);
@@ -242,13 +245,14 @@ void RunLeftClick(Click& click)
     if (TrashSlotAt(layout, x, y)) return ClickTrash(click);
     if (position >= 0) return ClickEquipmentPosition(click, static_cast<std::uint32_t>(position));
     if (containerSlot >= 0) return ClickContainer(click, static_cast<std::uint32_t>(containerSlot));
-    if (context.tradeShown && context.hooks.tradeClick && context.hooks.tradeClick(x, y, click.pointer.shift))
+    if (context.tradeShown && context.trade != nullptr &&
+        ClickSessionTradePanel(*context.trade, x, y, click.pointer.shift))
         return click.Sound("ui_click", kSoundSoft);
     // The board plays the sound of what its buttons did.
     if (context.boardShown && context.hooks.boardClick && context.hooks.boardClick(x, y)) return;
     if (context.craftingShown && !containerOpen && !context.boardShown && !context.tradeShown &&
-        context.hooks.craftingClick) {
-        CraftingClickResult craft = context.hooks.craftingClick(x, y, click.pointer.shift);
+        context.crafting != nullptr) {
+        CraftingClickResult craft = ClickCraftingPanel(*context.crafting, x, y, click.pointer.shift);
         if (craft.taken) {
             if (craft.count > 0) click.Sound("craft_success", 0.9f);
             click.outcome.craft = craft;
@@ -257,7 +261,7 @@ void RunLeftClick(Click& click)
     }
     if (!InsideInventoryPanel(layout, x, y) && !OverContainerFrame(context, x, y)) {
         if (click.cursor().IsEmpty() || click.RefuseBranchCursor()) return;
-        if (context.hooks.dropAtPlayer) context.hooks.dropAtPlayer(click.cursor());
+        click.outcome.dropped = click.cursor();
         click.cursor().Clear();
         return;
     }

@@ -29,6 +29,9 @@ inline constexpr char kArmourShownAll[] = "Armadura a la vista";
 inline constexpr char kSkinStretched[] = "Tu skin, estirada a tu forma (o la de tu forma, si la tienes)";
 inline constexpr char kSkinLeftOut[] = "Tu forma, tal cual, sin tu skin";
 
+struct CraftingSession;
+struct TradeWorld;
+
 // The armour piece names by position, for the toggles' messages.
 extern const char* const kArmourPieceNames[kArmourPieces];
 
@@ -41,21 +44,13 @@ struct CraftingClickResult {
     std::uint32_t experience = 0;
 };
 
-// The calls into other rooms; an empty one acts as its least form (no branch weapon, no
-// upgrade, nothing dropped, no trade or crafting panel under the mouse).
+// The upgrade, which the frame hands in with the progression and chat records it needs; an
+// empty one upgrades nothing.
 struct InventoryClickHooks {
-    std::function<bool(const game::ItemStack&)> isBranchWeapon;
     // Tries an upgrade of `target` with the cursor's material; true when the click was used.
     std::function<bool(game::ItemStack& target, game::ItemStack& cursor)> tryUpgrade;
-    std::function<void(const game::ItemStack&)> dropAtPlayer;
-    // The trade panel's action under the mouse (Shift: the whole row); true when it took the click.
-    std::function<bool(float x, float y, bool shift)> tradeClick;
     // The notice board's action under the mouse; true when the click fell on the board.
     std::function<bool(float x, float y)> boardClick;
-    std::function<CraftingClickResult(float x, float y, bool shift)> craftingClick;
-    // Takes the crafting search box's focus away when the click lies outside the box or
-    // the crafting panel is not shown.
-    std::function<void(float x, float y, bool craftingShown)> releaseSearchFocus;
 };
 
 struct InventoryClickContext {
@@ -71,6 +66,9 @@ struct InventoryClickContext {
     bool craftingShown = false;
     bool hasEvolvedForm = false;
     InventoryClickHooks hooks;
+    // The side panels' records while they are shown; null: that panel takes no click.
+    const TradeWorld* trade = nullptr;
+    const CraftingSession* crafting = nullptr;
 };
 
 struct InventoryPointer {
@@ -89,6 +87,7 @@ struct InventoryClickOutcome {
     bool equipmentChanged = false;
     bool modelChanged = false;
     CraftingClickResult craft;  // a craft, when craft.count > 0
+    game::ItemStack dropped;    // thrown out of every panel, for the player's feet; empty for none
 };
 
 InventoryClickOutcome RunInventoryClick(InventoryClickContext& context, const InventoryPointer& pointer);

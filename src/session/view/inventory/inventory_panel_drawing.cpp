@@ -279,6 +279,12 @@ PurseCoins SplitPurse(std::uint64_t purse, std::uint64_t coinRatio)
 
 void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view)
 {
+    DrawInventoryPanelBack(batch, view);
+    DrawInventoryPanelFront(batch, view);
+}
+
+void DrawInventoryPanelBack(UiBatch& batch, const InventoryPanelView& view)
+{
     const InventoryLayout& layout = view.layout;
     const game::Inventory& inventory = *view.inventory;
     batch.FillRect(0.0f, 0.0f, layout.screenWidth, layout.screenHeight, kVeil);
@@ -298,11 +304,12 @@ void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view)
         DrawItemSlot(batch, view.slotLook, layout.gridX + kInventorySlotPitch * static_cast<float>(column),
                      layout.bottomRowY, inventory.slots[column], column == inventory.selectedSlot);
 
-    if (view.container != nullptr) {
-        DrawContainer(batch, view);
-    } else if (view.drawSidePanel) {
-        view.drawSidePanel(batch);
-    }
+    if (view.container != nullptr) DrawContainer(batch, view);
+}
+
+void DrawInventoryPanelFront(UiBatch& batch, const InventoryPanelView& view)
+{
+    const InventoryLayout& layout = view.layout;
     if (view.container == nullptr || !FrameCoversEquipment(*view.container, layout)) DrawEquipment(batch, view);
     const char* tip = DrawArmourToggles(batch, view);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +41,6 @@ struct InventoryPanelView {
     std::string_view containerTitle;
     bool evolvedForm = false;  // the evolution path resolves to a form
     InventoryPanelStats stats;
-    // The side panel when no container is open (trade, board or crafting); empty for none.
-    std::function<void(UiBatch&)> drawSidePanel;
 };
 
 // Gold, silver and copper of a purse, with the coin base max(2, ratio).
@@ -60,6 +57,11 @@ const char* ShowArmourButtonLabel(bool allHidden, bool evolvedForm);
 
 // Everything but the tooltips and the cursor stack, which come after.
 void DrawInventoryPanel(UiBatch& batch, const InventoryPanelView& view);
+// The same in two layers, for a side panel (trade, board or crafting) drawn between them
+// when no container is open: the veil, frame, coins, grids, bags and the open container;
+// then the equipment, the toggles, the trash, the stat lines and the small tip.
+void DrawInventoryPanelBack(UiBatch& batch, const InventoryPanelView& view);
+void DrawInventoryPanelFront(UiBatch& batch, const InventoryPanelView& view);
 // The stack on the mouse, marked, centred on the pointer.
 void DrawCursorStack(UiBatch& batch, const InventoryPanelView& view);
 // The one-line tip of the armour toggles and the trash.
