@@ -12,7 +12,7 @@ struct GameSession;
 
 // Opens the travel menu's panel once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool TravelMenuOpen(const GameSession& session);
-// Opens the conversation panel once «Villages and town life» lands.
+// True while a conversation with a villager holds the screen and the keys.
 bool ConversationOpen(const GameSession& session);
 // Wakes the companion at the point once «Villages and town life» lands; false while nobody woke.
 bool WakeCompanionAt(GameSession& session, const Vector3& point);

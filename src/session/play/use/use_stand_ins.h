@@ -14,9 +14,6 @@ struct SessionPet;
 // answers with the least form: nothing happens, no vehicle is ridden, no wanted fine (the
 // weather is weather_seams.h's).
 
-// Talking to villagers and guides; true when it took the press.
-// Opens the guides' talk once «Villages and town life» lands.
-bool TalkToVillagers();
 // Setting a held vehicle down; true when it took the press.
 // Sets a vehicle down once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool SetVehicleDown();
