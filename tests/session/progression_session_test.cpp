@@ -194,6 +194,21 @@ TEST(ProgressionSession, AStepIsTakenOnlyWhenItsLevelIsReached)
     EXPECT_EQ(session.panelKeys.evolutionTimer, 0.0f) << "the effect started";
 }
 
+TEST(ProgressionSession, AtLevelTwelveTheHealerAsksAThirdOfAllThreeStepsForTheLastOne)
+{
+    ProgressionRig rig;
+    GameSession& session = rig.S();
+    session.character.hero.level = 12;
+    session.character.state.evolutionNames[0] = "a";
+    session.character.state.evolutionNames[1] = "b";
+    session.character.state.evolutionNames[2] = "a";
+    ASSERT_TRUE(OpenHealerDialog(ProgressionOf(session), session.menus.dialog));
+    const SessionDialog& dialog = session.menus.dialog;
+    EXPECT_EQ(dialog.healerPriceLast, 36000u);
+    EXPECT_EQ(dialog.healerPriceAll, 108000u);
+    EXPECT_EQ(dialog.menu.entries.size(), 3u) << "the last step, all steps and No";
+}
+
 TEST(ProgressionSession, TheHealerOffersTheLastStepAndAllStepsAtTheirPrices)
 {
     ProgressionRig rig;

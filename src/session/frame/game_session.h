@@ -39,6 +39,7 @@
 #include "session/state/trade/trade_records.h"
 #include "session/state/uniques/session_uniques.h"
 #include "session/state/upkeep/upkeep_state.h"
+#include "session/state/use/session_guide.h"
 #include "session/state/use/session_use.h"
 #include "session/state/weapons/weapon_state.h"
 
@@ -80,6 +81,7 @@ struct GameSession {
     SessionTools tools;
     SessionSpells spells;
     SessionUse use;
+    SessionGuide guide;
     SessionTrade trade;
     SessionInventory inventory;
     SessionProgression progression;

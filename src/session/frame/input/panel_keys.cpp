@@ -141,7 +141,8 @@ void HoldKeyboardForTextEntry(GameSession& session)
 
 bool PanelKeyPressed(GameSession& session, const char* action)
 {
-    return !TextEntryOpen(session) && session.window->TakeKeyPress(BoundKey(session.settings, action));
+    return !TextEntryOpen(session) && !ConversationOpen(session) &&
+           session.window->TakeKeyPress(BoundKey(session.settings, action));
 }
 
 bool ForgeOpen(const GameSession& session)

@@ -1,7 +1,10 @@
 #include "session/frame/input/panel_keys_seams.h"
 
+#include "session/frame/game_session.h"
+#include "session/frame/use/guide_talk.h"
+
 bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
-bool ConversationOpen(const GameSession& /*session*/) { return false; }
+bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
 
 void ShowDanceOnPose(GameSession& /*session*/, std::int32_t /*dance*/) {}
 void ToggleFlying(GameSession& /*session*/) {}

@@ -12,7 +12,7 @@ struct GameSession;
 
 // Opens the travel menu's panel once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool TravelMenuOpen(const GameSession& session);
-// Opens the conversation panel once «Villages and town life» lands.
+// True while a conversation with a villager holds the screen and the keys.
 bool ConversationOpen(const GameSession& session);
 
 

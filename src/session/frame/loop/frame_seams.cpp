@@ -48,6 +48,7 @@
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/loop/profiler.h"
 #include "session/frame/loop/combat_world_of.h"
+#include "session/frame/use/guide_talk.h"
 #include "session/frame/use/use_chain.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_use.h"
@@ -198,6 +199,7 @@ void DrawHudPanels(GameSession& session)
     DrawSessionInventory(session);
     DrawSculptForgePanel(session.forge);
     DrawHudBannerAndMessages(session);
+    DrawGuideConversation(session);
 }
 void DrawEndOfFrameScreens(GameSession& session) { DrawSessionEndOfFrameScreens(session); }
 void TakeScreenshotKey(GameSession& session)

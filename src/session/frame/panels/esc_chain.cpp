@@ -7,6 +7,7 @@
 #include "session/view/panels/menu_seams.h"
 #include "session/frame/panels/naming_entry.h"
 #include "session/frame/panels/pause_menu.h"
+#include "session/frame/use/guide_talk.h"
 #include "session/frame/use/use_target.h"
 
 namespace {
@@ -26,7 +27,7 @@ void RunEscChain(GameSession& session)
         !session.window->TakeTextEntryKeyPress(platform::kVkEscape))
         return;
     SessionPanelKeys& keys = session.panelKeys;
-    const bool closed = CloseGuideConversation() || CloseSculptForge(session) || Close(keys.codexOpen) ||
+    const bool closed = CloseGuideConversation(session.guide) || CloseSculptForge(session) || Close(keys.codexOpen) ||
                         Close(keys.worldMapOpen) || CloseMenhirList() || CloseNamingEntry(session.menus.naming) ||
                         Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
                         CloseInventoryPanels(session.use.panels);

@@ -22,6 +22,7 @@
 #include "session/play/use/look_target.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
 #include "session/frame/death/player_death.h"
+#include "session/frame/use/guide_talk.h"
 #include "session/frame/use/sleep_night.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
@@ -74,7 +75,7 @@ void RunItemLinks(GameSession& session, const LookTarget& look, std::int64_t now
 void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget& look)
 {
     UseWorld use = UseWorldOf(session);
-    if (PressOpen(session) && TalkToVillagers()) TakePress(session);
+    if (TalkToVillagers(session, PressOpen(session))) TakePress(session);
     RunGettingUp(use, input.getUp);
     if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
     if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown()) TakePress(session);

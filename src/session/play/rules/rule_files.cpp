@@ -11,6 +11,7 @@
 #include "content/recipe_book.h"
 #include "core/file_read.h"
 #include "models/assets/model_assets.h"
+#include "rules/guide_book.h"
 #include "session/state/app_context.h"
 #include "session/state/rules/loot_species.h"
 #include "session/state/rules/session_number.h"
@@ -60,6 +61,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
     rules.files.world.mining = game::MiningRules{};
     rules.files.equipmentSets.clear();
     rules.files.goals = game::SessionGoalRules{};
+    rules.guideBooks = screens::GuideBooks{};
     rules.travel = game::TravelRules{};
     rules.menhirModels = {kNoModel, kNoModel, kNoModel};
     if (app.dataFolder == nullptr || app.dataFolder->empty()) {
@@ -81,7 +83,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
         game::LoadPouchRules(file("equipment/pouch.json"), items, &rules.files.world.mining.grade, problems);
     game::LoadEquipmentSets(file("equipment/sets.json"), rules.files.equipmentSets, problems);
     game::LoadGuideSteps(file("guide/guide.json"), rules.files.goals.guide, problems);
-    // The guides' books come here, with the guide book reader; until then no guide has topics.
+    screens::LoadGuideBooks(folder, rules.guideBooks, problems);
     game::LoadAchievements(file("guide/achievements.json"), rules.files.goals.achievements, problems);
     game::LoadQuestRules(file("guide/quests.json"), items, rules.files.goals.quests, problems);
     game::LoadVitalsRules(file("player/vitals.json"), rules.files.player.vitals, problems);

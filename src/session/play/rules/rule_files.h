@@ -16,7 +16,7 @@ struct SessionRuleState;
 struct World;
 
 // Pets, thermals, sculpt, combat feel, climate, mining, pouch, equipment sets, guide steps,
-// achievements, quests, vitals, vehicles, vehicle fit, fares, incursion groups, meteors and
+// the three guides' books, achievements, quests, vitals, vehicles, vehicle fit, fares, incursion groups, meteors and
 // the travel values, in that order. Without a data folder every record keeps its defaults.
 void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app);
 

@@ -13,9 +13,6 @@ struct SessionPet;
 // answers with the least form: nothing happens, no vehicle is ridden (the weather is
 // weather_seams.h's).
 
-// Talking to villagers and guides; true when it took the press.
-// Opens the guides' talk once «Villages and town life» lands.
-bool TalkToVillagers();
 // Setting a held vehicle down; true when it took the press.
 // Sets a vehicle down once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool SetVehicleDown();

@@ -10,6 +10,7 @@
 #include "models/definitions/pet_rules.h"
 #include "rules/bounty_rules.h"
 #include "rules/price_book.h"
+#include "rules/guide_book.h"
 #include "rules/rarity_rules.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
@@ -48,6 +49,7 @@ struct SessionRuleState {
     game::PriceBook priceBook;               // built once at set-up, read-only afterwards
     std::vector<std::uint16_t> staffLevels;  // by item id, for the drawing of held staffs
     game::CodexCatalogue codex;              // the six codex categories of this session's content
+    screens::GuideBooks guideBooks;          // what the guide, the innkeeper and the stable master say
     std::vector<std::string> problems;       // the load problem lines
 };
 

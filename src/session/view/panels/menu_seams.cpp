@@ -1,6 +1,5 @@
 #include "session/view/panels/menu_seams.h"
 
-bool CloseGuideConversation() { return false; }
 
 bool CloseMenhirList() { return false; }
 void NameMenhir(const std::string& /*name*/) {}

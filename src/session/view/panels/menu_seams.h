@@ -6,9 +6,6 @@
 // What the menus, the dialogs and the Esc chain ask of rooms that are not built yet, each
 // in its plain form; the issue that builds the room fills the body and gives it the records it needs.
 
-// Closes the guide's conversation once «Villages and town life» lands; false while none was open.
-bool CloseGuideConversation();
-
 // Closes the travel menhirs' list once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
 // lands; false while none was open.
 bool CloseMenhirList();
