@@ -409,6 +409,20 @@ SPECIALISTS = [
 for suffix, es, en, desc_es, desc_en, variants in SPECIALISTS:
     put('villagers', villager('villager_human_' + suffix, es, desc_es, 'human', variants, stats_=stats(50, 4, 8)), en, desc_en)
 
+# The temple, tavern and stable of every other race have their own keeper, dressed as the
+# human one (the frogman wears only the belt of its palette).
+RACE_KEEPERS = [('healer', 'Sanador'), ('innkeeper', 'Posadero'), ('stablemaster', 'Mozo de cuadra')]
+for race, (es, en) in VILLAGER_NAMES.items():
+    if race == 'human':
+        continue
+    adjective = es[len('Aldeano '):]
+    for suffix, title in RACE_KEEPERS:
+        _, _, human_en, desc_es, desc_en, human_variants = next(k for k in SPECIALISTS if k[0] == suffix)
+        variants = [O([('9', human_variants[0]['9'])])] if race == 'frogman' else human_variants
+        put('villagers', villager('villager_' + race + '_' + suffix, title + ' ' + adjective, desc_es, race, variants,
+                                  stats_=stats(50, 4, 8)),
+            en.replace(' villager', '') + ' ' + human_en.split(' ', 1)[1], desc_en)
+
 guide = creature('village_guide', 'Guía', 'Espera junto al pozo de cada aldea y aconseja a los viajeros.', 'biped', 0.09,
                  O(speed=2.2, width=0.6, height=1.8), human_parts(), temper='passive', stats=stats(100, 0, 10),
                  tags=['villager', 'guide'], spawn=O(count=0), npc=O(kind='guide', unique=True, invulnerable=True),

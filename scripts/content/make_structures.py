@@ -449,6 +449,23 @@ CITY_SET = {
 }
 
 
+# Who lives in a building: "villagers" people the houses, workshops and stalls of villages and
+# cities, "city_guards" the city's tower. Wells, farm plots, guard posts and the lone structures
+# have nobody of their own (a guard post may stand alone, and a faction other than "villagers"
+# would change which lone structures may stand near the spawn).
+CITY_TOWNSFOLK = ["city_house_plains", "city_house_snowy", "city_house_desert", "city_manor_plains",
+                  "city_manor_snowy", "city_manor_desert", "city_inn", "city_smithy", "city_temple"]
+PLAIN_VILLAGE = ["house_plains_small", "house_plains_large", "house_desert", "market_stall"]
+
+
+def faction_of(sid):
+    if sid == "city_tower":
+        return "city_guards"
+    if sid in CITY_TOWNSFOLK or sid in PLAIN_VILLAGE or any(sid == race + "_" + kind for race in RACES for kind in RACED):
+        return "villagers"
+    return None
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SOURCE, "mods")
     root = os.path.join(data, "structures")
@@ -477,7 +494,10 @@ def main():
         os.makedirs(path, exist_ok=True)
         with open(os.path.join(path, sid + ".vox"), "wb") as f:
             f.write(make_models.vox_bytes(model))
-        entry = {"id": sid, "name": name, "file": rel, "floorY": 1, "biomes": biomes}
+        entry = {"id": sid, "name": name, "file": rel, "floorY": 1}
+        if faction_of(sid):
+            entry["faction"] = faction_of(sid)
+        entry["biomes"] = biomes
         if pts:
             entry["puntos"] = pts
         entries.append(entry)

@@ -333,6 +333,23 @@ void CreatureWorld::ScatterResidents(std::uint64_t cityKey, const Vector3& point
     }
 }
 
+void CreatureWorld::SendGuardsTo(std::uint64_t cityKey, const Vector3& point)
+{
+    if (cityKey == 0) {
+        return;
+    }
+    std::vector<std::int32_t> groups;
+    for (const Creature& creature : creatures) {
+        if (creature.removed == 0 && creature.awake != 0 && creature.cityKey == cityKey && creature.guard != 0 &&
+            std::find(groups.begin(), groups.end(), creature.groupId) == groups.end()) {
+            groups.push_back(creature.groupId);
+        }
+    }
+    for (const std::int32_t groupId : groups) {
+        RallyGroup(groupId, point, false);
+    }
+}
+
 void CreatureWorld::SetCityAlarm(std::uint64_t cityKey, bool on)
 {
     if (cityKey == 0) {

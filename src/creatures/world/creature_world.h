@@ -96,9 +96,8 @@ public:
     bool GivesNoReward(EntityId id) const override;
     // Guards, crimes and fines call it once «Villages and town life» lands.
     std::uint64_t GetCreatureCity(EntityId id) const;
-    // Stall customers come through it once «Villages and town life» lands.
+    // Whether a stall's customer is still on its way or waiting, and whether it got there.
     bool IsOnErrand(EntityId id) const;
-    // Stall customers come through it once «Villages and town life» lands.
     bool HasReachedErrand(EntityId id) const;
     // Saved foes keep their return point through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     bool GetPersistPosition(EntityId id, Vector3& point) const;
@@ -126,8 +125,12 @@ public:
     void ScatterResidents(std::uint64_t cityKey, const Vector3& point);
     // Guards, crimes and fines call it once «Villages and town life» lands.
     void SetCityAlarm(std::uint64_t cityKey, bool on);
-    // Stall customers come through it once «Villages and town life» lands.
+    // Sends the nearest villager out of doors within the radius to a stall at the point
+    // (between 6:00 and 20:00); its id, 0 when nobody comes.
     EntityId CallStallCustomer(const Vector3& point, float radius);
+    // Sends every member of the groups of the settlement's living, awake guards after the
+    // point, as a rallied group chases (a guard cooling down after an alarm stays put).
+    void SendGuardsTo(std::uint64_t cityKey, const Vector3& point);
     void TurnCreatureTowards(EntityId id, const Vector3& point);
     bool TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out);
     void KnockBack(EntityId id, const Vector3& from, float strength) override;
@@ -221,6 +224,7 @@ public:
     BossEngine* bossEngine = nullptr;  // not owned; none: no boss AI, effect or block breaking
     std::vector<CreatureProjectile> projectiles;
     std::vector<VillagerHome> villagerHomes;
+    std::vector<StructurePlacement> villageSites;  // scratch: the buildings near the players this pass
     float villagerTimer = 0.0f;
     std::int32_t nextGroupId = 0;
     float hour = 12.0f;
@@ -319,7 +323,20 @@ public:
                             bool underground, std::uint32_t& pulls);
     // Where the owner of a reserve group stands: the local player, or a guest's valid track.
     Vector3 OwnerPosition(std::uint8_t ownerSlot, const Vector3& hostPos) const;
+    // The villages' people, every host step: the homes age, and every 1.5 s the pass empties
+    // the buildings everyone has left and fills those within reach of a player.
     void SpawnVillagers(const World& world, const SpeciesList& speciesList, const Vector3& hostPos, float dt);
+    // The pass's first half: notes the deaths of every home's people, drops the homes every
+    // player is more than 120 blocks from (unless a death is remembered) and clears the dead.
+    void KeepVillagerHomes(const Vector3& hostPos);
+    // The pass's second half: every building of `villageSites` without a home gets one and
+    // its people.
+    void PeopleVillageSites(const World& world, const SpeciesList& speciesList);
+    void SpawnWellGuide(const StructurePlacement& building, const SpeciesList& speciesList, const World& world);
+    void SpawnBuildingVillagers(const StructurePlacement& building, const SpeciesList& speciesList,
+                                const World& world);
+    // An element of the list by one draw (the draw is made also for an empty list: -1).
+    std::int64_t PickFrom(const std::vector<std::uint32_t>& list);
     void TrackRemotePlayers(const std::vector<GuestPosition>& guests, const SpeciesList& speciesList,
                             const World& world, const Vector3& hostPos, float dt);
 

@@ -18,6 +18,7 @@
 #include "session/state/loop/frame_limiter.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/loop/profiler.h"
+#include "session/frame/loop/village_probe_step.h"
 #include "session/frame/loop/window_title.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"

@@ -208,7 +208,6 @@ void TakeScreenshotKey(GameSession& session)
     RunCaptureBeforeInterface(session.menus.capture, session.timing,
                               {session.window, session.settings, device, session.app.dataRoot});
 }
-void RunVillageProbe(GameSession& /*session*/) {}
 void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {

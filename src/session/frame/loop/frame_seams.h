@@ -57,8 +57,6 @@ void DrawEndOfFrameScreens(GameSession& session);  // sleep, death, codex, map, 
 void TakeScreenshotKey(GameSession& session);
 
 // Frame end.
-// Runs the village probe once «Villages and town life» lands.
-void RunVillageProbe(GameSession& session);
 // Sends the presence text once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void SendPresence(GameSession& session);  // the presence text, once a second
 

@@ -7,7 +7,7 @@
 #include "net/lan_session.h"
 #include "rules/coins.h"
 #include "session/play/progression/session_goals.h"
-#include "session/play/trade/stall_customer_seams.h"
+#include "session/play/trade/villager_customers.h"
 #include "session/play/trade/merchant_trade.h"
 #include "session/play/trade/stall_exchange.h"
 #include "session/state/app_context.h"

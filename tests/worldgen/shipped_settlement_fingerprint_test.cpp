@@ -1,0 +1,128 @@
+// The settlements of a world saved today regenerate block for block after a content change that
+// is not about their shape (who lives in a building, what its chests hold): the columns round
+// the spawn, the first village and the first city of the shipped content keep the fingerprints
+// they had when these were taken (print them again with VELK_PRINT_FINGERPRINTS).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "column_fixture.h"
+#include "content/world_gen_settings.h"
+#include "dungeons/world_generation_content.h"
+#include "support/shipped_world_content.h"
+#include "worldgen/city_plans.h"
+#include "worldgen/feature_builders.h"
+#include "worldgen/structure_cells.h"
+#include "worldgen/world_column_source.h"
+#include "world/world_coords.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261;
+
+using ColumnList = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+struct ShippedGenerator {
+    WorldGenSettings settings;
+    WorldColumnSource source;
+
+    ShippedGenerator() : source(Params(), MakeGeneratorInputs(ShippedWorldContent()))
+    {
+        source.Generator().settingsOverride = &settings;
+    }
+    static GenerationParams Params()
+    {
+        GenerationParams params;
+        params.seed = kSeed;
+        params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
+        params.hasHook = 1;
+        params.classicSurface = 0;
+        return params;
+    }
+    WorldGenerator& Generator() { return source.Generator(); }
+};
+
+std::uint64_t FingerprintOf(WorldGenerator& generator, const ColumnList& columns)
+{
+    std::uint64_t hash = kFnv64Offset;
+    for (const auto& [cx, cz] : columns) {
+        TestColumn column(cx, cz, 0);
+        generator.GenerateColumn(cx, cz, column.slots);
+        hash = Fnv1a64(&cx, sizeof cx, hash);
+        hash = Fnv1a64(&cz, sizeof cz, hash);
+        hash ^= column.Fingerprint();
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+void ExpectFingerprint(const char* name, std::uint64_t actual, std::uint64_t expected)
+{
+    if (std::getenv("VELK_PRINT_FINGERPRINTS") != nullptr)
+        std::printf("%s 0x%016llXull\n", name, static_cast<unsigned long long>(actual));
+    EXPECT_EQ(actual, expected) << name;
+}
+
+// The columns under every footprint of the list, each once, in a fixed order.
+ColumnList ColumnsUnder(const PlacementList& placements, std::size_t cap)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> columns;
+    for (const StructurePlacement& p : placements) {
+        for (std::int32_t cz = FloorDiv(p.z0, 32); cz <= FloorDiv(p.z0 + p.depth - 1, 32); ++cz)
+            for (std::int32_t cx = FloorDiv(p.x0, 32); cx <= FloorDiv(p.x0 + p.width - 1, 32); ++cx)
+                columns.emplace(cx, cz);
+    }
+    ColumnList list(columns.begin(), columns.end());
+    if (list.size() > cap) list.resize(cap);
+    return list;
+}
+
+// The placements of the first cell, nearest the origin, whose list `wanted` accepts.
+template <typename Wanted>
+PlacementList FirstCellWith(WorldGenerator& generator, Wanted wanted)
+{
+    for (std::int32_t ring = 0; ring < 24; ++ring) {
+        for (std::int32_t z = -ring; z <= ring; ++z) {
+            for (std::int32_t x = -ring; x <= ring; ++x) {
+                if (std::max(std::abs(x), std::abs(z)) != ring) continue;
+                PlacementList list;
+                StructuresOfCell(generator, x, z, list);
+                if (wanted(list)) return list;
+            }
+        }
+    }
+    return {};
+}
+
+TEST(ShippedSettlementFingerprint, TheSpawnTheFirstVillageAndTheFirstCityKeepTheirBlocks)
+{
+    ShippedGenerator shipped;
+    WorldGenerator& generator = shipped.Generator();
+
+    ColumnList spawn;
+    for (std::int32_t cz = -1; cz <= 1; ++cz)
+        for (std::int32_t cx = -1; cx <= 1; ++cx) spawn.emplace_back(cx, cz);
+    ExpectFingerprint("spawn", FingerprintOf(generator, spawn), 0x60E63AA68CA5C4BDull);
+
+    const PlacementList village = FirstCellWith(generator, [](const PlacementList& list) {
+        return list.size() >= 4 && list.front().definition != nullptr && list.front().definition->id == "well" &&
+               (list.front().key & kCityKeyBit) == 0;
+    });
+    ASSERT_FALSE(village.empty());
+    ExpectFingerprint("village", FingerprintOf(generator, ColumnsUnder(village, 12)), 0x183A95969197C1B6ull);
+
+    const PlacementList city = FirstCellWith(generator, [](const PlacementList& list) {
+        return !list.empty() && (list.front().key & kCityKeyBit) != 0;
+    });
+    ASSERT_FALSE(city.empty());
+    ExpectFingerprint("city", FingerprintOf(generator, ColumnsUnder(city, 12)), 0xBA673BBD21C32FB6ull);
+}
+
+}  // namespace
