@@ -14,7 +14,7 @@ void TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSear
         IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
         if (device != nullptr) {
             std::int64_t lastPump = 0;
-            LoadingWaitContext context{world, device, session.lanSession, lastPump, {}, {}, {}};
+            LoadingWaitContext context{world, device, session.lanSession, lastPump, {}};
             WaitForColumnsLoaded(context, point, 0.0f, 1.0f, {});
         }
         target = world.FindSafeSurfaceNear(static_cast<std::int32_t>(std::floor(point.x)),
