@@ -18,9 +18,11 @@
 #include "dungeons/world_generation_content.h"
 #include "models/prop_models.h"
 #include "opengl_bench_device.h"
+#include "render/graphics_settings.h"
 #include "render/opengl_render_device.h"
 #include "render/render_test_scene.h"
 #include "scene/chunk_meshing.h"
+#include "session/view/drawing/sun_shadow_pass.h"
 #include "settled_world.h"
 #include "shipped_generation.h"
 #include "world/world.h"
@@ -68,12 +70,16 @@ SceneLighting ClearDayLighting(const World& world)
     return lighting;
 }
 
-// Range 0: the view radius; range 1: the view of kViews.
-void BM_DrawForestFrame(benchmark::State& state)
+// Range 0: the view radius; range 1: the view of kViews. With sun shadows the frame starts
+// with the world's pass into the sun's shadow map, as the frame does with that option on.
+void DrawForestFrames(benchmark::State& state, bool sunShadows)
 {
     const std::unique_ptr<OpenGLRenderDevice> started = StartBenchDevice(state);
     if (started == nullptr) return;
     OpenGLRenderDevice& device = *started;
+    GraphicsOptions options;
+    options.sunShadows = sunShadows ? 1 : 0;
+    device.SetShaderOptions(options);
     const auto radius = static_cast<std::int32_t>(state.range(0));
     const ForestView& view = kViews[state.range(1)];
     std::unique_ptr<World> world = NewForest(radius);
@@ -91,11 +97,19 @@ void BM_DrawForestFrame(benchmark::State& state)
     const SceneLighting lighting = ClearDayLighting(*world);
     world->drawing.sightDistance = lighting.fogEnd;
 
+    const Vector3 towardsSun = lighting.lightDirection.Normalized();
+    const SunShadowViews sunViews = SunShadowViewProjections(camera.position, towardsSun, {0.0f, 0.0f, 0.0f});
+
     const auto drawFrame = [&] {
         device.SetCamera(viewProjection, camera.position);
         device.SetTime(1.0f);
         device.SetSceneLighting(lighting);
         device.BeginFrame(lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z);
+        if (sunShadows) {
+            device.BeginShadowPass(sunViews.device, kSunShadowHalfSize);
+            world->DrawShadowCasters(&device, sunViews.world, camera.position, towardsSun);
+            device.EndShadowPass();
+        }
         world->Draw(&device, viewProjection, camera.position);
     };
     // The device builds the programs a frame's draws need at their first use: not timed.
@@ -123,15 +137,24 @@ void BM_DrawForestFrame(benchmark::State& state)
             height == render_test::kHeight) {
             render_test::SaveCaptureForInspection(
                 pixels, kCaptureFolderVariable,
-                "forest_" + std::to_string(radius) + "_" + std::to_string(state.range(1)));
+                std::string(sunShadows ? "forest_shadows_" : "forest_") + std::to_string(radius) + "_" +
+                    std::to_string(state.range(1)));
         }
         device.EndFrame();
     }
     world.reset();
 }
 
+void BM_DrawForestFrame(benchmark::State& state) { DrawForestFrames(state, false); }
+void BM_DrawForestFrameWithSunShadows(benchmark::State& state) { DrawForestFrames(state, true); }
+
 BENCHMARK(BM_DrawForestFrame)
     ->ArgsProduct({{4, 8, 12}, {0, 1}})
+    ->UseManualTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawForestFrameWithSunShadows)
+    ->ArgsProduct({{8}, {0, 1}})
     ->UseManualTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);

@@ -181,6 +181,7 @@ void OcclusionDepth::DrawPolygon(const ScreenPoint* c, int count)
     const SampleSpan ys = SpanOf(minY, maxY, height_);
     if (xs.first > xs.last || ys.first > ys.last) return;
     bool drawn = false;
+    const float slack = 1.0f - kNearnessSlack;
     for (int sy = ys.first; sy <= ys.last; ++sy) {
         const float py = static_cast<float>(sy) + 0.5f;
         // The row's samples inside every edge: each edge bounds x from one side.
@@ -201,14 +202,16 @@ void OcclusionDepth::DrawPolygon(const ScreenPoint* c, int count)
         const SampleSpan run = SpanOf(left, right, width_);
         float* row = &samples_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width_)];
         const float rowBase = p0.nearness + slopeY * (py - p0.y) - slopeX * p0.x;
-        for (int sx = std::max(run.first, xs.first); sx <= std::min(run.last, xs.last); ++sx) {
+        const int first = std::max(run.first, xs.first);
+        const int last = std::min(run.last, xs.last);
+        // Every sample of the run is written, the nearer surface kept: a loop without a branch,
+        // which the compiler runs several samples at a time. A tile it passes is refreshed
+        // from its samples when next read, whether or not one of them came nearer.
+        for (int sx = first; sx <= last; ++sx) {
             const float nearness = rowBase + slopeX * (static_cast<float>(sx) + 0.5f);
-            const float held = std::max(nearness, farthestCorner) * (1.0f - kNearnessSlack);
-            if (held > row[sx]) {
-                row[sx] = held;
-                drawn = true;
-            }
+            row[sx] = std::max(row[sx], std::max(nearness, farthestCorner) * slack);
         }
+        drawn = drawn || first <= last;
     }
     if (!drawn) return;
     for (int ty = ys.first / kTileEdge; ty <= ys.last / kTileEdge; ++ty) {

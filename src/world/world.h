@@ -176,6 +176,11 @@ struct World {
     // World drawing.
     // Draws the visible sections front to back, then the props; nothing without a device.
     void Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition);
+    // Draws what may cast a shadow in a light's map: every section and prop inside the light's
+    // view, with the faces turned towards `towardsLight` (the direction to a light as far as
+    // the sun); the level of detail and the plants follow the camera as in Draw.
+    void DrawShadowCasters(IRenderDevice* device, const Matrix4& lightViewProjection, const Vector3& cameraPosition,
+                           const Vector3& towardsLight);
     std::uint32_t DrawnSections() const { return drawing.drawnSections; }
     // Construction, chunk workers, streaming, section props, zone levels, colossal
     // stages and generated terrain probes.

@@ -159,8 +159,8 @@ void SearchVisibleSections(WorldDrawing& drawing, BlockStore& store, const Frust
 }
 
 void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshStore& meshes,
-                   const FrustumPlanes& planes, bool searched, const Vector3& camera, std::int32_t cameraCx, std::int32_t cameraCz,
-                   float propLimitSquared)
+                   const FrustumPlanes& planes, bool searched, float sightDistance, const Vector3& camera,
+                   std::int32_t cameraCx, std::int32_t cameraCz, float propLimitSquared)
 {
     drawing.drawList.clear();
     for (auto& [key, column] : store.columns) {
@@ -182,7 +182,7 @@ void BuildDrawList(WorldDrawing& drawing, BlockStore& store, const SectionMeshSt
             const bool props = HasProps(slot);
             if (gpu.mesh.indexCount == 0 && !props && slot.placedModels.empty()) continue;
             if (IsSectionOutside(planes, cx, s, cz)) continue;
-            if (IsSectionBeyondSight(drawing.sightDistance, camera, cx, s, cz)) continue;
+            if (IsSectionBeyondSight(sightDistance, camera, cx, s, cz)) continue;
             DrawEntry entry;
             entry.slot = &slot;
             entry.gpu = &gpu;
@@ -294,11 +294,32 @@ void LeaveOutHiddenSections(WorldDrawing& drawing, const Matrix4& viewProjection
     drawing.drawList.resize(kept);
 }
 
-// What the frame can see: its frustum and, when it was drawn, the depth picture of its opaque boxes.
+// What the frame can see: its frustum, when it was drawn the depth picture of its opaque boxes,
+// and where faces are seen from: the camera, or for a shadow map a light as far away as the
+// sun, whose rays all run along one direction.
 struct FrameSight {
     const FrustumPlanes& planes;
     OcclusionDepth* depth;
+    Vector3 viewer;  // the camera's position, or the direction towards the light
+    bool parallelRays = false;
 };
+
+// Farther than any plane of a mesh, in its own units: seen from there, every face turned
+// towards that side along an axis faces the viewer.
+constexpr float kLightFarUnits = 1.0e6f;
+
+// Where the faces of a mesh at `position` and `scale` are seen from, in the mesh's own units.
+// Under parallel rays each axis looks from the far side the light lies on; a face edge-on to
+// the light covers nothing in its map, so either side does along an axis it runs across.
+Vector3 LocalViewer(const FrameSight& sight, const Vector3& position, float scale)
+{
+    if (sight.parallelRays) {
+        const auto far = [](float towards) { return towards < 0.0f ? -kLightFarUnits : kLightFarUnits; };
+        return {far(sight.viewer.x), far(sight.viewer.y), far(sight.viewer.z)};
+    }
+    return {(sight.viewer.x - position.x) / scale, (sight.viewer.y - position.y) / scale,
+            (sight.viewer.z - position.z) / scale};
+}
 
 // Whether the planes first..last of one axis of a mesh, as a block grown by the margin, lie
 // wholly behind the depth picture.
@@ -355,14 +376,13 @@ void LeaveOutHiddenPlanes(OcclusionDepth& depth, PlaneWindow& window, const Vect
 // go to the device, a draw per surface kind: the others would be culled or clipped after
 // their corners were shaded. A mesh whose faces are not arranged goes whole.
 void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, const SectionFaceOrder& order,
-                     const Vector3& position, float scale, const Vector3& camera, const FrameSight& sight)
+                     const Vector3& position, float scale, const FrameSight& sight)
 {
     if (!order.Arranged()) {
         draws.push_back({&mesh, position, scale, shader_blocks::kAllSurfacePaths, 0, {}});
         return;
     }
-    const Vector3 local{(camera.x - position.x) / scale, (camera.y - position.y) / scale,
-                        (camera.z - position.z) / scale};
+    const Vector3 local = LocalViewer(sight, position, scale);
     PlaneWindow window = FrustumPlaneWindow(sight.planes, position, scale, kMovedCornerMargin);
     if (sight.depth != nullptr) LeaveOutHiddenPlanes(*sight.depth, window, position, scale);
     for (const SurfaceFaces& faces : order.surfaces) {
@@ -375,7 +395,7 @@ void ListFacingFaces(std::vector<SectionFaceDraw>& draws, const GpuMesh& mesh, c
 // The sections' draws go out grouped by surface kind, nearest section first within a kind:
 // the device then changes its program once per kind, and every kind still meets the depth of
 // what is in front of it. The faces are opaque, so their order does not change the picture.
-void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vector3& camera, const FrameSight& sight)
+void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const FrameSight& sight)
 {
     drawing.drawnSections = 0;
     std::vector<SectionFaceDraw>& draws = drawing.sectionDraws;
@@ -387,12 +407,12 @@ void DrawSectionMeshes(WorldDrawing& drawing, IRenderDevice& device, const Vecto
         const SectionGpuMeshes& gpu = *entry.gpu;
         if (entry.useDistanceMesh) {
             if (entry.useQuarterMesh) {
-                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, camera, sight);
+                ListFacingFaces(draws, gpu.meshQuarter, gpu.orderQuarter, {x, y + 1.0f, z}, kQuarterMeshScale, sight);
             } else {
-                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, camera, sight);
+                ListFacingFaces(draws, gpu.meshHalf, gpu.orderHalf, {x, y + 1.0f, z}, kHalfMeshScale, sight);
             }
         } else if (gpu.mesh.indexCount > 0) {
-            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, camera, sight);
+            ListFacingFaces(draws, gpu.mesh, gpu.order, {x, y, z}, kFullMeshScale, sight);
         } else {
             continue;
         }
@@ -471,14 +491,13 @@ void EnsurePropMeshes(WorldDrawing& drawing, IRenderDevice& device)
 
 // Splits a batch into groups of instances that show the camera the same faces of the prop
 // mesh; an instance's faces are judged as a section's, in the mesh's units at its own scale.
-void GroupByFacingFaces(WorldDrawing& drawing, const SurfaceFaces& faces, const Vector3& camera)
+void GroupByFacingFaces(WorldDrawing& drawing, const SurfaceFaces& faces, const FrameSight& sight)
 {
     for (PropFacingGroup& group : drawing.propGroups) group.instances.clear();
     std::size_t used = 0;
     for (const MeshInstance& instance : drawing.propBatch) {
         const float scale = instance.w > 0.0f ? instance.w : 1.0f;
-        const Vector3 local{(camera.x - instance.x) / scale, (camera.y - instance.y) / scale,
-                            (camera.z - instance.z) / scale};
+        const Vector3 local = LocalViewer(sight, {instance.x, instance.y, instance.z}, scale);
         FacingRuns runs{};
         const std::uint32_t count = FacingIndexRuns(faces, local, kFacingMarginBlocks / scale, runs);
         const auto sameRuns = [&](const PropFacingGroup& group) {
@@ -502,7 +521,7 @@ void GroupByFacingFaces(WorldDrawing& drawing, const SurfaceFaces& faces, const 
 
 // The batch of one prop kind: the instances grouped by the faces they show when the mesh's
 // faces are arranged and the prop has only one surface kind, else all in one draw.
-void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const Vector3& camera)
+void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const FrameSight& sight)
 {
     const auto k = static_cast<std::size_t>(kind);
     const GpuMesh& mesh = drawing.propMeshes[k];
@@ -512,7 +531,7 @@ void DrawPropBatch(WorldDrawing& drawing, IRenderDevice& device, int kind, const
         device.DrawInstanced(mesh, drawing.propBatch.data(), static_cast<std::uint32_t>(drawing.propBatch.size()), sway);
         return;
     }
-    GroupByFacingFaces(drawing, order.surfaces.front(), camera);
+    GroupByFacingFaces(drawing, order.surfaces.front(), sight);
     for (const PropFacingGroup& group : drawing.propGroups) {
         if (group.instances.empty() || group.runCount == 0) continue;
         device.DrawInstancedRuns(mesh, group.instances.data(), static_cast<std::uint32_t>(group.instances.size()), sway,
@@ -579,21 +598,21 @@ void DrawProps(WorldDrawing& drawing, IRenderDevice& device, const FrameSight& s
             }
         }
         if (drawing.propBatch.empty()) continue;
-        DrawPropBatch(drawing, device, kind, camera);
+        DrawPropBatch(drawing, device, kind, sight);
     }
 }
 
-}  // namespace
-
-void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition)
+// One drawing of the world through `viewProjection`, the level of detail and the plants
+// chosen by their distance from the camera. Under the light's parallel rays (a shadow map)
+// every section in the light's frustum casts: the search from the camera, the fog's end and
+// the camera's depth picture judge what the camera sees, not what throws a shadow on it.
+void DrawWorldPass(World& world, IRenderDevice& device, const Matrix4& viewProjection, const Vector3& camera,
+                   const FrameSight& sight)
 {
-    if (!device) return;
-    FrustumPlanes planes;
-    ExtractFrustumPlanes(planes, viewProjection);
-
-    const std::int32_t floorX = static_cast<std::int32_t>(std::floor(cameraPosition.x));
-    const std::int32_t floorY = static_cast<std::int32_t>(std::floor(cameraPosition.y));
-    const std::int32_t floorZ = static_cast<std::int32_t>(std::floor(cameraPosition.z));
+    WorldDrawing& drawing = world.drawing;
+    const std::int32_t floorX = static_cast<std::int32_t>(std::floor(camera.x));
+    const std::int32_t floorY = static_cast<std::int32_t>(std::floor(camera.y));
+    const std::int32_t floorZ = static_cast<std::int32_t>(std::floor(camera.z));
     const std::int32_t cameraCx = ColumnOf(floorX);
     const std::int32_t cameraCz = ColumnOf(floorZ);
     const std::int32_t cameraSlot = (floorY >> 5) + kSlotOfYZero;
@@ -603,28 +622,49 @@ void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vec
     drawing.frameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(drawing.frameCounter) + 1u);
     if (drawing.frameCounter == 0) drawing.frameCounter = 1;
 
+    const bool cameraView = !sight.parallelRays;
     bool searched = false;
-    if (drawing.occlusionCulling && IsBlockYInRange(floorY)) {
-        const auto found = blocks.columns.find(ColumnKey(cameraCx, cameraCz));
-        if (found != blocks.columns.end() && !found->second.remoteOnly) {
-            SearchVisibleSections(drawing, blocks, planes, cameraCx, cameraCz, cameraSlot, found->second);
+    if (cameraView && drawing.occlusionCulling && IsBlockYInRange(floorY)) {
+        const auto found = world.blocks.columns.find(ColumnKey(cameraCx, cameraCz));
+        if (found != world.blocks.columns.end() && !found->second.remoteOnly) {
+            SearchVisibleSections(drawing, world.blocks, sight.planes, cameraCx, cameraCz, cameraSlot, found->second);
             searched = true;
         }
     }
 
     const PlantRanges ranges = PlantRangesOf(drawing);
     const float propLimit = (ranges.prop + kPropRangeMargin) * (ranges.prop + kPropRangeMargin);
-    BuildDrawList(drawing, blocks, meshes, planes, searched, cameraPosition, cameraCx, cameraCz, propLimit);
+    const float sightDistance = cameraView ? drawing.sightDistance : std::numeric_limits<float>::infinity();
+    BuildDrawList(drawing, world.blocks, world.meshes, sight.planes, searched, sightDistance, camera, cameraCx,
+                  cameraCz, propLimit);
+    FrameSight judged = sight;
     std::uint32_t gridWidth = 0;
     std::uint32_t gridHeight = 0;
-    OcclusionDepth* depth = nullptr;
-    if (drawing.occlusionCulling && device->SceneSampleGrid(gridWidth, gridHeight)) {
-        LeaveOutHiddenSections(drawing, viewProjection, cameraPosition, gridWidth, gridHeight);
-        depth = &drawing.occlusion;
+    if (cameraView && drawing.occlusionCulling && device.SceneSampleGrid(gridWidth, gridHeight)) {
+        LeaveOutHiddenSections(drawing, viewProjection, camera, gridWidth, gridHeight);
+        judged.depth = &drawing.occlusion;
     }
-    const FrameSight sight{planes, depth};
-    DrawSectionMeshes(drawing, *device, cameraPosition, sight);
-    CollectPlacedModels(drawing, meshes, streaming.viewRadius, cameraPosition);
-    EnsurePropMeshes(drawing, *device);
-    DrawProps(drawing, *device, sight, cameraPosition, ranges);
+    DrawSectionMeshes(drawing, device, judged);
+    CollectPlacedModels(drawing, world.meshes, world.streaming.viewRadius, camera);
+    EnsurePropMeshes(drawing, device);
+    DrawProps(drawing, device, judged, camera, ranges);
+}
+
+}  // namespace
+
+void World::Draw(IRenderDevice* device, const Matrix4& viewProjection, const Vector3& cameraPosition)
+{
+    if (!device) return;
+    FrustumPlanes planes;
+    ExtractFrustumPlanes(planes, viewProjection);
+    DrawWorldPass(*this, *device, viewProjection, cameraPosition, {planes, nullptr, cameraPosition, false});
+}
+
+void World::DrawShadowCasters(IRenderDevice* device, const Matrix4& lightViewProjection, const Vector3& cameraPosition,
+                              const Vector3& towardsLight)
+{
+    if (!device) return;
+    FrustumPlanes planes;
+    ExtractFrustumPlanes(planes, lightViewProjection);
+    DrawWorldPass(*this, *device, lightViewProjection, cameraPosition, {planes, nullptr, towardsLight, true});
 }

@@ -703,6 +703,124 @@ TEST(WorldDrawing, EachPropKindIsOneBatchWithItsSway)
     }
 }
 
+// One block's six faces at cells 15..16 of the camera's section (world y 47..48), each a
+// quad on its plane with its own normal.
+MeshData OneBlockFaces()
+{
+    MeshData faces;
+    for (std::uint32_t normal = kFacePosX; normal <= kFaceNegZ; ++normal) {
+        const std::uint32_t axis = normal / 2;
+        const std::uint32_t plane = normal % 2 == 0 ? 16 : 15;
+        const auto base = static_cast<std::uint32_t>(faces.vertices.size());
+        for (const auto& [u, v] : {std::pair{15u, 15u}, {15u, 16u}, {16u, 16u}, {16u, 15u}}) {
+            std::uint32_t at[3] = {u, v, u};
+            at[axis] = plane;
+            at[(axis + 1) % 3] = u;
+            at[(axis + 2) % 3] = v;
+            faces.vertices.push_back(MakeChunkVertex(at[0], at[1], at[2], normal, 3, 1, 0, 15));
+        }
+        for (const std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) faces.indices.push_back(base + i);
+    }
+    return faces;
+}
+
+// The normals of the faces a device was sent, decoded from the arranged mesh.
+std::set<std::uint32_t> DrawnNormals(const RecordingDevice& device, const MeshData& faces)
+{
+    std::set<std::uint32_t> normals;
+    for (const MeshDraw& draw : device.meshDraws) {
+        for (const IndexRun& run : draw.runs) {
+            for (std::uint32_t i = run.first; i < run.first + run.count; i += 6) {
+                normals.insert((faces.vertices[faces.indices[i]].packed >> 18) & 7u);
+            }
+        }
+    }
+    return normals;
+}
+
+// The camera stands below the block and on its -x, -z side: it sees the -x, -y and -z faces.
+// A shadow map needs the faces the sun sees, wherever the camera is; with only the camera's a
+// block high above throws the thin shadow of its bottom face under a low sun.
+TEST(WorldDrawing, ShadowCastersAreTheFacesTurnedTowardsTheLight)
+{
+    MeshData faces = OneBlockFaces();
+    SectionFaceOrder order;
+    ArrangeSectionFaces(faces, 1.0f, order);
+    ASSERT_TRUE(order.Arranged());
+    const Vector3 camera{4.0f, 36.0f, 4.0f};
+    struct Case {
+        const char* name;
+        Vector3 towardsLight;
+        std::set<std::uint32_t> normals;
+    };
+    const Case cases[] = {
+        {"sun towards +x +z", {0.5f, 0.8f, 0.33f}, {kFacePosX, kFacePosY, kFacePosZ}},
+        {"sun towards -x +z", {-0.5f, 0.8f, 0.33f}, {kFaceNegX, kFacePosY, kFacePosZ}},
+        {"low sun towards +x -z", {0.9f, 0.1f, -0.42f}, {kFacePosX, kFacePosY, kFaceNegZ}},
+    };
+    const auto world = [&] {
+        auto made = std::make_unique<World>();
+        ReadySlot(*made, 0, 0, kSlot, kNear);
+        SectionGpuMeshes& gpu = made->meshes.columns[ColumnKey(0, 0)][static_cast<std::size_t>(kSlot)];
+        gpu.mesh.indexCount = static_cast<std::uint32_t>(faces.indices.size());
+        gpu.order = order;
+        gpu.bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        return made;
+    };
+    for (const Case& c : cases) {
+        RecordingDevice device;
+        world()->DrawShadowCasters(&device, SeeEverything(), camera, c.towardsLight);
+        EXPECT_EQ(DrawnNormals(device, faces), c.normals) << c.name;
+    }
+    RecordingDevice seen;
+    world()->Draw(&seen, SeeEverything(), camera);
+    EXPECT_EQ(DrawnNormals(seen, faces), (std::set<std::uint32_t>{kFaceNegX, kFaceNegY, kFaceNegZ}));
+}
+
+// What the camera cannot see may still throw a shadow on what it sees: a section behind a
+// closed wall, beyond the fog or behind the opaque boxes of the depth picture is left out of
+// the camera's drawing but not of the light's. Only the light's own view bounds the casters.
+TEST(WorldDrawing, ShadowCastersAreEverySectionInTheLightsView)
+{
+    struct Case {
+        const char* name;
+        bool closedWall;
+        float sight;
+        std::uint32_t sampleGrid;
+        std::set<std::uint64_t> seen;
+    };
+    const float anywhere = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"behind a closed wall", true, anywhere, 0, {kNear, kWall}},
+        {"beyond the fog", false, 40.0f, 0, {kNear, kWall}},
+        {"behind the wall's opaque boxes", false, anywhere, 64, {kNear, kWall}},
+    };
+    const Camera camera = CameraAlongX();
+    const Matrix4 view = ComputeCameraViewProjection(camera, 1.0f);
+    constexpr std::uint64_t kOutsideTheLight = 4;  // column (-3, 0): x -96..-64
+    for (const Case& c : cases) {
+        World world;
+        world.drawing.sightDistance = c.sight;
+        ReadySlot(world, 0, 0, kSlot, kNear);
+        SectionSlot& wall = ReadySlot(world, 1, 0, kSlot, kWall);
+        if (c.closedWall) MakeMeshedSection(wall, 1, 0, kSlot, {});
+        ReadySlot(world, 2, 0, kSlot, kBeyond);
+        ReadySlot(world, -3, 0, kSlot, kOutsideTheLight);
+        for (const std::int32_t cx : {0, 1, 2}) {
+            world.meshes.columns[ColumnKey(cx, 0)][static_cast<std::size_t>(kSlot)].bounds = {{0, 0, 0}, {32, 32, 32}, 0};
+        }
+        world.meshes.columns[ColumnKey(1, 0)][static_cast<std::size_t>(kSlot)].occluders = {{{0, 0, 0}, {32, 32, 32}, 0}};
+        RecordingDevice seen;
+        seen.sampleGrid = c.sampleGrid;
+        world.Draw(&seen, view, camera.position);
+        EXPECT_EQ(seen.DrawnHandles(), c.seen) << c.name;
+        RecordingDevice light;
+        light.sampleGrid = c.sampleGrid;
+        world.DrawShadowCasters(&light, SlabAlongX(-40.0f, 200.0f), camera.position, {0.5f, 0.8f, 0.33f});
+        EXPECT_EQ(light.DrawnHandles(), (std::set<std::uint64_t>{kNear, kWall, kBeyond})) << c.name;
+    }
+}
+
 TEST(WorldDrawing, NothingHappensWithoutADevice)
 {
     World world;

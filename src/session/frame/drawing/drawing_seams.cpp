@@ -129,7 +129,7 @@ void DrawSunShadowPass(GameSession& session)
     const SunShadowViews views =
         SunShadowViewProjections(camera, session.view.daylight.sunDirection, session.app.drawing.drawOrigin);
     device->BeginShadowPass(views.device, kSunShadowHalfSize);
-    world->Draw(device, views.world, camera);
+    world->DrawShadowCasters(device, views.world, camera, session.view.daylight.sunDirection);
     DrawSessionCreatures(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
