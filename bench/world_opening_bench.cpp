@@ -46,7 +46,7 @@ void BM_NewWorldSetUpAtRadiusSix(benchmark::State& state)
         LanSession lan;
         std::int64_t lastPump = 0;
         Clock::time_point lastFrame = Clock::now();
-        LoadingWaitContext context{world, &device, lan, lastPump, {}, {}, {}};
+        LoadingWaitContext context{world, &device, lan, lastPump, {}};
         std::string previousTitle;
         context.drawFrame = [&](float, const std::string& title, const std::string&) {
             const Clock::time_point now = Clock::now();

@@ -196,7 +196,7 @@ def write_all(h):
     add('polar_bear', 'Oso polar', 'Caza sobre el hielo y no teme a nada que camine por él.', 'quadruped', 0.1,
         mv(4.5, 1.3, 1.5), bear, 'Polar bear', 'It hunts on the ice and fears nothing that walks on it.',
         temper='hostile', stats=stats(380, 36, 32, 6), loot=loot(('raw_meat', 2, 5, 1), ('leather', 2, 4, 1), ('fang', 1, 2, 0.5)),
-        tags=['animal'], spawn=spawn(1, 1, ['snowy', 'blue_glacier', 'permafrost_wastes']), anim=O(gait='amble', idle='bear'),
+        tags=['animal'], spawn=spawn(1, 1, ['snowy', 'blue_glacier', 'permafrost_wastes'], far=True), anim=O(gait='amble', idle='bear'),
         variantsOnly=True, variants=[((1, 'F0F0EC'), (2, 'D0D0CC'), (3, 'FFFFFF'))])
     add('deer', 'Ciervo', 'Pace en los claros y salta lejos al menor ruido.', 'quadruped', 0.08,
         mv(6, 0.8, 1.6), deer, 'Deer', 'It grazes in the clearings and bounds away at the slightest noise.',
@@ -228,7 +228,7 @@ def write_all(h):
     add('snow_leopard', 'Leopardo de las nieves', 'Salta de roca en roca por las tierras altas, entre las nubes.', 'quadruped', 0.09,
         mv(6, 1.0, 1.0), cat, 'Snow leopard', 'It leaps from rock to rock across the highlands, among the clouds.',
         temper='hostile', stats=stats(340, 32, 30, 2), loot=loot(('raw_meat', 1, 2, 1), ('leather', 2, 3, 1), ('fang', 1, 1, 0.5)),
-        tags=['animal'], spawn=spawn(1, 1, ['cloud_highlands', 'mountains']), anim=O(gait='bound'),
+        tags=['animal'], spawn=spawn(1, 1, ['cloud_highlands', 'mountains'], far=True), anim=O(gait='bound'),
         variantsOnly=True, variants=[((1, 'D8D8D0'), (2, '5A5A60'), (3, 'F4F4F0'), (5, '60A0D0'), (7, 'D8D8D0'), (10, 'D8D8D0'))])
     add('shadow_leopard', 'Leopardo de sombra', 'Un felino negro como la plaga que lo crió; sólo se ven sus ojos de noche.', 'quadruped', 0.1,
         mv(6.5, 1.1, 1.1), cat, 'Shadow leopard', 'A cat as black as the blight that bred it; at night only its eyes show.',
@@ -244,7 +244,7 @@ def write_all(h):
     add('mire_crocodile', 'Cocodrilo del lodazal', 'Espera sumergido en el agua turbia con los ojos a flor de agua.', 'quadruped', 0.1,
         mv(3.5, 1.3, 0.9, swimmer=True), lizard, 'Mire crocodile', 'It waits under the murky water with only its eyes showing.',
         temper='hostile', stats=stats(280, 26, 25, 8), loot=loot(('raw_meat', 1, 3, 1), ('scale', 1, 3, 1), ('fang', 0, 1, 0.4)),
-        tags=['animal', 'reptile'], spawn=spawn(1, 1, ['swamp', 'mangrove_bayou', 'river']), anim=O(gait='amble'),
+        tags=['animal', 'reptile'], spawn=spawn(1, 1, ['swamp', 'mangrove_bayou', 'river'], far=True), anim=O(gait='amble'),
         variantsOnly=True, variants=[((1, '4A6A3A'), (2, '2A4A2A'), (3, 'A8A870'), (5, 'F0D020'), (7, '3A5A2A'), (8, '2A3A1A'))])
     add('magma_salamander', 'Salamandra de magma', 'Se baña en la lava y deja huellas ardientes sobre la ceniza.', 'quadruped', 0.09,
         mv(4, 1.2, 0.9), lizard, 'Magma salamander', 'It bathes in lava and leaves burning tracks on the ash.',
@@ -269,13 +269,13 @@ def write_all(h):
     add('mummy', 'Momia', 'Vendas viejas sobre un rey olvidado; despierta cuando cae el sol sobre el oasis.', 'biped', 0.09,
         mv(2.6, 0.6, 1.8), walker('undead'), 'Mummy', 'Old bandages over a forgotten king; it wakes when the sun sets on the oasis.',
         temper='hostile', stats=stats(330, 30, 30, 6), loot=loot(('plant_fiber', 1, 3, 1), ('bone', 0, 2, 0.5), ('mirage_crystal', 1, 1, 0.1)),
-        tags=['undead', 'monster'], spawn=spawn(2, 1, ['mystic_oasis', 'desert'], hours=[20, 5]),
+        tags=['undead', 'monster'], spawn=spawn(2, 1, ['mystic_oasis', 'desert'], hours=[20, 5], far=True),
         variantsOnly=True, variants=[((1, 'D8C8A0'), (2, 'B8A880'), (3, 'D8C8A0'), (4, 'B8A880'), (8, 'E0D0A8'), (9, 'C0B088'),
                                       (12, 'D8C8A0'), (13, 'B8A880'), (14, '9A8A68'))])
     add('ghoul', 'Necrófago', 'Ronda las ciénagas del bosque oscuro en busca de carne muerta.', 'biped', 0.09,
         mv(3.6, 0.6, 1.7), walker('undead'), 'Ghoul', 'It prowls the marshes of the dark wood looking for dead flesh.',
         temper='hostile', stats=stats(350, 34, 31, 4), loot=loot(('bone', 1, 2, 0.7), ('fang', 0, 1, 0.4)),
-        tags=['undead', 'monster'], spawn=spawn(2, 2, ['darkwood_mire', 'swamp'], hours=NIGHT),
+        tags=['undead', 'monster'], spawn=spawn(2, 2, ['darkwood_mire', 'swamp'], hours=NIGHT, far=True),
         variantsOnly=True, variants=[((1, '8A8A9A'), (2, '6A6A7A'), (8, '3A3A40'), (9, '2A2A30'), (19, 'FF3020'))])
     add('plague_walker', 'Caminante de la plaga', 'Un cuerpo hinchado de lodo venenoso que vaga por el pantano tóxico.', 'biped', 0.1,
         mv(2.4, 0.7, 2.0), walker('undead'), 'Plague walker', 'A body swollen with poisonous mud that wanders the toxic bog.',
@@ -477,7 +477,7 @@ def write_all(h):
     add('shark', 'Tiburón', 'Patrulla el mar abierto y huele la sangre desde muy lejos.', 'swim', 0.1,
         mv(5, 1.2, 1.0, type='water', depthMin=3, depthMax=24), shark_parts, 'Shark', 'It patrols the open sea and smells blood from far away.',
         temper='hostile', stats=stats(220, 24, 22, 2), loot=loot(('raw_meat', 2, 4, 1), ('fang', 1, 3, 0.7)), tags=['animal', 'fish'],
-        spawn=spawn(1, 1, ['ocean', 'deep_ocean', 'floating_sky_islands', 'worlds_edge']), anim=O(flapRate=3))
+        spawn=spawn(1, 1, ['ocean', 'deep_ocean', 'floating_sky_islands', 'worlds_edge'], far=True), anim=O(flapRate=3))
     add('bog_eel', 'Anguila de ciénaga', 'Se esconde en el fango del fondo y muerde lo que se le acerca.', 'swim', 0.06,
         mv(3.5, 0.5, 0.3, type='water', depthMin=0.5, depthMax=2.5), eel, 'Bog eel', 'It hides in the mud on the bottom and bites whatever comes near.',
         temper='hostile', stats=stats(30, 7, 7), loot=loot(('eel', 1, 1, 0.8)), tags=['animal', 'fish'],

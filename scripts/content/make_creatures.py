@@ -242,7 +242,7 @@ put('mobs', creature('wolf', 'Lobo', 'Caza en manada por los bosques fríos. Con
 put('mobs', creature('dire_wolf', 'Lobo terrible', 'Un lobo enorme de ojos encendidos que sale de noche por la tundra.', 'quadruped', 0.1,
     O(speed=5.5, width=1.0, height=1.3), wolf_parts, temper='hostile', stats=stats(140, 18, 20, 4),
     loot=loot(('leather', 2, 3, 1), ('raw_meat', 1, 3, 1)), tags=['animal', 'wolf'],
-    spawn=O(count=2, group=2, hours=[19, 6], biomes=['snowy', 'pine_taiga', 'permafrost_wastes']),
+    spawn=O(count=2, group=2, farFromStart=True, hours=[19, 6], biomes=['snowy', 'pine_taiga', 'permafrost_wastes']),
     anim=O(idle='wolf'), variantsOnly=True,
     variants=[O([('1', '3A3A40'), ('2', '1E1E24'), ('3', '6A6A70'), ('5', 'FF3020')]),
               O([('1', '4A3A30'), ('2', '2A1E18'), ('3', '7A6A5A'), ('5', 'FF7020')])]),
@@ -275,7 +275,7 @@ basilisk_parts = quad('mobs/basilisk_body', [0, 6.5, 0], 'mobs/basilisk_head', [
 put('mobs', creature('sand_basilisk', 'Basilisco de arena', 'Lagarto de seis patas que acecha bajo las dunas; su mirada ciega un instante.', 'quadruped', 0.09,
     O(speed=4, width=1.2, height=0.9), basilisk_parts, temper='hostile', stats=stats(90, 14, 15, 6),
     loot=loot(('leather', 1, 3, 1)), tags=['monster', 'reptile'],
-    spawn=O(count=2, group=1, biomes=['desert', 'glass_desert']), anim=O(gait='amble'),
+    spawn=O(count=2, group=1, farFromStart=True, biomes=['desert', 'glass_desert']), anim=O(gait='amble'),
     abilities=O(onHit=O(type='blind', seconds=2, chance=0.2))),
     'Sand basilisk', 'A six-legged lizard that lurks under the dunes; its gaze blinds for a moment.')
 
