@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/frame/opening/old_villages_file.h"
@@ -25,7 +26,7 @@ std::vector<std::uint64_t> FileKeys(const TempFolder& temp)
 
 ChangedCellLists Lists(std::vector<std::uint64_t> villages, std::vector<std::uint64_t> dungeons)
 {
-    return ChangedCellLists{[villages] { return villages; }, [dungeons] { return dungeons; }};
+    return ChangedCellLists{std::move(villages), std::move(dungeons)};
 }
 
 TEST(OldCellPasses, UnhandledWorldKeepsItsChangedCellsAndIsMarked)

@@ -7,11 +7,8 @@
 
 namespace {
 
-void AddListed(const std::function<std::vector<std::uint64_t>()>& list, std::vector<std::uint64_t>& keys)
+void AddListed(const std::vector<std::uint64_t>& listed, std::vector<std::uint64_t>& keys)
 {
-    if (!list)
-        return;
-    const std::vector<std::uint64_t> listed = list();
     keys.insert(keys.end(), listed.begin(), listed.end());
 }
 
@@ -56,3 +53,5 @@ std::vector<std::uint64_t> RunOldCellPasses(const std::string& worldFolder, bool
     }
     return keys;
 }
+
+ChangedCellLists ChangedCellListsOf(const World& /*world*/) { return {}; }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "saves/world_info.h"
 #include "session/state/opening/world_opening_state.h"
+
+struct World;
 
 // The compatibility passes of a world made before villages and dungeons were
 // laid out anew: the cells players changed keep their old layout, recorded in
@@ -17,11 +18,16 @@
 inline constexpr std::int32_t kVillageCellBlocks = 160;
 inline constexpr std::int32_t kChangedCellMarginBlocks = 24;
 
-// The cells with something players changed; empty until the world can list them.
+// The cells with something players changed.
 struct ChangedCellLists {
-    std::function<std::vector<std::uint64_t>()> villageCells;
-    std::function<std::vector<std::uint64_t>()> dungeonCells;
+    std::vector<std::uint64_t> villageCells;
+    std::vector<std::uint64_t> dungeonCells;
 };
+
+// The village cells and dungeon keys of `world` with something players changed. None yet:
+// the world lists them once «Colossal structures I: definitions, siting and the first shapes»
+// lands.
+ChangedCellLists ChangedCellListsOf(const World& world);
 
 // Loads or builds the kept-cell list of a world that was read: a valid file is
 // taken as it is; an unhandled world lists its changed village cells and is

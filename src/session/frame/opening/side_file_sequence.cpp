@@ -78,9 +78,8 @@ void LoadOpenedWorldFiles(const SideFileBooks& books, SessionWorld& world, std::
     if (world.opening.newerWorld)
         StopWorldSaves(world, kNewerWorldText);
 
-    // No World lists its changed cells yet, so an unhandled old world keeps none.
-    world.oldCellKeys = RunOldCellPasses(folder, world.mayBeSaved, world.info, world.opening, ChangedCellLists{},
-                                         problems);
+    world.oldCellKeys = RunOldCellPasses(folder, world.mayBeSaved, world.info, world.opening,
+                                         ChangedCellListsOf(*world.world), problems);
     HandKeptCellsToWorld(*world.world, world.oldCellKeys);
 
     LoadLiquidsAndFacings(folder, world, problems);
