@@ -4,23 +4,12 @@
 
 namespace {
 
-// How long an alerted guard keeps chasing without seeing the player again.
-constexpr float kGuardChaseSeconds = 30.0f;
-
 bool IsStandingGuard(const creatures::Creature& creature, std::uint64_t settlementKey)
 {
     return creature.removed == 0 && creature.awake != 0 && creature.guard != 0 && creature.cityKey == settlementKey;
 }
 
 }  // namespace
-
-void SendGuardsAfterPlayer(creatures::CreatureWorld& creatures, std::uint64_t settlementKey, const Vector3& point)
-{
-    for (const creatures::Creature& creature : creatures.creatures) {
-        if (IsStandingGuard(creature, settlementKey))
-            creatures.AlertCreature(creature.id, point, kGuardChaseSeconds);
-    }
-}
 
 std::uint32_t CountStandingGuards(const creatures::CreatureWorld& creatures, std::uint64_t settlementKey)
 {
