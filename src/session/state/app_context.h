@@ -1,3 +1,5 @@
+// What the application hands every game session: the objects it owns for the whole run,
+// which the session reads and does not own.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The frame's drawing of the world: streaming around the camera, then the scene in its
+// fixed order on the device, each part handed its records from the whole session.
 #pragma once
 
 class IRenderDevice;

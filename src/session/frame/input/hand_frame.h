@@ -1,3 +1,5 @@
+// The hand's mining and placing in the frame: it reads the hand's controls from the window
+// and hands the hand room its world from the whole session.
 #pragma once
 
 struct GameSession;

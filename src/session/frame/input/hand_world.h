@@ -1,3 +1,5 @@
+// The narrow view of the session that the hand (mining, placing, drops) reads and changes,
+// built by the frame; a test builds a small one of its own.
 #pragma once
 
 #include <cstdint>

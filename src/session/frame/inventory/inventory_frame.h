@@ -1,3 +1,5 @@
+// The inventory panel's part of the frame: its reach, stations, coins, clicks, bag scroll
+// and evolution prompt, handed the inventory's and the hero's records from the session.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The open inventory's drawing in the frame: the panel, the tooltip and the cursor's stack
+// into the HUD batch. Reads the session's inventory records; draws only.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The frame's glue to the combat and hits rooms: the narrow combat world gathered from the
+// whole session for one hit, kill or blow.
 #pragma once
 
 #include "session/play/combat/combat_context.h"

@@ -1,3 +1,5 @@
+// The session's frame loop: each frame is its list of sections, one call into each room;
+// the only place that runs the whole session frame after frame.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The frame's kill rewards phase: the kills of the frame handed to the goals, the unique
+// monsters and the experience of the player and the pet.
 #pragma once
 
 struct GameSession;

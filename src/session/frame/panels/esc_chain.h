@@ -1,3 +1,5 @@
+// The Esc key's chain in the frame: which open panel, screen or conversation a free Esc
+// closes. It closes their records in the whole session and opens the pause menu.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The naming line in the frame: typing a pet's or a menhir's name from the window's text
+// and handing it to the pet or the menhir list. Touches the naming record and its target.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The local player's fixed step in the frame: the movement keys, the body with the world's
+// forces, then the vitals, each handed its records from the whole session.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The frame's glue to the environment forces: their narrow world gathered from the whole
+// session, and the boss and structure questions asked first.
 #pragma once
 
 #include "session/play/forces/environment_forces.h"

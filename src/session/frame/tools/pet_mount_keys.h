@@ -1,3 +1,5 @@
+// The pet's keys in the frame: release, mount and the feeding of a tame candidate. Touches
+// the pet, the rider's body and the taming records.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The use key's item uses in the frame: flask, rail lever, bucket, whistle and food, the
+// first that applies taking the press; each reaches its room with the session's records.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,5 @@
+// The narrow view of the session that the hoe, the seeds and the flint read and change,
+// built by the use chain.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// What the stall asks of the creature world about villagers. The creature world has no
+// villagers and sends nobody on errands yet, so each answers as an empty world does.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include "core/vector_math.h"
 
 struct SessionWorld;
-
-// What the stall asks of the creature world about villagers. The creature world has no
-// villagers and sends nobody on errands yet, so each answers as an empty world does.
 
 // Whether the creature species' faction role is villager.
 // Asks the creature world once «Villages and town life» lands.

@@ -1,3 +1,5 @@
+// The test probes switched on by environment variables at the frame's start. Touches the
+// player's vitals, the probes' own record and the log.
 #pragma once
 
 struct SessionCharacter;

@@ -1,3 +1,6 @@
+// What the use chain asks of rooms that are not built yet, and who rides what. Each stand-in
+// answers with the least form: nothing happens, no vehicle is ridden, no wanted fine (the
+// weather is weather_seams.h's).
 #pragma once
 
 #include <cstdint>
@@ -9,10 +12,6 @@
 class LanSession;
 struct PlacedFurniture;
 struct SessionPet;
-
-// What the use chain asks of rooms that are not built yet, and who rides what. Each stand-in
-// answers with the least form: nothing happens, no vehicle is ridden, no wanted fine (the
-// weather is weather_seams.h's).
 
 // Talking to villagers and guides; true when it took the press.
 // Opens the guides' talk once «Villages and town life» lands.

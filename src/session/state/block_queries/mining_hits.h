@@ -1,3 +1,5 @@
+// The hits a hard block has taken so far, counted per target block for the hand's mining.
+// Data only.
 #pragma once
 
 #include <cstdint>

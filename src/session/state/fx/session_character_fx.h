@@ -1,3 +1,5 @@
+// The session's record of the drawn characters' cosmetic effects (splashes, steps, dust,
+// gear glows); the character drawing fills it through its seams.
 #pragma once
 
 #include <array>

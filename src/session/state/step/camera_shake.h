@@ -1,3 +1,5 @@
+// The camera's shake record: started by hits, wounds and explosions, played and counted
+// down by the camera placement. Data only.
 #pragma once
 
 #include "core/vector_math.h"

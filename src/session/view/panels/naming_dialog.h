@@ -1,3 +1,5 @@
+// The naming dialog's drawing: question, typed text, caret and help line. Reads the naming
+// record and the pet; draws only.
 #pragma once
 
 #include <cstdint>
