@@ -1,3 +1,5 @@
+// The cave stratum of a cell, as the creature world's cave placement asks for it. Reads the
+// world's own terrain generator only.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The render device every drawing layer talks to: meshes, palettes, passes, the glyph
+// texture and the UI draw, with the backend kinds. Backends implement it; nothing above sees the API.
 #pragma once
 
 #include <cstdint>

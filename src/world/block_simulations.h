@@ -1,3 +1,5 @@
+// The water, lava, fire and falling blocks of one open world gathered in one record the
+// session owns, and the calls that run them together over the world.
 #pragma once
 
 #include <cstdint>

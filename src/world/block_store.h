@@ -1,3 +1,5 @@
+// The block storage of a World: the loaded columns, the player edits and the block states.
+// Only the world's own code changes it; the layers above go through the World.
 #pragma once
 
 #include <cstdint>

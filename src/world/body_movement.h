@@ -1,3 +1,5 @@
+// The movement of an upright body through the block world (walking, swimming, climbing,
+// gliding, flying), for the player, creatures and pets. Reads the world's blocks only.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The dungeon carving of one column during generation: the part of a dungeon plan that
+// falls into it. Writes only the column it is handed.
 #pragma once
 
 #include <cstdint>
