@@ -1,5 +1,5 @@
 // The render device every drawing layer talks to: meshes, palettes, passes, the glyph
-// texture and the UI draw, with the backend kinds. Backends implement it; nothing above sees the API.
+// texture and the UI draw. Backends implement it; nothing above it sees the graphics API.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The water, lava, fire and falling blocks of one open world gathered in one record the
-// session owns, and the calls that run them together over the world.
+// The block simulations of one open world, owned by the session: water, lava, fire and
+// falling blocks, with what their frame carries from one to the next.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,6 @@
 class IRenderDevice;
 struct World;
 
-// The block simulations of one open world, owned by the session: water, lava, fire and
-// falling blocks, with what their frame carries from one to the next.
 struct BlockSimulations {
     WaterSimulation water;
     LavaSimulation lava;

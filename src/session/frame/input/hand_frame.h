@@ -1,11 +1,9 @@
-// The hand's mining and placing in the frame: it reads the hand's controls from the window
-// and hands the hand room its world from the whole session.
+// The hand in the session's frame: the controls read from the window, then mining
+// with the attack binding and, at the end of the item handling, placing.
 #pragma once
 
 struct GameSession;
 
-// The hand in the session's frame: the controls read from the window, then mining
-// with the attack binding and, at the end of the item handling, placing.
 void RunHandActions(GameSession& session);
 void RunHandPlacing(GameSession& session);
 

@@ -1,5 +1,5 @@
-// The narrow view of the session that the hand (mining, placing, drops) reads and changes,
-// built by the frame; a test builds a small one of its own.
+// What the hand reads and changes in the session, gathered so a test can hand in a
+// small world of its own.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ struct ItemRegistry;
 struct MiningRules;
 }  // namespace game
 
-// What the hand reads and changes in the session, gathered so a test can hand in a
-// small world of its own.
 struct HandWorld {
     World& world;
     const game::MiningRules& mining;

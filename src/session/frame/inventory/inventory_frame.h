@@ -1,13 +1,11 @@
-// The inventory panel's part of the frame: its reach, stations, coins, clicks, bag scroll
-// and evolution prompt, handed the inventory's and the hero's records from the session.
+// The inventory's part of the frame's player actions: the container, board and counter
+// beside it close once out of reach, the stations in reach and the coins are taken,
+// then the click, the bag scroll and the evolution prompt.
 #pragma once
 
 struct GameSession;
 struct InventoryLayout;
 
-// The inventory's part of the frame's player actions: the container, board and counter
-// beside it close once out of reach, the stations in reach and the coins are taken,
-// then the click, the bag scroll and the evolution prompt.
 void RunInventoryPanel(GameSession& session);
 
 // The panel's layout on this frame's window (UI units), the session's bags and tab.

@@ -1,5 +1,5 @@
-// The hits a hard block has taken so far, counted per target block for the hand's mining.
-// Data only.
+// How many hits a hard block takes before it breaks, and the hits counted so far per target
+// block for the hand's mining. Touches only its own record.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The camera's shake record: started by hits, wounds and explosions, played and counted
-// down by the camera placement. Data only.
+// The camera's shake: started by hits, wounds and explosions, its strength read by the
+// camera placement, which counts it down. Touches only the shake record.
 #pragma once
 
 #include "core/vector_math.h"
