@@ -1,3 +1,6 @@
+// The single audio engine of the process: 32 mono effect voices, two biome music voices
+// that crossfade and one combat layer, all on the game's own mixer. Main thread only; the
+// mixer's thread reads the buffers in place, so a buffer a voice may play is never rewritten.
 #pragma once
 
 #include <array>
@@ -15,9 +18,6 @@
 
 struct World;
 
-// The single audio engine of the process: 32 mono effect voices, two biome music voices
-// that crossfade and one combat layer, all on the game's own mixer. Main thread only; the
-// mixer's thread reads the buffers in place, so a buffer a voice may play is never rewritten.
 namespace audio {
 
 inline constexpr int kEffectVoiceCount = 32;

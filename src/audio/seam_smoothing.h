@@ -1,3 +1,5 @@
+// Smoothing the seams of looping sound buffers made of segments. Works in place on the
+// buffer it is handed.
 #pragma once
 
 #include "audio/sound_types.h"

@@ -1,3 +1,5 @@
+// Compiling and linking the OpenGL device's shader programs, with the driver's log
+// reported on failure. Called only by the OpenGL backend.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The sky behind every front-end screen: a day that passes in two minutes and
+// keeps running across screens.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,6 @@
 
 class IRenderDevice;
 struct UiBatch;
-
-// The sky behind every front-end screen: a day that passes in two minutes and
-// keeps running across screens.
 
 inline constexpr std::size_t kMenuStarCount = 260;
 inline constexpr float kBackdropHoursPerSecond = 0.2f;

@@ -1,3 +1,5 @@
+// Small shared pieces of the front-end menus: text cut to a width and the check before the
+// menu loop starts.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// One frame's keyboard and mouse for the front-end widgets, read from the window once per
+// pump; the screens read the snapshot and never the window.
 #pragma once
 
 namespace platform {

@@ -1,3 +1,5 @@
+// A selectable list of the front-end screens: rows 50 units high, 60 apart,
+// keyboard and mouse selection, optional scrolling by visible rows.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 
 struct MenuInput;
 struct UiBatch;
-
-// A selectable list of the front-end screens: rows 50 units high, 60 apart,
-// keyboard and mouse selection, optional scrolling by visible rows.
 
 inline constexpr float kMenuRowPitch = 60.0f;   // units from one row's top to the next
 inline constexpr float kMenuRowHeight = 50.0f;  // the box; the rest is a gap that selects nothing

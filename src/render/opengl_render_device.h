@@ -1,3 +1,5 @@
+// The OpenGL 3.3 backend of the render device; the only drawing code that calls the GL
+// entry points, found through the platform's lookup.
 #pragma once
 
 #include <array>

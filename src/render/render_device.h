@@ -1,3 +1,5 @@
+// The render device every drawing layer talks to: meshes, palettes, passes, the glyph
+// texture and the UI draw. Backends implement it; nothing above it sees the graphics API.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// What every front-end screen draws with: the window, the device and the batches that
+// start-up owns and lends to each screen.
 #pragma once
 
 #include <cstdint>

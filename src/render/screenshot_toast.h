@@ -1,3 +1,5 @@
+// The F12 screenshot of a front-end screen and its notice: the key, the capture through
+// the device and the notice drawn into the UI batch.
 #pragma once
 
 #include <cstdint>

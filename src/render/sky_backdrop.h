@@ -1,3 +1,5 @@
+// The sky drawn flat into the UI batch behind the menus and the world: gradient, stars, sun
+// and moon. Reads the daylight and the camera; draws only.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The one-line text entry of the front-end screens: editing by typed text and drawing into
+// the UI batch. Touches only the field it is handed.
 #pragma once
 
 #include <cstdint>

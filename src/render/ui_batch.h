@@ -1,3 +1,8 @@
+// The immediate-mode 2D drawing list of every screen, the HUD and the panels.
+// Callers append quads in UI units (window pixels divided by the UI scale)
+// during a frame; the flush scales them and hands them to the device in
+// pieces that stay within its limits. Colours are RGBA words with red in the
+// lowest byte (PackRgba order). Every quad is 4 vertices and 6 indices.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +12,6 @@
 #include "render/render_device.h"
 
 struct GlyphAtlas;
-
-// The immediate-mode 2D drawing list of every screen, the HUD and the panels.
-// Callers append quads in UI units (window pixels divided by the UI scale)
-// during a frame; the flush scales them and hands them to the device in
-// pieces that stay within its limits. Colours are RGBA words with red in the
-// lowest byte (PackRgba order). Every quad is 4 vertices and 6 indices.
 
 // The centre of the atlas's solid white cell: every solid shape samples it.
 inline constexpr float kWhiteTexel = 0.96875f;

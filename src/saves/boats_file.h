@@ -1,3 +1,5 @@
+// boats.json of a world folder: the vehicles left standing, with their cargo.
+// Items of content that is no longer loaded are lost, with a message.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// boats.json of a world folder: the vehicles left standing, with their cargo.
-// Items of content that is no longer loaded are lost, with a message.
 
 inline constexpr const char* kBoatsFileName = "boats.json";
 inline constexpr unsigned kBoatsFormatVersion = 2;

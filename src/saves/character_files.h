@@ -1,3 +1,5 @@
+// The heroes' character files in the characters folder: one signed JSON file
+// per hero, named by the hero's name through SanitizeFileName with ".json".
 #pragma once
 
 #include <cstdint>
@@ -9,9 +11,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// The heroes' character files in the characters folder: one signed JSON file
-// per hero, named by the hero's name through SanitizeFileName with ".json".
 
 inline constexpr std::uint32_t kCharacterFormatVersion = 9;
 

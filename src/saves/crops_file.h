@@ -1,3 +1,5 @@
+// crops.json of a world folder: one entry per planted crop block with its growth
+// in minutes and its wall-clock time stamp. Growth itself belongs to the gameplay code.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +14,6 @@
 namespace game {
 struct CropBook;
 }
-
-// crops.json of a world folder: one entry per planted crop block with its growth
-// in minutes and its wall-clock time stamp. Growth itself belongs to the gameplay code.
 
 inline constexpr const char* kCropsFileName = "crops.json";
 inline constexpr unsigned kCropsFormatVersion = 1;

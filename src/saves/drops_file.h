@@ -1,3 +1,5 @@
+// drops.json of a world folder: the items lying on the ground when the world was
+// saved, each with the seconds it has left.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// drops.json of a world folder: the items lying on the ground when the world was
-// saved, each with the seconds it has left.
 
 inline constexpr const char* kDropsFileName = "drops.json";
 

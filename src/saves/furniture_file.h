@@ -1,3 +1,7 @@
+// furniture.json of a world folder: the placed pieces, the contents of their
+// containers, the looted positions, and the dormant entries whose item belongs to
+// content that is not loaded: kept aside, written back on every save, and put back
+// at the first load after their content returns.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +20,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// furniture.json of a world folder: the placed pieces, the contents of their
-// containers, the looted positions, and the dormant entries whose item belongs to
-// content that is not loaded: kept aside, written back on every save, and put back
-// at the first load after their content returns.
 
 inline constexpr const char* kFurnitureFileName = "furniture.json";
 inline constexpr unsigned kFurnitureFormatVersion = 2;

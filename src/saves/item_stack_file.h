@@ -1,3 +1,11 @@
+// An item stack as one compact JSON object in a save file. Items are named by
+// their id text, so a save stays valid when packs register items in another
+// order; an entry whose item no longer exists can be kept whole and written
+// back, so the item returns with its pack.
+//
+// Members: "slot" (slot arrays only), "item", "count", "level", then the
+// optional "sculpt", "wear", "rarity" and "affixes" (a compact array of
+// {"stat", "roll"}). The caller opens the object and writes its own members first.
 #pragma once
 
 #include <cstddef>
@@ -14,15 +22,6 @@ struct JsonTextWriter;
 namespace game {
 struct ItemRegistry;
 }
-
-// An item stack as one compact JSON object in a save file. Items are named by
-// their id text, so a save stays valid when packs register items in another
-// order; an entry whose item no longer exists can be kept whole and written
-// back, so the item returns with its pack.
-//
-// Members: "slot" (slot arrays only), "item", "count", "level", then the
-// optional "sculpt", "wear", "rarity" and "affixes" (a compact array of
-// {"stat", "roll"}). The caller opens the object and writes its own members first.
 
 // Reads one object without "slot". False when "item" names no registered item;
 // the stack is then untouched.

@@ -1,3 +1,5 @@
+// The bindable game actions, their default keys and the names keys are stored under in
+// settings.json; the options screen and the input read the table.
 #pragma once
 
 #include <cstdint>

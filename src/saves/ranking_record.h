@@ -1,3 +1,6 @@
+// The facts that decide whether and how a hero counts for the ranking of the
+// hard challenge: play time, cheats, milestones, worlds played and the hero's
+// link to the hard challenge. Kept as the member "ranking" of the character file.
 #pragma once
 
 #include <array>
@@ -10,10 +13,6 @@ namespace data {
 class JsonValue;
 struct JsonTextWriter;
 }  // namespace data
-
-// The facts that decide whether and how a hero counts for the ranking of the
-// hard challenge: play time, cheats, milestones, worlds played and the hero's
-// link to the hard challenge. Kept as the member "ranking" of the character file.
 
 struct RankingCommand {
     std::string text;  // "c"

@@ -1,3 +1,5 @@
+// settings.json in the data root: the player's options read, checked and written. Touches
+// only the settings record it is handed and its file.
 #pragma once
 
 #include <cstdint>

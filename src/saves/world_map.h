@@ -1,3 +1,6 @@
+// The explored world as a coarse picture: per explored chunk column (32 x 32 blocks)
+// a 16 x 16 grid of surface samples, one every 2 blocks, plus the markers placed on it.
+// Columns are keyed like the world's columns: cx in the high 32 bits, cz in the low.
 #pragma once
 
 #include <array>
@@ -12,10 +15,6 @@
 #include "core/vector_math.h"
 
 struct World;
-
-// The explored world as a coarse picture: per explored chunk column (32 x 32 blocks)
-// a 16 x 16 grid of surface samples, one every 2 blocks, plus the markers placed on it.
-// Columns are keyed like the world's columns: cx in the high 32 bits, cz in the low.
 
 inline constexpr std::int32_t kMapSamplesPerSide = 16;
 inline constexpr std::int32_t kMapSamplesPerColumn = kMapSamplesPerSide * kMapSamplesPerSide;

@@ -1,3 +1,9 @@
+// The world a host sends a joining player, in one buffer, version 2, little-endian:
+//   "VOWT", version u32, the day clock's hour (float32) and day (u32), the region
+//   count and per region x i32, z i32, a length u32 and a whole region file image;
+//   then the furniture.json and crops.json texts, each a length u32 and its bytes;
+//   the old-world key count and the keys (high half u32, then low half u32); and last
+//   an FNV-1a 32 of every byte before it.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +19,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// The world a host sends a joining player, in one buffer, version 2, little-endian:
-//   "VOWT", version u32, the day clock's hour (float32) and day (u32), the region
-//   count and per region x i32, z i32, a length u32 and a whole region file image;
-//   then the furniture.json and crops.json texts, each a length u32 and its bytes;
-//   the old-world key count and the keys (high half u32, then low half u32); and last
-//   an FNV-1a 32 of every byte before it.
 
 inline constexpr std::uint32_t kWorldSnapshotVersion = 2;
 

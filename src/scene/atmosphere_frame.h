@@ -1,3 +1,5 @@
+// The atmosphere of one session, in the frame order the sky is computed and drawn in. The
+// session owns the records and writes its inputs; these two calls are its whole frame.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,6 @@
 
 struct UiBatch;
 struct World;
-
-// The atmosphere of one session, in the frame order the sky is computed and drawn in. The
-// session owns the records and writes its inputs; these two calls are its whole frame.
 
 // What the session hands the atmosphere's update each frame.
 struct AtmosphereInputs {

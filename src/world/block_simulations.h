@@ -1,3 +1,5 @@
+// The block simulations of one open world, owned by the session: water, lava, fire and
+// falling blocks, with what their frame carries from one to the next.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +13,6 @@
 
 struct World;
 
-// The block simulations of one open world, owned by the session: water, lava, fire and
-// falling blocks, with what their frame carries from one to the next.
 struct BlockSimulations {
     WaterSimulation water;
     LavaSimulation lava;

@@ -1,3 +1,6 @@
+// The blocks of a world: the loaded columns (sections and sky heights), the player
+// edits per column, and the block states (orientation bytes) with their base file
+// and journal. Nothing here knows of threads, light or the device.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +15,6 @@
 
 using ColumnMap = std::unordered_map<std::uint64_t, ChunkColumn, Fnv1aKeyHash>;
 
-// The blocks of a world: the loaded columns (sections and sky heights), the player
-// edits per column, and the block states (orientation bytes) with their base file
-// and journal. Nothing here knows of threads, light or the device.
 struct BlockStore {
     ColumnMap columns;
     EditLists editLists;

@@ -1,3 +1,6 @@
+// An upright box that walks, swims, climbs, glides or flies through the block world:
+// the player, creatures, pets and scripted movers. A plain record; the owner creates
+// it with these defaults, overwrites what it needs and steps it with MoveBody.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +9,6 @@
 
 struct World;
 
-// An upright box that walks, swims, climbs, glides or flies through the block world:
-// the player, creatures, pets and scripted movers. A plain record; the owner creates
-// it with these defaults, overwrites what it needs and steps it with MoveBody.
 struct PhysicsBody {
     Vector3 position{16.0f, 25.0f, 16.0f};  // centre of the box's bottom face (feet), in blocks
     Vector3 velocity;                        // blocks per second

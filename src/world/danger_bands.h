@@ -1,3 +1,5 @@
+// The danger levels of the world's zones by distance, biome, region, night and depth: a
+// table the World holds and the creature spawns and the HUD read.
 #pragma once
 
 #include <array>

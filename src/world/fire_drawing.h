@@ -1,3 +1,5 @@
+// How the fires in sight are drawn: their one-voxel meshes and instance lists, rebuilt each
+// frame from the fire simulation. Reads the fires; touches only the device and its own lists.
 #pragma once
 
 #include <cstdint>

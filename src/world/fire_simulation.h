@@ -1,3 +1,5 @@
+// The fire simulation of one open world: burning and dormant cells, spreading, burning out
+// and what lava lights. It changes the world's blocks; the session owns and steps it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Where fire may not burn: cities, village pieces and dungeon walls, asked of the layers
+// above through the queries the session fills in. Reads the world; keeps its own cache.
 #pragma once
 
 #include <cstdint>

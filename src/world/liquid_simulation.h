@@ -1,3 +1,6 @@
+// The water and lava simulations: only flowing cells keep a level, and only woken
+// cells are evaluated. Each evaluation pulls its level from its neighbours, writes
+// the result quietly and wakes the neighbours when it changed. Host only.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,6 @@
 #include "world/simulation_cells.h"
 
 struct World;
-
-// The water and lava simulations: only flowing cells keep a level, and only woken
-// cells are evaluated. Each evaluation pulls its level from its neighbours, writes
-// the result quietly and wakes the neighbours when it changed. Host only.
 
 // Levels: no entry on a liquid block is a source (read as 0); 1..7 (water) or 1..3
 // (lava) flowing, the distance from the nearest source; 8 falling.

@@ -1,3 +1,5 @@
+// The player's swimming and ladder tunables from the data folder's movement file, laid over
+// a body's fields. Reads the file; touches only the body it is handed.
 #pragma once
 
 #include <string>

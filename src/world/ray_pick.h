@@ -1,3 +1,5 @@
+// Picking along a ray: the first block that stops it, looking through small plants. Reads
+// the world's blocks only; the hand, the use key and the crosshair call it.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,5 @@
+// The props and placed models of a loaded section, rescanned after every mesh upload.
+// Touches the section's slot and the stored facings of oriented blocks.
 #pragma once
 
 #include "world/block_store.h"

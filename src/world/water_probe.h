@@ -1,3 +1,6 @@
+// The water probe: with VELK_SONDA_AGUA set, every 30 s the water around the player is
+// counted and logged, to find water left hanging over openings (at column borders
+// above all, where a column loaded late may have missed its wake).
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 #include "world/liquid_simulation.h"
 
 struct World;
-
-// The water probe: with VELK_SONDA_AGUA set, every 30 s the water around the player is
-// counted and logged, to find water left hanging over openings (at column borders
-// above all, where a column loaded late may have missed its wake).
 
 struct ProbeColumnCount {
     std::int32_t cx = 0;

@@ -1,3 +1,5 @@
+// The World's block light: the emission table, the sections queued to re-mesh for light
+// after edits, and the sky and block light queries over the block store.
 #pragma once
 
 #include <array>

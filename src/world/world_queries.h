@@ -1,3 +1,4 @@
+// Block tests and small position queries the game session asks of the world.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 #include "world/placed_furniture.h"
 
 struct World;
-
-// Block tests and small position queries the game session asks of the world.
 
 // The ore and gem blocks: coal and iron ore, copper ore to pyrite, gold ore to
 // mirage crystal, adamantite to alpha stone.

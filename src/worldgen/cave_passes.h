@@ -1,3 +1,5 @@
+// The cave and ore passes of one column's generation and the 3-D cave noise they read.
+// Writes only the column and its scratch.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Underground zones above y 0, the large caverns (at most one per 112-block cell)
+// that impose their own zone, and the ravines (at most one per 176-block cell).
 #pragma once
 
 #include <array>
@@ -7,9 +9,6 @@
 #include "worldgen/column_sample.h"
 
 struct WorldGenerator;
-
-// Underground zones above y 0, the large caverns (at most one per 112-block cell)
-// that impose their own zone, and the ravines (at most one per 176-block cell).
 
 using UndergroundZone = std::uint8_t;
 

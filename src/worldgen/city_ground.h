@@ -1,3 +1,6 @@
+// The ground of a city in one column: the 105-block square flattened to the plan's
+// ground height and blended into the land over 8 more blocks, with plaza, streets,
+// the wall ring, its corner towers, gatehouses, ladders, wall walk and lanterns.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +10,6 @@
 
 struct CityPlan;
 struct WorldGenerator;
-
-// The ground of a city in one column: the 105-block square flattened to the plan's
-// ground height and blended into the land over 8 more blocks, with plaza, streets,
-// the wall ring, its corner towers, gatehouses, ladders, wall walk and lanterns.
 
 // How far the flat square reaches from the centre, and the blend ring beyond it.
 inline constexpr std::int32_t kCitySquareHalfBlocks = 52;

@@ -1,3 +1,6 @@
+// Everything below y 0: four depth bands with their own rock, caves, liquids and
+// glowing decorations, ocean trenches cut from the surface, ore veins on a 9-block
+// lattice, and the colossal structures that reach down there.
 #pragma once
 
 #include <array>
@@ -7,10 +10,6 @@
 
 struct ColumnSample;
 struct WorldGenerator;
-
-// Everything below y 0: four depth bands with their own rock, caves, liquids and
-// glowing decorations, ocean trenches cut from the surface, ore veins on a 9-block
-// lattice, and the colossal structures that reach down there.
 
 inline constexpr int kDeepSlotCount = 14;  // slots 0..13, y -448..-1
 inline constexpr int kDeepLatticeEdge = 9;     // x and z, every 4 blocks over 0..32

@@ -1,3 +1,4 @@
+// The furniture the dungeon plans ask for, as the World places it when a column loads.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,6 @@
 #include "worldgen/dungeon_plan.h"
 
 struct WorldGenerator;
-
-// The furniture the dungeon plans ask for, as the World places it when a column loads.
 
 // Appends the pieces of `plans` whose origin lies within `radius` (plus one) of (x, z).
 void ListDungeonFurniture(const std::vector<std::shared_ptr<const DungeonPlan>>& plans, std::int32_t x,

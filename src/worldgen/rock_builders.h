@@ -1,3 +1,9 @@
+// The non-living surface features: spikes, vents, spires, pillars, chimneys, shards and
+// monoliths of the strange biomes, boulders on land, coral reefs and shipwrecks on the
+// sea bed. They follow the feature builders' conventions (local x and z, world y,
+// clipped writes, randomness from world positions). The surface builders stand on the
+// ground height y of their site; boulders, reefs and wrecks take the site in world
+// coordinates and follow the sampled ground under every cell themselves.
 #pragma once
 
 #include <cstdint>
@@ -5,13 +11,6 @@
 #include "worldgen/generation_access.h"
 
 struct WorldGenerator;
-
-// The non-living surface features: spikes, vents, spires, pillars, chimneys, shards and
-// monoliths of the strange biomes, boulders on land, coral reefs and shipwrecks on the
-// sea bed. They follow the feature builders' conventions (local x and z, world y,
-// clipped writes, randomness from world positions). The surface builders stand on the
-// ground height y of their site; boulders, reefs and wrecks take the site in world
-// coordinates and follow the sampled ground under every cell themselves.
 
 void BuildIceSpike(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);
 void BuildVolcanicVent(ColumnView column, int x, std::int32_t y, int z, std::uint32_t h);

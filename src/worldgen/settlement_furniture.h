@@ -1,3 +1,6 @@
+// The furniture that the settlements around a point ask for: the fixed pieces of cities,
+// the pieces marked in village buildings, their paintings and decoration, and a counter
+// and bounty board beside every village well. Nothing is written here.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include "worldgen/structure_placement.h"
 
 struct WorldGenerator;
-
-// The furniture that the settlements around a point ask for: the fixed pieces of cities,
-// the pieces marked in village buildings, their paintings and decoration, and a counter
-// and bounty board beside every village well. Nothing is written here.
 
 // Appends the furniture of the settlements around (x, z) within `radius`.
 void CollectSettlementFurniture(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,

@@ -1,3 +1,6 @@
+// The last step of a column's generation: the built structures that reach it, after all
+// terrain, caves and plants, in a fixed order: cities' ground, village and lone
+// buildings, furniture footprints, then colossal structures.
 #pragma once
 
 #include <array>
@@ -8,10 +11,6 @@
 
 struct FurniturePlacement;
 struct WorldGenerator;
-
-// The last step of a column's generation: the built structures that reach it, after all
-// terrain, caves and plants, in a fixed order: cities' ground, village and lone
-// buildings, furniture footprints, then colossal structures.
 
 // `surface`: the column's natural surface heights, 32 x 32 at z * 32 + x.
 void BuildColumnStructures(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,

@@ -1,3 +1,7 @@
+// Writes the part of one placed building that falls into a column: the model's voxels,
+// the ground flattened under it and blended over 4 blocks around it, and the air above.
+// Shore buildings over water stand on posts instead. City buildings leave the ground to
+// the city ground pass.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +11,6 @@
 struct StructurePlacement;
 struct StructureDefinition;
 struct WorldGenerator;
-
-// Writes the part of one placed building that falls into a column: the model's voxels,
-// the ground flattened under it and blended over 4 blocks around it, and the air above.
-// Shore buildings over water stand on posts instead. City buildings leave the ground to
-// the city ground pass.
 
 inline constexpr std::int32_t kStampMarginBlocks = 4;
 

@@ -1,3 +1,5 @@
+// The terrain generator of one seed and the plan caches it holds; each thread owns its own.
+// The World, the chunk workers and the distant terrain build from it.
 #pragma once
 
 #include <array>

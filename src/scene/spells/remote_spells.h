@@ -1,3 +1,5 @@
+// Other players' spell effects replayed in the remote spell system from the visual effect
+// messages they send. Touches only the system it is handed; never breaks blocks.
 #pragma once
 
 #include <cstdint>

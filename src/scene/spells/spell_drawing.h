@@ -1,3 +1,7 @@
+// The per-frame readers of a spell effect system: the coloured boxes of every live record drawn
+// with at most 19 instanced calls, the point lights of whatever glows, and the areas in which
+// lingering spells hurt. Only the draw changes the system: it rebuilds the instance lists and
+// empties the glow points.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +11,6 @@
 #include "scene/spells/spell_effect_system.h"
 
 class IRenderDevice;
-
-// The per-frame readers of a spell effect system: the coloured boxes of every live record drawn
-// with at most 19 instanced calls, the point lights of whatever glows, and the areas in which
-// lingering spells hurt. Only the draw changes the system: it rebuilds the instance lists and
-// empties the glow points.
 
 // One entry of the frame light list.
 struct EffectLight {

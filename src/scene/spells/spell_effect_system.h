@@ -1,3 +1,7 @@
+// The spell effect system: the glowing box particles, flying spell bodies, fire whirls,
+// lingering zones, lightning arcs, ground marks, grave hands and flashes of the spells, with
+// the hit and blast lists its step hands to the rules and the world. A session owns two: the
+// local player's and a remote one that replays other players' spells and never breaks blocks.
 #pragma once
 
 #include <array>
@@ -12,11 +16,6 @@
 #include "rules/creature_world.h"
 
 struct World;
-
-// The spell effect system: the glowing box particles, flying spell bodies, fire whirls,
-// lingering zones, lightning arcs, ground marks, grave hands and flashes of the spells, with
-// the hit and blast lists its step hands to the rules and the world. A session owns two: the
-// local player's and a remote one that replays other players' spells and never breaks blocks.
 
 // Caps of the lists; adds beyond them are dropped silently.
 inline constexpr std::size_t kSpellParticleCap = 12000;

@@ -1,3 +1,5 @@
+// Spells cast at a point on the ground, the shared explosion bursts, the meteor's landing, the
+// glow of a spell being charged and the ring of a level-up.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,6 @@
 
 struct ParticleSystem;
 struct World;
-
-// Spells cast at a point on the ground, the shared explosion bursts, the meteor's landing, the
-// glow of a spell being charged and the ring of a level-up.
 
 // The ground spell of the kind at the ground below point; dir is the caster's view. Nothing for
 // other kinds or values that are not finite; on the remote system the power is held within 0..1.

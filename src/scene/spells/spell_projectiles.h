@@ -1,3 +1,5 @@
+// The flying spell bodies' pass of a spell step: flight, homing, impacts and trails.
+// Touches the system, the creatures and, through the blasts, the device and particles.
 #pragma once
 
 #include "rules/creature_world.h"

@@ -1,3 +1,5 @@
+// One simulation step of a spell effect system, its passes in order; the hits and blasts
+// it leaves in the system are for the session's rules to apply.
 #pragma once
 
 #include "rules/creature_world.h"

@@ -1,3 +1,5 @@
+// The lingering zones' pass of a spell step: ageing, particles, strikes and pulls. Touches
+// the system and the creatures it is handed; the world is read only.
 #pragma once
 
 #include "rules/creature_world.h"

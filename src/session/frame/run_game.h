@@ -1,3 +1,5 @@
+// One game session from the menu's start to its exit value: the set-up, the frame loop and
+// the exit steps. The only entry the application calls into the session.
 #pragma once
 
 #include "session/state/opening/game_start.h"

@@ -1,3 +1,6 @@
+// What `main` hands to every game session: references to the objects it owns
+// for the whole run. The session reads them and owns none; it may replace the
+// render device behind its owning pointer when the player switches backends.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +41,6 @@ struct Settings;
 struct UiBatch;
 struct WorldGenerationContent;
 
-// What `main` hands to every game session: references to the objects it owns
-// for the whole run. The session reads them and owns none; it may replace the
-// render device behind its owning pointer when the player switches backends.
 struct AppContext {
     platform::AppWindow* window = nullptr;
     std::unique_ptr<IRenderDevice>* device = nullptr;

@@ -1,10 +1,9 @@
+// What only the dedicated server keeps.
 #pragma once
 
 #include "core/vector_math.h"
 
 struct ServerConfig;
-
-// What only the dedicated server keeps.
 
 struct SessionServer {
     ServerConfig* config = nullptr;  // null unless this is the dedicated server

@@ -1,11 +1,10 @@
+// The frame's glue to the Dark Velk moves: their records gathered from the whole session, and
+// the keys of the frame read from the window.
 #pragma once
 
 #include "session/play/darkvelk/darkvelk_moves.h"
 
 struct GameSession;
-
-// The frame's glue to the Dark Velk moves: their records gathered from the whole session, and
-// the keys of the frame read from the window.
 
 DarkVelkRecords DarkVelkRecordsOf(GameSession& session);
 

@@ -1,12 +1,11 @@
+// The death room's glue in the frame: the local player's death calls into the stall, the
+// graves, the echo, the map and saving with the whole session.
 #pragma once
 
 #include "content/item_stack.h"
 #include "session/play/death/graves.h"
 
 struct GameSession;
-
-// The death room's glue in the frame: the local player's death calls into the stall, the
-// graves, the echo, the map and saving with the whole session.
 
 // The graves' view of the whole session, for one death or one grave's use.
 GraveWorld GraveWorldOf(GameSession& session);

@@ -1,3 +1,5 @@
+// The player's return from the death screen in the frame: where he comes back, with what,
+// and the loading wait around that place. Touches the player, the bed record and the world.
 #pragma once
 
 struct GameSession;

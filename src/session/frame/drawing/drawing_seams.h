@@ -1,3 +1,6 @@
+// The drawing's calls into the rooms, in the order the frame makes them: the glue that hands
+// each room its records from the whole session. The calls into rooms that are not built yet
+// do nothing here; when its room is built, the body moves there.
 #pragma once
 
 #include "core/vector_math.h"
@@ -5,10 +8,6 @@
 struct Camera;
 struct DrawingRunState;
 struct GameSession;
-
-// The drawing's calls into the rooms, in the order the frame makes them: the glue that hands
-// each room its records from the whole session. The calls into rooms that are not built yet
-// do nothing here; when its room is built, the body moves there.
 
 // The camera: at the eye, then the forge's view, the shake and the walls, then the players
 // handed to the world and the creatures.

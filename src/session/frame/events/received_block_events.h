@@ -1,3 +1,6 @@
+// The block events the peers sent, written into this world: it touches the world's blocks,
+// pieces, crops and water, the player's camera shake, the upkeep's re-mesh list, falling
+// blocks and fire, and on the host what the hand's refusals and spilled stacks would.
 #pragma once
 
 #include <optional>
@@ -14,10 +17,6 @@ struct CombatJuice;
 struct CropBook;
 struct FurnitureCatalog;
 }  // namespace game
-
-// The block events the peers sent, written into this world: it touches the world's blocks,
-// pieces, crops and water, the player's camera shake, the upkeep's re-mesh list, falling
-// blocks and fire, and on the host what the hand's refusals and spilled stacks would.
 
 // What a drain reads and changes, gathered by the frame (BlockEventsWorldOf) for one drain.
 struct BlockEventsWorld {

@@ -1,12 +1,11 @@
+// The sculpting forge's places in the frame: the place press at an anvil with the held weapon,
+// the frame's controls read from the window, and the closing, each handing the forge its
+// records and doing what it leaves to the session (the refund, the equipment's recompute).
 #pragma once
 
 #include "session/play/forge/forge_sculpting.h"
 
 struct GameSession;
-
-// The sculpting forge's places in the frame: the place press at an anvil with the held weapon,
-// the frame's controls read from the window, and the closing, each handing the forge its
-// records and doing what it leaves to the session (the refund, the equipment's recompute).
 
 // The forge's records in the session.
 ForgeWorld ForgeWorldOf(GameSession& session);

@@ -1,3 +1,5 @@
+// The empty hand's blow on the creature under the crosshair, and its damage factor; the
+// frame calls it before mining. Reaches the creatures through the hit rules.
 #pragma once
 
 #include "session/frame/input/hand_world.h"

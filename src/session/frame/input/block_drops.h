@@ -1,3 +1,4 @@
+// Items the hand leaves on the ground, handed to the session's list of drops.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// Items the hand leaves on the ground, handed to the session's list of drops.
 
 // Puts one stack on the ground at a point; an empty stack drops nothing.
 void SpawnBlockDrop(std::vector<DropRecord>& drops, const Vector3& point, const game::ItemStack& stack);

@@ -1,3 +1,5 @@
+// Placing the held item's block into the cell before the aimed face, or into the
+// cell of a small plant the look hits.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@ struct PhysicsBody;
 namespace game {
 struct Inventory;
 }
-
-// Placing the held item's block into the cell before the aimed face, or into the
-// cell of a small plant the look hits.
 
 enum class PlacingResult : std::uint8_t {
     kNone,     // no press, nothing to place, a miss, too far, in the player, empty slot

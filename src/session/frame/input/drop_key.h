@@ -1,9 +1,8 @@
+// The drop key throws one item of the held stack ahead of the eye; a weapon bound to its
+// owner stays in the hand with a hint.
 #pragma once
 
 struct GameSession;
-
-// The drop key throws one item of the held stack ahead of the eye; a weapon bound to its
-// owner stays in the hand with a hint.
 
 inline constexpr char kBoundWeaponHint[] = "Es un arma de tu rama: va ligada a ti";
 inline constexpr float kThrowAheadOfEye = 0.6f;      // blocks along the view

@@ -1,3 +1,4 @@
+// The live preview of a held furniture item and its placement with the use key.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,6 @@ struct World;
 namespace game {
 struct FurniturePiece;
 }
-
-// The live preview of a held furniture item and its placement with the use key.
 
 // The piece the held item would make at the aimed cell, facing the player turned by
 // the preview's rotation, and whether it fits: inside the height range, clear of the

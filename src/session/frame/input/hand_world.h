@@ -1,3 +1,5 @@
+// What the hand reads and changes in the session, gathered so a test can hand in a
+// small world of its own.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +30,6 @@ struct ItemRegistry;
 struct MiningRules;
 }  // namespace game
 
-// What the hand reads and changes in the session, gathered so a test can hand in a
-// small world of its own.
 struct HandWorld {
     World& world;
     const game::MiningRules& mining;

@@ -1,3 +1,5 @@
+// The frame's view of what the hand holds: the selected stack, its definition, the view
+// ray, and the narrow hand and weapon worlds built from the whole session.
 #pragma once
 
 #include "session/frame/input/hand_world.h"

@@ -1,3 +1,5 @@
+// The hotbar's selected slot in the frame: the slot keys and the wheel's notches. Touches
+// the hero's selected slot and the window's slot key presses.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,10 @@
+// The mouse captured for play and turning the camera by its raw motion.
 #pragma once
 
 #include "core/vector_math.h"
 
 struct GameSession;
 struct Settings;
-
-// The mouse captured for play and turning the camera by its raw motion.
 
 inline constexpr float kPitchLimit = 1.55f;                 // radians up or down
 inline constexpr float kSensitivityPerSettingUnit = 0.0025f;  // radians per unit of motion

@@ -1,15 +1,14 @@
-#pragma once
-
-#include <cstdint>
-
-struct GameSession;
-
 // The keys of the gameplay section that belong to no item or station, in two runs around
 // the rooms that sit between them (guards, menhirs, the stall customers, station ranges):
 // first the panels and the frame's chores, then the dances, the look, the wheel, the view,
 // the local network and the developer keys. The chat key comes before both, ahead of the
 // typing. No key counts while the chat or a naming line takes the typing; every press is
 // taken once.
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
 
 inline constexpr char kDarkVelkMapRefusal[] = "En Dark Velk, el mapa sólo se ve con el mapa de viaje en la mano";
 

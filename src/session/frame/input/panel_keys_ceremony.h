@@ -1,13 +1,12 @@
+// The evolution ceremony after a branch is applied: 1.6 s of rising with a growing shake,
+// the burst that changes the player's model, and the end at 3.2 s (or at death). The
+// particles, sounds, damage immunity and knock-back go to the rooms that own them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 struct GameSession;
-
-// The evolution ceremony after a branch is applied: 1.6 s of rising with a growing shake,
-// the burst that changes the player's model, and the end at 3.2 s (or at death). The
-// particles, sounds, damage immunity and knock-back go to the rooms that own them.
 
 inline constexpr float kCeremonyRiseSeconds = 1.6f;
 inline constexpr float kCeremonyEndSeconds = 3.2f;

@@ -1,12 +1,11 @@
+// The dance and sticker wheel, held open by its key; a dance ends when the player moves,
+// leaves the ground, strikes or dies; the VELK_BAILE probe starts a named dance once the
+// player has stood on the ground for 4 s.
 #pragma once
 
 #include <cstdint>
 
 struct GameSession;
-
-// The dance and sticker wheel, held open by its key; a dance ends when the player moves,
-// leaves the ground, strikes or dies; the VELK_BAILE probe starts a named dance once the
-// player has stood on the ground for 4 s.
 
 inline constexpr float kStickerCooldownSeconds = 1.5f;
 inline constexpr float kDanceTapSeconds = 0.35f;  // a shorter tap replays or stops

@@ -1,12 +1,11 @@
+// The developer keys (devMode on, cheats allowed in the world, not a joined client) and
+// the branch-weapon check.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 struct GameSession;
-
-// The developer keys (devMode on, cheats allowed in the world, not a joined client) and
-// the branch-weapon check.
 
 inline constexpr char kDragonSetText[] = "¡Set del Dragón, Escudo y Alas del Arcángel +15 equipados!";
 inline constexpr char kCompanionAwakeText[] = "LPC: ¡Kaelen ha despertado! Observa sus decisiones autonomas.";

@@ -1,3 +1,5 @@
+// What the panel keys ask of rooms that are not built yet, each in its plain form; the
+// issue that builds the room fills the body and the panel keys keep calling it unchanged.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 #include "core/vector_math.h"
 
 struct GameSession;
-
-// What the panel keys ask of rooms that are not built yet, each in its plain form; the
-// issue that builds the room fills the body and the panel keys keep calling it unchanged.
 
 // Opens the travel menu's panel once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool TravelMenuOpen(const GameSession& session);

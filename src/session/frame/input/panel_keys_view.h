@@ -1,11 +1,10 @@
+// The chat key, the view keys (guide, problem list, first or third person, hotbar slots),
+// the view distance and the local network keys.
 #pragma once
 
 #include <cstdint>
 
 struct GameSession;
-
-// The chat key, the view keys (guide, problem list, first or third person, hotbar slots),
-// the view distance and the local network keys.
 
 inline constexpr float kThirdPersonDistance = 6.5f;  // blocks behind the player
 inline constexpr std::int32_t kViewRadiusMin = 2;    // columns

@@ -1,14 +1,13 @@
-#pragma once
-
-#include <cstdint>
-
-struct GameSession;
-
 // The wheel's notches of one frame (positive away from the user), passed on until one
 // taker uses them: the open dance wheel, the forge, the codex, the map, the open
 // inventory's lists (its bag, crafting and trade lists scroll when under the mouse), then
 // the hotbar (unless the setting is off or Ctrl is held) or else the third-person camera's
 // distance.
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
 
 enum class WheelTaker : std::uint8_t {
     kNone,

@@ -1,8 +1,7 @@
+// Whether the keys and the mouse reach the game or something in front of it.
 #pragma once
 
 struct GameSession;
-
-// Whether the keys and the mouse reach the game or something in front of it.
 
 // A panel holds the mouse: the inventory with what a use opened with it (chest, shop, board),
 // the skill tree, the world map, the codex, the forge, the travel menu, the conversation, or

@@ -1,11 +1,11 @@
+// The inventory's part of the frame's player actions: the container, board and counter
+// beside it close once out of reach, the stations in reach and the coins are taken,
+// then the click, the bag scroll and the evolution prompt.
 #pragma once
 
 struct GameSession;
 struct InventoryLayout;
 
-// The inventory's part of the frame's player actions: the container, board and counter
-// beside it close once out of reach, the stations in reach and the coins are taken,
-// then the click, the bag scroll and the evolution prompt.
 void RunInventoryPanel(GameSession& session);
 
 // The panel's layout on this frame's window (UI units), the session's bags and tab.

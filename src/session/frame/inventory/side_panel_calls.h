@@ -1,3 +1,5 @@
+// The side panels beside the inventory that the screens draw, as the frame hands them the
+// session: the crafting window's view of it, and the trade window of a counter or a stall.
 #pragma once
 
 #include "content/item_stack.h"
@@ -5,9 +7,6 @@
 
 struct GameSession;
 struct UiBatch;
-
-// The side panels beside the inventory that the screens draw, as the frame hands them the
-// session: the crafting window's view of it, and the trade window of a counter or a stall.
 
 // The crafting window's records in the session.
 CraftingSession CraftingSessionOf(GameSession& session);

@@ -1,3 +1,6 @@
+// The frame's side of the combat and hits rooms: the records a hit, a kill's reward, the
+// player's experience or a creature's blow may read and change, gathered from the whole
+// session for one use.
 #pragma once
 
 #include "session/play/combat/combat_context.h"
@@ -8,9 +11,6 @@
 
 struct GameSession;
 
-// The frame's side of the combat and hits rooms: the records a hit, a kill's reward, the
-// player's experience or a creature's blow may read and change, gathered from the whole
-// session for one use.
 CombatWorld CombatWorldOf(GameSession& session);
 
 // The hits on the player of this step with what they touch.

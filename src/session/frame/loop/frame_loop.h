@@ -1,10 +1,10 @@
+// The frame loop: runs until `leaveRequested` is set or the window's quit message
+// arrives. Each frame reads as its list of sections, one call into each room; sections
+// built later are empty calls in their places.
 #pragma once
 
 struct GameSession;
 
-// The frame loop: runs until `leaveRequested` is set or the window's quit message
-// arrives. Each frame reads as its list of sections, one call into each room; sections
-// built later are empty calls in their places.
 void RunFrameLoop(GameSession& session);
 
 // One frame of the loop, in its order: the frame time, the sections before the fixed

@@ -1,10 +1,9 @@
-#pragma once
-
-struct GameSession;
-
 // The frame's sections whose rooms are not built yet, in the order the frame calls them.
 // Each is an empty call here, named for its concern; when its room is built, the body
 // moves into that room and the frame loop keeps calling it unchanged.
+#pragma once
+
+struct GameSession;
 
 // Frame start.
 void RunFrameStartProbes(GameSession& session);   // the world's per-frame probes

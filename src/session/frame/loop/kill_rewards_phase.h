@@ -1,7 +1,7 @@
+// The frame's kill rewards: each kill of the frame (and those the network credited) counts
+// for the goals, the unique monsters, the player's and the pet's experience.
 #pragma once
 
 struct GameSession;
 
-// The frame's kill rewards: each kill of the frame (and those the network credited) counts
-// for the goals, the unique monsters, the player's and the pet's experience.
 void RunSessionKillRewards(GameSession& session);

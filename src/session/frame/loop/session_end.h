@@ -1,3 +1,5 @@
+// The session's exit steps after the frame loop: the final save, the music, the network
+// and the device let go, and the value handed back to the menu.
 #pragma once
 
 #include "session/state/opening/game_start.h"

@@ -1,3 +1,5 @@
+// The session's set-up before the first frame: the phases from joining to the host's
+// start, each a call into its room with the whole session.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,6 @@
+// Loading the session's hero: from the player's own characters folder, or, for
+// a host that keeps its visitors' heroes, from the per-server folder where the
+// host's last copy, its save counter and any backups are kept.
 #pragma once
 
 #include <array>
@@ -11,10 +14,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// Loading the session's hero: from the player's own characters folder, or, for
-// a host that keeps its visitors' heroes, from the per-server folder where the
-// host's last copy, its save counter and any backups are kept.
 
 inline constexpr std::size_t kServerFolderNameLimit = 60;
 

@@ -1,3 +1,5 @@
+// The blocking wait that streams the columns around a point while the loading
+// screen shows progress, run before the player stands in a world.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 class IRenderDevice;
 class LanSession;
 struct World;
-
-// The blocking wait that streams the columns around a point while the loading
-// screen shows progress, run before the player stands in a world.
 
 // The radius the wait streams at most, and the length of one streaming burst.
 inline constexpr std::int32_t kLoadingWaitMaxRadius = 6;

@@ -1,3 +1,5 @@
+// The local player entering the opened world: the body's first record, the saved record
+// of a returning hero, and the placement after the column wait.
 #pragma once
 
 #include <optional>
@@ -10,9 +12,6 @@
 #include "session/frame/opening/player_placement.h"
 
 struct PhysicsBody;
-
-// The local player entering the opened world: the body's first record, the saved record
-// of a returning hero, and the placement after the column wait.
 
 inline constexpr float kPlayerBodyStartX = 16.0f;
 inline constexpr float kPlayerBodyStartY = 192.0f;

@@ -1,3 +1,7 @@
+// The side files of a world that was read, loaded into the built World in their order:
+// regions and furniture, the kept cells of old generators, water, lava, menhirs, block
+// facings, crops, boats and drops. A damaged file never stops the session: it adds its
+// problem line and is not written over; a newer world is played but never saved.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,6 @@ struct ItemRegistry;
 struct SessionWorld;
 struct World;
 struct WorldMap;
-
-// The side files of a world that was read, loaded into the built World in their order:
-// regions and furniture, the kept cells of old generators, water, lava, menhirs, block
-// facings, crops, boats and drops. A damaged file never stops the session: it adds its
-// problem line and is not written over; a newer world is played but never saved.
 
 inline constexpr char kWaterStateFileName[] = "agua.bin";
 inline constexpr char kLavaStateFileName[] = "lava.bin";

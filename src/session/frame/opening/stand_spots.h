@@ -1,3 +1,5 @@
+// Where the player stands after getting up from a bed or seat, and after
+// arriving at a travel menhir: the first free, floored spot around it.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 #include "world/placed_furniture.h"
 
 struct World;
-
-// Where the player stands after getting up from a bed or seat, and after
-// arriving at a travel menhir: the first free, floored spot around it.
 
 // A piece's size in blocks, from its furniture definition.
 struct PieceFootprint {

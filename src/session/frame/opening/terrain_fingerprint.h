@@ -1,12 +1,11 @@
+// The terrain fingerprint: hashes of what two instances see around the world's spawn,
+// so a difference in world generation between a host and a guest shows in the logs.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 struct World;
-
-// The terrain fingerprint: hashes of what two instances see around the world's spawn,
-// so a difference in world generation between a host and a guest shows in the logs.
 
 inline constexpr char kTerrainFingerprintVariable[] = "VELK_HUELLA_TERRENO";
 inline constexpr std::uint64_t kTerrainHashStart = 1469598103934665603ull;

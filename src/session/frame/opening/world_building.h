@@ -1,3 +1,4 @@
+// Building the session's World and tuning it to the player's graphics settings.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,6 @@ class IRenderDevice;
 struct SessionSky;
 struct Settings;
 struct WorldGenerationContent;
-
-// Building the session's World and tuning it to the player's graphics settings.
 
 inline constexpr std::int32_t kSessionMinViewRadius = 2;
 inline constexpr std::int32_t kSessionMaxViewRadius = 16;

@@ -1,3 +1,5 @@
+// The menus' and the screens' places in the frame: the glue that hands each panel the
+// records of the session it reads and changes.
 #pragma once
 
 #include "session/view/panels/chat_line.h"
@@ -6,9 +8,6 @@
 
 struct GameSession;
 struct UiBatch;
-
-// The menus' and the screens' places in the frame: the glue that hands each panel the
-// records of the session it reads and changes.
 
 // The records the dialog's answers and the chat line read and change.
 DialogWorld DialogWorldOf(GameSession& session);

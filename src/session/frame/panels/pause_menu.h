@@ -1,12 +1,11 @@
+// The pause menu that Esc opens over the game: continue, save, options, creative mode,
+// the stall, a bug report, back to the main menu, quit. Each entry's action reaches into
+// its room (saving, capture, trade), so the menu's running is the frame's.
 #pragma once
 
 #include "session/view/panels/pause_menu_entries.h"
 
 struct GameSession;
-
-// The pause menu that Esc opens over the game: continue, save, options, creative mode,
-// the stall, a bug report, back to the main menu, quit. Each entry's action reaches into
-// its room (saving, capture, trade), so the menu's running is the frame's.
 
 PauseMenuFacts PauseMenuFactsOf(GameSession& session);
 

@@ -1,3 +1,5 @@
+// The records a save writes, copied from the session at the moment of the save. They
+// change nothing in the session but the world record they fill.
 #pragma once
 
 #include <vector>
@@ -8,9 +10,6 @@
 #include "saves/players_file.h"
 
 struct SaveContext;
-
-// The records a save writes, copied from the session at the moment of the save. They
-// change nothing in the session but the world record they fill.
 
 // The hero as loaded, with what the session keeps live laid over it: the inventory,
 // level and experience, the highest level, the evolution tiers, the visited biomes, the

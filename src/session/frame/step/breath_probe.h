@@ -1,3 +1,5 @@
+// Whether the player's head is under water, from the world's blocks at the eye. Reads only
+// the world.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,5 @@
+// The world map grows where the player goes: every tenth of a second of steps it takes up to
+// two more loaded columns within the view radius around him, nearest first.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include "core/vector_math.h"
 
 struct SessionWorld;
-
-// The world map grows where the player goes: every tenth of a second of steps it takes up to
-// two more loaded columns within the view radius around him, nearest first.
 
 inline constexpr std::int32_t kStepsPerMapUpdate = 6;  // a tenth of a second of 1/60 s steps
 inline constexpr std::uint32_t kMapColumnsPerUpdate = 2;

@@ -1,11 +1,11 @@
+// The frame's side of the environment forces: the records they touch gathered from the
+// whole session, and the two steps that first ask the bosses and structures about the body.
 #pragma once
 
 #include "session/play/forces/environment_forces.h"
 
 struct GameSession;
 
-// The frame's side of the environment forces: the records they touch gathered from the
-// whole session, and the two steps that first ask the bosses and structures about the body.
 ForceWorld ForceWorldOf(GameSession& session);
 
 // On foot, just before the body moves: the clocks of the nest and the structures run, the

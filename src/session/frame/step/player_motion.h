@@ -1,3 +1,5 @@
+// The local player's body in one fixed step on foot: the move with its statuses, sneaking
+// and sprinting, the stamina, and the dedicated server's parked body.
 #pragma once
 
 #include "session/state/pet/mount_motion.h"

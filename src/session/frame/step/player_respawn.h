@@ -1,3 +1,5 @@
+// The player's record set back to life at a point; carried items are left alone. Touches
+// only the session's player record.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,5 @@
+// The live combat stats refreshed from those of level and equipment, with the race's night
+// and flora bonuses and the difficulty. Touches only the live stats.
 #pragma once
 
 namespace game {

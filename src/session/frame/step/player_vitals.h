@@ -1,3 +1,5 @@
+// The local player's vitals in one fixed step: health, air, burns, lava and water, and the
+// world's hits on him. Touches the player's record and the HUD messages.
 #pragma once
 
 #include "rules/combat_stats.h"

@@ -1,3 +1,5 @@
+// The narrow views that the rooms of progression, commands, loot, saving, trade, the pet and the received block events take, each
+// built from the whole session for one call.
 #pragma once
 
 #include "session/frame/events/received_block_events.h"
@@ -9,9 +11,6 @@
 #include "session/view/trade/session_trade.h"
 
 struct GameSession;
-
-// The narrow views that the rooms of progression, commands, loot, saving, trade, the pet and the received block events take, each
-// built from the whole session for one call.
 
 ProgressionWorld ProgressionOf(GameSession& session);
 CommandWorld CommandsOf(GameSession& session);

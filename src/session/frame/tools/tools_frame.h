@@ -1,11 +1,10 @@
+// The tools room's glue in the frame: the hand's uses of the gameplay section, and the
+// crosshair hints' view of the session for the HUD.
 #pragma once
 
 #include "session/view/tools/crosshair_hints.h"
 
 struct GameSession;
-
-// The tools room's glue in the frame: the hand's uses of the gameplay section, and the
-// crosshair hints' view of the session for the HUD.
 
 // The gameplay section's hand uses before the weapons, from the frame's hand input: the
 // eating animation, a use press (levers, buckets, whistle, food), then the fishing line.

@@ -1,3 +1,5 @@
+// The player's options applied while the session runs: the camera, the world, the device
+// and the particles each take what changed. Reads the settings; keeps what it last applied.
 #pragma once
 
 #include "session/state/upkeep/upkeep_state.h"

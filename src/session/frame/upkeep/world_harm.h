@@ -1,3 +1,7 @@
+// The local player's harm from the world step: fire touching the body every 0.5 s of
+// simulation time (3 % of maximum health, at least 1, and a burn), and sand or gravel
+// landing on it (3 % of maximum health per block, at least 1). It touches the player's
+// health and shake and the upkeep's fire cooldown.
 #pragma once
 
 struct SessionPlayer;
@@ -8,11 +12,6 @@ struct World;
 namespace game {
 struct CombatRules;
 }  // namespace game
-
-// The local player's harm from the world step: fire touching the body every 0.5 s of
-// simulation time (3 % of maximum health, at least 1, and a burn), and sand or gravel
-// landing on it (3 % of maximum health per block, at least 1). It touches the player's
-// health and shake and the upkeep's fire cooldown.
 
 struct WorldHarmRecords {
     SessionPlayer& player;

@@ -1,3 +1,5 @@
+// The world's block simulations each frame (water, lava, fire, falling blocks), with what
+// falling blocks show and play and their harm to the local player.
 #pragma once
 
 #include "world/falling_blocks.h"

@@ -1,9 +1,8 @@
+// The use of a door: it touches the piece in the world and tells the peers.
 #pragma once
 
 struct PlacedFurniture;
 struct UseWorld;
-
-// The use of a door: it touches the piece in the world and tells the peers.
 
 // Opens a closed door or closes an open one; false when refused (a body stands in
 // it) or when the world could not change the piece.

@@ -1,3 +1,5 @@
+// Sitting on a seat, lying in a bed and getting up again. It touches the use record, the
+// player's body and the hints, through the use rooms' view (use_world.h).
 #pragma once
 
 #include "core/vector_math.h"
@@ -8,9 +10,6 @@ struct SessionUse;
 struct LookTarget;
 struct UseWorld;
 
-
-// Sitting on a seat, lying in a bed and getting up again. It touches the use record, the
-// player's body and the hints, through the use rooms' view (use_world.h).
 
 // The use of a seat or a bed the crosshair rests on.
 void SitDown(UseWorld& world, const LookTarget& target);

@@ -1,14 +1,13 @@
+// Sleeping through the night: the screen's fade, the count of players in bed, the
+// clock's jump to the waking hour once everyone has slept a while in full darkness,
+// and waking up when sleeping is no longer allowed. It touches the use record, the clock,
+// the sky and the player's body, through the use rooms' view (use_world.h).
 #pragma once
 
 #include <cstdint>
 
 class LanSession;
 struct UseWorld;
-
-// Sleeping through the night: the screen's fade, the count of players in bed, the
-// clock's jump to the waking hour once everyone has slept a while in full darkness,
-// and waking up when sleeping is no longer allowed. It touches the use record, the clock,
-// the sky and the player's body, through the use rooms' view (use_world.h).
 
 struct SleepCount {
     std::uint32_t players = 1;  // the local player and every connected remote one

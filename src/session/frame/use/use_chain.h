@@ -1,3 +1,8 @@
+// The item keys (rotate, drop), then the use key's chain, once per frame in the before section: talking to villagers,
+// getting up, another player's stall, setting a vehicle down, using what the crosshair
+// rests on, then the held item's links (hoe, seeds, flint, furniture). The first link
+// that acts takes the press; block placing runs later and only when none did. Around
+// it: the look-at verb, the furniture preview, sleeping, the food effect and crops.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +11,6 @@
 #include "session/play/use/use_world.h"
 
 struct GameSession;
-
-// The item keys (rotate, drop), then the use key's chain, once per frame in the before section: talking to villagers,
-// getting up, another player's stall, setting a vehicle down, using what the crosshair
-// rests on, then the held item's links (hoe, seeds, flint, furniture). The first link
-// that acts takes the press; block placing runs later and only when none did. Around
-// it: the look-at verb, the furniture preview, sleeping, the food effect and crops.
 
 struct UseChainInput {
     GetUpInput getUp;

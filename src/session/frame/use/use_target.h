@@ -1,3 +1,5 @@
+// The use key on what the crosshair rests on (doors, containers, seats, beds, menhirs,
+// altars, counters, the board), through the use rooms' view (use_world.h).
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The session's scenery life and liquid effects: it steps and draws the fish, critters,
+// thermal motes and liquid particles of `SessionAmbient`, reading the world, the player's
+// body and the settings it is handed (a null settings pointer means the defaults).
 #pragma once
 
 #include <string>
@@ -15,10 +18,6 @@ struct Settings;
 namespace game {
 struct ThermalRules;
 }  // namespace game
-
-// The session's scenery life and liquid effects: it steps and draws the fish, critters,
-// thermal motes and liquid particles of `SessionAmbient`, reading the world, the player's
-// body and the settings it is handed (a null settings pointer means the defaults).
 
 // Makes the fish, critter and mote meshes on the device and loads the liquid models once;
 // nothing is made without a device. A liquid model that fails to load adds a problem line.

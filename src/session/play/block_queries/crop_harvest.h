@@ -1,3 +1,6 @@
+// What breaking a crop block gives, decided from its growth record and definition;
+// the caller drops and shares the items, counts the harvest goal, sets the block and
+// sends the change.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 namespace game {
 struct CropBook;
 }
-
-// What breaking a crop block gives, decided from its growth record and definition;
-// the caller drops and shares the items, counts the harvest goal, sets the block and
-// sends the change.
 
 inline constexpr std::uint16_t kCropParticleBlock = 188;
 

@@ -1,3 +1,4 @@
+// Questions about placed pieces and players under the crosshair.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,6 @@
 #include "world/container_slots.h"
 
 struct World;
-
-// Questions about placed pieces and players under the crosshair.
 
 struct AimedPlayerHit {
     float distance = 0.0f;

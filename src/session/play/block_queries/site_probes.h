@@ -1,3 +1,4 @@
+// Questions about the cells around a crop site.
 #pragma once
 
 #include <cstdint>
@@ -5,8 +6,6 @@
 #include "core/vector_math.h"
 
 struct World;
-
-// Questions about the cells around a crop site.
 
 inline constexpr std::int32_t kOpenSkyProbeBlocks = 48;
 

@@ -1,3 +1,5 @@
+// What blocks around the player offer: the crafting stations within reach, and the
+// blocks a vein-mining tool takes along with the one it breaks.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@ struct ItemDefinition;
 struct MiningRules;
 }  // namespace game
 struct World;
-
-// What blocks around the player offer: the crafting stations within reach, and the
-// blocks a vein-mining tool takes along with the one it breaks.
 
 inline constexpr float kCraftingStationRadius = 3.5f;
 inline constexpr std::uint32_t kHandCraftingBit = 1u;

@@ -1,3 +1,7 @@
+// The session's side of every hit on creatures: the hit context built fresh for each hit
+// from the records the frame hands in (its lists, random state, loot with rarity rolls,
+// line of sight, and on a joined client the reports to the host), and what follows it.
+// The context's callbacks borrow those records: it must not outlive the hit.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +25,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }
-
-// The session's side of every hit on creatures: the hit context built fresh for each hit
-// from the records the frame hands in (its lists, random state, loot with rarity rolls,
-// line of sight, and on a joined client the reports to the host), and what follows it.
-// The context's callbacks borrow those records: it must not outlive the hit.
 
 // What a hit, a kill's reward and the player's experience read and change in the session,
 // gathered by the frame for each use so a test can hand in records of its own.

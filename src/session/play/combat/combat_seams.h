@@ -1,3 +1,5 @@
+// What the combat rewards tell rooms that are not built yet, each in its plain form; the
+// issue that builds the room fills the body.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 #include "core/vector_math.h"
 
 struct SessionCharacter;
-
-// What the combat rewards tell rooms that are not built yet, each in its plain form; the
-// issue that builds the room fills the body.
 
 // The ring of particles round a level-up,
 // once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.

@@ -1,3 +1,6 @@
+// The shared visual effect (type 46, 53 bytes, little-endian): "VELK", the type, the
+// sender's slot, the kind, the spell or element id, a zero byte, three vectors of three
+// floats and two float parameters. The first parameter is the effect's power, 0 to 1.
 #pragma once
 
 #include <array>
@@ -9,10 +12,6 @@
 #include "core/vector_math.h"
 
 class LanSession;
-
-// The shared visual effect (type 46, 53 bytes, little-endian): "VELK", the type, the
-// sender's slot, the kind, the spell or element id, a zero byte, three vectors of three
-// floats and two float parameters. The first parameter is the effect's power, 0 to 1.
 
 inline constexpr std::uint8_t kEffectMessageType = 46;
 inline constexpr std::size_t kEffectMessageBytes = 53;

@@ -1,3 +1,6 @@
+// The kills the session learns of: its own (the host shares them with the guests) and
+// those the host tells a guest about, which count for the local player when he was near
+// and had a hand in them.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +10,6 @@
 #include "rules/hit_resolution.h"
 
 struct CombatWorld;
-
-// The kills the session learns of: its own (the host shares them with the guests) and
-// those the host tells a guest about, which count for the local player when he was near
-// and had a hand in them.
 
 inline constexpr float kSharedKillRadius = 40.0f;
 

@@ -1,3 +1,7 @@
+// After the fixed steps, the kills of the frame become rewards: the host shares its own,
+// the kills the network credited join them, and each counts for the goals, the unique
+// monsters and the contracts, and gives experience to the player and his pet. The frame
+// hands each kill to the goals and the pet; the rules of the reward are here.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +18,6 @@ namespace game {
 struct CreatureSpecies;
 struct MerchantRules;
 }  // namespace game
-
-// After the fixed steps, the kills of the frame become rewards: the host shares its own,
-// the kills the network credited join them, and each counts for the goals, the unique
-// monsters and the contracts, and gives experience to the player and his pet. The frame
-// hands each kill to the goals and the pet; the rules of the reward are here.
 
 // What a kill's experience depends on besides its level and rank.
 struct KillXpFacts {

@@ -1,3 +1,6 @@
+// The local player's attack numbers: his damage with race, skills, equipment and the
+// thirst of battle, his attack cooldown, hazard damage through a dodge roll, and the
+// hit-stop.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +16,6 @@ struct AppContext;
 struct SessionCharacter;
 struct SessionCombat;
 struct SessionProgression;
-
-// The local player's attack numbers: his damage with race, skills, equipment and the
-// thirst of battle, his attack cooldown, hazard damage through a dodge roll, and the
-// hit-stop.
 
 // What the damage and cooldown formulas read of the player.
 struct PlayerAttackFactors {

@@ -1,3 +1,5 @@
+// Experience for the player with the race and skill bonuses and the level-up that may
+// follow, the mana a spell costs, and the biomes still to discover.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@
 
 struct CombatWorld;
 struct HudMessageList;
-
-// Experience for the player with the race and skill bonuses and the level-up that may
-// follow, the mana a spell costs, and the biomes still to discover.
 
 // The amount with the race's and the skills' experience bonus, rounded to the nearest
 // (ties to even).

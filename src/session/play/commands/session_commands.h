@@ -1,3 +1,7 @@
+// Slash commands and chat in the session: the contexts built from the session's records,
+// the chat input's and the wheel's calls, the received messages and operator flags each
+// frame, the ranking milestones and the dedicated server's console orders. Touches the
+// commands' and chat's records, the character's ranking and the network session.
 #pragma once
 
 #include <string>
@@ -10,11 +14,6 @@ class LanSession;
 struct Character;
 struct SessionCharacter;
 struct SessionCommands;
-
-// Slash commands and chat in the session: the contexts built from the session's records,
-// the chat input's and the wheel's calls, the received messages and operator flags each
-// frame, the ranking milestones and the dedicated server's console orders. Touches the
-// commands' and chat's records, the character's ranking and the network session.
 
 // What the commands and the chat read and change in the session; the frame builds it.
 struct CommandWorld {

@@ -1,3 +1,6 @@
+// The session's side of the creature world: what it hands over every frame, the step it
+// runs in every fixed step, and what it takes back. It touches the world's creature world,
+// the creature room's record, the player's body (the creatures' push) and the messages.
 #pragma once
 
 #include "core/vector_math.h"
@@ -12,10 +15,6 @@ struct SessionPlayer;
 struct SessionRuleState;
 struct SessionWorld;
 struct Settings;
-
-// The session's side of the creature world: what it hands over every frame, the step it
-// runs in every fixed step, and what it takes back. It touches the world's creature world,
-// the creature room's record, the player's body (the creatures' push) and the messages.
 
 // What the creature room reads and changes each frame and step.
 struct CreatureFrameRecords {

@@ -1,3 +1,5 @@
+// The session's side of the population: the reserve made when the world is loaded, and the
+// guests' positions handed to the creature world while hosting.
 #pragma once
 
 #include "core/vector_math.h"
@@ -6,9 +8,6 @@ struct AppContext;
 class LanSession;
 struct SessionRuleState;
 struct SessionWorld;
-
-// The session's side of the population: the reserve made when the world is loaded, and the
-// guests' positions handed to the creature world while hosting.
 
 // What the population reads and changes: the world's creature world, the models, the combat
 // and challenge rules, the network role and the guests, and where the player stands.

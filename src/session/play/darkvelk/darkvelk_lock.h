@@ -1,3 +1,6 @@
+// The lock-on of a Dark Velk world: a press picks the hostile creature nearest the view
+// within 24 blocks (or the nearest one under 12 behind), another press lets it go; while
+// locked the camera turns toward it until it dies or goes beyond 30 blocks.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +12,6 @@ struct SessionPlayer;
 namespace creatures {
 class CreatureWorld;
 }  // namespace creatures
-
-// The lock-on of a Dark Velk world: a press picks the hostile creature nearest the view
-// within 24 blocks (or the nearest one under 12 behind), another press lets it go; while
-// locked the camera turns toward it until it dies or goes beyond 30 blocks.
 
 inline constexpr float kLockSearchRadius = 24.0f;
 inline constexpr float kLockNearRadius = 12.0f;

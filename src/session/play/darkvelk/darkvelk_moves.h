@@ -1,3 +1,7 @@
+// The extra moves of a Dark Velk world, once a frame in the gameplay section: the dodge
+// roll on a tap of sprint, the sap flask and the parry on the use key, the starter flasks
+// and the lock-on that keeps the camera on one enemy. The roll's motion and the flask's
+// slowness belong to the fixed steps, which read the clocks written here.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// The extra moves of a Dark Velk world, once a frame in the gameplay section: the dodge
-// roll on a tap of sprint, the sap flask and the parry on the use key, the starter flasks
-// and the lock-on that keeps the camera on one enemy. The roll's motion and the flask's
-// slowness belong to the fixed steps, which read the clocks written here.
 
 inline constexpr float kRollTapSeconds = 0.25f;    // a longer hold is sprinting, not a tap
 inline constexpr float kRollSeconds = 0.55f;

@@ -1,3 +1,6 @@
+// Resting at a travel menhir in a Dark Velk world: full health, the sap flasks filled
+// again, the respawn point at the menhir, and every fallen creature group due back. It
+// touches the player's health, the hero's inventory, the use record and the creature world.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +18,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// Resting at a travel menhir in a Dark Velk world: full health, the sap flasks filled
-// again, the respawn point at the menhir, and every fallen creature group due back. It
-// touches the player's health, the hero's inventory, the use record and the creature world.
 
 inline constexpr std::uint32_t kRestedFlasksLeast = 3;
 inline constexpr const char* kMenhirRestText = "Descansas junto al menhir: vida y frascos llenos, y aquí reaparecerás";

@@ -1,3 +1,6 @@
+// What a death takes out of the inventory: the share of the listed items (the coins) and,
+// at the medium level, a few plain backpack stacks fall where the player died; at the hard
+// levels everything goes into the grave, each stack with the slot it came from.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +12,6 @@
 namespace game {
 struct DeathRules;
 }
-
-// What a death takes out of the inventory: the share of the listed items (the coins) and,
-// at the medium level, a few plain backpack stacks fall where the player died; at the hard
-// levels everything goes into the grave, each stack with the slot it came from.
 
 // Death-loss levels, as the difficulties number them.
 inline constexpr std::uint8_t kDeathKeepsAll = 0;

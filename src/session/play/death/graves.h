@@ -1,3 +1,6 @@
+// Graves: a `tomb` piece with a container at the place of death, spilling into at most
+// three more graves and then onto the ground; emptied back into the slots the stacks
+// came from.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +22,6 @@ struct DeathRules;
 struct FurnitureCatalog;
 struct ItemRegistry;
 }  // namespace game
-
-// Graves: a `tomb` piece with a container at the place of death, spilling into at most
-// three more graves and then onto the ground; emptied back into the slots the stacks
-// came from.
 
 // What a grave reads and changes: the world's blocks, containers, drops and map, the death
 // record's grave slots, the hero's inventory, the open container panel, the messages and the

@@ -1,3 +1,5 @@
+// Two forge cells another player placed side by side become one forge; the received block
+// events keep the last cell here. Touches the world's pieces.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,6 @@
+// Every planted crop grows with the real time since its last update, at the rate its
+// water and light give, so a crop left while the world was closed catches up at the
+// first pass. Touches the world's crop records and the farming record's timer.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@ struct World;
 namespace game {
 struct CropBook;
 }
-
-// Every planted crop grows with the real time since its last update, at the rate its
-// water and light give, so a crop left while the world was closed catches up at the
-// first pass. Touches the world's crop records and the farming record's timer.
 
 // One pass over every crop at wall-clock second `now`; `raining` waters crops under
 // open sky when the rules say rain does.

@@ -1,3 +1,5 @@
+// What the farming links (hoe, seeds, flint) read and change in the session, built by the
+// use chain: the world, the crops, the hero's inventory, the HUD hints and the peers.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +19,6 @@ struct FarmingRules;
 struct Inventory;
 }  // namespace game
 
-// What the farming links (hoe, seeds, flint) read and change in the session, built by the
-// use chain: the world, the crops, the hero's inventory, the HUD hints and the peers.
 struct FarmingWorld {
     World& world;
     const game::CropBook* crops;  // the loaded crops; null without a farming definition

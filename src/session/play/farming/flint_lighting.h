@@ -1,3 +1,5 @@
+// Flint's use: a fire lit at the aimed cell outside the protected zones. Touches the
+// farming world and the fire simulation.
 #pragma once
 
 struct BlockRayHit;

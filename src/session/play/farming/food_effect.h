@@ -1,3 +1,6 @@
+// The last food's stat effect runs out with the simulation time; then the stats come
+// from the equipment again and the player is told. Touches the farming record only, and
+// the HUD messages for the telling.
 #pragma once
 
 struct HudMessageList;
@@ -6,10 +9,6 @@ struct SessionFarming;
 namespace game {
 struct ItemRegistry;
 }
-
-// The last food's stat effect runs out with the simulation time; then the stats come
-// from the equipment again and the player is told. Touches the farming record only, and
-// the HUD messages for the telling.
 
 // True in the step the effect ran out.
 bool RunFoodEffectEnd(SessionFarming& farming, float simSeconds);

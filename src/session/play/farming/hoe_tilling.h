@@ -1,3 +1,5 @@
+// The hoe's use: the soil around the aimed block turned into farmland. Touches only the
+// farming world.
 #pragma once
 
 struct BlockRayHit;

@@ -1,3 +1,5 @@
+// Seeds' use: a crop planted where the crosshair rests when the ground suits it. Touches
+// only the farming world.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,7 @@
+// What the world does to the player's body around its move in a fixed step on foot:
+// thermal lift under an open glider, currents and pull zones, danger zones, the winds,
+// lodestones, hazards, looping rooms and slow-fall zones of the colossal structures, and
+// a boss's hold after the move. The frame asks the bosses and structures; the answers act here.
 #pragma once
 
 #include <optional>
@@ -16,11 +20,6 @@ struct Inventory;
 struct ItemRegistry;
 struct ThermalRules;
 }  // namespace game
-
-// What the world does to the player's body around its move in a fixed step on foot:
-// thermal lift under an open glider, currents and pull zones, danger zones, the winds,
-// lodestones, hazards, looping rooms and slow-fall zones of the colossal structures, and
-// a boss's hold after the move. The frame asks the bosses and structures; the answers act here.
 
 // What the forces read and change, gathered by the frame for one step.
 struct ForceWorld {

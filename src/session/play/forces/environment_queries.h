@@ -1,3 +1,6 @@
+// What the boss zones and the colossal structures answer about the player's body in one
+// step, as plain data for the environment forces; every field says "none" until those
+// rooms answer.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include "core/vector_math.h"
 
 struct PhysicsBody;
-
-// What the boss zones and the colossal structures answer about the player's body in one
-// step, as plain data for the environment forces; every field says "none" until those
-// rooms answer.
 
 // The wind over the sky islands: an updraft lifts the body towards a height.
 struct SkyWindAnswer {

@@ -1,3 +1,4 @@
+// Metal on the player: magnets and lodestones pull only what is made of metal.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// Metal on the player: magnets and lodestones pull only what is made of metal.
 
 // True when the item's id text names a metal ("iron", "steel", "chain", "plate" ...).
 bool IsMetalItemId(std::string_view id);

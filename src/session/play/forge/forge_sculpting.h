@@ -1,3 +1,7 @@
+// The sculpting forge's rules: opening it on a weapon, the material choice, aiming, sticking
+// pieces on and taking them off (each paid with, or refunded as, one material item), turning
+// and zooming the view, and closing it. Every change is written into the weapon's stack at
+// once. Touches the forge's record, the hero's inventory, the camera and the HUD messages.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +19,6 @@ namespace game {
 struct Inventory;
 struct ItemDefinition;
 }  // namespace game
-
-// The sculpting forge's rules: opening it on a weapon, the material choice, aiming, sticking
-// pieces on and taking them off (each paid with, or refunded as, one material item), turning
-// and zooming the view, and closing it. Every change is written into the weapon's stack at
-// once. Touches the forge's record, the hero's inventory, the camera and the HUD messages.
 
 // The controls of one frame while the forge is open.
 struct ForgeFrameInput {

@@ -1,3 +1,6 @@
+// The side effects of creature and boss attacks on the local player: webs, thefts, ink,
+// charges, grabs, pushes, burns, slows and the named bosses' blows, each with its camera
+// shake, hint and log line.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +10,6 @@
 #include "core/vector_math.h"
 
 struct PlayerHitWorld;
-
-// The side effects of creature and boss attacks on the local player: webs, thefts, ink,
-// charges, grabs, pushes, burns, slows and the named bosses' blows, each with its camera
-// shake, hint and log line.
 
 inline constexpr char kThiefUnknownName[] = "Un ladrón";
 inline constexpr char kStolenFoodName[] = "comida";

@@ -1,3 +1,8 @@
+// The creatures' melee and ranged hits on players of one fixed step, resolved for the
+// local player: a host hands a hit to a nearer guest; then the Dark Velk parry, the
+// shield, the dodge, the damage with the attacker's armour pierce and the ranged guard,
+// the attacker's on-hit effects, thorns, the feedback, the attack's side effect and death.
+// The hit list is empty afterwards.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +12,6 @@
 struct AttackHintCounts;
 struct SessionForces;
 struct SessionHits;
-
-// The creatures' melee and ranged hits on players of one fixed step, resolved for the
-// local player: a host hands a hit to a nearer guest; then the Dark Velk parry, the
-// shield, the dodge, the damage with the attacker's armour pierce and the ranged guard,
-// the attacker's on-hit effects, thorns, the feedback, the attack's side effect and death.
-// The hit list is empty afterwards.
 
 inline constexpr float kHitReachSquared = 256.0f;  // a blow from 16 blocks or more is ignored
 

@@ -1,3 +1,5 @@
+// What the hits on the player ask of rooms that are not built yet, each in its plain form;
+// the issue that builds the room fills the body.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +11,6 @@ class LanSession;
 namespace creatures {
 class CreatureWorld;
 }
-
-// What the hits on the player ask of rooms that are not built yet, each in its plain form;
-// the issue that builds the room fills the body.
 
 // A hit that lands nearer a guest than the host goes to that guest (slot 1..31),
 // once «Multiplayer II: playing together and the dedicated server» lands.

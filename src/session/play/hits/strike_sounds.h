@@ -1,3 +1,5 @@
+// The sound of a creature's blow on the player, chosen by the attacker's kind. Pure; the
+// hits room plays what it returns.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Creatures that steal food from the player carry it until they die, when it falls where
+// they lie; one that stays gone without a body for ten minutes takes it for good.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +9,6 @@
 #include "core/vector_math.h"
 
 struct PlayerHitWorld;
-
-// Creatures that steal food from the player carry it until they die, when it falls where
-// they lie; one that stays gone without a body for ten minutes takes it for good.
 
 inline constexpr char kThiefDropsText[] = "El ladrón suelta lo que te robó: ";
 

@@ -1,3 +1,7 @@
+// What the inventory asks of combat and progression that is its own to answer: whether a
+// weapon is bound to its owner, and the reply line to the local player that keeps its least
+// form until its room exists. Upgrades, branches, evolution steps and the player model are
+// the progression room's (session/play/progression/).
 #pragma once
 
 #include <string>
@@ -7,11 +11,6 @@
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// What the inventory asks of combat and progression that is its own to answer: whether a
-// weapon is bound to its owner, and the reply line to the local player that keeps its least
-// form until its room exists. Upgrades, branches, evolution steps and the player model are
-// the progression room's (session/play/progression/).
 
 // A weapon bound to its owner never leaves the player: the item's own bound flag,
 // as the drop key reads it.

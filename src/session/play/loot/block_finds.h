@@ -1,3 +1,5 @@
+// The wild seeds and bait that breaking a natural block may turn up, dropped on the ground.
+// Touches the session's drops and the loot's draw state.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// Generated chests start empty and are filled from the chest-loot tables the first time
+// anyone opens them, at the level of the place's danger. Touches the world's chest
+// contents and looted list and the loot's draw state.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// Generated chests start empty and are filled from the chest-loot tables the first time
-// anyone opens them, at the level of the place's danger. Touches the world's chest
-// contents and looted list and the loot's draw state.
 
 inline constexpr std::size_t kChestLootSlots = 27;
 inline constexpr const char* kDungeonRoomTable = "dungeon_room";

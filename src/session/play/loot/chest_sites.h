@@ -1,3 +1,5 @@
+// Where a generated chest stands (dungeon or village), from the world generator's plans;
+// the loot tables pick by it. Reads only the world.
 #pragma once
 
 #include <optional>

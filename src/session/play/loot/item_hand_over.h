@@ -1,3 +1,7 @@
+// Hands items to the local player: what fits goes into the inventory with a pickup
+// notice, what does not falls at the player's feet and is shared with the peers. The
+// "obtain" goal counts the whole count. Touches the hero, the ground drops and the
+// HUD's pickup notices.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,6 @@ struct SessionGroundObjects;
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// Hands items to the local player: what fits goes into the inventory with a pickup
-// notice, what does not falls at the player's feet and is shared with the peers. The
-// "obtain" goal counts the whole count. Touches the hero, the ground drops and the
-// HUD's pickup notices.
 
 // Where handed items go; the frame builds it.
 struct ItemHandOver {

@@ -1,3 +1,5 @@
+// Riding the pet: what the mount does to the rider's speed, jump and flight, the rider's
+// race on the saddle, and whether the grown rider fits where the pet stands.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 
 struct PhysicsBody;
 struct World;
-
-// Riding the pet: what the mount does to the rider's speed, jump and flight, the rider's
-// race on the saddle, and whether the grown rider fits where the pet stands.
 
 // What the rider's race brings to the saddle.
 struct RiderRace {

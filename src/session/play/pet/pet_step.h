@@ -1,3 +1,7 @@
+// The pet in the session: brought out from the character, stepped after the creatures, kept
+// in the character for saving, and drawn in the shadow and main passes. It touches the pet's
+// record, the hero who keeps it, and through the fight's records the world, the player and
+// the creatures it bites.
 #pragma once
 
 #include "creatures/pet/pet.h"
@@ -12,11 +16,6 @@ struct SessionPet;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-
-// The pet in the session: brought out from the character, stepped after the creatures, kept
-// in the character for saving, and drawn in the shadow and main passes. It touches the pet's
-// record, the hero who keeps it, and through the fight's records the world, the player and
-// the creatures it bites.
 
 // What a step of the pet reads and changes: the pet's record, the fight's records (the
 // species and rules, the world and its creatures, the player, the hero and the target bar)

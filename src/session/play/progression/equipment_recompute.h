@@ -1,3 +1,7 @@
+// The player's equipment totals rebuilt from scratch: what is worn and held, the food
+// and permanent food bonuses and the branch affinities, with the summed bonuses capped.
+// A weapon or piece from a zone above the player's level stays where it is but counts
+// for nothing, and the player is told once which level it needs.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +22,6 @@ struct ItemRegistry;
 struct MerchantRules;
 struct PriceBook;
 }  // namespace game
-
-// The player's equipment totals rebuilt from scratch: what is worn and held, the food
-// and permanent food bonuses and the branch affinities, with the summed bonuses capped.
-// A weapon or piece from a zone above the player's level stays where it is but counts
-// for nothing, and the player is told once which level it needs.
 
 inline constexpr float kAttackSpeedCap = 0.6f;
 inline constexpr float kMoveSpeedCap = 0.5f;

@@ -1,3 +1,5 @@
+// Evolution in the session: taking a step with a branch, the healer's undoing of steps,
+// and the queries the inventory and the skills screen ask of the character's picks.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@ struct SessionPanelKeys;
 namespace game {
 struct EvolutionTable;
 }  // namespace game
-
-// Evolution in the session: taking a step with a branch, the healer's undoing of steps,
-// and the queries the inventory and the skills screen ask of the character's picks.
 
 // The evolution table of the character's race; null when it has none.
 const game::EvolutionTable* SessionEvolutionTable(const AppContext& app, const SessionCharacter& character);

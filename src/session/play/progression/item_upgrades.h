@@ -1,3 +1,6 @@
+// Raising an item's level with jewels and taking its cracks off with its repair material:
+// a click with the jewel or the material on the cursor, and the tooltip lines of the next step.
+// Both work on the stacks they are given; the session commits them and tells the player.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,6 @@ struct ItemRegistry;
 struct PriceBook;
 struct RecipeBook;
 }  // namespace game
-
-// Raising an item's level with jewels and taking its cracks off with its repair material:
-// a click with the jewel or the material on the cursor, and the tooltip lines of the next step.
-// Both work on the stacks they are given; the session commits them and tells the player.
 
 // What the upgrade step reads: the registry, and the recipes and price book that name
 // an item's repair material (either may be null).

@@ -1,3 +1,5 @@
+// The hero's goal counters in the session: every deed counted by event and target, for the
+// guide, achievements, quests and the codex. Touches only the character's counters.
 #pragma once
 
 #include <cstdint>

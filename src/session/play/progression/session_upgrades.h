@@ -1,3 +1,5 @@
+// The upgrade and repair click in the session: the step on the stacks, then what the
+// player sees, hears and, for high upgrades in a network game, what everyone is told.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +11,6 @@
 #include "session/play/progression/progression_world.h"
 
 struct SessionInventory;
-
-// The upgrade and repair click in the session: the step on the stacks, then what the
-// player sees, hears and, for high upgrades in a network game, what everyone is told.
 
 inline constexpr float kUpgradeEffectReach = 0.7f;  // the burst sits this far ahead of the eye
 

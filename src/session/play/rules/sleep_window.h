@@ -1,3 +1,5 @@
+// When a player may lie down and when the night passes: inside the sleep window, or outside
+// it in bad weather when the rules allow it.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,6 @@ namespace game {
 struct SleepRules;
 }  // namespace game
 struct WeatherState;
-
-// When a player may lie down and when the night passes: inside the sleep window, or outside
-// it in bad weather when the rules allow it.
 
 // The weather as the sleep rule reads it.
 struct SleepWeather {

@@ -1,3 +1,5 @@
+// What a save reads of the session, and how the frame hands it over: the save's context
+// and saving's view of the session's records.
 #pragma once
 
 #include <functional>
@@ -23,9 +25,6 @@ struct SessionPlayer;
 struct SessionSaving;
 struct SessionUpkeep;
 struct SessionWorld;
-
-// What a save reads of the session, and how the frame hands it over: the save's context
-// and saving's view of the session's records.
 
 // Saving's view of the session: the records a save reads and writes, the save key's
 // window and settings, and the save timers. The frame builds it (SavingOf); it holds

@@ -1,3 +1,7 @@
+// The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
+// and the orders that run as slash commands (`hora`, `clima`, `invocar`, `op`); every other
+// word is answered as unknown with the list of these, until `help`, `dormir`, `list` and
+// `kick` come with «Multiplayer II: playing together and the dedicated server».
 #pragma once
 
 #include <functional>
@@ -7,11 +11,6 @@
 #include "session/play/commands/session_commands.h"
 
 struct SessionFlow;
-
-// The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
-// and the orders that run as slash commands (`hora`, `clima`, `invocar`, `op`); every other
-// word is answered as unknown with the list of these, until `help`, `dormir`, `list` and
-// `kick` come with «Multiplayer II: playing together and the dedicated server».
 
 inline constexpr char kServerSaveReason[] = "orden save del servidor";
 

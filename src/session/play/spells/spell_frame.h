@@ -1,3 +1,6 @@
+// The session side of the spell effect systems: their device meshes, their fixed step with
+// the hits and areas handed to the rules, their drawing and their lights. It touches the
+// spells' record, and the combat world only through the hits it hands on.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +18,6 @@ struct SessionWorld;
 namespace creatures {
 struct GlowLight;
 }
-
-// The session side of the spell effect systems: their device meshes, their fixed step with
-// the hits and areas handed to the rules, their drawing and their lights. It touches the
-// spells' record, and the combat world only through the hits it hands on.
 
 // The meshes on the device when there is one; the lists are prepared either way.
 void CreateSessionSpellResources(SessionSpells& spells, IRenderDevice* device);

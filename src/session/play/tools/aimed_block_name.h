@@ -1,3 +1,6 @@
+// The name of the block in front of the player, looked up again every 0.1 s while the
+// settings ask for it and no panel hides it (the crosshair hints draw it). Touches the
+// aimed-name record only; reads the player, the world and the items it is handed.
 #pragma once
 
 #include <string>
@@ -9,10 +12,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }
-
-// The name of the block in front of the player, looked up again every 0.1 s while the
-// settings ask for it and no panel hides it (the crosshair hints draw it). Touches the
-// aimed-name record only; reads the player, the world and the items it is handed.
 
 // What the lookup reads of the session, built by the HUD's frame.
 struct AimedNameWorld {

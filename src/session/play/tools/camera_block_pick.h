@@ -1,3 +1,5 @@
+// The block the camera aims at within the hand's reach, for the use key and the crosshair's
+// name. Reads the player's camera and body and the world.
 #pragma once
 
 #include "world/ray_pick.h"

@@ -1,3 +1,5 @@
+// Taming with the use key: the tame candidate fed its food bite by bite until it becomes
+// the pet (the hint of how a mount is tamed is taming_hint.h's).
 #pragma once
 
 struct NamingEntry;
@@ -7,9 +9,6 @@ struct Settings;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-
-// Taming with the use key: the tame candidate fed its food bite by bite until it becomes
-// the pet (the hint of how a mount is tamed is taming_hint.h's).
 
 // What the feeding shows besides the pet's records: the keys named in its hints, the hearts,
 // and the naming entry that opens for a freshly tamed pet.

@@ -1,3 +1,6 @@
+// The session's side of the rod: the frame handed to the fishing line (keys, camera, the
+// rod's tip, the biomes where the float lands) and what the line did applied to the session
+// (messages, catches, bait, experience, splashes and sounds).
 #pragma once
 
 #include "core/vector_math.h"
@@ -8,10 +11,6 @@ struct ParticleSystem;
 struct SessionAmbient;
 struct SessionTools;
 struct Settings;
-
-// The session's side of the rod: the frame handed to the fishing line (keys, camera, the
-// rod's tip, the biomes where the float lands) and what the line did applied to the session
-// (messages, catches, bait, experience, splashes and sounds).
 
 // What the line reads and changes: the tools' record with the line, the fight's records (the
 // fishing tables and items, the world and clock, the player and hero, the messages, the

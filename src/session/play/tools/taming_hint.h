@@ -1,3 +1,5 @@
+// The taming hint shown while the player has no pet. Reads the creatures, their species,
+// the items and the key bindings; changes nothing.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// What a player's stall asks of the creature world about its villager customers; a session
+// without a creature world has none.
 #pragma once
 
 #include <cstdint>
@@ -5,9 +7,6 @@
 #include "core/vector_math.h"
 
 struct SessionWorld;
-
-// What a player's stall asks of the creature world about its villager customers; a session
-// without a creature world has none.
 
 // Whether the creature species' faction role is villager.
 bool IsVillagerSpecies(const SessionWorld& world, std::int32_t species);

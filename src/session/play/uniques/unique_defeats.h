@@ -1,3 +1,5 @@
+// A unique monster's defeat: kept per region with the day, written into the world record so the
+// next save keeps it, and announced.
 #pragma once
 
 #include <span>
@@ -15,9 +17,6 @@ struct KillRecord;
 struct UniqueTable;
 }  // namespace game
 struct WorldInfo;
-
-// A unique monster's defeat: kept per region with the day, written into the world record so the
-// next save keeps it, and announced.
 
 // What a defeat reads (the species, the day) and writes (the rules' table, the world record,
 // the messages).

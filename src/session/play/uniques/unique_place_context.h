@@ -1,12 +1,11 @@
+// The session's facts about one point for the unique monsters' rules: read from the world, its
+// clock and the weather's precipitation the caller gives (0..1).
 #pragma once
 
 #include "core/vector_math.h"
 #include "session/play/gameplay/uniques/unique_places.h"
 
 struct SessionWorld;
-
-// The session's facts about one point for the unique monsters' rules: read from the world, its
-// clock and the weather's precipitation the caller gives (0..1).
 
 inline constexpr float kWetPrecipitation = 0.3f;
 

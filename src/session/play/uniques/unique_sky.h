@@ -1,3 +1,4 @@
+// The crimson moon every frame and the cosmic storm every fixed step, with their announcements.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,6 @@ struct SessionWorld;
 namespace game {
 struct UniqueRules;
 }
-
-// The crimson moon every frame and the cosmic storm every fixed step, with their announcements.
 
 inline constexpr float kCosmicCheckSeconds = 1.0f;
 inline constexpr char kCrimsonMoonRisesText[] = "Sale la Luna Carmesí: los únicos despiertan y las gemas caen el doble";

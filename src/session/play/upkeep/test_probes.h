@@ -1,3 +1,5 @@
+// The frame-start test probes, each switched on by its environment variable; they touch the
+// player's vitals, the probes' own record and the log.
 #pragma once
 
 struct SessionCharacter;
@@ -8,8 +10,6 @@ namespace game {
 struct ItemRegistry;
 }  // namespace game
 
-// The frame-start test probes, each switched on by its environment variable; they touch the
-// player's vitals, the probes' own record and the log.
 struct ProbeSwitches {
     bool immortal = false;  // VELK_SONDA_INMORTAL
     bool upgrade = false;   // VELK_SONDA_MEJORA

@@ -1,3 +1,5 @@
+// What the crosshair rests on for the use key: an open door the view ray crosses, else
+// the hit block within reach when it is a chest or a placed piece.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@ namespace game {
 struct FurnitureCatalog;
 struct FurniturePiece;
 }  // namespace game
-
-// What the crosshair rests on for the use key: an open door the view ray crosses, else
-// the hit block within reach when it is a chest or a placed piece.
 
 enum class LookKind : std::uint8_t {
     kNone,

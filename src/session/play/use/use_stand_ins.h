@@ -1,3 +1,6 @@
+// What the use chain asks of rooms that are not built yet, and who rides what. Each stand-in
+// answers with the least form: nothing happens, no vehicle is ridden (the weather is
+// weather_seams.h's).
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 class LanSession;
 struct PlacedFurniture;
 struct SessionPet;
-
-// What the use chain asks of rooms that are not built yet, and who rides what. Each stand-in
-// answers with the least form: nothing happens, no vehicle is ridden (the weather is
-// weather_seams.h's).
 
 // Setting a held vehicle down; true when it took the press.
 // Sets a vehicle down once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.

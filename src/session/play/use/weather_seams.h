@@ -1,11 +1,10 @@
+// What sleeping, the crops and the uniques ask of the weather before its own step is in
+// the session: they read the sky's weather record as it stands and clearing it does nothing.
 #pragma once
 
 #include "session/play/rules/sleep_window.h"
 
 struct SessionSky;
-
-// What sleeping, the crops and the uniques ask of the weather before its own step is in
-// the session: they read the sky's weather record as it stands and clearing it does nothing.
 
 // The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
 // Reads the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.

@@ -1,3 +1,7 @@
+// The secondary spell of a staff charged by holding the use key: the charge grows with the
+// simulation time (full after 1.2 s) and releasing the key casts the spell where the player
+// looks, with the charge as its power. Once per frame, after the attack. It touches the
+// spells and the hand, and pays the mana through the combat world.
 #pragma once
 
 #include "core/vector_math.h"
@@ -9,11 +13,6 @@ struct SessionSpells;
 namespace game {
 struct ItemDefinition;
 }
-
-// The secondary spell of a staff charged by holding the use key: the charge grows with the
-// simulation time (full after 1.2 s) and releasing the key casts the spell where the player
-// looks, with the charge as its power. Once per frame, after the attack. It touches the
-// spells and the hand, and pays the mana through the combat world.
 
 // What the charge reads of this frame, gathered by the frame.
 struct StaffFrame {

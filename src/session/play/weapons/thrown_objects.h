@@ -1,3 +1,7 @@
+// What the player throws or fires that flies on its own: rockets ride the block-particle
+// system's bombs and blast where they strike; flares fall and burn where they come to rest.
+// It touches the weapons' flares, the particles, the blocks and drops where flares settle,
+// and the combat world through the blasts' hits.
 #pragma once
 
 #include <vector>
@@ -13,11 +17,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }
-
-// What the player throws or fires that flies on its own: rockets ride the block-particle
-// system's bombs and blast where they strike; flares fall and burn where they come to rest.
-// It touches the weapons' flares, the particles, the blocks and drops where flares settle,
-// and the combat world through the blasts' hits.
 
 // A rocket from the point along the direction; its blast takes the last rocket's damage.
 void LaunchSessionRocket(ParticleSystem& particles, const Vector3& from, const Vector3& direction, float speed,

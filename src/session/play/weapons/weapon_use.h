@@ -1,3 +1,6 @@
+// The weapon in the hand on each frame: the held-weapon factor, the raised shield, the
+// flare, and the hitscan, rocket, staff, melee and bow weapons fired or swung by the attack
+// key, each limited by its cooldown. It touches only what the hand's view below holds.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +23,6 @@ struct World;
 namespace game {
 struct ItemDefinition;
 }
-
-// The weapon in the hand on each frame: the held-weapon factor, the raised shield, the
-// flare, and the hitscan, rocket, staff, melee and bow weapons fired or swung by the attack
-// key, each limited by its cooldown. It touches only what the hand's view below holds.
 
 // What the weapon in the hand reads and changes: the fight's records (the hero's inventory
 // with the held stack, the world, the player, the rules), the hand's keys and cooldown, the

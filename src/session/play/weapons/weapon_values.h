@@ -1,3 +1,6 @@
+// The numbers a weapon in the hand works with: its factor from rarity and upgrade, the
+// damage and cooldown the player's stats make of the weapon's base values, and the fan
+// of a bow's arrows. It reads what it is given and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +16,6 @@ struct ItemDefinition;
 struct ItemStack;
 enum class WeaponKind : std::uint8_t;
 }
-
-// The numbers a weapon in the hand works with: its factor from rarity and upgrade, the
-// damage and cooldown the player's stats make of the weapon's base values, and the fan
-// of a bow's arrows. It reads what it is given and changes nothing.
 
 // The damage kinds the player's bonuses tell apart.
 enum class WeaponDamageKind : std::uint8_t {

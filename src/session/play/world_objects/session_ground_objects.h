@@ -1,3 +1,6 @@
+// The session's ground drops and shared ground objects: restored from the save, stepped at the
+// player's pick-up point, shared with the peers, drawn. It touches the world's ground objects,
+// the hero's inventory and the HUD's pickup list.
 #pragma once
 
 #include <vector>
@@ -18,10 +21,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// The session's ground drops and shared ground objects: restored from the save, stepped at the
-// player's pick-up point, shared with the peers, drawn. It touches the world's ground objects,
-// the hero's inventory and the HUD's pickup list.
 
 // The saved drops whose section is ready become live drops, with their seconds left,
 // and are shared; the rest stay waiting in `pending`.

@@ -1,3 +1,5 @@
+// How many hits a hard block takes before it breaks, and the hits counted so far per target
+// block for the hand's mining. Touches only its own record.
 #pragma once
 
 #include <cstdint>

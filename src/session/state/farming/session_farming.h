@@ -1,3 +1,5 @@
+// The held item's work with the use key (hoe, seeds, flint, furniture), the food
+// effect's end and the periodic crop growth.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,6 @@
 namespace game {
 struct FurniturePiece;
 }
-
-// The held item's work with the use key (hoe, seeds, flint, furniture), the food
-// effect's end and the periodic crop growth.
 
 // The live preview of the held furniture item.
 struct FurniturePreview {

@@ -1,3 +1,7 @@
+// The cosmetic effects of the drawn player characters: the splashes, drips, steps, bucket
+// water and staff magic of the local player and the 32 network slots, the dust of their
+// mounts, and the glows and sparkles of their rare gear. The character drawing reaches them
+// through its seams, which this room fills.
 #pragma once
 
 #include <array>
@@ -11,10 +15,6 @@
 struct ModelAssets;
 class IRenderDevice;
 
-// The cosmetic effects of the drawn player characters: the splashes, drips, steps, bucket
-// water and staff magic of the local player and the 32 network slots, the dust of their
-// mounts, and the glows and sparkles of their rare gear. The character drawing reaches them
-// through its seams, which this room fills.
 struct SessionCharacterFx {
     CharacterEffectsState local;
     std::array<CharacterEffectsState, game::kRemoteSlotCount> remote{};

@@ -1,3 +1,5 @@
+// The display names of blocks that have no item, from the data folder's
+// "world/block_names.json": {"names": {"<block name>": "<text>", ...}}.
 #pragma once
 
 #include <array>
@@ -10,9 +12,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// The display names of blocks that have no item, from the data folder's
-// "world/block_names.json": {"names": {"<block name>": "<text>", ...}}.
 
 using BlockDisplayNames = std::array<std::string, 256>;
 

@@ -1,13 +1,12 @@
+// The short list of results shown in the middle of the screen: every piece with
+// something to tell the local player pushes a translated text here; the session
+// ages and draws the list once per frame, by the real frame time.
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct UiBatch;
-
-// The short list of results shown in the middle of the screen: every piece with
-// something to tell the local player pushes a translated text here; the session
-// ages and draws the list once per frame, by the real frame time.
 
 inline constexpr std::size_t kHudMessageLimit = 3;
 inline constexpr float kHudMessageSeconds = 3.5f;

@@ -1,3 +1,6 @@
+// The side files of a world that was read, in the order the opening loads them:
+// regions and furniture; then, after the old-cell passes, crops and boats. A damaged file never stops the session:
+// it adds one problem line and is not written over in this session.
 #pragma once
 
 #include <string>
@@ -13,10 +16,6 @@ namespace game {
 struct ItemRegistry;
 }
 struct World;
-
-// The side files of a world that was read, in the order the opening loads them:
-// regions and furniture; then, after the old-cell passes, crops and boats. A damaged file never stops the session:
-// it adds one problem line and is not written over in this session.
 
 // What the side files hold besides the World's own blocks and crops.
 struct WorldSideFiles {

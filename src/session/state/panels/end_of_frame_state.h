@@ -1,11 +1,10 @@
+// What the end-of-frame screens keep: the veils that item effects set, and the options
+// panel that the pause menu installs when the session starts (empty without the screens).
 #pragma once
 
 #include <functional>
 
 struct UiBatch;
-
-// What the end-of-frame screens keep: the veils that item effects set, and the options
-// panel that the pause menu installs when the session starts (empty without the screens).
 
 struct EndOfFrameSeams {
     std::function<void(UiBatch& batch, float width, float height)> runOptionsPanel;

@@ -1,12 +1,11 @@
+// The event clocks of the local player's reaction overlays: set where the player is hit or
+// lands hard, advanced by the fixed step and copied into the local character's event clocks,
+// which its pose reads.
 #pragma once
 
 #include "core/vector_math.h"
 
 struct EventClocks;
-
-// The event clocks of the local player's reaction overlays: set where the player is hit or
-// lands hard, advanced by the fixed step and copied into the local character's event clocks,
-// which its pose reads.
 
 inline constexpr float kReactionNever = 1e9f;
 

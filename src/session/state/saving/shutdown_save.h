@@ -1,3 +1,5 @@
+// The save run when the system asks the program to end (SIGTERM, SIGHUP), for as long as
+// the session holds the handler. Reaches the window's end-of-session handler only.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The camera's shake: started by hits, wounds and explosions, its strength read by the
+// camera placement, which counts it down. Touches only the shake record.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,6 @@
+// What the player's feet make heard and counted in one fixed step: the jump, a footstep at
+// every stride on the ground (the mount's trot while riding a pet), the landing of a fall,
+// and the walking goal, counted 10 at a time for every full 10 blocks walked.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 
 struct PhysicsBody;
 struct Vector3;
-
-// What the player's feet make heard and counted in one fixed step: the jump, a footstep at
-// every stride on the ground (the mount's trot while riding a pet), the landing of a fall,
-// and the walking goal, counted 10 at a time for every full 10 blocks walked.
 
 inline constexpr float kWalkStrideBlocks = 1.7f;
 inline constexpr float kSprintStrideBlocks = 2.3f;

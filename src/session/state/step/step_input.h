@@ -1,3 +1,5 @@
+// What the player asks of the body for one fixed step, read from the window's keys once a
+// frame into a plain record, so a step runs without a window.
 #pragma once
 
 struct Settings;

@@ -1,3 +1,5 @@
+// Eating and drinking with the use key: the zone gate, the instant heal, the timed and the
+// permanent effects, and the 1.2 s animation with its bites.
 #pragma once
 
 #include <chrono>
@@ -11,9 +13,6 @@
 namespace game {
 struct ItemDefinition;
 }
-
-// Eating and drinking with the use key: the zone gate, the instant heal, the timed and the
-// permanent effects, and the 1.2 s animation with its bites.
 
 using FoodClock = std::chrono::steady_clock;
 

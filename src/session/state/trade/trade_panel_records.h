@@ -1,3 +1,5 @@
+// The trade panel as the session fills it and the screens draw it: one record each for
+// the panel, a row of its list and what a click asks for.
 #pragma once
 
 #include <array>
@@ -5,9 +7,6 @@
 #include <string>
 
 struct ItemIconTable;
-
-// The trade panel as the session fills it and the screens draw it: one record each for
-// the panel, a row of its list and what a click asks for.
 
 namespace screens {
 

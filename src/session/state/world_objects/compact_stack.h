@@ -1,3 +1,5 @@
+// The 16-byte form in which item stacks travel in messages, and the table of sculpt
+// texts that do not fit in it, keyed by the whole packed form.
 #pragma once
 
 #include <array>
@@ -11,9 +13,6 @@ namespace game {
 struct ItemRegistry;
 struct RarityRules;
 }  // namespace game
-
-// The 16-byte form in which item stacks travel in messages, and the table of sculpt
-// texts that do not fit in it, keyed by the whole packed form.
 
 inline constexpr std::size_t kCompactStackBytes = 16;
 inline constexpr std::size_t kSharedSculptBytesMax = 512;

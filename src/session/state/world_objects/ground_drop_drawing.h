@@ -1,3 +1,4 @@
+// Ground drops drawn as small bobbing blocks of their item's colour block.
 #pragma once
 
 #include <array>
@@ -8,8 +9,6 @@
 namespace game {
 struct ItemRegistry;
 }
-
-// Ground drops drawn as small bobbing blocks of their item's colour block.
 
 inline constexpr std::size_t kDropBlockMeshSlots = 250;
 

@@ -1,3 +1,6 @@
+// The items lying in the world: spawned with a small scatter, aged and expired, pulled
+// to the player, put into the inventory on contact, falling, carried by currents and
+// burned on magma. Shared drops (a network id) are only reported when touched.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,6 @@ struct ItemRegistry;
 }  // namespace game
 struct World;
 struct WaterSimulation;
-
-// The items lying in the world: spawned with a small scatter, aged and expired, pulled
-// to the player, put into the inventory on contact, falling, carried by currents and
-// burned on magma. Shared drops (a network id) are only reported when touched.
 
 inline constexpr std::size_t kGroundDropsMax = 512;
 inline constexpr float kDropLifetimeSeconds = 300.0f;

@@ -1,3 +1,6 @@
+// Ground objects shared by every player of a networked game: a drop gets a network id,
+// is announced to the peers, and only the host decides who takes it. Without a network
+// role nothing here sends anything and every drop stays local.
 #pragma once
 
 #include <array>
@@ -17,10 +20,6 @@ struct ItemRegistry;
 struct RarityRules;
 }  // namespace game
 struct World;
-
-// Ground objects shared by every player of a networked game: a drop gets a network id,
-// is announced to the peers, and only the host decides who takes it. Without a network
-// role nothing here sends anything and every drop stays local.
 
 inline constexpr std::uint8_t kGameplayGroundObject = 44;
 inline constexpr std::uint8_t kGameplaySculptText = 70;

@@ -1,3 +1,5 @@
+// The screenshots and the report pictures: when one is asked for, and its capture and file.
+// Touches the capture record, the window's keys and the render device's frame.
 #pragma once
 
 #include <string>
@@ -10,9 +12,6 @@ struct Settings;
 namespace platform {
 struct AppWindow;
 }
-
-// The screenshots and the report pictures: when one is asked for, and its capture and file.
-// Touches the capture record, the window's keys and the render device's frame.
 
 inline constexpr char kReportSavedPrefix[] = "Informe guardado en ";
 inline constexpr char kReportSavedSuffix[] = ": mándalo a quien mantiene el juego";

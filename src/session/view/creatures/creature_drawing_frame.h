@@ -1,3 +1,5 @@
+// The creatures drawn in the session's render passes and their glows over the world. It
+// touches the creature world's poses and the session's frame light list, nothing else.
 #pragma once
 
 class IRenderDevice;
@@ -17,9 +19,6 @@ class CreatureWorld;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-
-// The creatures drawn in the session's render passes and their glows over the world. It
-// touches the creature world's poses and the session's frame light list, nothing else.
 
 // What the creatures' passes read of the session.
 struct CreatureDrawingRecords {

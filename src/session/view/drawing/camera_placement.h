@@ -1,3 +1,6 @@
+// Where the camera stands each frame: at the eye, lowered under a ceiling, pulled back
+// behind the player in third person without entering a wall, shaken by hits. Moves only
+// the player's camera and its shake; the view keeps the eye.
 #pragma once
 
 #include "core/vector_math.h"
@@ -6,10 +9,6 @@
 struct SessionPlayer;
 struct SessionView;
 struct World;
-
-// Where the camera stands each frame: at the eye, lowered under a ceiling, pulled back
-// behind the player in third person without entering a wall, shaken by hits. Moves only
-// the player's camera and its shake; the view keeps the eye.
 
 inline constexpr float kThirdPersonWallGap = 0.35f;  // blocks short of the block behind
 inline constexpr float kWallMargin = 0.2f;           // blocks kept from a solid neighbour's face

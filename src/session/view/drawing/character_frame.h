@@ -1,3 +1,6 @@
+// The player characters in the session's passes: the local player and the network slots,
+// with their pose inputs taken each frame from the player and the slot list. Writes only the
+// model assets' character drawing state; reads the records it is handed.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +19,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// The player characters in the session's passes: the local player and the network slots,
-// with their pose inputs taken each frame from the player and the slot list. Writes only the
-// model assets' character drawing state; reads the records it is handed.
 
 // What the characters' drawing reads, gathered by the frame.
 struct CharacterDrawSources {

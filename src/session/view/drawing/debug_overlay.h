@@ -1,3 +1,7 @@
+// The developer's overlay, the first thing of the HUD while devMode is on: a panel at the
+// top left with the backend, frame times, memory, the hordes, fires, streaming, fish and
+// fauna, the position, the distance from the start with its danger and the clock; below
+// it two lines with the keys of the game. Reads the session's records; draws only.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,6 @@ struct SessionUpkeep;
 struct SessionWorld;
 struct Settings;
 struct UiBatch;
-
-// The developer's overlay, the first thing of the HUD while devMode is on: a panel at the
-// top left with the backend, frame times, memory, the hordes, fires, streaming, fish and
-// fauna, the position, the distance from the start with its danger and the clock; below
-// it two lines with the keys of the game. Reads the session's records; draws only.
 
 inline constexpr float kOverlayLeft = 12.0f;
 inline constexpr float kOverlayTop = 12.0f;

@@ -1,3 +1,7 @@
+// The colour rules of the scene's light: the daylight of the hour with the sky's tints, the
+// fog of the view distance, the water or magma around the camera, the darkening inside
+// structures, the shelter of a roof and the light the player carries. Writes the view's
+// daylight and light and the run's darkening; reads the rest.
 #pragma once
 
 #include "render/daylight.h"
@@ -14,11 +18,6 @@ struct EquipmentTotals;
 struct FurniturePiece;
 struct ItemDefinition;
 }  // namespace game
-
-// The colour rules of the scene's light: the daylight of the hour with the sky's tints, the
-// fog of the view distance, the water or magma around the camera, the darkening inside
-// structures, the shelter of a roof and the light the player carries. Writes the view's
-// daylight and light and the run's darkening; reads the rest.
 
 inline constexpr float kFogStartShare = 0.45f;     // of the fog end
 inline constexpr float kCaveDarkeningRate = 1.6f;  // per second of simulation

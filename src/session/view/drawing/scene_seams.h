@@ -1,3 +1,5 @@
+// The scene's light asks these of rooms that are not built yet (the weather, the structures,
+// the cave dust); each answers in its empty form until its room lands. Reads only what it takes.
 #pragma once
 
 #include "core/vector_math.h"
@@ -5,9 +7,6 @@
 struct DaylightState;
 struct SceneLighting;
 struct SessionUniques;
-
-// The scene's light asks these of rooms that are not built yet (the weather, the structures,
-// the cave dust); each answers in its empty form until its room lands. Reads only what it takes.
 
 float CosmicStormSkyStrength(const SessionUniques& uniques);  // 0 without a storm
 // Tints the sky and light by the weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.

@@ -1,3 +1,7 @@
+// The world's effects in the scene: falling sand and gravel and the fires near the camera,
+// between the ambient effects and the sculpt view, and the block particles. Their one-block
+// meshes come from the scene's voxel mesher. Touches the upkeep's fire, falling blocks and
+// particles, on the device it is handed (none: nothing is drawn or made).
 #pragma once
 
 #include "core/vector_math.h"
@@ -5,11 +9,6 @@
 class IRenderDevice;
 struct SessionUpkeep;
 struct World;
-
-// The world's effects in the scene: falling sand and gravel and the fires near the camera,
-// between the ambient effects and the sculpt view, and the block particles. Their one-block
-// meshes come from the scene's voxel mesher. Touches the upkeep's fire, falling blocks and
-// particles, on the device it is handed (none: nothing is drawn or made).
 
 // Hands the fire its mesher and makes the fire and falling-block meshes on the device;
 // nothing is made without a device, and a draw makes whatever is missing.

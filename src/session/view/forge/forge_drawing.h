@@ -1,13 +1,12 @@
+// What the open sculpt forge draws and where it holds the camera: the weapon on the anvil
+// seen on its orbit, the material list beside it, and the view's meshes let go at exit.
+// Touches only the forge's record, the camera and the device.
 #pragma once
 
 struct Camera;
 struct IRenderDevice;
 struct ModelAssets;
 struct SessionForge;
-
-// What the open sculpt forge draws and where it holds the camera: the weapon on the anvil
-// seen on its orbit, the material list beside it, and the view's meshes let go at exit.
-// Touches only the forge's record, the camera and the device.
 
 // The forge's view holds the camera while it is open; true while it does.
 bool PlaceCameraAtForgeView(const SessionForge& forge, Camera& camera);

@@ -1,3 +1,6 @@
+// The session's side of the character effects: what they emit into, when their frame
+// begins, and where their glows and sparkles are drawn. Writes the effects record and the
+// systems it is handed; a missing model set (null) leaves the seams and glows alone.
 #pragma once
 
 #include <vector>
@@ -12,10 +15,6 @@ struct SpellEffectSystem;
 namespace creatures {
 struct GlowLight;
 }  // namespace creatures
-
-// The session's side of the character effects: what they emit into, when their frame
-// begins, and where their glows and sparkles are drawn. Writes the effects record and the
-// systems it is handed; a missing model set (null) leaves the seams and glows alone.
 
 // What the character effects emit into this frame, and how.
 struct CharacterFxInputs {

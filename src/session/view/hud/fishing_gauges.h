@@ -1,3 +1,5 @@
+// What the rod shows around the crosshair: the cast's power bar, the bite call and the
+// fight's gauge, with the hint line each stage of fishing puts in place of the usual one.
 #pragma once
 
 #include <string>
@@ -6,9 +8,6 @@
 #include "session/state/fishing/fishing_state.h"
 
 class UiBatch;
-
-// What the rod shows around the crosshair: the cast's power bar, the bite call and the
-// fight's gauge, with the hint line each stage of fishing puts in place of the usual one.
 
 // The key wordings; the defaults are those of the default mouse buttons.
 struct FishingHintKeys {

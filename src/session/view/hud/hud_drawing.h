@@ -1,3 +1,7 @@
+// The session's HUD drawn from its records, in the frame's drawing order: the info-item scan,
+// the status column, notices, problems, pick-ups and first steps, the info panel, the hotbar
+// block and the crosshair; later the level banner and the message list. Writes only the HUD
+// record (its scan, notices' ages and the status column's bottom) and the message list.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +29,6 @@ struct ItemDefinition;
 struct ItemRegistry;
 struct ItemStack;
 }  // namespace game
-
-// The session's HUD drawn from its records, in the frame's drawing order: the info-item scan,
-// the status column, notices, problems, pick-ups and first steps, the info panel, the hotbar
-// block and the crosshair; later the level banner and the message list. Writes only the HUD
-// record (its scan, notices' ages and the status column's bottom) and the message list.
 
 // The interface's screen in UI units.
 struct HudScreen {

@@ -1,3 +1,6 @@
+// Small drawing pieces the HUD and the panels share: faded colours, centred and right-aligned
+// texts, the compass letters, the coloured level of a zone or creature, modifier texts, timer texts, status rows, bars, list
+// rows, floating name labels and the left edge of a centred row of boxes. Sizes in UI units.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@ struct XpRules;
 }  // namespace game
 struct ItemIconTable;
 struct UiBatch;
-
-// Small drawing pieces the HUD and the panels share: faded colours, centred and right-aligned
-// texts, the compass letters, the coloured level of a zone or creature, modifier texts, timer texts, status rows, bars, list
-// rows, floating name labels and the left edge of a centred row of boxes. Sizes in UI units.
 
 // The colour with its alpha times `share`, the share clamped to 0..1.
 std::uint32_t FadedColour(std::uint32_t colour, float share);

@@ -1,3 +1,5 @@
+// What the HUD reads of rooms that are not built yet, each in its empty form; each takes
+// what the HUD can hand it now.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +9,6 @@
 #include "session/view/hud/hud_status.h"
 
 struct UiBatch;
-
-// What the HUD reads of rooms that are not built yet, each in its empty form; each takes
-// what the HUD can hand it now.
 
 // The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
 // companion's overlay, drawn over the HUD and under the level banner.

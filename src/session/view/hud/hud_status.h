@@ -1,3 +1,6 @@
+// The HUD's reports on the world and the session: the minimap frame and the column of
+// status boxes at the top right, the centred change notices, the box of load problems,
+// the pick-up list, the first-steps panel, the bottom-right notices and the level banner.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,6 @@ struct HudPickup;
 struct ItemIconTable;
 struct SessionHud;
 struct UiBatch;
-
-// The HUD's reports on the world and the session: the minimap frame and the column of
-// status boxes at the top right, the centred change notices, the box of load problems,
-// the pick-up list, the first-steps panel, the bottom-right notices and the level banner.
 
 // A status box: the text 12 in and 5 down; the next box of a column starts line + 14 lower.
 struct StatusBox {

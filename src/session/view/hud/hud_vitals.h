@@ -1,3 +1,6 @@
+// The bottom-centre block of the HUD (hotbar, health with its status chips, mana, stamina,
+// breath, experience, level texts and the held item's name) and the crosshair with the
+// breaking bar. UI units; the block hangs from the hotbar: 428 wide, 60 above the bottom.
 #pragma once
 
 #include <array>
@@ -12,10 +15,6 @@ struct ItemStack;
 }  // namespace game
 struct SessionHud;
 struct UiBatch;
-
-// The bottom-centre block of the HUD (hotbar, health with its status chips, mana, stamina,
-// breath, experience, level texts and the held item's name) and the crosshair with the
-// breaking bar. UI units; the block hangs from the hotbar: 428 wide, 60 above the bottom.
 
 inline constexpr float kHotbarWidth = 428.0f;
 inline constexpr float kHotbarPitch = 48.0f;

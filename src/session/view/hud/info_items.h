@@ -1,3 +1,5 @@
+// The info-item panel at the top left: while the player carries items that give readings,
+// one row each for the altitude, the time, the distance walked and the position.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +14,6 @@ struct ItemRegistry;
 struct ItemIconTable;
 struct SessionHud;
 struct UiBatch;
-
-// The info-item panel at the top left: while the player carries items that give readings,
-// one row each for the altitude, the time, the distance walked and the position.
 
 inline constexpr int kAltitudeBandCount = 10;
 

@@ -1,3 +1,6 @@
+// One 44 x 44 item slot as the hotbar, the inventory, the chests and the trade panels draw
+// it: the dark box and its outline (a lime one when marked), then for a stack its rarity
+// tint, the glow of a high upgrade, the icon, the wear bar, "+N" and the count.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +12,6 @@ struct RarityRules;
 }  // namespace game
 struct ItemIconTable;
 struct UiBatch;
-
-// One 44 x 44 item slot as the hotbar, the inventory, the chests and the trade panels draw
-// it: the dark box and its outline (a lime one when marked), then for a stack its rarity
-// tint, the glow of a high upgrade, the icon, the wear bar, "+N" and the count.
 
 inline constexpr float kItemSlotSize = 44.0f;
 

@@ -1,3 +1,5 @@
+// What the minimap and the world map show over their tiles: the world map's own markers,
+// the player's bed and the other players of a network session. Reads only.
 #pragma once
 
 #include <array>
@@ -15,9 +17,6 @@ namespace game {
 struct ItemDefinition;
 struct SessionChallenge;
 }  // namespace game
-
-// What the minimap and the world map show over their tiles: the world map's own markers,
-// the player's bed and the other players of a network session. Reads only.
 
 struct HudMapMarker {
     float x = 0.0f;  // the block's centre

@@ -1,3 +1,7 @@
+// The explored world seen from above inside a rectangle of the screen: the ground coloured by
+// each explored spot's surface block and shaded by height, the markers as small squares, and
+// the player as a dot with three shrinking dots ahead of it. The minimap and the world map
+// page both draw through it; their frames and captions are their own.
 #pragma once
 
 #include <cstddef>
@@ -7,11 +11,6 @@
 struct HudMapMarker;
 struct UiBatch;
 struct WorldMap;
-
-// The explored world seen from above inside a rectangle of the screen: the ground coloured by
-// each explored spot's surface block and shaded by height, the markers as small squares, and
-// the player as a dot with three shrinking dots ahead of it. The minimap and the world map
-// page both draw through it; their frames and captions are their own.
 
 // A rectangle in UI units showing the world around (centreX, centreZ); one map cell covers
 // 2 x 2 blocks and is `zoom` units wide. North (larger z) is up.

@@ -1,3 +1,6 @@
+// What the minimap shows inside its frame: the explored ground around the player at zoom 2,
+// the markers without their names, and the player's arrow at the centre turned the way the
+// camera looks.
 #pragma once
 
 #include "core/vector_math.h"
@@ -8,10 +11,6 @@ struct SessionPlayer;
 struct SessionUse;
 struct SessionWorld;
 struct UiBatch;
-
-// What the minimap shows inside its frame: the explored ground around the player at zoom 2,
-// the markers without their names, and the player's arrow at the centre turned the way the
-// camera looks.
 
 inline constexpr float kMinimapZoom = 2.0f;
 inline constexpr float kMinimapArrowSize = 7.0f;

@@ -1,3 +1,6 @@
+// The crafting window beside the inventory, through the in-game panels' record: placing it,
+// its clicks, its search box and list wheel, its drawing and the recipe under the mouse.
+// Touches the inventory's record, the hero's inventory and the window's typed text.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +21,6 @@ struct AppWindow;
 namespace screens {
 struct CraftingPanel;
 }  // namespace screens
-
-// The crafting window beside the inventory, through the in-game panels' record: placing it,
-// its clicks, its search box and list wheel, its drawing and the recipe under the mouse.
-// Touches the inventory's record, the hero's inventory and the window's typed text.
 
 // What the crafting window reads and changes.
 struct CraftingSession {

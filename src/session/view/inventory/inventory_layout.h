@@ -1,3 +1,6 @@
+// Where the inventory panel and the hotbar lie on a screen of W x H UI units, and what
+// lies under a point. Recomputed every frame; the panel's drawing, its clicks and the
+// tooltips read the same record, so they always agree.
 #pragma once
 
 #include <cstdint>
@@ -5,10 +8,6 @@
 namespace game {
 struct Inventory;
 }
-
-// Where the inventory panel and the hotbar lie on a screen of W x H UI units, and what
-// lies under a point. Recomputed every frame; the panel's drawing, its clicks and the
-// tooltips read the same record, so they always agree.
 
 inline constexpr float kInventorySlotSize = 44.0f;
 inline constexpr float kInventorySlotPitch = 48.0f;

@@ -1,3 +1,6 @@
+// The open inventory over the world: the dim veil, the panel with its equipment column,
+// purse, grids, bags, trash, toggles and stat lines, and beside it at most one side panel.
+// Immediate mode into the HUD batch, in UI units; texts translate as they are drawn.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@
 #include "session/state/inventory/inventory_state.h"
 
 struct UiBatch;
-
-// The open inventory over the world: the dim veil, the panel with its equipment column,
-// purse, grids, bags, trash, toggles and stat lines, and beside it at most one side panel.
-// Immediate mode into the HUD batch, in UI units; texts translate as they are drawn.
 
 // What the stat lines show.
 struct InventoryPanelStats {

@@ -1,3 +1,6 @@
+// The tooltip of the stack under the mouse while the inventory is open, and the upgrade
+// preview of a stack pointed at with another on the cursor: the lines, where the box goes,
+// and the drawing.
 #pragma once
 
 #include <array>
@@ -16,10 +19,6 @@ struct MiningRules;
 struct RarityRules;
 }  // namespace game
 struct UiBatch;
-
-// The tooltip of the stack under the mouse while the inventory is open, and the upgrade
-// preview of a stack pointed at with another on the cursor: the lines, where the box goes,
-// and the drawing.
 
 // Where the mouse points when the tooltip is built.
 enum class TooltipSource : std::uint8_t {

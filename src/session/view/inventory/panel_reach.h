@@ -1,3 +1,6 @@
+// What stays open beside the inventory and what counts as money in it: the container, board
+// and counter close once the player is out of their reach, and the coin items are taken from
+// the price rules. Touches the use panels' record and the hero's inventory.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@ namespace game {
 struct Inventory;
 struct PriceRules;
 }  // namespace game
-
-// What stays open beside the inventory and what counts as money in it: the container, board
-// and counter close once the player is out of their reach, and the coin items are taken from
-// the price rules. Touches the use panels' record and the hero's inventory.
 
 // An open container, board or counter stays open only while the player stays near it (a
 // vehicle's storage while its vehicle is near the feet); every one closes with the inventory.

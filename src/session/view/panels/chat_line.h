@@ -1,3 +1,7 @@
+// The chat line while it is open: copy, typing (at most 120 bytes), Enter to run a slash
+// command or send the message, Esc to drop it. The first message of a game with a network
+// role waits for the chat rules to be accepted. It touches the menus' chat line and dialog,
+// the commands' records and the window's input.
 #pragma once
 
 #include <string_view>
@@ -8,11 +12,6 @@ struct SessionMenus;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-
-// The chat line while it is open: copy, typing (at most 120 bytes), Enter to run a slash
-// command or send the message, Esc to drop it. The first message of a game with a network
-// role waits for the chat rules to be accepted. It touches the menus' chat line and dialog,
-// the commands' records and the window's input.
 
 // What the chat line reads and changes.
 struct ChatLineWorld {

@@ -1,3 +1,8 @@
+// The full-screen layers over the game at the end of the drawing, in this order so a
+// later one covers an earlier one: the sleep fade, the grey veil, the sandstorm, the dark
+// veil, the hurt flash, the death screen, the codex, the world map, then the dialog, the
+// options or the pause screen (none while the window is away after a pause by focus
+// loss), and the screenshot notice on top. In UI units.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +23,6 @@ struct MenuList;
 struct UiBatch;
 struct WorldInfo;
 struct WorldMap;
-
-// The full-screen layers over the game at the end of the drawing, in this order so a
-// later one covers an earlier one: the sleep fade, the grey veil, the sandstorm, the dark
-// veil, the hurt flash, the death screen, the codex, the world map, then the dialog, the
-// options or the pause screen (none while the window is away after a pause by focus
-// loss), and the screenshot notice on top. In UI units.
 
 inline constexpr char kDeathTitle[] = "HAS MUERTO";
 inline constexpr char kFallenTitle[] = "HAS CAÍDO";

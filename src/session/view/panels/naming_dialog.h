@@ -1,3 +1,5 @@
+// How the naming of a pet or a menhir is drawn: the one-line dialog with its question, the
+// typed text and its caret, and its help line. Reads the naming's record and the pet.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,6 @@ namespace creatures {
 struct Pet;
 }  // namespace creatures
 
-// How the naming of a pet or a menhir is drawn: the one-line dialog with its question, the
-// typed text and its caret, and its help line. Reads the naming's record and the pet.
 // How a naming dialog looks: its box width, outline, question and help line.
 struct NamingDialogLook {
     float width = 460.0f;

@@ -1,3 +1,5 @@
+// The open dialog's answers: each purpose's effect reaches into its room (the character,
+// the town's guards, the healer's undoing, the chat, the network), handed in by the frame.
 #pragma once
 
 #include "session/play/commands/session_commands.h"
@@ -17,9 +19,6 @@ struct ItemRegistry;
 namespace platform {
 struct AppWindow;
 }  // namespace platform
-
-// The open dialog's answers: each purpose's effect reaches into its room (the character,
-// the town's guards, the healer's undoing, the chat, the network), handed in by the frame.
 
 // What the answers read and change.
 struct DialogWorld {

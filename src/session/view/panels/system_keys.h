@@ -1,3 +1,5 @@
+// The system keys in the session: the pack reload and the graphics backend switch, which
+// answer with a status line. Touches only the panels' notice.
 #pragma once
 
 struct Settings;

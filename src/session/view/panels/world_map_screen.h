@@ -1,3 +1,6 @@
+// The world map screen: its panel over the whole screen, the drag and the point
+// conversions, and its frame, compass letters, legend and texts (the tiles, markers and
+// the player's arrow are drawn by the map's own room).
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@ struct HudMapMarker;
 struct SessionPanelKeys;
 struct UiBatch;
 struct WorldMap;
-
-// The world map screen: its panel over the whole screen, the drag and the point
-// conversions, and its frame, compass letters, legend and texts (the tiles, markers and
-// the player's arrow are drawn by the map's own room).
 
 inline constexpr float kMapPanelLeft = 24.0f;
 inline constexpr float kMapPanelTop = 52.0f;

@@ -1,3 +1,5 @@
+// The local player's dance as the pose and the network see it: the dances offered, the
+// emote copied into the pose parameters and the emote bytes of the player state.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The healer's dialog that offers to undo evolution steps for coins: what it shows, what
+// it costs, and the line for a price above the coins held. The answer undoes the steps
+// (UndoEvolutionSteps).
 #pragma once
 
 #include <cstdint>
@@ -6,10 +9,6 @@
 #include "session/play/progression/progression_world.h"
 
 struct SessionDialog;
-
-// The healer's dialog that offers to undo evolution steps for coins: what it shows, what
-// it costs, and the line for a price above the coins held. The answer undoes the steps
-// (UndoEvolutionSteps).
 
 // The healer's offer when the character has a step: the dialog opens; false otherwise.
 // The village healer calls it once «Villages and town life» lands.

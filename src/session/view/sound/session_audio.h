@@ -1,3 +1,6 @@
+// The session's side of the audio engine: the listener at the camera with the player's
+// motion and the world for the muffling, and the biome music asked for where he stands.
+// Reads the player and the world; writes only the music track last asked for.
 #pragma once
 
 struct Camera;
@@ -5,10 +8,6 @@ struct SessionPlayer;
 struct SessionWorld;
 struct World;
 struct Vector3;
-
-// The session's side of the audio engine: the listener at the camera with the player's
-// motion and the world for the muffling, and the biome music asked for where he stands.
-// Reads the player and the world; writes only the music track last asked for.
 
 // The camera's up: square to its forward, leaning with the pitch.
 Vector3 CameraUp(const Camera& camera);

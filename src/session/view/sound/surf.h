@@ -1,3 +1,5 @@
+// The surf: every few seconds near the sea the waves are heard where they break ahead of
+// the player, or out at sea when he stands in it.
 #pragma once
 
 #include <array>
@@ -8,9 +10,6 @@
 
 struct SessionPlayer;
 struct World;
-
-// The surf: every few seconds near the sea the waves are heard where they break ahead of
-// the player, or out at sea when he stands in it.
 
 inline constexpr std::array<float, 4> kSurfSampleBlocks = {6.0f, 13.0f, 20.0f, 27.0f};
 inline constexpr std::int32_t kSurfLowestShore = 50;

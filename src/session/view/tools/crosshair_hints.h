@@ -1,3 +1,6 @@
+// What is drawn about the crosshair after it while the inventory is closed: the aimed
+// block's name, the fishing gauges or the situation's hint line, and the dodge flash.
+// Touches the tools record's aimed name; reads the rest of what it is handed.
 #pragma once
 
 #include "session/play/tools/aimed_block_name.h"
@@ -10,10 +13,6 @@ struct Settings;
 namespace game {
 struct FishingSet;
 }
-
-// What is drawn about the crosshair after it while the inventory is closed: the aimed
-// block's name, the fishing gauges or the situation's hint line, and the dodge flash.
-// Touches the tools record's aimed name; reads the rest of what it is handed.
 
 // What the crosshair's hints read of the session, built by the HUD's frame.
 struct ToolHintsView {

@@ -1,3 +1,5 @@
+// The trade room inside the running session: its context built from the records it
+// reads and changes, the stall's frame steps, and the panel's refresh and action.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +22,6 @@ namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// The trade room inside the running session: its context built from the records it
-// reads and changes, the stall's frame steps, and the panel's refresh and action.
 
 // What trading reads and changes in the session; the frame builds it.
 struct TradeWorld {

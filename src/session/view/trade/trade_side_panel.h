@@ -1,3 +1,6 @@
+// The trade panel beside the open inventory, as the inventory panel places, draws and
+// clicks it every frame. Positions are interface pixels. Touches the trade records and the
+// use panels' flags through the trade room.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 #include "session/view/hud/side_panels.h"
 
 struct UiBatch;
-
-// The trade panel beside the open inventory, as the inventory panel places, draws and
-// clicks it every frame. Positions are interface pixels. Touches the trade records and the
-// use panels' flags through the trade room.
 
 inline constexpr float kTradePanelHeight = 460.0f;
 inline constexpr float kTradeClickVolume = 0.6f;

@@ -1,3 +1,5 @@
+// The player's arrows in flight drawn with the arrow model. Reads the weapons' arrows and
+// keeps its drawn list there.
 #pragma once
 
 #include "core/vector_math.h"

@@ -1,3 +1,6 @@
+// Rail tiles as carts see them: a rail block's shape read from its neighbours and the
+// path across one tile. Directions 0..3 are the steps (0, +1), (+1, 0), (0, -1), (-1, 0)
+// in (x, z); the opposite of d is (d + 2) & 3.
 #pragma once
 
 #include <array>
@@ -7,10 +10,6 @@
 
 struct World;
 struct VehicleInstance;
-
-// Rail tiles as carts see them: a rail block's shape read from its neighbours and the
-// path across one tile. Directions 0..3 are the steps (0, +1), (+1, 0), (0, -1), (-1, 0)
-// in (x, z); the opposite of d is (d + 2) & 3.
 
 inline constexpr std::uint8_t kRailNone = 0;
 inline constexpr std::uint8_t kRailStraight = 1;

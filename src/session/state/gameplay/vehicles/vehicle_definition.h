@@ -1,3 +1,5 @@
+// One vehicle of the data folder's vehicles/ files: boats, carts, the balloon and the
+// road carriage. Read once per session; instances refer to a definition by index.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +15,6 @@ class IRenderDevice;
 struct ModelLibrary;
 struct VehicleSystem;
 struct VoxelModel;
-
-// One vehicle of the data folder's vehicles/ files: boats, carts, the balloon and the
-// road carriage. Read once per session; instances refer to a definition by index.
 
 // Drive kinds of a boat.
 inline constexpr std::uint8_t kDriveOars = 0;

@@ -1,3 +1,5 @@
+// The session's one record of vehicles: the definitions, the live instances, the particles
+// boats and drills throw up and what drawing them needs. Main thread only.
 #pragma once
 
 #include <array>
@@ -15,9 +17,6 @@
 struct CreatureSpecies;
 struct ModelLibrary;
 struct World;
-
-// The session's one record of vehicles: the definitions, the live instances, the particles
-// boats and drills throw up and what drawing them needs. Main thread only.
 
 inline constexpr std::size_t kMaxVehicleParticles = 3000;
 inline constexpr std::size_t kMaxVehicleRequests = 64;
