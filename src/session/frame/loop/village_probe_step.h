@@ -1,3 +1,4 @@
+// The frame's call of the village probe, which logs the wells near the player and their people.
 #pragma once
 
 struct GameSession;

@@ -1,3 +1,6 @@
+// The compatibility passes of a world made before villages and dungeons were
+// laid out anew: the cells players changed keep their old layout, recorded in
+// aldeas_viejas.bin so each pass runs once.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,6 @@
 #include "session/state/opening/world_opening_state.h"
 
 struct World;
-
-// The compatibility passes of a world made before villages and dungeons were
-// laid out anew: the cells players changed keep their old layout, recorded in
-// aldeas_viejas.bin so each pass runs once.
 
 // Village cells are 160 × 160 blocks; a cell's key holds its x index in the low
 // and its z index in the high 32 bits, as the column keys do.

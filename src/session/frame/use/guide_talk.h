@@ -1,3 +1,7 @@
+// The first link of the use chain: talking to the guide, the innkeeper and the stable
+// master from their books, and the healer's offer to undo evolution. The same link keeps
+// an open conversation alive, closes it when the player walks off or is hurt, and runs
+// the guide probe that brings the player to a guide.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +12,6 @@
 
 struct GameSession;
 struct SessionGuide;
-
-// The first link of the use chain: talking to the guide, the innkeeper and the stable
-// master from their books, and the healer's offer to undo evolution. The same link keeps
-// an open conversation alive, closes it when the player walks off or is hurt, and runs
-// the guide probe that brings the player to a guide.
 
 // How near the villager's centre must be to the player's feet, and how far the ray looks.
 inline constexpr float kTalkReachBlocks = 4.0f;

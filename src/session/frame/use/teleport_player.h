@@ -1,3 +1,4 @@
+// Moving the player to a point, as a probe asks: the body, the camera and the columns there.
 #pragma once
 
 #include "core/vector_math.h"

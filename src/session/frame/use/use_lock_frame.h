@@ -1,3 +1,4 @@
+// The frame's step of the shared containers' use locks, over the network session and the panels.
 #pragma once
 
 struct GameSession;

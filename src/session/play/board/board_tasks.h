@@ -1,3 +1,7 @@
+// The notice board's rules: the lines of the open board (a village board's tasks, a
+// hunting board's contracts on unique monsters, and the player's accepted ones) and what
+// its accept, claim and abandon buttons do. The lines are rebuilt every frame the board is
+// open and right before a click is carried out, so an action always meets fresh offers.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +17,6 @@ struct SessionCharacter;
 namespace game {
 struct PriceRules;
 }  // namespace game
-
-// The notice board's rules: the lines of the open board (a village board's tasks, a
-// hunting board's contracts on unique monsters, and the player's accepted ones) and what
-// its accept, claim and abandon buttons do. The lines are rebuilt every frame the board is
-// open and right before a click is carried out, so an action always meets fresh offers.
 
 // What the board reads and changes: the whole fight view (the species, rules, clock, world,
 // hero, drops and messages a payment touches) and the open board's lines.

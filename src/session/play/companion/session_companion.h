@@ -1,3 +1,5 @@
+// The companion in the session: woken by the developer key, stepped after the ambient life
+// at every fixed step, dropping what it breaks on the session's ground and taking it back.
 #pragma once
 
 #include "core/vector_math.h"
@@ -10,9 +12,6 @@ struct World;
 namespace game {
 struct ItemRegistry;
 }  // namespace game
-
-// The companion in the session: woken by the developer key, stepped after the ambient life
-// at every fixed step, dropping what it breaks on the session's ground and taking it back.
 
 // What one step of the companion touches of the session.
 struct CompanionWorld {

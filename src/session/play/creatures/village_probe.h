@@ -1,3 +1,6 @@
+// The village probe (VELK_SONDA_ALDEA, any value): every 5 s of real time it names the
+// village well nearest the player, the pieces of its village and the kinds of people living
+// there, once per well that has somebody.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,6 @@ struct World;
 namespace creatures {
 class CreatureWorld;
 }
-
-// The village probe (VELK_SONDA_ALDEA, any value): every 5 s of real time it names the
-// village well nearest the player, the pieces of its village and the kinds of people living
-// there, once per well that has somebody.
 
 inline constexpr char kVillageProbeVariable[] = "VELK_SONDA_ALDEA";
 

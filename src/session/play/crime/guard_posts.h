@@ -1,3 +1,6 @@
+// Which settlement a place belongs to, as its guards see it: the village of a placed
+// building (its well and the other buildings of its number), or the city whose plan holds
+// it. Every answer comes from the World's generator; a World without one has no settlements.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +10,6 @@
 
 struct StructurePlacement;
 struct World;
-
-// Which settlement a place belongs to, as its guards see it: the village of a placed
-// building (its well and the other buildings of its number), or the city whose plan holds
-// it. Every answer comes from the World's generator; a World without one has no settlements.
 
 inline constexpr float kVillageGuardRadius = 48.0f;
 inline constexpr float kCityGuardRadius = 64.0f;

@@ -1,3 +1,5 @@
+// The guards' checks of every frame on the host and in solo play: a hit on a resident,
+// goods taken out of a settlement's chest in a guard's sight, and the wanted records' expiry.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,6 @@
 namespace game {
 struct PriceBook;
 }
-
-// The guards' checks of every frame on the host and in solo play: a hit on a resident,
-// goods taken out of a settlement's chest in a guard's sight, and the wanted records' expiry.
 
 inline constexpr std::int32_t kNoHitEntity = -1;
 inline constexpr float kTheftRange = 16.0f;

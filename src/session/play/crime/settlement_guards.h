@@ -1,3 +1,4 @@
+// The guards of one settlement that a crime can call.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 namespace creatures {
 class CreatureWorld;
 }
-
-// The guards of one settlement that a crime can call.
 
 // The living, awake guards of the settlement.
 std::uint32_t CountStandingGuards(const creatures::CreatureWorld& creatures, std::uint64_t settlementKey);

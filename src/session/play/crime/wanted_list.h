@@ -1,3 +1,6 @@
+// The settlements in which the local player is wanted: a crime adds to the fine (never
+// above the settlement's cap) and moves the expiry to 24 world hours after it, the guards
+// go after the player and stay hostile until the fine is paid or the record expires.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +20,6 @@ class CreatureWorld;
 namespace game {
 struct PriceRules;
 }
-
-// The settlements in which the local player is wanted: a crime adds to the fine (never
-// above the settlement's cap) and moves the expiry to 24 world hours after it, the guards
-// go after the player and stay hostile until the fine is paid or the record expires.
 
 inline constexpr double kWantedHours = 24.0;
 inline constexpr std::uint64_t kLeastFine = 20;

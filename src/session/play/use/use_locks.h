@@ -1,3 +1,5 @@
+// Who may have a shared container open: the host keeps the locks and answers the clients'
+// requests; a client asks, resends while it waits and gives up after 3 s.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 
 struct HudMessageList;
 struct UsePanels;
-
-// Who may have a shared container open: the host keeps the locks and answers the clients'
-// requests; a client asks, resends while it waits and gives up after 3 s.
 
 inline constexpr float kLockResendSeconds = 0.4f;
 inline constexpr float kLockGiveUpSeconds = 3.0f;

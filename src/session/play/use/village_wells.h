@@ -1,3 +1,5 @@
+// The wells of the villages around a point: where a traveller looking for a village's
+// guide goes, since the guide waits by the well.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +9,6 @@
 #include "core/vector_math.h"
 
 struct World;
-
-// The wells of the villages around a point: where a traveller looking for a village's
-// guide goes, since the guide waits by the well.
 
 struct VillageWell {
     std::uint64_t key = 0;  // the building's key

@@ -1,3 +1,8 @@
+// The conversation panel along the bottom of the screen: a villager's portrait and name,
+// its words appearing letter by letter, the topics to ask about and the buttons to go
+// back, return to the topics, go on or say goodbye. Immediate mode: the session updates it
+// with the frame's input and draws it after the HUD; hit tests use the last drawing's
+// rectangles.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +14,6 @@
 #include "session/state/panels/dialogue_panel_records.h"
 
 struct UiBatch;
-
-// The conversation panel along the bottom of the screen: a villager's portrait and name,
-// its words appearing letter by letter, the topics to ask about and the buttons to go
-// back, return to the topics, go on or say goodbye. Immediate mode: the session updates it
-// with the frame's input and draws it after the HUD; hit tests use the last drawing's
-// rectangles.
 
 namespace screens {
 

@@ -1,3 +1,4 @@
+// The fine notice: the dialog in which a merchant asks a wanted player to pay the fine.
 #pragma once
 
 struct FineNotice;
