@@ -188,7 +188,6 @@ bool LoadGuideBook(const std::string& bookPath, const std::string& portraitPath,
     return true;
 }
 
-const char* GuideBookStem(GuideBookSlot slot) { return kBookFiles[slot].stem; }
 const char* GuideBookSpeakerEnding(GuideBookSlot slot) { return kBookFiles[slot].speakerEnding; }
 
 void LoadGuideBooks(const std::string& dataFolder, GuideBooks& books, game::ProblemList& problems)

@@ -56,8 +56,6 @@ bool LoadGuideBook(const std::string& bookPath, const std::string& portraitPath,
 enum GuideBookSlot : std::uint8_t { kMainGuideBook, kInnkeeperBook, kStablemasterBook, kGuideBookCount };
 using GuideBooks = std::array<GuideBook, kGuideBookCount>;
 
-// The stem of a slot's file in the data folder's `guide` folder ("guia_rana").
-const char* GuideBookStem(GuideBookSlot slot);
 // The species-name ending whose creatures speak from the slot's book; empty for the main guide.
 const char* GuideBookSpeakerEnding(GuideBookSlot slot);
 

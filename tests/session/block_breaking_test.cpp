@@ -94,6 +94,7 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
         BlockId block;
         std::int32_t y;
         const char* text;
+        bool lockedByAnother = false;  // on the host, another slot has the chest open
     };
     const Case cases[] = {
         {"bottom layer", blocks::kStone, -448, "El fondo del mundo no se puede romper"},
@@ -102,6 +103,8 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
          "Una reja de calavera: la abre la llave que guarda el carcelero (clic derecho o E con ella en la mano)"},
         {"grade", blocks::kIronOre, kY, "Necesitas un pico de grado II (llevas 0)"},
         {"chest holding stacks", blocks::kChest, kY, "Vacíalo antes de romperlo"},
+        {"chest another player has open", blocks::kChest, kY, "Lo está usando otro jugador: espera a que lo cierre",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +116,9 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
         coins.count = 3;
         fixture.containers[MakeBlockPosKey(10, c.y, 10)] = {game::ItemStack{}, coins};
         HandWorld world = fixture.Hand();
+        UseLocks locks;
+        locks.locks.push_back({{10, c.y, 10}, 3});
+        if (c.lockedByAnother) world.locks = &locks;
         HeldTool tool;
         tool.creative = true;
         EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, c.y, 10), tool).result, MiningResult::kRefused);

@@ -22,6 +22,7 @@
 #include "world/particle_system.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
+#include "session/play/use/use_locks.h"
 
 namespace {
 
@@ -176,6 +177,10 @@ bool Refuse(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId b
 bool RefuseBeforeHarvest(HandWorld& world, SessionHand& hand, const Vector3i& cell, BlockId block,
                          const GuardPost& owner)
 {
+    if (world.locks != nullptr && IsChestOrFurniture(block) &&
+        IsLockedByAnother(*world.locks, ContainerCell(world.world, cell), world.ownSlot)) {
+        return Refuse(world, hand, cell, block, "Lo está usando otro jugador: espera a que lo cierre");
+    }
     if (GuardOfBreak(world, cell, block) == BreakGuard::kContainerHoldsStacks) {
         return Refuse(world, hand, cell, block, "Vacíalo antes de romperlo");
     }

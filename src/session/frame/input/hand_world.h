@@ -15,6 +15,7 @@
 #include "session/state/input/hand_aim.h"
 #include "session/state/input/hand_hints.h"
 #include "world/container_slots.h"
+#include "session/state/use/use_locks.h"
 
 struct World;
 struct LavaSimulation;
@@ -47,6 +48,9 @@ struct HandWorld {
     WorldMap* map = nullptr;                // the explored map, re-read where a block is placed; may be null
     // The settlements that own blocks and judge their breaking; none on a joined client.
     std::optional<SettlementOwners> owners = std::nullopt;
+    // The host's use locks of the shared containers; none unless this instance hosts.
+    const UseLocks* locks = nullptr;
+    std::uint8_t ownSlot = 0;  // the slot whose own lock does not refuse
 };
 
 // Pushes a hint when none showed in the last 3 s.

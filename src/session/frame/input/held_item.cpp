@@ -9,6 +9,7 @@
 #include "session/play/crime/wanted_list.h"
 #include "session/play/weapons/weapon_use.h"
 #include "session/state/input/held_stack.h"
+#include "session/play/combat/combat_context.h"
 
 game::ItemStack& SelectedStack(GameSession& session) { return SelectedStackOf(session.character.hero.inventory); }
 
@@ -44,6 +45,10 @@ HandWorld WorldOfHand(GameSession& session)
     world.map = &session.world.map;
     if (session.lanSession.Role() != kLanRoleClient)
         world.owners.emplace(SettlementOwners{CrimeWorldOf(session), session.crime, session.timing.realTime});
+    if (session.lanSession.Role() == kLanRoleHost) {
+        world.locks = &session.use.locks;
+        world.ownSlot = OwnPlayerSlot(session.lanSession);
+    }
     return world;
 }
 
