@@ -31,7 +31,7 @@ void DrawOverlay(const GameSession& session)
 
 float InfoTop(const GameSession& session)
 {
-    return InfoPanelTopOf(session.settings, session.upkeep, session.ambient, session.app.uiBatch);
+    return InfoPanelTopOf(session.settings, session.upkeep, session.ambient, session.world, session.app.uiBatch);
 }
 
 TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
@@ -57,8 +57,9 @@ TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
     }
 }
 
-// With fish and critters about, their lines take room in the panel: its last line ends inside
-// it, the key hints start below it, and the info-item panel moves down with them.
+// With horde units standing, fish and critters about, their lines take room in the panel: its
+// last line ends inside it, the key hints start below it, and the info-item panel moves down
+// with them.
 TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
 {
     PanelsRig rig;
@@ -72,21 +73,27 @@ TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
     session.device = &device;
     session.ambient.fish.schools.resize(1);
     session.ambient.critters.colonies.resize(2);
+    session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+    session.world.creatureWorld->hordes.livingCount = 3;
+    session.world.creatureWorld->hordes.tickMs = 0.25f;
     DrawOverlay(session);
 
     const float line = batch.LineAdvance(1.0f);
     const auto panel = QuadsColoured(batch, kPanelFill);
     ASSERT_EQ(panel.size(), 1u);
-    EXPECT_EQ(panel[0].h, line * 10.0f + 16.0f) << "eight lines, the fish and the fauna";
+    EXPECT_EQ(panel[0].h, line * 11.0f + 16.0f) << "eight lines, the horde, the fish and the fauna";
     const std::vector<RecordedText> texts = RecordedTexts(batch);
     const RecordedText* clock = nullptr;
     const RecordedText* hints = nullptr;
+    bool hordeLine = false;
     for (const RecordedText& text : texts) {
+        hordeLine = hordeLine || text.text == "HORDA 3 en pie  0 dibujadas  sim 0.25 ms  dibujo 0.00 ms";
         if (text.text.rfind("HORA ", 0) == 0)
             clock = &text;
         if (text.text.rfind("Tabulador inventario", 0) == 0)
             hints = &text;
     }
+    EXPECT_TRUE(hordeLine);
     ASSERT_NE(clock, nullptr);
     ASSERT_NE(hints, nullptr);
     EXPECT_LE(clock->y + line, panel[0].y + panel[0].h) << "the clock line ends inside the panel";

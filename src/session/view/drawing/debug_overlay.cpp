@@ -1,9 +1,11 @@
 #include "session/view/drawing/debug_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/vector_math.h"
+#include "creatures/world/creature_world.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "platform/system_info.h"
@@ -72,8 +74,16 @@ std::uint32_t FireDrawCalls(const FireDrawing& drawing)
 bool OverlayShown(const Settings* settings) { return settings != nullptr && settings->devMode; }
 
 // The counts that decide which optional lines are shown.
-void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, DebugOverlayFacts& facts)
+void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, const SessionWorld& world,
+                              DebugOverlayFacts& facts)
 {
+    if (const creatures::CreatureWorld* creatureWorld = world.creatureWorld.get()) {
+        const creatures::HordeSystem& hordes = creatureWorld->hordes;
+        facts.hordeStanding = static_cast<std::uint32_t>(std::max(hordes.livingCount, 0));
+        facts.hordeDrawn = static_cast<std::uint32_t>(std::max(hordes.drawnCount, 0));
+        facts.hordeSimMs = hordes.tickMs;
+        facts.hordeDrawMs = hordes.drawMs;
+    }
     facts.fireBlocks = static_cast<std::uint32_t>(upkeep.fire.burning.size());
     facts.fishSchools = ambient.fish.schools.size();
     facts.critterColonies = ambient.critters.colonies.size();
@@ -150,13 +160,13 @@ float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight)
 }
 
 float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
-                     const UiBatch* batch)
+                     const SessionWorld& world, const UiBatch* batch)
 {
     const float line = batch != nullptr ? batch->LineAdvance(1.0f) : 16.0f;
     if (!OverlayShown(settings))
         return InfoPanelTop(false, 0.0f, line);
     DebugOverlayFacts facts;
-    GatherOptionalLineCounts(upkeep, ambient, facts);
+    GatherOptionalLineCounts(upkeep, ambient, world, facts);
     return InfoPanelTop(true, DebugOverlayHeight(line, DebugOverlayLines(facts).size()), line);
 }
 
@@ -176,7 +186,7 @@ DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources)
     facts.presentMs = stats.presentMs;
     facts.presentMaxMs = stats.presentMaxMs;
     facts.residentBytes = platform::ResidentMemoryBytes();
-    GatherOptionalLineCounts(sources.upkeep, sources.ambient, facts);
+    GatherOptionalLineCounts(sources.upkeep, sources.ambient, sources.world, facts);
     facts.fireCalls = FireDrawCalls(sources.upkeep.fire.drawing);
     const SessionAmbient& ambient = sources.ambient;
     facts.fish = ambient.fish.fish.size();
