@@ -22,9 +22,6 @@ constexpr float kBlockHeightLimit = 1.2f;
 constexpr float kBodyHeightLimit = 2.0f;
 constexpr float kBodyMargin = 0.55f;
 constexpr float kMostOverlapMove = 0.2f;
-constexpr float kStandingMargin = 0.05f;
-
-std::int32_t FloorOf(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
 float Spacing(float widthA, float widthB, float separation)
 {
@@ -37,8 +34,8 @@ template <typename Visit>
 bool FindNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
 {
     if (system.cellHeads.size() != kCellCount) return false;
-    const std::int32_t cx = FloorOf(point.x);
-    const std::int32_t cz = FloorOf(point.z);
+    const std::int32_t cx = BlockOf(point.x);
+    const std::int32_t cz = BlockOf(point.z);
     const std::int32_t r = system.cellRadius;
     for (std::int32_t z = cz - r; z <= cz + r; ++z) {
         for (std::int32_t x = cx - r; x <= cx + r; ++x) {
@@ -64,16 +61,16 @@ void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& v
 // Whether the unit's body fits in the column of the point from its feet up.
 bool ColumnIsOpen(const World& world, const HordeUnit& unit, float x, float z)
 {
-    const std::int32_t feet = FloorOf(unit.position.y + kStandingMargin);
+    const std::int32_t feet = FeetRowOf(unit.position.y);
     const auto blocks = std::max(2, static_cast<std::int32_t>(std::ceil(unit.height - 0.05f)));
     for (std::int32_t y = feet; y < feet + blocks; ++y)
-        if (!IsOpenAt(world, FloorOf(x), y, FloorOf(z))) return false;
+        if (!IsOpenAt(world, BlockOf(x), y, BlockOf(z))) return false;
     return true;
 }
 
 bool SameColumn(const Vector3& position, float x, float z)
 {
-    return FloorOf(position.x) == FloorOf(x) && FloorOf(position.z) == FloorOf(z);
+    return BlockOf(position.x) == BlockOf(x) && BlockOf(position.z) == BlockOf(z);
 }
 
 }  // namespace

@@ -14,19 +14,16 @@ constexpr std::int32_t kFloorSearchDown = 12;
 constexpr std::int32_t kFloorSearchUp = 8;
 constexpr std::int32_t kMostStepUp = 1;
 constexpr std::int32_t kMostStepDown = 6;
-constexpr float kStandingMargin = 0.05f;
 constexpr float kShortestFlow = 0.001f;
-
-std::int32_t FloorOf(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
 }  // namespace
 
 void HordeSystem::RefreshFloor(const World& world, const Vector3& player)
 {
     fieldSize = 2 * rules.fieldRadius + 1;
-    fieldOriginX = FloorOf(player.x) - rules.fieldRadius;
-    fieldOriginZ = FloorOf(player.z) - rules.fieldRadius;
-    fieldOriginY = FloorOf(player.y + kStandingMargin);
+    fieldOriginX = BlockOf(player.x) - rules.fieldRadius;
+    fieldOriginZ = BlockOf(player.z) - rules.fieldRadius;
+    fieldOriginY = FeetRowOf(player.y);
     floorHeights.assign(static_cast<std::size_t>(fieldSize) * static_cast<std::size_t>(fieldSize),
                         static_cast<std::int16_t>(kNoHordeFloor));
     for (std::int32_t z = 0; z < fieldSize; ++z) {
@@ -49,13 +46,13 @@ void HordeSystem::RefreshField(const Vector3& player)
     if (floorHeights.size() != cells) return;
 
     const auto seedColumn = [&](const Vector3& point) {
-        const std::int32_t x = FloorOf(point.x) - fieldOriginX;
-        const std::int32_t z = FloorOf(point.z) - fieldOriginZ;
+        const std::int32_t x = BlockOf(point.x) - fieldOriginX;
+        const std::int32_t z = BlockOf(point.z) - fieldOriginZ;
         if (x < 0 || z < 0 || x >= fieldSize || z >= fieldSize) return false;
         const std::int32_t index = x + z * fieldSize;
         if (fieldSteps[static_cast<std::size_t>(index)] == 0) return true;
         std::int16_t& floor = floorHeights[static_cast<std::size_t>(index)];
-        if (floor == kNoHordeFloor) floor = static_cast<std::int16_t>(FloorOf(point.y + kStandingMargin));
+        if (floor == kNoHordeFloor) floor = static_cast<std::int16_t>(FeetRowOf(point.y));
         fieldSteps[static_cast<std::size_t>(index)] = 0;
         fieldQueue.push_back(index);
         return true;
@@ -93,8 +90,8 @@ void HordeSystem::RefreshField(const Vector3& player)
 bool HordeSystem::FlowDirection(const HordeUnit& unit, Vector3& direction) const
 {
     if (fieldSteps.empty()) return false;
-    const std::int32_t x = FloorOf(unit.position.x) - fieldOriginX;
-    const std::int32_t z = FloorOf(unit.position.z) - fieldOriginZ;
+    const std::int32_t x = BlockOf(unit.position.x) - fieldOriginX;
+    const std::int32_t z = BlockOf(unit.position.z) - fieldOriginZ;
     const auto stepsAt = [&](std::int32_t cx, std::int32_t cz) -> std::uint16_t {
         if (cx < 0 || cz < 0 || cx >= fieldSize || cz >= fieldSize) return kUnreachableStep;
         return fieldSteps[static_cast<std::size_t>(cx + cz * fieldSize)];

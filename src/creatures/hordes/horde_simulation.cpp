@@ -21,7 +21,6 @@ namespace creatures {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kStandingMargin = 0.05f;
 constexpr std::int32_t kFieldMiddleColumns = 8;
 constexpr std::int32_t kFieldMiddleHeight = 4;
 constexpr float kBossFreezeLimit = 1.5f;
@@ -54,8 +53,6 @@ constexpr float kLostBelowY = -464.0f;
 constexpr float kLightSeconds = 0.3f;
 constexpr float kLightLevels = 15.0f;
 
-std::int32_t FloorOf(float value) { return static_cast<std::int32_t>(std::floor(value)); }
-
 float HorizontalDistanceSq(const Vector3& a, const Vector3& b)
 {
     const float dx = a.x - b.x;
@@ -77,7 +74,7 @@ bool SeesTarget(const World& world, const Vector3& eye, const Vector3& aim, floa
     for (std::int32_t k = 1; k < samples; ++k) {
         const float share = static_cast<float>(k) / static_cast<float>(samples);
         const Vector3 at = eye + (aim - eye) * share;
-        if (!IsPassableBlock(world.GetBlock(FloorOf(at.x), FloorOf(at.y), FloorOf(at.z)))) return false;
+        if (!IsPassableBlock(world.GetBlock(BlockOf(at.x), BlockOf(at.y), BlockOf(at.z)))) return false;
     }
     return true;
 }
@@ -106,9 +103,9 @@ void HordeSystem::Tick(float dt, World& world, const std::vector<game::CreatureS
     floorTimer -= dt;
     fieldTimer -= dt;
     const bool leftMiddle =
-        std::abs(FloorOf(playerPos.x) - fieldOriginX - rules.fieldRadius) > kFieldMiddleColumns ||
-        std::abs(FloorOf(playerPos.z) - fieldOriginZ - rules.fieldRadius) > kFieldMiddleColumns ||
-        std::abs(FloorOf(playerPos.y + kStandingMargin) - fieldOriginY) > kFieldMiddleHeight;
+        std::abs(BlockOf(playerPos.x) - fieldOriginX - rules.fieldRadius) > kFieldMiddleColumns ||
+        std::abs(BlockOf(playerPos.z) - fieldOriginZ - rules.fieldRadius) > kFieldMiddleColumns ||
+        std::abs(FeetRowOf(playerPos.y) - fieldOriginY) > kFieldMiddleHeight;
     if (floorValid == 0 || floorTimer <= 0.0f || leftMiddle) {
         RefreshFloor(world, playerPos);
         RefreshField(playerPos);
@@ -147,7 +144,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
                              std::vector<PlayerHitEvent>& playerHits, std::vector<HordeShot>& shots)
 {
     HordeUnit& unit = units[slot];
-    if (!world.HasColumn(FloorOf(unit.position.x), FloorOf(unit.position.z))) {
+    if (!world.HasColumn(BlockOf(unit.position.x), BlockOf(unit.position.z))) {
         unit.fallSpeed = 0.0f;
         return;
     }
@@ -284,15 +281,15 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         unit.yaw += WrapAngle(wantedYaw - unit.yaw) * std::min(kTurnRate * dt, 1.0f);
     }
 
-    const std::int32_t feet = FloorOf(unit.position.y + kStandingMargin);
+    const std::int32_t feet = FeetRowOf(unit.position.y);
     const auto clearance = std::max(2, static_cast<std::int32_t>(std::ceil(unit.height - 0.05f)));
     const float halfWidth = unit.width * 0.5f - 0.05f;
     std::int32_t stepFloor = 0;
     {
         const float x = unit.position.x + mx * dt;
         const float edge = mx > 0.0f ? x + halfWidth : x - halfWidth;
-        if (FloorOf(edge) == FloorOf(unit.position.x) ||
-            FindStepFloor(world, FloorOf(edge), FloorOf(unit.position.z), feet, stepFloor, clearance)) {
+        if (BlockOf(edge) == BlockOf(unit.position.x) ||
+            FindStepFloor(world, BlockOf(edge), BlockOf(unit.position.z), feet, stepFloor, clearance)) {
             unit.position.x = x;
         } else {
             unit.velocity.x = 0.0f;
@@ -302,8 +299,8 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
     {
         const float z = unit.position.z + mz * dt;
         const float edge = mz > 0.0f ? z + halfWidth : z - halfWidth;
-        if (FloorOf(edge) == FloorOf(unit.position.z) ||
-            FindStepFloor(world, FloorOf(unit.position.x), FloorOf(edge), feet, stepFloor, clearance)) {
+        if (BlockOf(edge) == BlockOf(unit.position.z) ||
+            FindStepFloor(world, BlockOf(unit.position.x), BlockOf(edge), feet, stepFloor, clearance)) {
             unit.position.z = z;
         } else {
             unit.velocity.z = 0.0f;
@@ -322,7 +319,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
     }
 
     std::int32_t ground = 0;
-    if (FindStepFloor(world, FloorOf(unit.position.x), FloorOf(unit.position.z), feet, ground, clearance)) {
+    if (FindStepFloor(world, BlockOf(unit.position.x), BlockOf(unit.position.z), feet, ground, clearance)) {
         const auto floor = static_cast<float>(ground);
         if (unit.fallSpeed > 0.0f || unit.position.y > floor + 0.001f) {
             Fall(unit, dt, true, floor);
@@ -330,7 +327,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
             unit.position.y = std::min(unit.position.y + kRiseSpeed * dt, floor);
             unit.fallSpeed = 0.0f;
         }
-    } else if (IsOpenAt(world, FloorOf(unit.position.x), feet, FloorOf(unit.position.z))) {
+    } else if (IsOpenAt(world, BlockOf(unit.position.x), feet, BlockOf(unit.position.z))) {
         Fall(unit, dt, false, 0.0f);
     }
 

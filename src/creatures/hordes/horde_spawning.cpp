@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kVeteranScale = 1.12f;
-constexpr float kSurfaceStandingMargin = 0.05f;
 constexpr std::int32_t kSpawnSearchDown = 16;
 constexpr std::int32_t kSpawnSearchUp = 16;
 constexpr std::int32_t kStragglerSearch = 4;
@@ -29,8 +28,6 @@ struct EligibleTroop {
     float runningWeight = 0.0f;
 };
 
-std::int32_t FeetRow(float y) { return static_cast<std::int32_t>(std::floor(y + kSurfaceStandingMargin)); }
-
 float BodyScale(const game::CreatureSpecies& kind) { return kind.boss.present ? kind.boss.scale : 1.0f; }
 
 // Whether every block a body of the species needs from the feet up is open.
@@ -39,10 +36,10 @@ bool BodyFits(const World& world, const game::CreatureSpecies& kind, float x, fl
     const float scale = BodyScale(kind);
     const float halfWidth = std::max(scale * kind.width * 0.5f - 0.05f, 0.05f);
     const auto blocks = std::max(2, static_cast<std::int32_t>(std::ceil(scale * kind.height - 0.05f)));
-    const auto x0 = static_cast<std::int32_t>(std::floor(x - halfWidth));
-    const auto x1 = static_cast<std::int32_t>(std::floor(x + halfWidth));
-    const auto z0 = static_cast<std::int32_t>(std::floor(z - halfWidth));
-    const auto z1 = static_cast<std::int32_t>(std::floor(z + halfWidth));
+    const auto x0 = BlockOf(x - halfWidth);
+    const auto x1 = BlockOf(x + halfWidth);
+    const auto z0 = BlockOf(z - halfWidth);
+    const auto z1 = BlockOf(z + halfWidth);
     for (std::int32_t bx = x0; bx <= x1; ++bx)
         for (std::int32_t bz = z0; bz <= z1; ++bz)
             for (std::int32_t y = feet; y < feet + blocks; ++y)
@@ -87,11 +84,11 @@ std::int32_t HordeSystem::SpawnHorde(const World& world, const std::vector<game:
     }
     if (troops.empty()) return 0;
 
-    const std::int32_t baseHeight = FeetRow(centre.y);
+    const std::int32_t baseHeight = FeetRowOf(centre.y);
     const bool keepOnSurface =
         (flags & kHordeSpawnAnyDepth) == 0 &&
-        FeetRow(origin.y) >= world.GetSurfaceY(static_cast<std::int32_t>(std::floor(origin.x)),
-                                               static_cast<std::int32_t>(std::floor(origin.z))) - 1;
+        FeetRowOf(origin.y) >= world.GetSurfaceY(BlockOf(origin.x),
+                                               BlockOf(origin.z)) - 1;
     const std::int32_t idPrefix = HordeIdPrefix(spawnSerial);
     ++spawnSerial;
 
@@ -108,8 +105,8 @@ std::int32_t HordeSystem::SpawnHorde(const World& world, const std::vector<game:
         const float x = centre.x + std::cos(angle) * distance;
         const float z = centre.z + std::sin(angle) * distance;
         if (std::hypot(x - origin.x, z - origin.z) < clearance) continue;
-        const auto cellX = static_cast<std::int32_t>(std::floor(x));
-        const auto cellZ = static_cast<std::int32_t>(std::floor(z));
+        const auto cellX = BlockOf(x);
+        const auto cellZ = BlockOf(z);
         const std::int32_t feet = FindHordeSpawnHeight(world, cellX, cellZ, baseHeight, kSpawnSearchDown,
                                                        kSpawnSearchUp);
         if (feet == kNoHordeFloor) continue;
@@ -188,7 +185,7 @@ std::int32_t HordeSystem::ReturnStragglers(std::int32_t groupId, const World& wo
 {
     if (groupId == 0) return 0;
     std::int32_t moved = 0;
-    const std::int32_t baseHeight = FeetRow(centre.y);
+    const std::int32_t baseHeight = FeetRowOf(centre.y);
     for (HordeUnit& unit : units) {
         if (unit.gone != 0 || unit.groupId != groupId) continue;
         for (std::int32_t attempt = 0; attempt < kStragglerTries; ++attempt) {
@@ -197,8 +194,8 @@ std::int32_t HordeSystem::ReturnStragglers(std::int32_t groupId, const World& wo
             const float x = centre.x + std::cos(angle) * distance;
             const float z = centre.z + std::sin(angle) * distance;
             const std::int32_t feet =
-                FindHordeSpawnHeight(world, static_cast<std::int32_t>(std::floor(x)),
-                                     static_cast<std::int32_t>(std::floor(z)), baseHeight, kStragglerSearch,
+                FindHordeSpawnHeight(world, BlockOf(x),
+                                     BlockOf(z), baseHeight, kStragglerSearch,
                                      kStragglerSearch);
             if (feet == kNoHordeFloor) continue;
             unit.position = {x, static_cast<float>(feet), z};

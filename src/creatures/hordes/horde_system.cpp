@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "creatures/hordes/horde_terrain.h"
 #include "rules/combat_rules.h"
 #include "rules/difficulty.h"
 #include "world/particle_system.h"
@@ -32,8 +33,8 @@ HordeSystem::HordeSystem() { InitHordeRules(rules); }
 
 std::uint32_t HordeCellOf(float x, float z)
 {
-    const auto cellX = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(x))) & 0xFFu;
-    const auto cellZ = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(z))) & 0xFFu;
+    const auto cellX = static_cast<std::uint32_t>(BlockOf(x)) & 0xFFu;
+    const auto cellZ = static_cast<std::uint32_t>(BlockOf(z)) & 0xFFu;
     return (cellZ << 8) | cellX;
 }
 

@@ -2,6 +2,7 @@
 // horde body, where a standing spot lies in a column, and where a stepping body comes to rest.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 struct World;
@@ -9,6 +10,11 @@ struct World;
 namespace creatures {
 
 inline constexpr std::int32_t kNoHordeFloor = -32768;
+
+// The block a coordinate lies in.
+inline std::int32_t BlockOf(float value) { return static_cast<std::int32_t>(std::floor(value)); }
+// The block row of a body's feet: a body a hair into its floor stands on it.
+inline std::int32_t FeetRowOf(float y) { return BlockOf(y + 0.05f); }
 
 // The block at the cell is passable or leaves.
 bool IsOpenAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z);

@@ -6,21 +6,16 @@
 
 namespace creatures {
 
-class ScopedTimerMs {
-public:
-    explicit ScopedTimerMs(float& destination) : destination_(destination), start_(std::chrono::steady_clock::now()) {}
+struct ScopedTimerMs {
+    float& destination;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
     ~ScopedTimerMs()
     {
-        const auto elapsed = std::chrono::steady_clock::now() - start_;
-        destination_ =
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        destination =
             static_cast<float>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / 1000000.0f;
     }
-    ScopedTimerMs(const ScopedTimerMs&) = delete;
-    ScopedTimerMs& operator=(const ScopedTimerMs&) = delete;
-
-private:
-    float& destination_;
-    std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace creatures
