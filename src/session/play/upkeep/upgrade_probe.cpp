@@ -1,7 +1,5 @@
 #include "session/play/upkeep/upgrade_probe.h"
 
-#include <array>
-#include <string_view>
 #include <utility>
 
 #include "content/item_registry.h"
@@ -18,8 +16,6 @@
 namespace {
 
 constexpr std::uint8_t kTopLevel = 20;
-// The jewels of kinds 1 to 3.
-constexpr std::array<std::string_view, 3> kJewelIds = {"gem_blessing", "gem_soul", "gem_chaos"};
 
 // The probe's clicks: what the pointer holds for each, on the slot's item.
 class ProbeClicks {
@@ -28,7 +24,6 @@ public:
         : world_(world), chat_(chat), target_(world.character.hero.inventory.slots[0]),
           cursor_(world.inventory.cursorStack)
     {
-        for (std::size_t kind = 0; kind < kJewelIds.size(); ++kind) jewels_[kind] = world.items->FindByName(kJewelIds[kind]);
         const UpgradeTables tables{*world.items, world.app.recipes, &world.rules.priceBook};
         material_ = RepairMaterial(tables, target_.item);
     }
@@ -39,10 +34,7 @@ public:
     game::JewelKind NeededKind() const { return game::UpgradeJewel(target_.level); }
     // That jewel's item; kNoItem at +20 or when the content lacks it.
     std::uint16_t NeededJewel() const { return JewelOfKind(static_cast<std::uint8_t>(NeededKind())); }
-    std::uint16_t JewelOfKind(std::uint8_t kind) const
-    {
-        return kind >= 1 && kind <= jewels_.size() ? jewels_[kind - 1u] : game::kNoItem;
-    }
+    std::uint16_t JewelOfKind(std::uint8_t kind) const { return JewelItem(*world_.items, kind); }
     // One click with `count` of `item` on the pointer; gives how many are left on it.
     std::uint16_t Click(std::uint16_t item, std::uint16_t count, std::uint32_t stations)
     {
@@ -58,7 +50,6 @@ private:
     const CommandWorld& chat_;
     game::ItemStack& target_;
     game::ItemStack& cursor_;
-    std::array<std::uint16_t, kJewelIds.size()> jewels_{};
     std::uint16_t material_ = game::kNoItem;
 };
 
