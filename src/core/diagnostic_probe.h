@@ -3,4 +3,8 @@
 // read once per process.
 #pragma once
 
+#include <string>
+
 bool IsProbeVariableSet(const char* name);
+// The value itself, for the few probes whose value chooses what they do; empty when unset.
+std::string ProbeVariableValue(const char* name);

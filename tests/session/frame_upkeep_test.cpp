@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "session/play/upkeep/block_edit_drain.h"
 
 #include "saves/settings.h"
 #include "session/event_rig.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/frame/upkeep/death_screen_input.h"
+#include "session/view/fx/liquid_contact.h"
 #include "world/particle_system.h"
 
 using event_testing::EventRig;
@@ -123,6 +126,34 @@ TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
         EXPECT_EQ(rig.At(21, kFeetY, 20) == blocks::kMagma, c.flows) << int(c.role);
         EXPECT_EQ(!rig.session.lanSession.SentBlockEvents().empty(), c.sends) << int(c.role);
     }
+}
+
+// Every cell where the liquids met and hardened this frame steams above itself.
+TEST(FrameUpkeep, WaterMeetingLavaSteamsAboveEveryHardenedCell)
+{
+    EventRig rig(kLanRoleNone);
+    StandAt(rig, 100.0f);
+    rig.TheWorld().SetBlock(20, kFeetY, 20, blocks::kWater);
+    rig.TheWorld().SetBlock(21, kFeetY, 20, blocks::kMagma);
+    std::size_t hardened = 0;
+    for (int frame = 0; frame < 20 && hardened == 0; ++frame) {
+        rig.session.upkeep.particles.particles.clear();
+        RunWorldSteps(rig, 1, 0.25);
+        hardened = rig.session.upkeep.changes.contacts.size();
+    }
+    ASSERT_GT(hardened, 0u) << "the water reached the lava";
+    std::size_t steam = 0;
+    for (const Particle& puff : rig.session.upkeep.particles.particles) {
+        if (puff.block != kSteamColourBlock) continue;
+        ++steam;
+        bool aboveAContact = false;
+        for (const BlockChange& contact : rig.session.upkeep.changes.contacts)
+            aboveAContact |= std::abs(puff.x - (contact.x + 0.5f)) <= 0.31f &&
+                             std::abs(puff.y - (contact.y + kSteamRise)) <= 0.31f &&
+                             std::abs(puff.z - (contact.z + 0.5f)) <= 0.31f;
+        EXPECT_TRUE(aboveAContact) << puff.x << " " << puff.y << " " << puff.z;
+    }
+    EXPECT_EQ(steam, hardened * kSteamParticles);
 }
 
 TEST(FrameUpkeep, AChangedSettingReachesItsReceiverTheNextFrame)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "audio/sound_types.h"
+#include "offline_audio.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "rules/combat_rules.h"
@@ -94,6 +96,37 @@ TEST(PlayerStep, TheForwardKeyWalksThePlayerOverFlatGround)
     stepped.window.keyDown['I'] = true;
     stepped.Steps(kStepsPerSecond / 2);
     EXPECT_GT(stepped.Body().position.z, stopped + 2.0f);
+}
+
+// What the feet make heard in the running step: the jump as the player leaves the floor, the
+// landing as he touches it again, and a stone footstep at every stride of the walk.
+TEST(PlayerStep, TheJumpTheLandingAndTheStridesAreHeard)
+{
+    audio_testing::OfflineAudio offline;
+    SteppedSession stepped;
+    Floor(stepped.TheWorld());
+    stepped.Body().position = {8.5f, kOnFloor, 8.5f};
+    stepped.Steps(2);
+    stepped.session->player.camera.position = {8.5f, kOnFloor + 1.6f, 8.5f};
+    UpdateAudio(*stepped.session, 1.0 / kStepsPerSecond);  // the listener at the player's eye
+    stepped.window.keyDown[platform::kVkSpace] = true;
+    stepped.Steps(1);
+    stepped.window.keyDown[platform::kVkSpace] = false;
+    EXPECT_EQ(offline.Playing(audio::kSoundJump), 1u);
+    EXPECT_EQ(offline.Playing(audio::kSoundLand), 0u) << "still in the air";
+    int airborne = 1;
+    while (!stepped.Body().onGround && airborne < kStepsPerSecond) {
+        stepped.Steps(1);
+        ++airborne;
+    }
+    ASSERT_TRUE(stepped.Body().onGround);
+    EXPECT_EQ(offline.Playing(audio::kSoundLand), 1u) << "a jump lands at about its take-off speed, well above 4.5";
+    EXPECT_EQ(offline.Playing(audio::kSoundJump), 1u);
+
+    stepped.window.keyDown['W'] = true;
+    stepped.Steps(kStepsPerSecond);
+    EXPECT_GE(offline.Playing(audio::kSoundStepStone), 3u) << "7.5 blocks in a second: a stride every 1.7";
+    EXPECT_EQ(offline.Playing(audio::kSoundStepGrass), 0u) << "the floor is stone";
 }
 
 TEST(PlayerStep, TheBackAndSideKeysWalkTheirWays)

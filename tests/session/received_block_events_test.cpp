@@ -12,6 +12,8 @@
 #include "session/play/events/simulated_changes.h"
 #include "session/event_rig.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/view/fx/liquid_contact.h"
+#include "world/particle_system.h"
 
 using event_testing::BlockChangeAt;
 using event_testing::EventRig;
@@ -278,6 +280,46 @@ TEST(ReceivedBlockEvents, TheHostWakesTheUniquesWhenABlockBreaks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReceivedChangeWakesUniques(c.host, c.before, c.after), c.wakes) << (&c - cases);
+}
+
+// A guest hears the host's water harden lava where it stands: the steam rises above the
+// cell the change hardened, and nowhere else.
+TEST(ReceivedBlockEvents, AGuestSteamsWhereTheHostsWaterHardenedLava)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t role;
+        BlockId before;
+        BlockId above;
+        BlockId after;
+        bool steams;
+    };
+    const Case cases[] = {
+        {"lava to obsidian", kLanRoleClient, blocks::kMagma, blocks::kAir, blocks::kObsidian, true},
+        {"lava to cobblestone", kLanRoleClient, blocks::kMagma, blocks::kAir, blocks::kCobblestone, true},
+        {"water to stone under lava", kLanRoleClient, blocks::kWater, blocks::kMagma, blocks::kStone, true},
+        {"water to stone under air", kLanRoleClient, blocks::kWater, blocks::kAir, blocks::kStone, false},
+        {"air to obsidian", kLanRoleClient, blocks::kAir, blocks::kAir, blocks::kObsidian, false},
+        {"the host runs its own liquids", kLanRoleHost, blocks::kMagma, blocks::kAir, blocks::kObsidian, false},
+    };
+    const Vector3i cell{10, 50, 10};
+    for (const Case& c : cases) {
+        EventRig rig(c.role);
+        rig.Put(cell.x, cell.y, cell.z, c.before);
+        rig.Put(cell.x, cell.y + 1, cell.z, c.above);
+        rig.session.upkeep.particles.particles.clear();
+        rig.Receive(BlockChangeAt(cell.x, cell.y, cell.z, c.after));
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+        int steam = 0;
+        for (const Particle& puff : rig.session.upkeep.particles.particles) {
+            if (puff.block != kSteamColourBlock) continue;
+            ++steam;
+            EXPECT_NEAR(puff.x, cell.x + 0.5f, 0.31f) << c.name;
+            EXPECT_NEAR(puff.y, cell.y + kSteamRise, 0.31f) << c.name;
+            EXPECT_NEAR(puff.z, cell.z + 0.5f, 0.31f) << c.name;
+        }
+        EXPECT_EQ(steam, c.steams ? kSteamParticles : 0) << c.name;
+    }
 }
 
 TEST(SimulatedBlockChange, IsWhatAGuestsOwnSimulationsMake)

@@ -18,6 +18,7 @@
 #include "session/state/step/camera_shake.h"
 #include "session/state/upkeep/upkeep_state.h"
 #include "session/play/upkeep/upkeep_seams.h"
+#include "session/view/fx/liquid_contact.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
 
@@ -117,9 +118,9 @@ bool WriteSimulatedChange(Drain& drain, const BlockEvent& event, BlockId old)
     return true;
 }
 
-void HissAtContact(const BlockEvent& event)
+void HissAtContact(Drain& drain, const BlockEvent& event)
 {
-    PlayLiquidContact(CellOf(event), event.block);
+    PlayLiquidContactEffect(drain.records.upkeep.particles, CellOf(event), event.block);
 }
 
 // Water the host's simulation moved: written quietly and mirrored for the guest's currents.
@@ -131,7 +132,7 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
                               BlockEditCause::kReceived);
     MirrorRemoteChange(drain.records.world.water, event.x, event.y, event.z, event.block, drain.world);
     if (event.block == blocks::kStone && drain.world.GetBlock(event.x, event.y + 1, event.z) == blocks::kMagma)
-        HissAtContact(event);
+        HissAtContact(drain, event);
     return true;
 }
 
@@ -181,7 +182,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         PairReceivedForge(RunForgePairing(), world, CellOf(event), drain.records.realTime);
     if (drain.guest && current == blocks::kMagma &&
         (event.block == blocks::kObsidian || event.block == blocks::kCobblestone))
-        HissAtContact(event);
+        HissAtContact(drain, event);
 
     if (drain.host) {
         WriteBlockSpillingStacks(hand, CellOf(event), event.block, BlockEditCause::kReceived);

@@ -61,7 +61,7 @@
 // The probes, then the changed settings, which the frame's every section sees.
 void RunFrameStartProbes(GameSession& session)
 {
-    RunTestProbes({session.player, session.character, session.items, session.upkeep.probes}, session.timing.realTime,
+    RunTestProbes({ProgressionOf(session), CommandsOf(session), session.upkeep.probes}, session.timing.realTime,
                   ReadProbeSwitches());
     ApplySessionSettings(session);
 }

@@ -4,8 +4,8 @@
 
 #include "audio/audio_engine.h"
 #include "session/frame/game_session.h"
-#include "session/play/upkeep/upkeep_seams.h"
 #include "session/frame/upkeep/world_harm.h"
+#include "session/view/fx/liquid_contact.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void RunWorldStep(GameSession& session)
     StepBlockSimulations(parts, world, frame, upkeep.changes);
 
     for (const BlockChange& contact : upkeep.changes.contacts)
-        PlayLiquidContact({contact.x, contact.y, contact.z}, contact.id);
+        PlayLiquidContactEffect(upkeep.particles, {contact.x, contact.y, contact.z}, contact.id);
     if (!DedicatedServer(session) && !session.player.playerDead)
         HarmPlayerByWorld({session.player, session.upkeep, session.rules, session.app.combatRules}, world, frame.dt);
 }

@@ -153,11 +153,14 @@ std::uint16_t RepairMaterial(const UpgradeTables& tables, std::uint16_t item)
     return tables.items.FindByName(kZoneRepairMaterials[row]);
 }
 
+std::uint16_t JewelItem(const game::ItemRegistry& items, std::uint8_t kind)
+{
+    return kind >= 1 && kind <= kJewelIds.size() ? items.FindByName(kJewelIds[kind - 1u]) : game::kNoItem;
+}
+
 std::string JewelName(const game::ItemRegistry& items, std::uint8_t kind)
 {
-    if (kind >= 1 && kind <= kJewelIds.size()) {
-        if (const ItemDefinition* jewel = items.Get(items.FindByName(kJewelIds[kind - 1u]))) return jewel->name;
-    }
+    if (const ItemDefinition* jewel = items.Get(JewelItem(items, kind))) return jewel->name;
     return "joya";
 }
 

@@ -31,6 +31,8 @@ inline constexpr std::uint8_t kAnnouncedFromLevel = 15; // upgrades this high ar
 // The first ingredient of the first recipe that makes the item, else the ingot of the
 // item's zone; 0xFFFF when that does not exist.
 std::uint16_t RepairMaterial(const UpgradeTables& tables, std::uint16_t item);
+// The item of the jewel of kind 1-3; 0xFFFF for another kind or when the content lacks it.
+std::uint16_t JewelItem(const game::ItemRegistry& items, std::uint8_t kind);
 // The display name of the jewel of kind 1-3; "joya" otherwise.
 std::string JewelName(const game::ItemRegistry& items, std::uint8_t kind);
 // A forge, an anvil, a runic or elven forge, a titan anvil or the creation altar within reach.

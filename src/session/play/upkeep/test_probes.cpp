@@ -5,6 +5,8 @@
 #include "content/item_registry.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "session/play/progression/progression_world.h"
+#include "session/play/upkeep/upgrade_probe.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/upkeep/upkeep_state.h"
 
@@ -32,16 +34,18 @@ void KeepAlive(SessionPlayer& player, UpkeepProbes& probes, double realTime)
     }
 }
 
-void LogFirstSlot(const ProbedSession& session, double realTime)
+void ProbeUpgrades(const ProbedSession& session, double realTime, bool lookOnly)
 {
     UpkeepProbes& probes = session.probes;
-    if (probes.upgradeProbeDone || realTime < kUpgradeProbeSeconds || session.player.playerDead) return;
+    const ProgressionWorld& world = session.progression;
+    if (probes.upgradeProbeDone || realTime < kUpgradeProbeSeconds || world.player.playerDead) return;
     probes.upgradeProbeDone = true;
-    const game::ItemStack& stack = session.character.hero.inventory.slots[0];
+    const game::ItemStack& stack = world.character.hero.inventory.slots[0];
     const game::ItemDefinition* item =
-        stack.count > 0 && session.items != nullptr ? session.items->Get(stack.item) : nullptr;
+        stack.count > 0 && world.items != nullptr ? world.items->Get(stack.item) : nullptr;
     LogPrintf("SONDA mejora: ranura 0 = %s, +%u, %u grietas", item != nullptr ? item->name.c_str() : "(vacía)",
               static_cast<unsigned>(stack.level), static_cast<unsigned>(stack.wear));
+    if (!lookOnly && item != nullptr) RunUpgradeProbe(world, session.chat);
 }
 
 }  // namespace
@@ -49,12 +53,13 @@ void LogFirstSlot(const ProbedSession& session, double realTime)
 const ProbeSwitches& ReadProbeSwitches()
 {
     static const ProbeSwitches switches{IsProbeVariableSet("VELK_SONDA_INMORTAL"),
-                                        IsProbeVariableSet("VELK_SONDA_MEJORA")};
+                                        IsProbeVariableSet("VELK_SONDA_MEJORA"),
+                                        ProbeVariableValue("VELK_SONDA_MEJORA") == "ver"};
     return switches;
 }
 
 void RunTestProbes(const ProbedSession& session, double realTime, const ProbeSwitches& switches)
 {
-    if (switches.immortal) KeepAlive(session.player, session.probes, realTime);
-    if (switches.upgrade) LogFirstSlot(session, realTime);
+    if (switches.immortal) KeepAlive(session.progression.player, session.probes, realTime);
+    if (switches.upgrade) ProbeUpgrades(session, realTime, switches.upgradeLookOnly);
 }

@@ -1,0 +1,27 @@
+// The upgrade probe's runs on the item of the first inventory slot: the needed jewel or the
+// repair material is held on the pointer for each click, as a player would, until the item
+// reaches +20, breaks or 3000 attempts are spent. Every rule the clicks break is logged
+// with "(mal)". The pointer's own stack is kept aside and given back.
+#pragma once
+
+#include <cstdint>
+
+struct CommandWorld;
+struct ProgressionWorld;
+
+inline constexpr std::uint32_t kUpgradeProbeAttempts = 3000;
+inline constexpr std::uint16_t kUpgradeProbeMaterial = 200;  // held for each repair click
+inline constexpr std::uint8_t kUpgradeProbeRepairWear = 6;     // cracks at which the probe repairs
+inline constexpr std::uint32_t kProbeForgeStation = 1u << 2;  // the station mask of a forge at hand
+
+// What the runs came to, as the closing log line tells it.
+struct UpgradeProbeTally {
+    std::uint32_t attempts = 0;
+    std::uint32_t risen = 0;
+    std::uint32_t failed = 0;  // the level did not rise, or the item broke
+    std::uint32_t cracksRepaired = 0;
+    bool broke = false;
+};
+
+// The runs, their log lines and the equipment recomputed at the end.
+UpgradeProbeTally RunUpgradeProbe(const ProgressionWorld& world, const CommandWorld& chat);
