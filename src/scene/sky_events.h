@@ -78,36 +78,27 @@ struct SkyEvents {
 
 // The calendar alone. The night from the evening of day N to the morning of day N + 1
 // belongs to day N.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::uint32_t SkyNightDay(std::uint32_t day, float hour);
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 SkyDayEvent SkyDayEventOf(std::uint32_t worldSeed, std::uint32_t day);
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 SkyNightEvent SkyNightEventOf(std::uint32_t worldSeed, std::uint32_t nightDay);
 
 // Resets the record, sizes the pools and seeds every sun mote.
 void InitSkyEvents(SkyEvents& sky);
 
 // Night for the sky events: before 06:00 or from 20:00.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 inline bool IsSkyNight(float hour) { return hour < 6.0f || hour >= 20.0f; }
 
 // One frame. night is hour < 6 or hour >= 20; clear is 1 - the weather's precipitation.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateSkyEvents(SkyEvents& sky, float dt, unsigned day, float hour, bool night, bool crimsonMoon, float clear);
 
 // Moves a pending announcement into out; false when there is none.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool TakeSkyAnnouncement(SkyEvents& sky, std::string& out);
 
 void ApplySkyEventTint(const SkyEvents& sky, DaylightState& daylight);
 
 // What the sky shows: the eclipse always, the other events only under a clear sky.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 SkyDayEvent VisibleSkyDayEvent(const SkyEvents& sky);
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 SkyNightEvent VisibleSkyNightEvent(const SkyEvents& sky);
 
 // Starts a meteor in the first free slot; with every slot active nothing happens.
-// The weather and sky-event step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SpawnMeteor(SkyEvents& sky, bool crimson);

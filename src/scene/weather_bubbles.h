@@ -10,7 +10,5 @@
 inline constexpr std::size_t kMaxBubbles = 700;
 
 // Ignored when the cap is reached.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SpawnBubble(WeatherState& state, const Vector3& position, float size);
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateBubbles(WeatherState& state, float dt, const World& world, const Vector3& player);

@@ -33,17 +33,13 @@ enum WeatherMeshSlot : std::size_t {
 
 // A model-mode mesh of the cells (0, y, 0), 0 <= y < cells, holding id; cells outside
 // 1..32 give an empty grid (and so whatever the device makes of an empty mesh).
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 GpuMesh CreateBlockColumnMesh(IRenderDevice& device, BlockId id, int cells);
 
 // Creates the twelve meshes; sizes the particle pools on the first creation only, so a
 // renderer switch keeps the weather where it was. Nothing without a device.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateWeatherGpuResources(WeatherState& state, IRenderDevice* device);
 // Destroys the meshes on the device, if any; the mesh records are zeroed in every case.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ReleaseWeatherGpuResources(WeatherState& state, IRenderDevice* device);
 
 // Draws rain, snow, sand, dust devils, splashes, bolts and bubbles; nothing without a device.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawPrecipitation(WeatherState& state, IRenderDevice* device);

@@ -26,17 +26,14 @@ inline constexpr int kLightningZapSound = 31;
 
 // A strike at (x, z): a bolt from high above down to the first blocking block, the flash
 // and the thunder.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateLightningBolt(WeatherState& state, const World& world, const Vector3& player, float x, float z,
                          const WeatherSoundHook& sound = {});
 // A strike the session decides itself; returns the ground height there (player.y when
 // nothing in the column blocks).
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 float StrikeLightningAt(WeatherState& state, const World& world, const Vector3& player, float x, float z,
                         const WeatherSoundHook& sound = {});
 
 // Flash fading, bolt ageing, the cosmic level and the automatic strikes. visible is the
 // share of precipitation that shows, biome the sampled biome under the player.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateLightning(WeatherState& state, float dt, const World& world, const Vector3& player, float visible,
                      std::uint8_t biome, const WeatherSoundHook& sound = {});

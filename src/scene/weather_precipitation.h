@@ -18,31 +18,23 @@ inline constexpr std::size_t kMaxSplashes = 400;
 inline constexpr std::size_t kMaxDustDevils = 2;
 
 // Blocks that weather passes through: air and the small plants.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool IsWeatherPassable(BlockId block);
 // The block coordinate (floor) of a position; non-numbers and values beyond the 32-bit
 // range give the nearest representable coordinate instead of overflowing.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::int32_t WeatherBlockCoord(float coordinate);
 // Whether the loaded column over (floor x, floor z) has its sky height above y. Columns
 // not loaded give no cover.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool IsUnderWeatherCover(const World& world, const Vector3& position);
 
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SpawnPrecipitationParticle(WeatherState& state, PrecipitationParticle& particle, const Vector3& player, bool snow,
                                 bool fresh);
 // Two or three droplets, as many as fit under the cap.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SpawnSplash(WeatherState& state, const Vector3& position);
 // windDirection is the unit horizontal wind as (x, z) in a Vector3's x and z.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SpawnSandGrain(WeatherState& state, SandGrain& grain, const Vector3& player, const Vector3& windDirection,
                     bool fresh);
 
 // The live counts from the intensities, then every rain drop, snowflake, sand grain and
 // dust devil one step on. dt is already capped.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdatePrecipitation(WeatherState& state, float dt, const World& world, const Vector3& player);
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void UpdateSplashes(WeatherState& state, float dt);

@@ -100,34 +100,27 @@ struct WeatherState {
 };
 
 // mode = (mode + 1) & 7.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void NextWeatherMode(WeatherMode& mode);
 // The mode's identifier text ("automatico", "despejado", ...); empty for an unknown value.
 std::string_view GetWeatherModeName(const WeatherMode& mode);
 
 // The strongest weather above an intensity of 0.5; a tie keeps the earlier of
 // sandstorm, blizzard, acid rain, thunderstorm.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 WeatherKind DominantWeather(const WeatherState& state);
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 float DominantWeatherIntensity(const WeatherState& state);
 
 // One draw of the weather's xorshift (shifts 13, 17, 5): (state & 0xFFFFFF) / 16777215,
 // a value in [0, 1] with both ends reachable.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 float NextWeatherRandom(WeatherState& state);
 
 // The wind the session applies to things it blows: stronger in rain and storms.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 Vector3 EffectiveWind(const WeatherState& state);
 // The session's setter of the particle density, kept within 0.1..1.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void SetWeatherDensity(WeatherState& state, float density);
 
 // The season fields from the world clock, as the session writes them before each update:
 // seasons of 7 days, years of 28; on a season's last day the blend into the next one
 // follows the hour smoothly.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void WriteWeatherSeason(WeatherState& state, std::uint32_t day, float hour);
 // How much season s (0 spring .. 3 winter) counts on the day at the hour: 1 during it, 0
 // otherwise, moving to the next season over the last day of each.
@@ -135,7 +128,6 @@ float SeasonWeightOn(std::uint32_t day, float hour, std::uint8_t season);
 
 // Back to the automatic cycle with every storm calmed; a new dry period starts unless
 // the cycle follows the host.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ResetWeatherToAutomatic(WeatherState& state);
 
 // The weather byte a host shares with the clock: bits 0-4 the mode, bit 6 wet, bit 7 storm.

@@ -9,5 +9,4 @@
 // flash. Called once per frame after the daylight is computed and the scene lighting is
 // filled from it, before the lighting goes to the device. The sky colours and the
 // visibilities change in the daylight; light colour, ambient and fog in the lighting.
-// The session's weather step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ApplyWeatherTint(const WeatherState& state, DaylightState& daylight, SceneLighting& lighting);

@@ -103,7 +103,6 @@ struct ParticleSystem {
     void EmitSweep(const Vector3& position, const Vector3& direction, BlockId block, int amount);
     void EmitImpact(const Vector3& position, const Vector3& direction, BlockId block, float strength, bool sparks);
     // The glowing motes of the sky event, around centre while its intensity is above 0.
-    // The sun-mote sky event calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void EmitAmbient(const Vector3& centre, float dt, float intensity, const World& world);
     void LaunchBomb(const Vector3& position, const Vector3& direction, float speed, float radius);
 

@@ -170,4 +170,30 @@ TEST(SceneLighting, UnderWaterTheFogClosesAtTheSightTheDivingMaskLengthens)
     EXPECT_FALSE(gear.Session().view.submerged);
 }
 
+// Full rain over a green land greys the sky, dims the sun to 45 % and hands the season's tint
+// and the lying snow to the device.
+TEST(SceneLighting, RainGreysTheSkyAndDimsTheSunlight)
+{
+    WornGearRig gear;
+    const SceneLighting dry = gear.Light();
+    const DaylightState dryDaylight = gear.Session().view.daylight;
+
+    WeatherState& weather = gear.Session().world.sky.weather;
+    weather.precipitation = 1.0f;
+    weather.aridity = 0.0f;
+    weather.seasonTint = {0.9f, 0.7f, 0.5f};
+    weather.seasonTintAmount = 0.4f;
+    weather.snowCover = 0.25f;
+    const SceneLighting wet = gear.Light();
+    const DaylightState& wetDaylight = gear.Session().view.daylight;
+
+    EXPECT_NEAR(wet.lightColor.x, 0.45f * dry.lightColor.x, 1e-4f);
+    EXPECT_LT(wet.fogEnd, dry.fogEnd);
+    EXPECT_LT(wetDaylight.skyColor.z, dryDaylight.skyColor.z);  // the blue goes grey
+    EXPECT_LT(wetDaylight.sunVisibility, dryDaylight.sunVisibility);
+    EXPECT_FLOAT_EQ(wet.seasonTintR, 0.9f);
+    EXPECT_FLOAT_EQ(wet.seasonAmount, 0.4f);
+    EXPECT_FLOAT_EQ(wet.snowCover, 0.25f);
+}
+
 }  // namespace

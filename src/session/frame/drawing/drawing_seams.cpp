@@ -9,6 +9,7 @@
 #include "models/draw/fishing_line_drawing.h"
 #include "models/assets/model_assets.h"
 #include "render/render_device.h"
+#include "scene/weather_drawing.h"
 #include "saves/settings.h"
 #include "session/view/drawing/camera_placement.h"
 #include "session/view/drawing/character_frame.h"
@@ -82,7 +83,8 @@ void LightSessionScene(GameSession& session, DrawingRunState& run)
                                     CosmicStormSkyStrength(session.uniques),
                                     IsCrimsonMoonUp(session.uniques),
                                     session.timing.simDt,
-                                    session.server.config != nullptr};
+                                    session.server.config != nullptr,
+                                    &session.upkeep.particles};
     LightScene(sources, session.view, run);
 }
 // While the line is out (flying, waiting, biting or fighting), from the rod tip to the float.
@@ -179,9 +181,12 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);
 }
-// The precipitation comes once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands, the menhirs' travel effects once
-// «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void DrawMenhirsAndPrecipitation() {}
+// The rain, snow, sand, bolts and bubbles; the menhirs' travel effects and crystals come
+// before it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+void DrawMenhirsAndPrecipitation(GameSession& session)
+{
+    DrawPrecipitation(session.world.sky.weather, DeviceOf(session));
+}
 void DrawHeldModel(GameSession& session)
 {
     DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);

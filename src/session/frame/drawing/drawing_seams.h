@@ -32,7 +32,7 @@ void DrawWorldEffects(GameSession& session);
 // The companion, posed and drawn while it is awake.
 void DrawSessionCompanion(GameSession& session);
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
-// Draws the menhirs' effects once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands, and the rain with «The living world: weather, sound, hordes, incursions, uniques and meteors».
-void DrawMenhirsAndPrecipitation();  // menhir effects and crystals, held glow, rain
+// Draws the menhirs' effects once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir effects and crystals, held glow, rain
 void DrawHeldModel(GameSession& session);  // first person only
 void CollectSceneLights(GameSession& session);  // creature, horde and spell lights for the foreground

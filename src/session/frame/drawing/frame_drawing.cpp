@@ -113,7 +113,7 @@ void DrawModelsAndEffects(GameSession& session)
     DrawWorldEffects(session);
     DrawSessionCompanion(session);
     DrawParticlesAndTrails(session);
-    DrawMenhirsAndPrecipitation();
+    DrawMenhirsAndPrecipitation(session);
     const Vector3 fromEye = session.player.camera.position - session.view.eye;
     if (Dot(fromEye, fromEye) <= kFirstPersonReach * kFirstPersonReach)
         DrawHeldModel(session);

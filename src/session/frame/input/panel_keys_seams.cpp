@@ -1,5 +1,6 @@
 #include "session/frame/input/panel_keys_seams.h"
 
+#include "scene/weather_state.h"
 #include "session/frame/game_session.h"
 #include "session/frame/use/guide_talk.h"
 
@@ -14,7 +15,7 @@ std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float
 void StartLanHost(GameSession& /*session*/) {}
 void ConfirmLeaveDialog(GameSession& /*session*/) {}
 
-void NextSessionWeatherMode(GameSession& /*session*/) {}
+void NextSessionWeatherMode(GameSession& session) { NextWeatherMode(session.world.sky.weather.mode); }
 std::int32_t HordeEntryCount(const GameSession& /*session*/) { return 0; }
 void ClearHordes(GameSession& /*session*/) {}
 std::string SpawnHorde(GameSession& /*session*/, std::int32_t /*turn*/, bool /*levelThreeHundred*/) { return {}; }

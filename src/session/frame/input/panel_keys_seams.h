@@ -32,8 +32,7 @@ void StartLanHost(GameSession& session);
 // Asks before closing or leaving the network game once «Multiplayer I: protocol, hosting and joining» lands.
 void ConfirmLeaveDialog(GameSession& session);
 
-// The session's weather turns to its next mode,
-// once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The session's weather turns to its next mode (the last wraps to automatic).
 void NextSessionWeatherMode(GameSession& session);
 // The horde entries of the content, the clearing and the horde of a turn (at level 300 with Ctrl, the line to
 // show) once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.

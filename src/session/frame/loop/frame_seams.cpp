@@ -4,6 +4,7 @@
 #include "audio/sound_types.h"
 #include "platform/frame_pacing.h"
 #include "scene/voxel_clouds.h"
+#include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
 #include "session/view/capture/capture_step.h"
 #include "session/play/combat/combat_context.h"
@@ -55,6 +56,7 @@
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/frame/world_objects/ground_objects_records.h"
+#include "session/frame/weather/session_weather.h"
 
 // Empty until their rooms are built; see the header.
 
@@ -176,10 +178,14 @@ void TakeReceivedQueues(GameSession& session)
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
 void RunNetworkCreatures(GameSession& /*session*/) {}
-// The weather and the sky events come with their room; the Crimson Moon is the uniques'.
+// The weather moves first, then what it does to the player, the Crimson Moon of the hour and
+// the sky events, which the moon and the weather's clear share colour.
 void UpdateWeatherAndSkyEvents(GameSession& session)
 {
+    StepSessionWeather(session);
+    RunSessionWeatherHazards(session);
     UpdateSessionCrimsonMoon({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages});
+    StepSessionSkyEvents(session);
 }
 void DrawCreaturesModelsAndEffects(GameSession& session)
 {
@@ -211,6 +217,7 @@ void TakeScreenshotKey(GameSession& session)
 void SendPresence(GameSession& /*session*/) {}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
+    ReleaseWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSessionGroundDropMeshes(session.world.groundObjects,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/assets/model_assets.h"
+#include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/frame/game_session.h"
@@ -22,9 +23,11 @@ std::uint64_t SteadyTicks()
 
 }  // namespace
 
+// The weather's device meshes are made with the character's state, before the world opens.
 void RunCharacterStatePhase(GameSession& session)
 {
     SetUpCharacterState(session.character, session.app, session.rules.problems);
+    CreateWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);
 }
 
 void RunWorldRulesPhase(GameSession& session)

@@ -16,7 +16,6 @@ struct SleepWeather {
     bool autoStorm = false; // ... and that period is a storm
 };
 
-// The sleep check reads the weather with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 SleepWeather SleepWeatherOf(const WeatherState& weather);
 
 // The hour lies in [sleepFrom, wakeAt), wrapping past midnight when sleepFrom is the later

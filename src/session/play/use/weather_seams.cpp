@@ -2,7 +2,6 @@
 
 #include "session/state/opening/session_world.h"
 
-// The weather record as it stands; its own step, which moves it, is not in the session yet.
 SleepWeather CurrentSleepWeather(const SessionSky& sky) { return SleepWeatherOf(sky.weather); }
 float WeatherPrecipitation(const SessionSky& sky) { return sky.weather.precipitation; }
-void ClearWeather(SessionSky& /*sky*/) {}
+void ClearWeather(SessionSky& sky) { ResetWeatherToAutomatic(sky.weather); }

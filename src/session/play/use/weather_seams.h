@@ -1,15 +1,14 @@
-// What sleeping, the crops and the uniques ask of the weather before its own step is in
-// the session: they read the sky's weather record as it stands and clearing it does nothing.
+// What sleeping, the crops and the uniques ask of the session's weather: how the sleep rule
+// reads it, how wet it is, and clearing it when the night is slept through.
 #pragma once
 
 #include "session/play/rules/sleep_window.h"
 
 struct SessionSky;
 
-// The weather as the sleep rule reads it, its precipitation 0..1, and clearing it at once.
-// Reads the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The weather as the sleep rule reads it.
 SleepWeather CurrentSleepWeather(const SessionSky& sky);
-// Reads the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The precipitation 0..1.
 float WeatherPrecipitation(const SessionSky& sky);
-// Clears the session's weather once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// Clear at once: back to the automatic cycle with a new dry period, unless it follows the host.
 void ClearWeather(SessionSky& sky);

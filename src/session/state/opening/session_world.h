@@ -20,6 +20,7 @@
 #include "session/state/opening/world_opening_state.h"
 #include "session/state/opening/world_side_files.h"
 #include "session/state/rules/world_clock.h"
+#include "session/state/weather/weather_hazard_state.h"
 #include "session/state/world_objects/menhir_list.h"
 #include "session/state/world_objects/ground_objects_state.h"
 #include "world/liquid_simulation.h"
@@ -28,12 +29,13 @@
 // The open world of a session, its clock, its lock and what may be saved of it.
 
 // The sky of the session's world: the distant terrain, the clouds, the sky calendar and
-// the weather.
+// the weather, with what the weather does to the local player.
 struct SessionSky {
     HorizonBuilder horizon;  // its worker has a generator of its own and never reads the World
     CloudLayer clouds;
     SkyEvents events;
     WeatherState weather;  // its precipitation is the rain the fire and the crops feel
+    WeatherHazardState hazards;
 };
 
 struct SessionWorld {

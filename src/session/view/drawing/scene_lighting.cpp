@@ -8,12 +8,14 @@
 #include "content/item_stats.h"
 #include "rules/equipment_stats.h"
 #include "saves/settings.h"
+#include "scene/weather_tint.h"
 #include "session/state/drawing/drawing_run_state.h"
 #include "session/view/drawing/scene_seams.h"
 #include "session/state/drawing/session_view.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "world/danger_bands.h"
+#include "world/particle_system.h"
 #include "world/world.h"
 
 namespace {
@@ -42,6 +44,12 @@ constexpr float kDustPerSecond = 110.0f;
 constexpr int kDustMotesMax = 40;
 const Vector3 kDustBoxCorner{-4.0f, 5.0f, -2.0f};
 const Vector3 kDustBoxSize{14.0f, 5.0f, 14.0f};
+constexpr float kDustLifeMin = 3.0f;
+constexpr float kDustLifeMax = 6.0f;
+constexpr float kDustSizeMin = 0.04f;
+constexpr float kDustSizeMax = 0.09f;
+constexpr float kDustDrift = 0.25f;    // blocks per second either way
+constexpr float kDustSettling = 0.15f;  // the motes sink slowly
 constexpr float kCarriedLightHeight = 1.2f;
 constexpr float kHeldLampRadius = 12.0f;
 
@@ -63,6 +71,30 @@ std::int32_t HeldBlockLight(const game::ItemDefinition* held, const World& world
 float EquipmentStat(const SceneLightSources& sources, game::StatId stat) { return sources.equipment.stats[stat]; }
 
 bool HeldFurnitureGivesLight(const game::FurniturePiece* held) { return held != nullptr && held->light; }
+
+// Stone-grey motes anywhere in the box, drifting and sinking slowly.
+void EmitCaveDust(ParticleSystem& particles, int motes, const Vector3& boxCorner, const Vector3& boxSize)
+{
+    ParticleEffect dust;
+    const Vector3 half = boxSize * 0.5f;
+    dust.x = boxCorner.x + half.x;
+    dust.y = boxCorner.y + half.y;
+    dust.z = boxCorner.z + half.z;
+    dust.spreadX = half.x;
+    dust.spreadY = half.y;
+    dust.spreadZ = half.z;
+    dust.velocitySpreadX = kDustDrift;
+    dust.velocitySpreadY = kDustDrift;
+    dust.velocitySpreadZ = kDustDrift;
+    dust.lifeMin = kDustLifeMin;
+    dust.lifeMax = kDustLifeMax;
+    dust.sizeMin = kDustSizeMin;
+    dust.sizeMax = kDustSizeMax;
+    dust.gravity = kDustSettling;
+    dust.block = blocks::kStone;
+    dust.count = motes;
+    EmitEffectParticles(particles, dust);
+}
 
 }  // namespace
 
@@ -180,7 +212,7 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
 
     SceneLighting& lighting = view.sceneLighting;
     lighting = LightingFromDaylight(daylight, viewDistance, horizonKm);
-    ApplyWeatherToScene(daylight, lighting);
+    ApplyWeatherTint(sources.world.sky.weather, daylight, lighting);
 
     const BlockId cameraBlock = BlockAt(world, camera);
     view.submerged = IsSubmergingBlock(cameraBlock);
@@ -193,12 +225,13 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
     run.caveFactor = StepCaveFactor(run.caveFactor, target, simSeconds);
     if (run.caveFactor > 0.0f && !view.submerged) {
         ApplyCaveDarkness(run.caveFactor, viewDistance, daylight, lighting);
-        const bool dust = !sources.dedicatedServer && settings != nullptr && settings->particles != 0;
+        const bool dust = !sources.dedicatedServer && settings != nullptr && settings->particles != 0 &&
+                          sources.particles != nullptr;
         if (dust) {
             run.caveDust += simSeconds * kDustPerSecond * run.caveFactor;
             if (run.caveDust >= 1.0f) {
-                EmitCaveDust(std::min(kDustMotesMax, static_cast<int>(run.caveDust)), camera + kDustBoxCorner,
-                             kDustBoxSize);
+                EmitCaveDust(*sources.particles, std::min(kDustMotesMax, static_cast<int>(run.caveDust)),
+                             camera + kDustBoxCorner, kDustBoxSize);
                 run.caveDust = 0.0f;
             }
         }

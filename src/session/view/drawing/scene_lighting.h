@@ -9,6 +9,7 @@
 #include "world/block_ids.h"
 
 struct DrawingRunState;
+struct ParticleSystem;
 struct SessionPlayer;
 struct SessionView;
 struct SessionWorld;
@@ -60,6 +61,7 @@ struct SceneLightSources {
     bool crimsonMoon = false;
     double simSeconds = 0.0;     // the frame's simulation time
     bool dedicatedServer = false;
+    ParticleSystem* particles = nullptr;  // where the darkening's dust motes go
 };
 
 // The frame's daylight and scene light, with the dust motes of the darkening.

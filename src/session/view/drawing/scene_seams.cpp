@@ -3,11 +3,7 @@
 #include "session/state/uniques/session_uniques.h"
 
 float CosmicStormSkyStrength(const SessionUniques& uniques) { return uniques.cosmicStorm ? 1.0f : 0.0f; }
-// The weather tints the scene here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void ApplyWeatherToScene(DaylightState& /*daylight*/, SceneLighting& /*lighting*/) {}
 // The den's haze, the colossal roofs and the sanctuary's dark water answer once «Colossal structures II and their stages in play» lands.
 float StructureInteriorFactorAt(const Vector3& /*point*/) { return 0.0f; }
 bool IsUnderStructureRoof(const Vector3& /*point*/) { return false; }
 bool IsInFloodedStructure(const Vector3& /*point*/) { return false; }
-// The cave dust falls here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void EmitCaveDust(int /*motes*/, const Vector3& /*boxCorner*/, const Vector3& /*boxSize*/) {}

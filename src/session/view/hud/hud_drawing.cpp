@@ -92,8 +92,8 @@ StatusColumnView StatusColumnOf(const HudSources& sources)
     const std::uint32_t day = sources.world.clock.Day();
     view.season = static_cast<std::uint8_t>((day / kDaysPerSeason) & 3u);
     view.dayIndex = day % kDaysPerSeason;
-    view.cold = PlayerIsCold(PlayerPosition(sources));
-    view.sandstorm = InSandstorm(PlayerPosition(sources));
+    view.cold = sources.world.sky.hazards.cold;
+    view.sandstorm = sources.world.sky.hazards.sandstorm;
     const SkyEvents& sky = sources.world.sky.events;
     view.crimsonMoon = sky.crimsonMoon != 0;
     view.structureText = StructureStatusText(PlayerPosition(sources));
@@ -130,9 +130,9 @@ ChangeNoticeView ChangeNoticesOf(const HudSources& sources)
         view.viewText = TranslateString(text);
     }
     std::snprintf(text, sizeof(text), "Clima: %s   [%s] cambiar",
-                  std::string(GetWeatherModeName(WeatherMode::kAutomatic)).c_str(),
+                  TranslateString(GetWeatherModeName(sources.world.sky.weather.mode)).c_str(),
                   BoundKeyName(sources.settings, "weather").c_str());
-    view.weatherText = TranslateString(text);  // no weather runs in the session yet
+    view.weatherText = TranslateString(text);
     if (const game::RaceTraits* race = KnownRace(sources)) {
         std::snprintf(text, sizeof(text), "Raza: %s   [%s] cambiar", TranslateString(race->name).c_str(),
                       BoundKeyName(sources.settings, "change_race").c_str());

@@ -1,6 +1,6 @@
 #include "session/view/hud/hud_seams.h"
 
-// The structures and the weather of the session come with their own rooms.
+// The structures of the session come with their own rooms.
 // The chat, bubbles, stickers and wheel are drawn here once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void DrawSessionSurfacePanels(UiBatch& /*batch*/) {}
 // The colossal room names the status line once «Colossal structures I: definitions, siting and the first shapes» lands,
@@ -8,6 +8,3 @@ void DrawSessionSurfacePanels(UiBatch& /*batch*/) {}
 std::string StructureStatusText(const Vector3& /*feet*/) { return {}; }
 // The guide's pending steps come once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 GuidePanelView GuideGoals() { return {}; }
-// The weather answers both once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-bool PlayerIsCold(const Vector3& /*feet*/) { return false; }
-bool InSandstorm(const Vector3& /*feet*/) { return false; }

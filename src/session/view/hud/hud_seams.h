@@ -17,6 +17,3 @@ void DrawSessionSurfacePanels(UiBatch& batch);
 std::string StructureStatusText(const Vector3& feet);
 // The first steps still to do.
 GuidePanelView GuideGoals();
-// Weather effects on the feet's column: cold and the sandstorm.
-bool PlayerIsCold(const Vector3& feet);
-bool InSandstorm(const Vector3& feet);

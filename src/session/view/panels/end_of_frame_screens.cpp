@@ -244,8 +244,8 @@ std::string PauseWorldLine(const WorldInfo& info, const std::string& challengeNa
     return line + " · " + challengeName;
 }
 
-// The weather's sandstorm answers once «The living world: weather, sound, hordes, incursions,
-// uniques and meteors» lands; until then no sandstorm veils the screen.
+// The veil is a boss's sandstorm around the point, not the weather's (whose sand hazes the fog);
+// it answers once «Named boss attack effects» lands, until then no sandstorm veils the screen.
 float SandstormIntensityAt(const Vector3& /*point*/) { return 0.0f; }
 
 void DrawEndOfFrameScene(EndOfFrameScene& scene)
