@@ -189,8 +189,10 @@ bool BossMayBreakBlock(const World& world, const Vector3i& cell)
 
 namespace game {
 
+// No awake boss shows itself near anyone until «Named boss attack effects» lands.
 float BossPresenceNear(const creatures::CreatureWorld& /*creatures*/, const Vector3& /*point*/) { return 0.0f; }
 
+// No boss storms overhead until «Named boss attack effects» lands.
 bool StormBossOverhead(const creatures::CreatureWorld& /*creatures*/, const Vector3& /*point*/) { return false; }
 
 }  // namespace game
