@@ -77,7 +77,6 @@ struct ModelLibrary {
 };
 
 // The library's lookup by name for the world's effects (plain meshes, no mirrored copy).
-// The falling stalactites and flares load their models with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 ModelLookup MakeModelLookup(ModelLibrary& library);
 
 // True for 1 to 64 characters of a-z, 0-9, _ and /, not starting or ending with / and

@@ -50,7 +50,7 @@ void AppendEdit(std::vector<BlockChange>* edits, std::int32_t x, std::int32_t y,
 }
 
 // Turns a flare that came to rest into a flare block, in its cell or the one above.
-void SettleFlare(CaveEffects& effects, const ThrownFlare& flare, World& world,
+void SettleFlare(CaveEffects& effects, const CaveFlare& flare, World& world,
                  std::vector<BlockChange>* edits)
 {
     std::int32_t x = FloorToInt(flare.position.x);
@@ -64,7 +64,7 @@ void SettleFlare(CaveEffects& effects, const ThrownFlare& flare, World& world,
 }
 
 // Moves one flying flare; true when it has settled.
-bool StepFlare(CaveEffects& effects, ThrownFlare& flare, float dt, const World& world)
+bool StepFlare(CaveEffects& effects, CaveFlare& flare, float dt, const World& world)
 {
     flare.velocity.y -= kFlareGravityBlocksPerSecond2 * dt;
     flare.age += dt;
@@ -211,7 +211,7 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& p
 
     for (std::size_t i = 0; i < effects.flares.size();) {
         if (StepFlare(effects, effects.flares[i], dt, world)) {
-            const ThrownFlare settled = effects.flares[i];
+            const CaveFlare settled = effects.flares[i];
             effects.flares.erase(effects.flares.begin() + static_cast<std::ptrdiff_t>(i));
             SettleFlare(effects, settled, world, edits);
         } else {
@@ -294,7 +294,7 @@ void DrawFlares(CaveEffects& effects, IRenderDevice* device, const EffectModelFi
     if (device == nullptr) return;
     const EffectModel* flare = FindModel(findModel, effects.flareModel);
     if (flare != nullptr && !effects.flares.empty()) {
-        for (const ThrownFlare& f : effects.flares) {
+        for (const CaveFlare& f : effects.flares) {
             device->SetModelLight(1.0f, static_cast<float>(world.SkyLightAt(f.position)) / 15.0f);
             Matrix4 transform = MultiplyMatrix4(ModelToBlocks(*flare, -1.5f), MakeRotationX(f.spin));
             transform = MultiplyMatrix4(transform, RotationYMatrix4(0.7f * f.spin));

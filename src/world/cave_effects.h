@@ -55,7 +55,7 @@ struct StalactiteImpact {
     BlockId block = 0;
 };
 
-struct ThrownFlare {
+struct CaveFlare {
     Vector3 position;
     Vector3 velocity;
     float age = 0.0f;
@@ -77,7 +77,7 @@ struct FlareSpark {
 
 struct CaveEffects {
     std::vector<FallingStalactite> columns;
-    std::vector<ThrownFlare> flares;  // at most 16
+    std::vector<CaveFlare> flares;  // at most 16
     std::vector<LitFlare> litFlares;
     std::vector<FlareSpark> sparks;   // at most 400
     float flareScanTimer = 0.0f;
@@ -89,25 +89,24 @@ struct CaveEffects {
     std::array<std::uint16_t, 6> stalactiteModels{kNoModel, kNoModel, kNoModel, kNoModel, kNoModel, kNoModel};
 };
 
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// One of the six stalactite and icicle blocks.
 bool IsStalactiteBlock(BlockId id);
 // Whether a cell can hold a settling flare.
 // The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool CanTakeFlare(BlockId id);
 
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The flare's model and the six stalactite models, by name.
 void LoadCaveEffectModels(CaveEffects& effects, const ModelLookup& getOrLoad, std::vector<std::string>& problems);
 
 // False when (x, y, z) is no stalactite block; otherwise clears the whole vertical run,
 // appends every cleared cell to edits and starts one falling column.
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool BreakStalactiteColumn(CaveEffects& effects, World& world, std::int32_t x, std::int32_t y,
                            std::int32_t z, std::vector<BlockChange>& edits);
 
 // The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void ThrowFlare(CaveEffects& effects, const Vector3& position, const Vector3& velocity);
 
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The columns fall by dt (at most 0.05 s each call); each landing appends an impact.
 void UpdateFallingStalactites(CaveEffects& effects, float dt, const World& world);
 
 // edits, when given, receives the flare blocks written and burnt out.
@@ -133,7 +132,6 @@ using EffectModelFinder = std::function<const EffectModel*(std::uint16_t id)>;
 
 // Each falling column block by block with its model, lit by the light where the column is
 // (unless for the shadow pass).
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawFallingStalactites(const CaveEffects& effects, IRenderDevice* device, const EffectModelFinder& findModel,
                             World& world, bool shadowPass);
 

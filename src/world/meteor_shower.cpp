@@ -71,7 +71,7 @@ float DistanceSquared(const Vector3& a, const Vector3& b)
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
-void AddMeteorInstances(MeteorShower& shower, const Meteor& meteor, const Vector3& camera)
+void AddMeteorInstances(MeteorShower& shower, const FallingMeteor& meteor, const Vector3& camera)
 {
     XorShift32& r = shower.random;
     const Vector3& t = meteor.target;
@@ -131,7 +131,7 @@ void MeteorShower::Draw(IRenderDevice* device, const Vector3& camera, const Sing
     glowInstances.clear();
     headInstances.clear();
     emberInstances.clear();
-    for (const Meteor& meteor : meteors) AddMeteorInstances(*this, meteor, camera);
+    for (const FallingMeteor& meteor : meteors) AddMeteorInstances(*this, meteor, camera);
     for (const MeteorEmber& ember : embers) {
         if (DistanceSquared(ember.position, camera) > kMeteorDrawDistanceSquared) continue;
         const float scale = std::min(2.0f * ember.life, 1.0f) * ember.size;
@@ -148,7 +148,7 @@ void MeteorShower::Draw(IRenderDevice* device, const Vector3& camera, const Sing
     DrawList(device, meshB, headInstances);
 }
 
-Vector3 MeteorHead(const Meteor& meteor)
+Vector3 MeteorHead(const FallingMeteor& meteor)
 {
     return meteor.target + meteor.direction * (std::max(meteor.life, 0.0f) / meteor.maxLife * kMeteorFallBlocks);
 }
@@ -156,7 +156,7 @@ Vector3 MeteorHead(const Meteor& meteor)
 bool MeteorShower::AddMeteor(const Vector3& target, float size, float duration)
 {
     if (!IsFinite(target) || !std::isfinite(size) || !std::isfinite(duration)) return false;
-    Meteor meteor;
+    FallingMeteor meteor;
     meteor.target = target;
     meteor.size = std::clamp(size, kMeteorMinSize, kMeteorMaxSize);
     meteor.life = meteor.maxLife = std::clamp(duration, kMeteorMinSeconds, kMeteorMaxSeconds);
@@ -172,14 +172,14 @@ void MeteorShower::Update(float dt)
     if (!(dt > 0.0f)) return;
     dt = std::min(dt, kMaxMeteorStepSeconds);
     clock += dt;
-    for (Meteor& meteor : meteors) {
+    for (FallingMeteor& meteor : meteors) {
         meteor.life -= dt;
         AddTrail(*this, MeteorHead(meteor));
         if (meteor.life > 0.0f) continue;
         if (impacts != nullptr) impacts->push_back({meteor.target.x, meteor.target.y, meteor.target.z, meteor.size});
         AddArrivalBurst(*this, meteor.target);
     }
-    std::erase_if(meteors, [](const Meteor& m) { return m.life <= 0.0f; });
+    std::erase_if(meteors, [](const FallingMeteor& m) { return m.life <= 0.0f; });
 
     for (MeteorEmber& ember : embers) {
         ember.life -= dt;

@@ -24,7 +24,7 @@ inline constexpr float kMeteorTilt = 0.45f;
 inline constexpr float kMaxMeteorStepSeconds = 0.05f;
 inline constexpr std::uint32_t kMeteorShowerSeed = 0x2545F491u;
 
-struct Meteor {
+struct FallingMeteor {
     Vector3 target;
     float size = 1.0f;     // 1..12
     float life = 0.0f;     // seconds left
@@ -48,7 +48,7 @@ struct MeteorImpact {
 };
 
 struct MeteorShower {
-    std::vector<Meteor> meteors;       // at most 24
+    std::vector<FallingMeteor> meteors;       // at most 24
     std::vector<MeteorEmber> embers;   // at most 1500
     std::vector<MeteorImpact>* impacts = nullptr;  // the session's list; arrivals are appended
     float activity = 0.0f;  // 0..1
@@ -63,22 +63,18 @@ struct MeteorShower {
 
     // Targets arrive from the host: a non-finite target, size or duration is refused
     // (false) so no NaN reaches the impacts the session turns into block positions.
-    // Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     bool AddMeteor(const Vector3& target, float size, float duration);
-    // Meteor showers step with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void Update(float dt);
     // Rings, glints, heads and embers as instanced glowing blocks; the meshes are made first
     // when missing.
-    // Meteor showers are drawn with it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void Draw(IRenderDevice* device, const Vector3& camera, const SingleBlockMesher& mesher);
 };
 
 inline constexpr float kMeteorDrawDistanceSquared = 160000.0f;  // 400 blocks
 
 // The three block meshes the shower draws with; made again after a device change.
-// Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateRingEffectMeshes(MeteorShower& shower, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // Where a meteor's head is now, on its line toward the target.
 // Meteor showers call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-Vector3 MeteorHead(const Meteor& meteor);
+Vector3 MeteorHead(const FallingMeteor& meteor);

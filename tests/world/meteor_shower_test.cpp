@@ -72,7 +72,7 @@ TEST(MeteorShowerTest, HeadComesDownItsLineAndArrivalAppendsTheImpactAfterItsDur
     ShowerScene scene;
     const Vector3 target{10.0f, 64.0f, -5.0f};
     ASSERT_TRUE(scene.shower.AddMeteor(target, 4.0f, 1.0f));
-    const Meteor start = scene.shower.meteors[0];
+    const FallingMeteor start = scene.shower.meteors[0];
     const Vector3 top = MeteorHead(start);
     EXPECT_NEAR((top - target).Length(), 140.0f, 1e-3f);
     EXPECT_GT(top.y, target.y + 120.0f);

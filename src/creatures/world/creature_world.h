@@ -17,6 +17,7 @@
 #include "creatures/world/creature_record.h"
 #include "creatures/world/habitat_sample.h"
 #include "creatures/world/reserve_counters.h"
+#include "creatures/world/world_change_requests.h"
 #include "models/definitions/creature_species.h"
 #include "models/draw/bone_matrices.h"
 #include "rules/combat_rules.h"
@@ -259,6 +260,7 @@ public:
     game::BossHooks* bosses = nullptr;  // not owned; none: deaths by lava are only marked dead
     PhysicsCounters physics;
     std::vector<GroundImpact> groundImpacts;
+    WorldChangeRequests changeRequests;  // what the tick asked of the world, for the session
     Vector3 lookDir;
     // Tries the spot search rejected, by reason (the HabitatReject order); the reserve
     // probe prints them and sets them back to 0.

@@ -18,6 +18,7 @@
 #include "session/view/drawing/scene_seams.h"
 #include "session/view/drawing/sun_shadow_pass.h"
 #include "session/view/drawing/world_effects_drawing.h"
+#include "session/view/drawing/world_events_drawing.h"
 #include "session/view/forge/forge_drawing.h"
 #include "session/view/fx/character_fx_frame.h"
 #include "session/frame/game_session.h"
@@ -119,8 +120,9 @@ void DrawSessionCharacters(GameSession& session)
     SetWorld(assets, outsideWorld);
     CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
 }
-// The world, the creatures, the local player and the pet into the sun's shadow map; the
-// vehicles, dungeon models and ambient effects join with their rooms.
+// The world, the creatures, the local player, the pet and the falling stalactites into the
+// sun's shadow map; the vehicles, dungeon models and the other ambient effects join with
+// their rooms.
 void DrawSunShadowPass(GameSession& session)
 {
     IRenderDevice* device = DeviceOf(session);
@@ -135,6 +137,7 @@ void DrawSunShadowPass(GameSession& session)
     DrawSessionCreatures(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
+    DrawFallingStalactiteShadows(session.world, session.app.models, device);
     device->EndShadowPass();
 }
 void CollectFishAndCritters(GameSession& session)
@@ -158,11 +161,14 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 }
 // The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects() {}
-// The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
+// The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
+// the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session)
 {
     DrawAmbientAndStormEffects();
     DrawFallingBlocksAndFires(session.upkeep, DeviceOf(session), session.player.camera.position);
+    DrawFallingStalactitesAndMeteors(session.world, session.app.models, DeviceOf(session),
+                                     session.player.camera.position);
     DrawSculptForgeView(session.forge, DeviceOf(session), session.app.models);
 }
 void DrawSessionCompanion(GameSession& session)

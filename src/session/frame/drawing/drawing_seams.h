@@ -27,7 +27,8 @@ void DrawSessionCharacters(GameSession& session);     // the local and the remot
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
 // Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void DrawAmbientAndStormEffects();  // the ambient effects and the Cosmic Storm's
-// The ambient and storm effects, the falling blocks, the fire, then the sculpt view.
+// The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
+// the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session);
 // The companion, posed and drawn while it is awake.
 void DrawSessionCompanion(GameSession& session);

@@ -19,7 +19,9 @@
 #include "session/frame/death/player_death.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/world_effects_drawing.h"
+#include "session/view/drawing/world_events_drawing.h"
 #include "session/frame/events/received_block_events.h"
+#include "session/frame/events/world_event_frame.h"
 #include "session/frame/game_session.h"
 #include "session/play/hits/creature_hits.h"
 #include "session/frame/hud/session_hud.h"
@@ -121,11 +123,13 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
+// The structures, encounters, traps and saved foes join with their rooms; the falling
+// stalactites land, and the meteor showers come after the incursions.
+void RunStructuresAndWorldEvents(GameSession& session) { RunSessionWorldEvents(session); }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-// The player moves first, then the creatures around him and what they did to him, his
-// lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
+// The player moves first, then the creatures around him, what they did to him and to the
+// world, his lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
 // then the drops around where he now stands, the ambient life and the companion.
 void RunFixedStepBody(GameSession& session)
 {
@@ -138,6 +142,7 @@ void RunFixedStepBody(GameSession& session)
     if (session.server.config == nullptr)
         StepExploredMap(session.world, session.player.playerBody.position);
     RunCreatureHitsStep(PlayerHitWorldOf(session));
+    RunSessionWorldChanges(session);
     TickLastingEffects(CombatWorldOf(session), static_cast<float>(session.timing.stepLength));
     StepSessionSpells(session.spells, CombatWorldOf(session), &session.upkeep.particles,
                       static_cast<float>(session.timing.stepLength));
@@ -225,4 +230,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseCloudMeshes(session.world.sky.clouds, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
 }

@@ -7,6 +7,7 @@
 #include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
+#include "session/view/drawing/world_events_drawing.h"
 #include "session/frame/game_session.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/rules/loot_species.h"
@@ -46,6 +47,8 @@ void RunRuleFilesPhase(GameSession& session)
     CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
                            session.app.models, session.settings, session.rules.problems);
+    CreateWorldEventResources(session.world, session.app.models,
+                              session.device != nullptr ? session.device->get() : nullptr, session.rules.problems);
     session.character.hero.inventory.pouchItems = session.rules.pouchItems;
 
     SavedWorldRecords records;

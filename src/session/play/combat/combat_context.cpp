@@ -13,6 +13,7 @@
 #include "rules/area_hits.h"
 #include "rules/rarity_rolls.h"
 #include "net/lan_session.h"
+#include "session/play/combat/stalactite_shaking.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
 #include "session/state/creatures/session_creatures.h"
@@ -207,7 +208,9 @@ game::DamageResult HitCreatureFromSession(CombatWorld fight, std::int32_t creatu
 void HitAreaAtBlock(CombatWorld fight, const Vector3i& block, float radius, float damage,
                     game::DamageKind kind)
 {
-    // The stalactites and icicles a blast shakes loose belong to the world events, not built yet.
+    // Whatever its damage, a blast shakes loose the stalactites and icicles around it.
+    ShakeStalactitesInBox(fight.world, fight.lan, block,
+                          static_cast<std::int32_t>(std::floor(std::max(radius, 0.0f))) + 1);
     if (!(damage > 0.0f)) return;
     const Vector3 centre(static_cast<float>(block.x) + 0.5f, static_cast<float>(block.y) + 0.5f,
                          static_cast<float>(block.z) + 0.5f);

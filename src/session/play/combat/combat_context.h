@@ -61,7 +61,8 @@ float AfterHit(CombatWorld& fight, const game::HitContext& context);
 game::DamageResult HitCreatureFromSession(CombatWorld fight, std::int32_t creatureId, float amount,
                                           std::int32_t level, const Vector3& position);
 
-// An explosion at a block: every creature within the radius + 1.5 of the block's centre.
+// An explosion at a block: the stalactites and icicles within the radius rounded down plus
+// one block break off, then every creature within the radius + 1.5 of the block's centre is hit.
 void HitAreaAtBlock(CombatWorld fight, const Vector3i& block, float radius, float damage,
                     game::DamageKind kind);
 

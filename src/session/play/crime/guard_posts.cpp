@@ -161,3 +161,13 @@ GuardPost GuardPostForBlock(const World& world, const Vector3i& cell)
     }
     return CitySquareOf(world, cell);
 }
+
+bool IsInsideSettlement(const World& world, const Vector3i& cell)
+{
+    std::vector<StructurePlacement> near;
+    world.FindVillagesNear(cell.x, cell.z, kBuildingsOfABlock, near);
+    for (const StructurePlacement& building : near) {
+        if (FootprintHolds(building, cell)) return true;
+    }
+    return CitySquareOf(world, cell).settlementKey != 0;
+}

@@ -36,3 +36,7 @@ GuardPost FindGuardPost(const World& world, std::uint64_t settlementKey, const V
 // The settlement that owns a block: a settlement building's footprint (the city guard post
 // excepted), else a city's square; a block a player placed or changed belongs to nobody.
 GuardPost GuardPostForBlock(const World& world, const Vector3i& cell);
+
+// Whether a cell lies in a settlement's area: a settlement building's footprint, or a city's
+// square (50 blocks around its centre, from 2 below its ground to 16 above it).
+bool IsInsideSettlement(const World& world, const Vector3i& cell);

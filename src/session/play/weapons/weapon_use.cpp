@@ -11,6 +11,7 @@
 #include "session/play/combat/combat_context.h"
 #include "session/play/combat/player_damage.h"
 #include "session/play/combat/player_experience.h"
+#include "session/play/combat/stalactite_shaking.h"
 #include "session/state/fishing/fishing_state.h"
 #include "session/play/weapons/weapon_values.h"
 #include "session/state/combat/session_combat.h"
@@ -132,8 +133,11 @@ void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const Han
                          static_cast<float>(block.cell.z) + 0.5f);
     ParticleSystem& particles = held.particles;
     particles.EmitBurst(centre, block.block, kChipCount, 1.0f);
-    // Falling stalactites, waking a unique monster and telling the peers of the blast belong
-    // to rooms that are not built yet.
+    // A hanging run that was hit breaks off whole; any other block shakes loose the runs
+    // around it. Waking a unique monster and telling the peers of the blast belong to rooms
+    // that are not built yet.
+    if (!BreakStalactiteAt(held.fight.world, held.fight.lan, block.cell))
+        DropStalactitesAround(held.fight.world, held.fight.lan, centre, weapon.craterRadius);
     world.BlastSphere(centre, weapon.craterRadius,
                       [&particles](const Vector3& at, BlockId id, int amount, float size) {
                           particles.EmitBurst(at, id, amount, size);

@@ -17,12 +17,15 @@
 #include "scene/sky_events.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_state.h"
+#include "session/state/meteors/meteor_state.h"
 #include "session/state/opening/world_opening_state.h"
 #include "session/state/opening/world_side_files.h"
 #include "session/state/rules/world_clock.h"
 #include "session/state/weather/weather_hazard_state.h"
+#include "session/state/world_changes/settlement_repairs.h"
 #include "session/state/world_objects/menhir_list.h"
 #include "session/state/world_objects/ground_objects_state.h"
+#include "world/cave_effects.h"
 #include "world/liquid_simulation.h"
 #include "world/world.h"
 
@@ -65,6 +68,10 @@ struct SessionWorld {
     std::optional<PlayerWorldRecord> savedPlayer;
     // The fingerprint of the generated terrain around the spawn, made once; 0 until then.
     std::uint64_t generatedTerrainFingerprint = 0;
+
+    CaveEffects caveEffects;  // stalactites and icicles shaken loose, falling until they land
+    SessionMeteors meteors;
+    SettlementRepairs settlementRepairs;
 
     // The living things of the session, built after the player is placed.
     std::unique_ptr<creatures::CreatureWorld> creatureWorld;

@@ -1,0 +1,25 @@
+// What the creatures and bosses ask of the blocks during a tick: blasts, blocks their
+// effects broke and blocks bosses break. Only the session owns the world, the network and
+// the camera, so it carries them out in the same fixed step and empties the lists.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/vector_math.h"
+
+namespace creatures {
+
+struct ExplosionRequest {
+    Vector3 point;
+    float power = 0.0f;
+};
+
+struct WorldChangeRequests {
+    std::vector<ExplosionRequest> explosions;
+    std::vector<Vector3i> brokenBlocks;  // by creature effects
+    std::vector<Vector3i> bossBreaks;
+    bool worldDamageAllowed = true;  // handed in by the session every step
+};
+
+}  // namespace creatures
