@@ -9,6 +9,7 @@
 #include "core/file_read.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "creatures/hordes/horde_loading.h"
 #include "net/server_config.h"
 #include "models/assets/model_assets.h"
 #include "models/races/race_forms.h"
@@ -105,6 +106,11 @@ void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const Session
     if (world.creatureWorld == nullptr) {
         world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
     }
+    static const std::vector<game::CreatureSpecies> kNoSpecies;
+    creatures::HordeSystem& hordes = world.creatureWorld->hordes;
+    creatures::LoadSessionHordes(hordes, DataFolder(app), app.models != nullptr ? Species(*app.models) : kNoSpecies,
+                                 rules.problems);
+    hordes.challenge = &rules.challenge.published;
     const game::ItemRegistry& items = Items(app);
     rules.files = game::SessionRules{};
     const bool folderKnown = !DataFolder(app).empty();

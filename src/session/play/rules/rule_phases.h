@@ -24,8 +24,8 @@ struct SessionWorld;
 // weapons; a character whose race is missing is not saved at exit.
 void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std::vector<std::string>& problems);
 
-// After the player is placed: the creature world (empty until the creatures come), zone
-// loot, death rules and challenge rules, the challenge and its source, the death
+// After the player is placed: the creature world with its horde rules and definitions
+// (one "boss:" horde per boss species), zone loot, death rules and challenge rules, the challenge and its source, the death
 // difficulty, the announcement byte, the difficulty log line, then the dungeon and chest
 // loot tables. `worldWasRead` is false for a world this session creates.
 void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const SessionCharacter& character,
