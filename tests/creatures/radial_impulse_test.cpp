@@ -97,6 +97,33 @@ TEST_F(RadialImpulseTest, AFlyerTakesOffAndBossesUniquesAndSleepersStay)
     }
 }
 
+TEST_F(RadialImpulseTest, HordeUnitsAreKnockedBackAndOnlyALiftRaisesThem)
+{
+    const Vector3 centre{8.0f, 64.0f, 8.0f};
+    HordeSystem& hordes = scene.creatures.hordes;
+    hordes.units.resize(3);
+    const Vector3 spots[] = {centre, centre + Vector3{0.0f, 0.0f, 2.0f}, centre + Vector3{1.0f, 0.0f, 0.0f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        hordes.units[i].position = spots[i];
+        hordes.units[i].gone = 0;
+    }
+    hordes.units[2].gone = 1;  // a free slot is never pushed
+    hordes.livingCount = 2;
+    hordes.units[1].fallSpeed = 20.0f;
+
+    scene.creatures.ApplyRadialImpulse(centre, 4.0f, 10.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(hordes.units[0].knockback.x, 10.0f, 1e-4f);  // at the centre: along +x
+    EXPECT_NEAR(hordes.units[1].knockback.z, 5.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(hordes.units[1].fallSpeed, 20.0f);       // no lift: the fall speed is left alone
+    EXPECT_FLOAT_EQ(hordes.units[2].knockback.x, 0.0f);
+
+    for (int i = 0; i < 3; ++i) scene.creatures.ApplyRadialImpulse(centre, 4.0f, 10.0f, 0.0f, 6.0f);
+    const Vector3 knock = hordes.units[0].knockback;
+    EXPECT_NEAR(std::sqrt(knock.x * knock.x + knock.z * knock.z), 14.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(hordes.units[0].fallSpeed, 12.0f);
+    EXPECT_FLOAT_EQ(hordes.units[1].fallSpeed, 12.0f);
+}
+
 TEST_F(RadialImpulseTest, NoRadiusMovesNothing)
 {
     const Vector3 centre{8.0f, 64.0f, 8.0f};

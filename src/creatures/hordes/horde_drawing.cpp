@@ -1,12 +1,12 @@
 #include "creatures/hordes/horde_drawing.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "creatures/ai/point_patterns.h"
 #include "creatures/drawing/pose_test_probe.h"
 #include "creatures/drawing/projectile_drawing.h"
 #include "creatures/hordes/horde_system.h"
+#include "creatures/hordes/scoped_timer.h"
 #include "models/draw/gear_appearance.h"
 #include "models/draw/posed_model_drawing.h"
 #include "models/model_library.h"
@@ -27,22 +27,6 @@ constexpr float kTelegraphShownSeconds = 0.6f;
 constexpr float kSphereHeightShare = 0.5f;
 constexpr float kSphereHeightFactor = 0.7f;
 constexpr float kSphereMargin = 0.5f;
-
-// Milliseconds since it was made, written into the target when it goes.
-class ScopedMs {
-public:
-    explicit ScopedMs(float& target) : target_(target), start_(std::chrono::steady_clock::now()) {}
-    ~ScopedMs()
-    {
-        target_ = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start_).count();
-    }
-    ScopedMs(const ScopedMs&) = delete;
-    ScopedMs& operator=(const ScopedMs&) = delete;
-
-private:
-    float& target_;
-    std::chrono::steady_clock::time_point start_;
-};
 
 struct Planes {
     float planes[4][4];
@@ -79,7 +63,7 @@ void DrawPosed(IRenderDevice& device, const ModelLibrary& library, const game::C
 
 // What the posing of a unit is told: its motion and facing, its swing and wind-up.
 PoseParams UnitPoseParams(const HordeUnit& unit, const game::CreatureSpecies& kind, const HordeRules& rules,
-                          const HordePoseHints& hints)
+                          float telegraphWindow)
 {
     PoseParams p;
     InitPoseParams(p);
@@ -94,20 +78,21 @@ PoseParams UnitPoseParams(const HordeUnit& unit, const game::CreatureSpecies& ki
         p.charge = 1.0f - unit.windUp / rules.rangedWindup;
     const PoseTestProbe& probe = GetPoseTestProbe();
     if (probe.enabled == 0) return p;
-    // Only while the pose probe is on do the stagger and the warning show on horde units.
+    // Only while the pose probe is on do the stagger and the warning show on horde units; a
+    // probe without a fixed time follows the unit's own pose clock.
     p.parryStagger = unit.stats.parriedTimer;
-    if (hints.telegraphWindow > 0.0f && unit.range <= 0.0f && unit.windUp > 0.0f)
+    if (telegraphWindow > 0.0f && unit.range <= 0.0f && unit.windUp > 0.0f)
         p.telegraphLeft = std::min(unit.windUp, kTelegraphShownSeconds);
     if (PoseTestNameIs(probe, "parried"))
-        p.parryStagger = PoseTestParriedTime(probe, hints.probeClock);
+        p.parryStagger = PoseTestParriedTime(probe, unit.animState.clock);
     else if (PoseTestNameIs(probe, "telegraph"))
-        p.telegraphLeft = PoseTestTelegraphTime(probe, hints.probeClock);
+        p.telegraphLeft = PoseTestTelegraphTime(probe, unit.animState.clock);
     return p;
 }
 
-void PoseUnit(HordeUnit& unit, const game::CreatureSpecies& kind, const HordeRules& rules, const HordePoseHints& hints)
+void PoseUnit(HordeUnit& unit, const game::CreatureSpecies& kind, const HordeRules& rules, float telegraphWindow)
 {
-    const PoseParams params = UnitPoseParams(unit, kind, rules, hints);
+    const PoseParams params = UnitPoseParams(unit, kind, rules, telegraphWindow);
     unit.attackStarted = 0;
     const float speed = std::clamp(unit.stats.speedFactor, 0.0f, 1.0f);
     const float advance = unit.stats.frozenTimer > 0.0f ? 0.0f : unit.animTime * speed;
@@ -133,63 +118,63 @@ bool HordeUnitPosesNow(float distanceSq, float animDistance, std::int32_t drawFr
     return (static_cast<std::size_t>(drawFrame) + slot) % kFarPoseEvery == 0;
 }
 
-void DrawHordeUnits(HordeSystem& hordes, IRenderDevice& device, const ModelLibrary& library,
-                    const std::vector<game::CreatureSpecies>& species, const Matrix4& viewProjection,
-                    const Vector3& camera, float dt, bool shadowPass, const HordePoseHints& hints)
+void HordeSystem::DrawUnits(IRenderDevice* device, const ModelLibrary& library,
+                            const std::vector<game::CreatureSpecies>& speciesTable, const Matrix4& viewProjection,
+                            const Vector3& camera, float dt, bool shadowPass)
 {
     if (shadowPass) {
-        DrawHordeUnitsSimple(hordes, device, library, species, viewProjection, camera);
+        DrawUnitsSimple(device, library, speciesTable, viewProjection, camera);
         return;
     }
-    ScopedMs timer(hordes.drawMs);
-    hordes.drawnCount = 0;
-    ++hordes.drawFrame;
-    if (hordes.livingCount == 0) return;
+    ScopedTimerMs timer(drawMs);
+    drawnCount = 0;
+    ++drawFrame;
+    if (livingCount == 0 || device == nullptr) return;
     Planes view{};
     ViewPlanesOf(viewProjection, view.planes);
-    device.BeginModelBatch();
-    for (std::size_t slot = 0; slot < hordes.units.size(); ++slot) {
-        HordeUnit& unit = hordes.units[slot];
-        const game::CreatureSpecies* kind = SpeciesOf(unit, species);
+    const float telegraphWindow = Challenge().timingFloor;
+    device->BeginModelBatch();
+    for (std::size_t slot = 0; slot < units.size(); ++slot) {
+        HordeUnit& unit = units[slot];
+        const game::CreatureSpecies* kind = SpeciesOf(unit, speciesTable);
         if (unit.gone != 0 || kind == nullptr) continue;
         unit.animTime += dt;
         const Vector3 d = unit.position - camera;
         const float distanceSq = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (!HordeUnitInDrawReach(distanceSq, hordes.rules.drawDistance, kind->boss.present, unit.width, unit.height) ||
+        if (!HordeUnitInDrawReach(distanceSq, rules.drawDistance, kind->boss.present, unit.width, unit.height) ||
             !InView(view, unit))
             continue;
-        if (HordeUnitPosesNow(distanceSq, hordes.rules.animDistance, hordes.drawFrame, slot,
-                              unit.animState.initialized != 0))
-            PoseUnit(unit, *kind, hordes.rules, hints);
-        device.SetModelLight(unit.blockLight, unit.skyLight);
-        DrawPosed(device, library, *kind, unit);
-        ++hordes.drawnCount;
+        if (HordeUnitPosesNow(distanceSq, rules.animDistance, drawFrame, slot, unit.animState.initialized != 0))
+            PoseUnit(unit, *kind, rules, telegraphWindow);
+        device->SetModelLight(unit.blockLight, unit.skyLight);
+        DrawPosed(*device, library, *kind, unit);
+        ++drawnCount;
     }
-    device.EndModelBatch();
-    device.SetModelLight(0.0f, 1.0f);
+    device->EndModelBatch();
+    device->SetModelLight(0.0f, 1.0f);
 }
 
-void DrawHordeUnitsSimple(HordeSystem& hordes, IRenderDevice& device, const ModelLibrary& library,
-                          const std::vector<game::CreatureSpecies>& species, const Matrix4& viewProjection,
-                          const Vector3& camera)
+void HordeSystem::DrawUnitsSimple(IRenderDevice* device, const ModelLibrary& library,
+                                  const std::vector<game::CreatureSpecies>& speciesTable,
+                                  const Matrix4& viewProjection, const Vector3& camera)
 {
-    ScopedMs timer(hordes.simpleDrawMs);
-    hordes.simpleDrawnCount = 0;
-    if (hordes.livingCount == 0) return;
+    ScopedTimerMs timer(simpleDrawMs);
+    simpleDrawnCount = 0;
+    if (livingCount == 0 || device == nullptr) return;
     Planes view{};
     ViewPlanesOf(viewProjection, view.planes);
-    const float limit = std::min(hordes.rules.drawDistance, kShadowReach);
-    device.BeginModelBatch();
-    for (const HordeUnit& unit : hordes.units) {
-        const game::CreatureSpecies* kind = SpeciesOf(unit, species);
+    const float limit = std::min(rules.drawDistance, kShadowReach);
+    device->BeginModelBatch();
+    for (const HordeUnit& unit : units) {
+        const game::CreatureSpecies* kind = SpeciesOf(unit, speciesTable);
         if (unit.gone != 0 || kind == nullptr || unit.animState.initialized == 0) continue;
         const float dx = unit.position.x - camera.x;
         const float dz = unit.position.z - camera.z;
         if (dx * dx + dz * dz > limit * limit || !InView(view, unit)) continue;
-        DrawPosed(device, library, *kind, unit);
-        ++hordes.simpleDrawnCount;
+        DrawPosed(*device, library, *kind, unit);
+        ++simpleDrawnCount;
     }
-    device.EndModelBatch();
+    device->EndModelBatch();
 }
 
 }  // namespace creatures

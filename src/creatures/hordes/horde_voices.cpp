@@ -5,6 +5,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "creatures/hordes/horde_system.h"
 #include "models/definitions/creature_species.h"
 
 namespace creatures {
@@ -76,18 +77,18 @@ HordeVoice HurtVoiceOf(HordeVoiceFamily family, bool killed)
     return killed ? voices.death : voices.hurt;
 }
 
-void PickCreatureAttackVoice(std::int32_t speciesIndex, const Vector3& at,
-                             const std::vector<game::CreatureSpecies>& species)
+void PickCreatureAttackVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+                             const std::vector<game::CreatureSpecies>& speciesTable)
 {
-    if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, species))
-        Play(AttackVoiceOf(VoiceFamilyOf(*kind)), at);
+    if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, speciesTable))
+        Play(AttackVoiceOf(VoiceFamilyOf(*kind)), unit.position);
 }
 
-void PickCreatureVoice(std::int32_t speciesIndex, const Vector3& at, const std::vector<game::CreatureSpecies>& species,
-                       bool killed)
+void PickCreatureVoice(std::int32_t speciesIndex, const HordeUnit& unit,
+                       const std::vector<game::CreatureSpecies>& speciesTable, bool killed)
 {
-    if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, species))
-        Play(HurtVoiceOf(VoiceFamilyOf(*kind), killed), at);
+    if (const game::CreatureSpecies* kind = SpeciesAt(speciesIndex, speciesTable))
+        Play(HurtVoiceOf(VoiceFamilyOf(*kind), killed), unit.position);
 }
 
 }  // namespace creatures

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-#include "core/vector_math.h"
 
 namespace game {
 struct CreatureSpecies;
@@ -32,11 +29,6 @@ HordeVoiceFamily VoiceFamilyOf(const game::CreatureSpecies& species);
 HordeVoice AttackVoiceOf(HordeVoiceFamily family);
 HordeVoice HurtVoiceOf(HordeVoiceFamily family, bool killed);
 
-// Plays the attack voice of the species at the unit's feet; nothing for an index outside the table.
-void PickCreatureAttackVoice(std::int32_t speciesIndex, const Vector3& at,
-                             const std::vector<game::CreatureSpecies>& species);
-// Plays the hurt voice, or the death voice when killed, the same way.
-void PickCreatureVoice(std::int32_t speciesIndex, const Vector3& at, const std::vector<game::CreatureSpecies>& species,
-                       bool killed);
+// PickCreatureAttackVoice and PickCreatureVoice (horde_system.h) play these at the unit's feet.
 
 }  // namespace creatures

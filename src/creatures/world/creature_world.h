@@ -155,6 +155,9 @@ public:
     // Stands one group of every species that has creatures in rows before the point, facing
     // it; a dead member is brought back with a new id. A review aid of the developer keys.
     void LineUpSpecies(const SpeciesList& speciesList, const World& world, const Vector3& at, float yaw);
+    // A joined client's horde units from the host's records, with the world's combat rules
+    // (the built-in ones when none are set).
+    void AddHordeUnitsFromSnapshot(const HordeUnitSnapshot* records, std::size_t count, const SpeciesList& speciesList);
     // Saved foes and uniques are kept through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void SetPersistent(EntityId id, bool value);
     // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or

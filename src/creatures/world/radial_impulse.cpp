@@ -63,6 +63,15 @@ void PushCreature(Creature& creature, const Vector3& push)
     if (push.y > 0.0f) creature.body.onGround = 0;
 }
 
+void PushUnit(HordeUnit& unit, const RadialPush& push, float up)
+{
+    unit.knockback.x += push.velocity.x;
+    unit.knockback.z += push.velocity.z;
+    CapHorizontal(unit.knockback);
+    // Only a lift touches the fall speed of a unit.
+    if (up > 0.0f) unit.fallSpeed = std::min(unit.fallSpeed + push.strength * up, kLiftSpeedCap);
+}
+
 }  // namespace
 
 void CreatureWorld::ApplyRadialImpulse(const Vector3& centre, float radius, float outward, float swirl, float up)
@@ -72,6 +81,10 @@ void CreatureWorld::ApplyRadialImpulse(const Vector3& centre, float radius, floa
     for (Creature& creature : creatures) {
         if (creature.awake == 0 || NeverMoved(SpeciesOf(creature))) continue;
         if (PushAt(creature.position - centre, radius, outward, swirl, up, push)) PushCreature(creature, push.velocity);
+    }
+    if (hordes.livingCount == 0) return;
+    for (HordeUnit& unit : hordes.units) {
+        if (unit.gone == 0 && PushAt(unit.position - centre, radius, outward, swirl, up, push)) PushUnit(unit, push, up);
     }
 }
 

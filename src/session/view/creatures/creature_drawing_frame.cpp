@@ -4,7 +4,6 @@
 
 #include "creatures/drawing/creature_drawing.h"
 #include "creatures/drawing/pose_test_probe.h"
-#include "creatures/hordes/horde_drawing.h"
 #include "creatures/hordes/horde_lights.h"
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
@@ -64,10 +63,8 @@ void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice&
     creatures::CreatureWorld* creatureWorld = records.creatureWorld;
     if (creatureWorld == nullptr || records.models == nullptr)
         return;
-    const creatures::HordePoseHints hints{creatureWorld->Challenge().timingFloor, creatureWorld->poseTestClock};
-    creatures::DrawHordeUnits(creatureWorld->hordes, device, records.models->library, Species(*records.models),
-                              viewProjection, records.camera.position, static_cast<float>(records.timing.simDt),
-                              shadowPass, hints);
+    creatureWorld->hordes.DrawUnits(&device, records.models->library, Species(*records.models), viewProjection,
+                                    records.camera.position, static_cast<float>(records.timing.simDt), shadowPass);
 }
 
 void DrawCreatureGlows(const CreatureGlowRecords& records)
