@@ -282,6 +282,52 @@ TEST_F(CreatureWorldTest, RayPickTakesTheNearestAndTheLaterOfEquals)
     (void)far;
 }
 
+// A living horde unit standing at the point, in the next slot of the world's horde system.
+std::int32_t AddUnit(CreatureWorld& world, const Vector3& at)
+{
+    HordeUnit unit;
+    unit.position = at;
+    unit.speciesIndex = 0;
+    unit.gone = 0;
+    unit.id = HordeIdPrefix(world.hordes.spawnSerial++) | static_cast<std::int32_t>(world.hordes.units.size());
+    world.hordes.units.push_back(unit);
+    ++world.hordes.livingCount;
+    return unit.id;
+}
+
+TEST_F(CreatureWorldTest, HordeUnitsAnswerByIdAndToRaysAndRadii)
+{
+    const EntityId creature = Add(0, {0.0f, 64.0f, 10.0f});
+    const std::int32_t unit = AddUnit(world, {0.0f, 64.0f, 5.0f});
+    EntityId hit = 0;
+    float distance = 0.0f;
+    ASSERT_TRUE(world.RayPickEntity({0.0f, 64.5f, 0.0f}, {0.0f, 0.0f, 1.0f}, 20.0f, hit, distance));
+    EXPECT_EQ(hit, unit);
+    EXPECT_NEAR(distance, 4.65f, 1e-5f);
+    // A unit behind the creature loses to it.
+    world.hordes.units[0].position.z = 15.0f;
+    ASSERT_TRUE(world.RayPickEntity({0.0f, 64.5f, 0.0f}, {0.0f, 0.0f, 1.0f}, 20.0f, hit, distance));
+    EXPECT_EQ(hit, creature);
+
+    EXPECT_EQ(world.GetCombatStats(unit), &world.hordes.units[0].stats);
+    EXPECT_EQ(world.GetSpeciesIndex(unit), 0);
+    Vector3 centre;
+    ASSERT_TRUE(world.GetEntityCentre(unit, centre));
+    EXPECT_FLOAT_EQ(centre.y, 64.0f + 0.5f * world.hordes.units[0].reachHeight);
+    std::vector<EntityId> ids;
+    world.CollectEntitiesInRadius({0.0f, 64.0f, 14.5f}, 0.2f, ids);
+    EXPECT_EQ(ids, std::vector<EntityId>{unit});
+    world.KnockBack(unit, {0.0f, 64.0f, 10.0f}, 2.0f);
+    EXPECT_NEAR(world.hordes.units[0].velocity.z, 2.0f, 1e-5f);
+
+    world.hordes.MarkUnitGone(unit);
+    EXPECT_EQ(world.GetCombatStats(unit), nullptr);
+    EXPECT_EQ(world.GetSpeciesIndex(unit), -1);
+    ids.clear();
+    world.CollectEntitiesInRadius({0.0f, 64.0f, 14.5f}, 0.2f, ids);
+    EXPECT_TRUE(ids.empty());
+}
+
 TEST_F(CreatureWorldTest, StallCustomerOnlyInDaytimeHours)
 {
     const EntityId villager = Add(2, {3.0f, 64.0f, 0.0f});

@@ -4,8 +4,8 @@
 #include "creatures/world/creature_world.h"
 
 // The questions and commands the rest of the game sends by id. Each scans the record list
-// from its start and takes the first living record with the id; horde units (negative ids)
-// are not found until the hordes exist.
+// from its start and takes the first living record with the id; the questions that reach
+// horde units too hand a negative id to the horde system.
 namespace creatures {
 
 namespace {
@@ -45,6 +45,23 @@ struct BodyBox {
     Vector3 low;
     Vector3 high;
 };
+
+BodyBox UnitBox(const HordeUnit& unit)
+{
+    const float half = 0.5f * unit.width;
+    const Vector3& p = unit.position;
+    return {{p.x - half, p.y, p.z - half}, {p.x + half, p.y + unit.height, p.z + half}};
+}
+
+// Whether the box comes within the radius of the point (inclusive).
+bool BoxWithinRadius(const BodyBox& box, const Vector3& point, float radiusSquared)
+{
+    const Vector3 closest{std::clamp(point.x, box.low.x, box.high.x),
+                          box.low.y > point.y ? box.low.y : std::min(box.high.y, point.y),
+                          std::clamp(point.z, box.low.z, box.high.z)};
+    const Vector3 offset = closest - point;
+    return Dot(offset, offset) <= radiusSquared;
+}
 
 BodyBox CreatureBox(const Creature& creature, const game::CreatureSpecies& species)
 {
@@ -123,12 +140,14 @@ const Creature* CreatureWorld::FindCreatureById(EntityId id) const
 
 game::CombatStats* CreatureWorld::GetCombatStats(EntityId id)
 {
+    if (id < 0) return hordes.UnitStats(id);
     Creature* creature = FindCreatureById(id);
     return creature != nullptr ? &creature->stats : nullptr;
 }
 
 bool CreatureWorld::GetEntityCentre(EntityId id, Vector3& centre) const
 {
+    if (id < 0) return hordes.UnitCenter(id, centre);
     const Creature* creature = FindLiving(id);
     if (creature == nullptr || species == nullptr) {
         return false;
@@ -141,6 +160,7 @@ bool CreatureWorld::GetEntityCentre(EntityId id, Vector3& centre) const
 
 std::int32_t CreatureWorld::GetSpeciesIndex(EntityId id) const
 {
+    if (id < 0) return hordes.UnitSpecies(id);
     const Creature* creature = FindLiving(id);
     return creature != nullptr ? static_cast<std::int32_t>(creature->speciesIndex) : -1;
 }
@@ -235,6 +255,17 @@ bool CreatureWorld::RayPickEntity(const Vector3& origin, const Vector3& directio
             found = true;
         }
     }
+    if (hordes.livingCount > 0) {
+        // A unit hit nearer than the best creature wins over it.
+        for (const HordeUnit& unit : hordes.units) {
+            float entry = 0.0f;
+            if (unit.gone == 0 && RayEntersBox(origin, direction, UnitBox(unit), best, entry)) {
+                best = entry;
+                id = unit.id;
+                found = true;
+            }
+        }
+    }
     if (found) {
         distance = best;
     }
@@ -252,14 +283,13 @@ void CreatureWorld::CollectEntitiesInRadius(const Vector3& point, float radius, 
         if (kind == nullptr) {
             continue;
         }
-        const BodyBox box = CreatureBox(creature, *kind);
-        const Vector3 closest{std::clamp(point.x, box.low.x, box.high.x),
-                              box.low.y > point.y ? box.low.y : std::min(box.high.y, point.y),
-                              std::clamp(point.z, box.low.z, box.high.z)};
-        const Vector3 offset = closest - point;
-        if (Dot(offset, offset) <= radiusSquared) {
+        if (BoxWithinRadius(CreatureBox(creature, *kind), point, radiusSquared)) {
             ids.push_back(creature.id);
         }
+    }
+    if (hordes.livingCount > 0) {
+        for (const HordeUnit& unit : hordes.units)
+            if (unit.gone == 0 && BoxWithinRadius(UnitBox(unit), point, radiusSquared)) ids.push_back(unit.id);
     }
 }
 
@@ -459,6 +489,12 @@ bool CreatureWorld::TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out)
 void CreatureWorld::KnockBack(EntityId id, const Vector3& from, float strength)
 {
     if (strength <= 0.0f) {
+        return;
+    }
+    if (HordeUnit* unit = hordes.FindUnit(id)) {
+        Vector3 push{unit->position.x - from.x, 0.0f, unit->position.z - from.z};
+        if (push.Length() > kKnockBackMinLength) push = push.Normalized();
+        unit->velocity = unit->velocity + push * strength;
         return;
     }
     Creature* creature = FindCreatureById(id);
