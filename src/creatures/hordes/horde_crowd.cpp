@@ -26,16 +26,17 @@ constexpr float kStandingMargin = 0.05f;
 
 std::int32_t FloorOf(float value) { return static_cast<std::int32_t>(std::floor(value)); }
 
-float Spacing(const HordeUnit& a, const HordeUnit& b, float separation)
+float Spacing(float widthA, float widthB, float separation)
 {
-    return std::max((a.width + b.width) * kSpacingShare, separation);
+    return std::max((widthA + widthB) * kSpacingShare, separation);
 }
 
-// Calls visit(slot) for every unit in the cells around the point, each cell's chain in order.
+// Calls visit(slot) for every unit in the cells around the point, each cell's chain in
+// order, until a visit returns true; true when one did.
 template <typename Visit>
-void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
+bool FindNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
 {
-    if (system.cellHeads.size() != kCellCount) return;
+    if (system.cellHeads.size() != kCellCount) return false;
     const std::int32_t cx = FloorOf(point.x);
     const std::int32_t cz = FloorOf(point.z);
     const std::int32_t r = system.cellRadius;
@@ -44,9 +45,20 @@ void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& v
             const std::uint32_t cell = (static_cast<std::uint32_t>(z & 0xFF) << 8) | static_cast<std::uint32_t>(x & 0xFF);
             for (std::int32_t slot = system.cellHeads[cell]; slot >= 0;
                  slot = system.cellNext[static_cast<std::size_t>(slot)])
-                visit(static_cast<std::uint32_t>(slot));
+                if (visit(static_cast<std::uint32_t>(slot))) return true;
         }
     }
+    return false;
+}
+
+// The same over every neighbour.
+template <typename Visit>
+void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
+{
+    FindNeighbour(system, point, [&](std::uint32_t slot) {
+        visit(slot);
+        return false;
+    });
 }
 
 // Whether the unit's body fits in the column of the point from its feet up.
@@ -72,17 +84,22 @@ void HordeSystem::BuildUnitHash()
     for (const std::uint32_t cell : usedCells) cellHeads[cell] = -1;
     usedCells.clear();
     cellNext.assign(units.size(), -1);
+    cellBodies.resize(units.size());
 
+    // One pass over the units: the scans afterwards read the small per-slot records.
     float widest = 0.0f;
-    for (const HordeUnit& unit : units)
+    for (std::size_t slot = 0; slot < units.size(); ++slot) {
+        const HordeUnit& unit = units[slot];
+        cellBodies[slot] = {unit.position, unit.gone == 0 ? unit.width : -1.0f};
         if (unit.gone == 0) widest = std::max(widest, unit.width);
+    }
     cellRadius = std::max(1, static_cast<std::int32_t>(
                                  std::ceil(std::max(2.0f * widest * kSpacingShare, rules.separation) * kHashMargin)));
 
-    for (std::size_t slot = 0; slot < units.size(); ++slot) {
-        const HordeUnit& unit = units[slot];
-        if (unit.gone != 0) continue;
-        const std::uint32_t cell = HordeCellOf(unit.position.x, unit.position.z);
+    for (std::size_t slot = 0; slot < cellBodies.size(); ++slot) {
+        const HashBody& body = cellBodies[slot];
+        if (body.width < 0.0f) continue;
+        const std::uint32_t cell = HordeCellOf(body.position.x, body.position.z);
         if (cellHeads[cell] < 0) usedCells.push_back(cell);
         cellNext[slot] = cellHeads[cell];
         cellHeads[cell] = static_cast<std::int32_t>(slot);
@@ -95,12 +112,12 @@ Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target) c
     Vector3 push;
     ForEachNeighbour(*this, self.position, [&](std::uint32_t other) {
         if (other == slot) return;
-        const HordeUnit& neighbour = units[other];
+        const HashBody& neighbour = cellBodies[other];
         if (std::fabs(neighbour.position.y - self.position.y) > kPushHeightLimit) return;
         const float ox = self.position.x - neighbour.position.x;
         const float oz = self.position.z - neighbour.position.z;
         const float d2 = ox * ox + oz * oz;
-        const float spacing = Spacing(self, neighbour, rules.separation);
+        const float spacing = Spacing(self.width, neighbour.width, rules.separation);
         if (d2 >= spacing * spacing) return;
         if (d2 < 0.000001f) {
             push.x += (slot & 1u) != 0 ? 0.5f : -0.5f;
@@ -128,30 +145,37 @@ Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target) c
 
 bool HordeSystem::IsBlockedAhead(std::uint32_t slot, const Vector3& direction) const
 {
+    // The hash holds the units living when it was built, which a step never kills in its
+    // middle but for a unit lost below the world, far from everyone.
     const HordeUnit& self = units[slot];
-    bool blocked = false;
-    ForEachNeighbour(*this, self.position, [&](std::uint32_t other) {
-        if (blocked || other == slot) return;
-        const HordeUnit& neighbour = units[other];
-        if (neighbour.gone != 0 || std::fabs(neighbour.position.y - self.position.y) > kBlockHeightLimit) return;
+    return FindNeighbour(*this, self.position, [&](std::uint32_t other) {
+        if (other == slot) return false;
+        const HashBody& neighbour = cellBodies[other];
+        if (std::fabs(neighbour.position.y - self.position.y) > kBlockHeightLimit) return false;
         const float ox = neighbour.position.x - self.position.x;
         const float oz = neighbour.position.z - self.position.z;
         const float d2 = ox * ox + oz * oz;
-        const float limit = Spacing(self, neighbour, rules.separation) * kBlockedMargin;
-        if (d2 >= limit * limit) return;
+        const float limit = Spacing(self.width, neighbour.width, rules.separation) * kBlockedMargin;
+        if (d2 >= limit * limit) return false;
         const float along = ox * direction.x + oz * direction.z;
-        if (along > 0.0f && along * along > 0.5f * d2) blocked = true;
+        return along > 0.0f && along * along > 0.5f * d2;
     });
-    return blocked;
 }
 
-void HordeSystem::MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz) const
+void HordeSystem::MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz)
 {
     const float x = unit.position.x + dx;
     const float z = unit.position.z + dz;
     if (!SameColumn(unit.position, x, z) && !ColumnIsOpen(world, unit, x, z)) return;
     unit.position.x = x;
     unit.position.z = z;
+    const auto slot = static_cast<std::size_t>(&unit - units.data());
+    if (slot < cellBodies.size()) cellBodies[slot].position = unit.position;
+}
+
+void HordeSystem::SyncHashBody(std::uint32_t slot)
+{
+    if (slot < cellBodies.size()) cellBodies[slot].position = units[slot].position;
 }
 
 void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
@@ -161,10 +185,10 @@ void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
         if (units[slot].gone != 0) continue;
         ForEachNeighbour(*this, units[slot].position, [&](std::uint32_t other) {
             if (other <= slot) return;
-            HordeUnit& u = units[slot];
-            HordeUnit& v = units[other];
+            const HashBody& u = cellBodies[slot];
+            const HashBody& v = cellBodies[other];
             if (std::fabs(v.position.y - u.position.y) > kBlockHeightLimit) return;
-            const float spacing = Spacing(u, v, rules.separation) * kOverlapShare;
+            const float spacing = Spacing(u.width, v.width, rules.separation) * kOverlapShare;
             float ox = u.position.x - v.position.x;
             float oz = u.position.z - v.position.z;
             const float d = std::sqrt(ox * ox + oz * oz);
@@ -177,8 +201,8 @@ void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
                 oz /= d;
             }
             const float move = std::min(kMostOverlapMove, (spacing - d) * 0.5f);
-            MoveUnitChecked(world, u, ox * move, oz * move);
-            MoveUnitChecked(world, v, -ox * move, -oz * move);
+            MoveUnitChecked(world, units[slot], ox * move, oz * move);
+            MoveUnitChecked(world, units[other], -ox * move, -oz * move);
         });
         HordeUnit& unit = units[slot];
         const float r = unit.width * 0.5f + kBodyMargin;

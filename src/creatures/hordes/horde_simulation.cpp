@@ -334,6 +334,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         Fall(unit, dt, false, 0.0f);
     }
 
+    SyncHashBody(slot);
     if (unit.position.y < kLostBelowY) {
         unit.gone = 1;
         LoseLivingUnit();

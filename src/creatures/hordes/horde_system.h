@@ -99,7 +99,7 @@ public:
     bool IsBlockedAhead(std::uint32_t slot, const Vector3& direction) const;
     Vector3 SeparationPush(std::uint32_t slot, const Vector3& target) const;
     void ResolveOverlaps(const World& world, const Vector3& player);
-    void MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz) const;
+    void MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz);
 
     // Drawing, snapshots and the joined client's follow-up of them.
     void DrawUnits(IRenderDevice* device, const ModelLibrary& library,
@@ -158,6 +158,14 @@ public:
     std::vector<std::int32_t> cellNext;
     std::vector<std::uint32_t> usedCells;
     std::int32_t cellRadius = 1;
+    // Per slot, where each unit of the hash stands now: the neighbour scans read these
+    // small records instead of the whole units. Kept in step with every move of a step.
+    struct HashBody {
+        Vector3 position;
+        float width = 0.0f;  // below 0 for a slot that was not living
+    };
+    std::vector<HashBody> cellBodies;
+    void SyncHashBody(std::uint32_t slot);
 
 private:
     void LoseLivingUnit();
