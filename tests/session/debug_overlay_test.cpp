@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "creatures/world/creature_world.h"
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "render/null_render_device.h"
@@ -31,7 +34,7 @@ void DrawOverlay(const GameSession& session)
 
 float InfoTop(const GameSession& session)
 {
-    return InfoPanelTopOf(session.settings, session.upkeep, session.ambient, session.app.uiBatch);
+    return InfoPanelTopOf(session.settings, session.upkeep, session.ambient, session.world, session.app.uiBatch);
 }
 
 TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
@@ -154,6 +157,29 @@ TEST(DebugOverlay, ThePanelShowsOnlyInDevModeAndTheInfoPanelMovesBelowIt)
     EXPECT_EQ(InfoTop(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
     EXPECT_GT(GatherDebugOverlayFacts(SourcesOf(session)).residentBytes, 0u) << "the resident size is read";
     EXPECT_EQ(GatherDebugOverlayFacts(SourcesOf(session)).backend, kBackendNull);
+}
+
+TEST(DebugOverlay, StandingHordeUnitsAddTheirLineAndMoveTheInfoPanelDown)
+{
+    PanelsRig rig;
+    GameSession& session = *rig.session;
+    UiBatch batch;
+    rig.app.uiBatch = &batch;
+    rig.settings.devMode = true;
+    session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+    const float without = InfoTop(session);
+    creatures::HordeSystem& hordes = session.world.creatureWorld->hordes;
+    hordes.livingCount = 40;
+    hordes.drawnCount = 12;
+    hordes.tickMs = 0.5f;
+    hordes.drawMs = 1.25f;
+
+    const DebugOverlayFacts facts = GatherDebugOverlayFacts(SourcesOf(session));
+    bool shown = false;
+    for (const OverlayLine& line : DebugOverlayLines(facts))
+        shown = shown || line.text == "HORDA 40 en pie  12 dibujadas  sim 0.50 ms  dibujo 1.25 ms";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(InfoTop(session), without + batch.LineAdvance(1.0f));
 }
 
 TEST(DebugOverlay, HintLinesNameTheBoundKeysAndClickOnlyForTheDefaultButtons)

@@ -12,10 +12,12 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 
-class Writer {
-public:
-    explicit Writer(HordeSnapshotBytes& out) : out_(out) {}
-    void U8(std::uint8_t v) { out_[at_++] = v; }
+// Appends little-endian values to a record, from its first byte on.
+struct Writer {
+    HordeSnapshotBytes& out;
+    std::size_t at = 0;
+
+    void U8(std::uint8_t v) { out[at++] = v; }
     void U16(std::uint16_t v)
     {
         U8(static_cast<std::uint8_t>(v));
@@ -32,16 +34,14 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         U32(bits);
     }
-
-private:
-    HordeSnapshotBytes& out_;
-    std::size_t at_ = 0;
 };
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t, kHordeSnapshotBytes> in) : in_(in) {}
-    std::uint8_t U8() { return in_[at_++]; }
+// Reads them back in the same order.
+struct Reader {
+    std::span<const std::uint8_t, kHordeSnapshotBytes> in;
+    std::size_t at = 0;
+
+    std::uint8_t U8() { return in[at++]; }
     std::uint16_t U16()
     {
         const std::uint16_t low = U8();
@@ -59,10 +59,6 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
-
-private:
-    std::span<const std::uint8_t, kHordeSnapshotBytes> in_;
-    std::size_t at_ = 0;
 };
 
 }  // namespace
@@ -70,7 +66,7 @@ private:
 HordeSnapshotBytes EncodeHordeSnapshot(const HordeUnitSnapshot& record)
 {
     HordeSnapshotBytes bytes{};
-    Writer w(bytes);
+    Writer w{bytes};
     w.U32(static_cast<std::uint32_t>(record.id));
     w.U16(record.species);
     w.U16(record.level);
@@ -88,7 +84,7 @@ HordeSnapshotBytes EncodeHordeSnapshot(const HordeUnitSnapshot& record)
 
 HordeUnitSnapshot DecodeHordeSnapshot(std::span<const std::uint8_t, kHordeSnapshotBytes> bytes)
 {
-    Reader r(bytes);
+    Reader r{bytes};
     HordeUnitSnapshot record;
     record.id = static_cast<std::int32_t>(r.U32());
     record.species = r.U16();

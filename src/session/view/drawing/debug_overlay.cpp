@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/vector_math.h"
+#include "creatures/world/creature_world.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
 #include "platform/system_info.h"
@@ -72,11 +73,19 @@ std::uint32_t FireDrawCalls(const FireDrawing& drawing)
 bool OverlayShown(const Settings* settings) { return settings != nullptr && settings->devMode; }
 
 // The counts that decide which optional lines are shown.
-void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, DebugOverlayFacts& facts)
+void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, const SessionWorld& world,
+                              DebugOverlayFacts& facts)
 {
     facts.fireBlocks = static_cast<std::uint32_t>(upkeep.fire.burning.size());
     facts.fishSchools = ambient.fish.schools.size();
     facts.critterColonies = ambient.critters.colonies.size();
+    if (const creatures::CreatureWorld* creatureWorld = world.creatureWorld.get()) {
+        const creatures::HordeSystem& hordes = creatureWorld->hordes;
+        facts.hordeStanding = static_cast<std::uint32_t>(hordes.livingCount);
+        facts.hordeDrawn = static_cast<std::uint32_t>(hordes.drawnCount);
+        facts.hordeSimMs = hordes.tickMs;
+        facts.hordeDrawMs = hordes.drawMs;
+    }
 }
 
 }  // namespace
@@ -150,13 +159,13 @@ float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight)
 }
 
 float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
-                     const UiBatch* batch)
+                     const SessionWorld& world, const UiBatch* batch)
 {
     const float line = batch != nullptr ? batch->LineAdvance(1.0f) : 16.0f;
     if (!OverlayShown(settings))
         return InfoPanelTop(false, 0.0f, line);
     DebugOverlayFacts facts;
-    GatherOptionalLineCounts(upkeep, ambient, facts);
+    GatherOptionalLineCounts(upkeep, ambient, world, facts);
     return InfoPanelTop(true, DebugOverlayHeight(line, DebugOverlayLines(facts).size()), line);
 }
 
@@ -176,7 +185,7 @@ DebugOverlayFacts GatherDebugOverlayFacts(const DebugOverlaySources& sources)
     facts.presentMs = stats.presentMs;
     facts.presentMaxMs = stats.presentMaxMs;
     facts.residentBytes = platform::ResidentMemoryBytes();
-    GatherOptionalLineCounts(sources.upkeep, sources.ambient, facts);
+    GatherOptionalLineCounts(sources.upkeep, sources.ambient, sources.world, facts);
     facts.fireCalls = FireDrawCalls(sources.upkeep.fire.drawing);
     const SessionAmbient& ambient = sources.ambient;
     facts.fish = ambient.fish.fish.size();

@@ -81,9 +81,9 @@ std::string DeveloperHintLine(const Settings* settings, int line);
 // Where the info-item panel starts: below the overlay and its two hint lines, or at 12.
 float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight);
 // The same for this session's frame: the overlay shows with devMode, its optional lines by
-// the fires, fish schools and critter colonies; `batch` gives the line height.
+// the fires, fish schools, critter colonies and standing horde units; `batch` gives the line height.
 float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
-                     const UiBatch* batch);
+                     const SessionWorld& world, const UiBatch* batch);
 
 // What the panel reads of the session, built by the frame.
 struct DebugOverlaySources {

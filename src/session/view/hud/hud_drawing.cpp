@@ -254,7 +254,7 @@ void DrawHudUnderToolHints(const HudSources& sources)
 
     if (!covered && !sources.panels.pauseMenuOpen && !sources.player.playerDead) {
         DrawInfoPanel(*batch, sources.hud, InfoReadingsOf(sources), Icons(sources),
-                      InfoPanelTopOf(sources.settings, sources.upkeep, sources.ambient, batch));
+                      InfoPanelTopOf(sources.settings, sources.upkeep, sources.ambient, sources.world, batch));
     }
     if (!inventoryOpen) {
         DrawHotbarAndVitals(*batch, VitalsOf(sources, screen), sources.hud, frameSeconds);
