@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "creatures/world/creature_world.h"
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "render/null_render_device.h"
@@ -60,8 +57,9 @@ TEST(DebugOverlay, OptionalLinesAppearOnlyWithSomethingToShow)
     }
 }
 
-// With fish and critters about, their lines take room in the panel: its last line ends inside
-// it, the key hints start below it, and the info-item panel moves down with them.
+// With horde units standing, fish and critters about, their lines take room in the panel: its
+// last line ends inside it, the key hints start below it, and the info-item panel moves down
+// with them.
 TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
 {
     PanelsRig rig;
@@ -75,21 +73,27 @@ TEST(DebugOverlay, OptionalLinesGrowThePanelSoTheHintsFollowTheLastLine)
     session.device = &device;
     session.ambient.fish.schools.resize(1);
     session.ambient.critters.colonies.resize(2);
+    session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+    session.world.creatureWorld->hordes.livingCount = 3;
+    session.world.creatureWorld->hordes.tickMs = 0.25f;
     DrawOverlay(session);
 
     const float line = batch.LineAdvance(1.0f);
     const auto panel = QuadsColoured(batch, kPanelFill);
     ASSERT_EQ(panel.size(), 1u);
-    EXPECT_EQ(panel[0].h, line * 10.0f + 16.0f) << "eight lines, the fish and the fauna";
+    EXPECT_EQ(panel[0].h, line * 11.0f + 16.0f) << "eight lines, the horde, the fish and the fauna";
     const std::vector<RecordedText> texts = RecordedTexts(batch);
     const RecordedText* clock = nullptr;
     const RecordedText* hints = nullptr;
+    bool hordeLine = false;
     for (const RecordedText& text : texts) {
+        hordeLine = hordeLine || text.text == "HORDA 3 en pie  0 dibujadas  sim 0.25 ms  dibujo 0.00 ms";
         if (text.text.rfind("HORA ", 0) == 0)
             clock = &text;
         if (text.text.rfind("Tabulador inventario", 0) == 0)
             hints = &text;
     }
+    EXPECT_TRUE(hordeLine);
     ASSERT_NE(clock, nullptr);
     ASSERT_NE(hints, nullptr);
     EXPECT_LE(clock->y + line, panel[0].y + panel[0].h) << "the clock line ends inside the panel";
@@ -157,29 +161,6 @@ TEST(DebugOverlay, ThePanelShowsOnlyInDevModeAndTheInfoPanelMovesBelowIt)
     EXPECT_EQ(InfoTop(session), 12.0f + panel[0].h + 10.0f + 2.0f * line + 8.0f);
     EXPECT_GT(GatherDebugOverlayFacts(SourcesOf(session)).residentBytes, 0u) << "the resident size is read";
     EXPECT_EQ(GatherDebugOverlayFacts(SourcesOf(session)).backend, kBackendNull);
-}
-
-TEST(DebugOverlay, StandingHordeUnitsAddTheirLineAndMoveTheInfoPanelDown)
-{
-    PanelsRig rig;
-    GameSession& session = *rig.session;
-    UiBatch batch;
-    rig.app.uiBatch = &batch;
-    rig.settings.devMode = true;
-    session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
-    const float without = InfoTop(session);
-    creatures::HordeSystem& hordes = session.world.creatureWorld->hordes;
-    hordes.livingCount = 40;
-    hordes.drawnCount = 12;
-    hordes.tickMs = 0.5f;
-    hordes.drawMs = 1.25f;
-
-    const DebugOverlayFacts facts = GatherDebugOverlayFacts(SourcesOf(session));
-    bool shown = false;
-    for (const OverlayLine& line : DebugOverlayLines(facts))
-        shown = shown || line.text == "HORDA 40 en pie  12 dibujadas  sim 0.50 ms  dibujo 1.25 ms";
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(InfoTop(session), without + batch.LineAdvance(1.0f));
 }
 
 TEST(DebugOverlay, HintLinesNameTheBoundKeysAndClickOnlyForTheDefaultButtons)

@@ -71,6 +71,8 @@ void HordeSystem::RefreshField(const Vector3& player)
         const std::int32_t z = index / fieldSize;
         const std::int32_t height = floorHeights[static_cast<std::size_t>(index)];
         const std::uint16_t steps = fieldSteps[static_cast<std::size_t>(index)];
+        // A winding path through the largest square could count up to the unreachable mark.
+        if (steps + 1 >= kUnreachableStep) continue;
         for (std::size_t k = 0; k < 4; ++k) {
             const std::int32_t nx = x + kNeighbourX[k];
             const std::int32_t nz = z + kNeighbourZ[k];

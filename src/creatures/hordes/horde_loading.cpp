@@ -13,7 +13,8 @@ void LoadSessionHordes(HordeSystem& hordes, const std::string& dataFolder,
     std::vector<HordeDefinition> definitions;
     if (!dataFolder.empty()) {
         LoadHordeRules(JoinPath(dataFolder, kHordeRulesFile), rules, problems);
-        LoadHordeDefinitions(JoinPath(dataFolder, kHordeFolder), species, definitions, problems);
+        // Without creatures no troop could be resolved: a session without them reads no horde.
+        if (!species.empty()) LoadHordeDefinitions(JoinPath(dataFolder, kHordeFolder), species, definitions, problems);
     }
     AddBossHordes(species, definitions);
     hordes.rules = std::move(rules);

@@ -14,7 +14,8 @@ namespace creatures {
 class HordeSystem;
 
 // Replaces the system's rules and definitions with those of the data folder; an empty
-// folder leaves the built-in rules and the boss hordes only. Problems go to the list.
+// folder leaves the built-in rules and the boss hordes only, and an empty species table
+// reads no horde file. Problems go to the list.
 void LoadSessionHordes(HordeSystem& hordes, const std::string& dataFolder,
                        const std::vector<game::CreatureSpecies>& species, std::vector<std::string>& problems);
 

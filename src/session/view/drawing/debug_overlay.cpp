@@ -1,5 +1,6 @@
 #include "session/view/drawing/debug_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,16 +77,16 @@ bool OverlayShown(const Settings* settings) { return settings != nullptr && sett
 void GatherOptionalLineCounts(const SessionUpkeep& upkeep, const SessionAmbient& ambient, const SessionWorld& world,
                               DebugOverlayFacts& facts)
 {
-    facts.fireBlocks = static_cast<std::uint32_t>(upkeep.fire.burning.size());
-    facts.fishSchools = ambient.fish.schools.size();
-    facts.critterColonies = ambient.critters.colonies.size();
     if (const creatures::CreatureWorld* creatureWorld = world.creatureWorld.get()) {
         const creatures::HordeSystem& hordes = creatureWorld->hordes;
-        facts.hordeStanding = static_cast<std::uint32_t>(hordes.livingCount);
-        facts.hordeDrawn = static_cast<std::uint32_t>(hordes.drawnCount);
+        facts.hordeStanding = static_cast<std::uint32_t>(std::max(hordes.livingCount, 0));
+        facts.hordeDrawn = static_cast<std::uint32_t>(std::max(hordes.drawnCount, 0));
         facts.hordeSimMs = hordes.tickMs;
         facts.hordeDrawMs = hordes.drawMs;
     }
+    facts.fireBlocks = static_cast<std::uint32_t>(upkeep.fire.burning.size());
+    facts.fishSchools = ambient.fish.schools.size();
+    facts.critterColonies = ambient.critters.colonies.size();
 }
 
 }  // namespace

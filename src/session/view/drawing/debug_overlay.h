@@ -81,7 +81,7 @@ std::string DeveloperHintLine(const Settings* settings, int line);
 // Where the info-item panel starts: below the overlay and its two hint lines, or at 12.
 float InfoPanelTop(bool overlayShown, float overlayHeight, float lineHeight);
 // The same for this session's frame: the overlay shows with devMode, its optional lines by
-// the fires, fish schools, critter colonies and standing horde units; `batch` gives the line height.
+// the standing horde units, fires, fish schools and critter colonies; `batch` gives the line height.
 float InfoPanelTopOf(const Settings* settings, const SessionUpkeep& upkeep, const SessionAmbient& ambient,
                      const SessionWorld& world, const UiBatch* batch);
 
