@@ -70,6 +70,21 @@ struct PhysicsCounters {
     float probeElapsed = 0.0f;
 };
 
+// One species of the review line-up: its chosen group, how many records carry that group
+// number (living or not), the column it takes and where the column stands.
+struct LineUpEntry {
+    std::uint32_t species = 0;
+    std::int32_t group = 0;
+    std::int32_t members = 0;
+    float width = 0.0f;        // across the row, blocks
+    float depth = 0.0f;        // along the view, blocks
+    float rowDistance = 0.0f;  // from the point to the row's front
+    float lateral = 0.0f;      // of the column's middle, from the row's middle
+};
+
+// The line-up's columns, narrowest first, laid out in rows at most 16 blocks wide.
+std::vector<LineUpEntry> PlanSpeciesLineUp(const std::vector<Creature>& creatures, const SpeciesList& speciesList);
+
 class CreatureWorld final : public game::CreatureWorld {
 public:
     CreatureWorld() = default;
@@ -135,6 +150,15 @@ public:
     void TurnCreatureTowards(EntityId id, const Vector3& point);
     bool TakeCreatureSnapshot(EntityId id, CreatureSnapshot& out);
     void KnockBack(EntityId id, const Vector3& from, float strength) override;
+    // Pushes every awake creature and living horde unit within the radius (bosses and uniques
+    // stay) outward, round the centre and up, more the nearer it is; speeds in blocks per second.
+    void ApplyRadialImpulse(const Vector3& centre, float radius, float outward, float swirl, float up) override;
+    // Stands one group of every species that has creatures in rows before the point, facing
+    // it; a dead member is brought back with a new id. A review aid of the developer keys.
+    void LineUpSpecies(const SpeciesList& speciesList, const World& world, const Vector3& at, float yaw);
+    // A joined client's horde units from the host's records, with the world's combat rules
+    // (the built-in ones when none are set).
+    void AddHordeUnitsFromSnapshot(const HordeUnitSnapshot* records, std::size_t count, const SpeciesList& speciesList);
     // Saved foes and uniques are kept through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
     void SetPersistent(EntityId id, bool value);
     // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or

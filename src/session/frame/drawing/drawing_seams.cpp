@@ -135,6 +135,7 @@ void DrawSunShadowPass(GameSession& session)
     device->BeginShadowPass(views.device, kSunShadowHalfSize);
     world->DrawShadowCasters(device, views.world, camera, session.view.daylight.sunDirection);
     DrawSessionCreatures(CreatureDrawingOf(session), *device, views.world, true);
+    DrawSessionHordeUnits(CreatureDrawingOf(session), *device, views.world, true);
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
     DrawFallingStalactiteShadows(session.world, session.app.models, device);
@@ -179,10 +180,12 @@ void DrawSessionCompanion(GameSession& session)
     creatures::DrawCompanion(session.creatures.companion, device, *session.app.models, *session.items,
                              static_cast<float>(session.timing.frameDt));
 }
-// The horde units and the glide trail join the particles with their rooms.
+// The particles, the horde units, then the spells and effects; the glide trail joins with its room.
 void DrawParticlesAndTrails(GameSession& session)
 {
     DrawBlockParticles(session.upkeep, DeviceOf(session));
+    if (IRenderDevice* device = DeviceOf(session))
+        DrawSessionHordeUnits(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
     DrawSessionSpells(session.spells, session.player.camera.position, DeviceOf(session));
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);
@@ -197,9 +200,10 @@ void DrawHeldModel(GameSession& session)
 {
     DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);
 }
-// The horde and spell lights join the creatures' with their rooms.
+// The creatures' lights, the horde's under the Crimson Moon, and the spell lights.
 void CollectSceneLights(GameSession& session)
 {
     DrawCreatureGlows({session.creatures, session.world, session.app.models, session.app.uiBatch, session.window,
-                       session.player.camera, session.spells, session.characterFx, session.view.viewProjection});
+                       session.player.camera, session.spells, session.characterFx, session.view.viewProjection,
+                       IsCrimsonMoonUp(session.uniques)});
 }

@@ -13,6 +13,7 @@
 #include "saves/settings.h"
 #include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
+#include "session/play/creatures/species_line_up_frame.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
@@ -213,8 +214,15 @@ void RunDeveloperKeys(GameSession& session)
         NextSessionWeatherMode(session);
         session.hud.weatherNoticeTimer = kWeatherNoticeSeconds;
     }
-    if (pressed("bestiary"))
-        BringSessionBestiary(session.world, session.app.models, session.player.playerBody.position);
+    const bool shift = window.IsKeyDown(platform::kVkShift);
+    // With Shift the bestiary key lines up the species already in the world for review.
+    if (pressed("bestiary")) {
+        if (shift)
+            LineUpSessionSpecies(session.world, session.app.models, session.player.playerBody.position,
+                                 session.player.camera.yaw);
+        else
+            BringSessionBestiary(session.world, session.app.models, session.player.playerBody.position);
+    }
     if (pressed("change_race"))
         ChangeRace(session);
     if (window.TakeKeyPress(kVkF6))
@@ -223,7 +231,6 @@ void RunDeveloperKeys(GameSession& session)
         CycleUpgrades(session);
     if (window.TakeKeyPress(kVkF8))
         EquipDragonSet(session);
-    const bool shift = window.IsKeyDown(platform::kVkShift);
     if (window.TakeKeyPress(kVkF3))
         RunBossKey(session, shift);
     if (window.TakeKeyPress(kVkF9))

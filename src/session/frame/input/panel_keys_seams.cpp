@@ -3,6 +3,7 @@
 #include "scene/weather_state.h"
 #include "session/frame/game_session.h"
 #include "session/frame/use/guide_talk.h"
+#include "session/play/creatures/horde_keys.h"
 
 bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
@@ -16,8 +17,12 @@ void StartLanHost(GameSession& /*session*/) {}
 void ConfirmLeaveDialog(GameSession& /*session*/) {}
 
 void NextSessionWeatherMode(GameSession& session) { NextWeatherMode(session.world.sky.weather.mode); }
-std::int32_t HordeEntryCount(const GameSession& /*session*/) { return 0; }
-void ClearHordes(GameSession& /*session*/) {}
-std::string SpawnHorde(GameSession& /*session*/, std::int32_t /*turn*/, bool /*levelThreeHundred*/) { return {}; }
+std::int32_t HordeEntryCount(const GameSession& session) { return PlainHordeCount(session.world); }
+void ClearHordes(GameSession& session) { ClearSessionHordes(session.world); }
+std::string SpawnHorde(GameSession& session, std::int32_t turn, bool levelThreeHundred)
+{
+    return ThrowSessionHorde({session.world, session.app, session.player.playerBody.position, session.player.camera.yaw},
+                             turn, levelThreeHundred);
+}
 std::int32_t BossEntryCount(const GameSession& /*session*/) { return 0; }
 std::string SpawnBoss(GameSession& /*session*/, std::int32_t /*turn*/) { return {}; }

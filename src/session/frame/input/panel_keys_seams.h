@@ -34,8 +34,8 @@ void ConfirmLeaveDialog(GameSession& session);
 
 // The session's weather turns to its next mode (the last wraps to automatic).
 void NextSessionWeatherMode(GameSession& session);
-// The horde entries of the content, the clearing and the horde of a turn (at level 300 with Ctrl, the line to
-// show) once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The plain hordes of the content, the clearing of every unit and the horde of a turn thrown
+// ahead (sized for level 300 with Ctrl); the status line to show.
 std::int32_t HordeEntryCount(const GameSession& session);
 void ClearHordes(GameSession& session);
 std::string SpawnHorde(GameSession& session, std::int32_t turn, bool levelThreeHundred);

@@ -12,6 +12,7 @@
 #include "session/play/commands/session_commands.h"
 #include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
+#include "session/play/creatures/horde_share.h"
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
@@ -182,7 +183,12 @@ void TakeReceivedQueues(GameSession& session)
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
 void RunJoiningPlayers(GameSession& /*session*/) {}
-void RunNetworkCreatures(GameSession& /*session*/) {}
+// The horde units go to the guests; the creature states and hits follow with their room.
+void RunNetworkCreatures(GameSession& session)
+{
+    ShareHordeUnitsWithGuests(session.world, session.lanSession, session.creatures.hordeSyncTimer,
+                              session.timing.frameDt);
+}
 // The weather moves first, then what it does to the player, the Crimson Moon of the hour and
 // the sky events, which the moon and the weather's clear share colour.
 void UpdateWeatherAndSkyEvents(GameSession& session)

@@ -45,7 +45,7 @@ void TakeReceivedQueues(GameSession& session);    // settings, chests, stalls, l
 void ApplyReceivedBlockEvents(GameSession& session);
 // Admits joining players once «Multiplayer I: protocol, hosting and joining» lands.
 void RunJoiningPlayers(GameSession& session);     // joins, the world upload, guest characters
-// Shares the creatures once «Multiplayer II: playing together and the dedicated server» lands.
+// Sends the horde units to the guests; shares the creature states and hits once «Multiplayer II: playing together and the dedicated server» lands.
 void RunNetworkCreatures(GameSession& session);   // creatures across the network
 
 // Drawing, around the least form's sky, world and messages.

@@ -10,7 +10,7 @@
 
 // What the session keeps beside its creature world: how creatures answer blows, the
 // bosses the player has met, the frame's light list with its planned glows, and the
-// companion the developer key wakes.
+// companion the developer key wakes, and the host's clock of the horde units it sends.
 struct SessionCreatures {
     game::BossReactions reactions;  // the creature world's and the hit rules' boss hooks
     creatures::BossEncounterTracker encounters;
@@ -18,4 +18,5 @@ struct SessionCreatures {
     std::vector<creatures::GlowLight> lights;                    // emptied every drawn frame
     std::vector<creatures::GlowSprite> glowSprites;
     creatures::Companion companion = creatures::CreateCompanion();
+    float hordeSyncTimer = 0.0f;  // seconds since the horde units last went to the guests
 };

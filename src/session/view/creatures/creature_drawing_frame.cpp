@@ -4,6 +4,7 @@
 
 #include "creatures/drawing/creature_drawing.h"
 #include "creatures/drawing/pose_test_probe.h"
+#include "creatures/hordes/horde_lights.h"
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
@@ -56,6 +57,16 @@ void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& 
                              records.camera.position, timeStep, shadowPass);
 }
 
+void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
+                           bool shadowPass)
+{
+    creatures::CreatureWorld* creatureWorld = records.creatureWorld;
+    if (creatureWorld == nullptr || records.models == nullptr)
+        return;
+    creatureWorld->hordes.DrawUnits(&device, records.models->library, Species(*records.models), viewProjection,
+                                    records.camera.position, static_cast<float>(records.timing.simDt), shadowPass);
+}
+
 void DrawCreatureGlows(const CreatureGlowRecords& records)
 {
     SessionCreatures& state = records.creatures;
@@ -68,6 +79,8 @@ void DrawCreatureGlows(const CreatureGlowRecords& records)
     const Camera& camera = records.camera;
     if (creatureWorld != nullptr)
         creatures::CollectCreatureLights(*creatureWorld, Species(*records.models), camera.position, state.lights);
+    if (creatureWorld != nullptr && records.crimsonMoon)
+        creatures::CollectHordeLights(creatureWorld->hordes, camera.position, state.lights);
     AppendSessionSpellLights(records.spells, state.lights);
     AppendCharacterGlowLights(records.characterFx, state.lights);
     if (state.lights.empty())

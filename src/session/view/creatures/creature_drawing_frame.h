@@ -33,6 +33,11 @@ struct CreatureDrawingRecords {
 void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
                           bool shadowPass);
 
+// The horde units in one render pass: the main pass poses them by the simulation's frame
+// time; the shadow pass draws the units already posed.
+void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
+                           bool shadowPass);
+
 // What the glows read and write: the frame light list and its sprites are the creature
 // room's; every other record is read.
 struct CreatureGlowRecords {
@@ -45,8 +50,10 @@ struct CreatureGlowRecords {
     SessionSpells& spells;
     const SessionCharacterFx& characterFx;
     const Matrix4& viewProjection;
+    bool crimsonMoon = false;  // the horde's eyes glow under the Crimson Moon
 };
 
-// The frame light list, emptied and filled with the lights of creatures, spells and rare gear,
+// The frame light list, emptied and filled with the lights of creatures (and of the horde under
+// the Crimson Moon), spells and rare gear,
 // drawn over the world as soft glows in the interface batch.
 void DrawCreatureGlows(const CreatureGlowRecords& records);
