@@ -470,24 +470,24 @@ def unique_monster(cid, name, desc, style, vs, movement, parts, title, scale, un
 
 unique_monster('tusk_king', 'Rey Colmillo', 'Un jabalí viejo como los encinares; de día recorre los prados y los bosques mansos.',
     'quadruped', 0.12, O(speed=4.5, width=1.2, height=1.3), boar_parts, 'Señor de los Encinares', 2.0,
-    O(biomes=['plains', 'forest', 'flower_meadow', 'autumn_grove', 'river', 'beach'], hours=[6, 20], chance=0.25),
+    O(biomes=['plains', 'forest'], hours=[6, 20], chance=0.25),
     ('Tusk King', 'A boar as old as the oak woods; by day it roams the meadows and the gentle forests.', 'Lord of the Oak Woods'),
     stats=stats(260, 14, 9, 4), loot=loot(('raw_meat', 3, 6, 1), ('leather', 2, 4, 1), ('fang', 1, 2, 0.6)),
     tags=['animal', 'unique'], variantsOnly=True,
     variants=[O([('1', '5A3A28'), ('2', '3A2418'), ('3', 'E8E0C8')])])
 
-unique_monster('mire_mother', 'Madre del Lodazal', 'La vieja reina de los cocodrilos duerme en el fango; los estallidos la sacan del agua.',
+unique_monster('mire_mother', 'Madre del Lodazal', 'La vieja reina de los cocodrilos duerme en el fango de pantanos y ríos; los estallidos la sacan del agua.',
     'quadruped', 0.16, O(speed=3.5, width=2.0, height=1.4), builds['lizard'], 'Reina del Fango', 1.8,
-    O(biomes=['swamp', 'mangrove_bayou', 'toxic_bog', 'darkwood_mire'], weather='wet',
+    O(biomes=['swamp', 'river'], weather='wet',
       trigger=O(on='explode', count=3, minutes=5)),
-    ('Mire Mother', 'The old queen of the crocodiles sleeps in the mud; blasts drive her out of the water.', 'Queen of the Mud'),
+    ('Mire Mother', 'The old queen of the crocodiles sleeps in the mud of swamps and rivers; blasts drive her out of the water.', 'Queen of the Mud'),
     stats=stats(950, 34, 30, 12), loot=loot(('scale', 4, 8, 1), ('fang', 2, 3, 1), ('gem_blessing', 1, 1, 0.3)),
     tags=['animal', 'reptile', 'unique'], anim=O(gait='amble'), variantsOnly=True,
     variants=[O([('1', '3A5A2A'), ('2', '1E3A1A'), ('3', 'B0A870'), ('5', 'FF9020'), ('7', '2A4A1A'), ('8', '1A2A10')])])
 
 unique_monster('savanna_warlord', 'Caudillo de la Sabana', 'Un huargo canoso que guía a las jaurías de la sabana y la estepa en las tardes secas.',
     'quadruped', 0.13, O(speed=6, width=1.3, height=1.6), wolf_parts, 'Azote de las Caravanas', 1.7,
-    O(biomes=['savanna', 'windy_steppe', 'clay_canyon'], hours=[14, 21], weather='dry', chance=0.2),
+    O(biomes=['savanna', 'windy_steppe'], hours=[14, 21], weather='dry', chance=0.2),
     ('Savanna Warlord', 'A grizzled warg that leads the packs of the savanna and the steppe on dry evenings.', 'Scourge of the Caravans'),
     stats=stats(1500, 48, 60, 8), loot=loot(('leather', 3, 6, 1), ('fang', 2, 4, 1), ('gem_blessing', 1, 1, 0.4)),
     tags=['animal', 'wolf', 'unique'], anim=O(gait='trot_bound'), variantsOnly=True,
@@ -503,18 +503,18 @@ unique_monster('emerald_stalker', 'Acechadora Esmeralda', 'Una tigresa de piel v
 
 unique_monster('ember_tyrant', 'Tirano de Ascuas', 'Un gólem de magma antiguo; acude cuando la lava de las montañas se traga azufre o espíritus de fuego.',
     'biped', 0.16, O(speed=2.6, width=1.4, height=3.2), builds['walker']('golem'), 'Corazón del Volcán', 1.6,
-    O(biomes=['mountains', 'volcanic_ridge', 'ash_wasteland'],
+    O(biomes=['mountains', 'volcanic_ridge'],
       trigger=O(on='throw', what=['sulfur', 'fire_spirit'], count=3, minutes=10)),
     ('Ember Tyrant', 'An ancient magma golem; it comes when the lava of the mountains swallows sulfur or fire spirits.', 'Heart of the Volcano'),
     stats=stats(5200, 110, 150, 40), loot=loot(('obsidian', 3, 6, 1), ('fire_spirit', 1, 2, 0.8), ('gem_chaos', 1, 1, 0.2)),
     tags=['construct', 'fire', 'unique'], halo=O(color='FF5010', size=1.8, pulse=0.9), variantsOnly=True,
     variants=[O([('1', '3A2A22'), ('2', '1A1210'), ('3', 'FF8020'), ('4', 'D04010'), ('5', 'FFE060'), ('19', 'FF9030')])])
 
-unique_monster('tempest_roc', 'Roc del Ojo de la Tormenta', 'El padre de los rocs vuela sobre el mar y las cumbres cuando truena; una ofrenda de viento lo llama.',
+unique_monster('tempest_roc', 'Roc del Ojo de la Tormenta', 'El padre de los rocs vuela sobre el mar y la costa cuando truena; una ofrenda de viento lo llama.',
     'flyer', 0.36, O(speed=9, width=3.0, height=2.8, type='air', flyHeight=[12, 40]), builds['roc'], 'Señor del Trueno', 1.3,
-    O(biomes=['ocean', 'mountains', 'thunder_spire_peaks', 'cloud_highlands'], weather='wet',
+    O(biomes=['ocean', 'beach'], weather='wet',
       trigger=O(on='altar', what=['wind_spirit']), cosmic=True),
-    ('Tempest Roc', 'The father of the rocs flies over the sea and the summits when it thunders; an offering of wind calls it.', 'Lord of Thunder'),
+    ('Tempest Roc', 'The father of the rocs flies over the sea and the coast when it thunders; an offering of wind calls it.', 'Lord of Thunder'),
     stats=stats(9000, 160, 260, 25), loot=loot(('feather', 6, 10, 1), ('wind_spirit', 1, 3, 1), ('gem_chaos', 1, 1, 0.4)),
     tags=['bird', 'monster', 'unique'], anim=O(flapRate=2.2, flapAngle=1.1, flight='roc'),
     halo=O(color='80E0FF', size=2.0, pulse=1.4),
