@@ -104,7 +104,8 @@ UseWorld UseWorldOf(GameSession& session)
                     session.panels.pauseMenuOpen,
                     GraveWorldOf(session),
                     DarkVelkRecordsOf(session),
-                    &session.menus.dialog};
+                    &session.menus.dialog,
+                    std::nullopt};
     use.uniques.emplace(UniqueWorldOf(session));
     return use;
 }

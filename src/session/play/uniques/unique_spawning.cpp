@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::uint8_t kLegendaryRank = 4;
+constexpr float kWalkerAheadBlocks = 14.0f;
 
 const game::CreatureSpecies* SpeciesAt(const UniqueWorld& world, std::int32_t index)
 {
@@ -104,8 +105,9 @@ std::vector<Vector3> UniquePlayerPositions(const UniqueWorld& world)
     return positions;
 }
 
-// A walking unique comes as the boss of its own horde once the horde system holds units
-// (HordeSystem::SpawnHordeAhead); until then it comes as a creature, as a flyer or swimmer does.
+// A walking unique comes as the boss of its own horde ahead of the player once the horde
+// system holds units (HordeSystem::SpawnHordeAhead); until then it comes as a creature, as a
+// flyer or swimmer does, the walker placed ahead by the caller.
 std::int32_t SpawnUniqueBody(const UniqueWorld& world, std::int32_t speciesIndex, const Vector3& point, float yaw,
                              std::int32_t level, float scale)
 {
@@ -142,8 +144,11 @@ bool SpawnUnique(const UniqueWorld& world, std::int32_t speciesIndex, const Vect
     const std::int32_t level =
         game::UniqueSpawnLevel(blocks->ZoneLevelAtPosition(point, false), point.x, point.z, species->stats.level);
     const Vector3 direction = GroundLookDirection(world.player.camera);
-    const std::int32_t entity =
-        SpawnUniqueBody(world, speciesIndex, point, std::atan2(direction.x, direction.z), level, species->boss.scale);
+    // A walker comes out ahead of where the camera looks, facing back along it.
+    const bool walker = species->movementType == game::MovementType::kGround;
+    const Vector3 at = walker ? point + direction * kWalkerAheadBlocks : point;
+    const float yaw = walker ? std::atan2(-direction.x, -direction.z) : std::atan2(direction.x, direction.z);
+    const std::int32_t entity = SpawnUniqueBody(world, speciesIndex, at, yaw, level, species->boss.scale);
     if (entity == 0) return false;
 
     RegisterRoamingUnique(world, entity, species->id);

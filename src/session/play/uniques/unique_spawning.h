@@ -46,9 +46,9 @@ std::vector<Vector3> UniquePlayerPositions(const UniqueWorld& world);
 // already roaming counts nothing. A unique woken is spawned at the point and announced.
 game::TriggerResult TryWakeUnique(const UniqueWorld& world, std::uint8_t kind, std::uint16_t id, const Vector3& point);
 
-// The species at the point, at the place's level: a flyer or swimmer as it is, a walker as the
-// boss of its own horde. Registered as roaming, logged, and raised by the crimson moon. False
-// when it has no boss section or finds no room.
+// The species at the point's level: a flyer or swimmer at the point, a walker ahead of where the
+// camera looks, as the boss of its own horde. Registered as roaming, logged, and raised by the
+// crimson moon. False when it has no boss section or finds no room.
 bool SpawnUnique(const UniqueWorld& world, std::int32_t speciesIndex, const Vector3& point);
 
 // The species' body at the point at its level and scale, facing `yaw`: the new entity, 0 when
