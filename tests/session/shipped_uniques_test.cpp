@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "models/definitions/creature_folder.h"
 #include "models/definitions/creature_species.h"
 #include "models/model_library.h"
+#include "session/play/gameplay/uniques/unique_calendar.h"
 #include "session/play/gameplay/uniques/unique_conditions.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
 #include "support/shipped_item_registry.h"
@@ -20,7 +22,7 @@ namespace {
 
 using testing_support::JoinedLines;
 
-TEST(ShippedUniques, EveryTriggerResolves)
+std::vector<game::CreatureSpecies> ShippedSpecies()
 {
     const std::string data = (testing_support::SourceFolder() / "mods").string();
     ModelLibrary library;
@@ -29,19 +31,50 @@ TEST(ShippedUniques, EveryTriggerResolves)
     std::vector<std::string> problems;
     for (const char* folder : {"mobs", "factions", "villagers"})
         game::LoadCreatureFolder(species, JoinPath(data, folder), library, problems, &ShippedItemRegistry());
-    ASSERT_TRUE(problems.empty()) << JoinedLines(problems);
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
+    return species;
+}
+
+TEST(ShippedUniques, EveryTriggerResolves)
+{
+    const std::vector<game::CreatureSpecies> species = ShippedSpecies();
+    std::vector<std::string> problems;
 
     game::UniqueTable table;
     game::ResolveUniqueTriggers(table, species, ShippedItemRegistry(), problems);
     EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
     ASSERT_GE(table.triggers.size(), 2u);
     for (const game::UniqueTrigger& trigger : table.triggers) {
-        EXPECT_FALSE(trigger.ids.empty()) << trigger.speciesId;
+        // An explosion names nothing: every blast counts.
+        EXPECT_EQ(trigger.ids.empty(), trigger.kind == game::kUniqueTriggerExplode) << trigger.speciesId;
         const game::CreatureSpecies& unique = species[static_cast<std::size_t>(trigger.speciesIndex)];
         EXPECT_EQ(unique.spawnCount, 0) << unique.id << " appears only as a unique";
         EXPECT_NE(game::DescribeUniqueConditions(ShippedItemRegistry(), unique.unique).find(". Despierta"),
                   std::string::npos);
     }
+}
+
+// Every danger tier up to the fifth and every main biome has a unique that can appear there,
+// each with the boss section it needs to come out, and every way of waking one is used.
+TEST(ShippedUniques, CoverTheTiersTheMainBiomesAndEveryTrigger)
+{
+    std::set<std::int32_t> tiers;
+    std::set<std::string> biomes;
+    std::set<std::uint8_t> triggers;
+    for (const game::CreatureSpecies& kind : ShippedSpecies()) {
+        if (!kind.unique.valid) continue;
+        EXPECT_TRUE(kind.boss.present) << kind.id;
+        EXPECT_FALSE(kind.boss.title.empty()) << kind.id;
+        tiers.insert(game::DangerTier(kind.stats.level));
+        biomes.insert(kind.unique.biomes.begin(), kind.unique.biomes.end());
+        if (kind.unique.trigger != 0) triggers.insert(kind.unique.trigger);
+    }
+    for (const std::int32_t tier : {1, 2, 3, 4, 5}) EXPECT_TRUE(tiers.count(tier)) << "tier " << tier;
+    for (const char* biome : {"ocean", "beach", "plains", "forest", "swamp", "mountains", "snowy", "river", "savanna",
+                              "desert", "jungle"})
+        EXPECT_TRUE(biomes.count(biome)) << biome;
+    EXPECT_EQ(triggers, (std::set<std::uint8_t>{game::kUniqueTriggerBreak, game::kUniqueTriggerThrow,
+                                                 game::kUniqueTriggerExplode, game::kUniqueTriggerAltar}));
 }
 
 }  // namespace
