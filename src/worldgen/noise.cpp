@@ -294,6 +294,31 @@ NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes&
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
+namespace {
+
+// The next `count` octaves (at most four) of a point, one lane each, with the running frequency
+// and amplitude stepped on as a sum taken one octave at a time steps them.
+struct OctaveLanes {
+    NoiseLanes x{};
+    NoiseLanes y{};
+    NoiseLanes amplitude{};
+};
+
+OctaveLanes NextOctaves(float x, float y, int count, float lacunarity, float gain, float& frequency, float& amplitude)
+{
+    OctaveLanes lanes;
+    for (int lane = 0; lane < count; ++lane) {
+        lanes.x[lane] = x * frequency;
+        lanes.y[lane] = y * frequency;
+        lanes.amplitude[lane] = amplitude;
+        frequency *= lacunarity;
+        amplitude *= gain;
+    }
+    return lanes;
+}
+
+}  // namespace
+
 // The octaves are sampled four at a time, one lane each, and summed in their own order.
 float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octaves, float lacunarity, float gain)
 {
@@ -303,18 +328,11 @@ float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octa
     float norm = 0.0f;
     for (int first = 0; first < octaves; first += 4) {
         const int count = std::min(4, octaves - first);
-        NoiseLanes xs{}, ys{}, amplitudes{};
+        const OctaveLanes lanes = NextOctaves(x, y, count, lacunarity, gain, frequency, amplitude);
+        const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
         for (int lane = 0; lane < count; ++lane) {
-            xs[lane] = x * frequency;
-            ys[lane] = y * frequency;
-            amplitudes[lane] = amplitude;
-            frequency *= lacunarity;
-            amplitude *= gain;
-        }
-        const NoiseLanes values = SimplexNoise2DFour(generator, xs, ys);
-        for (int lane = 0; lane < count; ++lane) {
-            sum += values[lane] * amplitudes[lane];
-            norm += amplitudes[lane];
+            sum += values[lane] * lanes.amplitude[lane];
+            norm += lanes.amplitude[lane];
         }
     }
     return norm > 0.0f ? sum / norm : 0.0f;
@@ -322,25 +340,18 @@ float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octa
 
 float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
 {
-    NoiseLanes xs{}, ys{}, amplitudes{};
     float frequency = 1.0f;
     float amplitude = 1.0f;
-    for (int octave = 0; octave < 3; ++octave) {
-        xs[octave] = x * frequency;
-        ys[octave] = y * frequency;
-        amplitudes[octave] = amplitude;
-        frequency *= kRidgedLacunarity;
-        amplitude *= kRidgedGain;
-    }
-    const NoiseLanes values = SimplexNoise2DFour(generator, xs, ys);
+    const OctaveLanes lanes = NextOctaves(x, y, 3, kRidgedLacunarity, kRidgedGain, frequency, amplitude);
+    const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
     float weight = 1.0f;
     float sum = 0.0f;
     float norm = 0.0f;
     for (int octave = 0; octave < 3; ++octave) {
         const float r = 1.0f - std::fabs(values[octave]);
         const float r2 = r * r;
-        sum += r2 * weight * amplitudes[octave];
-        norm += amplitudes[octave];
+        sum += r2 * weight * lanes.amplitude[octave];
+        norm += lanes.amplitude[octave];
         // The weight of this octave is the one the previous octave left.
         weight = std::fmin(1.0f, r2 * weight * kRidgedWeighting);
     }
