@@ -22,6 +22,7 @@ constexpr float kCaveNoiseScale = 0.052f;
 constexpr float kCaveOpenAbove = 0.45f;
 constexpr std::int32_t kHighestCaveY = 92;
 constexpr std::int32_t kLowestCaveY = 4;
+static_assert(kLowestCaveY >= 0 && kHighestCaveY < kClassicHeightLimit, "the cave range lies inside every column");
 constexpr std::int32_t kOreCellBlocks = 9;
 constexpr std::int32_t kLowestOreY = 5;
 constexpr std::uint32_t kOreSalt = 0x5E4845BDu;
@@ -524,7 +525,10 @@ void DressCaves(const WorldGenerator& generator, ColumnView column, std::int32_t
             record.Fill(generator, wx, wz, scratch.caverns.data(), scratch.cavernCount, scratch.SampleAt(x, z),
                         scratch.far);
             for (std::int32_t y = kLowestCaveY; y <= top; ++y) {
-                if (!IsAir(column, x, y, z)) {
+                // The cave range lies above y 0 and below every height limit, so a cell is read
+                // from its section straight away; a missing section is air.
+                const ChunkSection* section = column[y >> 5];
+                if (section != nullptr && section->blocks[SectionIndex(x, y & 31, z)] != blocks::kAir) {
                     continue;
                 }
                 const bool floor = IsCaveRockBlock(GetColumnBlock(column, x, y - 1, z));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "content/ore_veins.h"
@@ -198,30 +199,49 @@ void FillLattice(const WorldGenerator& generator, std::int32_t x0, std::int32_t 
     }
 }
 
+// The lattice fields blended over x along every lattice row, layer by layer: each lattice row
+// serves the four rows of block columns between it and the next.
+struct LatticeRows {
+    std::array<float, kDeepNoiseFields * kDeepLatticeHeight * kDeepLatticeEdge * kEdge> values{};  // [field][layer][j][x]
+
+    static int Index(int field, int k, int j) { return ((field * kDeepLatticeHeight + k) * kDeepLatticeEdge + j) * kEdge; }
+
+    void Fill(const DeepNoiseLattice& lattice)
+    {
+        for (int field = 0; field < kDeepNoiseFields; ++field) {
+            for (int k = 0; k < kDeepLatticeHeight; ++k) {
+                for (int j = 0; j < kDeepLatticeEdge; ++j) {
+                    const float* points = lattice.values.data() + LatticeIndex(field, 0, k, j);
+                    float* out = values.data() + Index(field, k, j);
+                    // Block column x = 4 i + step lies between lattice points i and i + 1.
+                    for (int i = 0; i < kEdge / 4; ++i) {
+                        for (int step = 0; step < 4; ++step) {
+                            const float tx = static_cast<float>(step) * 0.25f;
+                            out[4 * i + step] = points[i] + (points[i + 1] - points[i]) * tx;
+                        }
+                    }
+                }
+            }
+        }
+    }
+};
+
 // The lattice fields blended over x and z for one row of block columns (one z), layer by
 // layer; reading them along y gives exactly SampleDeepNoise at each block column.
 struct RowNoise {
     std::array<float, kDeepNoiseFields * kDeepLatticeHeight * kEdge> layers{};  // [field][layer][x]
 
-    void Fill(const DeepNoiseLattice& lattice, int z)
+    void Fill(const LatticeRows& rows, int z)
     {
         const int j0 = std::min(z >> 2, kDeepLatticeEdge - 1);
         const int j1 = std::min(j0 + 1, kDeepLatticeEdge - 1);
         const float tz = static_cast<float>(z & 3) * 0.25f;
         for (int field = 0; field < kDeepNoiseFields; ++field) {
             for (int k = 0; k < kDeepLatticeHeight; ++k) {
-                const float* nearRow = lattice.values.data() + LatticeIndex(field, 0, k, j0);
-                const float* farRow = lattice.values.data() + LatticeIndex(field, 0, k, j1);
+                const float* nearRow = rows.values.data() + LatticeRows::Index(field, k, j0);
+                const float* farRow = rows.values.data() + LatticeRows::Index(field, k, j1);
                 float* out = layers.data() + (field * kDeepLatticeHeight + k) * kEdge;
-                // Block column x = 4 i + step lies between lattice points i and i + 1.
-                for (int i = 0; i < kEdge / 4; ++i) {
-                    for (int step = 0; step < 4; ++step) {
-                        const float tx = static_cast<float>(step) * 0.25f;
-                        const float near = nearRow[i] + (nearRow[i + 1] - nearRow[i]) * tx;
-                        const float far = farRow[i] + (farRow[i + 1] - farRow[i]) * tx;
-                        out[4 * i + step] = near + (far - near) * tz;
-                    }
-                }
+                for (int x = 0; x < kEdge; ++x) out[x] = nearRow[x] + (farRow[x] - nearRow[x]) * tz;
             }
         }
     }
@@ -240,7 +260,7 @@ struct RowNoise {
 
 struct SectionContext {
     const DeepColumnMaps* maps = nullptr;
-    const DeepNoiseLattice* lattice = nullptr;
+    const LatticeRows* latticeRows = nullptr;
     RowNoise row;  // of the row of block columns being filled
     std::int32_t x0 = 0;
     std::int32_t y0 = 0;
@@ -269,8 +289,8 @@ std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
     return bits;
 }
 
-// The bands of the row at z. BandAt never rises with y, so where both ends of a block
-// column share a band every cell between has it.
+// The bands of the row at z. BandAt never rises with y, so where both ends of every block
+// column share one band every cell between has it.
 void FindBands(const SectionContext& c, int z, RowCaves& row)
 {
     const std::int32_t bottom = c.y0 - kFlagBelow;
@@ -468,17 +488,21 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
     RowCaves row;
     for (int z = 0; z < kEdge; ++z) {
         const std::int32_t wz = WrapAdd(c.z0, z);
-        c.row.Fill(*c.lattice, z);
+        c.row.Fill(*c.latticeRows, z);
         FindBands(c, z, row);
         DecideCaves(c, row);
         std::array<bool, kEdge> trench{};
         std::array<std::int32_t, kEdge> floor{};
-        bool anyTrench = false;
+        // A trench cell lies from 2 below the trench floor up; none lies below the row's lowest.
+        std::array<std::int32_t, kEdge> trenchFrom{};
+        trenchFrom.fill(std::numeric_limits<std::int32_t>::max());
+        std::int32_t lowestTrenchCell = std::numeric_limits<std::int32_t>::max();
         for (int x = 0; x < kEdge; ++x) {
             const int column = z * kEdge + x;
             trench[x] = c.maps->trench && c.maps->trenchSurface[column] < 0.0f;
             floor[x] = trench[x] ? static_cast<std::int32_t>(std::floor(c.maps->trenchSurface[column])) : 0;
-            anyTrench = anyTrench || trench[x];
+            if (trench[x]) trenchFrom[x] = floor[x] - 2;
+            lowestTrenchCell = std::min(lowestTrenchCell, trenchFrom[x]);
         }
         std::array<float, kEdge> rock{};
         for (int ly = 0; ly < kEdge; ++ly) {
@@ -491,10 +515,8 @@ void FillSectionBlocks(SectionContext& c, ChunkSection& section)
             // Cave cells, their floors and ceilings and trench cells are decided one by one.
             const std::uint32_t drawnBits = row.caveBits[f] | row.caveBits[f - 1] | row.caveBits[f + 1];
             std::uint32_t trenchBits = 0;
-            if (anyTrench) {
-                for (int x = 0; x < kEdge; ++x) {
-                    trenchBits |= static_cast<std::uint32_t>(trench[x] && y >= floor[x] - 2) << x;
-                }
+            if (y >= lowestTrenchCell) {
+                for (int x = 0; x < kEdge; ++x) trenchBits |= static_cast<std::uint32_t>(y >= trenchFrom[x]) << x;
             }
             const std::uint32_t interiors = LayCaveInteriors(c, row, f, z, y, trenchBits, out);
             for (std::uint32_t rest = (drawnBits | trenchBits) & ~interiors; rest != 0; rest &= rest - 1) {
@@ -611,9 +633,10 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
     const float distanceKm = static_cast<float>(std::sqrt(toX * toX + toZ * toZ) * 0.001 / settings.zoneDistance);
 
     DeepNoiseLattice lattice;
+    LatticeRows latticeRows;
     SectionContext context;
     context.maps = &maps;
-    context.lattice = &lattice;
+    context.latticeRows = &latticeRows;
     context.x0 = x0;
     context.z0 = z0;
     context.caves = settings.caves;
@@ -640,6 +663,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
         context.y0 = y0;
         FillLattice(generator, x0, y0, z0, latticeBelow, lattice);
         latticeBelow = true;
+        latticeRows.Fill(lattice);
         FillSectionBlocks(context, *section);
         PlaceDeepOres(generator, table, distanceKm, centre, x0, y0, z0, *section);
         std::int32_t nonAir = 0;

@@ -1,5 +1,6 @@
 #include "worldgen/noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -247,17 +248,92 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
+NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys)
+{
+    const std::uint8_t* p = generator.permutation.data();
+    const Float4 x = Load(xs);
+    const Float4 y = Load(ys);
+    const Float4 s = (x + y) * kSkew2;
+    const Int4 i = FastFloor4(x + s);
+    const Int4 j = FastFloor4(y + s);
+    const Float4 t = ToFloat(i + j) * kUnskew2;
+    const Float4 x0 = x - (ToFloat(i) - t);
+    const Float4 y0 = y - (ToFloat(j) - t);
+
+    const Int4 i1 = Ones(x0 > y0);
+    const Int4 j1 = 1 - i1;
+    const Float4 x1 = x0 - ToFloat(i1) + kUnskew2;
+    const Float4 y1 = y0 - ToFloat(j1) + kUnskew2;
+    const Float4 x2 = x0 - 1.0f + kTwiceUnskew2;
+    const Float4 y2 = y0 - 1.0f + kTwiceUnskew2;
+
+    Float4 gx0, gy0, gx1, gy1, gx2, gy2;
+    for (int lane = 0; lane < 4; ++lane) {
+        const int ii = i[lane] & 255;
+        const int jj = j[lane] & 255;
+        const Gradient2& a = kGradients2[p[ii + p[jj]] & 7];
+        const Gradient2& b = kGradients2[p[ii + i1[lane] + p[jj + j1[lane]]] & 7];
+        const Gradient2& c = kGradients2[p[ii + 1 + p[jj + 1]] & 7];
+        gx0[lane] = a.x;
+        gy0[lane] = a.y;
+        gx1[lane] = b.x;
+        gy1[lane] = b.y;
+        gx2[lane] = c.x;
+        gy2[lane] = c.y;
+    }
+    const Float4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const auto corner = [&zero](Float4 reach, Float4 gx, Float4 gy, Float4 cx, Float4 cy) {
+        reach = reach > zero ? reach : zero;
+        const Float4 t2 = reach * reach;
+        return t2 * t2 * (gx * cx + gy * cy);
+    };
+    const Float4 n0 = corner(0.5f - x0 * x0 - y0 * y0, gx0, gy0, x0, y0);
+    const Float4 n1 = corner(0.5f - x1 * x1 - y1 * y1, gx1, gy1, x1, y1);
+    const Float4 n2 = corner(0.5f - x2 * x2 - y2 * y2, gx2, gy2, x2, y2);
+    const Float4 sum = kScale2 * (n0 + n1 + n2);
+    return {sum[0], sum[1], sum[2], sum[3]};
+}
+
+namespace {
+
+// The next `count` octaves (at most four) of a point, one lane each, with the running frequency
+// and amplitude stepped on as a sum taken one octave at a time steps them.
+struct OctaveLanes {
+    NoiseLanes x{};
+    NoiseLanes y{};
+    NoiseLanes amplitude{};
+};
+
+OctaveLanes NextOctaves(float x, float y, int count, float lacunarity, float gain, float& frequency, float& amplitude)
+{
+    OctaveLanes lanes;
+    for (int lane = 0; lane < count; ++lane) {
+        lanes.x[lane] = x * frequency;
+        lanes.y[lane] = y * frequency;
+        lanes.amplitude[lane] = amplitude;
+        frequency *= lacunarity;
+        amplitude *= gain;
+    }
+    return lanes;
+}
+
+}  // namespace
+
+// The octaves are sampled four at a time, one lane each, and summed in their own order.
 float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octaves, float lacunarity, float gain)
 {
     float frequency = 1.0f;
     float amplitude = 1.0f;
     float sum = 0.0f;
     float norm = 0.0f;
-    for (int octave = 0; octave < octaves; ++octave) {
-        sum += SimplexNoise2D(generator, x * frequency, y * frequency) * amplitude;
-        norm += amplitude;
-        frequency *= lacunarity;
-        amplitude *= gain;
+    for (int first = 0; first < octaves; first += 4) {
+        const int count = std::min(4, octaves - first);
+        const OctaveLanes lanes = NextOctaves(x, y, count, lacunarity, gain, frequency, amplitude);
+        const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
+        for (int lane = 0; lane < count; ++lane) {
+            sum += values[lane] * lanes.amplitude[lane];
+            norm += lanes.amplitude[lane];
+        }
     }
     return norm > 0.0f ? sum / norm : 0.0f;
 }
@@ -266,19 +342,18 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
 {
     float frequency = 1.0f;
     float amplitude = 1.0f;
+    const OctaveLanes lanes = NextOctaves(x, y, 3, kRidgedLacunarity, kRidgedGain, frequency, amplitude);
+    const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
     float weight = 1.0f;
     float sum = 0.0f;
     float norm = 0.0f;
     for (int octave = 0; octave < 3; ++octave) {
-        const float n = SimplexNoise2D(generator, x * frequency, y * frequency);
-        const float r = 1.0f - std::fabs(n);
+        const float r = 1.0f - std::fabs(values[octave]);
         const float r2 = r * r;
-        sum += r2 * weight * amplitude;
-        norm += amplitude;
+        sum += r2 * weight * lanes.amplitude[octave];
+        norm += lanes.amplitude[octave];
         // The weight of this octave is the one the previous octave left.
         weight = std::fmin(1.0f, r2 * weight * kRidgedWeighting);
-        frequency *= kRidgedLacunarity;
-        amplitude *= kRidgedGain;
     }
     return sum / norm;
 }

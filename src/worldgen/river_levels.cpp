@@ -1,8 +1,7 @@
 #include "worldgen/river_levels.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "content/world_gen_settings.h"
@@ -26,10 +25,14 @@ constexpr std::size_t kFloodCellLimit = 300;
 constexpr float kMaxSettleDrop = 7.5f;
 constexpr int kMaxSettlePasses = 8;
 
-constexpr std::size_t kChannelCacheLimit = 8192;
-constexpr std::size_t kCellCacheLimit = 32768;
-constexpr std::size_t kDiscCacheLimit = 16384;
-constexpr std::size_t kSettledCacheLimit = 16384;
+// The level tables span this many cells on x and on z (as powers of two).
+constexpr int kChannelTableBitsX = 7;
+constexpr int kChannelTableBitsZ = 6;
+constexpr int kCellTableBitsX = 8;
+constexpr int kCellTableBitsZ = 7;
+constexpr int kDiscTableBitsX = 7;
+constexpr int kDiscTableBitsZ = 7;
+constexpr int kVisitedSlotBits = 10;  // over three times the flood's cell limit
 
 // Everything the levels depend on: the raw land heights they are taken from read the
 // noise of the seed, the spawn (through the distance rings), the terrain-height flag
@@ -87,16 +90,89 @@ struct CellKeyMix {
     }
 };
 
-using LevelCache = std::unordered_map<std::uint64_t, float, CellKeyMix>;
+// Levels of cells by cell key, each cell in the slot the low bits of its coordinates choose:
+// the cells of one neighbourhood never share a slot, and a cell that takes a slot over from
+// another is only made again when asked for. Every level is a function of its cell alone,
+// so what the table still holds never changes a level. Emptied whole by a new stamp.
+template <int kBitsX, int kBitsZ>
+class LevelTable {
+public:
+    const float* Find(std::uint64_t key) const
+    {
+        const Slot& slot = slots_[Index(key)];
+        return slot.stamp == stamp_ && slot.key == key ? &slot.level : nullptr;
+    }
+    void Put(std::uint64_t key, float level) { slots_[Index(key)] = {key, level, stamp_}; }
+    void Clear()
+    {
+        if (++stamp_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            stamp_ = 1;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        float level = 0.0f;
+        std::uint32_t stamp = 0;  // of the filling that wrote it; 0 never is one
+    };
+    static std::size_t Index(std::uint64_t key)
+    {
+        const std::uint32_t x = static_cast<std::uint32_t>(ColumnKeyX(key)) & ((1u << kBitsX) - 1u);
+        const std::uint32_t z = static_cast<std::uint32_t>(ColumnKeyZ(key)) & ((1u << kBitsZ) - 1u);
+        return x | (z << kBitsX);
+    }
+    std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << (kBitsX + kBitsZ));
+    std::uint32_t stamp_ = 1;
+};
+
+// The cells one flood has reached, in open addressing; emptied by a new stamp.
+class VisitedCells {
+public:
+    void Clear()
+    {
+        count_ = 0;
+        if (++stamp_ == 0) {
+            std::fill(stamps_.begin(), stamps_.end(), 0u);
+            stamp_ = 1;
+        }
+    }
+    bool Contains(std::uint64_t key) const
+    {
+        for (std::size_t i = Start(key);; i = (i + 1) & kMask) {
+            if (stamps_[i] != stamp_) return false;
+            if (keys_[i] == key) return true;
+        }
+    }
+    // Adds a cell not yet in the set; the flood stops long before the set fills.
+    void Insert(std::uint64_t key)
+    {
+        std::size_t i = Start(key);
+        while (stamps_[i] == stamp_) i = (i + 1) & kMask;
+        keys_[i] = key;
+        stamps_[i] = stamp_;
+        ++count_;
+    }
+    std::size_t Size() const { return count_; }
+
+private:
+    static constexpr std::size_t kMask = (std::size_t{1} << kVisitedSlotBits) - 1;
+    static std::size_t Start(std::uint64_t key) { return CellKeyMix{}(key) & kMask; }
+    std::vector<std::uint64_t> keys_ = std::vector<std::uint64_t>(kMask + 1);
+    std::vector<std::uint32_t> stamps_ = std::vector<std::uint32_t>(kMask + 1);
+    std::uint32_t stamp_ = 1;
+    std::size_t count_ = 0;
+};
 
 struct RiverCaches {
     bool keyed = false;
     RiverCacheKey key;
-    LevelCache channel;
-    LevelCache cell;
-    LevelCache disc;
-    LevelCache settled;
-    std::unordered_set<std::uint64_t, CellKeyMix> visited;
+    LevelTable<kChannelTableBitsX, kChannelTableBitsZ> channel;
+    LevelTable<kCellTableBitsX, kCellTableBitsZ> cell;
+    LevelTable<kDiscTableBitsX, kDiscTableBitsZ> disc;
+    LevelTable<kDiscTableBitsX, kDiscTableBitsZ> settled;
+    VisitedCells visited;
     std::vector<std::uint64_t> stack;
 };
 
@@ -108,10 +184,10 @@ RiverCaches& CachesFor(const WorldGenerator& generator)
     RiverCaches& caches = riverCaches;
     const RiverCacheKey key = KeyOf(generator);
     if (!caches.keyed || !(caches.key == key)) {
-        caches.channel.clear();
-        caches.cell.clear();
-        caches.disc.clear();
-        caches.settled.clear();
+        caches.channel.Clear();
+        caches.cell.Clear();
+        caches.disc.Clear();
+        caches.settled.Clear();
         caches.key = key;
         caches.keyed = true;
     }
@@ -169,8 +245,8 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     const std::int32_t cx = CellOfBlock(static_cast<float>(x) + dx);
     const std::int32_t cz = CellOfBlock(static_cast<float>(z) + dz);
     const std::uint64_t key = CellKey(cx, cz);
-    if (const auto found = caches.channel.find(key); found != caches.channel.end()) {
-        return found->second;
+    if (const float* found = caches.channel.Find(key)) {
+        return *found;
     }
 
     // The land height along the river course through the cell centre.
@@ -196,18 +272,15 @@ float ChannelLevel(const WorldGenerator& generator, RiverCaches& caches, std::in
     const float m = static_cast<float>(heightSum) / 3.0f - 1.5f;
     const float level = ChannelLevelForHeight(m);
 
-    if (caches.channel.size() > kChannelCacheLimit) {
-        caches.channel.clear();
-    }
-    caches.channel.emplace(key, level);
+    caches.channel.Put(key, level);
     return level;
 }
 
 float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (const auto found = caches.cell.find(key); found != caches.cell.end()) {
-        return found->second;
+    if (const float* found = caches.cell.Find(key)) {
+        return *found;
     }
     const std::int32_t px = CellCentre(cellX);
     const std::int32_t pz = CellCentre(cellZ);
@@ -226,15 +299,15 @@ float CellLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
             level = ChannelLevel(generator, caches, px, pz, v);
         }
     }
-    caches.cell.emplace(key, level);
+    caches.cell.Put(key, level);
     return level;
 }
 
 float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32_t cellX, std::int32_t cellZ)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (const auto found = caches.disc.find(key); found != caches.disc.end()) {
-        return found->second;
+    if (const float* found = caches.disc.Find(key)) {
+        return *found;
     }
     float level = kNoRiverLevel;
     for (int j = -kDiscReach; j <= kDiscReach; ++j) {
@@ -244,7 +317,7 @@ float DiscLevel(const WorldGenerator& generator, RiverCaches& caches, std::int32
             }
         }
     }
-    caches.disc.emplace(key, level);
+    caches.disc.Put(key, level);
     return level;
 }
 
@@ -268,19 +341,13 @@ float WorldGenerator::RiverDiscLevel(std::int32_t cellX, std::int32_t cellZ) con
 float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fallback) const
 {
     RiverCaches& caches = CachesFor(*this);
-    if (caches.cell.size() > kCellCacheLimit || caches.disc.size() > kDiscCacheLimit ||
-        caches.settled.size() > kSettledCacheLimit) {
-        caches.cell.clear();
-        caches.disc.clear();
-        caches.settled.clear();
-    }
     const std::int32_t cellX = FloorDiv(x, kRiverCellBlocks);
     const std::int32_t cellZ = FloorDiv(z, kRiverCellBlocks);
     const std::uint64_t startKey = CellKey(cellX, cellZ);
 
     float level = 0.0f;
-    if (const auto found = caches.settled.find(startKey); found != caches.settled.end()) {
-        level = found->second;
+    if (const float* found = caches.settled.Find(startKey)) {
+        level = *found;
     } else {
         level = DiscLevel(*this, caches, cellX, cellZ);
         const float start = level;
@@ -288,10 +355,10 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
         // Flood the cells at or above the level; the highest lower neighbour found is
         // where the water would spill, and the level settles there.
         while (level < kNoRiverLevel && level > static_cast<float>(kSeaLevel)) {
-            caches.visited.clear();
+            caches.visited.Clear();
             caches.stack.clear();
             caches.stack.push_back(startKey);
-            caches.visited.insert(startKey);
+            caches.visited.Insert(startKey);
             float spill = -1e9f;
             bool overflow = false;
             while (!caches.stack.empty() && !overflow) {
@@ -301,7 +368,7 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                     const std::int32_t nx = ColumnKeyX(cell) + step.dx;
                     const std::int32_t nz = ColumnKeyZ(cell) + step.dz;
                     const std::uint64_t neighbour = CellKey(nx, nz);
-                    if (caches.visited.count(neighbour) != 0) {
+                    if (caches.visited.Contains(neighbour)) {
                         continue;
                     }
                     const float d = DiscLevel(*this, caches, nx, nz);
@@ -312,9 +379,9 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                         spill = std::fmax(spill, d);
                         continue;
                     }
-                    caches.visited.insert(neighbour);
+                    caches.visited.Insert(neighbour);
                     caches.stack.push_back(neighbour);
-                    if (caches.visited.size() > kFloodCellLimit) {
+                    if (caches.visited.Size() > kFloodCellLimit) {
                         overflow = true;
                         break;
                     }
@@ -328,7 +395,7 @@ float WorldGenerator::SettledRiverLevel(std::int32_t x, std::int32_t z, float fa
                 break;
             }
         }
-        caches.settled.emplace(startKey, level);
+        caches.settled.Put(startKey, level);
     }
     return level < kNoRiverLevel ? level : fallback;
 }

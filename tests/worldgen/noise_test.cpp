@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -110,7 +111,7 @@ TEST(SimplexNoise, OneOctaveFractalIsThePlainNoise)
     }
 }
 
-// The four-point noise is the one-point noise bit for bit: at points spread over both signs
+// The four-point noises are the one-point noises bit for bit: at points spread over both signs
 // and far from the origin, on the lattice, and where two offsets tie.
 TEST(SimplexNoise, FourPointNoiseEqualsTheOnePointNoise)
 {
@@ -136,12 +137,43 @@ TEST(SimplexNoise, FourPointNoiseEqualsTheOnePointNoise)
             z[3] = y[3];
         }
         const NoiseLanes four = SimplexNoise3DFour(generator, x, y, z);
+        const NoiseLanes plane = SimplexNoise2DFour(generator, x, y);
         for (int lane = 0; lane < 4; ++lane) {
             const float one = SimplexNoise3D(generator, x[lane], y[lane], z[lane]);
             ASSERT_EQ(std::bit_cast<std::uint32_t>(four[lane]), std::bit_cast<std::uint32_t>(one))
                 << x[lane] << ", " << y[lane] << ", " << z[lane];
+            const float flat = SimplexNoise2D(generator, x[lane], y[lane]);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(plane[lane]), std::bit_cast<std::uint32_t>(flat))
+                << x[lane] << ", " << y[lane];
         }
     }
+}
+
+// The octaves, sampled four at a time, still sum to exactly what adding the one-point noise
+// octave by octave gives: with fewer octaves than lanes, a full set, and one past it.
+TEST(FractalNoise, OctavesInLanesSumAsOneAtATime)
+{
+    const WorldGenerator generator(20261);
+    const std::array<std::array<float, 2>, 4> points = {{{0.0f, 0.0f}, {-1234.5f, 77.25f}, {0.0031f, -0.0007f},
+                                                         {9.0e5f, -4.4e5f}}};
+    for (int octaves = 1; octaves <= 6; ++octaves) {
+        for (const auto& [x, y] : points) {
+            float frequency = 1.0f;
+            float amplitude = 1.0f;
+            float sum = 0.0f;
+            float norm = 0.0f;
+            for (int octave = 0; octave < octaves; ++octave) {
+                sum += SimplexNoise2D(generator, x * frequency, y * frequency) * amplitude;
+                norm += amplitude;
+                frequency *= 2.0f;
+                amplitude *= 0.5f;
+            }
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(FractalNoise2D(generator, x, y, octaves, 2.0f, 0.5f)),
+                      std::bit_cast<std::uint32_t>(sum / norm))
+                << octaves << " octaves at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(FractalNoise2D(generator, 3.0f, 4.0f, 0, 2.0f, 0.5f), 0.0f);
 }
 
 }  // namespace

@@ -160,6 +160,33 @@ TEST(RiverLevels, CachesFollowSpawnTerrainFlagAndSettings)
     EXPECT_EQ(LevelsOf(generator, columns), start);
 }
 
+// The thread remembers levels in slots chosen by the low bits of the cell coordinates, so
+// cells 1024 blocks apart on x or 512 on z take each other's slots: asked in turn, each
+// keeps the level a fresh thread gives it.
+TEST(RiverLevels, CellsTakingEachOthersSlotsKeepTheirLevels)
+{
+    const WorldGenSettings settings;
+    const WorldGenerator generator = ModernGenerator(7, settings);
+    const std::vector<Point> columns = RiverColumns(generator, 30);
+    ASSERT_GE(columns.size(), 20u);
+    std::vector<std::vector<Point>> rounds = {columns};
+    for (const Point step : {Point{1024, 0}, Point{0, 512}, Point{-1024, 512}}) {
+        std::vector<Point> moved;
+        for (const Point& p : columns) moved.push_back({p.x + step.x, p.z + step.z});
+        rounds.push_back(moved);
+    }
+    rounds.push_back(columns);
+
+    std::vector<std::vector<float>> turns;
+    std::thread worker([&] {
+        for (const std::vector<Point>& round : rounds) turns.push_back(LevelsOf(generator, round));
+    });
+    worker.join();
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        EXPECT_EQ(turns[i], LevelsOnAFreshThread(generator, rounds[i])) << "round " << i;
+    }
+}
+
 // At the ends of the 32-bit range the river cells, their centres and the course samples
 // wrap instead of overflowing, and the levels there are as reproducible as anywhere.
 TEST(RiverLevels, OutermostColumnsHaveReproducibleLevels)
