@@ -4,6 +4,7 @@
 
 #include "creatures/hordes/horde_system.h"
 #include "creatures/hordes/horde_terrain.h"
+#include "creatures/hordes/horde_unit_body.h"
 #include "creatures/hordes/scoped_timer.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
@@ -50,8 +51,6 @@ constexpr float kLeastTurnMotion = 0.3f;
 constexpr float kGravity = 22.0f;
 constexpr float kRiseSpeed = 7.0f;
 constexpr float kLostBelowY = -464.0f;
-constexpr float kLightSeconds = 0.3f;
-constexpr float kLightLevels = 15.0f;
 
 float HorizontalDistanceSq(const Vector3& a, const Vector3& b)
 {
@@ -338,13 +337,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         return;
     }
 
-    unit.lightTimer -= dt;
-    if (unit.lightTimer <= 0.0f) {
-        unit.lightTimer = kLightSeconds;
-        const Vector3 middle{unit.position.x, unit.position.y + unit.height * 0.5f, unit.position.z};
-        unit.blockLight = static_cast<float>(world.BlockLightAt(middle)) / kLightLevels;
-        unit.skyLight = static_cast<float>(world.SkyLightAt(middle)) / kLightLevels;
-    }
+    SampleUnitLight(unit, world, dt);
 }
 
 }  // namespace creatures

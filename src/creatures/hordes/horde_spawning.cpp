@@ -6,6 +6,7 @@
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/hordes/horde_terrain.h"
+#include "creatures/hordes/horde_unit_body.h"
 #include "models/definitions/creature_species.h"
 #include "world/world.h"
 
@@ -45,21 +46,6 @@ bool BodyFits(const World& world, const game::CreatureSpecies& kind, float x, fl
             for (std::int32_t y = feet; y < feet + blocks; ++y)
                 if (!IsOpenAt(world, bx, y, bz)) return false;
     return true;
-}
-
-// The body sizes of a unit of the species at a scale.
-void SizeUnit(HordeUnit& unit, const game::CreatureSpecies& kind, float scale)
-{
-    unit.scale = scale;
-    unit.width = scale * kind.width;
-    unit.height = scale * kind.height;
-    unit.reachWidth = scale * std::max(kind.width, kind.boundsWidth);
-    unit.reachHeight = scale * std::max(kind.boundsHeight, kind.height);
-}
-
-float RangedReach(const game::CreatureSpecies& kind)
-{
-    return kind.rangedKind != game::RangedKind::kNone && kind.rangedRange > 0.0f ? kind.rangedRange : 0.0f;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "creatures/ai/creature_kinds.h"
 #include "creatures/hordes/horde_sync.h"
 #include "creatures/hordes/horde_system.h"
+#include "creatures/hordes/horde_unit_body.h"
 #include "models/definitions/creature_species.h"
 #include "world/world.h"
 
@@ -28,8 +29,6 @@ constexpr float kSnapshotsStopAfter = 0.6f;
 constexpr float kDiesNearPlayerSq = 2304.0f;  // 48 blocks, horizontally
 constexpr float kJumpBeyondSq = 64.0f;         // 8 blocks
 constexpr float kFollowRate = 12.0f;
-constexpr float kLightSeconds = 0.3f;
-constexpr float kLightLevels = 15.0f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -63,13 +62,8 @@ void MakeUnitFrom(HordeUnit& unit, const HordeUnitSnapshot& record, const game::
     const std::int32_t level = std::clamp<std::int32_t>(record.level, kLowestLevel, kHighestLevel);
     const std::uint8_t rank = record.rank < kRanks ? record.rank : 0;
     unit.stats = game::ScaledCreatureStats(kind.stats, level, rank, combat, kind.boss.present, challenge);
-    const float scale = static_cast<float>(record.scale) / kScaleUnits;
-    unit.scale = scale;
-    unit.width = scale * kind.width;
-    unit.height = scale * kind.height;
-    unit.reachWidth = scale * std::max(kind.width, kind.boundsWidth);
-    unit.reachHeight = scale * std::max(kind.boundsHeight, kind.height);
-    unit.range = kind.rangedKind != game::RangedKind::kNone && kind.rangedRange > 0.0f ? kind.rangedRange : 0.0f;
+    SizeUnit(unit, kind, static_cast<float>(record.scale) / kScaleUnits);
+    unit.range = RangedReach(kind);
     const std::uint32_t variants = VariantCount(kind);
     unit.variant = variants > 0 ? static_cast<std::int32_t>(record.variant % variants) : 0;
     unit.position = record.position;
@@ -173,13 +167,7 @@ void HordeSystem::CullFarUnits(float dt, World& world, const Vector3& playerPos,
             unit.position = unit.position + toward * std::min(kFollowRate * dt, 1.0f);
         if (unit.windUp > 0.0f) unit.windUp -= dt;
         if (unit.swingTimer > 0.0f) unit.swingTimer -= dt;
-        unit.lightTimer -= dt;
-        if (unit.lightTimer <= 0.0f) {
-            unit.lightTimer = kLightSeconds;
-            const Vector3 middle{unit.position.x, unit.position.y + unit.height * 0.5f, unit.position.z};
-            unit.blockLight = static_cast<float>(world.BlockLightAt(middle)) / kLightLevels;
-            unit.skyLight = static_cast<float>(world.SkyLightAt(middle)) / kLightLevels;
-        }
+        SampleUnitLight(unit, world, dt);
     }
 }
 
