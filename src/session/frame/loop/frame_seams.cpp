@@ -19,6 +19,7 @@
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/frame/events/received_block_events.h"
+#include "session/frame/events/session_incursions_frame.h"
 #include "session/frame/game_session.h"
 #include "session/play/hits/creature_hits.h"
 #include "session/frame/hud/session_hud.h"
@@ -119,7 +120,8 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-void RunStructuresAndWorldEvents(GameSession& /*session*/) {}
+// The structures' half waits for its rooms; the incursion runs after the saved foes.
+void RunStructuresAndWorldEvents(GameSession& session) { RunSessionIncursions(session); }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 // The player moves first, then the creatures around him and what they did to him, his
