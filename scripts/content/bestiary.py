@@ -493,3 +493,6 @@ def write_all(h):
         temper='hostile', stats=stats(620, 50, 42, 6), loot=loot(('anglerfish', 1, 1, 1), ('abyssal_pearl', 1, 1, 0.1)),
         tags=['animal', 'fish'], spawn=spawn(1, 1, ['abyssal_trench']), anim=O(flapRate=3),
         halo=O(color='80FFE0', size=0.5, pulse=1.2))
+
+    # The builds the unique monsters of make_creatures.py borrow.
+    return O(bear=bear, cat=cat, roc=roc, lizard=lizard, walker=walker, club=club, mv=mv, colours=colours)

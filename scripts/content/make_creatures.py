@@ -212,7 +212,7 @@ def legs4(x, y, zf, zb):
 
 def creature(cid, name, desc, style, vs, movement, parts, **rest):
     c = O(id=cid, name=name, description=desc, style=style, voxelSize=vs, movement=movement)
-    order = ['temper', 'stats', 'loot', 'unique', 'tame', 'tags', 'behavior', 'spawn', 'anim', 'halo', 'npc', 'abilities', 'faction', 'appearance']
+    order = ['temper', 'stats', 'loot', 'unique', 'boss', 'tame', 'tags', 'behavior', 'spawn', 'anim', 'halo', 'npc', 'abilities', 'faction', 'appearance']
     for k in order:
         if k in rest:
             c[k] = rest[k]
@@ -226,9 +226,12 @@ def stats(h, d, lvl, armor=0):
     s = O(health=h, armor=armor, damage=d, regen=0, level=lvl)
     return s
 
-def put(folder, c, en_name, en_desc):
+def put(folder, c, en_name, en_desc, en_title=None):
     write('%s/%s.json' % (folder, c['id']), c)
-    write('lang/en/%s/%s.json' % (folder, c['id']), O(name=en_name, description=en_desc))
+    en = O(name=en_name, description=en_desc)
+    if en_title:
+        en['boss'] = O(title=en_title)
+    write('lang/en/%s/%s.json' % (folder, c['id']), en)
 
 wolf_parts = quad('mobs/wolf_body', [0, 9, 0], 'mobs/wolf_head', [3.5, 3, 2], [0, 12, 7],
                   'mobs/wolf_leg', [1.5, 6, 1.5], legs4(2.5, 6, 5, -5),
@@ -436,9 +439,10 @@ put('mobs', creature('basilisk_matriarch', 'Matriarca basilisco', 'La madre de l
     unique=O(biomes=['desert', 'glass_desert'], hours=[20, 5], weather='dry', chance=0.2,
              trigger=O(on='break', what=['sand', 'sandstone'], count=30, minutes=10)),
     tags=['monster', 'reptile', 'unique'], spawn=O(count=0), anim=O(gait='amble'),
-    abilities=O(onHit=O(type='blind', seconds=3, chance=0.3)),
+    abilities=O(onHit=O(type='blind', seconds=3, chance=0.3)), boss=O(title='Reina de las Dunas', scale=1.6),
     variantsOnly=True, variants=[O([('1', '8A4A3A'), ('2', '5A2A20'), ('3', 'C89A70'), ('7', 'F0C040'), ('8', 'B08020')])]),
-    'Basilisk matriarch', 'The mother of the basilisks sleeps under the dunes and wakes if her sand is stirred.')
+    'Basilisk matriarch', 'The mother of the basilisks sleeps under the dunes and wakes if her sand is stirred.',
+    'Queen of the Dunes')
 
 put('mobs', creature('ancestral_wolf', 'Lobo ancestral', 'El espíritu del primer lobo; acude a una ofrenda en un altar en las noches de nieve.', 'quadruped', 0.13,
     O(speed=6, width=1.3, height=1.7), wolf_parts, temper='hostile', stats=stats(1200, 40, 35, 15),
@@ -446,11 +450,72 @@ put('mobs', creature('ancestral_wolf', 'Lobo ancestral', 'El espíritu del prime
     unique=O(biomes=['snowy', 'permafrost_wastes'], hours=[22, 4], weather='wet',
              trigger=O(on='altar', what=['gem_soul']), cosmic=True),
     tags=['animal', 'wolf', 'unique'], spawn=O(count=0), anim=O(idle='wolf', trail='frost'),
-    halo=O(color='A0D8FF', size=1.2, pulse=0.8),
+    halo=O(color='A0D8FF', size=1.2, pulse=0.8), boss=O(title='Espíritu de la Primera Manada', scale=1.5),
     variantsOnly=True, variants=[O([('1', 'D8E8F4'), ('2', '9AB0C8'), ('3', 'F4F8FF'), ('5', '60C8FF')])]),
-    'Ancestral wolf', 'The spirit of the first wolf; it answers an offering on an altar on snowy nights.')
+    'Ancestral wolf', 'The spirit of the first wolf; it answers an offering on an altar on snowy nights.',
+    'Spirit of the First Pack')
 
 # ---------------- The wild creatures that people every biome (scripts/content/bestiary.py).
 import sys  # noqa: E402
 import bestiary  # noqa: E402
-bestiary.write_all(sys.modules[__name__])
+builds = bestiary.write_all(sys.modules[__name__])
+
+# ---------------- The other unique monsters: one for every danger tier up to the fifth and for
+# each of the main biomes, woken by every kind of trigger, built from the bestiary's parts.
+def unique_monster(cid, name, desc, style, vs, movement, parts, title, scale, unique, en, **rest):
+    rest.setdefault('temper', 'hostile')
+    rest.setdefault('spawn', O(count=0))
+    c = creature(cid, name, desc, style, vs, movement, parts, unique=unique, boss=O(title=title, scale=scale), **rest)
+    put('mobs', c, *en)
+
+unique_monster('tusk_king', 'Rey Colmillo', 'Un jabalí viejo como los encinares; de día recorre los prados y los bosques mansos.',
+    'quadruped', 0.12, O(speed=4.5, width=1.2, height=1.3), boar_parts, 'Señor de los Encinares', 2.0,
+    O(biomes=['plains', 'forest'], hours=[6, 20], chance=0.25),
+    ('Tusk King', 'A boar as old as the oak woods; by day it roams the meadows and the gentle forests.', 'Lord of the Oak Woods'),
+    stats=stats(260, 14, 9, 4), loot=loot(('raw_meat', 3, 6, 1), ('leather', 2, 4, 1), ('fang', 1, 2, 0.6)),
+    tags=['animal', 'unique'], variantsOnly=True,
+    variants=[O([('1', '5A3A28'), ('2', '3A2418'), ('3', 'E8E0C8')])])
+
+unique_monster('mire_mother', 'Madre del Lodazal', 'La vieja reina de los cocodrilos duerme en el fango de pantanos y ríos; los estallidos la sacan del agua.',
+    'quadruped', 0.16, O(speed=3.5, width=2.0, height=1.4), builds['lizard'], 'Reina del Fango', 1.8,
+    O(biomes=['swamp', 'river'], weather='wet',
+      trigger=O(on='explode', count=3, minutes=5)),
+    ('Mire Mother', 'The old queen of the crocodiles sleeps in the mud of swamps and rivers; blasts drive her out of the water.', 'Queen of the Mud'),
+    stats=stats(950, 34, 30, 12), loot=loot(('scale', 4, 8, 1), ('fang', 2, 3, 1), ('gem_blessing', 1, 1, 0.3)),
+    tags=['animal', 'reptile', 'unique'], anim=O(gait='amble'), variantsOnly=True,
+    variants=[O([('1', '3A5A2A'), ('2', '1E3A1A'), ('3', 'B0A870'), ('5', 'FF9020'), ('7', '2A4A1A'), ('8', '1A2A10')])])
+
+unique_monster('savanna_warlord', 'Caudillo de la Sabana', 'Un huargo canoso que guía a las jaurías de la sabana y la estepa en las tardes secas.',
+    'quadruped', 0.13, O(speed=6, width=1.3, height=1.6), wolf_parts, 'Azote de las Caravanas', 1.7,
+    O(biomes=['savanna', 'windy_steppe'], hours=[14, 21], weather='dry', chance=0.2),
+    ('Savanna Warlord', 'A grizzled warg that leads the packs of the savanna and the steppe on dry evenings.', 'Scourge of the Caravans'),
+    stats=stats(1500, 48, 60, 8), loot=loot(('leather', 3, 6, 1), ('fang', 2, 4, 1), ('gem_blessing', 1, 1, 0.4)),
+    tags=['animal', 'wolf', 'unique'], anim=O(gait='trot_bound'), variantsOnly=True,
+    variants=[O([('1', '8A7A5A'), ('2', '5A4A30'), ('3', 'C8B890'), ('5', 'FFB020')])])
+
+unique_monster('emerald_stalker', 'Acechadora Esmeralda', 'Una tigresa de piel verdosa que sólo caza en las noches de lluvia de la selva.',
+    'quadruped', 0.13, O(speed=7, width=1.3, height=1.4), builds['cat'], 'Sombra de la Espesura', 1.7,
+    O(biomes=['jungle', 'bamboo_sanctuary'], hours=[19, 6], weather='wet', chance=0.2),
+    ('Emerald Stalker', 'A tigress with greenish fur that hunts only on the rainy nights of the jungle.', 'Shadow of the Thicket'),
+    stats=stats(2600, 72, 95, 10), loot=loot(('leather', 3, 6, 1), ('fang', 2, 4, 1), ('gem_soul', 1, 1, 0.3)),
+    tags=['animal', 'unique'], anim=O(gait='bound'), variantsOnly=True,
+    variants=[O([('1', '3A8A4A'), ('2', '3A8A4A'), ('3', 'D8F0D0'), ('7', '102A14'), ('10', '3A8A4A')])])
+
+unique_monster('ember_tyrant', 'Tirano de Ascuas', 'Un gólem de magma antiguo; acude cuando la lava de las montañas se traga azufre o espíritus de fuego.',
+    'biped', 0.16, O(speed=2.6, width=1.4, height=3.2), builds['walker']('golem'), 'Corazón del Volcán', 1.6,
+    O(biomes=['mountains', 'volcanic_ridge'],
+      trigger=O(on='throw', what=['sulfur', 'fire_spirit'], count=3, minutes=10)),
+    ('Ember Tyrant', 'An ancient magma golem; it comes when the lava of the mountains swallows sulfur or fire spirits.', 'Heart of the Volcano'),
+    stats=stats(5200, 110, 150, 40), loot=loot(('obsidian', 3, 6, 1), ('fire_spirit', 1, 2, 0.8), ('gem_chaos', 1, 1, 0.2)),
+    tags=['construct', 'fire', 'unique'], halo=O(color='FF5010', size=1.8, pulse=0.9), variantsOnly=True,
+    variants=[O([('1', '3A2A22'), ('2', '1A1210'), ('3', 'FF8020'), ('4', 'D04010'), ('5', 'FFE060'), ('19', 'FF9030')])])
+
+unique_monster('tempest_roc', 'Roc del Ojo de la Tormenta', 'El padre de los rocs vuela sobre el mar y la costa cuando truena; una ofrenda de viento lo llama.',
+    'flyer', 0.36, O(speed=9, width=3.0, height=2.8, type='air', flyHeight=[12, 40]), builds['roc'], 'Señor del Trueno', 1.3,
+    O(biomes=['ocean', 'beach'], weather='wet',
+      trigger=O(on='altar', what=['wind_spirit']), cosmic=True),
+    ('Tempest Roc', 'The father of the rocs flies over the sea and the coast when it thunders; an offering of wind calls it.', 'Lord of Thunder'),
+    stats=stats(9000, 160, 260, 25), loot=loot(('feather', 6, 10, 1), ('wind_spirit', 1, 3, 1), ('gem_chaos', 1, 1, 0.4)),
+    tags=['bird', 'monster', 'unique'], anim=O(flapRate=2.2, flapAngle=1.1, flight='roc'),
+    halo=O(color='80E0FF', size=2.0, pulse=1.4),
+    variants=[O([('1', '3A4A6A'), ('2', '24304A'), ('3', 'E8F0FF'), ('7', 'A0F0FF')])])

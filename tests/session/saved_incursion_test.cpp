@@ -112,14 +112,14 @@ TEST(SavedIncursion, TheRunningIncursionIsWrittenInPlaceOfTheSavedOne)
     EXPECT_NEAR(kept[1].health, 0.25f, 1e-4f);
     EXPECT_EQ(kept[1].age, 42.0f);
     EXPECT_EQ(kept[2].id, "lobo");
-    EXPECT_EQ(kept[2].kind, kKeptIncursionEscort);
+    EXPECT_EQ(kept[2].kind, kKeptEscort);
 }
 
 TEST(SavedIncursion, ItWaitsAt161BlocksAndComesBackAt160)
 {
     SavedRig rig;
     std::vector<KeptFoe> kept{Foe("lobo_viejo", kKeptIncursionBoss, 8.5f, 8.5f, 0.5f),
-                              Foe("lobo", kKeptIncursionEscort, 4.5f, 4.5f)};
+                              Foe("lobo", kKeptEscort, 4.5f, 4.5f)};
     TakeSavedIncursion(rig.world.incursions, kept);
     rig.Pass({8.5f + 161.0f, 71.0f, 8.5f}, 1.0f);
     EXPECT_FALSE(rig.world.incursions.state.IsActive());
@@ -147,7 +147,7 @@ TEST(SavedIncursion, NobodyGoingAfterItLetsItRetreatForGood)
     rig.incursionRules.retreatMinutes = 6.0f;
     KeptFoe boss = Foe("lobo_viejo", kKeptIncursionBoss, 8.5f, 8.5f);
     boss.age = 5.0f * 60.0f;
-    std::vector<KeptFoe> kept{boss, Foe("lobo", kKeptIncursionEscort, 4.5f, 4.5f)};
+    std::vector<KeptFoe> kept{boss, Foe("lobo", kKeptEscort, 4.5f, 4.5f)};
     TakeSavedIncursion(rig.world.incursions, kept);
     const Vector3 far{5000.0f, 71.0f, 0.0f};
     rig.Pass(far, 59.0f);
@@ -162,7 +162,7 @@ TEST(SavedIncursion, ItDoesNotComeBackOverAnotherIncursion)
 {
     SavedRig rig;
     std::vector<KeptFoe> kept{Foe("lobo_viejo", kKeptIncursionBoss, 8.5f, 8.5f),
-                              Foe("lobo", kKeptIncursionEscort, 4.5f, 4.5f)};
+                              Foe("lobo", kKeptEscort, 4.5f, 4.5f)};
     TakeSavedIncursion(rig.world.incursions, kept);
     rig.world.incursions.state.bossId = 999;
     rig.Pass({8.5f, 71.0f, 8.5f}, 1.0f);

@@ -1,5 +1,5 @@
 // Trigger names become block or item ids once per load; names that resolve to nothing are
-// reported and left out, and a break trigger left with no block matches no block at all.
+// reported and left out, and a trigger left with no id at all matches no event.
 
 #include <gtest/gtest.h>
 
@@ -83,17 +83,27 @@ TEST(UniqueTriggers, UnknownNamesAreReportedAndLeftOut)
     EXPECT_EQ(table.triggers[1].ids, std::vector<std::uint16_t>{ShippedItemId("raw_meat")});
 }
 
-TEST(UniqueTriggers, ABreakTriggerWithNoResolvedNameMatchesNothing)
+TEST(UniqueTriggers, ATriggerWithNoResolvedNameMatchesNothing)
 {
     std::vector<game::CreatureSpecies> species;
     species.push_back(Unique("lost", game::kUniqueTriggerBreak, {"no_such_block"}));
     species.push_back(Unique("boomer", game::kUniqueTriggerExplode, {}));
     species.push_back(Unique("miner", game::kUniqueTriggerBreak, {"stone"}));
+    species.push_back(Unique("burnt", game::kUniqueTriggerThrow, {"no_such_item"}));
+    species.push_back(Unique("unoffered", game::kUniqueTriggerAltar, {"no_such_gift"}));
     game::UniqueTable table;
     std::vector<std::string> problems;
     game::ResolveUniqueTriggers(table, species, ShippedItemRegistry(), problems);
-    EXPECT_EQ(JoinedLines(problems), "mobs/lost.json: 'unique.trigger.what': no hay bloque 'no_such_block'\n");
-    ASSERT_EQ(table.triggers.size(), 3u);
+    EXPECT_EQ(JoinedLines(problems), "mobs/lost.json: 'unique.trigger.what': no hay bloque 'no_such_block'\n"
+                                     "mobs/burnt.json: 'unique.trigger.what': no hay objeto 'no_such_item'\n"
+                                     "mobs/unoffered.json: 'unique.trigger.what': no hay objeto 'no_such_gift'\n");
+    ASSERT_EQ(table.triggers.size(), 5u);
+    // Thrown or offered, no item wakes a unique whose every item name is unknown.
+    for (const std::size_t index : {std::size_t{3}, std::size_t{4}}) {
+        EXPECT_TRUE(table.triggers[index].matchesNothing) << index;
+        for (const char* item : {"raw_meat", "gem_soul"})
+            EXPECT_FALSE(game::UniqueTriggerAccepts(table.triggers[index], ShippedItemId(item))) << item;
+    }
 
     const game::UniqueTrigger& lost = table.triggers[0];
     EXPECT_TRUE(lost.ids.empty());

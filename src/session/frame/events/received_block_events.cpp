@@ -18,6 +18,7 @@
 #include "session/state/step/camera_shake.h"
 #include "session/state/upkeep/upkeep_state.h"
 #include "session/play/upkeep/upkeep_seams.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
 #include "world/placed_furniture.h"
 #include "world/world.h"
 
@@ -26,7 +27,6 @@ namespace {
 constexpr float kBlastTenths = 10.0f;
 constexpr float kShakeFadeBlocks = 32.0f;
 constexpr float kFacingReachSquared = 144.0f;  // 12 blocks
-constexpr std::uint8_t kWakeCauseBlockBroken = 1;
 
 // What one drain works with.
 struct Drain {
@@ -53,6 +53,7 @@ void ApplyBlast(Drain& drain, const BlockEvent& event)
     const game::CombatJuice& juice = drain.records.juice;
     const float strength = juice.shakeExplosion * std::max(0.0f, 1.0f - towardsPlayer.Length() / kShakeFadeBlocks);
     StartCameraShake(drain.records.player.shake, juice, strength, towardsPlayer);
+    if (drain.host && drain.records.uniques) TryWakeUnique(*drain.records.uniques, game::kUniqueTriggerExplode, 0, centre);
 }
 
 void ApplyCropGrowth(Drain& drain, const BlockEvent& event)
@@ -190,8 +191,8 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
         // The host keeps the containers; what this write removed is its business.
         world.edits.removedEntities.clear();
     }
-    if (ReceivedChangeWakesUniques(drain.host, current, event.block))
-        WakeUniquesAt(kWakeCauseBlockBroken, current, CentreOf(event));
+    if (ReceivedChangeWakesUniques(drain.host, current, event.block) && drain.records.uniques)
+        TryWakeUnique(*drain.records.uniques, game::kUniqueTriggerBreak, current, CentreOf(event));
 }
 
 }  // namespace

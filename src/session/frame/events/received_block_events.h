@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "session/frame/input/hand_world.h"
+#include "session/play/uniques/unique_spawning.h"
 #include "world/block_edit_types.h"
 
 class LanSession;
@@ -29,6 +30,7 @@ struct BlockEventsWorld {
     const game::FurnitureCatalog* furniture = nullptr;   // null: piece events are dropped
     double realTime = 0.0;                               // a received forge's pairing time
     std::optional<HandWorld> hand;  // the hand's world while one is open: the host's refusals and spills
+    std::optional<UniqueWorld> uniques;  // the host's breaks and blasts wake them; none: nothing wakes
 };
 
 // Only the host's world tells the uniques of a block a received change broke.

@@ -104,7 +104,7 @@ void RunSessionIncursions(GameSession& session)
     }
 
     const float simSeconds = static_cast<float>(session.timing.simDt);
-    TakeSavedIncursion(incursions, world.info.keptFoes);
+    TakeSavedIncursion(incursions, session.uniques.waitingFoes);
     StepSavedIncursion(where, *world.world, session.rules.incursions, session.player.playerBody.position, simSeconds);
     ForceStartUnderProbe(incursions);
     if (!session.player.playerDead) {

@@ -24,6 +24,8 @@
 #include "session/frame/tools/tools_frame.h"
 #include "session/play/weapons/charged_staff.h"
 #include "session/play/weapons/weapon_use.h"
+#include "session/frame/uniques/unique_world_of.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
 
 namespace {
 
@@ -112,6 +114,9 @@ void RunHandAttack(GameSession& session, WeaponHand& held)
     HandWorld world = WorldOfHand(session);
     world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
         RollBlockBreakFinds(session.world, session.loot, session.rules, session.app, cell, block);
+        TryWakeUnique(UniqueWorldOf(session), game::kUniqueTriggerBreak, block,
+                      {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f,
+                       static_cast<float>(cell.z) + 0.5f});
     };
     RewardMining(session, MineAimedBlock(world, hand, aim, HeldToolOf(session)));
 }

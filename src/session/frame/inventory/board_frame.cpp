@@ -2,13 +2,20 @@
 
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
+#include "net/lan_session.h"
+#include "render/ui_batch.h"
 #include "session/play/board/board_tasks.h"
+#include "session/play/uniques/unique_appearance.h"
 #include "session/view/hud/side_panels.h"
 #include "session/view/trade/trade_side_panel.h"
 
 namespace {
 
 constexpr std::int32_t kVillageTab = 1;
+constexpr float kGraceNoticeInset = 8.0f;
+constexpr float kGraceNoticeRise = 22.0f;
+constexpr float kGraceNoticeScale = 0.8f;
+constexpr std::uint32_t kGraceNoticeColour = 0xFF80D0FFu;  // amber
 
 BoardWorld BoardWorldOf(GameSession& session)
 {
@@ -20,6 +27,17 @@ bool Clickable(const UsePanels& panels, float x, float y)
     const screens::BoardPanel& panel = panels.boardPanel;
     return panels.boardOpen && panels.boardPlaced && x >= panel.left && x < panel.left + panel.width &&
            y >= panel.top && y < panel.top + panel.height;
+}
+
+// The hunts of a new world wait for the uniques' grace: the host's or a solo board says so.
+void DrawUniqueGraceNotice(GameSession& session, UiBatch& batch)
+{
+    const screens::BoardPanel& panel = session.use.panels.boardPanel;
+    if (panel.tab == kVillageTab || session.lanSession.Role() == kLanRoleClient) return;
+    const std::string notice = UniqueGraceNotice(session.timing.realTime, session.rules.uniqueRules);
+    if (notice.empty()) return;
+    batch.DrawTextShadowed(panel.left + kGraceNoticeInset, panel.top + panel.height - kGraceNoticeRise, notice.c_str(),
+                           kGraceNoticeColour, kGraceNoticeScale);
 }
 
 }  // namespace
@@ -69,4 +87,5 @@ void DrawBoardPanel(GameSession& session, UiBatch& batch, float mouseX, float mo
     const BoardView& view = panels.board;
     session.app.inGamePanels.drawBountyBoard(panels.boardPanel, batch, mouseX, mouseY, view.title, view.offers,
                                              view.active, view.activeLimit);
+    DrawUniqueGraceNotice(session, batch);
 }

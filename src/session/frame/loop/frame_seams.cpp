@@ -39,7 +39,10 @@
 #include "session/frame/step/fixed_step.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/view/trade/session_trade.h"
+#include "session/play/uniques/kept_foes.h"
+#include "session/play/uniques/unique_appearance.h"
 #include "session/play/uniques/unique_sky.h"
+#include "session/frame/uniques/unique_world_of.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/play/upkeep/test_probes.h"
@@ -120,8 +123,13 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-// The structures' half waits for its rooms; the incursion runs after the saved foes.
-void RunStructuresAndWorldEvents(GameSession& session) { RunSessionIncursions(session); }
+// The saved foes near the players come back first, then the incursion runs; the structures'
+// half waits for its rooms.
+void RunStructuresAndWorldEvents(GameSession& session)
+{
+    RunKeptFoesPass(UniqueWorldOf(session), static_cast<float>(session.timing.simDt));
+    RunSessionIncursions(session);
+}
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
 // The player moves first, then the creatures around him and what they did to him, his
@@ -147,10 +155,12 @@ void RunFixedStepBody(GameSession& session)
     StepBlockParticles(session.upkeep, session.world.world.get(),
                        static_cast<float>(session.timing.stepLength));
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
+    WakeUniquesByExplosions(UniqueWorldOf(session), session.upkeep.particles.explosions);
     StepSessionGroundDrops(GroundObjectsOf(session), static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages},
                            session.player.playerBody.position, WeatherPrecipitation(session.world.sky),
                            static_cast<float>(session.timing.stepLength));
+    StepUniqueAppearance(UniqueWorldOf(session), static_cast<float>(session.timing.stepLength));
     StepAmbientLife(session.ambient, {session.world, session.player.playerBody, session.settings,
                                       session.uniques.crimsonMoon, session.rules.files.player.thermals});
     StepSessionCompanion({session.creatures.companion, session.world.world.get(), session.items,
@@ -158,11 +168,13 @@ void RunFixedStepBody(GameSession& session)
                           session.player.playerBody.position},
                          static_cast<float>(session.timing.stepLength));
 }
-// The combat values age by the frame, then the frame's kills become rewards.
+// The combat values age by the frame, then the frame's kills become rewards; the drops that
+// burned on magma in the frame's steps are offered to the uniques.
 void RunKillRewards(GameSession& session)
 {
     AgeCombatValues(session.combat, static_cast<float>(session.timing.frameDt));
     RunSessionKillRewards(session);
+    WakeUniquesByBurnedDrops(UniqueWorldOf(session), session.world.groundObjects.drops.burned);
 }
 void RunSessionSurface(GameSession& session)
 {

@@ -1,3 +1,4 @@
+#include "session/play/uniques/kept_foes.h"
 #include "session/frame/loop/set_up.h"
 
 #include <cstdlib>
@@ -170,6 +171,7 @@ bool RunWorldOpenPhase(GameSession& session)
     for (const RestingCamp& camp : world.info.restingCamps)
         areas.push_back(creatures::SpawnAreaEntry{camp.key, camp.left});
     world.creatureWorld->RestoreSpawnAreas(areas);
+    TakeKeptFoes(session.uniques, world.info);
     return true;
 }
 

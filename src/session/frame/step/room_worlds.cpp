@@ -1,6 +1,7 @@
 #include "session/frame/step/room_worlds.h"
 
 #include "platform/app_window.h"
+#include "session/frame/uniques/unique_world_of.h"
 #include "rules/difficulty.h"
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
@@ -72,6 +73,7 @@ BlockEventsWorld BlockEventsWorldOf(GameSession& session)
                              session.upkeep,        session.rules.tuning.juice, session.app.farming,
                              session.app.furniture, session.timing.realTime, std::nullopt};
     if (session.world.world != nullptr) records.hand.emplace(WorldOfHand(session));
+    records.uniques.emplace(UniqueWorldOf(session));
     return records;
 }
 

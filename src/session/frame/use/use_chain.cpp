@@ -26,6 +26,7 @@
 #include "session/frame/use/sleep_night.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
+#include "session/frame/uniques/unique_world_of.h"
 #include "session/play/use/weather_seams.h"
 
 namespace {
@@ -89,7 +90,7 @@ void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget
 
 UseWorld UseWorldOf(GameSession& session)
 {
-    return UseWorld{session.use,
+    UseWorld use{session.use,
                     session.world,
                     session.player,
                     session.hand,
@@ -104,6 +105,8 @@ UseWorld UseWorldOf(GameSession& session)
                     GraveWorldOf(session),
                     DarkVelkRecordsOf(session),
                     &session.menus.dialog};
+    use.uniques.emplace(UniqueWorldOf(session));
+    return use;
 }
 
 void RunUseChain(GameSession& session)

@@ -19,6 +19,7 @@
 #include "session/play/use/use_messages.h"
 #include "session/play/use/use_stand_ins.h"
 #include "session/play/use/use_world.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
 #include "session/play/crime/wanted_list.h"
 #include "session/play/combat/combat_context.h"
 #include "session/play/use/use_locks.h"
@@ -99,17 +100,20 @@ void UseAltar(UseWorld& world, const PlacedFurniture& piece)
     }
     const Vector3 point{static_cast<float>(piece.x) + 0.5f, static_cast<float>(piece.y) + 1.0f,
                         static_cast<float>(piece.z) + 0.5f};
-    std::string uniqueName;
-    switch (TryWakeUniqueAtAltar(held.item, point, uniqueName)) {
-    case kAltarAccepted: world.character.hero.inventory.TakeFromSelectedSlot(1); break;
-    case kAltarFellLately:
+    const game::TriggerResult offering =
+        world.uniques ? TryWakeUnique(*world.uniques, game::kUniqueTriggerAltar, held.item, point) : game::TriggerResult{};
+    switch (offering.status) {
+    case game::kTriggerWoken: world.character.hero.inventory.TakeFromSelectedSlot(1); break;
+    case game::kTriggerFellLately:
         PushUseHint(world.messages, world.hand,
-                    "El altar no responde: " + uniqueName + " cayó hace poco por aquí");
+                    "El altar no responde: " + UniqueShownName(*world.uniques, offering.speciesIndex) +
+                        " cayó hace poco por aquí");
         break;
-    default:
+    case game::kTriggerNothing:
         PushUseHint(world.messages, world.hand,
                     "El altar no acepta esa ofrenda aquí (o ya hay un único cerca)");
         break;
+    default: break;  // counted towards its unique, or answered already
     }
 }
 

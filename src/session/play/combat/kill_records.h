@@ -18,7 +18,6 @@ inline constexpr float kSharedKillRadius = 40.0f;
 bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, const Vector3& playerPosition);
 
 // The region cell of a point, x in the low and z in the high 32 bits.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize);
 
 // A kill made by the player in `killerSlot`: a host shares it with every guest (twice, as

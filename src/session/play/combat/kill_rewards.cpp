@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "audio/audio_engine.h"
@@ -15,6 +14,7 @@
 #include "session/play/combat/kill_records.h"
 #include "session/play/combat/player_experience.h"
 #include "session/play/board/board_tasks.h"
+#include "session/play/uniques/unique_defeats.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"
@@ -98,12 +98,9 @@ std::vector<KillGoal> KillGoals(const game::CreatureSpecies& species, std::int32
 
 void RewardUniqueDefeat(CombatWorld fight, const game::KillRecord& kill, const game::CreatureSpecies& species)
 {
-    RecordKillAsUniqueDefeat(fight, kill);
-    char days[32];
-    std::snprintf(days, sizeof days, "%.0f", static_cast<double>(fight.rules.uniqueRules.respawnDays));
+    RecordSessionUniqueDefeat({fight.rules, fight.world, fight.messages, fight.app.models}, kill.speciesIndex,
+                              kill.position);
     const std::string name = ShownName(species);
-    PushHudMessage(fight.messages,
-                   "¡Has derrotado a " + name + "! Volverá en " + days + " días o con la Luna Carmesí");
     if (CompleteHuntContracts(fight.character, species.id, kill.level))
         PushHudMessage(fight.messages, "Contrato cumplido: " + name + ". Cóbralo en un tablón de cacerías");
 }

@@ -29,7 +29,6 @@ struct UniqueDefeatRecords {
 
 // The defeat of the species at its index in the species table, fallen at `place`. Nothing for a
 // species without a valid unique section.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void RecordSessionUniqueDefeat(const UniqueDefeatRecords& records, std::int32_t speciesIndex, const Vector3& place);
 
 // Every kill of the frame whose species is a unique.
@@ -40,5 +39,4 @@ void RecordUniqueDefeatsOfKills(const UniqueDefeatRecords& records, std::span<co
 void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info);
 
 // "¡Has derrotado a <name>! Volverá en <days> días o con la Luna Carmesí".
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::string UniqueDefeatText(const std::string& name, float respawnDays);

@@ -14,6 +14,5 @@ bool UniquePlaceIsWet(float precipitation);
 
 // The point's two biome ids from the terrain column, the world clock, the weather, the height,
 // the region cell and the zone level; `cosmic` as the caller knows it.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 game::UniqueSpawnContext BuildUniqueSpawnContext(const SessionWorld& session, const game::UniqueRules& rules,
                                                  float precipitation, const Vector3& point, bool cosmic);

@@ -8,9 +8,6 @@
 // What the world's upkeep tells rooms that are not built yet, each in its plain form; the
 // issue that builds the room fills the body and gives it the records it needs.
 
-// The unique monsters hear an event (cause 1: a block broken, with the block and its centre)
-// once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void WakeUniquesAt(std::uint8_t cause, BlockId block, const Vector3& point);
 // Steam and hiss where water met lava, with the block the meeting left,
 // once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void PlayLiquidContact(const Vector3i& cell, BlockId block);

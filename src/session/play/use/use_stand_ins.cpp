@@ -10,9 +10,4 @@ bool IsRidingVehicle() { return false; }
 
 void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}
 
-std::uint8_t TryWakeUniqueAtAltar(std::uint16_t /*item*/, const Vector3& /*point*/, std::string& /*uniqueName*/)
-{
-    return kAltarRefused;
-}
-
 std::uint32_t RemotePlayersInBed(const LanSession& /*lan*/) { return 0; }

@@ -25,13 +25,6 @@ bool IsRidingVehicle();
 // Registers the built menhir once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void AddPlacedTravelMenhir(const PlacedFurniture& piece);
 
-// An offering to the unique monsters at an altar: 3 accepted, 2 one fell here lately
-// (its name in `uniqueName`), 0 refused.
-inline constexpr std::uint8_t kAltarAccepted = 3;
-inline constexpr std::uint8_t kAltarFellLately = 2;
-inline constexpr std::uint8_t kAltarRefused = 0;
-std::uint8_t TryWakeUniqueAtAltar(std::uint16_t item, const Vector3& point, std::string& uniqueName);
-
 // The connected remote players other than the local one, and how many of them lie in bed.
 // Counts the guests in bed once «Multiplayer II: playing together and the dedicated server» lands.
 std::uint32_t RemotePlayersInBed(const LanSession& lan);

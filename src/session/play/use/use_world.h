@@ -1,7 +1,10 @@
 #pragma once
 
 #include "session/play/death/graves.h"
+#include <optional>
+
 #include "session/play/darkvelk/darkvelk_moves.h"
+#include "session/play/uniques/unique_spawning.h"
 
 // What the use key's rooms read and change in the session (the crosshair's target, doors,
 // seats, beds and the night's sleep), gathered by the frame (UseWorldOf) for one frame so a
@@ -39,4 +42,5 @@ struct UseWorld {
     GraveWorld graves;           // a grave's use takes its things back
     DarkVelkRecords darkVelk;    // a travel menhir's rest in a Dark Velk world
     SessionDialog* dialog = nullptr;  // where a merchant's fine notice opens; null: none opens
+    std::optional<UniqueWorld> uniques;  // an altar's offering wakes them; none: no altar answers
 };

@@ -41,10 +41,6 @@ std::string FallenText(const std::string& name) { return Shown("¡{0} ha caído!
 std::string RetreatText(const std::string& name) { return Shown("{0} se ha retirado", name); }
 const char* EndWord(bool defeated) { return defeated ? "vencido" : "perdido"; }
 
-// The region of a roaming unique goes into the uniques' list of roaming creatures, which the
-// unique monsters' appearance in the session keeps; it waits for that list.
-void RememberCreatureRegion(const std::string& /*speciesId*/, const Vector3& /*position*/) {}
-
 std::int32_t ColumnOf(float coordinate) { return static_cast<std::int32_t>(std::floor(coordinate)); }
 
 void SendNotice(const IncursionReactionWorld& where, IncursionNoticeKind kind, float x, float z, bool reliable)
@@ -137,9 +133,6 @@ void ReactToStart(const IncursionReactionWorld& where, const game::IncursionEven
     SessionIncursions& incursions = where.incursions;
     const float factor = IncursionGroupFactor(where.rules.tuning.incursionGroups, players);
     MakeBossTougher(where, event, factor);
-    const game::CreatureSpecies* species = SpeciesAt(where.species, event.speciesIndex);
-    if (species != nullptr && species->unique.valid)
-        RememberCreatureRegion(species->id, event.position);
     PushHudMessage(where.messages, AwakeText(event.name));
     WeatherState& weather = where.world.sky.weather;
     if (!incursions.weatherSaved) {

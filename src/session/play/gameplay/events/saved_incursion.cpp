@@ -8,6 +8,7 @@
 #include "core/translation.h"
 #include "session/play/gameplay/events/incursion_step.h"
 #include "session/state/gameplay/events/incursion_rules.h"
+#include "session/play/uniques/kept_foes.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/opening/session_world.h"
 #include "world/world.h"
@@ -19,7 +20,6 @@ using creatures::EntityId;
 constexpr float kBossAlertSeconds = 60.0f;
 constexpr float kEscortAlertSeconds = 40.0f;
 constexpr float kNotHurtYet = 1e30f;
-constexpr float kNoPlayerDistance = 1e9f;
 constexpr float kShownHeightOffset = 64.0f;
 
 bool PersistProbe()
@@ -28,7 +28,7 @@ bool PersistProbe()
     return on;
 }
 
-bool IsIncursionFoe(const KeptFoe& foe) { return foe.kind == kKeptIncursionBoss || foe.kind == kKeptIncursionEscort; }
+bool IsIncursionFoe(const KeptFoe& foe) { return foe.kind == kKeptIncursionBoss || foe.kind == kKeptEscort; }
 
 bool HasWaitingBoss(const std::vector<KeptFoe>& waiting)
 {
@@ -37,7 +37,7 @@ bool HasWaitingBoss(const std::vector<KeptFoe>& waiting)
 
 void DropEscorts(std::vector<KeptFoe>& waiting)
 {
-    std::erase_if(waiting, [](const KeptFoe& foe) { return foe.kind == kKeptIncursionEscort; });
+    std::erase_if(waiting, [](const KeptFoe& foe) { return foe.kind == kKeptEscort; });
 }
 
 float HealthFraction(const game::CombatStats& stats)
@@ -68,7 +68,7 @@ std::vector<EntityId> ReturnEscorts(const IncursionReactionWorld& where, const W
     std::vector<EntityId> escorts;
     creatures::CreatureWorld& creatures = *where.world.creatureWorld;
     for (const KeptFoe& foe : where.incursions.waiting) {
-        if (foe.kind != kKeptIncursionEscort)
+        if (foe.kind != kKeptEscort)
             continue;
         const EntityId id = RespawnSavedFoe(creatures, where.species, world, foe);
         if (id == 0)
@@ -133,7 +133,7 @@ void RunWaitingPass(const IncursionReactionWorld& where, const World& world, con
     const Vector3 at{boss->x, boss->y, boss->z};
     const std::int32_t columnX = static_cast<std::int32_t>(std::floor(boss->x));
     const std::int32_t columnZ = static_cast<std::int32_t>(std::floor(boss->z));
-    if (NearestPlayerDistance(where.players, at) > kSavedFoeReturnDistance || !world.HasColumn(columnX, columnZ))
+    if (DistanceToNearestPlayer(where.players, at) > kKeptFoeReturnDistance || !world.HasColumn(columnX, columnZ))
         return;
 
     const KeptFoe saved = *boss;
@@ -189,7 +189,7 @@ void WriteIncursionFoes(const SessionIncursions& incursions, const creatures::Cr
         return;
     keptFoes.push_back(foe);
     for (EntityId escort : state.escortIds) {
-        if (KeptFoeOf(*creatures, escort, kKeptIncursionEscort, 0.0f, foe))
+        if (KeptFoeOf(*creatures, escort, kKeptEscort, 0.0f, foe))
             keptFoes.push_back(foe);
     }
 }
@@ -211,21 +211,13 @@ EntityId RespawnSavedFoe(creatures::CreatureWorld& creatures, const creatures::S
     return id;
 }
 
-float NearestPlayerDistance(std::span<const Vector3> players, const Vector3& point)
-{
-    float nearest = kNoPlayerDistance;
-    for (const Vector3& player : players)
-        nearest = std::min(nearest, std::hypot(player.x - point.x, player.z - point.z));
-    return nearest;
-}
-
 void StepSavedIncursion(const IncursionReactionWorld& where, const World& world, const game::IncursionRules& rules,
                         const Vector3& localPlayer, float seconds)
 {
     SessionIncursions& incursions = where.incursions;
     if (!incursions.waiting.empty() && where.world.creatureWorld != nullptr) {
         incursions.waitTimer += seconds;
-        if (incursions.waitTimer >= kSavedFoeWaitStepSeconds) {
+        if (incursions.waitTimer >= kKeptFoePassSeconds) {
             const float step = incursions.waitTimer;
             incursions.waitTimer = 0.0f;
             RunWaitingPass(where, world, rules, localPlayer, step);

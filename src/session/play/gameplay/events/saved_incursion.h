@@ -11,16 +11,14 @@
 #include "creatures/world/creature_world.h"
 #include "saves/world_info.h"
 #include "session/play/gameplay/events/incursion_reactions.h"
+#include "session/state/uniques/session_uniques.h"
 
 struct World;
 namespace game {
 struct IncursionRules;
 }
 
-inline constexpr float kSavedFoeReturnDistance = 160.0f;
-inline constexpr float kSavedFoeWaitStepSeconds = 1.0f;
-
-// Moves the saved incursion (kinds 2 and 3) out of the world record into the session's wait
+// Moves the saved incursion (kinds 2 and 3) out of the saved foes into the incursion's own wait
 // list, once per session; the other foes stay where they are.
 void TakeSavedIncursion(SessionIncursions& incursions, std::vector<KeptFoe>& keptFoes);
 
@@ -34,9 +32,6 @@ void WriteIncursionFoes(const SessionIncursions& incursions, const creatures::Cr
 // 0 when the species is unknown or no place was found.
 creatures::EntityId RespawnSavedFoe(creatures::CreatureWorld& creatures, const creatures::SpeciesList& species,
                                     const World& world, const KeptFoe& foe);
-
-// The smallest horizontal distance from the point to the players (1e9 when there are none).
-float NearestPlayerDistance(std::span<const Vector3> players, const Vector3& point);
 
 // Counts `seconds` into the pass; once a second the waiting incursion ages, retreats for good
 // after the rules' retreat time, or comes back near a player whose column is loaded.

@@ -17,13 +17,11 @@ struct UniqueRegion {
 };
 
 // floor(x / regionSize), floor(z / regionSize) in single precision.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 UniqueRegion UniqueRegionCell(float x, float z, const UniqueRules& rules);
 // The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::uint64_t UniqueRegionKey(UniqueRegion cell);
 
 // The first `graceMinutes` of a session.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool InUniqueGrace(double elapsedSeconds, const UniqueRules& rules);
 
 // from <= hour < to, or across midnight when from > to; any hour when either end is negative.
@@ -41,7 +39,6 @@ bool IsCrimsonNight(std::uint32_t day, float hour, const UniqueRules& rules);
 bool IsCosmicStormPeriod(std::uint32_t day, float hour, std::int32_t danger, bool wet, const UniqueRules& rules);
 
 // 1 below 12, 2 below 45, 3 below 110, 4 below 220, 5 below 380, else 6.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::int32_t DangerTier(std::int32_t level);
 
 }  // namespace game

@@ -9,7 +9,6 @@ struct ItemRegistry;
 struct UniqueSpec;
 
 // One Spanish sentence: the biomes, the hour window, the weather, then what wakes it.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::string DescribeUniqueConditions(const ItemRegistry& items, const UniqueSpec& spec);
 
 }  // namespace game

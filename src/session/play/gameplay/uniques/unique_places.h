@@ -33,12 +33,10 @@ struct UniqueSpawnContext {
 
 // A valid spec whose biome is one of the context's two; a cosmic spec under a cosmic storm
 // fits at once, otherwise trigger-only specs never fit and the hours, weather and height decide.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool UniqueFitsPlace(const UniqueSpec& spec, const UniqueSpawnContext& context);
 
 // False while a defeat of this species in this region holds it back: for `respawnDays`, unless a
 // crimson night began after the defeat's day.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool CanUniqueReturn(std::span<const UniqueDefeat> defeats, std::string_view speciesId, UniqueRegion cell,
                      std::uint32_t day, float hour, const UniqueRules& rules);
 
@@ -49,7 +47,6 @@ void RecordUniqueDefeat(std::vector<UniqueDefeat>& defeats, std::string_view spe
 // The species indices, in table order, that may appear in the context: valid, fitting the place,
 // not in `neverRandom` nor in `excluded`, of a danger tier not above the place's, and free to come
 // back to its region.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::vector<std::int32_t> CollectUniqueCandidates(std::span<const UniqueDefeat> defeats,
                                                   std::span<const CreatureSpecies> species,
                                                   const UniqueSpawnContext& context, const UniqueRules& rules,
@@ -58,7 +55,6 @@ std::vector<std::int32_t> CollectUniqueCandidates(std::span<const UniqueDefeat> 
 // Runs the table's check timer by `stepSeconds`; once every `checkSeconds`, with no unique
 // roaming, picks a candidate (the first cosmic one under a cosmic storm, else one at random that
 // then passes its chance). The species index, or -1. `random` is the session's spawn generator.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::int32_t RollUniqueSpawn(UniqueTable& table, float stepSeconds, std::span<const CreatureSpecies> species,
                              const UniqueSpawnContext& context, bool roaming, const UniqueRules& rules,
                              std::uint32_t& random, std::span<const std::string> excluded = {});

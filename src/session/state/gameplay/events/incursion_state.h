@@ -54,10 +54,6 @@ struct IncursionMarker {
     std::int32_t z = 0;
 };
 
-inline constexpr std::uint8_t kKeptUnique = 1;
-inline constexpr std::uint8_t kKeptIncursionBoss = 2;
-inline constexpr std::uint8_t kKeptIncursionEscort = 3;
-
 struct SessionIncursions {
     game::IncursionState state;
     game::IncursionEvent lastEvent;
@@ -70,7 +66,7 @@ struct SessionIncursions {
     std::int32_t level = 0;
     float updateTimer = 0.0f;       // host: to the next position notice
     float sinceLastMessage = 0.0f;  // guest: since the host's last notice
-    // A saved incursion's boss (kind 2) and escorts (kind 3), taken from the world record when
+    // A saved incursion's boss (kind 2) and escorts (kind 3), taken from the saved foes when
     // the world opened; they wait for a player to come near.
     std::vector<KeptFoe> waiting;
     bool waitingTaken = false;

@@ -17,7 +17,6 @@ std::uint16_t UniqueItemId(const ItemRegistry& items, std::string_view id);
 
 // The display name of the item with that id text, else of the item that stands for the
 // block of that name, else the name as written.
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 std::string UniqueThingName(const ItemRegistry& items, std::string_view name);
 
 }  // namespace game

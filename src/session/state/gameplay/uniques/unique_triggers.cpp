@@ -27,7 +27,7 @@ void ResolveNames(UniqueTrigger& trigger, const UniqueSpec& spec, const ItemRegi
         problems.push_back("mobs/" + trigger.speciesId + ".json: 'unique.trigger.what': no hay " +
                            (blocks ? "bloque '" : "objeto '") + name + "'");
     }
-    trigger.matchesNothing = blocks && trigger.ids.empty();
+    trigger.matchesNothing = !spec.triggerWhat.empty() && trigger.ids.empty();
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct UniqueTrigger {
     std::vector<std::string> biomes;
     std::uint8_t kind = 0;
     std::vector<std::uint16_t> ids;  // block ids for break, item ids otherwise; empty: any
-    // A break trigger whose every name failed to resolve: it matches no block at all,
-    // where an empty list would otherwise accept any broken block.
+    // A trigger whose every name failed to resolve: it matches no event at all, where an
+    // empty list would otherwise accept any broken block or any item.
     bool matchesNothing = false;
     std::int32_t triggerCount = 1;
     std::int32_t baseLevel = 1;
@@ -54,7 +54,6 @@ void ResolveUniqueTriggers(UniqueTable& table, std::span<const CreatureSpecies> 
                            std::vector<std::string>& problems);
 
 // Whether an event's block or item id counts for the trigger (its kind is the caller's test).
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 bool UniqueTriggerAccepts(const UniqueTrigger& trigger, std::uint16_t id);
 
 }  // namespace game

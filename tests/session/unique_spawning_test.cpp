@@ -1,0 +1,243 @@
+// A unique woken near a player comes into the world at the place's level, registered as
+// roaming and announced; under the crimson moon it is raised and enraged. It does not come
+// twice, nor without a boss section, nor for an event far from every player.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
+#include "session/frame/game_session.h"
+#include "session/frame/uniques/unique_world_of.h"
+#include "session/play/uniques/unique_appearance.h"
+#include "session/play/uniques/unique_place_context.h"
+#include "session/play/uniques/unique_spawning.h"
+#include "session/state/gameplay/uniques/unique_rules.h"
+#include "session/state/gameplay/uniques/unique_triggers.h"
+#include "session/state/hud/hud_messages.h"
+#include "support/english_expectation.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+constexpr std::int32_t kFloor = 70;
+constexpr std::uint16_t kOffering = 42;
+const Vector3 kAltar{8.5f, kFloor + 1.0f, 8.5f};
+
+// A session on a stone floor with the wolf king, woken by an offering, in its species table.
+struct WakingSession {
+    AppContext app;
+    GameStart start;
+    GameSession session{app, start};
+    ModelAssets models;
+
+    explicit WakingSession(std::int32_t baseLevel = 20)
+    {
+        models.creatureDefinitions.resize(1);
+        game::CreatureSpecies& king = models.creatureDefinitions[0];
+        game::InitCreatureSpecies(king);
+        king.id = "rey_lobo";
+        king.name = "Rey Lobo";
+        king.stats.level = baseLevel;
+        king.unique.valid = true;
+        king.boss.present = true;
+        king.boss.scale = 1.5f;
+        app.models = &models;
+        session.world.world = std::make_unique<World>();
+        session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        for (const std::int32_t cx : {0, 1, 2})  // x 0..95
+            world_testing::AddColumn(*session.world.world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
+                return y <= kFloor ? blocks::kStone : blocks::kAir;
+            });
+        session.player.playerBody.position = {4.5f, kFloor + 1.0f, 4.5f};
+        session.timing.realTime = 1.0;  // inside the grace of a new session
+
+        const game::UniqueSpawnContext here =
+            BuildUniqueSpawnContext(session.world, session.rules.uniqueRules, 0.0f, kAltar, false);
+        king.unique.biomes = {here.biome};
+        game::UniqueTrigger trigger;
+        trigger.speciesIndex = 0;
+        trigger.speciesId = king.id;
+        trigger.biomes = king.unique.biomes;
+        trigger.kind = game::kUniqueTriggerAltar;
+        trigger.ids = {kOffering};
+        trigger.baseLevel = 1;  // of the bare world's first danger tier, whatever the species' own level
+        session.rules.uniques.triggers = {trigger};
+    }
+
+    game::TriggerResult Offer(std::uint16_t item = kOffering, const Vector3& at = kAltar)
+    {
+        return TryWakeUnique(UniqueWorldOf(session), game::kUniqueTriggerAltar, item, at);
+    }
+
+    std::string LastMessage() const
+    {
+        const auto& lines = session.panels.hudMessages.entries;
+        return lines.empty() ? std::string() : lines.back().text;
+    }
+};
+
+TEST(UniqueSpawning, AnOfferingWakesTheUniqueAtThePlacesLevelAndRegistersIt)
+{
+    WakingSession rig;
+    const game::TriggerResult result = rig.Offer();
+    EXPECT_EQ(result.status, game::kTriggerWoken);
+    EXPECT_EQ(rig.LastMessage(), "¡Rey Lobo despierta!");
+    ASSERT_EQ(rig.session.uniques.roaming.size(), 1u);
+    const RoamingUnique& king = rig.session.uniques.roaming[0];
+    EXPECT_EQ(king.speciesId, "rey_lobo");
+    const creatures::Creature* body = rig.session.world.creatureWorld->FindCreatureById(king.entity);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->persistent, 1);
+    EXPECT_FLOAT_EQ(body->scale, 1.5f);
+    const std::int32_t zone = rig.session.world.world->ZoneLevelAtPosition(kAltar, false);
+    EXPECT_EQ(body->stats.level, game::UniqueSpawnLevel(zone, kAltar.x, kAltar.z, 20));
+
+    // Another offering next to it finds a unique already roaming there.
+    EXPECT_EQ(rig.Offer().status, game::kTriggerNothing);
+    EXPECT_EQ(rig.session.uniques.roaming.size(), 1u);
+}
+
+TEST(UniqueSpawning, AWokenUniqueDoesNotComeTwiceNorWithoutABossSection)
+{
+    struct Case {
+        const char* name;
+        bool roamingElsewhere;
+        bool waitingInTheSave;
+        bool bossSection;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"roaming far away", true, false, true,
+         "Rey Lobo ya anda suelto por el mundo: vence al que hay antes de llamar a otro"},
+        {"saved alive, not back yet", false, true, true,
+         "Rey Lobo ya anda suelto por el mundo: vence al que hay antes de llamar a otro"},
+        {"no boss section", false, false, false, "Rey Lobo no encuentra sitio aquí para salir"},
+    };
+    for (const Case& c : cases) {
+        WakingSession rig;
+        if (c.roamingElsewhere) rig.session.uniques.roaming.push_back({4321, "rey_lobo"});
+        if (c.waitingInTheSave) rig.session.uniques.waitingFoes.push_back({"rey_lobo", kKeptUnique, 20});
+        rig.models.creatureDefinitions[0].boss.present = c.bossSection;
+        EXPECT_EQ(rig.Offer().status, game::kTriggerCounted) << c.name;
+        EXPECT_EQ(rig.LastMessage(), c.message) << c.name;
+        EXPECT_TRUE(rig.session.world.creatureWorld->creatures.empty()) << c.name;
+    }
+}
+
+TEST(UniqueSpawning, NothingCountsFarFromThePlayersOnAClientOrForTheDead)
+{
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool client;
+        bool dead;
+    };
+    const std::vector<Case> cases = {
+        {"beyond the trigger radius", {4.5f + 65.0f, kFloor + 1.0f, 4.5f}, false, false},
+        {"on a joined client", kAltar, true, false},
+        {"with the local player dead", kAltar, false, true},
+    };
+    for (const Case& c : cases) {
+        WakingSession rig;
+        if (c.client) rig.session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+        rig.session.player.playerDead = c.dead;
+        EXPECT_EQ(rig.Offer(kOffering, c.at).status, game::kTriggerNothing) << c.name;
+        EXPECT_TRUE(rig.session.uniques.roaming.empty()) << c.name;
+    }
+    // A remote player near the point is near enough.
+    WakingSession rig;
+    rig.session.lanSession.RemotePlayers()[3] = {true, {70.5f, kFloor + 1.0f, 4.5f}};
+    EXPECT_EQ(rig.Offer(kOffering, {69.5f, kFloor + 1.0f, 4.5f}).status, game::kTriggerWoken);
+}
+
+TEST(UniqueSpawning, OnlyTheAltarWakesDuringTheGraceOfANewSession)
+{
+    WakingSession rig;
+    rig.session.rules.uniques.triggers[0].kind = game::kUniqueTriggerBreak;
+    const auto breakAt = [&rig] {
+        return TryWakeUnique(UniqueWorldOf(rig.session), game::kUniqueTriggerBreak, kOffering, kAltar).status;
+    };
+    EXPECT_EQ(breakAt(), game::kTriggerNothing);
+    rig.session.timing.realTime = rig.session.rules.uniqueRules.graceMinutes * 60.0;
+    EXPECT_EQ(breakAt(), game::kTriggerWoken);
+}
+
+TEST(UniqueSpawning, TheCrimsonMoonRaisesALevelHundredUniqueToHundredFiftyAndEnragesIt)
+{
+    WakingSession rig(100);
+    rig.session.uniques.crimsonMoon = true;
+    ASSERT_LT(rig.session.world.world->ZoneLevelAtPosition(kAltar, false) + 4, 100);
+    ASSERT_EQ(rig.Offer().status, game::kTriggerWoken);
+    const creatures::Creature* body =
+        rig.session.world.creatureWorld->FindCreatureById(rig.session.uniques.roaming.at(0).entity);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->stats.level, 150);
+    EXPECT_EQ(body->stats.rank, 4);
+    const auto& lines = rig.session.panels.hudMessages.entries;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].text, "Rey Lobo está enfurecido por la Luna Carmesí");
+
+    // Past the highest boosted level nothing is raised nor announced.
+    WakingSession high(120);
+    high.session.uniques.crimsonMoon = true;
+    ASSERT_EQ(high.Offer().status, game::kTriggerWoken);
+    const creatures::Creature* raised =
+        high.session.world.creatureWorld->FindCreatureById(high.session.uniques.roaming.at(0).entity);
+    ASSERT_NE(raised, nullptr);
+    EXPECT_EQ(raised->stats.level, 120);
+    EXPECT_EQ(high.session.panels.hudMessages.entries.size(), 1u);
+}
+
+TEST(UniqueAppearance, AWalkerComesOutOnlyInTheOpenUnlessItLivesBelowTheSurface)
+{
+    struct Case {
+        const char* name;
+        std::int32_t top;
+        float y;
+        float yMax;
+        bool out;
+    };
+    const std::vector<Case> cases = {
+        {"standing on the top block", 70, 71.0f, 1e9f, true},
+        {"a hair below the top", 70, 69.96f, 1e9f, true},
+        {"underground", 70, 40.0f, 1e9f, false},
+        {"underground, but it may not stand as high as the surface", 70, 40.0f, 50.0f, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WalkerMayComeOutHere(c.top, c.y, c.yMax), c.out) << c.name;
+}
+
+TEST(UniqueAppearance, TheBoardCountsDownTheGraceInWholeMinutes)
+{
+    const game::UniqueRules rules;  // ten minutes
+    struct Case {
+        double elapsed;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {0.0, "Los únicos aún no despiertan en este mundo: quedan 10 min"},
+        {61.0, "Los únicos aún no despiertan en este mundo: quedan 9 min"},
+        {599.5, "Los únicos aún no despiertan en este mundo: quedan 1 min"},
+        {600.0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UniqueGraceNotice(c.elapsed, rules), c.notice) << c.elapsed;
+}
+
+class UniqueWakingInEnglish : public testing_support::ShippedEnglishTest {};
+
+TEST_F(UniqueWakingInEnglish, EveryAnswerOfTheWaking)
+{
+    ExpectEnglish("¡Rey Lobo despierta!");
+    ExpectEnglish("Rey Lobo ya anda suelto por el mundo: vence al que hay antes de llamar a otro");
+    ExpectEnglish("Rey Lobo no encuentra sitio aquí para salir");
+    ExpectEnglish("Rey Lobo está enfurecido por la Luna Carmesí");
+    ExpectEnglish("¡La Tormenta Cósmica despierta a Rey Lobo!");
+    ExpectEnglish("El altar no responde: Rey Lobo cayó hace poco por aquí");
+    ExpectEnglish("El altar no acepta esa ofrenda aquí (o ya hay un único cerca)");
+    ExpectEnglish(UniqueGraceNotice(0.0, game::UniqueRules{}));
+}
+
+}  // namespace
