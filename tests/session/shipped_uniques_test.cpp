@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "models/model_library.h"
 #include "session/play/gameplay/uniques/unique_calendar.h"
 #include "session/play/gameplay/uniques/unique_conditions.h"
+#include "session/state/gameplay/events/incursion_rules.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
 #include "support/shipped_item_registry.h"
 #include "support/joined_lines.h"
@@ -75,6 +77,29 @@ TEST(ShippedUniques, CoverTheTiersTheMainBiomesAndEveryTrigger)
         EXPECT_TRUE(biomes.count(biome)) << biome;
     EXPECT_EQ(triggers, (std::set<std::uint8_t>{game::kUniqueTriggerBreak, game::kUniqueTriggerThrow,
                                                  game::kUniqueTriggerExplode, game::kUniqueTriggerAltar}));
+}
+
+// Every unique comes in an incursion with its level range and an escort of shipped species,
+// and the dungeon bosses never come at random.
+TEST(ShippedUniques, TheIncursionFileNamesEveryUniqueWithShippedEscorts)
+{
+    const std::vector<game::CreatureSpecies> species = ShippedSpecies();
+    const std::string data = (testing_support::SourceFolder() / "mods").string();
+    game::IncursionRules rules;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(game::LoadIncursions(JoinPath(data, game::kIncursionRulesFile), rules, problems));
+    EXPECT_TRUE(problems.empty()) << JoinedLines(problems);
+    for (const game::CreatureSpecies& unique : species) {
+        if (!unique.unique.valid) continue;
+        const auto boss = std::find_if(rules.bosses.begin(), rules.bosses.end(),
+                                       [&](const game::IncursionBossEntry& entry) { return entry.boss == unique.id; });
+        ASSERT_NE(boss, rules.bosses.end()) << unique.id;
+        EXPECT_EQ(boss->levelMin, unique.stats.level) << unique.id;
+        ASSERT_TRUE(rules.escorts.contains(unique.id)) << unique.id;
+        for (const std::string& escort : rules.escorts.at(unique.id))
+            EXPECT_GE(game::FindCreatureSpecies(species, escort), 0) << unique.id << " → " << escort;
+    }
+    for (const std::string& id : rules.neverRandom) EXPECT_EQ(id.rfind("boss_", 0), 0u) << id;
 }
 
 }  // namespace

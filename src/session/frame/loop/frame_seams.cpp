@@ -22,6 +22,7 @@
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
 #include "session/frame/events/received_block_events.h"
+#include "session/frame/events/session_incursions_frame.h"
 #include "session/frame/events/world_event_frame.h"
 #include "session/frame/game_session.h"
 #include "session/play/hits/creature_hits.h"
@@ -127,11 +128,13 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-// The saved foes near the players come back first; then the falling stalactites land and
-// the meteor showers come after the incursions.
+// The saved foes near the players come back first, then the incursion runs; the falling
+// stalactites land and the meteor showers come after it. The structures' half waits for
+// its rooms.
 void RunStructuresAndWorldEvents(GameSession& session)
 {
     RunKeptFoesPass(UniqueWorldOf(session), static_cast<float>(session.timing.simDt));
+    RunSessionIncursions(session);
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }

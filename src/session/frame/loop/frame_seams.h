@@ -28,7 +28,7 @@ void RunServerPlayerDuties(GameSession& session);  // spectator, join and leave 
 void RunWorldDynamicsStep(GameSession& session);   // water, lava, sand and fire
 void RunSaveTriggers(GameSession& session);        // hand-over, guest changes, autosave, save key
 void RunPanelsAndPlayerActions(GameSession& session);  // panels, guards, menhirs, hand and use chain, farming
-// The saved foes come back here, then the falling stalactites and the meteors; runs the structures' pass (the dungeon half with «Dungeons at play and the early dungeon bosses», the incursions with «The living world: weather, sound, hordes, incursions, uniques and meteors») once «Colossal structures II and their stages in play» lands.
+// The saved foes come back here, then the incursions, the falling stalactites and the meteors; runs the structures' pass (the dungeon half with «Dungeons at play and the early dungeon bosses») once «Colossal structures II and their stages in play» lands.
 void RunStructuresAndWorldEvents(GameSession& session);  // structures, encounters, traps, incursions, meteors
 void RunBlockPlacing(GameSession& session);
 // Steps the vehicles once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.

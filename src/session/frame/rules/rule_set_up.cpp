@@ -63,8 +63,8 @@ void RunRuleFilesPhase(GameSession& session)
     if (app.models != nullptr) {
         species = game::LootSpeciesOf(Species(*app.models));
     }
-    // The incursion definitions come with the incursions; their rewards then count too.
-    BuildSessionItemBook(session.rules, session.character, app, species, {});
+    BuildSessionItemBook(session.rules, session.character, app, species,
+                         game::IncursionBossLevels(session.rules.incursions.bosses));
 }
 
 void RunRestoredProgressPhase(GameSession& session)

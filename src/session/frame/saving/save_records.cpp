@@ -8,6 +8,7 @@
 #include "session/frame/opening/player_entry.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
+#include "session/play/gameplay/events/saved_incursion.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/play/saving/save_context.h"
 #include "world/block_ids.h"
@@ -144,6 +145,7 @@ void BuildWorldRecord(SaveContext& context)
         for (const creatures::SpawnAreaEntry& area : areas)
             world.info.restingCamps.push_back(RestingCamp{area.key, area.secondsLeft});
     }
+    WriteIncursionFoes(world.incursions, world.creatureWorld.get(), world.info.keptFoes);
 }
 
 PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)

@@ -120,8 +120,13 @@ void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const Session
     if (folderKnown) {
         game::LoadUniqueRules(game::UniqueRulesPath(DataFolder(app)), items, rules.uniqueRules, rules.problems);
         game::LoadBountyRules(RuleFile(app, game::kBountyRulesFile), items, rules.bounties, rules.problems);
+        game::LoadIncursions(RuleFile(app, game::kIncursionRulesFile), rules.incursions, rules.problems);
+    } else {
+        rules.incursions = game::IncursionRules{};
     }
-    // The species that never come at random are never offered on a hunting board either.
+    // The species that never come in an incursion never come at random, nor are they offered
+    // on a hunting board.
+    rules.uniqueRules.neverRandom = rules.incursions.neverRandom;
     rules.bounties.neverRandom = rules.uniqueRules.neverRandom;
     if (app.models != nullptr) {
         game::ResolveUniqueTriggers(rules.uniques, Species(*app.models), items, rules.problems);

@@ -17,6 +17,7 @@
 #include "scene/sky_events.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_state.h"
+#include "session/state/gameplay/events/incursion_state.h"
 #include "session/state/meteors/meteor_state.h"
 #include "session/state/opening/world_opening_state.h"
 #include "session/state/opening/world_side_files.h"
@@ -75,4 +76,6 @@ struct SessionWorld {
 
     // The living things of the session, built after the player is placed.
     std::unique_ptr<creatures::CreatureWorld> creatureWorld;
+    // The incursion under way or waiting to come back, with its marker and notices.
+    SessionIncursions incursions;
 };

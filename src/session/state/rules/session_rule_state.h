@@ -12,6 +12,7 @@
 #include "rules/price_book.h"
 #include "rules/guide_book.h"
 #include "rules/rarity_rules.h"
+#include "session/state/gameplay/events/incursion_rules.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -41,6 +42,7 @@ struct SessionRuleState {
     game::DeathDifficultyChoice death;       // the death difficulty in force and the character's own
     game::LootTables loot;                   // the dungeon tiers and the chest tables
     game::UniqueRules uniqueRules;
+    game::IncursionRules incursions;         // read again each time a world opens
     game::BountyRules bounties;              // the hunting boards' offers and payments
     game::UniqueTable uniques;               // the triggers of this content and the world's defeats
     std::uint8_t announcement = 0;           // the byte the network session announces
