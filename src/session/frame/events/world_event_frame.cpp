@@ -10,9 +10,6 @@
 
 namespace {
 
-// Answers the running incursion's boss once the incursions in the session land with «The living world: weather, sound, hordes, incursions, uniques and meteors».
-std::int32_t RunningIncursionBoss(const GameSession& /*session*/) { return 0; }
-
 // Answers whether the player stands in a tracked dungeon plan once «Dungeons at play and the early dungeon bosses» lands.
 bool PlayerInTrackedDungeonPlan(const GameSession& /*session*/) { return false; }
 
@@ -26,7 +23,7 @@ MeteorFrame MeteorFrameOf(const GameSession& session)
     frame.focus = session.server.eventFocus;
     frame.dedicatedServer = session.server.config != nullptr;
     frame.insideDungeonPlan = PlayerInTrackedDungeonPlan(session);
-    frame.incursionBoss = RunningIncursionBoss(session);
+    frame.incursionBoss = session.world.incursions.state.bossId;
     return frame;
 }
 
