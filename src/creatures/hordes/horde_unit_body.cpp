@@ -28,7 +28,7 @@ float RangedReach(const game::CreatureSpecies& kind)
     return kind.rangedKind != game::RangedKind::kNone && kind.rangedRange > 0.0f ? kind.rangedRange : 0.0f;
 }
 
-void SampleUnitLight(HordeUnit& unit, const World& world, float dt)
+void SampleUnitLight(HordeUnit& unit, World& world, float dt)
 {
     unit.lightTimer -= dt;
     if (unit.lightTimer > 0.0f) return;

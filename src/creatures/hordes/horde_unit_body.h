@@ -21,6 +21,6 @@ float RangedReach(const game::CreatureSpecies& kind);
 
 // Counts the unit's light timer down and, every 0.3 s, samples the block and sky light
 // at its middle.
-void SampleUnitLight(HordeUnit& unit, const World& world, float dt);
+void SampleUnitLight(HordeUnit& unit, World& world, float dt);
 
 }  // namespace creatures
