@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "creatures/hordes/horde_sync.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
 #include "models/definitions/creature_species.h"
@@ -13,7 +14,8 @@
 
 // The horde step at 1/60 s with 600 and 4,000 units chasing the player over stepped ground
 // with pillars (targets: under 1 ms and 5 ms per step), and the path field's floor map and
-// fill at the default 97 x 97 columns (target: under 2 ms). The units are spawned once and
+// fill at the default 97 x 97 columns (target: under 2 ms), and the host's gathering of the
+// 450 units it sends a guest out of 4,000 (target: under 0.3 ms). The units are spawned once and
 // put back every 600 steps, so the crowd does not settle into one heap.
 
 namespace {
@@ -98,5 +100,20 @@ void BM_HordeFloorAndField(benchmark::State& state)
     state.counters["columns"] = static_cast<double>(bench.hordes.fieldSize * bench.hordes.fieldSize);
 }
 BENCHMARK(BM_HordeFloorAndField)->Unit(benchmark::kMillisecond);
+
+// What the host gathers for one guest each 0.1 s: radius 96, at most 450 units.
+void BM_CollectUnitsNear(benchmark::State& state)
+{
+    HordeBench bench(4000);
+    std::vector<creatures::HordeUnitSnapshot> near;
+    for (auto _ : state) {
+        near.clear();
+        bench.hordes.CollectUnitsNear(kPlayer, 96.0f, 450, near);
+        benchmark::DoNotOptimize(near.data());
+    }
+    state.counters["collected"] = static_cast<double>(near.size());
+    state.counters["units"] = static_cast<double>(bench.hordes.livingCount);
+}
+BENCHMARK(BM_CollectUnitsNear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

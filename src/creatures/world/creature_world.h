@@ -132,7 +132,7 @@ public:
     // Commands by id.
     // Dungeon rooms mark creatures that give no reward with it once «Dungeons at play and the early dungeon bosses» lands.
     void MarkCreatureForRemoval(EntityId id);
-    // Uniques and incursion bosses take their rank through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+    // Gives a living creature a rank (escorts of uniques and incursion bosses take theirs here).
     void SetRank(EntityId id, std::uint8_t rank);
     // Guards, crimes and fines call it once «Villages and town life» lands.
     void AlertCreature(EntityId id, const Vector3& point, float seconds);
@@ -159,7 +159,7 @@ public:
     // A joined client's horde units from the host's records, with the world's combat rules
     // (the built-in ones when none are set).
     void AddHordeUnitsFromSnapshot(const HordeUnitSnapshot* records, std::size_t count, const SpeciesList& speciesList);
-    // Saved foes and uniques are kept through it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+    // A persistent creature is kept when the players walk away: uniques, incursion bosses and their escorts.
     void SetPersistent(EntityId id, bool value);
     // Records the box (minimum x, y, z, maximum x, y, z) and brings a creature far above or
     // below it back near the anchor; false when there is no living record.
