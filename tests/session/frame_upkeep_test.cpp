@@ -7,6 +7,7 @@
 #include "session/play/upkeep/block_edit_drain.h"
 
 #include "saves/settings.h"
+#include "scene/weather_state.h"
 #include "session/event_rig.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/frame/upkeep/death_screen_input.h"
@@ -165,22 +166,27 @@ TEST(FrameUpkeep, AChangedSettingReachesItsReceiverTheNextFrame)
     World world;
     Camera camera;
     ParticleSystem particles;
+    WeatherState weather;
     AppliedSettings applied;
     SettingsReceivers receivers;
     receivers.camera = &camera;
     receivers.world = &world;
     receivers.particles = &particles;
+    receivers.weather = &weather;
 
     ApplyChangedSettings(applied, settings, receivers);
     EXPECT_FLOAT_EQ(camera.sensitivity, 0.005f);
     EXPECT_NEAR(camera.fovY, 1.5707963f, 1e-6f);
     EXPECT_EQ(world.GetViewRadius(), 8);
     EXPECT_FLOAT_EQ(particles.density, 1.0f);
+    EXPECT_FLOAT_EQ(weather.range, 1.0f);
 
     settings.particles = 0;
     settings.viewDistance = 40;
+    settings.graphics.farLife = 1;
     ApplyChangedSettings(applied, settings, receivers);
     EXPECT_FLOAT_EQ(particles.density, 0.33f);
+    EXPECT_FLOAT_EQ(weather.range, 1.5f) << "far life lets rain and snow reach farther";
     EXPECT_EQ(world.GetViewRadius(), 16) << "clamped to 2..16";
 
     // Only a change is pushed: a value set elsewhere meanwhile stays.

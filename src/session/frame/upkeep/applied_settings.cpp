@@ -5,6 +5,7 @@
 
 #include "render/render_device.h"
 #include "saves/settings.h"
+#include "scene/weather_state.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/world_building.h"
 #include "world/particle_system.h"
@@ -47,6 +48,8 @@ void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, co
     if (receivers.device != nullptr) ApplyToDevice(applied, settings, *receivers.device, all);
     if (receivers.particles != nullptr && (all || applied.particles != settings.particles))
         receivers.particles->SetDensity(settings.particles != 0 ? kDensityWithParticles : kDensityWithFewParticles);
+    if (receivers.weather != nullptr && (all || applied.farLife != settings.graphics.farLife))
+        receivers.weather->range = settings.graphics.farLife != 0 ? kWeatherRangeWithFarLife : 1.0f;
 
     applied.applied = true;
     applied.viewDistance = settings.viewDistance;
@@ -65,5 +68,6 @@ void ApplySessionSettings(GameSession& session)
     receivers.world = session.world.world.get();
     receivers.device = session.device != nullptr ? session.device->get() : nullptr;
     receivers.particles = &session.upkeep.particles;
+    receivers.weather = &session.world.sky.weather;
     ApplyChangedSettings(session.upkeep.applied, *session.settings, receivers);
 }

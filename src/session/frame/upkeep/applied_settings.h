@@ -1,5 +1,5 @@
-// The player's options applied while the session runs: the camera, the world, the device
-// and the particles each take what changed. Reads the settings; keeps what it last applied.
+// The player's options applied while the session runs: the camera, the world, the device,
+// the particles and the weather each take what changed. Reads the settings; keeps what it last applied.
 #pragma once
 
 #include "session/state/upkeep/upkeep_state.h"
@@ -9,6 +9,7 @@ struct Camera;
 struct GameSession;
 struct ParticleSystem;
 struct Settings;
+struct WeatherState;
 struct World;
 
 // Who takes the player's options while the session runs; a missing receiver is skipped.
@@ -17,11 +18,13 @@ struct SettingsReceivers {
     World* world = nullptr;
     IRenderDevice* device = nullptr;
     ParticleSystem* particles = nullptr;
+    WeatherState* weather = nullptr;
 };
 
 inline constexpr float kSensitivityPerSetting = 0.0025f;  // radians per unit of mouse motion
 inline constexpr float kDensityWithParticles = 1.0f;
 inline constexpr float kDensityWithFewParticles = 0.33f;
+inline constexpr float kWeatherRangeWithFarLife = 1.5f;  // how much farther rain and snow reach
 
 // The camera takes sensitivity and field of view every frame; every other receiver only
 // what changed since the values last applied (all of it the first time).
