@@ -532,7 +532,9 @@ TEST(AppWindow, RealWindowPumpsQueuedEventsAndPastesTheClipboard)
     EXPECT_FALSE(window.running);
     EXPECT_FALSE(window.keyPressed['Q']);
     window.PumpWindowMessages();
-    EXPECT_TRUE(window.keyDown['Q']);
+    // The press, not the held state: a window of another test on the same display may take
+    // the focus meanwhile, and losing it lets go of every held key.
+    EXPECT_TRUE(window.keyPressed['Q']);
     window.Close();
     EXPECT_EQ(window.hwnd, nullptr);
 }
