@@ -1,9 +1,10 @@
-// The network session of one game. Least form: role 0 (no network), nothing is
-// sent, every queue stays empty; hosting and joining fill it in later.
+// The network session of one game: its role, sockets, peer slots, player list and queues.
+// The least form still in use keeps role 0 and sends nothing; the transport replaces it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,11 @@
 
 #include "core/vector_math.h"
 #include "net/block_event.h"
+#include "net/lan_identity.h"
+#include "net/lan_join_guard.h"
+#include "net/lan_queues.h"
+#include "net/lan_reliable.h"
+#include "net/peer_address.h"
 
 inline constexpr std::uint8_t kLanRoleNone = 0;
 inline constexpr std::uint8_t kLanRoleHost = 1;
@@ -42,12 +48,75 @@ struct SentRecord {
     bool reliable = true;
 };
 
+inline constexpr std::uint16_t kLanDefaultGamePort = 27015;
+inline constexpr std::uint16_t kLanDiscoveryPort = 27016;
+inline constexpr std::size_t kLanSnapshotLimit = 64u * 1024u * 1024u;
+
+// An open UDP socket and the local port it is bound to (see net/udp_transport.h).
+struct UdpSocket {
+    int handle = -1;  // -1: closed
+    std::uint16_t port = 0;
+
+    bool IsOpen() const { return handle >= 0; }
+    void Close();
+};
+
+// One peer of a host: slot 0 is the host's own player, 1-31 the clients.
+struct LanPeerSlot {
+    bool used = false;
+    PeerAddress address;
+    float silence = 0.0f;  // seconds since this peer's last datagram
+    Vector3 position;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    std::uint8_t stateFlags = 0;
+    std::int16_t stateWord = 0;
+    std::int16_t heldItem = -1;
+    std::array<std::uint8_t, 5> stateBytes{};
+    std::array<char, 32> name{};
+    bool needsWorld = false;
+    std::vector<std::uint8_t> uploadAssembly;
+    std::vector<std::uint8_t> packAssembly;
+    std::vector<std::uint8_t> snapshot;
+    std::uint32_t snapshotAcked = 0;
+    std::uint32_t snapshotCursor = 0;
+    float snapshotTimer = 0.0f;
+    std::uint32_t snapshotRepeats = 0;
+    bool snapshotRewound = false;
+    ReliableChannel channel;
+};
+
+// One entry of the player list, index = slot, as the wire carries it (the drawing decodes
+// its state bytes into its own RemotePlayerState).
+struct LanPlayerListEntry {
+    bool used = false;
+    std::uint8_t slot = 0;
+    Vector3 position;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    std::uint8_t stateFlags = 0;
+    std::int16_t stateWord = 0;
+    std::int16_t heldItem = -1;
+    std::array<std::uint8_t, 5> stateBytes{};
+};
+
+// The name check a dedicated server that keeps characters sets: the player name and the
+// 16 identity bytes of the join request; false refuses the name.
+using NameReservationCheck = std::function<bool(const std::string&, const std::array<std::uint8_t, 16>&)>;
+
+// The network session of one game: role, sockets, the 32 peer slots with their reliable
+// channels, the player list and the receive queues the game session drains every frame.
+// Everything runs on the main thread, inside Pump and the senders.
 class LanSession {
 public:
-    std::uint8_t Role() const { return role_; }
-    std::uint8_t ClientState() const { return clientState_; }
+    LanSession() = default;
+    LanSession(const LanSession&) = delete;
+    LanSession& operator=(const LanSession&) = delete;
+
+    std::uint8_t Role() const { return role; }
+    std::uint8_t ClientState() const { return clientState; }
     // The short text of the window title's "RED:" field.
-    const std::string& StatusText() const { return statusText_; }
+    const std::string& StatusText() const { return statusText; }
     std::uint32_t RemotePlayerCount() const { return 0; }
     bool HasUnackedReliable() const { return false; }
     // One network step; the least form has no socket, so what was sent goes nowhere.
@@ -56,18 +125,18 @@ public:
         sentBlockEvents_.clear();
         sentRecords_.clear();
     }
-    void Close() { role_ = kLanRoleNone; }
+    void Close() { role = kLanRoleNone; }
     // Takes a role without opening anything: the least form of hosting and joining.
-    void TakeRole(std::uint8_t role, std::uint8_t clientState)
+    void TakeRole(std::uint8_t newRole, std::uint8_t newClientState)
     {
-        role_ = role;
-        clientState_ = clientState;
+        role = newRole;
+        clientState = newClientState;
     }
 
     // The block events received since the last drain, in arrival order.
-    const std::vector<BlockEvent>& BlockEvents() const { return blockEvents_; }
-    void QueueReceivedBlockEvent(const BlockEvent& event) { blockEvents_.push_back(event); }
-    void ClearBlockEvents() { blockEvents_.clear(); }
+    const std::vector<BlockEvent>& BlockEvents() const { return queues.blockEvents; }
+    void QueueReceivedBlockEvent(const BlockEvent& event) { queues.blockEvents.push_back(event); }
+    void ClearBlockEvents() { queues.blockEvents.clear(); }
     // What LanSendBlockEvent handed over since the last pump.
     const std::vector<SentBlockEvent>& SentBlockEvents() const { return sentBlockEvents_; }
     void QueueSentBlockEvent(const SentBlockEvent& event) { sentBlockEvents_.push_back(event); }
@@ -78,14 +147,85 @@ public:
     std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() { return remotePlayers_; }
     const std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() const { return remotePlayers_; }
 
+    // The session's state, field by field; the pumps, the dispatchers and the senders work on it.
+    bool pvpAllowed = false;
+    ReliableChannel hostChannel;
+    std::uint8_t role = kLanRoleNone;
+    std::uint8_t clientState = 0;
+    UdpSocket gameSocket;
+    UdpSocket discoverySocket;
+    std::uint32_t worldSeed = 0;
+    bool seedDiffers = false;
+    bool hostFixed = false;
+    std::string statusText = "Sin conexion";
+    std::uint64_t contentFingerprint = 0;
+    std::uint64_t assetsFingerprint = 0;
+    std::uint8_t modCount = 0;
+    std::array<LanPackEntry, kLanMaxPacks> modList{};
+    std::uint8_t worldOptions = 0;
+    std::uint8_t hostWorldOptions = 0;
+    bool assetsDiffer = false;
+    bool joinRefused = false;
+    bool passwordRefused = false;
+    std::array<char, kLanNameBytes> playerName{'J', 'u', 'g', 'a', 'd', 'o', 'r'};
+    std::array<char, kLanPasswordBytes> joinPassword{};
+    std::uint32_t maxRemotePlayers = 7;
+    std::uint16_t gamePort = kLanDefaultGamePort;
+    std::string localAddressText;
+    bool dedicated = false;
+    std::array<std::uint8_t, 16> identityKey{};
+    NameReservationCheck nameReservationCheck;
+    bool charactersKept = false;
+    std::uint8_t terrainVariant = 0;
+    std::uint64_t lastUploadFingerprint = 0;
+    std::array<char, kLanNameBytes> gameName{};
+    float timeOfDay = 12.0f;
+    std::uint32_t dayValue = 0;
+    std::uint32_t hostDayValue = 0;
+    std::uint8_t weather = 0;
+    bool clockReceived = false;
+    float hostTimeOfDay = 12.0f;
+    std::uint8_t hostWeather = 0;
+    bool creaturesUpdated = false;
+    std::uint32_t creatureBatch = 0;
+    std::int32_t creatureClock = 0;
+    std::array<LanPeerSlot, kLanPlayerSlots> slots{};
+    float announceTimer = 0.0f;
+    std::array<std::array<char, 24>, kLanPlayerSlots> peerNames{};
+    float namesTimer = 0.0f;
+    float stateTimer = 0.0f;
+    std::uint32_t stateSequence = 0;
+    PeerAddress hostAddress;
+    bool hostKnown = false;
+    std::uint8_t mySlot = 0;
+    float joinTimer = 0.0f;
+    float clientStateTimer = 0.0f;
+    float hostSilence = 0.0f;
+    std::uint32_t clientStateSequence = 0;
+    std::array<LanPlayerListEntry, kLanPlayerSlots> playerList{};
+    std::int16_t stateWord = 0;
+    std::int16_t heldItem = -1;
+    std::array<std::uint8_t, 5> stateBytes{};
+    LanReceiveQueues queues;
+    std::vector<std::uint8_t> ownModelPack;
+    bool hasModelPack = false;
+    bool sendPackOnAccept = false;
+    std::array<std::vector<std::uint8_t>, kLanPlayerSlots> slotModelPacks{};
+    std::array<std::vector<std::uint8_t>, kLanPlayerSlots> packAssemblies{};
+    std::uint32_t snapshotTotal = 0;
+    std::vector<std::uint8_t> snapshotBytes;
+    bool snapshotComplete = false;
+    std::uint32_t voxelEventsSent = 0;
+    std::uint32_t voxelEventsReceived = 0;
+    // The host's guard of its door: request rates, refusals and the challenge secret.
+    LanJoinGuard joinGuard;
+    // The address of the join request being handled, for LanRefuseJoin.
+    PeerAddress joinSender;
+
 private:
-    std::vector<BlockEvent> blockEvents_;
     std::vector<SentBlockEvent> sentBlockEvents_;
     std::vector<SentRecord> sentRecords_;
     std::array<RemotePlayerSlot, kLanPlayerSlots> remotePlayers_{};
-    std::uint8_t role_ = kLanRoleNone;
-    std::uint8_t clientState_ = 0;
-    std::string statusText_ = "sin red";
 };
 
 // Sends one block change reliably; nothing without a network role.

@@ -1,0 +1,33 @@
+// Hosting, joining and leaving: starting a session as host or client, the admission of a
+// join request (with its challenge), the join answer and refusals, kicks and the leave.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "net/peer_address.h"
+
+class LanSession;
+
+bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName);
+// A client that searches the LAN for a host.
+bool StartLanClient(LanSession& session, std::uint32_t expectedSeed);
+// A client aimed at one host.
+bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t expectedSeed,
+                   const std::string& hostGameName);
+void LanKickPlayer(LanSession& session, int slot);
+
+// Host dispatch of the joining messages (join request 2, probe 5, leave 48); false when the
+// type is not one of them.
+bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
+                          const PeerAddress& sender);
+// Client dispatch of the joining messages (join answer 3, refusal 4, challenge 6, host closed
+// 48); false when the type is not one of them.
+bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
+                            const PeerAddress& sender);
+// A client's discovery step: an announcement heard on the discovery socket may choose the host.
+void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uint8_t> datagram,
+                                   const PeerAddress& sender);
+// A client's join step: sends the join request to the chosen host.
+void LanClientSendJoinRequest(LanSession& session);

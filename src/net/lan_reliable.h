@@ -1,0 +1,41 @@
+// The numbered, acknowledged channel between the host and one client: envelopes (type 47)
+// carry one payload each, acknowledgements (type 50) confirm them, and the pumps resend
+// what is overdue.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "net/peer_address.h"
+
+class LanSession;
+
+struct PendingEnvelope {
+    std::uint32_t sequence = 0;
+    std::vector<std::uint8_t> datagram;  // the whole envelope as sent
+    float age = 0.0f;                    // seconds since it was last sent
+};
+
+struct ReliableChannel {
+    std::uint32_t nextSendSequence = 1;
+    std::uint32_t nextReceiveSequence = 1;
+    std::deque<PendingEnvelope> resendQueue;                      // oldest first, at most 4096
+    std::map<std::uint32_t, std::vector<std::uint8_t>> reorderBuffer;  // at most 4096
+    bool ackPending = false;
+};
+
+// Sends one payload reliably to one peer.
+void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAddress& destination,
+                     std::span<const std::uint8_t> payload);
+// Host only: LanSendReliable for every used slot 1-31 but the excluded one (-1 excludes none).
+void LanBroadcastReliable(LanSession& session, std::span<const std::uint8_t> payload, int excludedSlot);
+// One received envelope; delivered payloads go to the host or the client dispatcher.
+void LanReceiveReliable(LanSession& session, ReliableChannel& channel, std::span<const std::uint8_t> datagram,
+                        const PeerAddress& sender, bool hostSide);
+// One received acknowledgement.
+void LanHandleAck(ReliableChannel& channel, std::span<const std::uint8_t> datagram);
+// Once per frame per peer: resends what is overdue and acknowledges what arrived.
+void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAddress& destination, float seconds);
