@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,38 @@ inline constexpr std::int32_t kSkyNeighbourReach = 7;
 
 std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 
+// The sky heights the rings round block column (x, z) of `column` read: the rings reach at
+// most one chunk column further each way, and each of those is looked up once, when first read.
+class RingHeights {
+public:
+    RingHeights(const BlockStore& store, const ChunkColumn& column, std::int32_t x, std::int32_t z)
+        : store_(store), column_(column), cx_(ColumnOf(x)), cz_(ColumnOf(z)), firstX_(ColumnOf(x - kSkyRingReach)),
+          firstZ_(ColumnOf(z - kSkyRingReach))
+    {
+    }
+
+    std::int32_t At(std::int32_t x, std::int32_t z)
+    {
+        const std::int32_t hx = ColumnOf(x);
+        const std::int32_t hz = ColumnOf(z);
+        if (hx == cx_ && hz == cz_) return column_.heights[LocalOf(x) + 32 * LocalOf(z)];
+        const std::size_t near = static_cast<std::size_t>(2 * (hz - firstZ_) + (hx - firstX_));
+        if (!looked_[near]) {
+            const auto found = store_.columns.find(ColumnKey(hx, hz));
+            holders_[near] = found != store_.columns.end() ? &found->second : nullptr;
+            looked_[near] = true;
+        }
+        return HeightFrom(holders_[near], x, z, column_, cx_, cz_);
+    }
+
+private:
+    const BlockStore& store_;
+    const ChunkColumn& column_;
+    std::int32_t cx_, cz_, firstX_, firstZ_;
+    std::array<const ChunkColumn*, 4> holders_{};
+    std::array<bool, 4> looked_{};
+};
+
 }  // namespace
 
 std::int32_t SkyLightAt(const BlockStore& store, const Vector3& position)
@@ -35,7 +68,8 @@ std::int32_t SkyLightAt(const BlockStore& store, const Vector3& position)
     if (found == store.columns.end()) return kMaxLightLevel;
     const ChunkColumn& column = found->second;
     if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
-    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(store, px, pz, column, cx, cz) <= y; };
+    RingHeights heights(store, column, x, z);
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return heights.At(px, pz) <= y; };
     for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
         for (std::int32_t j = -i; j <= i; ++j) {
             if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {
