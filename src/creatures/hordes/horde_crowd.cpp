@@ -23,6 +23,7 @@ constexpr float kBlockHeightLimit = 1.2f;
 constexpr float kBodyHeightLimit = 2.0f;
 constexpr float kBodyMargin = 0.55f;
 constexpr float kMostOverlapMove = 0.2f;
+constexpr float kSurelyApartShare = 1.0001f;
 
 float Spacing(float widthA, float widthB, float separation)
 {
@@ -32,10 +33,10 @@ float Spacing(float widthA, float widthB, float separation)
 constexpr std::uint32_t kSpanCountMask = 0xFFFFu;
 constexpr int kSpanStartShift = 16;
 
-// Calls visit(body) with the index in cellBodies of every unit in the cells around the
-// point, the cells row by row, each from its highest slot down.
+// Calls visit(body) with the index in cellBodies of every unit above slot `above` in the
+// cells around the point, the cells row by row, each from its highest slot down.
 template <typename Visit>
-void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
+void ForEachNeighbourAbove(const HordeSystem& system, const Vector3& point, std::int64_t above, Visit&& visit)
 {
     if (system.cellSpans.size() != kCellCount) return;
     const std::int32_t cx = BlockOf(point.x);
@@ -47,9 +48,16 @@ void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& v
             const std::uint32_t span = system.cellSpans[cell];
             const std::uint32_t first = span >> kSpanStartShift;
             const std::uint32_t end = first + (span & kSpanCountMask);
-            for (std::uint32_t body = first; body < end; ++body) visit(body);
+            for (std::uint32_t body = first; body < end && system.cellBodies[body].slot > above; ++body) visit(body);
         }
     }
+}
+
+// The same for every unit.
+template <typename Visit>
+void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
+{
+    ForEachNeighbourAbove(system, point, -1, visit);
 }
 
 // Whether the unit's body fits in the column of the point from its feet up.
@@ -203,18 +211,21 @@ void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
 {
     BuildUnitHash();
     HordeBlockReader blocks(world);
+    // The small records stand for the units until one must move: the hash was just built,
+    // so a slot has one exactly when its unit lives.
     for (std::uint32_t slot = 0; slot < units.size(); ++slot) {
-        if (units[slot].gone != 0) continue;
+        if (bodyOfSlot[slot] < 0) continue;
         const HashBody& u = cellBodies[static_cast<std::size_t>(bodyOfSlot[slot])];
-        ForEachNeighbour(*this, units[slot].position, [&](std::uint32_t body) {
+        ForEachNeighbourAbove(*this, u.position, slot, [&](std::uint32_t body) {
             const HashBody& v = cellBodies[body];
-            const std::uint32_t other = v.slot;
-            if (other <= slot) return;
             if (std::fabs(v.position.y - u.position.y) > kBlockHeightLimit) return;
             const float spacing = Spacing(u.width, v.width, rules.separation) * kOverlapShare;
             float ox = u.position.x - v.position.x;
             float oz = u.position.z - v.position.z;
-            const float d = std::sqrt(ox * ox + oz * oz);
+            const float d2 = ox * ox + oz * oz;
+            // Far enough outside the spacing that its root could not round below it.
+            if (d2 >= spacing * spacing * kSurelyApartShare) return;
+            const float d = std::sqrt(d2);
             if (d >= spacing) return;
             if (d < 0.0001f) {
                 ox = (slot & 1u) != 0 ? 1.0f : -1.0f;
@@ -225,17 +236,16 @@ void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
             }
             const float move = std::min(kMostOverlapMove, (spacing - d) * 0.5f);
             MoveUnitChecked(blocks, units[slot], ox * move, oz * move);
-            MoveUnitChecked(blocks, units[other], -ox * move, -oz * move);
+            MoveUnitChecked(blocks, units[v.slot], -ox * move, -oz * move);
         });
-        HordeUnit& unit = units[slot];
-        const float r = unit.width * 0.5f + kBodyMargin;
+        const float r = u.width * 0.5f + kBodyMargin;
         const auto pushOut = [&](const Vector3& point) {
-            const float ox = unit.position.x - point.x;
-            const float oz = unit.position.z - point.z;
+            const float ox = u.position.x - point.x;
+            const float oz = u.position.z - point.z;
             const float d2 = ox * ox + oz * oz;
-            if (d2 >= r * r || d2 <= 0.00000001f || std::fabs(unit.position.y - point.y) >= kBodyHeightLimit) return;
+            if (d2 >= r * r || d2 <= 0.00000001f || std::fabs(u.position.y - point.y) >= kBodyHeightLimit) return;
             const float share = r / std::sqrt(d2) - 1.0f;
-            MoveUnitChecked(blocks, unit, ox * share, oz * share);
+            MoveUnitChecked(blocks, units[slot], ox * share, oz * share);
         };
         pushOut(player);
         for (const Vector3& target : targets) pushOut(target);
