@@ -136,7 +136,8 @@ void HordeSystem::GatherNeighbours(std::uint32_t slot, std::vector<std::uint32_t
     });
 }
 
-Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target, std::span<const std::uint32_t> near) const
+Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target,
+                                    std::span<const std::uint32_t> near) const
 {
     const HordeUnit& self = units[slot];
     Vector3 push;
@@ -210,7 +211,7 @@ void HordeSystem::SyncHashBody(std::uint32_t slot)
 void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
 {
     BuildUnitHash();
-    HordeBlockReader blocks(world);
+    HordeBlockReader blocks{world};
     // The small records stand for the units until one must move: the hash was just built,
     // so a slot has one exactly when its unit lives.
     for (std::uint32_t slot = 0; slot < units.size(); ++slot) {

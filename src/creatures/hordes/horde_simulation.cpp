@@ -143,7 +143,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
                              std::vector<PlayerHitEvent>& playerHits, std::vector<HordeShot>& shots)
 {
     HordeUnit& unit = units[slot];
-    HordeBlockReader blocks(world);
+    HordeBlockReader blocks{world};
     if (!blocks.HasColumn(BlockOf(unit.position.x), BlockOf(unit.position.z))) {
         unit.fallSpeed = 0.0f;
         return;

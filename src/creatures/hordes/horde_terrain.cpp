@@ -17,20 +17,20 @@ constexpr std::int32_t kStepDropLimit = 24;
 
 const ChunkColumn* HordeBlockReader::ColumnOfBlock(std::int32_t x, std::int32_t z)
 {
-    const std::uint64_t key = ColumnKey(ColumnOf(x), ColumnOf(z));
-    if (keyKnown_ && key == key_) return column_;
-    const auto found = world_.blocks.columns.find(key);
-    key_ = key;
-    keyKnown_ = true;
-    column_ = found != world_.blocks.columns.end() ? &found->second : nullptr;
-    return column_;
+    const std::uint64_t wanted = ColumnKey(ColumnOf(x), ColumnOf(z));
+    if (keyKnown && wanted == key) return column;
+    const auto found = world.blocks.columns.find(wanted);
+    key = wanted;
+    keyKnown = true;
+    column = found != world.blocks.columns.end() ? &found->second : nullptr;
+    return column;
 }
 
 BlockId HordeBlockReader::At(std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (!IsBlockYInRange(y)) return 0;
-    const ChunkColumn* column = ColumnOfBlock(x, z);
-    return column != nullptr ? BlockInColumn(*column, x, y, z) : BlockId{0};
+    const ChunkColumn* holder = ColumnOfBlock(x, z);
+    return holder != nullptr ? BlockInColumn(*holder, x, y, z) : BlockId{0};
 }
 
 bool HordeBlockReader::HasColumn(std::int32_t x, std::int32_t z) { return ColumnOfBlock(x, z) != nullptr; }
@@ -42,7 +42,7 @@ bool IsOpenAt(HordeBlockReader& blocks, std::int32_t x, std::int32_t y, std::int
 
 bool IsOpenAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    HordeBlockReader blocks(world);
+    HordeBlockReader blocks{world};
     return IsOpenAt(blocks, x, y, z);
 }
 
@@ -68,7 +68,7 @@ std::int32_t FindHordeSpawnHeight(HordeBlockReader& blocks, std::int32_t x, std:
 std::int32_t FindHordeSpawnHeight(const World& world, std::int32_t x, std::int32_t z, std::int32_t y,
                                   std::int32_t down, std::int32_t up)
 {
-    HordeBlockReader blocks(world);
+    HordeBlockReader blocks{world};
     return FindHordeSpawnHeight(blocks, x, z, y, down, up);
 }
 

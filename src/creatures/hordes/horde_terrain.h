@@ -24,17 +24,14 @@ inline std::int32_t FeetRowOf(float y) { return BlockOf(y + 0.05f); }
 // pass during which no column is loaded or dropped.
 class HordeBlockReader {
 public:
-    explicit HordeBlockReader(const World& world) : world_(world) {}
     BlockId At(std::int32_t x, std::int32_t y, std::int32_t z);
     bool HasColumn(std::int32_t x, std::int32_t z);
-
-private:
     const ChunkColumn* ColumnOfBlock(std::int32_t x, std::int32_t z);
 
-    const World& world_;
-    std::uint64_t key_ = 0;
-    bool keyKnown_ = false;
-    const ChunkColumn* column_ = nullptr;  // null when the column of key_ is not loaded
+    const World& world;
+    std::uint64_t key = 0;
+    bool keyKnown = false;
+    const ChunkColumn* column = nullptr;  // null when the column of `key` is not loaded
 };
 
 // The block at the cell is passable or leaves.
