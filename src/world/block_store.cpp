@@ -9,7 +9,13 @@ std::int32_t HeightAt(const BlockStore& store, std::int32_t x, std::int32_t z, c
     const std::int32_t hz = ColumnOf(z);
     if (hx == cx && hz == cz) return column.heights[LocalOf(x) + 32 * LocalOf(z)];
     auto found = store.columns.find(ColumnKey(hx, hz));
-    if (found != store.columns.end()) return found->second.heights[LocalOf(x) + 32 * LocalOf(z)];
+    return HeightFrom(found != store.columns.end() ? &found->second : nullptr, x, z, column, cx, cz);
+}
+
+std::int32_t HeightFrom(const ChunkColumn* holder, std::int32_t x, std::int32_t z, const ChunkColumn& column,
+                        std::int32_t cx, std::int32_t cz)
+{
+    if (holder != nullptr) return holder->heights[LocalOf(x) + 32 * LocalOf(z)];
     // Unloaded neighbour: the nearest edge entry of the given column.
     const std::int64_t lx = std::clamp<std::int64_t>(static_cast<std::int64_t>(x) - 32ll * cx, 0, 31);
     const std::int64_t lz = std::clamp<std::int64_t>(static_cast<std::int64_t>(z) - 32ll * cz, 0, 31);

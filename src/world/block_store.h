@@ -29,21 +29,32 @@ struct BlockStore {
     std::string stateBaseDamagedPath;
 };
 
+// The block at (x, y, z) of the loaded column that holds it; air outside the world and where
+// no section is loaded.
+inline BlockId BlockInColumn(const ChunkColumn& column, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    if (!IsBlockYInRange(y)) return 0;
+    const ChunkSection* section = column.slots[SlotOfY(y)].section.get();
+    if (section == nullptr) return 0;
+    return section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
+}
+
 // The block at (x, y, z); air outside the world and where no column or section is loaded.
 inline BlockId BlockAt(const BlockStore& store, std::int32_t x, std::int32_t y, std::int32_t z)
 {
     if (!IsBlockYInRange(y)) return 0;
     auto found = store.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
     if (found == store.columns.end()) return 0;
-    const ChunkSection* section = found->second.slots[SlotOfY(y)].section.get();
-    if (section == nullptr) return 0;
-    return section->blocks[SectionIndex(LocalOf(x), LocalOf(y), LocalOf(z))];
+    return BlockInColumn(found->second, x, y, z);
 }
 
 // The sky height at block column (x, z): from `column` (at cx, cz) when it holds it,
 // else from its loaded neighbour, else the nearest edge entry of `column`.
 std::int32_t HeightAt(const BlockStore& store, std::int32_t x, std::int32_t z, const ChunkColumn& column,
                       std::int32_t cx, std::int32_t cz);
+// The same with the column that holds (x, z) already found: `holder`, null when not loaded.
+std::int32_t HeightFrom(const ChunkColumn* holder, std::int32_t x, std::int32_t z, const ChunkColumn& column,
+                        std::int32_t cx, std::int32_t cz);
 
 // Whether the slot of y and the one below it are ready (a y outside the world counts as
 // ready) in a loaded column.

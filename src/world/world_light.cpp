@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,31 @@ inline constexpr std::int32_t kSkyNeighbourReach = 7;
 
 std::int32_t FloorToInt(float v) { return static_cast<std::int32_t>(std::floor(v)); }
 
+// The sky heights the rings round a block column of `column` (at cx, cz) read: the rings
+// reach at most one chunk column further each way, from (firstX, firstZ), and each of those
+// is looked up once, when first read.
+struct RingHeights {
+    std::int32_t At(std::int32_t x, std::int32_t z)
+    {
+        const std::int32_t hx = ColumnOf(x);
+        const std::int32_t hz = ColumnOf(z);
+        if (hx == cx && hz == cz) return column.heights[LocalOf(x) + 32 * LocalOf(z)];
+        const std::size_t near = static_cast<std::size_t>(2 * (hz - firstZ) + (hx - firstX));
+        if (!looked[near]) {
+            const auto found = store.columns.find(ColumnKey(hx, hz));
+            holders[near] = found != store.columns.end() ? &found->second : nullptr;
+            looked[near] = true;
+        }
+        return HeightFrom(holders[near], x, z, column, cx, cz);
+    }
+
+    const BlockStore& store;
+    const ChunkColumn& column;
+    std::int32_t cx, cz, firstX, firstZ;
+    std::array<const ChunkColumn*, 4> holders{};
+    std::array<bool, 4> looked{};
+};
+
 }  // namespace
 
 std::int32_t SkyLightAt(const BlockStore& store, const Vector3& position)
@@ -35,7 +61,8 @@ std::int32_t SkyLightAt(const BlockStore& store, const Vector3& position)
     if (found == store.columns.end()) return kMaxLightLevel;
     const ChunkColumn& column = found->second;
     if (y >= column.heights[LocalOf(x) + 32 * LocalOf(z)]) return kMaxLightLevel;
-    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return HeightAt(store, px, pz, column, cx, cz) <= y; };
+    RingHeights heights{store, column, cx, cz, ColumnOf(x - kSkyRingReach), ColumnOf(z - kSkyRingReach)};
+    const auto openAt = [&](std::int32_t px, std::int32_t pz) { return heights.At(px, pz) <= y; };
     for (std::int32_t i = 1; i <= kSkyRingReach; ++i) {
         for (std::int32_t j = -i; j <= i; ++j) {
             if (openAt(x + j, z - i) || openAt(x + j, z + i) || openAt(x - i, z + j) || openAt(x + i, z + j)) {

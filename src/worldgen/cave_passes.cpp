@@ -13,6 +13,7 @@
 #include "worldgen/cell_hash.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/noise.h"
+#include "worldgen/surface_passes.h"
 #include "worldgen/world_generator.h"
 
 namespace {
@@ -348,7 +349,8 @@ void FillCavernPools(const WorldGenerator& generator, ColumnView column, std::in
     }
 }
 
-void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0)
+void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int32_t x0, std::int32_t z0,
+                   const ColumnScratch& scratch)
 {
     const OreVeinSet& table = generator.oreVeins != nullptr ? *generator.oreVeins : GetOreVeins();
     const float zoneDistance = generator.Settings().zoneDistance;
@@ -363,7 +365,7 @@ void PlaceOreVeins(const WorldGenerator& generator, ColumnView column, std::int3
             const double ox = static_cast<double>(centreX) - generator.spawnX;
             const double oz = static_cast<double>(centreZ) - generator.spawnZ;
             const float distance = static_cast<float>(std::sqrt(ox * ox + oz * oz) / 1000.0 / zoneDistance);
-            const ColumnSample sample = generator.SampleColumn(centreX, centreZ);
+            const ColumnSample sample = SampleNear(generator, scratch, x0, z0, centreX, centreZ);
             for (std::int32_t s = 0; kOreCellBlocks * s <= table.top; ++s) {
                 const std::uint32_t h = MixHash(static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^
                                                 static_cast<std::uint32_t>(cz) * 0xCB1AB31Fu ^
@@ -727,7 +729,7 @@ void CarveCavesAndOres(const WorldGenerator& generator, ColumnView column, std::
     }
     CarveShafts(column, x0, z0, scratch);
     FillCavernPools(generator, column, x0, z0, scratch);
-    PlaceOreVeins(generator, column, x0, z0);
+    PlaceOreVeins(generator, column, x0, z0, scratch);
     DressCaves(generator, column, x0, z0, scratch);
     FillCavernContents(generator, column, x0, z0, scratch);
 }

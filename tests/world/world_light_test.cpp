@@ -54,6 +54,29 @@ TEST(SkyLight, FallsByTwoPerRingToTheNearestOpenColumn)
     for (const Case& c : cases) EXPECT_EQ(world.SkyLightAt(c.at), c.level) << c.at.x << " " << c.at.y << " " << c.at.z;
 }
 
+TEST(SkyLight, RingsReadTheNextColumnAndTheEdgeOfAnUnloadedOne)
+{
+    // Roofs at y 70 over z 0..24: x 0..6 against the unloaded columns at x < 0 and z < 0,
+    // and x 26..31 against the open ground of the loaded column at x >= 32.
+    const auto roofed = [](std::int32_t x, std::int32_t y, std::int32_t z) {
+        const bool roof = y == 70 && z >= 0 && z <= 24 && ((x >= 0 && x <= 6) || (x >= 26 && x <= 31));
+        return roof ? blocks::kStone : FlatGround(x, y, z);
+    };
+    World world;
+    AddColumn(world, 0, 0, roofed);
+    AddColumn(world, 1, 0, roofed);
+    struct Case {
+        Vector3 at;
+        std::int32_t level;
+    };
+    const Case cases[] = {
+        {{30.5f, 66.0f, 12.5f}, 11},  // two rings to the open ground across the column border
+        {{1.5f, 66.0f, 12.5f}, 3},    // the unloaded side reads as the roof's edge: six rings to its far end
+        {{33.5f, 66.0f, 12.5f}, 15},  // the open side
+    };
+    for (const Case& c : cases) EXPECT_EQ(world.SkyLightAt(c.at), c.level) << c.at.x << " " << c.at.y << " " << c.at.z;
+}
+
 TEST(BlockLight, FallsByOneAStepThroughAnything)
 {
     World world;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "creatures/hordes/horde_system.h"
 #include "creatures/hordes/horde_terrain.h"
@@ -22,49 +23,50 @@ constexpr float kBlockHeightLimit = 1.2f;
 constexpr float kBodyHeightLimit = 2.0f;
 constexpr float kBodyMargin = 0.55f;
 constexpr float kMostOverlapMove = 0.2f;
+constexpr float kSurelyApartShare = 1.0001f;
 
 float Spacing(float widthA, float widthB, float separation)
 {
     return std::max((widthA + widthB) * kSpacingShare, separation);
 }
 
-// Calls visit(slot) for every unit in the cells around the point, each cell's chain in
-// order, until a visit returns true; true when one did.
+constexpr std::uint32_t kSpanCountMask = 0xFFFFu;
+constexpr int kSpanStartShift = 16;
+
+// Calls visit(body) with the index in cellBodies of every unit above slot `above` in the
+// cells around the point, the cells row by row, each from its highest slot down.
 template <typename Visit>
-bool FindNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
+void ForEachNeighbourAbove(const HordeSystem& system, const Vector3& point, std::int64_t above, Visit&& visit)
 {
-    if (system.cellHeads.size() != kCellCount) return false;
+    if (system.cellSpans.size() != kCellCount) return;
     const std::int32_t cx = BlockOf(point.x);
     const std::int32_t cz = BlockOf(point.z);
     const std::int32_t r = system.cellRadius;
     for (std::int32_t z = cz - r; z <= cz + r; ++z) {
         for (std::int32_t x = cx - r; x <= cx + r; ++x) {
             const std::uint32_t cell = (static_cast<std::uint32_t>(z & 0xFF) << 8) | static_cast<std::uint32_t>(x & 0xFF);
-            for (std::int32_t slot = system.cellHeads[cell]; slot >= 0;
-                 slot = system.cellNext[static_cast<std::size_t>(slot)])
-                if (visit(static_cast<std::uint32_t>(slot))) return true;
+            const std::uint32_t span = system.cellSpans[cell];
+            const std::uint32_t first = span >> kSpanStartShift;
+            const std::uint32_t end = first + (span & kSpanCountMask);
+            for (std::uint32_t body = first; body < end && system.cellBodies[body].slot > above; ++body) visit(body);
         }
     }
-    return false;
 }
 
-// The same over every neighbour.
+// The same for every unit.
 template <typename Visit>
 void ForEachNeighbour(const HordeSystem& system, const Vector3& point, Visit&& visit)
 {
-    FindNeighbour(system, point, [&](std::uint32_t slot) {
-        visit(slot);
-        return false;
-    });
+    ForEachNeighbourAbove(system, point, -1, visit);
 }
 
 // Whether the unit's body fits in the column of the point from its feet up.
-bool ColumnIsOpen(const World& world, const HordeUnit& unit, float x, float z)
+bool ColumnIsOpen(HordeBlockReader& blocks, const HordeUnit& unit, float x, float z)
 {
     const std::int32_t feet = FeetRowOf(unit.position.y);
-    const auto blocks = std::max(2, static_cast<std::int32_t>(std::ceil(unit.height - 0.05f)));
-    for (std::int32_t y = feet; y < feet + blocks; ++y)
-        if (!IsOpenAt(world, BlockOf(x), y, BlockOf(z))) return false;
+    const auto rows = std::max(2, static_cast<std::int32_t>(std::ceil(unit.height - 0.05f)));
+    for (std::int32_t y = feet; y < feet + rows; ++y)
+        if (!IsOpenAt(blocks, BlockOf(x), y, BlockOf(z))) return false;
     return true;
 }
 
@@ -77,55 +79,86 @@ bool SameColumn(const Vector3& position, float x, float z)
 
 void HordeSystem::BuildUnitHash()
 {
-    if (cellHeads.size() != kCellCount) cellHeads.assign(kCellCount, -1);
-    for (const std::uint32_t cell : usedCells) cellHeads[cell] = -1;
+    if (cellSpans.size() != kCellCount) cellSpans.assign(kCellCount, 0);
+    for (const std::uint32_t cell : usedCells) cellSpans[cell] = 0;
     usedCells.clear();
-    cellNext.assign(units.size(), -1);
-    cellBodies.resize(units.size());
+    bodyOfSlot.assign(units.size(), -1);
 
-    // One pass over the units: the scans afterwards read the small per-slot records.
+    // One pass over the units counts the living ones of each cell (bodyOfSlot holds the
+    // cell meanwhile); the scans afterwards read only the small records.
     float widest = 0.0f;
+    std::uint32_t living = 0;
     for (std::size_t slot = 0; slot < units.size(); ++slot) {
         const HordeUnit& unit = units[slot];
-        cellBodies[slot] = {unit.position, unit.gone == 0 ? unit.width : -1.0f};
-        if (unit.gone == 0) widest = std::max(widest, unit.width);
+        if (unit.gone != 0) continue;
+        widest = std::max(widest, unit.width);
+        const std::uint32_t cell = HordeCellOf(unit.position.x, unit.position.z);
+        if (cellSpans[cell] == 0) usedCells.push_back(cell);
+        ++cellSpans[cell];
+        bodyOfSlot[slot] = static_cast<std::int32_t>(cell);
+        ++living;
     }
     cellRadius = std::max(1, static_cast<std::int32_t>(
                                  std::ceil(std::max(2.0f * widest * kSpacingShare, rules.separation) * kHashMargin)));
 
-    for (std::size_t slot = 0; slot < cellBodies.size(); ++slot) {
-        const HashBody& body = cellBodies[slot];
-        if (body.width < 0.0f) continue;
-        const std::uint32_t cell = HordeCellOf(body.position.x, body.position.z);
-        if (cellHeads[cell] < 0) usedCells.push_back(cell);
-        cellNext[slot] = cellHeads[cell];
-        cellHeads[cell] = static_cast<std::int32_t>(slot);
+    // Each cell's run ends where the next begins; filled from its end in slot order, it
+    // lists its slots from the highest down.
+    std::uint32_t end = 0;
+    for (const std::uint32_t cell : usedCells) {
+        end += cellSpans[cell];
+        cellSpans[cell] |= end << kSpanStartShift;
+    }
+    cellBodies.resize(living);
+    for (std::size_t slot = 0; slot < units.size(); ++slot) {
+        if (bodyOfSlot[slot] < 0) continue;
+        std::uint32_t& span = cellSpans[static_cast<std::uint32_t>(bodyOfSlot[slot])];
+        span -= 1u << kSpanStartShift;
+        const std::uint32_t body = span >> kSpanStartShift;
+        const HordeUnit& unit = units[slot];
+        cellBodies[body] = {unit.position, unit.width, static_cast<std::uint32_t>(slot)};
+        bodyOfSlot[slot] = static_cast<std::int32_t>(body);
     }
 }
 
-Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target) const
+void HordeSystem::GatherNeighbours(std::uint32_t slot, std::vector<std::uint32_t>& near) const
+{
+    near.clear();
+    const HordeUnit& self = units[slot];
+    ForEachNeighbour(*this, self.position, [&](std::uint32_t body) {
+        const HashBody& neighbour = cellBodies[body];
+        if (neighbour.slot == slot) return;
+        if (std::fabs(neighbour.position.y - self.position.y) > std::max(kPushHeightLimit, kBlockHeightLimit)) return;
+        const float ox = neighbour.position.x - self.position.x;
+        const float oz = neighbour.position.z - self.position.z;
+        const float reach = Spacing(self.width, neighbour.width, rules.separation) * std::max(kBlockedMargin, 1.0f);
+        if (ox * ox + oz * oz >= reach * reach) return;
+        near.push_back(body);
+    });
+}
+
+Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target,
+                                    std::span<const std::uint32_t> near) const
 {
     const HordeUnit& self = units[slot];
     Vector3 push;
-    ForEachNeighbour(*this, self.position, [&](std::uint32_t other) {
-        if (other == slot) return;
-        const HashBody& neighbour = cellBodies[other];
-        if (std::fabs(neighbour.position.y - self.position.y) > kPushHeightLimit) return;
+    for (const std::uint32_t body : near) {
+        const HashBody& neighbour = cellBodies[body];
+        if (std::fabs(neighbour.position.y - self.position.y) > kPushHeightLimit) continue;
         const float ox = self.position.x - neighbour.position.x;
         const float oz = self.position.z - neighbour.position.z;
         const float d2 = ox * ox + oz * oz;
         const float spacing = Spacing(self.width, neighbour.width, rules.separation);
-        if (d2 >= spacing * spacing) return;
+        if (d2 >= spacing * spacing) continue;
         if (d2 < 0.000001f) {
             push.x += (slot & 1u) != 0 ? 0.5f : -0.5f;
             push.z += (slot & 2u) != 0 ? 0.5f : -0.5f;
-            return;
+            continue;
         }
         const float d = std::sqrt(d2);
         const float share = (spacing - d) / (d * spacing);
         push.x += ox * share;
         push.z += oz * share;
-    });
+    }
     const float r = self.width * 0.5f + kBodyMargin;
     const float tx = self.position.x - target.x;
     const float tz = self.position.z - target.z;
@@ -140,14 +173,14 @@ Vector3 HordeSystem::SeparationPush(std::uint32_t slot, const Vector3& target) c
     return push;
 }
 
-bool HordeSystem::IsBlockedAhead(std::uint32_t slot, const Vector3& direction) const
+bool HordeSystem::IsBlockedAhead(std::uint32_t slot, const Vector3& direction,
+                                 std::span<const std::uint32_t> near) const
 {
     // The hash holds the units living when it was built, which a step never kills in its
     // middle but for a unit lost below the world, far from everyone.
     const HordeUnit& self = units[slot];
-    return FindNeighbour(*this, self.position, [&](std::uint32_t other) {
-        if (other == slot) return false;
-        const HashBody& neighbour = cellBodies[other];
+    return std::any_of(near.begin(), near.end(), [&](std::uint32_t body) {
+        const HashBody& neighbour = cellBodies[body];
         if (std::fabs(neighbour.position.y - self.position.y) > kBlockHeightLimit) return false;
         const float ox = neighbour.position.x - self.position.x;
         const float oz = neighbour.position.z - self.position.z;
@@ -159,36 +192,41 @@ bool HordeSystem::IsBlockedAhead(std::uint32_t slot, const Vector3& direction) c
     });
 }
 
-void HordeSystem::MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz)
+void HordeSystem::MoveUnitChecked(HordeBlockReader& blocks, HordeUnit& unit, float dx, float dz)
 {
     const float x = unit.position.x + dx;
     const float z = unit.position.z + dz;
-    if (!SameColumn(unit.position, x, z) && !ColumnIsOpen(world, unit, x, z)) return;
+    if (!SameColumn(unit.position, x, z) && !ColumnIsOpen(blocks, unit, x, z)) return;
     unit.position.x = x;
     unit.position.z = z;
-    const auto slot = static_cast<std::size_t>(&unit - units.data());
-    if (slot < cellBodies.size()) cellBodies[slot].position = unit.position;
+    SyncHashBody(static_cast<std::uint32_t>(&unit - units.data()));
 }
 
 void HordeSystem::SyncHashBody(std::uint32_t slot)
 {
-    if (slot < cellBodies.size()) cellBodies[slot].position = units[slot].position;
+    if (slot < bodyOfSlot.size() && bodyOfSlot[slot] >= 0)
+        cellBodies[static_cast<std::size_t>(bodyOfSlot[slot])].position = units[slot].position;
 }
 
 void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
 {
     BuildUnitHash();
+    HordeBlockReader blocks{world};
+    // The small records stand for the units until one must move: the hash was just built,
+    // so a slot has one exactly when its unit lives.
     for (std::uint32_t slot = 0; slot < units.size(); ++slot) {
-        if (units[slot].gone != 0) continue;
-        ForEachNeighbour(*this, units[slot].position, [&](std::uint32_t other) {
-            if (other <= slot) return;
-            const HashBody& u = cellBodies[slot];
-            const HashBody& v = cellBodies[other];
+        if (bodyOfSlot[slot] < 0) continue;
+        const HashBody& u = cellBodies[static_cast<std::size_t>(bodyOfSlot[slot])];
+        ForEachNeighbourAbove(*this, u.position, slot, [&](std::uint32_t body) {
+            const HashBody& v = cellBodies[body];
             if (std::fabs(v.position.y - u.position.y) > kBlockHeightLimit) return;
             const float spacing = Spacing(u.width, v.width, rules.separation) * kOverlapShare;
             float ox = u.position.x - v.position.x;
             float oz = u.position.z - v.position.z;
-            const float d = std::sqrt(ox * ox + oz * oz);
+            const float d2 = ox * ox + oz * oz;
+            // Far enough outside the spacing that its root could not round below it.
+            if (d2 >= spacing * spacing * kSurelyApartShare) return;
+            const float d = std::sqrt(d2);
             if (d >= spacing) return;
             if (d < 0.0001f) {
                 ox = (slot & 1u) != 0 ? 1.0f : -1.0f;
@@ -198,18 +236,17 @@ void HordeSystem::ResolveOverlaps(const World& world, const Vector3& player)
                 oz /= d;
             }
             const float move = std::min(kMostOverlapMove, (spacing - d) * 0.5f);
-            MoveUnitChecked(world, units[slot], ox * move, oz * move);
-            MoveUnitChecked(world, units[other], -ox * move, -oz * move);
+            MoveUnitChecked(blocks, units[slot], ox * move, oz * move);
+            MoveUnitChecked(blocks, units[v.slot], -ox * move, -oz * move);
         });
-        HordeUnit& unit = units[slot];
-        const float r = unit.width * 0.5f + kBodyMargin;
+        const float r = u.width * 0.5f + kBodyMargin;
         const auto pushOut = [&](const Vector3& point) {
-            const float ox = unit.position.x - point.x;
-            const float oz = unit.position.z - point.z;
+            const float ox = u.position.x - point.x;
+            const float oz = u.position.z - point.z;
             const float d2 = ox * ox + oz * oz;
-            if (d2 >= r * r || d2 <= 0.00000001f || std::fabs(unit.position.y - point.y) >= kBodyHeightLimit) return;
+            if (d2 >= r * r || d2 <= 0.00000001f || std::fabs(u.position.y - point.y) >= kBodyHeightLimit) return;
             const float share = r / std::sqrt(d2) - 1.0f;
-            MoveUnitChecked(world, unit, ox * share, oz * share);
+            MoveUnitChecked(blocks, units[slot], ox * share, oz * share);
         };
         pushOut(player);
         for (const Vector3& target : targets) pushOut(target);

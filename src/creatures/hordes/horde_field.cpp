@@ -26,9 +26,10 @@ void HordeSystem::RefreshFloor(const World& world, const Vector3& player)
     fieldOriginY = FeetRowOf(player.y);
     floorHeights.assign(static_cast<std::size_t>(fieldSize) * static_cast<std::size_t>(fieldSize),
                         static_cast<std::int16_t>(kNoHordeFloor));
+    HordeBlockReader blocks{world};
     for (std::int32_t z = 0; z < fieldSize; ++z) {
         for (std::int32_t x = 0; x < fieldSize; ++x) {
-            const std::int32_t feet = FindHordeSpawnHeight(world, fieldOriginX + x, fieldOriginZ + z, fieldOriginY,
+            const std::int32_t feet = FindHordeSpawnHeight(blocks, fieldOriginX + x, fieldOriginZ + z, fieldOriginY,
                                                            kFloorSearchDown, kFloorSearchUp);
             if (feet != kNoHordeFloor) floorHeights[static_cast<std::size_t>(x + z * fieldSize)] =
                 static_cast<std::int16_t>(feet);

@@ -67,13 +67,13 @@ float WrapAngle(float angle)
 }
 
 // Whether every point of the sight line from the eye to the aim, every half block, is passable.
-bool SeesTarget(const World& world, const Vector3& eye, const Vector3& aim, float distance)
+bool SeesTarget(HordeBlockReader& blocks, const Vector3& eye, const Vector3& aim, float distance)
 {
     const auto samples = static_cast<std::int32_t>(2.0f * distance);
     for (std::int32_t k = 1; k < samples; ++k) {
         const float share = static_cast<float>(k) / static_cast<float>(samples);
         const Vector3 at = eye + (aim - eye) * share;
-        if (!IsPassableBlock(world.GetBlock(BlockOf(at.x), BlockOf(at.y), BlockOf(at.z)))) return false;
+        if (!IsPassableBlock(blocks.At(BlockOf(at.x), BlockOf(at.y), BlockOf(at.z)))) return false;
     }
     return true;
 }
@@ -143,7 +143,8 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
                              std::vector<PlayerHitEvent>& playerHits, std::vector<HordeShot>& shots)
 {
     HordeUnit& unit = units[slot];
-    if (!world.HasColumn(BlockOf(unit.position.x), BlockOf(unit.position.z))) {
+    HordeBlockReader blocks{world};
+    if (!blocks.HasColumn(BlockOf(unit.position.x), BlockOf(unit.position.z))) {
         unit.fallSpeed = 0.0f;
         return;
     }
@@ -181,7 +182,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
             const Vector3 eye{unit.position.x, unit.position.y + unit.height * kEyeShare, unit.position.z};
             const Vector3 aim{target.x, target.y + kAimRise, target.z};
             const float sightDistance = (aim - eye).Length();
-            unit.hasSight = unit.range > sightDistance && SeesTarget(world, eye, aim, sightDistance) ? 1 : 0;
+            unit.hasSight = unit.range > sightDistance && SeesTarget(blocks, eye, aim, sightDistance) ? 1 : 0;
         }
     }
     const bool inReach = ranged ? unit.hasSight != 0 && unit.range * rules.rangeFactor > dist
@@ -231,22 +232,23 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         } else {
             steer = true;
         }
+        GatherNeighbours(slot, nearBodies);
         if (steer) {
             Vector3 direction;
             if (!FlowDirection(unit, direction)) {
                 direction = dist > 0.001f ? Vector3{dx / dist, 0.0f, dz / dist} : Vector3{};
             }
             float crowd = 1.0f;
-            if (IsBlockedAhead(slot, direction)) {
+            if (IsBlockedAhead(slot, direction, nearBodies)) {
                 const float side = (slot & 1u) != 0 ? 1.0f : -1.0f;
                 const Vector3 turnA{kTurnCos * direction.x - kTurnSin * side * direction.z, 0.0f,
                                     kTurnSin * side * direction.x + kTurnCos * direction.z};
                 const Vector3 turnB{kTurnCos * direction.x + kTurnSin * side * direction.z, 0.0f,
                                     kTurnCos * direction.z - kTurnSin * side * direction.x};
-                if (!IsBlockedAhead(slot, turnA)) {
+                if (!IsBlockedAhead(slot, turnA, nearBodies)) {
                     direction = turnA;
                     crowd = kSideStepCrowd;
-                } else if (!IsBlockedAhead(slot, turnB)) {
+                } else if (!IsBlockedAhead(slot, turnB, nearBodies)) {
                     direction = turnB;
                     crowd = kSideStepCrowd;
                 } else {
@@ -256,7 +258,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
             // The stat block carries no speed multiplier of its own: it counts as 1.
             wanted = direction * (slow * unit.speed * crowd);
         }
-        wanted = wanted + SeparationPush(slot, target) * rules.pushStrength;
+        wanted = wanted + SeparationPush(slot, target, nearBodies) * rules.pushStrength;
     }
 
     const float blend = std::min(kSteerRate * dt, 1.0f);
@@ -288,7 +290,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         const float x = unit.position.x + mx * dt;
         const float edge = mx > 0.0f ? x + halfWidth : x - halfWidth;
         if (BlockOf(edge) == BlockOf(unit.position.x) ||
-            FindStepFloor(world, BlockOf(edge), BlockOf(unit.position.z), feet, stepFloor, clearance)) {
+            FindStepFloor(blocks, BlockOf(edge), BlockOf(unit.position.z), feet, stepFloor, clearance)) {
             unit.position.x = x;
         } else {
             unit.velocity.x = 0.0f;
@@ -299,7 +301,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
         const float z = unit.position.z + mz * dt;
         const float edge = mz > 0.0f ? z + halfWidth : z - halfWidth;
         if (BlockOf(edge) == BlockOf(unit.position.z) ||
-            FindStepFloor(world, BlockOf(unit.position.x), BlockOf(edge), feet, stepFloor, clearance)) {
+            FindStepFloor(blocks, BlockOf(unit.position.x), BlockOf(edge), feet, stepFloor, clearance)) {
             unit.position.z = z;
         } else {
             unit.velocity.z = 0.0f;
@@ -318,7 +320,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
     }
 
     std::int32_t ground = 0;
-    if (FindStepFloor(world, BlockOf(unit.position.x), BlockOf(unit.position.z), feet, ground, clearance)) {
+    if (FindStepFloor(blocks, BlockOf(unit.position.x), BlockOf(unit.position.z), feet, ground, clearance)) {
         const auto floor = static_cast<float>(ground);
         if (unit.fallSpeed > 0.0f || unit.position.y > floor + 0.001f) {
             Fall(unit, dt, true, floor);
@@ -326,7 +328,7 @@ void HordeSystem::UpdateUnit(std::uint32_t slot, float dt, World& world, const V
             unit.position.y = std::min(unit.position.y + kRiseSpeed * dt, floor);
             unit.fallSpeed = 0.0f;
         }
-    } else if (IsOpenAt(world, BlockOf(unit.position.x), feet, BlockOf(unit.position.z))) {
+    } else if (IsOpenAt(blocks, BlockOf(unit.position.x), feet, BlockOf(unit.position.z))) {
         Fall(unit, dt, false, 0.0f);
     }
 

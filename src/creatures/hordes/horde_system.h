@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct CurrentChallengeRules;
 
 namespace creatures {
 
+class HordeBlockReader;
 struct PlayerHitEvent;
 struct HordeShot;
 struct HordeUnitSnapshot;
@@ -96,10 +98,14 @@ public:
     void UpdateUnit(std::uint32_t slot, float dt, World& world, const Vector3& target,
                     std::vector<PlayerHitEvent>& playerHits, std::vector<HordeShot>& shots);
     bool FlowDirection(const HordeUnit& unit, Vector3& direction) const;
-    bool IsBlockedAhead(std::uint32_t slot, const Vector3& direction) const;
-    Vector3 SeparationPush(std::uint32_t slot, const Vector3& target) const;
+    // The units of the slot's neighbour scan (their indices in `cellBodies`), in scan order,
+    // near enough for the two tests after it; the steering of one unit gathers them once for
+    // all its tests.
+    void GatherNeighbours(std::uint32_t slot, std::vector<std::uint32_t>& near) const;
+    bool IsBlockedAhead(std::uint32_t slot, const Vector3& direction, std::span<const std::uint32_t> near) const;
+    Vector3 SeparationPush(std::uint32_t slot, const Vector3& target, std::span<const std::uint32_t> near) const;
     void ResolveOverlaps(const World& world, const Vector3& player);
-    void MoveUnitChecked(const World& world, HordeUnit& unit, float dx, float dz);
+    void MoveUnitChecked(HordeBlockReader& blocks, HordeUnit& unit, float dx, float dz);
 
     // Drawing, snapshots and the joined client's follow-up of them.
     void DrawUnits(IRenderDevice* device, const ModelLibrary& library,
@@ -153,19 +159,24 @@ public:
     float floorTimer = 0.0f;
     std::uint8_t floorValid = 0;
 
-    // The neighbour hash: 256 x 256 cells wrapping every 256 blocks.
-    std::vector<std::int32_t> cellHeads;
-    std::vector<std::int32_t> cellNext;
+    // The neighbour hash: 256 x 256 cells wrapping every 256 blocks. The living units of each
+    // cell lie side by side in `cellBodies`, the highest slot first, so that a scan reads
+    // each cell as one run: `cellSpans` holds a cell's first index << 16 | its unit count
+    // (slots fit in 16 bits), 0 for an empty cell.
+    std::vector<std::uint32_t> cellSpans;
     std::vector<std::uint32_t> usedCells;
     std::int32_t cellRadius = 1;
-    // Per slot, where each unit of the hash stands now: the neighbour scans read these
-    // small records instead of the whole units. Kept in step with every move of a step.
+    // Where each unit of the hash stands now: the neighbour scans read these small records
+    // instead of the whole units. Kept in step with every move of a step.
     struct HashBody {
         Vector3 position;
-        float width = 0.0f;  // below 0 for a slot that was not living
+        float width = 0.0f;
+        std::uint32_t slot = 0;
     };
     std::vector<HashBody> cellBodies;
+    std::vector<std::int32_t> bodyOfSlot;  // index in cellBodies, -1 for a slot not living at the build
     void SyncHashBody(std::uint32_t slot);
+    std::vector<std::uint32_t> nearBodies;  // GatherNeighbours' list for the unit being steered
 
 private:
     void LoseLivingUnit();
