@@ -141,12 +141,6 @@ TEST(KillCredit, AKillWithoutHitByBitsCountsForEveryoneNearAndNoKillCountsFarAwa
     EXPECT_FALSE(KillCountsForPlayer(record, 4, player)) << "even with his bit, too far";
 }
 
-TEST(KillCredit, TheRegionKeyKeepsXLowAndZHighWithNegativeCells)
-{
-    EXPECT_EQ(UniqueRegionKey({1500.0f, 0.0f, 100.0f}, 1024.0f), 1u);
-    EXPECT_EQ(UniqueRegionKey({-1.0f, 0.0f, 2048.0f}, 1024.0f), 0xFFFFFFFFu | (std::uint64_t{2} << 32));
-}
-
 EffectMessage SampleEffect()
 {
     EffectMessage message;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "session/play/upkeep/block_edit_drain.h"
 
@@ -193,6 +194,31 @@ TEST(FrameUpkeep, AChangedSettingReachesItsReceiverTheNextFrame)
     particles.SetDensity(0.5f);
     ApplyChangedSettings(applied, settings, receivers);
     EXPECT_FLOAT_EQ(particles.density, 0.5f);
+}
+
+TEST(FrameUpkeep, TheGraphicsTierSetsTheWeathersDetail)
+{
+    struct Case {
+        std::uint8_t preset;
+        float density;
+    };
+    const std::vector<Case> cases = {{0, 0.35f}, {1, 0.6f}, {2, 1.0f}, {6, 1.0f}};
+    for (const Case& c : cases) {
+        Settings settings;
+        ApplyGraphicsPreset(settings, c.preset);
+        WeatherState weather;
+        AppliedSettings applied;
+        SettingsReceivers receivers;
+        receivers.weather = &weather;
+        ApplyChangedSettings(applied, settings, receivers);
+        EXPECT_FLOAT_EQ(weather.density, c.density) << int{c.preset};
+
+        // Options of no tier give full detail, from the next frame on.
+        settings.viewDistance = 3;
+        settings.graphics.farLife = settings.graphics.farLife != 0 ? 0 : 1;
+        ApplyChangedSettings(applied, settings, receivers);
+        EXPECT_FLOAT_EQ(weather.density, 1.0f) << int{c.preset};
+    }
 }
 
 TEST(FrameUpkeep, TheDeathScreenAnswersAfterOneAndAHalfSeconds)

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "creatures/hordes/horde_definitions.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "session/frame/game_session.h"
@@ -95,6 +97,8 @@ struct KeptFoesSession {
             world_testing::AddColumn(*session.world.world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
                 return y <= kFloor ? blocks::kStone : blocks::kAir;
             });
+        session.world.creatureWorld->species = &models.creatureDefinitions;
+        creatures::AddBossHordes(models.creatureDefinitions, session.world.creatureWorld->hordes.definitions);
         session.world.info.keptFoes = {{"oso_viejo", kKeptUnique, 30, 168.5f, kFloor + 1.0f, 8.5f, 0.25f, 0.0f}};
         TakeKeptFoes(session.uniques, session.world.info);
     }
@@ -129,6 +133,60 @@ TEST(KeptFoes, ASavedUniqueWaitsAt161BlocksAndReturnsHurtAt160)
     EXPECT_EQ(saved.kind, kKeptUnique);
     EXPECT_EQ(saved.level, 30);
     EXPECT_NEAR(saved.health, 0.25f, 0.001f);
+}
+
+TEST(KeptFoes, EachSavedFoeComesBackInItsOwnShape)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t kind;
+        game::MovementType movement;
+        bool hordeOfItsOwn;
+        bool unit;     // back as a horde unit, else as a creature
+        float scale;   // 0: it does not come back
+        std::uint8_t rank;
+    };
+    const std::vector<Case> cases = {
+        {"a walking unique", kKeptUnique, game::MovementType::kGround, true, true, 1.5f, 4},
+        {"a walking unique without its horde", kKeptUnique, game::MovementType::kGround, false, true, 0.0f, 0},
+        {"a flying unique", kKeptUnique, game::MovementType::kAir, true, false, 1.5f, 0},
+        {"an incursion boss", kKeptIncursionBoss, game::MovementType::kGround, true, false, 1.5f, 0},
+        {"an escort", kKeptEscort, game::MovementType::kGround, true, false, 1.0f, 2},
+    };
+    for (const Case& c : cases) {
+        KeptFoesSession rig;
+        rig.models.creatureDefinitions[0].movementType = c.movement;
+        creatures::CreatureWorld& creatures = *rig.session.world.creatureWorld;
+        if (!c.hordeOfItsOwn) creatures.hordes.definitions.clear();
+        KeptFoe foe{"oso_viejo", c.kind, 30, 168.5f, kFloor + 9.0f, 8.5f, 0.5f, 0.0f};
+        const Vector3 player{150.5f, kFloor + 1.0f, 8.5f};
+        const std::int32_t id = RespawnPersistedCreature(creatures, rig.models.creatureDefinitions,
+                                                         *rig.session.world.world, {}, foe, player);
+        if (c.scale == 0.0f) {
+            EXPECT_EQ(id, 0) << c.name;
+            continue;
+        }
+        ASSERT_NE(id, 0) << c.name;
+        EXPECT_EQ(id < 0, c.unit) << c.name;
+        const game::CombatStats* stats = creatures.GetCombatStats(id);
+        ASSERT_NE(stats, nullptr) << c.name;
+        EXPECT_EQ(stats->level, 30) << c.name;
+        EXPECT_NEAR(stats->health / stats->maxHealth, 0.5f, 0.001f) << c.name;
+        if (c.unit) {
+            const creatures::HordeUnit* unit = creatures.hordes.FindUnit(id);
+            ASSERT_NE(unit, nullptr) << c.name;
+            EXPECT_FLOAT_EQ(unit->scale, c.scale) << c.name;
+            EXPECT_EQ(unit->stats.rank, c.rank) << c.name;
+            EXPECT_LE(std::hypot(unit->position.x - foe.x, unit->position.z - foe.z), 1.5f) << c.name;
+            EXPECT_LT(unit->yaw, 0.0f) << c.name << ": it faces the player, towards -x";
+            continue;
+        }
+        const creatures::Creature* body = creatures.FindCreatureById(id);
+        ASSERT_NE(body, nullptr) << c.name;
+        EXPECT_FLOAT_EQ(body->scale, c.scale) << c.name;
+        if (c.kind == kKeptEscort) EXPECT_EQ(body->stats.rank, c.rank) << c.name;
+        if (c.kind != kKeptUnique) EXPECT_LT(body->position.y, kFloor + 3.0f) << c.name << ": on the ground";
+    }
 }
 
 TEST(KeptFoes, AFallenUniqueIsForgottenAndNotSaved)

@@ -153,7 +153,7 @@ TEST(SessionUniques, AUniqueKillIsKeptByRegionWrittenToTheWorldRecordAndAnnounce
     kills[1].position = {1500.0f, 70.0f, -10.0f};
     kills[2].speciesIndex = 7;   // past the table
     kills[3].speciesIndex = -1;
-    RecordUniqueDefeatsOfKills(rig.DefeatRecords(), kills);
+    for (const game::KillRecord& kill : kills) RecordSessionUniqueDefeat(rig.DefeatRecords(), kill.speciesIndex, kill.position);
 
     const std::vector<game::UniqueDefeat>& defeats = rig.session.rules.uniques.defeats;
     ASSERT_EQ(defeats.size(), 1u);
@@ -184,6 +184,27 @@ TEST(SessionUniques, AUniqueKillIsKeptByRegionWrittenToTheWorldRecordAndAnnounce
     EXPECT_EQ(read.uniquesSlain[0].regionX, 1);
     EXPECT_EQ(read.uniquesSlain[0].regionZ, -1);
     EXPECT_EQ(read.uniquesSlain[0].day, 20u);
+}
+
+TEST(SessionUniques, ADefeatIsKeptWhereTheUniqueCameIntoTheWorld)
+{
+    UniquesSession rig;
+    rig.At(12, 9.0f);
+    std::vector<CreatureRegion>& regions = rig.session.world.incursions.regions;
+    const game::UniqueRules& rules = rig.session.rules.uniqueRules;  // regions of 1024 blocks
+    RememberCreatureRegion(regions, "rey_lobo", {-5.0f, 70.0f, 2049.0f}, rules);
+    RememberCreatureRegion(regions, "otro", {5000.0f, 70.0f, 0.0f}, rules);
+    RememberCreatureRegion(regions, "rey_lobo", {1500.0f, 70.0f, 3000.0f}, rules);  // it came again
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions[0].region, game::UniqueRegionKey({1, 2}));
+
+    // Chased far away, it still counts as fallen in the region it came in.
+    RecordSessionUniqueDefeat(rig.DefeatRecords(), 1, {-3000.0f, 70.0f, -3000.0f});
+    const std::vector<game::UniqueDefeat>& defeats = rig.session.rules.uniques.defeats;
+    ASSERT_EQ(defeats.size(), 1u);
+    EXPECT_EQ(defeats[0].cellX, 1);
+    EXPECT_EQ(defeats[0].cellZ, 2);
+    EXPECT_EQ(DefeatRegion(regions, "nadie", {-3000.0f, 70.0f, -3000.0f}, rules), (game::UniqueRegion{-3, -3}));
 }
 
 TEST(SessionUniques, APlaceContextReadsTheClockTheRegionAndTheZone)

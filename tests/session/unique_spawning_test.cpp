@@ -1,6 +1,7 @@
 // A unique woken near a player comes into the world at the place's level, registered as
-// roaming and announced; under the crimson moon it is raised and enraged. It does not come
-// twice, nor without a boss section, nor for an event far from every player.
+// roaming and announced: a walker as the one unit of its own horde ahead of where the player
+// looks, a flyer as a creature at the point. Under the crimson moon it is raised and enraged.
+// It does not come twice, nor without a boss section, nor for an event far from every player.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/hordes/horde_definitions.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "session/frame/game_session.h"
@@ -48,10 +50,14 @@ struct WakingSession {
         app.models = &models;
         session.world.world = std::make_unique<World>();
         session.world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
-        for (const std::int32_t cx : {0, 1, 2})  // x 0..95
-            world_testing::AddColumn(*session.world.world, cx, 0, [](std::int32_t, std::int32_t y, std::int32_t) {
-                return y <= kFloor ? blocks::kStone : blocks::kAir;
-            });
+        for (const std::int32_t cx : {0, 1, 2})  // x 0..95, z 0..95
+            for (const std::int32_t cz : {0, 1, 2})
+                world_testing::AddColumn(*session.world.world, cx, cz,
+                                         [](std::int32_t, std::int32_t y, std::int32_t) {
+                                             return y <= kFloor ? blocks::kStone : blocks::kAir;
+                                         });
+        session.world.creatureWorld->species = &models.creatureDefinitions;
+        creatures::AddBossHordes(models.creatureDefinitions, session.world.creatureWorld->hordes.definitions);
         session.player.playerBody.position = {4.5f, kFloor + 1.0f, 4.5f};
         session.timing.realTime = 1.0;  // inside the grace of a new session
 
@@ -73,6 +79,12 @@ struct WakingSession {
         return TryWakeUnique(UniqueWorldOf(session), game::kUniqueTriggerAltar, item, at);
     }
 
+    // The stats and the scale of the registered unique, creature or horde unit alike.
+    const game::CombatStats* Stats(std::size_t index = 0)
+    {
+        return session.world.creatureWorld->GetCombatStats(session.uniques.roaming.at(index).entity);
+    }
+
     std::string LastMessage() const
     {
         const auto& lines = session.panels.hudMessages.entries;
@@ -80,7 +92,7 @@ struct WakingSession {
     }
 };
 
-TEST(UniqueSpawning, AnOfferingWakesTheUniqueAtThePlacesLevelAndRegistersIt)
+TEST(UniqueSpawning, AnOfferingWakesAWalkerAsTheBossOfItsOwnHordeAheadOfThePlayer)
 {
     WakingSession rig;
     const game::TriggerResult result = rig.Offer();
@@ -89,16 +101,62 @@ TEST(UniqueSpawning, AnOfferingWakesTheUniqueAtThePlacesLevelAndRegistersIt)
     ASSERT_EQ(rig.session.uniques.roaming.size(), 1u);
     const RoamingUnique& king = rig.session.uniques.roaming[0];
     EXPECT_EQ(king.speciesId, "rey_lobo");
-    const creatures::Creature* body = rig.session.world.creatureWorld->FindCreatureById(king.entity);
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->persistent, 1);
-    EXPECT_FLOAT_EQ(body->scale, 1.5f);
+    EXPECT_LT(king.entity, 0) << "a horde unit";
+    EXPECT_TRUE(rig.session.world.creatureWorld->creatures.empty());
+    const creatures::HordeUnit* unit = rig.session.world.creatureWorld->hordes.FindUnit(king.entity);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(rig.session.world.creatureWorld->hordes.livingCount, 1);
+    EXPECT_FLOAT_EQ(unit->scale, 1.5f);
+    EXPECT_EQ(unit->stats.rank, creatures::kHordeBossRank);
+    // Ahead along +z, where the camera looks, about the rules' spawn distance away.
+    const float ahead = unit->position.z - kAltar.z;
+    const creatures::HordeRules& hordeRules = rig.session.world.creatureWorld->hordes.rules;
+    EXPECT_GE(ahead, hordeRules.spawnDistance - hordeRules.spawnSpread);
     const std::int32_t zone = rig.session.world.world->ZoneLevelAtPosition(kAltar, false);
-    EXPECT_EQ(body->stats.level, game::UniqueSpawnLevel(zone, kAltar.x, kAltar.z, 20));
+    EXPECT_EQ(unit->stats.level, game::UniqueSpawnLevel(zone, kAltar.x, kAltar.z, 20));
 
     // Another offering next to it finds a unique already roaming there.
     EXPECT_EQ(rig.Offer().status, game::kTriggerNothing);
     EXPECT_EQ(rig.session.uniques.roaming.size(), 1u);
+}
+
+TEST(UniqueSpawning, AFlyerComesAsACreatureAtThePointAndAUniqueWithoutItsHordeDoesNotCome)
+{
+    WakingSession flyer;
+    flyer.models.creatureDefinitions[0].movementType = game::MovementType::kAir;
+    ASSERT_EQ(flyer.Offer().status, game::kTriggerWoken);
+    const creatures::Creature* body =
+        flyer.session.world.creatureWorld->FindCreatureById(flyer.session.uniques.roaming.at(0).entity);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->persistent, 1);
+    EXPECT_FLOAT_EQ(body->scale, 1.5f);
+    EXPECT_LT((body->position - kAltar).Length(), 4.0f);
+
+    WakingSession hordeless;
+    hordeless.session.world.creatureWorld->hordes.definitions.clear();
+    EXPECT_EQ(hordeless.Offer().status, game::kTriggerCounted);
+    EXPECT_EQ(hordeless.LastMessage(), "Rey Lobo no encuentra sitio aquí para salir");
+    EXPECT_EQ(hordeless.session.world.creatureWorld->hordes.livingCount, 0);
+}
+
+TEST(UniqueSpawning, TheNewUnitIsTheHighestOfTheSpeciesNearThatIsNotRegistered)
+{
+    WakingSession rig;
+    creatures::CreatureWorld& creatures = *rig.session.world.creatureWorld;
+    const std::vector<game::CreatureSpecies>& species = rig.models.creatureDefinitions;
+    const Vector3 near{30.5f, kFloor + 1.0f, 30.5f};
+    for (int spawn = 0; spawn < 3; ++spawn)
+        ASSERT_EQ(creatures.hordes.SpawnHorde(*rig.session.world.world, species, nullptr, near, 3.0f, near, 0, 20, 1, 0,
+                                              creatures::kHordeSpawnNoClearance),
+                  1);
+    std::vector<std::int32_t> ids;
+    for (const creatures::HordeUnit& unit : creatures.hordes.units) ids.push_back(unit.id);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(FindNewUniqueUnit(creatures, {}, 0, near), ids[2]);
+    const std::vector<RoamingUnique> registered = {{ids[2], "rey_lobo"}};
+    EXPECT_EQ(FindNewUniqueUnit(creatures, registered, 0, near), ids[1]);
+    EXPECT_EQ(FindNewUniqueUnit(creatures, {}, 1, near), 0) << "another species";
+    EXPECT_EQ(FindNewUniqueUnit(creatures, {}, 0, {near.x + 80.0f, near.y, near.z}), 0) << "beyond 64 blocks";
 }
 
 TEST(UniqueSpawning, AWokenUniqueDoesNotComeTwiceNorWithoutABossSection)
@@ -125,6 +183,7 @@ TEST(UniqueSpawning, AWokenUniqueDoesNotComeTwiceNorWithoutABossSection)
         EXPECT_EQ(rig.Offer().status, game::kTriggerCounted) << c.name;
         EXPECT_EQ(rig.LastMessage(), c.message) << c.name;
         EXPECT_TRUE(rig.session.world.creatureWorld->creatures.empty()) << c.name;
+        EXPECT_EQ(rig.session.world.creatureWorld->hordes.livingCount, 0) << c.name;
     }
 }
 
@@ -168,27 +227,29 @@ TEST(UniqueSpawning, OnlyTheAltarWakesDuringTheGraceOfANewSession)
 
 TEST(UniqueSpawning, TheCrimsonMoonRaisesALevelHundredUniqueToHundredFiftyAndEnragesIt)
 {
-    WakingSession rig(100);
-    rig.session.uniques.crimsonMoon = true;
-    ASSERT_LT(rig.session.world.world->ZoneLevelAtPosition(kAltar, false) + 4, 100);
-    ASSERT_EQ(rig.Offer().status, game::kTriggerWoken);
-    const creatures::Creature* body =
-        rig.session.world.creatureWorld->FindCreatureById(rig.session.uniques.roaming.at(0).entity);
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->stats.level, 150);
-    EXPECT_EQ(body->stats.rank, 4);
-    const auto& lines = rig.session.panels.hudMessages.entries;
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2].text, "Rey Lobo está enfurecido por la Luna Carmesí");
+    for (const game::MovementType movement : {game::MovementType::kGround, game::MovementType::kAir}) {
+        WakingSession rig(100);
+        rig.models.creatureDefinitions[0].movementType = movement;
+        rig.session.uniques.crimsonMoon = true;
+        ASSERT_LT(rig.session.world.world->ZoneLevelAtPosition(kAltar, false) + 4, 100);
+        ASSERT_EQ(rig.Offer().status, game::kTriggerWoken);
+        const game::CombatStats* stats = rig.Stats();
+        ASSERT_NE(stats, nullptr);
+        EXPECT_EQ(stats->level, 150);
+        EXPECT_EQ(stats->rank, 4);
+        EXPECT_FLOAT_EQ(stats->health, stats->maxHealth);
+        const auto& lines = rig.session.panels.hudMessages.entries;
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2].text, "Rey Lobo está enfurecido por la Luna Carmesí");
+    }
 
     // Past the highest boosted level nothing is raised nor announced.
     WakingSession high(120);
     high.session.uniques.crimsonMoon = true;
     ASSERT_EQ(high.Offer().status, game::kTriggerWoken);
-    const creatures::Creature* raised =
-        high.session.world.creatureWorld->FindCreatureById(high.session.uniques.roaming.at(0).entity);
+    const game::CombatStats* raised = high.Stats();
     ASSERT_NE(raised, nullptr);
-    EXPECT_EQ(raised->stats.level, 120);
+    EXPECT_EQ(raised->level, 120);
     EXPECT_EQ(high.session.panels.hudMessages.entries.size(), 1u);
 }
 

@@ -160,7 +160,8 @@ void DrawPetsVehiclesAndDungeonModels(GameSession& session)
     if (IRenderDevice* device = DeviceOf(session))
         DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
 }
-// The ambient and storm effects are drawn here once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The ambient effect system's motes and the Cosmic Storm's effects around the camera. The
+// game has no ambient effect system yet, so nothing is drawn; the storm shows in the sky.
 void DrawAmbientAndStormEffects() {}
 // The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
 // the meteors, then the sculpt view.

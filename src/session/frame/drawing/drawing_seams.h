@@ -25,8 +25,9 @@ void CollectFishAndCritters(GameSession& session);
 void DrawPlayersAndCreatures(GameSession& session);  // the local player with its cape, remote players, creatures
 void DrawSessionCharacters(GameSession& session);     // the local and the remote players
 void DrawPetsVehiclesAndDungeonModels(GameSession& session);
-// Draws the ambient and storm effects once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
-void DrawAmbientAndStormEffects();  // the ambient effects and the Cosmic Storm's
+// The ambient effect system's motes and the Cosmic Storm's effects; nothing while the game
+// has no ambient effect system.
+void DrawAmbientAndStormEffects();
 // The ambient and storm effects, the falling blocks, the fire, the falling stalactites and
 // the meteors, then the sculpt view.
 void DrawWorldEffects(GameSession& session);

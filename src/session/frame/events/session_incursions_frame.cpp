@@ -6,6 +6,7 @@
 #include "models/assets/model_assets.h"
 #include "session/frame/game_session.h"
 #include "session/play/gameplay/events/incursion_reactions.h"
+#include "session/play/gameplay/events/incursion_shelter.h"
 #include "session/play/gameplay/events/incursion_step.h"
 #include "session/play/gameplay/events/saved_incursion.h"
 #include "session/play/uniques/unique_place_context.h"
@@ -75,7 +76,7 @@ game::IncursionFocus FocusOf(const GameSession& session)
     focus.place = BuildUniqueSpawnContext(world, session.rules.uniqueRules, WeatherPrecipitation(world.sky), point,
                                           session.uniques.cosmicStorm);
     const bool indoors = world.world->SkyLightAt({point.x, point.y + kHeadHeight, point.z}) < kOpenSkyLight;
-    focus.sheltered = session.server.config != nullptr || indoors;
+    focus.sheltered = session.server.config != nullptr || indoors || InsideDungeonOrColossal(*world.world, point);
     const double day = static_cast<double>(world.clock.Day()) * 24.0 + static_cast<double>(world.clock.Hour());
     focus.worldSeconds = day * static_cast<double>(world.clock.SecondsPerDay()) / 24.0;
     focus.seed = world.info.seed;

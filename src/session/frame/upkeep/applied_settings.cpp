@@ -35,7 +35,25 @@ void ApplyToDevice(const AppliedSettings& applied, const Settings& settings, IRe
     if (all || applied.renderScale != settings.renderScale) device.SetRenderScale(settings.renderScale);
 }
 
+void ApplyToWeather(const AppliedSettings& applied, const Settings& settings, WeatherState& weather, bool all)
+{
+    if (all || applied.farLife != settings.graphics.farLife)
+        weather.range = settings.graphics.farLife != 0 ? kWeatherRangeWithFarLife : 1.0f;
+    if (all || !SameStateKey(applied.graphics, settings.graphics) || applied.viewDistance != settings.viewDistance)
+        SetWeatherDensity(weather,
+                          WeatherDetailOfTier(FindMatchingGraphicsPreset(settings.graphics, settings.viewDistance)));
+}
+
 }  // namespace
+
+float WeatherDetailOfTier(std::uint8_t tier)
+{
+    switch (tier) {
+    case 0: return 0.35f;
+    case 1: return 0.6f;
+    default: return 1.0f;
+    }
+}
 
 void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, const SettingsReceivers& receivers)
 {
@@ -48,8 +66,7 @@ void ApplyChangedSettings(AppliedSettings& applied, const Settings& settings, co
     if (receivers.device != nullptr) ApplyToDevice(applied, settings, *receivers.device, all);
     if (receivers.particles != nullptr && (all || applied.particles != settings.particles))
         receivers.particles->SetDensity(settings.particles != 0 ? kDensityWithParticles : kDensityWithFewParticles);
-    if (receivers.weather != nullptr && (all || applied.farLife != settings.graphics.farLife))
-        receivers.weather->range = settings.graphics.farLife != 0 ? kWeatherRangeWithFarLife : 1.0f;
+    if (receivers.weather != nullptr) ApplyToWeather(applied, settings, *receivers.weather, all);
 
     applied.applied = true;
     applied.viewDistance = settings.viewDistance;

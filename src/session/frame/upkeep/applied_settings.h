@@ -2,6 +2,8 @@
 // the particles and the weather each take what changed. Reads the settings; keeps what it last applied.
 #pragma once
 
+#include <cstdint>
+
 #include "session/state/upkeep/upkeep_state.h"
 
 class IRenderDevice;
@@ -25,6 +27,10 @@ inline constexpr float kSensitivityPerSetting = 0.0025f;  // radians per unit of
 inline constexpr float kDensityWithParticles = 1.0f;
 inline constexpr float kDensityWithFewParticles = 0.33f;
 inline constexpr float kWeatherRangeWithFarLife = 1.5f;  // how much farther rain and snow reach
+
+// The weather's particle detail of the graphics tier the options match: 0.35 for the lowest,
+// 0.6 for the next, else full.
+float WeatherDetailOfTier(std::uint8_t tier);
 
 // The camera takes sensitivity and field of view every frame; every other receiver only
 // what changed since the values last applied (all of it the first time).

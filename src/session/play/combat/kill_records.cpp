@@ -1,7 +1,5 @@
 #include "session/play/combat/kill_records.h"
 
-#include <cmath>
-
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "net/combat_sends.h"
@@ -12,7 +10,6 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
-#include "session/play/gameplay/uniques/unique_places.h"
 #include "session/play/uniques/unique_defeats.h"
 
 namespace {
@@ -40,22 +37,11 @@ bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, c
     return ownSlot < 32 && (record.attackerMask & (std::uint32_t{1} << ownSlot)) != 0;
 }
 
-std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize)
-{
-    const float size = regionSize > 0.0f ? regionSize : 1.0f;
-    const auto cellX = static_cast<std::int32_t>(std::floor(position.x / size));
-    const auto cellZ = static_cast<std::int32_t>(std::floor(position.z / size));
-    return static_cast<std::uint32_t>(cellX) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellZ)) << 32);
-}
-
 void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record)
 {
     const game::CreatureSpecies* species = SpeciesOf(fight.app, record.speciesIndex);
     if (species == nullptr || !species->unique.valid) return;
-    const std::uint64_t key = UniqueRegionKey(record.position, fight.rules.uniqueRules.regionSize);
-    const game::UniqueRegion region{static_cast<std::int32_t>(key & 0xFFFFFFFFu), static_cast<std::int32_t>(key >> 32)};
-    game::RecordUniqueDefeat(fight.rules.uniques.defeats, species->id, region, fight.world.clock.Day());
-    WriteUniqueDefeats(fight.rules.uniques, fight.world.info);
+    KeepUniqueDefeat(fight.rules, fight.world, species->id, record.position);
 }
 
 void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot)

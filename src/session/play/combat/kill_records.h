@@ -17,9 +17,6 @@ inline constexpr float kSharedKillRadius = 40.0f;
 // point: within 40 blocks, and with his bit among the hit-by bits unless none are set.
 bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, const Vector3& playerPosition);
 
-// The region cell of a point, x in the low and z in the high 32 bits.
-std::uint64_t UniqueRegionKey(const Vector3& position, float regionSize);
-
 // A kill made by the player in `killerSlot`: a host shares it with every guest (twice, as
 // the datagram may be lost); another's kill that counts for the local player joins the
 // received kills, and one that does not, of a unique monster, still records its defeat.
@@ -29,5 +26,6 @@ void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::ui
 // The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
 void HandleKillEventBytes(CombatWorld fight, std::span<const std::uint8_t> bytes);
 
-// The unique monster's defeat at the kill's region cell on the current day.
+// The unique monster's defeat on the current day, kept by the region it came into the world
+// in (else where it fell).
 void RecordKillAsUniqueDefeat(CombatWorld fight, const game::KillRecord& record);

@@ -10,7 +10,9 @@
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "net/lan_session.h"
+#include "session/play/uniques/unique_defeats.h"
 #include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/state/uniques/session_uniques.h"
 #include "world/world.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 constexpr float kNoPlayerDistance = 1e9f;
 constexpr std::uint8_t kEscortRank = 2;
+constexpr float kKeptUnitSpread = 1.5f;
+// First anywhere in depth, then also without room around the body.
+constexpr std::int32_t kKeptUnitPlacings[] = {creatures::kHordeSpawnAnyDepth,
+                                              creatures::kHordeSpawnAnyDepth | creatures::kHordeSpawnNoClearance};
 
 bool PersistProbeOn()
 {
@@ -65,16 +71,19 @@ bool ReturnOneUnique(const UniqueWorld& world, const World& blocks, std::span<co
         return foe.kind == kKeptUnique &&
                KeptFoeMayReturn(DistanceToNearestPlayer(players, {foe.x, foe.y, foe.z}), ColumnLoaded(blocks, foe));
     });
-    if (due == waiting.end()) return false;
+    if (due == waiting.end() || world.models == nullptr) return false;
     const KeptFoe foe = *due;
     waiting.erase(due);
     const Vector3 towards = players.empty() ? Vector3{foe.x, foe.y, foe.z} : players.front();
-    const std::int32_t entity = RespawnKeptFoe(world, foe, towards);
+    const std::int32_t entity = RespawnPersistedCreature(*world.world.creatureWorld, Species(*world.models), blocks,
+                                                         world.uniques.roaming, foe, towards);
     if (PersistProbeOn())
         LogPrintf("SONDA persiste: vuelve %s %s en (%.0f, %.0f, %.0f) con %.0f %% de vida%s", "el único",
                   foe.id.c_str(), static_cast<double>(foe.x), static_cast<double>(foe.y - 64.0f), static_cast<double>(foe.z),
                   static_cast<double>(foe.health * 100.0f), entity == 0 ? ": NO, sin sitio" : "");
-    if (entity != 0) RegisterRoamingUnique(world, entity, foe.id);
+    if (entity == 0) return true;
+    RegisterRoamingUnique(world, entity, foe.id);
+    RememberCreatureRegion(world.world.incursions.regions, foe.id, {foe.x, foe.y, foe.z}, world.rules.uniqueRules);
     return true;
 }
 
@@ -149,23 +158,34 @@ void RunKeptFoesPass(const UniqueWorld& world, float frameSeconds)
     world.world.info.keptArenas = uniques.arenas;
 }
 
-std::int32_t RespawnKeptFoe(const UniqueWorld& world, const KeptFoe& foe, const Vector3& player)
+std::int32_t RespawnPersistedCreature(creatures::CreatureWorld& creatures, const std::vector<game::CreatureSpecies>& species,
+                                      const World& world, std::span<const RoamingUnique> registered, const KeptFoe& foe,
+                                      const Vector3& player)
 {
-    if (world.models == nullptr) return 0;
-    const std::int32_t index = game::FindCreatureSpecies(Species(*world.models), foe.id);
+    const std::int32_t index = game::FindCreatureSpecies(species, foe.id);
     if (index < 0) return 0;
-    const game::CreatureSpecies& species = Species(*world.models)[static_cast<std::size_t>(index)];
+    const game::CreatureSpecies& kind = species[static_cast<std::size_t>(index)];
     Vector3 at{foe.x, foe.y, foe.z};
-    const World* blocks = world.world.world.get();
-    if (foe.kind != kKeptUnique && blocks != nullptr)
-        at.y = static_cast<float>(blocks->GetSurfaceY(static_cast<std::int32_t>(std::floor(at.x)),
-                                                      static_cast<std::int32_t>(std::floor(at.z))) + 1);
-    const float yaw = std::atan2(player.x - at.x, player.z - at.z);
-    const float scale = species.boss.present && foe.kind != kKeptEscort ? species.boss.scale : 1.0f;
-    const std::int32_t entity = SpawnUniqueBody(world, index, at, yaw, foe.level, scale);
+    if (foe.kind != kKeptUnique)
+        at.y = static_cast<float>(world.GetSurfaceY(static_cast<std::int32_t>(std::floor(at.x)),
+                                                    static_cast<std::int32_t>(std::floor(at.z))) + 1);
+    std::int32_t entity = 0;
+    if (foe.kind == kKeptUnique && kind.movementType == game::MovementType::kGround) {
+        const std::int32_t horde = FindBossHorde(creatures.hordes, kind.id);
+        if (horde < 0) return 0;
+        for (const std::int32_t placing : kKeptUnitPlacings) {
+            if (creatures.hordes.SpawnHorde(world, species, &creatures.Rules(), at, kKeptUnitSpread, player, horde,
+                                            foe.level, 1, 0, placing) > 0)
+                break;
+        }
+        entity = FindNewUniqueUnit(creatures, registered, index, at);
+    } else {
+        const float scale = kind.boss.present && foe.kind != kKeptEscort ? kind.boss.scale : 1.0f;
+        entity = creatures.SpawnCreature(species, world, static_cast<std::uint32_t>(index), at,
+                                         std::atan2(player.x - at.x, player.z - at.z), foe.level, scale, false);
+        if (entity != 0 && foe.kind == kKeptEscort) creatures.SetRank(entity, kEscortRank);
+    }
     if (entity == 0) return 0;
-    creatures::CreatureWorld& creatures = *world.world.creatureWorld;
-    if (foe.kind == kKeptEscort) creatures.SetRank(entity, kEscortRank);
     if (game::CombatStats* stats = creatures.GetCombatStats(entity); stats != nullptr && foe.health < 1.0f)
         stats->health = std::max(1.0f, foe.health * stats->maxHealth);
     return entity;

@@ -14,6 +14,10 @@
 #include "session/play/uniques/unique_spawning.h"
 
 struct SessionUniques;
+struct World;
+namespace game {
+struct CreatureSpecies;
+}
 
 inline constexpr float kKeptFoeReturnDistance = 160.0f;
 inline constexpr float kKeptFoeHealDistance = 64.0f;
@@ -46,9 +50,15 @@ float HealedHealth(float health, float maxHealth, float sinceHit, float nearestP
 // and escorts wait for the incursions' own return.
 void RunKeptFoesPass(const UniqueWorld& world, float frameSeconds);
 
-// The species put back at the saved place, facing the player, at its level, with the scale of
-// its boss section (escorts at 1) and the saved share of health; 0 when it cannot be placed.
-std::int32_t RespawnKeptFoe(const UniqueWorld& world, const KeptFoe& foe, const Vector3& player);
+// A saved foe put back at its saved place (an incursion's on the ground of its column), facing
+// the player, at its saved level and share of health: a walking unique as the one unit of its
+// own horde within 1.5 blocks, below the surface and without room if it must; the others as
+// creatures at the scale of their boss section (escorts at 1 and of rank 2). Its id, 0 when the
+// species is unknown, has no horde of its own (a walking unique) or finds no place.
+// `registered` holds the uniques the session already keeps.
+std::int32_t RespawnPersistedCreature(creatures::CreatureWorld& creatures, const std::vector<game::CreatureSpecies>& species,
+                                      const World& world, std::span<const RoamingUnique> registered, const KeptFoe& foe,
+                                      const Vector3& player);
 
 // Forgets the arena's record, then keeps the boss's health when it was left hurt (at least 1 %).
 void RememberArenaHealth(std::vector<KeptArena>& arenas, std::uint64_t key, std::string_view boss, float fraction,

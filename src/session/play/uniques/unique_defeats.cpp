@@ -4,7 +4,6 @@
 
 #include "core/translation.h"
 #include "models/assets/model_assets.h"
-#include "rules/hit_resolution.h"
 #include "saves/world_info.h"
 #include "session/play/gameplay/uniques/unique_places.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
@@ -23,19 +22,40 @@ void RecordSessionUniqueDefeat(const UniqueDefeatRecords& records, std::int32_t 
     const game::CreatureSpecies& fallen = species[static_cast<std::size_t>(speciesIndex)];
     if (!fallen.unique.valid)
         return;
-    const game::UniqueRules& rules = records.rules.uniqueRules;
-    // Where it appeared is not remembered yet, so the region is the place of death.
-    const game::UniqueRegion cell = game::UniqueRegionCell(place.x, place.z, rules);
-    game::RecordUniqueDefeat(records.rules.uniques.defeats, fallen.id, cell, records.world.clock.Day());
-    WriteUniqueDefeats(records.rules.uniques, records.world.info);
+    KeepUniqueDefeat(records.rules, records.world, fallen.id, place);
     const std::string& name = fallen.name.empty() ? fallen.id : fallen.name;
-    PushHudMessage(records.messages, TranslateString(UniqueDefeatText(name, rules.respawnDays)));
+    PushHudMessage(records.messages, TranslateString(UniqueDefeatText(name, records.rules.uniqueRules.respawnDays)));
 }
 
-void RecordUniqueDefeatsOfKills(const UniqueDefeatRecords& records, std::span<const game::KillRecord> kills)
+void KeepUniqueDefeat(SessionRuleState& rules, SessionWorld& world, std::string_view speciesId, const Vector3& place)
 {
-    for (const game::KillRecord& kill : kills)
-        RecordSessionUniqueDefeat(records, kill.speciesIndex, kill.position);
+    const game::UniqueRegion cell = DefeatRegion(world.incursions.regions, speciesId, place, rules.uniqueRules);
+    game::RecordUniqueDefeat(rules.uniques.defeats, speciesId, cell, world.clock.Day());
+    WriteUniqueDefeats(rules.uniques, world.info);
+}
+
+void RememberCreatureRegion(std::vector<CreatureRegion>& regions, std::string_view name, const Vector3& point,
+                            const game::UniqueRules& rules)
+{
+    const std::uint64_t region = game::UniqueRegionKey(game::UniqueRegionCell(point.x, point.z, rules));
+    for (CreatureRegion& entry : regions) {
+        if (entry.name == name) {
+            entry.region = region;
+            return;
+        }
+    }
+    regions.push_back({std::string(name), region});
+}
+
+game::UniqueRegion DefeatRegion(std::span<const CreatureRegion> regions, std::string_view speciesId,
+                                const Vector3& place, const game::UniqueRules& rules)
+{
+    for (const CreatureRegion& entry : regions) {
+        if (entry.name == speciesId)
+            return {static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.region)),
+                    static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.region >> 32))};
+    }
+    return game::UniqueRegionCell(place.x, place.z, rules);
 }
 
 void WriteUniqueDefeats(const game::UniqueTable& table, WorldInfo& info)

@@ -11,7 +11,9 @@
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "net/lan_session.h"
+#include "rules/combat_stats.h"
 #include "session/play/gameplay/uniques/unique_calendar.h"
+#include "session/play/uniques/unique_defeats.h"
 #include "session/play/uniques/unique_place_context.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/opening/session_character.h"
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr std::uint8_t kLegendaryRank = 4;
-constexpr float kWalkerAheadBlocks = 14.0f;
 
 const game::CreatureSpecies* SpeciesAt(const UniqueWorld& world, std::int32_t index)
 {
@@ -81,16 +82,20 @@ Vector3 GroundLookDirection(const Camera& camera)
     return length > 0.0f ? direction * (1.0f / length) : Vector3{0.0f, 0.0f, 1.0f};
 }
 
-void RaiseUnderCrimsonMoon(const UniqueWorld& world, creatures::CreatureWorld& creatures, std::int32_t index,
-                           const Vector3& point, std::int32_t level)
+void RaiseUnderCrimsonMoon(const UniqueWorld& world, creatures::CreatureWorld& creatures,
+                           const game::CreatureSpecies& species, std::int32_t index, const Vector3& point,
+                           std::int32_t level)
 {
     std::vector<creatures::EntityId> near;
     creatures.CollectEntitiesInRadius(point, kUniqueUnitSearchRadius, near);
     for (const creatures::EntityId id : near) {
         game::CombatStats* stats = creatures.GetCombatStats(id);
         if (creatures.GetSpeciesIndex(id) != index || stats == nullptr || stats->health < stats->maxHealth) continue;
-        stats->level = game::CrimsonRaisedLevel(stats->level, level, world.rules.uniqueRules);
-        creatures.SetRank(id, kLegendaryRank);
+        // Horde unit or creature alike: the base stats again at the raised level, legendary.
+        *stats = game::ScaledCreatureStats(species.stats,
+                                           game::CrimsonRaisedLevel(stats->level, level, world.rules.uniqueRules),
+                                           kLegendaryRank, creatures.Rules(), species.boss.present,
+                                           creatures.Challenge());
     }
 }
 
@@ -105,17 +110,28 @@ std::vector<Vector3> UniquePlayerPositions(const UniqueWorld& world)
     return positions;
 }
 
-// A walking unique comes as the boss of its own horde ahead of the player once the horde
-// system holds units (HordeSystem::SpawnHordeAhead); until then it comes as a creature, as a
-// flyer or swimmer does, the walker placed ahead by the caller.
-std::int32_t SpawnUniqueBody(const UniqueWorld& world, std::int32_t speciesIndex, const Vector3& point, float yaw,
-                             std::int32_t level, float scale)
+std::int32_t FindBossHorde(const creatures::HordeSystem& hordes, std::string_view speciesId)
 {
-    creatures::CreatureWorld* creatures = world.world.creatureWorld.get();
-    const World* blocks = world.world.world.get();
-    if (SpeciesAt(world, speciesIndex) == nullptr || creatures == nullptr || blocks == nullptr) return 0;
-    return creatures->SpawnCreature(Species(*world.models), *blocks, static_cast<std::uint32_t>(speciesIndex), point,
-                                    yaw, level, scale, false);
+    // The boss hordes come last, so the last definition of the id is the species' own.
+    const std::string id = std::string(creatures::kBossHordePrefix) + std::string(speciesId);
+    for (std::size_t i = hordes.definitions.size(); i-- > 0;)
+        if (hordes.definitions[i].id == id) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+std::int32_t FindNewUniqueUnit(const creatures::CreatureWorld& creatures, std::span<const RoamingUnique> registered,
+                               std::int32_t speciesIndex, const Vector3& point)
+{
+    std::vector<creatures::EntityId> near;
+    creatures.CollectEntitiesInRadius(point, kUniqueUnitSearchRadius, near);
+    std::uint32_t newest = 0;
+    for (const creatures::EntityId id : near) {
+        if (id >= 0 || creatures.hordes.UnitSpecies(id) != speciesIndex) continue;
+        const bool known = std::any_of(registered.begin(), registered.end(),
+                                       [id](const RoamingUnique& entry) { return entry.entity == id; });
+        if (!known) newest = std::max(newest, static_cast<std::uint32_t>(id));
+    }
+    return static_cast<std::int32_t>(newest);
 }
 
 std::string UniqueShownName(const UniqueWorld& world, std::int32_t speciesIndex)
@@ -141,21 +157,30 @@ bool SpawnUnique(const UniqueWorld& world, std::int32_t speciesIndex, const Vect
     const World* blocks = world.world.world.get();
     if (species == nullptr || creatures == nullptr || blocks == nullptr || !species->boss.present) return false;
 
+    const std::int32_t bossHorde = FindBossHorde(creatures->hordes, species->id);
+    if (bossHorde < 0) return false;
     const std::int32_t level =
         game::UniqueSpawnLevel(blocks->ZoneLevelAtPosition(point, false), point.x, point.z, species->stats.level);
     const Vector3 direction = GroundLookDirection(world.player.camera);
-    // A walker comes out ahead of where the camera looks, facing back along it.
-    const bool walker = species->movementType == game::MovementType::kGround;
-    const Vector3 at = walker ? point + direction * kWalkerAheadBlocks : point;
-    const float yaw = walker ? std::atan2(-direction.x, -direction.z) : std::atan2(direction.x, direction.z);
-    const std::int32_t entity = SpawnUniqueBody(world, speciesIndex, at, yaw, level, species->boss.scale);
+    const std::vector<game::CreatureSpecies>& table = Species(*world.models);
+    std::int32_t entity = 0;
+    if (species->movementType == game::MovementType::kGround) {
+        // A walker comes as the boss of its own horde, ahead of where the camera looks.
+        if (creatures->hordes.SpawnHordeAhead(*blocks, table, &creatures->Rules(), point, direction, bossHorde, level,
+                                              1) > 0)
+            entity = FindNewUniqueUnit(*creatures, world.uniques.roaming, speciesIndex, point);
+    } else {
+        entity = creatures->SpawnCreature(table, *blocks, static_cast<std::uint32_t>(speciesIndex), point,
+                                          std::atan2(direction.x, direction.z), level, species->boss.scale, false);
+    }
     if (entity == 0) return false;
 
     RegisterRoamingUnique(world, entity, species->id);
     LogPrintf("Único: %s a nivel %d (peligro del sitio; su ficha, %d)", species->id.c_str(), level,
               species->stats.level);
+    RememberCreatureRegion(world.world.incursions.regions, species->id, point, world.rules.uniqueRules);
     if (game::CrimsonMoonRaises(world.uniques.crimsonMoon, level, world.rules.uniqueRules)) {
-        RaiseUnderCrimsonMoon(world, *creatures, speciesIndex, point, level);
+        RaiseUnderCrimsonMoon(world, *creatures, *species, speciesIndex, point, level);
         PushHudMessage(world.messages,
                        TranslateString(ShownName(*species) + " está enfurecido por la Luna Carmesí"));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,15 @@
 #include "session/play/gameplay/uniques/unique_waking.h"
 
 class LanSession;
+namespace creatures {
+class CreatureWorld;
+class HordeSystem;
+}  // namespace creatures
 struct HudMessageList;
 struct ModelAssets;
 struct SessionPlayer;
 struct SessionRuleState;
+struct RoamingUnique;
 struct SessionUniques;
 struct SessionWorld;
 
@@ -51,10 +57,14 @@ game::TriggerResult TryWakeUnique(const UniqueWorld& world, std::uint8_t kind, s
 // crimson moon. False when it has no boss section or finds no room.
 bool SpawnUnique(const UniqueWorld& world, std::int32_t speciesIndex, const Vector3& point);
 
-// The species' body at the point at its level and scale, facing `yaw`: the new entity, 0 when
-// it found no room.
-std::int32_t SpawnUniqueBody(const UniqueWorld& world, std::int32_t speciesIndex, const Vector3& point, float yaw,
-                             std::int32_t level, float scale);
+// The species' own horde ("boss:" + id), which the session appends after the horde folder's;
+// -1 when the species has none.
+std::int32_t FindBossHorde(const creatures::HordeSystem& hordes, std::string_view speciesId);
+
+// The unit a walking unique just came as: the highest-numbered horde unit of the species within
+// 64 blocks of the point that is not registered yet; 0 when none.
+std::int32_t FindNewUniqueUnit(const creatures::CreatureWorld& creatures, std::span<const RoamingUnique> registered,
+                               std::int32_t speciesIndex, const Vector3& point);
 
 // The display name of the species, its id when it has none; empty for no species.
 std::string UniqueShownName(const UniqueWorld& world, std::int32_t speciesIndex);

@@ -11,10 +11,12 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/translation.h"
+#include "models/definitions/creature_species.h"
 #include "net/incursion_sends.h"
 #include "rules/rarity_rolls.h"
 #include "saves/world_map.h"
 #include "session/play/progression/session_goals.h"
+#include "session/play/uniques/unique_defeats.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/loot/session_loot.h"
 #include "session/state/opening/session_character.h"
@@ -133,6 +135,11 @@ void ReactToStart(const IncursionReactionWorld& where, const game::IncursionEven
     SessionIncursions& incursions = where.incursions;
     const float factor = IncursionGroupFactor(where.rules.tuning.incursionGroups, players);
     MakeBossTougher(where, event, factor);
+    const game::CreatureSpecies* species =
+        event.speciesIndex >= 0 ? game::GetCreatureSpecies(where.species, static_cast<std::uint32_t>(event.speciesIndex))
+                                : nullptr;
+    if (species != nullptr && species->unique.valid)
+        RememberCreatureRegion(incursions.regions, species->id, event.position, where.rules.uniqueRules);
     PushHudMessage(where.messages, AwakeText(event.name));
     WeatherState& weather = where.world.sky.weather;
     if (!incursions.weatherSaved) {

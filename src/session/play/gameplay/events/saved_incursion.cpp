@@ -70,7 +70,7 @@ std::vector<EntityId> ReturnEscorts(const IncursionReactionWorld& where, const W
     for (const KeptFoe& foe : where.incursions.waiting) {
         if (foe.kind != kKeptEscort)
             continue;
-        const EntityId id = RespawnSavedFoe(creatures, where.species, world, foe);
+        const EntityId id = RespawnPersistedCreature(creatures, where.species, world, {}, foe, player);
         if (id == 0)
             continue;
         creatures.SetPersistent(id, true);
@@ -144,7 +144,7 @@ void RunWaitingPass(const IncursionReactionWorld& where, const World& world, con
             LogPrintf("SONDA persiste: la incursión de %s no vuelve: ya hay otra en marcha", saved.id.c_str());
         return;
     }
-    const EntityId id = RespawnSavedFoe(*where.world.creatureWorld, where.species, world, saved);
+    const EntityId id = RespawnPersistedCreature(*where.world.creatureWorld, where.species, world, {}, saved, localPlayer);
     if (PersistProbe())
         LogPrintf("SONDA persiste: vuelve %s %s en (%.0f, %.0f, %.0f) con %.0f %% de vida%s", "la incursión de",
                   saved.id.c_str(), static_cast<double>(saved.x), static_cast<double>(saved.y - kShownHeightOffset),
@@ -192,23 +192,6 @@ void WriteIncursionFoes(const SessionIncursions& incursions, const creatures::Cr
         if (KeptFoeOf(*creatures, escort, kKeptEscort, 0.0f, foe))
             keptFoes.push_back(foe);
     }
-}
-
-EntityId RespawnSavedFoe(creatures::CreatureWorld& creatures, const creatures::SpeciesList& species, const World& world,
-                         const KeptFoe& foe)
-{
-    const std::int32_t index = game::FindCreatureSpecies(species, foe.id);
-    if (index < 0)
-        return 0;
-    const game::CreatureSpecies& kind = species[static_cast<std::size_t>(index)];
-    const float scale = kind.boss.present ? kind.boss.scale : 1.0f;
-    const EntityId id = creatures.SpawnCreature(species, world, static_cast<std::uint32_t>(index), {foe.x, foe.y, foe.z},
-                                                0.0f, foe.level, scale, false);
-    if (id == 0)
-        return 0;
-    if (game::CombatStats* stats = creatures.GetCombatStats(id))
-        stats->health = stats->maxHealth * std::clamp(foe.health, 0.01f, 1.0f);
-    return id;
 }
 
 void StepSavedIncursion(const IncursionReactionWorld& where, const World& world, const game::IncursionRules& rules,

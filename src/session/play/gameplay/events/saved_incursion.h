@@ -28,11 +28,6 @@ void TakeSavedIncursion(SessionIncursions& incursions, std::vector<KeptFoe>& kep
 void WriteIncursionFoes(const SessionIncursions& incursions, const creatures::CreatureWorld* creatures,
                         std::vector<KeptFoe>& keptFoes);
 
-// Spawns a saved foe's species near its saved place at its level with its health; its id,
-// 0 when the species is unknown or no place was found.
-creatures::EntityId RespawnSavedFoe(creatures::CreatureWorld& creatures, const creatures::SpeciesList& species,
-                                    const World& world, const KeptFoe& foe);
-
 // Counts `seconds` into the pass; once a second the waiting incursion ages, retreats for good
 // after the rules' retreat time, or comes back near a player whose column is loaded.
 void StepSavedIncursion(const IncursionReactionWorld& where, const World& world, const game::IncursionRules& rules,

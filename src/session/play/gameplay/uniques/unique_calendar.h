@@ -18,7 +18,7 @@ struct UniqueRegion {
 
 // floor(x / regionSize), floor(z / regionSize) in single precision.
 UniqueRegion UniqueRegionCell(float x, float z, const UniqueRules& rules);
-// The unique monsters' step calls it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
+// The region as one 64-bit value, x low and z high.
 std::uint64_t UniqueRegionKey(UniqueRegion cell);
 
 // The first `graceMinutes` of a session.

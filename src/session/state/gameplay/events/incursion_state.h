@@ -54,6 +54,13 @@ struct IncursionMarker {
     std::int32_t z = 0;
 };
 
+// Where a unique or an incursion boss last came into the world: the unique-monster region of
+// its species id (x low, z high), by which its defeat is kept wherever it falls.
+struct CreatureRegion {
+    std::string name;
+    std::uint64_t region = 0;
+};
+
 struct SessionIncursions {
     game::IncursionState state;
     game::IncursionEvent lastEvent;
@@ -71,4 +78,5 @@ struct SessionIncursions {
     std::vector<KeptFoe> waiting;
     bool waitingTaken = false;
     float waitTimer = 0.0f;  // the waiting pass runs once a second
+    std::vector<CreatureRegion> regions;  // the roaming creatures' regions, for the session
 };
