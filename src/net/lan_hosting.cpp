@@ -1,19 +1,221 @@
 #include "net/lan_hosting.h"
 
+#include <cstdio>
+
+#include "net/join_admission.h"
+#include "net/join_challenge.h"
+#include "net/join_client.h"
+#include "net/join_guard.h"
+#include "net/join_messages.h"
+#include "net/join_transport.h"
+#include "net/lan_announcement.h"
 #include "net/lan_session.h"
 
-// Placeholder bodies: the hosting helper replaces every one of them.
-bool StartLanHost(LanSession&, std::uint32_t, const std::string&) { return false; }
-bool StartLanClient(LanSession&, std::uint32_t) { return false; }
-bool ConnectToHost(LanSession&, const PeerAddress&, std::uint32_t, const std::string&) { return false; }
-void LanKickPlayer(LanSession&, int) {}
-bool LanHostHandleJoining(LanSession&, std::uint8_t, std::span<const std::uint8_t>, const PeerAddress&)
+namespace {
+
+constexpr char kDefaultGameName[] = "Partida Velk Orvane";
+constexpr std::size_t kLocalAddressLimit = 19;
+constexpr int kKickRepeats = 3;
+constexpr float kFirstRequestAtOnce = 1.0f;
+
+void CopyName(std::array<char, kLanNameBytes>& field, std::string_view text)
 {
-    return false;
+    field.fill('\0');
+    std::copy_n(text.begin(), std::min(text.size(), kLanNameBytes - 1), field.begin());
 }
-bool LanClientHandleJoining(LanSession&, std::uint8_t, std::span<const std::uint8_t>, const PeerAddress&)
+
+template <typename... Values>
+void SetStatusf(LanSession& session, const char* format, Values... values)
 {
-    return false;
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    SetJoinStatus(session, text);
 }
-void LanClientConsiderAnnouncement(LanSession&, std::span<const std::uint8_t>, const PeerAddress&) {}
-void LanClientSendJoinRequest(LanSession&) {}
+
+std::string AddressText(const PeerAddress& peer)
+{
+    // The address sits in network byte order: its first byte in memory is the first number.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&peer.address);
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", bytes[0], bytes[1], bytes[2], bytes[3], peer.port);
+    return text;
+}
+
+void ResetPeers(LanSession& session)
+{
+    for (LanPeerSlot& slot : session.slots) slot = LanPeerSlot{};
+    session.playerList.fill(LanPlayerListEntry{});
+}
+
+}  // namespace
+
+bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName)
+{
+    session.Close();
+    if (!JoinTransportStart()) {
+        SetJoinStatus(session, "Error: WinSock no arranco");
+        return false;
+    }
+    if (!RenewJoinSecret(session) || !JoinOpenSocket(session.gameSocket, session.gamePort, false)) {
+        SetStatusf(session, "Error: puerto %u ocupado", static_cast<unsigned>(session.gamePort));
+        JoinTransportRelease();
+        return false;
+    }
+    session.role = kLanRoleHost;
+    session.worldSeed = worldSeed;
+    session.seedDiffers = false;
+    session.announceTimer = 0.0f;
+    session.stateTimer = 0.0f;
+    session.stateSequence = 0;
+    ResetPeers(session);
+    CopyName(session.gameName, gameName.empty() ? std::string_view(kDefaultGameName) : std::string_view(gameName));
+    session.localAddressText = JoinLocalAddressText().substr(0, kLocalAddressLimit);
+    if (session.localAddressText.empty())
+        SetStatusf(session, "HOST en puerto %u | 0 jugadores", static_cast<unsigned>(session.gameSocket.port));
+    else
+        SetStatusf(session, "HOST · IP %s | 0 jugadores", session.localAddressText.c_str());
+    return true;
+}
+
+bool StartLanClient(LanSession& session, std::uint32_t expectedSeed)
+{
+    session.Close();
+    if (!JoinTransportStart()) {
+        SetJoinStatus(session, "Error: WinSock no arranco");
+        return false;
+    }
+    if (!JoinOpenSocket(session.gameSocket, 0, false)) {
+        SetJoinStatus(session, "Error: no se pudo abrir socket de cliente");
+        JoinTransportRelease();
+        return false;
+    }
+    if (!JoinOpenSocket(session.discoverySocket, kLanDiscoveryPort, true)) {
+        SetStatusf(session, "Error: puerto de descubrimiento %u ocupado", static_cast<unsigned>(kLanDiscoveryPort));
+        JoinCloseSocket(session.gameSocket);
+        JoinTransportRelease();
+        return false;
+    }
+    session.role = kLanRoleClient;
+    session.clientState = 1;
+    session.worldSeed = expectedSeed;
+    session.seedDiffers = false;
+    session.hostFixed = false;
+    session.hostKnown = false;
+    session.mySlot = 0;
+    session.hostWorldOptions = 0;
+    session.assetsDiffer = false;
+    session.joinRefused = false;
+    session.passwordRefused = false;
+    session.joinTimer = 0.0f;
+    session.clientStateTimer = 0.0f;
+    session.hostSilence = 0.0f;
+    session.clientStateSequence = 0;
+    session.joinGuard.answer = JoinAnswer{};
+    session.playerList.fill(LanPlayerListEntry{});
+    SetJoinStatus(session, "Buscando partidas en la LAN...");
+    return true;
+}
+
+bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t expectedSeed,
+                   const std::string& hostGameName)
+{
+    if (!StartLanClient(session, expectedSeed)) return false;
+    session.hostKnown = true;
+    session.hostFixed = true;
+    session.creatureBatch = 0;
+    session.hostAddress = host;
+    session.clientState = 2;
+    session.joinTimer = kFirstRequestAtOnce;
+    CopyName(session.gameName, hostGameName);
+    SetStatusf(session, "Conectando a %s...", std::string(hostGameName.substr(0, kLanNameBytes - 1)).c_str());
+    return true;
+}
+
+void LanKickPlayer(LanSession& session, int slot)
+{
+    if (session.role != kLanRoleHost || slot < 1 || slot >= static_cast<int>(kLanPlayerSlots)) return;
+    LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
+    if (!peer.used) return;
+    const auto refusal = BuildRefusal(kRefusedKicked);
+    for (int i = 0; i < kKickRepeats; ++i) JoinSend(session.gameSocket, refusal, peer.address);
+    peer = LanPeerSlot{};
+}
+
+void LanRefuseJoin(LanSession& session, std::uint8_t reason)
+{
+    JoinSend(session.gameSocket, BuildRefusal(reason), session.joinSender);
+}
+
+bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
+                          const PeerAddress& sender)
+{
+    switch (type) {
+    case kLanMessageJoinRequest: {
+        session.joinSender = sender;
+        const JoinReply reply = AdmitJoinRequest(session, datagram, sender, JoinGuardClockSeconds());
+        if (!reply.datagram.empty()) JoinSend(session.gameSocket, reply.datagram, sender);
+        return true;
+    }
+    case kLanMessageProbe:
+        if (IsFullProbe(datagram)) {
+            std::array<std::uint8_t, kLanAnnouncementBytes> announcement{};
+            LanBuildAnnouncement(session, announcement);
+            JoinSend(session.gameSocket, announcement, sender);
+        }
+        return true;
+    case kLanMessageLeave:
+        if (const int slot = JoinSlotOfSender(session, sender); slot >= 0)
+            session.slots[static_cast<std::size_t>(slot)] = LanPeerSlot{};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
+                            const PeerAddress& sender)
+{
+    switch (type) {
+    case kLanMessageJoinAnswer:
+    case kLanMessageRefusal:
+    case kLanMessageChallenge:
+    case kLanMessageLeave:
+        break;
+    default:
+        return false;
+    }
+    // Only the host this client talks to may answer, refuse, challenge or close.
+    if (!ComesFromHost(session, sender)) return true;
+    if (type == kLanMessageJoinAnswer) ClientTakeJoinAnswer(session, datagram);
+    if (type == kLanMessageRefusal) ClientTakeRefusal(session, datagram);
+    if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session);
+    if (type == kLanMessageLeave) ClientTakeHostLeave(session);
+    return true;
+}
+
+void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uint8_t> datagram,
+                                   const PeerAddress& sender)
+{
+    LanAnnouncement announcement;
+    if (session.hostKnown || !ParseLanAnnouncement(datagram, announcement) ||
+        announcement.protocol != kLanProtocolNumber)
+        return;
+    if (session.hostFixed && (sender.address != session.hostAddress.address ||
+                              (session.hostAddress.port != 0 && sender.port != session.hostAddress.port)))
+        return;
+    session.hostKnown = true;
+    session.hostAddress = {sender.address, sender.port != 0 ? sender.port : announcement.gamePort};
+    session.seedDiffers = announcement.worldSeed != session.worldSeed;
+    CopyName(session.gameName, announcement.gameName);
+    if (session.clientState == 1) {
+        session.clientState = 2;
+        session.joinTimer = kFirstRequestAtOnce;
+    }
+}
+
+void LanClientSendJoinRequest(LanSession& session)
+{
+    if (session.clientState != 2 || !session.hostKnown) return;
+    JoinSend(session.gameSocket, BuildClientJoinRequest(session), session.hostAddress);
+    SetStatusf(session, "Conectando a %s...", AddressText(session.hostAddress).c_str());
+}
