@@ -152,13 +152,6 @@ JoinReply Admit(LanSession& session, int slot, bool fresh, const std::string& na
 
 }  // namespace
 
-int JoinSlotOfSender(const LanSession& session, const PeerAddress& sender)
-{
-    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
-        if (session.slots[slot].used && session.slots[slot].address == sender) return static_cast<int>(slot);
-    return -1;
-}
-
 JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> datagram, const PeerAddress& sender,
                            double now)
 {
@@ -169,7 +162,7 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
     if (request.contentFingerprint != session.contentFingerprint) return Refuse(kRefusedContent);
 
     const std::string name = CleanJoinName(request.nameBytes);
-    const int existingSlot = JoinSlotOfSender(session, sender);
+    const int existingSlot = FindSlotByAddress(session, sender);
     const bool checksName = ChecksName(session, existingSlot);
     if (session.joinGuard.hasPassword || checksName) {
         if (JoinRequestHasNoProofs(request)) {

@@ -23,5 +23,3 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
                            double now);
 // Draws the secret of this host start that the challenges are made from.
 bool RenewJoinSecret(LanSession& session);
-// The first used slot 1-31 with exactly this address and port, else -1.
-int JoinSlotOfSender(const LanSession& session, const PeerAddress& sender);

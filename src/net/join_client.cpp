@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kStatusTextLimit = 159;
 constexpr char kOtherWorldText[] = "El anfitrión ha abierto otro mundo: vuelve a elegirlo en la lista";
 constexpr char kHostClosedText[] = "El host cerro la partida";
 constexpr char kPasswordMissingText[] = "El servidor pide contraseña";
@@ -27,7 +26,7 @@ std::array<std::uint8_t, kLanNameBytes> NameBytes(const LanSession& session)
 
 void EndAttempt(LanSession& session, std::string_view text)
 {
-    SetJoinStatus(session, text);
+    session.SetStatus(text);
     session.clientState = 0;
     session.joinRefused = true;
 }
@@ -35,11 +34,6 @@ void EndAttempt(LanSession& session, std::string_view text)
 bool SentPassword(const LanSession& session) { return !FieldText(session.joinPassword).empty(); }
 
 }  // namespace
-
-void SetJoinStatus(LanSession& session, std::string_view text)
-{
-    session.statusText.assign(text.substr(0, kStatusTextLimit));
-}
 
 bool ComesFromHost(const LanSession& session, const PeerAddress& sender)
 {
@@ -60,11 +54,11 @@ std::array<std::uint8_t, kJoinRequestBytes> BuildClientJoinRequest(const LanSess
     return BuildJoinRequest(request);
 }
 
-void ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram)
+bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram)
 {
     JoinAnswerMessage answer;
     if (!ParseJoinAnswer(datagram, answer) || answer.protocol != kLanProtocolNumber || answer.slot >= kLanPlayerSlots)
-        return;
+        return false;
     const bool connected = session.clientState == kLanClientConnected;
     if (!connected) {
         session.snapshotTotal = 0;
@@ -78,7 +72,7 @@ void ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     session.seedDiffers = answer.worldSeed != session.worldSeed;
     if (session.seedDiffers && session.worldSeed != 0 && !connected) {
         EndAttempt(session, kOtherWorldText);
-        return;
+        return false;
     }
     session.hostWorldOptions = static_cast<std::uint8_t>(
         (answer.worldOptions & ~kWorldOptionsCarriedBits) |
@@ -90,6 +84,7 @@ void ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
     session.terrainVariant = (answer.flags & kAnswerTerrainVariant) != 0 ? 1 : 0;
     session.clientState = kLanClientConnected;
     session.hostSilence = 0.0f;
+    return true;
 }
 
 void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagram)
@@ -143,7 +138,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
 
 void ClientTakeHostLeave(LanSession& session)
 {
-    SetJoinStatus(session, kHostClosedText);
+    session.SetStatus(kHostClosedText);
     session.clientState = 1;
     session.hostKnown = false;
     session.playerList.fill(LanPlayerListEntry{});

@@ -14,8 +14,8 @@ class LanSession;
 
 // The request as this client sends it now.
 std::array<std::uint8_t, kJoinRequestBytes> BuildClientJoinRequest(const LanSession& session);
-// Type 3: connected, or the end of the attempt when the host opened another world.
-void ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram);
+// Type 3: connected (true), or the end of the attempt when the host opened another world.
+bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> datagram);
 // Type 4: the refusal's text; a kick counts even while connected.
 void ClientTakeRefusal(LanSession& session, std::span<const std::uint8_t> datagram);
 // Type 6: computes the proofs; true when the request should go out again at once. A host
@@ -26,5 +26,3 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
 void ClientTakeHostLeave(LanSession& session);
 // Whether a joining datagram comes from the host this client talks to.
 bool ComesFromHost(const LanSession& session, const PeerAddress& sender);
-// Sets the status line (at most 159 bytes).
-void SetJoinStatus(LanSession& session, std::string_view text);

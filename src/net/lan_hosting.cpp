@@ -1,15 +1,15 @@
 #include "net/lan_hosting.h"
 
-#include <cstdio>
+#include <string>
 
 #include "net/join_admission.h"
 #include "net/join_challenge.h"
 #include "net/join_client.h"
 #include "net/join_guard.h"
 #include "net/join_messages.h"
-#include "net/join_transport.h"
 #include "net/lan_announcement.h"
 #include "net/lan_session.h"
+#include "net/udp_transport.h"
 
 namespace {
 
@@ -24,22 +24,6 @@ void CopyName(std::array<char, kLanNameBytes>& field, std::string_view text)
     std::copy_n(text.begin(), std::min(text.size(), kLanNameBytes - 1), field.begin());
 }
 
-template <typename... Values>
-void SetStatusf(LanSession& session, const char* format, Values... values)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, format, values...);
-    SetJoinStatus(session, text);
-}
-
-std::string AddressText(const PeerAddress& peer)
-{
-    // The address sits in network byte order: its first byte in memory is the first number.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&peer.address);
-    char text[32];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", bytes[0], bytes[1], bytes[2], bytes[3], peer.port);
-    return text;
-}
 
 void ResetPeers(LanSession& session)
 {
@@ -52,13 +36,8 @@ void ResetPeers(LanSession& session)
 bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName)
 {
     session.Close();
-    if (!JoinTransportStart()) {
-        SetJoinStatus(session, "Error: WinSock no arranco");
-        return false;
-    }
-    if (!RenewJoinSecret(session) || !JoinOpenSocket(session.gameSocket, session.gamePort, false)) {
-        SetStatusf(session, "Error: puerto %u ocupado", static_cast<unsigned>(session.gamePort));
-        JoinTransportRelease();
+    if (!RenewJoinSecret(session) || !OpenUdpSocket(session.gameSocket, session.gamePort, false)) {
+        session.SetStatus("Error: puerto " + std::to_string(session.gamePort) + " ocupado");
         return false;
     }
     session.role = kLanRoleHost;
@@ -69,30 +48,24 @@ bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::strin
     session.stateSequence = 0;
     ResetPeers(session);
     CopyName(session.gameName, gameName.empty() ? std::string_view(kDefaultGameName) : std::string_view(gameName));
-    session.localAddressText = JoinLocalAddressText().substr(0, kLocalAddressLimit);
+    session.localAddressText = LocalLanAddress().substr(0, kLocalAddressLimit);
     if (session.localAddressText.empty())
-        SetStatusf(session, "HOST en puerto %u | 0 jugadores", static_cast<unsigned>(session.gameSocket.port));
+        session.SetStatus("HOST en puerto " + std::to_string(session.gameSocket.port) + " | 0 jugadores");
     else
-        SetStatusf(session, "HOST · IP %s | 0 jugadores", session.localAddressText.c_str());
+        session.SetStatus("HOST · IP " + session.localAddressText + " | 0 jugadores");
     return true;
 }
 
 bool StartLanClient(LanSession& session, std::uint32_t expectedSeed)
 {
     session.Close();
-    if (!JoinTransportStart()) {
-        SetJoinStatus(session, "Error: WinSock no arranco");
+    if (!OpenUdpSocket(session.gameSocket, 0, false)) {
+        session.SetStatus("Error: no se pudo abrir socket de cliente");
         return false;
     }
-    if (!JoinOpenSocket(session.gameSocket, 0, false)) {
-        SetJoinStatus(session, "Error: no se pudo abrir socket de cliente");
-        JoinTransportRelease();
-        return false;
-    }
-    if (!JoinOpenSocket(session.discoverySocket, kLanDiscoveryPort, true)) {
-        SetStatusf(session, "Error: puerto de descubrimiento %u ocupado", static_cast<unsigned>(kLanDiscoveryPort));
-        JoinCloseSocket(session.gameSocket);
-        JoinTransportRelease();
+    if (!OpenUdpSocket(session.discoverySocket, kLanDiscoveryPort, true)) {
+        session.SetStatus("Error: puerto de descubrimiento " + std::to_string(kLanDiscoveryPort) + " ocupado");
+        session.gameSocket.Close();
         return false;
     }
     session.role = kLanRoleClient;
@@ -112,7 +85,7 @@ bool StartLanClient(LanSession& session, std::uint32_t expectedSeed)
     session.clientStateSequence = 0;
     session.joinGuard.answer = JoinAnswer{};
     session.playerList.fill(LanPlayerListEntry{});
-    SetJoinStatus(session, "Buscando partidas en la LAN...");
+    session.SetStatus("Buscando partidas en la LAN...");
     return true;
 }
 
@@ -127,7 +100,7 @@ bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t e
     session.clientState = 2;
     session.joinTimer = kFirstRequestAtOnce;
     CopyName(session.gameName, hostGameName);
-    SetStatusf(session, "Conectando a %s...", std::string(hostGameName.substr(0, kLanNameBytes - 1)).c_str());
+    session.SetStatus("Conectando a " + hostGameName.substr(0, kLanNameBytes - 1) + "...");
     return true;
 }
 
@@ -137,13 +110,13 @@ void LanKickPlayer(LanSession& session, int slot)
     LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
     if (!peer.used) return;
     const auto refusal = BuildRefusal(kRefusedKicked);
-    for (int i = 0; i < kKickRepeats; ++i) JoinSend(session.gameSocket, refusal, peer.address);
+    for (int i = 0; i < kKickRepeats; ++i) SendDatagram(session.gameSocket, refusal, peer.address);
     peer = LanPeerSlot{};
 }
 
 void LanRefuseJoin(LanSession& session, std::uint8_t reason)
 {
-    JoinSend(session.gameSocket, BuildRefusal(reason), session.joinSender);
+    SendDatagram(session.gameSocket, BuildRefusal(reason), session.joinSender);
 }
 
 bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
@@ -153,18 +126,18 @@ bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<cons
     case kLanMessageJoinRequest: {
         session.joinSender = sender;
         const JoinReply reply = AdmitJoinRequest(session, datagram, sender, JoinGuardClockSeconds());
-        if (!reply.datagram.empty()) JoinSend(session.gameSocket, reply.datagram, sender);
+        if (!reply.datagram.empty()) SendDatagram(session.gameSocket, reply.datagram, sender);
         return true;
     }
     case kLanMessageProbe:
         if (IsFullProbe(datagram)) {
             std::array<std::uint8_t, kLanAnnouncementBytes> announcement{};
             LanBuildAnnouncement(session, announcement);
-            JoinSend(session.gameSocket, announcement, sender);
+            SendDatagram(session.gameSocket, announcement, sender);
         }
         return true;
     case kLanMessageLeave:
-        if (const int slot = JoinSlotOfSender(session, sender); slot >= 0)
+        if (const int slot = FindSlotByAddress(session, sender); slot >= 0)
             session.slots[static_cast<std::size_t>(slot)] = LanPeerSlot{};
         return true;
     default:
@@ -216,6 +189,5 @@ void LanClientConsiderAnnouncement(LanSession& session, std::span<const std::uin
 void LanClientSendJoinRequest(LanSession& session)
 {
     if (session.clientState != 2 || !session.hostKnown) return;
-    JoinSend(session.gameSocket, BuildClientJoinRequest(session), session.hostAddress);
-    SetStatusf(session, "Conectando a %s...", AddressText(session.hostAddress).c_str());
+    SendDatagram(session.gameSocket, BuildClientJoinRequest(session), session.hostAddress);
 }
