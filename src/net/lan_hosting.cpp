@@ -24,7 +24,6 @@ void CopyName(std::array<char, kLanNameBytes>& field, std::string_view text)
     std::copy_n(text.begin(), std::min(text.size(), kLanNameBytes - 1), field.begin());
 }
 
-
 void ResetPeers(LanSession& session)
 {
     for (LanPeerSlot& slot : session.slots) slot = LanPeerSlot{};
@@ -36,7 +35,12 @@ void ResetPeers(LanSession& session)
 bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName)
 {
     session.Close();
-    if (!RenewJoinSecret(session) || !OpenUdpSocket(session.gameSocket, session.gamePort, false)) {
+    // Without the system's random source the join challenges could be foretold.
+    if (!RenewJoinSecret(session)) {
+        session.SetStatus("Error: el sistema no da números al azar");
+        return false;
+    }
+    if (!OpenUdpSocket(session.gameSocket, session.gamePort, false)) {
         session.SetStatus("Error: puerto " + std::to_string(session.gamePort) + " ocupado");
         return false;
     }
