@@ -129,7 +129,7 @@ bool WaitForTheWorld(GameSession& session, const JoinTarget& target, const JoinS
         const std::int64_t now = platform::SteadyNanoseconds();
         const float step = std::min(kJoinPassMaxSeconds, static_cast<float>((now - last) / kNanosecondsPerSecond));
         last = now;
-        lan.Pump(step, kWaitPosition);
+        lan.Pump(step, kWaitPosition, 0.0f, 0.0f, 0);
         const JoinPass pass = StepJoinWait(state, FactsOf(lan, session.start.restart != 0, target.name), step);
         if (pass.outcome == JoinOutcome::Aborted) {
             Abort(session, pass.notice);
@@ -170,7 +170,7 @@ bool KeepTheHostsCopy(GameSession& session, const JoinTarget& target, JoinedWorl
     LanSession& lan = session.lanSession;
     LanSendRecord(lan, olderCopyRecord, kLanEveryPeer, true);
     for (int i = 0; i < kOlderCopyPumps; ++i) {
-        lan.Pump(kOlderCopyPumpSeconds, kWaitPosition);
+        lan.Pump(kOlderCopyPumpSeconds, kWaitPosition, 0.0f, 0.0f, 0);
         std::this_thread::sleep_for(kOlderCopySleep);
     }
     Abort(session, notice);
