@@ -8,6 +8,7 @@
 #include "net/join_guard.h"
 #include "net/join_messages.h"
 #include "net/lan_announcement.h"
+#include "net/lan_bulk.h"
 #include "net/lan_session.h"
 #include "net/udp_transport.h"
 
@@ -131,6 +132,7 @@ bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<cons
         session.joinSender = sender;
         const JoinReply reply = AdmitJoinRequest(session, datagram, sender, JoinGuardClockSeconds());
         if (!reply.datagram.empty()) SendDatagram(session.gameSocket, reply.datagram, sender);
+        if (reply.newSlot >= 0) LanSendPacksToNewSlot(session, reply.newSlot);
         return true;
     }
     case kLanMessageProbe:
@@ -163,7 +165,7 @@ bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<co
     }
     // Only the host this client talks to may answer, refuse, challenge or close.
     if (!ComesFromHost(session, sender)) return true;
-    if (type == kLanMessageJoinAnswer) ClientTakeJoinAnswer(session, datagram);
+    if (type == kLanMessageJoinAnswer && ClientTakeJoinAnswer(session, datagram)) LanSendPackOnAccept(session);
     if (type == kLanMessageRefusal) ClientTakeRefusal(session, datagram);
     if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session);
     if (type == kLanMessageLeave) ClientTakeHostLeave(session);
