@@ -47,7 +47,7 @@ TEST(HordeSends, OnlyAHostSendsAndOnlyToAPresentGuest)
 {
     const std::vector<std::uint8_t> rows = Rows(50);
     LanSession lan;
-    lan.RemotePlayers()[3].active = true;
+    lan.slots[3].used = true;
     LanSendHordeUnits(lan, 3, rows, 50);
     EXPECT_TRUE(lan.SentRecords().empty());  // no network role
 
