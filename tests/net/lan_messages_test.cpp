@@ -14,6 +14,7 @@
 #include "net/messages/lan_routes.h"
 #include "net/messages/state_streams.h"
 #include "net/wire_bytes.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct HostRig {
     LanSession session;
     HostRig()
     {
-        session.TakeRole(kLanRoleHost, 0);
+        session.role = kLanRoleHost;
         LanPeerSlot& guest = session.slots[kGuest];
         guest.used = true;
         std::memcpy(guest.name.data(), "Ana", 3);
@@ -41,7 +42,8 @@ struct ClientRig {
     LanSession session;
     ClientRig()
     {
-        session.TakeRole(kLanRoleClient, kLanClientConnected);
+        session.role = kLanRoleClient;
+        session.clientState = kLanClientConnected;
         session.mySlot = 4;
         session.hostSilence = 3.0f;
     }
@@ -416,17 +418,79 @@ TEST(LanMessages, ANamesListCarriesEveryUsedSlotsName)
     EXPECT_STREQ(client.session.peerNames[0].data(), "");
 }
 
+// A host on loopback with guests in slots 2 (Ana, at the origin) and 3.
+struct RelayRig {
+    LanSession host;
+    LoopbackPeer ana;
+    LoopbackPeer bea;
+    RelayRig()
+    {
+        OpenLoopbackHost(host);
+        SeatGuest(host, kGuest, ana.Address());
+        SeatGuest(host, 3, bea.Address());
+        std::memcpy(host.slots[kGuest].name.data(), "Ana", 3);
+    }
+    void FromAna(std::vector<std::uint8_t> datagram)
+    {
+        ASSERT_TRUE(LanHostHandleGameMessage(host, kGuest, datagram[4], datagram));
+    }
+};
+
+std::vector<std::vector<std::uint8_t>> Payloads(const LoopbackPeer& peer)
+{
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (const auto& datagram : peer.Received()) payloads.push_back(Unwrapped(datagram));
+    return payloads;
+}
+
+TEST(LanMessages, TheHostRelaysToTheOtherGuestsAsItRewroteIt)
+{
+    RelayRig rig;
+    std::vector<std::uint8_t> chat = Datagram(66, 157);
+    PutText(chat, 9, 24, "Rey");
+    PutText(chat, 33, 124, "hola");
+    rig.FromAna(chat);
+    const auto toBea = Payloads(rig.bea);
+    ASSERT_EQ(toBea.size(), 1u);
+    EXPECT_EQ(toBea[0][6], kGuest);
+    EXPECT_EQ(GetText(toBea[0], 9, 24), "Ana");
+    EXPECT_EQ(UnackedPayloads(rig.host.slots[3].channel).size(), 1u);  // chat goes reliably
+    EXPECT_TRUE(rig.ana.Received().empty());                            // never back to its sender
+}
+
+TEST(LanMessages, AnEditReachesTheOthersOnlyOnceTheHostTookItAndARefusalHealsTheSender)
+{
+    RelayRig rig;
+    rig.FromAna(BuildBlockChangeDatagram(3, 40, 4, 0, 0));
+    rig.FromAna(BuildPieceEventDatagram(33, 1, 2, 3, 500, 1));
+    EXPECT_TRUE(rig.bea.Received().empty());
+    ASSERT_EQ(rig.host.BlockEvents().size(), 2u);
+
+    RelayAppliedEdit(rig.host, *GuestEditOrigin(rig.host, 0));
+    RefuseGuestEdit(rig.host, *GuestEditOrigin(rig.host, 1), rig.host.BlockEvents()[1], 9);
+    ForgetGuestEdits(rig.host);
+    EXPECT_TRUE(rig.host.queues.editOrigins.empty());
+
+    const auto toBea = Payloads(rig.bea);
+    ASSERT_EQ(toBea.size(), 1u);
+    EXPECT_EQ(toBea[0], BuildBlockChangeDatagram(3, 40, 4, 0, 0));
+    const auto toAna = Payloads(rig.ana);
+    ASSERT_EQ(toAna.size(), 1u);
+    EXPECT_EQ(toAna[0], BuildBlockChangeDatagram(1, 2, 3, 9, 0));  // the cell's real block
+}
+
 TEST(LanMessages, OnlyAConnectedClientOrAHostSends)
 {
     LanSession session;
     EXPECT_FALSE(LanMaySend(session));
-    session.TakeRole(kLanRoleClient, 2);
+    session.role = kLanRoleClient;
+    session.clientState = 2;
     EXPECT_FALSE(LanMaySend(session));
     session.mySlot = 5;
     EXPECT_EQ(LanMySlot(session), 5);
-    session.TakeRole(kLanRoleClient, kLanClientConnected);
+    session.clientState = kLanClientConnected;
     EXPECT_TRUE(LanMaySend(session));
-    session.TakeRole(kLanRoleHost, 0);
+    session.role = kLanRoleHost;
     EXPECT_TRUE(LanMaySend(session));
     EXPECT_EQ(LanMySlot(session), 0);
 }
