@@ -279,6 +279,7 @@ TEST(LanMessages, EachSideDropsWhatItMayNotTake)
         case 51: return q.useLocks.size();
         case 41: return q.appearances.size();
         case 55: return q.sculptures.size();
+        case 39: return q.stallListings.size();
         default: return 99;
         }
     };
@@ -313,6 +314,11 @@ TEST(LanMessages, EachSideDropsWhatItMayNotTake)
         {"this client's own looks", false, 41, 131, {{5, 4}}, false, 0},
         {"this client's own sculpture", false, 55, 7, {{5, 4}}, false, 0},
         {"another player's sculpture", false, 55, 11, {{5, 1}, {6, 1}}, false, 1},
+        {"a stall of nine entries", true, 39, 7 + 20 * 9, {{6, 9}}, false, 0},
+        {"a stall of eight entries", true, 39, 7 + 20 * 8, {{6, 8}}, false, 1},
+        {"a stall short of its entries", false, 39, 7 + 20 * 2 - 1, {{5, 1}, {6, 2}}, false, 0},
+        {"this client's own stall", false, 39, 7, {{5, 4}}, false, 0},
+        {"another player's stall", false, 39, 7, {{5, 1}}, false, 1},
     };
     for (const Row& row : rows) {
         std::vector<std::uint8_t> bytes = Datagram(row.type, row.length);

@@ -59,25 +59,20 @@ bool Edit(LanSession& session, std::span<std::uint8_t> datagram)
 
 bool Container(LanSession& session, std::span<std::uint8_t> datagram)
 {
-    const std::size_t count = datagram[17];
-    if (count > kContainerEntryLimit || datagram.size() < kContainerHeaderBytes + kContainerEntryBytes * count)
-        return false;
-    ContainerUpdate update;
-    update.x = static_cast<std::int32_t>(GetU32(datagram, 5));
-    update.y = static_cast<std::int32_t>(GetU32(datagram, 9));
-    update.z = static_cast<std::int32_t>(GetU32(datagram, 13));
-    update.entries = LanEntries<kContainerEntryBytes>(datagram, kContainerHeaderBytes, count);
-    session.queues.containerUpdates.push_back(std::move(update));
+    std::size_t length = 0;
+    std::optional<ContainerUpdate> update = ReadContainerUpdate(datagram, length);
+    if (!update) return false;
+    session.queues.containerUpdates.push_back(std::move(*update));
     return true;
 }
 
+// A client never takes its own listing back.
 bool StallListing(LanSession& session, std::span<std::uint8_t> datagram)
 {
-    const std::size_t count = datagram[6];
-    if (count > kStallEntryLimit || datagram.size() < kStallHeaderBytes + kStallEntryBytes * count) return false;
-    if (!FromAnotherPlayer(session, datagram[5])) return false;
-    session.queues.stallListings.push_back(
-        {datagram[5], LanEntries<kStallEntryBytes>(datagram, kStallHeaderBytes, count)});
+    std::size_t length = 0;
+    std::optional<::StallListing> listing = ReadStallListing(datagram, length);
+    if (!listing || !FromAnotherPlayer(session, listing->ownerSlot)) return false;
+    session.queues.stallListings.push_back(std::move(*listing));
     return true;
 }
 

@@ -64,27 +64,21 @@ bool Edit(LanSession& session, HostRow& row, std::uint8_t type)
 
 bool Container(LanSession& session, HostRow& row)
 {
-    const std::size_t count = row.datagram[17];
-    const std::size_t length = kContainerHeaderBytes + kContainerEntryBytes * count;
-    if (count > kContainerEntryLimit || row.datagram.size() < length) return false;
-    ContainerUpdate update;
-    update.x = static_cast<std::int32_t>(GetU32(row.datagram, 5));
-    update.y = static_cast<std::int32_t>(GetU32(row.datagram, 9));
-    update.z = static_cast<std::int32_t>(GetU32(row.datagram, 13));
-    update.entries = LanEntries<kContainerEntryBytes>(row.datagram, kContainerHeaderBytes, count);
-    session.queues.containerUpdates.push_back(std::move(update));
+    std::size_t length = 0;
+    std::optional<ContainerUpdate> update = ReadContainerUpdate(row.datagram, length);
+    if (!update) return false;
+    session.queues.containerUpdates.push_back(std::move(*update));
     LanRelayToOthers(session, row.datagram.first(length), row.slot, true);
     return true;
 }
 
 bool StallListing(LanSession& session, HostRow& row)
 {
-    const std::size_t count = row.datagram[6];
-    const std::size_t length = kStallHeaderBytes + kStallEntryBytes * count;
-    if (count > kStallEntryLimit || row.datagram.size() < length) return false;
     row.datagram[5] = row.self();
-    session.queues.stallListings.push_back(
-        {row.self(), LanEntries<kStallEntryBytes>(row.datagram, kStallHeaderBytes, count)});
+    std::size_t length = 0;
+    std::optional<::StallListing> listing = ReadStallListing(row.datagram, length);
+    if (!listing) return false;
+    session.queues.stallListings.push_back(std::move(*listing));
     LanRelayToOthers(session, row.datagram.first(length), row.slot, false);
     return true;
 }

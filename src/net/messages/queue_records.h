@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,3 +34,10 @@ std::vector<LanBytes<N>> LanEntries(std::span<const std::uint8_t> datagram, std:
         std::copy_n(datagram.begin() + static_cast<std::ptrdiff_t>(at + N * i), N, entries[i].begin());
     return entries;
 }
+
+// A container's contents (type 37) when it holds no more than 64 entries and every entry it
+// announces; none otherwise. `length` gets the bytes it takes.
+std::optional<ContainerUpdate> ReadContainerUpdate(std::span<const std::uint8_t> datagram, std::size_t& length);
+// A stall listing (type 39) when it holds no more than 8 entries and every entry it
+// announces; none otherwise. `length` gets the bytes it takes.
+std::optional<StallListing> ReadStallListing(std::span<const std::uint8_t> datagram, std::size_t& length);
