@@ -256,14 +256,13 @@ TEST(LanMessages, AGuestSpeaksOnlyUnderItsOwnNameAndWithoutControlBytes)
     EXPECT_EQ(GetText(queued, 33, 124), "hola[2J mundofin");
     EXPECT_EQ(queued[156], 0);
 
-    // The host's replies to a guest lose them too.
-    ClientRig client;
-    std::vector<std::uint8_t> reply = Datagram(68, 169);
-    reply[5] = 1;
-    PutText(reply, 45, 124, "ok\rsi");
-    client.Receive(reply);
-    ASSERT_EQ(client.session.queues.commandTexts.size(), 1u);
-    EXPECT_EQ(GetText(client.session.queues.commandTexts[0], 45, 124), "oksi");
+    // So do a guest's command lines, before the host runs or logs them.
+    std::vector<std::uint8_t> line = Datagram(68, 169);
+    PutText(line, 45, 124, "/tp\r\nAna");
+    rig.Receive(line);
+    ASSERT_EQ(rig.session.queues.commandTexts.size(), 1u);
+    EXPECT_EQ(GetText(rig.session.queues.commandTexts[0], 45, 124), "/tpAna");
+    EXPECT_EQ(rig.session.queues.commandTexts[0][6], kGuest);
 }
 
 TEST(LanMessages, EachSideDropsWhatItMayNotTake)

@@ -3,7 +3,6 @@
 #include "net/messages/game_rows.h"
 #include "net/messages/lan_routes.h"
 #include "net/messages/message_types.h"
-#include "net/messages/peer_text.h"
 #include "net/messages/queue_records.h"
 #include "net/messages/state_streams.h"
 #include "net/wire_bytes.h"
@@ -87,7 +86,6 @@ bool Appearance(LanSession& session, std::span<std::uint8_t> datagram)
 {
     if (!FromAnotherPlayer(session, datagram[5])) return false;
     datagram[130] = 0;
-    CleanPeerTextField(datagram, 83, 47);
     return QueueLanRecord(session.queues.appearances, datagram);
 }
 
@@ -148,8 +146,6 @@ bool Chat(LanSession& session, std::span<std::uint8_t> datagram)
     datagram[32] = 0;
     datagram[156] = 0;
     if (datagram[6] == LanMySlot(session)) return false;
-    CleanPeerTextField(datagram, 9, 24);
-    CleanPeerTextField(datagram, 33, 124);
     return QueueLanRecord(session.queues.chatMessages, datagram, kChatKept);
 }
 
@@ -178,7 +174,6 @@ bool HostText(LanSession& session, std::span<std::uint8_t> datagram)
     if (datagram[5] == kGuestCommandLine) return false;
     datagram[44] = 0;
     datagram[168] = 0;
-    CleanPeerTextField(datagram, 45, 124);
     return QueueLanRecord(session.queues.commandTexts, datagram, kHostRepliesKept);
 }
 

@@ -102,7 +102,6 @@ bool SlotRecord(LanSession& session, HostRow& row, std::vector<LanBytes<N>>& que
 bool Appearance(LanSession& session, HostRow& row)
 {
     row.datagram[130] = 0;
-    CleanPeerTextField(row.datagram, 83, 47);
     return SlotRecord(session, row, session.queues.appearances, 5);
 }
 
