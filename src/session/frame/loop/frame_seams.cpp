@@ -41,6 +41,7 @@
 #include "session/play/spells/spell_frame.h"
 #include "session/frame/step/explored_map.h"
 #include "session/frame/step/fixed_step.h"
+#include "session/frame/server/joining_players.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/view/trade/session_trade.h"
 #include "session/play/uniques/kept_foes.h"
@@ -196,7 +197,13 @@ void TakeReceivedQueues(GameSession& session)
     RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
-void RunJoiningPlayers(GameSession& /*session*/) {}
+void RunJoiningPlayers(GameSession& session)
+{
+    const JoiningPlayersWorld records{session.lanSession, session.world,         session.hosting,
+                                      session.server.config, session.items, session.app.farming};
+    UploadWorldToJoiners(records);
+    KeepGuestCharacterCopies(records);
+}
 // The horde units go to the guests; the creature states and hits follow with their room.
 void RunNetworkCreatures(GameSession& session)
 {
