@@ -2,6 +2,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "net/messages/received_queue_handover.h"
 #include "platform/frame_pacing.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
@@ -193,6 +194,7 @@ void RunSessionSurface(GameSession& session)
 void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
 void TakeReceivedQueues(GameSession& session)
 {
+    HandOverReceivedQueues(session.lanSession.queues, session.commands.received.chatRecords);
     RunSessionSharedObjects(GroundObjectsOf(session), session.hud, static_cast<float>(session.timing.frameDt));
     RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
