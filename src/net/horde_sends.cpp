@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "net/messages/lan_routes.h"
+
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic{'V', 'E', 'L', 'K'};
@@ -27,9 +29,7 @@ std::vector<std::vector<std::uint8_t>> HordeUnitDatagrams(std::span<const std::u
 
 void LanSendHordeUnits(LanSession& lan, std::int32_t slot, std::span<const std::uint8_t> rows, std::size_t count)
 {
-    if (lan.Role() != kLanRoleHost || slot < 1 || slot >= static_cast<std::int32_t>(kLanPlayerSlots) ||
-        !lan.PlayerList()[static_cast<std::size_t>(slot)].used)
-        return;
+    if (lan.Role() != kLanRoleHost || !LanSlotUsed(lan, slot)) return;
     for (const std::vector<std::uint8_t>& datagram : HordeUnitDatagrams(rows, count))
-        LanSendRecord(lan, datagram, slot, false);
+        LanSendToSlot(lan, slot, datagram, false);
 }

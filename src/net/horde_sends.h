@@ -18,6 +18,5 @@ inline constexpr std::size_t kHordeUnitRowsPerDatagram = 45;
 std::vector<std::vector<std::uint8_t>> HordeUnitDatagrams(std::span<const std::uint8_t> rows, std::size_t count);
 
 // Hands the datagrams to the network session for the guest in the slot; nothing unless this
-// instance hosts and the slot (1..31) holds a present player. They leave this machine once
-// «Multiplayer II: playing together and the dedicated server» lands.
+// instance hosts and the slot (1..31) holds a client.
 void LanSendHordeUnits(LanSession& lan, std::int32_t slot, std::span<const std::uint8_t> rows, std::size_t count);

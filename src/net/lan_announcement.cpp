@@ -27,7 +27,9 @@ void LanBuildAnnouncement(const LanSession& session, std::array<std::uint8_t, kL
     out.fill(0);
     PutLanHeader(out, kLanMessageAnnouncement);
     PutU16(out, 5, kLanProtocolNumber);
-    PutU16(out, 7, session.gamePort);
+    // The port the game socket is bound to, which differs from the setting only when any free
+    // port was asked for.
+    PutU16(out, 7, session.gameSocket.IsOpen() ? session.gameSocket.port : session.gamePort);
     PutU32(out, 9, session.worldSeed);
     const std::uint8_t ownPlayer = session.dedicated ? 0 : 1;
     out[13] = static_cast<std::uint8_t>(UsedPlayerEntries(session) + ownPlayer);

@@ -1,5 +1,58 @@
 // A host's guard of its door: how often each address may ask to join, the refusals that
-// make the host deaf to it for a while, and the secret the join challenges are made from.
+// make the host deaf to it for a while, the secret the join challenges are made from and the
+// password key. A client keeps here its answer to the last challenge it was given.
 #pragma once
 
-struct LanJoinGuard {};
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/password_key.h"
+
+inline constexpr std::size_t kJoinGuardMaxSources = 256;
+inline constexpr std::uint32_t kJoinRequestsPerSecond = 4;
+inline constexpr std::size_t kJoinRefusalsBeforeDeafness = 5;
+inline constexpr double kJoinRefusalWindowSeconds = 60.0;
+inline constexpr double kJoinDeafSeconds = 60.0;
+inline constexpr std::size_t kJoinNonceBytes = 16;
+inline constexpr std::size_t kJoinProofBytes = 16;
+
+// What a host remembers of one source address (any port).
+struct JoinSourceRecord {
+    std::uint32_t address = 0;
+    double lastSeen = 0.0;
+    double secondStart = 0.0;
+    std::uint32_t requestsThisSecond = 0;
+    std::array<double, kJoinRefusalsBeforeDeafness> refusals{};  // the latest refusal times, oldest first
+    std::size_t refusalCount = 0;
+    double deafUntil = 0.0;
+};
+
+// A name as the server's players folder knows it: new here, held by an installation whose
+// host value is given back, or refused outright (a name file the server cannot trust).
+enum class ReservedNameStanding : std::uint8_t { New, Known, Refused };
+// Looks a player name up without changing anything; fills the 16-byte host value of a known
+// name. A new name is reserved afterwards through the session's NameReservationCheck.
+using ReservedNameLookup = std::function<ReservedNameStanding(const std::string& name, std::array<std::uint8_t, 16>& value)>;
+
+// A client's answer to the host's last challenge, repeated in every join request after it.
+struct JoinAnswer {
+    bool given = false;
+    std::array<std::uint8_t, kJoinProofBytes> passwordProof{};
+    std::array<std::uint8_t, kJoinProofBytes> identityProof{};
+    // The key stretched from the typed password for this salt and round count, kept so that a
+    // repeated challenge costs nothing.
+    bool keyKnown = false;
+    PasswordKey stretched;
+};
+
+struct LanJoinGuard {
+    std::array<std::uint8_t, 32> challengeSecret{};  // drawn at each host start
+    bool hasPassword = false;
+    PasswordKey password;
+    ReservedNameLookup reservedNameLookup;
+    std::vector<JoinSourceRecord> sources;  // at most kJoinGuardMaxSources
+    JoinAnswer answer;
+};

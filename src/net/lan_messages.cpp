@@ -1,10 +1,34 @@
 #include "net/lan_messages.h"
 
 #include "net/lan_session.h"
+#include "net/messages/game_rows.h"
+#include "net/messages/lan_routes.h"
+#include "net/messages/state_streams.h"
 
-// Placeholder bodies: the messages helper replaces every one of them.
-bool LanHostHandleGameMessage(LanSession&, int, std::uint8_t, std::span<std::uint8_t>) { return false; }
-bool LanClientHandleGameMessage(LanSession&, std::uint8_t, std::span<std::uint8_t>) { return false; }
-void LanHostSendNamesList(LanSession&) {}
-void LanHostSendPlayerStates(LanSession&) {}
-void LanClientSendOwnState(LanSession&, const Vector3&, float, float, std::uint8_t) {}
+bool LanHostHandleGameMessage(LanSession& session, int slot, std::uint8_t type, std::span<std::uint8_t> datagram)
+{
+    return HandleHostGameRow(session, slot, type, datagram);
+}
+
+bool LanClientHandleGameMessage(LanSession& session, std::uint8_t type, std::span<std::uint8_t> datagram)
+{
+    return HandleClientGameRow(session, type, datagram);
+}
+
+void LanHostSendNamesList(LanSession& session)
+{
+    if (session.Role() != kLanRoleHost) return;
+    LanSendToOtherSide(session, BuildNamesDatagram(session), false);
+}
+
+void LanHostSendPlayerStates(LanSession& session)
+{
+    if (session.Role() != kLanRoleHost) return;
+    LanSendToOtherSide(session, BuildPlayerStatesDatagram(session), false);
+}
+
+void LanClientSendOwnState(LanSession& session, const Vector3& position, float yaw, float pitch, std::uint8_t flags)
+{
+    if (session.Role() != kLanRoleClient) return;
+    LanSendToOtherSide(session, BuildOwnStateDatagram(session, position, yaw, pitch, flags), false);
+}

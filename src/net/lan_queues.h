@@ -20,6 +20,16 @@ struct MenhirUpdate {
     std::int32_t senderSlot = 0;
 };
 
+// Where a guest's edit among the block events came from (index into blockEvents), with the
+// datagram as the host holds it: the host's drain relays it once applied, or answers the
+// sender with the real block.
+struct ReceivedEditOrigin {
+    std::size_t eventIndex = 0;
+    std::int32_t senderSlot = 0;
+    LanBytes<20> datagram{};
+    std::uint8_t length = 0;
+};
+
 // A container's contents: its cell and its 16-byte entries.
 struct ContainerUpdate {
     std::int32_t x = 0;
@@ -58,6 +68,7 @@ struct LanReceiveQueues {
     std::vector<LanBytes<18>> statusEffects;
     std::vector<LanBytes<35>> creatureAttacks;
     std::vector<BlockEvent> blockEvents;
+    std::vector<ReceivedEditOrigin> editOrigins;  // in index order
     std::vector<ContainerUpdate> containerUpdates;
     std::vector<StallListing> stallListings;
     std::vector<LanBytes<29>> stallPurchases;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "net/messages/lan_routes.h"
+
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic{'V', 'E', 'L', 'K'};
@@ -50,4 +52,18 @@ std::optional<MeteorMessage> DecodeMeteorMessage(std::span<const std::uint8_t> b
         if (!std::isfinite(values[i])) return std::nullopt;
     }
     return MeteorMessage{{values[0], values[1], values[2]}, values[3], values[4]};
+}
+
+void LanSendMeteor(LanSession& lan, const MeteorMessage& message)
+{
+    if (lan.Role() != kLanRoleHost) return;
+    LanSendToOtherSide(lan, EncodeMeteorMessage(message), true);
+}
+
+std::vector<std::vector<std::uint8_t>> TakeReceivedMeteorRecords(LanSession& lan)
+{
+    std::vector<std::vector<std::uint8_t>> records;
+    for (const auto& impact : lan.queues.meteorImpacts) records.emplace_back(impact.begin(), impact.end());
+    lan.queues.meteorImpacts.clear();
+    return records;
 }

@@ -28,9 +28,8 @@ std::array<std::uint8_t, kMeteorMessageBytes> EncodeMeteorMessage(const MeteorMe
 // the radius or the warning is not a finite number (a peer's NaN never reaches a crater).
 std::optional<MeteorMessage> DecodeMeteorMessage(std::span<const std::uint8_t> bytes);
 
-// Sends for real once «Multiplayer II: playing together and the dedicated server» lands.
-inline void LanSendMeteor(LanSession& /*lan*/, const MeteorMessage& /*message*/) {}
+// A host's strike, reliably to every client; nothing elsewhere.
+void LanSendMeteor(LanSession& lan, const MeteorMessage& message);
 
-// The meteor records the host sent since the last frame, as they arrived.
-// Receives for real once «Multiplayer II: playing together and the dedicated server» lands.
-inline std::vector<std::vector<std::uint8_t>> TakeReceivedMeteorRecords(LanSession& /*lan*/) { return {}; }
+// The meteor records the host sent since the last frame, as they arrived; the queue is emptied.
+std::vector<std::vector<std::uint8_t>> TakeReceivedMeteorRecords(LanSession& lan);

@@ -6,6 +6,7 @@
 #include "core/file_write.h"
 #include "core/json_value.h"
 #include "core/json_writer.h"
+#include "net/password_key.h"
 #include "net/server_console.h"
 
 namespace {
@@ -58,6 +59,19 @@ bool BoolOr(const data::JsonValue& document, const char* key, bool current)
     return value != nullptr && value->kind == data::kJsonBool ? value->boolean : current;
 }
 
+// The password as the file keeps it: never the text, only its stretched key.
+bool SealedPassword(const std::string& password, std::string& sealed)
+{
+    PasswordKey key;
+    if (password.empty() || LooksLikePasswordKey(password)) {
+        sealed = password;
+        return true;
+    }
+    if (!JoinPasswordKey(password, key)) return false;
+    sealed = FormatPasswordKey(key);
+    return true;
+}
+
 }  // namespace
 
 bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error)
@@ -108,6 +122,21 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
         }
         read.port = static_cast<std::uint16_t>(value);
     }
+    PasswordKey kept;
+    if (LooksLikePasswordKey(read.password) && !ParsePasswordKey(read.password, kept)) {
+        error = std::string(kFileLabel) + ": 'password' no es una clave que se pueda leer";
+        return false;
+    }
+    // A password typed into the file is replaced there by its key at the first read.
+    if (!read.password.empty() && !LooksLikePasswordKey(read.password)) {
+        if (!SealedPassword(read.password, read.password)) {
+            error = std::string(kFileLabel) + ": no se pudo proteger la contraseña";
+            return false;
+        }
+        std::string writeError;
+        if (!SaveServerConfig(path, read, writeError))
+            ConsoleWrite("No se pudo guardar servidor.json: " + writeError + "\n");
+    }
     config = read;
     return true;
 }
@@ -121,12 +150,17 @@ bool RunServerSetup(const std::string&, ServerConfig&)
 
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error)
 {
+    std::string password;
+    if (!SealedPassword(config.password, password)) {
+        error = "no se pudo proteger la contraseña";
+        return false;
+    }
     data::JsonTextWriter writer;
     data::BeginJsonObject(writer, false);
     data::WriteJsonKeyString(writer, "_comment", kFileComment);
     data::WriteJsonKeyString(writer, "world", config.world);
     data::WriteJsonKeyInteger(writer, "maxPlayers", config.maxPlayers);
-    data::WriteJsonKeyString(writer, "password", config.password);
+    data::WriteJsonKeyString(writer, "password", password);
     data::WriteJsonKeyString(writer, "difficulty", config.difficulty);
     data::WriteJsonKeyString(writer, "challenge", config.challenge);
     data::WriteJsonKeyBool(writer, "pvp", config.pvp);
@@ -135,5 +169,5 @@ bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::
     data::WriteJsonKeyInteger(writer, "startCoins", static_cast<std::int64_t>(config.startCoins));
     data::WriteJsonKeyInt(writer, "port", config.port);
     data::EndJsonContainer(writer, '}');
-    return WriteFileAtomic(path, writer.output.data(), writer.output.size(), error);
+    return WritePrivateFileAtomic(path, writer.output.data(), writer.output.size(), error);
 }

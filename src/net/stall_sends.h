@@ -1,6 +1,5 @@
 // The market stall's messages to the other players: a purchase request or its answer
-// (type 40, 29 bytes) and the list of the own stall's entries (type 39). The least
-// network session has no peers, so both send nothing yet.
+// (type 40, 29 bytes, reliable) and the list of the own stall's entries (type 39, plainly).
 #pragma once
 
 #include <array>
@@ -18,10 +17,8 @@ struct StallListLine {
     std::uint32_t price = 0;
 };
 
-// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
-inline void LanSendStallPurchase(LanSession& /*lan*/, const std::array<std::uint8_t, kStallPurchaseBytes>& /*bytes*/)
-{
-}
+// A host routes its own purchase at once, as its player's slot 0; a client sends it to the host.
+void LanSendStallPurchase(LanSession& lan, const std::array<std::uint8_t, kStallPurchaseBytes>& bytes);
 
-// Sends for real once «Multiplayer I: protocol, hosting and joining» lands.
-inline void LanSendStallList(LanSession& /*lan*/, const std::vector<StallListLine>& /*lines*/) {}
+// At most the first eight lines, each the unit's 16 bytes and its price, under this player's slot.
+void LanSendStallList(LanSession& lan, const std::vector<StallListLine>& lines);

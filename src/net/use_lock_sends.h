@@ -21,5 +21,6 @@ struct UseLockRecord {
     std::int32_t z = 0;
 };
 
-// Sends for real once «Multiplayer II: playing together and the dedicated server» lands.
-inline void LanSendUseLock(LanSession& /*lan*/, const UseLockRecord& /*record*/) {}
+// Reliably: a host's answer to every client (each keeps those with its slot), a client's
+// request or release to the host under its own slot.
+void LanSendUseLock(LanSession& lan, const UseLockRecord& record);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "net/password_key.h"
+
 #include "support/temp_folder.h"
 
 namespace {
@@ -71,20 +75,45 @@ TEST(ServerConfig, AWrittenConfigurationReadsBack)
     EXPECT_EQ(read.port, written.port);
 }
 
-// A NUL character written as \u0000 belongs to the password; saving keeps what follows it.
-TEST(ServerConfig, APasswordWithANulCharacterIsSavedWhole)
+// A password typed into the file is there only until the server first reads it: from then on
+// the file holds its stretched key, and only its owner may read it. A NUL written as \u0000
+// belongs to the password.
+TEST(ServerConfig, APasswordIsKeptOnlyAsItsKeyInAPrivateFile)
 {
     testing_support::TempFolder folder;
     const std::string path = folder.File("servidor.json");
-    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "abc\u0000def"})"));
+    const std::string password("abc\0def", 7);
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "abc\u0000def", "port": 27020})"));
     ServerConfig read;
     std::string error;
     ASSERT_TRUE(ValidateServerConfig(path, read, error)) << error;
-    ASSERT_EQ(read.password, std::string("abc\0def", 7));
-    ASSERT_TRUE(SaveServerConfig(path, read, error)) << error;
+    PasswordKey key;
+    ASSERT_TRUE(ParsePasswordKey(read.password, key)) << read.password;
+    EXPECT_EQ(key.rounds, 100000u);
+    EXPECT_EQ(key.key, StretchPassword(password, key.salt, key.rounds));
+
+    const std::string text = testing_support::ReadBytes(path);
+    EXPECT_EQ(text.find("abc"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"password\": \"" + read.password + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"port\": 27020"), std::string::npos) << text;
+    const auto permissions = std::filesystem::status(path).permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    // The key reads back as itself; a record saved with a typed password never writes it.
     ServerConfig again;
     ASSERT_TRUE(ValidateServerConfig(path, again, error)) << error;
     EXPECT_EQ(again.password, read.password);
+    again.password = "nueva";
+    ASSERT_TRUE(SaveServerConfig(path, again, error)) << error;
+    EXPECT_EQ(testing_support::ReadBytes(path).find("nueva"), std::string::npos);
+    ASSERT_TRUE(ValidateServerConfig(path, again, error)) << error;
+    ASSERT_TRUE(ParsePasswordKey(again.password, key));
+    EXPECT_EQ(key.key, StretchPassword("nueva", key.salt, key.rounds));
+
+    // A key that does not read is no password at all: the file is not taken.
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "pbkdf2-sha256$0$00$00"})"));
+    EXPECT_FALSE(ValidateServerConfig(path, again, error));
 }
 
 TEST(ServerConfig, AFreshRecordWrittenBackKeepsEveryDefault)

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "content/farming.h"
+#include "content/furniture_catalog.h"
+#include "net/lan_messages.h"
+#include "net/messages/edit_messages.h"
 #include "session/play/events/forge_pairing.h"
 #include "session/play/events/simulated_changes.h"
 #include "session/event_rig.h"
@@ -347,6 +350,67 @@ TEST(SimulatedBlockChange, IsWhatAGuestsOwnSimulationsMake)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSimulatedBlockChange(c.old, c.now), c.simulated) << int(c.old) << " -> " << int(c.now);
+}
+
+}  // namespace
+
+namespace {
+
+// A guest's edit as the host's dispatcher takes it from slot 2, standing at (8, 41, 8).
+void ReceiveGuestEdit(EventRig& rig, std::vector<std::uint8_t> datagram)
+{
+    LanPeerSlot& guest = rig.session.lanSession.slots[2];
+    guest.used = true;
+    guest.position = {8.0f, 41.0f, 8.0f};
+    ASSERT_TRUE(LanHostHandleGameMessage(rig.session.lanSession, 2, datagram[4], datagram));
+}
+
+TEST(ReceivedBlockEvents, TheHostPassesOnAGuestsEditOnlyOnceItsWorldTookIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> datagram;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"plain stone broken", BuildBlockChangeDatagram(4, 30, 4, blocks::kAir, 0), true},
+        {"the bottom layer broken", BuildBlockChangeDatagram(4, kMinBlockY, 4, blocks::kAir, 0), false},
+        {"a piece nobody knows", BuildPieceEventDatagram(33, 6, 40, 6, 31999, 0), false},
+        {"a door where no piece stands", BuildPieceEventDatagram(33, 6, 40, 6, 0, 192), false},
+    };
+    for (const Case& c : cases) {
+        EventRig rig(kLanRoleHost);
+        ReceiveGuestEdit(rig, c.datagram);
+        ASSERT_EQ(rig.session.lanSession.BlockEvents().size(), 1u) << c.name;
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+        EXPECT_EQ(rig.session.lanSession.voxelEventsSent, c.applied ? 1u : 0u) << c.name;
+        EXPECT_TRUE(rig.session.lanSession.queues.editOrigins.empty()) << c.name;
+    }
+}
+
+TEST(ReceivedBlockEvents, AGuestsPieceMustFitWhereItLands)
+{
+    EventRig rig(kLanRoleHost);
+    game::FurnitureCatalog catalog;
+    game::FurniturePiece bench;
+    bench.width = 2;
+    catalog.pieces.push_back(bench);
+    catalog.items.push_back({0, game::kNoFurnitureMaterial, 500});
+    catalog.itemIndex[500] = 0;
+    rig.app.furniture = &catalog;
+    rig.Put(7, 40, 6, blocks::kStone);
+    struct Case {
+        Vector3i origin;
+        bool placed;
+    };
+    // Its second cell runs into stone at (7, 40, 6); one row over it fits.
+    for (const Case c : {Case{{6, 40, 6}, false}, Case{{6, 40, 7}, true}}) {
+        const std::uint32_t before = rig.session.lanSession.voxelEventsSent;
+        ReceiveGuestEdit(rig, BuildPieceEventDatagram(33, c.origin.x, c.origin.y, c.origin.z, 500, 0));
+        DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
+        EXPECT_EQ(rig.session.lanSession.voxelEventsSent - before, c.placed ? 1u : 0u) << c.origin.z;
+        EXPECT_EQ(FindPieceAt(rig.TheWorld().marks.pieceStore, c.origin.x, c.origin.y, c.origin.z) != nullptr, c.placed);
+    }
 }
 
 }  // namespace

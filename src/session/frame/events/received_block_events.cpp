@@ -11,6 +11,7 @@
 #include "session/play/events/simulated_changes.h"
 #include "content/combat_juice.h"
 #include "net/lan_session.h"
+#include "net/messages/edit_messages.h"
 #include "session/frame/input/block_breaking.h"
 #include "session/frame/input/block_placing.h"
 #include "session/state/opening/session_character.h"
@@ -56,39 +57,42 @@ void ApplyBlast(Drain& drain, const BlockEvent& event)
     if (drain.host && drain.records.uniques) TryWakeUnique(*drain.records.uniques, game::kUniqueTriggerExplode, 0, centre);
 }
 
-void ApplyCropGrowth(Drain& drain, const BlockEvent& event)
+bool ApplyCropGrowth(Drain& drain, const BlockEvent& event)
 {
     const game::CropBook* farming = drain.records.crops;
     auto found = drain.world.marks.cropRecords.find(MakeBlockPosKey(event.x, event.y, event.z));
-    if (farming == nullptr || found == drain.world.marks.cropRecords.end()) return;
+    if (farming == nullptr || found == drain.world.marks.cropRecords.end()) return false;
     CropRecord& record = found->second;
     const std::uint32_t index = record.crop & 0xFFFFu;
-    if (index >= farming->crops.size() || index != event.crop) return;
+    if (index >= farming->crops.size() || index != event.crop) return false;
     const game::CropDefinition& crop = farming->crops[index];
     const std::uint8_t lastPhase = crop.phases > 0 ? static_cast<std::uint8_t>(crop.phases - 1) : 0;
     record.growth = game::CropMinutesToPhase(crop, std::min(event.phase, lastPhase));
     record.lastUpdate = drain.calendarSeconds;
+    return true;
 }
 
-void ApplyCropPlanting(Drain& drain, const BlockEvent& event)
+bool ApplyCropPlanting(Drain& drain, const BlockEvent& event)
 {
     const game::CropBook* farming = drain.records.crops;
-    if (farming == nullptr || event.crop >= farming->crops.size()) return;
-    drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
+    if (farming == nullptr || event.crop >= farming->crops.size()) return false;
+    return drain.world.PlantCrop(CellOf(event), event.crop, drain.calendarSeconds);
 }
 
-void ApplyDoor(Drain& drain, const BlockEvent& event)
+bool ApplyDoor(Drain& drain, const BlockEvent& event)
 {
-    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return;
+    if (!drain.world.SetPieceState(CellOf(event), event.doorOpen)) return false;
     LogPrintf("Puerta de otro: %s en (%d, %d, %d)", event.doorOpen != 0 ? "abierta" : "cerrada", event.x, event.y,
               event.z);
+    return true;
 }
 
-void ApplyPiece(Drain& drain, const BlockEvent& event)
+// Only a known piece whose whole footprint fits is placed.
+bool ApplyPiece(Drain& drain, const BlockEvent& event)
 {
     const game::FurnitureCatalog* catalog = drain.records.furniture;
     const game::FurnitureItem* item = catalog != nullptr ? catalog->FindByItem(event.pieceItem) : nullptr;
-    if (item == nullptr || item->piece >= catalog->pieces.size()) return;
+    if (item == nullptr || item->piece >= catalog->pieces.size()) return false;
     const game::FurniturePiece& definition = catalog->pieces[item->piece];
     PlacedFurniture piece;
     piece.x = event.x;
@@ -99,7 +103,7 @@ void ApplyPiece(Drain& drain, const BlockEvent& event)
     piece.width = definition.width;
     piece.depth = definition.depth;
     piece.height = definition.height;
-    drain.world.SetPieceBlocks(piece, definition.light);
+    return drain.world.SetPieceBlocks(piece, definition.light);
 }
 
 bool CoveredByPiece(const World& world, const BlockEvent& event)
@@ -166,14 +170,14 @@ bool HostRefuses(Drain& drain, const BlockEvent& event, BlockId old, HandWorld& 
     return GuardOfBreak(hand, CellOf(event), old) != BreakGuard::kNone;
 }
 
-void ApplyBlockChange(Drain& drain, const BlockEvent& event)
+bool ApplyBlockChange(Drain& drain, const BlockEvent& event)
 {
     World& world = drain.world;
     const BlockId old = world.GetBlock(event.x, event.y, event.z);
-    if (drain.guest && (WriteSimulatedChange(drain, event, old) || WriteWaterChange(drain, event))) return;
+    if (drain.guest && (WriteSimulatedChange(drain, event, old) || WriteWaterChange(drain, event))) return true;
 
     HandWorld& hand = *drain.records.hand;
-    if (HostRefuses(drain, event, old, hand)) return;
+    if (HostRefuses(drain, event, old, hand)) return false;
     const BlockId current = world.GetBlock(event.x, event.y, event.z);
     if (event.block != current && IsPartialBlock(event.block) && event.block != blocks::kFurniture &&
         event.block != blocks::kFurnitureLight && event.block != blocks::kCrop)
@@ -193,6 +197,7 @@ void ApplyBlockChange(Drain& drain, const BlockEvent& event)
     }
     if (ReceivedChangeWakesUniques(drain.host, current, event.block) && drain.records.uniques)
         TryWakeUnique(*drain.records.uniques, game::kUniqueTriggerBreak, current, CentreOf(event));
+    return true;
 }
 
 }  // namespace
@@ -204,21 +209,30 @@ bool ReceivedChangeWakesUniques(bool host, BlockId before, BlockId after)
 
 namespace {
 
-void ApplyEvent(Drain& drain, const BlockEvent& event)
+// True when the world took the event.
+bool ApplyEvent(Drain& drain, const BlockEvent& event)
 {
     if (event.blast > 0) {
         ApplyBlast(drain, event);
-    } else if (event.crop != kNoCropIndex && event.cropGrowth != 0) {
-        ApplyCropGrowth(drain, event);
-    } else if (event.crop != kNoCropIndex) {
-        ApplyCropPlanting(drain, event);
-    } else if (event.door != 0) {
-        ApplyDoor(drain, event);
-    } else if (event.pieceItem == kNoPieceItem) {
-        ApplyBlockChange(drain, event);
-    } else {
-        ApplyPiece(drain, event);
+        return true;
     }
+    if (event.crop != kNoCropIndex && event.cropGrowth != 0) return ApplyCropGrowth(drain, event);
+    if (event.crop != kNoCropIndex) return ApplyCropPlanting(drain, event);
+    if (event.door != 0) return ApplyDoor(drain, event);
+    if (event.pieceItem == kNoPieceItem) return ApplyBlockChange(drain, event);
+    return ApplyPiece(drain, event);
+}
+
+// A guest's edit reaches the other guests only once the host's world took it; a refused one
+// goes back to its sender with the cell's real block.
+void AnswerGuestEdit(Drain& drain, std::size_t index, const BlockEvent& event, bool applied)
+{
+    const ReceivedEditOrigin* origin = drain.host ? GuestEditOrigin(drain.records.lan, index) : nullptr;
+    if (origin == nullptr) return;
+    if (applied)
+        RelayAppliedEdit(drain.records.lan, *origin);
+    else
+        RefuseGuestEdit(drain.records.lan, *origin, event, drain.world.GetBlock(event.x, event.y, event.z));
 }
 
 std::int64_t CalendarSecondsNow()
@@ -236,13 +250,16 @@ void DrainReceivedBlockEvents(BlockEventsWorld records)
     remeshList.clear();
     if (records.world.world == nullptr || lan.BlockEvents().empty()) {
         lan.ClearBlockEvents();
+        ForgetGuestEdits(lan);
         return;
     }
     Drain drain{records, *records.world.world};
     drain.host = lan.Role() == kLanRoleHost;
     drain.guest = lan.Role() == kLanRoleClient;
     drain.calendarSeconds = CalendarSecondsNow();
-    for (const BlockEvent& event : lan.BlockEvents()) ApplyEvent(drain, event);
+    const std::vector<BlockEvent>& events = lan.BlockEvents();
+    for (std::size_t i = 0; i < events.size(); ++i) AnswerGuestEdit(drain, i, events[i], ApplyEvent(drain, events[i]));
     if (!remeshList.empty()) drain.world.FlushRemeshList(remeshList);
     lan.ClearBlockEvents();
+    ForgetGuestEdits(lan);
 }

@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "models/assets/model_assets.h"
+#include "net/incursion_sends.h"
 #include "session/frame/game_session.h"
 #include "session/play/gameplay/events/incursion_reactions.h"
 #include "session/play/gameplay/events/incursion_step.h"
@@ -84,7 +85,13 @@ game::IncursionFocus FocusOf(const GameSession& session)
 
 }  // namespace
 
-std::vector<game::IncursionNotice> ReceivedIncursionNotices(LanSession& /*lan*/) { return {}; }
+std::vector<game::IncursionNotice> ReceivedIncursionNotices(LanSession& lan)
+{
+    std::vector<game::IncursionNotice> notices;
+    for (const auto& bytes : TakeReceivedIncursionNotices(lan))
+        if (const std::optional<game::IncursionNotice> notice = game::DecodeIncursionNotice(bytes)) notices.push_back(*notice);
+    return notices;
+}
 
 void RunSessionIncursions(GameSession& session)
 {

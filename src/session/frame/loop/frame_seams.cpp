@@ -2,6 +2,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "net/messages/received_queue_handover.h"
 #include "platform/frame_pacing.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
@@ -41,6 +42,7 @@
 #include "session/play/spells/spell_frame.h"
 #include "session/frame/step/explored_map.h"
 #include "session/frame/step/fixed_step.h"
+#include "session/frame/server/joining_players.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/view/trade/session_trade.h"
 #include "session/play/uniques/kept_foes.h"
@@ -192,11 +194,18 @@ void RunSessionSurface(GameSession& session)
 void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
 void TakeReceivedQueues(GameSession& session)
 {
+    HandOverReceivedQueues(session.lanSession.queues, session.commands.received.chatRecords);
     RunSessionSharedObjects(GroundObjectsOf(session), session.hud, static_cast<float>(session.timing.frameDt));
     RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
-void RunJoiningPlayers(GameSession& /*session*/) {}
+void RunJoiningPlayers(GameSession& session)
+{
+    const JoiningPlayersWorld records{session.lanSession, session.world,         session.hosting,
+                                      session.server.config, session.items, session.app.farming};
+    UploadWorldToJoiners(records);
+    KeepGuestCharacterCopies(records);
+}
 // The horde units go to the guests; the creature states and hits follow with their room.
 void RunNetworkCreatures(GameSession& session)
 {

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "models/assets/model_assets.h"
 #include "net/combat_sends.h"
+#include "net/messages/lan_routes.h"
 #include "rules/area_hits.h"
 #include "rules/rarity_rolls.h"
 #include "net/lan_session.h"
@@ -98,11 +99,7 @@ void ReportClientHit(CombatWorld& fight, std::uint32_t id, float amount, std::in
 
 }  // namespace
 
-std::uint8_t OwnPlayerSlot(const LanSession& /*lan*/)
-{
-    // The least network session gives every instance slot 0; the joined slot comes with it.
-    return 0;
-}
+std::uint8_t OwnPlayerSlot(const LanSession& lan) { return LanMySlot(lan); }
 
 bool CombatViewBlocked(const World& world, const Vector3& from, const Vector3& to)
 {

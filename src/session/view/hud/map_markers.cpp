@@ -2,6 +2,7 @@
 
 #include "content/item_definition.h"
 #include "net/lan_session.h"
+#include "net/messages/lan_routes.h"
 #include "rules/difficulty.h"
 #include "saves/world_map.h"
 #include "session/state/opening/session_world.h"
@@ -77,7 +78,7 @@ std::vector<HudMapMarker> CollectMapMarkers(const SessionWorld& world, const Ses
     sources.hasBed = use.hasRespawnPoint;
     sources.bed = use.respawnPoint;
     sources.lan = &lan;
-    sources.ownSlot = 0;  // the host's slot; a guest's own slot comes with the network protocol
+    sources.ownSlot = LanMySlot(lan);
     return BuildMapMarkers(sources, labels);
 }
 

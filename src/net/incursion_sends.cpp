@@ -1,0 +1,17 @@
+#include "net/incursion_sends.h"
+
+#include "net/messages/lan_routes.h"
+
+void LanSendIncursionNotice(LanSession& lan, const std::array<std::uint8_t, kIncursionNoticeBytes>& bytes,
+                            bool reliable)
+{
+    if (lan.Role() != kLanRoleHost) return;
+    LanSendToOtherSide(lan, bytes, reliable);
+}
+
+std::vector<std::array<std::uint8_t, kIncursionNoticeBytes>> TakeReceivedIncursionNotices(LanSession& lan)
+{
+    std::vector<std::array<std::uint8_t, kIncursionNoticeBytes>> notices;
+    notices.swap(lan.queues.worldEvents);
+    return notices;
+}

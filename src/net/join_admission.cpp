@@ -1,0 +1,219 @@
+#include "net/join_admission.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "net/join_challenge.h"
+#include "net/join_guard.h"
+#include "net/join_messages.h"
+#include "net/lan_announcement.h"
+#include "net/lan_hosting.h"
+#include "net/lan_session.h"
+#include "net/wire_bytes.h"
+#include "platform/random_bytes.h"
+
+namespace {
+
+constexpr float kTakeOverSilenceSeconds = 3.0f;
+
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> datagram) { return {datagram.begin(), datagram.end()}; }
+
+JoinReply Refuse(std::uint8_t reason) { return {Bytes(BuildRefusal(reason)), -1}; }
+
+// Wrong passwords and names of other players count towards the door's deafness.
+JoinReply RefuseAndCount(LanSession& session, std::uint8_t reason, const PeerAddress& sender, double now)
+{
+    JoinGuardNoteRefusal(session.joinGuard, sender.address, now);
+    return Refuse(reason);
+}
+
+std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
+
+// ASCII letters folded, over at most 32 bytes.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    a = a.substr(0, kLanNameBytes);
+    b = b.substr(0, kLanNameBytes);
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+bool NameInGame(const LanSession& session, std::string_view name, std::size_t exceptSlot)
+{
+    if (!session.dedicated && SameNameIgnoringCase(name, FieldText(session.playerName))) return true;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
+        if (slot != exceptSlot && session.slots[slot].used &&
+            SameNameIgnoringCase(name, FieldText(session.slots[slot].name)))
+            return true;
+    return false;
+}
+
+// A quiet slot of the same machine under the same name: the player's game restarted.
+int SlotToTakeOver(const LanSession& session, const PeerAddress& sender, std::string_view name)
+{
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        const LanPeerSlot& peer = session.slots[slot];
+        if (peer.used && peer.address.address == sender.address && peer.silence > kTakeOverSilenceSeconds &&
+            FieldText(peer.name) == name.substr(0, kLanNameBytes))
+            return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+int FreeSlot(const LanSession& session)
+{
+    std::uint32_t used = 0;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) used += session.slots[slot].used ? 1 : 0;
+    if (used >= session.maxRemotePlayers) return -1;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
+        if (!session.slots[slot].used) return static_cast<int>(slot);
+    return -1;
+}
+
+// Whether the name needs the players folder: a dedicated server that keeps names asks only
+// for a sender not yet in a slot.
+bool ChecksName(const LanSession& session, int existingSlot)
+{
+    return static_cast<bool>(session.nameReservationCheck) && existingSlot < 0;
+}
+
+ReservedNameStanding LookUpName(const LanSession& session, const std::string& name,
+                                std::array<std::uint8_t, 16>& value)
+{
+    // Without a look-up every name counts as new: the reservation check decides alone.
+    if (!session.joinGuard.reservedNameLookup) return ReservedNameStanding::New;
+    return session.joinGuard.reservedNameLookup(name, value);
+}
+
+JoinReply Challenge(const LanSession& session, std::uint8_t nameFlag, const PeerAddress& sender, double now)
+{
+    JoinChallenge challenge;
+    challenge.flags = nameFlag;
+    if (session.joinGuard.hasPassword) {
+        challenge.flags |= kChallengeAsksPassword;
+        challenge.salt = session.joinGuard.password.salt;
+        challenge.rounds = session.joinGuard.password.rounds;
+    }
+    challenge.nonce = MakeJoinNonce(session.joinGuard.challengeSecret, sender, JoinNonceWindow(now));
+    return {Bytes(BuildJoinChallenge(challenge)), -1};
+}
+
+// True when the request's identity bytes prove the name under the nonce (a known name) or
+// reserve it (a new one).
+bool NameProven(LanSession& session, const JoinRequest& request, const std::string& name,
+                std::optional<JoinNonce> passwordNonce, const PeerAddress& sender, double now)
+{
+    std::array<std::uint8_t, 16> value{};
+    switch (LookUpName(session, name, value)) {
+    case ReservedNameStanding::Refused:
+        return false;
+    case ReservedNameStanding::New:
+        return session.nameReservationCheck(name, request.identityProof);
+    case ReservedNameStanding::Known:
+        break;
+    }
+    if (passwordNonce)
+        return SameBytes(MakeJoinProof(value, *passwordNonce, request.nameBytes), request.identityProof);
+    return FindProvenNonce(session.joinGuard.challengeSecret, sender, now, value, request.nameBytes,
+                           request.identityProof)
+        .has_value();
+}
+
+// Takes the chosen slot and builds the answer.
+JoinReply Admit(LanSession& session, int slot, bool fresh, const std::string& name, const JoinRequest& request,
+                const PeerAddress& sender)
+{
+    LanPeerSlot& peer = session.slots[static_cast<std::size_t>(slot)];
+    if (fresh) {
+        peer = LanPeerSlot{};
+        peer.needsWorld = true;
+        session.namesTimer = 0.0f;
+        std::fill(peer.name.begin(), peer.name.end(), '\0');
+        std::memcpy(peer.name.data(), name.data(), std::min(name.size(), kLanNameBytes - 1));
+    }
+    peer.used = true;
+    peer.address = sender;
+    peer.silence = 0.0f;
+
+    JoinAnswerMessage answer;
+    answer.protocol = kLanProtocolNumber;
+    answer.worldSeed = session.worldSeed;
+    answer.slot = static_cast<std::uint8_t>(slot);
+    answer.worldOptions = static_cast<std::uint8_t>(session.worldOptions & ~kWorldOptionsCarriedBits);
+    answer.flags = static_cast<std::uint8_t>(
+        (request.assetsFingerprint != session.assetsFingerprint ? kAnswerAssetsDiffer : 0) |
+        (session.nameReservationCheck ? kAnswerCharactersKept : 0) |
+        (session.terrainVariant != 0 ? kAnswerTerrainVariant : 0) | (session.pvpAllowed ? kAnswerPvp : 0) |
+        ((session.worldOptions & kWorldOptionsCarriedBits) << kAnswerOptionBitsShift));
+    return {Bytes(BuildJoinAnswer(answer)), fresh ? slot : -1};
+}
+
+}  // namespace
+
+JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> datagram, const PeerAddress& sender,
+                           double now)
+{
+    if (datagram.size() < 7 || !JoinGuardTakesRequest(session.joinGuard, sender.address, now)) return {};
+    if (GetU16(datagram, 5) != kLanProtocolNumber) return Refuse(kRefusedProtocol);
+    JoinRequest request;
+    if (!ParseJoinRequest(datagram, request)) return {};
+    if (request.contentFingerprint != session.contentFingerprint) return Refuse(kRefusedContent);
+
+    const std::string name = CleanJoinName(request.nameBytes);
+    const int existingSlot = FindSlotByAddress(session, sender);
+    const bool checksName = ChecksName(session, existingSlot);
+    if (session.joinGuard.hasPassword || checksName) {
+        if (JoinRequestHasNoProofs(request)) {
+            std::uint8_t nameFlag = 0;
+            if (checksName) {
+                std::array<std::uint8_t, 16> value{};
+                const ReservedNameStanding standing = LookUpName(session, name, value);
+                if (standing == ReservedNameStanding::Refused)
+                    return RefuseAndCount(session, kRefusedNameReserved, sender, now);
+                nameFlag = standing == ReservedNameStanding::Known ? kChallengeNameKnown : kChallengeNameNew;
+            }
+            return Challenge(session, nameFlag, sender, now);
+        }
+        std::optional<JoinNonce> passwordNonce;
+        if (session.joinGuard.hasPassword) {
+            passwordNonce = FindProvenNonce(session.joinGuard.challengeSecret, sender, now,
+                                            session.joinGuard.password.key, request.nameBytes, request.passwordProof);
+            if (!passwordNonce) return RefuseAndCount(session, kRefusedPassword, sender, now);
+        }
+        if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
+            return RefuseAndCount(session, kRefusedNameReserved, sender, now);
+    }
+
+    if (existingSlot >= 0) return Admit(session, existingSlot, false, name, request, sender);
+    int slot = SlotToTakeOver(session, sender, name);
+    if (slot >= 0) {
+        session.slots[static_cast<std::size_t>(slot)].used = false;
+    } else {
+        slot = FreeSlot(session);
+        if (slot < 0) return Refuse(kRefusedFull);
+    }
+    if (NameInGame(session, name, static_cast<std::size_t>(slot))) return Refuse(kRefusedNameInGame);
+    return Admit(session, slot, true, name, request, sender);
+}
+
+bool RenewJoinSecret(LanSession& session)
+{
+    session.joinGuard.sources.clear();
+    return platform::FillRandomBytes(session.joinGuard.challengeSecret);
+}
+
+bool LanSetHostPassword(LanSession& session, const std::string& passwordOrKey)
+{
+    LanJoinGuard& guard = session.joinGuard;
+    if (passwordOrKey.empty()) {
+        guard.hasPassword = false;
+        return true;
+    }
+    PasswordKey key;
+    if (!JoinPasswordKey(passwordOrKey, key)) return false;
+    guard.hasPassword = true;
+    guard.password = key;
+    return true;
+}

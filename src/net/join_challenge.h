@@ -1,0 +1,46 @@
+// The join challenge (type 6, 42 bytes): a host that asks for a password or knows player
+// names answers a join request without proofs with a nonce, the password's salt and rounds.
+// The nonce is made from a secret of this host start, the sender and the 30-second window,
+// so the host keeps no state for it; this window and the one before are accepted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "net/lan_join_guard.h"
+#include "net/peer_address.h"
+
+inline constexpr std::uint8_t kLanMessageChallenge = 6;
+inline constexpr std::size_t kJoinChallengeBytes = 42;
+inline constexpr double kJoinNonceWindowSeconds = 30.0;
+inline constexpr std::uint8_t kChallengeAsksPassword = 1u << 0;
+inline constexpr std::uint8_t kChallengeNameKnown = 1u << 1;
+inline constexpr std::uint8_t kChallengeNameNew = 1u << 2;
+
+using JoinNonce = std::array<std::uint8_t, kJoinNonceBytes>;
+using JoinProof = std::array<std::uint8_t, kJoinProofBytes>;
+
+struct JoinChallenge {
+    std::uint8_t flags = 0;
+    JoinNonce nonce{};
+    std::array<std::uint8_t, kPasswordSaltBytes> salt{};
+    std::uint32_t rounds = 0;
+};
+
+// The 30-second window a time falls in.
+std::uint64_t JoinNonceWindow(double now);
+JoinNonce MakeJoinNonce(std::span<const std::uint8_t> secret, const PeerAddress& sender, std::uint64_t window);
+// Proof of a key (the stretched password, or a host value) for this nonce and the request's
+// 32 name bytes.
+JoinProof MakeJoinProof(std::span<const std::uint8_t> key, const JoinNonce& nonce,
+                        std::span<const std::uint8_t> nameBytes);
+// The nonce of the current or the previous window under which the proof holds, if any.
+std::optional<JoinNonce> FindProvenNonce(std::span<const std::uint8_t> secret, const PeerAddress& sender, double now,
+                                         std::span<const std::uint8_t> key, std::span<const std::uint8_t> nameBytes,
+                                         std::span<const std::uint8_t> proof);
+
+std::array<std::uint8_t, kJoinChallengeBytes> BuildJoinChallenge(const JoinChallenge& challenge);
+// False unless the datagram is a whole challenge.
+bool ParseJoinChallenge(std::span<const std::uint8_t> datagram, JoinChallenge& out);

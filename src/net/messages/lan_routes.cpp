@@ -1,0 +1,39 @@
+#include "net/messages/lan_routes.h"
+
+#include "net/lan_session.h"
+
+std::uint8_t LanMySlot(const LanSession& session)
+{
+    return session.Role() == kLanRoleClient ? session.mySlot : std::uint8_t{0};
+}
+
+bool LanMaySend(const LanSession& session)
+{
+    return session.Role() == kLanRoleHost ||
+           (session.Role() == kLanRoleClient && session.ClientState() == kLanClientConnected);
+}
+
+bool LanSlotUsed(const LanSession& session, int slot)
+{
+    return slot >= 1 && slot < static_cast<int>(kLanPlayerSlots) && session.slots[static_cast<std::size_t>(slot)].used;
+}
+
+void LanSendToOtherSide(LanSession& session, std::span<const std::uint8_t> datagram, bool reliable)
+{
+    if (!LanMaySend(session)) return;
+    LanSendRecord(session, datagram, kLanEveryPeer, reliable);
+}
+
+void LanSendToSlot(LanSession& session, int slot, std::span<const std::uint8_t> datagram, bool reliable)
+{
+    if (session.Role() != kLanRoleHost || !LanSlotUsed(session, slot)) return;
+    LanSendRecord(session, datagram, slot, reliable);
+}
+
+void LanRelayToOthers(LanSession& session, std::span<const std::uint8_t> datagram, int excludedSlot, bool reliable)
+{
+    if (session.Role() != kLanRoleHost) return;
+    for (int slot = 1; slot < static_cast<int>(kLanPlayerSlots); ++slot)
+        if (slot != excludedSlot && session.slots[static_cast<std::size_t>(slot)].used)
+            LanSendRecord(session, datagram, slot, reliable);
+}

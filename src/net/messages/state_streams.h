@@ -1,0 +1,43 @@
+// The state streams: each client's own state (type 16), every player's state with the host's
+// clock (type 17), the names list (type 59), the creatures near a client (type 18), the horde
+// units (type 52) and the creature attacks on a player (type 20).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/vector_math.h"
+
+class LanSession;
+struct LanPeerSlot;
+struct LanPlayerListEntry;
+
+// An angle in radians as the wire carries it: × 5000, clamped to 16 signed bits, truncated.
+std::int16_t EncodeLanAngle(float radians);
+float DecodeLanAngle(std::int16_t value);
+
+// The own state a client sends (36 bytes).
+std::vector<std::uint8_t> BuildOwnStateDatagram(const LanSession& session, const Vector3& position, float yaw,
+                                                float pitch, std::uint8_t flags);
+// The host stores a client's own state in its slot; false (nothing stored) when the
+// position lies outside the world's reach or is not a number.
+bool StoreOwnState(LanPeerSlot& slot, std::span<const std::uint8_t> datagram);
+
+// Every used slot's state and the host's clock (17 + 28 × n bytes); a dedicated server
+// leaves its own slot 0 out.
+std::vector<std::uint8_t> BuildPlayerStatesDatagram(const LanSession& session);
+// A client takes the host's clock and rebuilds its player list; false (nothing changed)
+// when the datagram lists more than 32 entries or is shorter than its count says.
+bool ApplyPlayerStates(LanSession& session, std::span<const std::uint8_t> datagram);
+
+// The names of the 32 slots (773 bytes).
+std::vector<std::uint8_t> BuildNamesDatagram(const LanSession& session);
+void ApplyNames(LanSession& session, std::span<const std::uint8_t> datagram);
+
+// One batch of creature states near this client; false when ignored.
+bool ApplyCreatureStates(LanSession& session, std::span<const std::uint8_t> datagram);
+// Horde unit rows appended to the client's table; false when ignored.
+bool ApplyHordeUnits(LanSession& session, std::span<const std::uint8_t> datagram);
+// A creature's attack, queued only when it aims at this client's slot; false when ignored.
+bool ApplyCreatureAttack(LanSession& session, std::span<const std::uint8_t> datagram);

@@ -1,0 +1,357 @@
+#include "net/join_admission.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "net/join_challenge.h"
+#include "net/join_client.h"
+#include "net/join_messages.h"
+#include "net/lan_announcement.h"
+#include "net/lan_hosting.h"
+#include "net/lan_session.h"
+
+namespace {
+
+constexpr double kNow = 90000.0;
+constexpr std::uint32_t kLoopback = 0x0100007Fu;
+constexpr std::uint32_t kOtherMachine = 0x0200007Fu;
+constexpr std::uint64_t kContent = 0xC0FFEEull;
+constexpr std::uint32_t kSeed = 1234;
+
+void SetText(std::span<char> field, std::string_view text)
+{
+    std::fill(field.begin(), field.end(), '\0');
+    std::copy_n(text.begin(), std::min(text.size(), field.size() - 1), field.begin());
+}
+
+std::unique_ptr<LanSession> MakeHost(std::string_view password = {})
+{
+    auto host = std::make_unique<LanSession>();
+    host->role = kLanRoleHost;
+    host->worldSeed = kSeed;
+    host->contentFingerprint = kContent;
+    host->maxRemotePlayers = 7;
+    SetText(host->playerName, "Anfitriona");
+    host->joinGuard.challengeSecret.fill(0x5A);
+    if (!password.empty()) {
+        PasswordKey key;
+        EXPECT_TRUE(MakePasswordKey(password, 7, key));
+        EXPECT_TRUE(LanSetHostPassword(*host, FormatPasswordKey(key)));
+    }
+    return host;
+}
+
+// A client that has chosen the host and is asking to join.
+struct Guest {
+    std::unique_ptr<LanSession> session = std::make_unique<LanSession>();
+    PeerAddress address;
+
+    Guest(std::string_view name, PeerAddress at, std::string_view password = {}, std::uint8_t identity = 0x11)
+        : address(at)
+    {
+        session->role = kLanRoleClient;
+        session->clientState = 2;
+        session->hostKnown = true;
+        session->contentFingerprint = kContent;
+        session->worldSeed = kSeed;
+        SetText(session->playerName, name);
+        SetText(session->joinPassword, password);
+        session->identityKey.fill(identity);
+    }
+};
+
+// Runs the handshake in memory as the two pumps would: the request, the host's reply, the
+// client's handling of it, and the request again at once after a challenge.
+std::vector<std::uint8_t> Join(LanSession& host, Guest& guest, double now = kNow)
+{
+    std::vector<std::uint8_t> last;
+    for (int exchange = 0; exchange < 3 && guest.session->clientState == 2; ++exchange) {
+        const auto request = BuildClientJoinRequest(*guest.session);
+        last = AdmitJoinRequest(host, request, guest.address, now).datagram;
+        if (last.size() < 5) break;
+        if (last[4] == kLanMessageJoinAnswer) ClientTakeJoinAnswer(*guest.session, last);
+        if (last[4] == kLanMessageRefusal) ClientTakeRefusal(*guest.session, last);
+        if (last[4] == kLanMessageChallenge && !ClientTakeChallenge(*guest.session, last)) break;
+    }
+    return last;
+}
+
+bool Admitted(const Guest& guest) { return guest.session->clientState == kLanClientConnected; }
+
+TEST(JoinAdmission, SlotsGoToNewMachinesUntilTheLimitAndBackToAReturningOne)
+{
+    auto host = MakeHost();
+    host->maxRemotePlayers = 1;
+    Guest ana("Ana", {kLoopback, 40001});
+    Join(*host, ana);
+    ASSERT_TRUE(Admitted(ana));
+    EXPECT_EQ(ana.session->mySlot, 1);
+    EXPECT_TRUE(host->slots[1].needsWorld);
+    EXPECT_STREQ(host->slots[1].name.data(), "Ana");
+
+    Guest bruno("Bruno", {kOtherMachine, 40001});
+    Join(*host, bruno);
+    EXPECT_FALSE(Admitted(bruno));
+    EXPECT_EQ(bruno.session->statusText, "La partida está llena: prueba dentro de un rato");
+
+    // A repeated request keeps the slot and its state and takes no new slot.
+    host->slots[1].needsWorld = false;
+    host->slots[1].position = {5.0f, 6.0f, 7.0f};
+    const JoinReply again = AdmitJoinRequest(*host, BuildClientJoinRequest(*ana.session), ana.address, kNow + 1.0);
+    EXPECT_EQ(again.newSlot, -1);
+    EXPECT_EQ(again.datagram[11], 1);
+    EXPECT_FALSE(host->slots[1].needsWorld);
+    EXPECT_EQ(host->slots[1].position.x, 5.0f);
+
+    // Ana's game restarts on the same machine with a new port: her quiet slot is hers again.
+    struct Case {
+        float silence;
+        bool admitted;
+    };
+    for (const Case c : {Case{2.9f, false}, Case{3.1f, true}}) {
+        host->slots[1].silence = c.silence;
+        Guest restarted("Ana", {kLoopback, 40002});
+        Join(*host, restarted);
+        EXPECT_EQ(Admitted(restarted), c.admitted) << c.silence;
+    }
+    EXPECT_EQ(host->slots[1].address.port, 40002);
+}
+
+TEST(JoinAdmission, VersionContentAndNamesAreRefusedWithTheirReasons)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t protocol;
+        std::uint64_t content;
+        const char* name;
+        bool dedicated;
+        std::uint8_t reason;  // 0: admitted
+    };
+    const Case cases[] = {
+        {"an older game", 26, kContent, "Ana", false, kRefusedProtocol},
+        {"other mods", kLanProtocolNumber, 0xBAD, "Ana", false, kRefusedContent},
+        {"the host's own name", kLanProtocolNumber, kContent, "ANFITRIONA", false, kRefusedNameInGame},
+        {"a name already in a slot", kLanProtocolNumber, kContent, "bEa", false, kRefusedNameInGame},
+        {"a dedicated server's name is free", kLanProtocolNumber, kContent, "anfitriona", true, 0},
+    };
+    for (const Case& c : cases) {
+        auto host = MakeHost();
+        host->dedicated = c.dedicated;
+        Guest bea("Bea", {kOtherMachine, 5000});
+        Join(*host, bea);
+        ASSERT_TRUE(Admitted(bea));
+        JoinRequest request;
+        request.protocol = c.protocol;
+        request.contentFingerprint = c.content;
+        std::memcpy(request.nameBytes.data(), c.name, std::strlen(c.name));
+        const JoinReply reply = AdmitJoinRequest(*host, BuildJoinRequest(request), {kLoopback, 6000}, kNow);
+        ASSERT_GE(reply.datagram.size(), 6u) << c.what;
+        if (c.reason == 0) {
+            EXPECT_EQ(reply.datagram[4], kLanMessageJoinAnswer) << c.what;
+        } else {
+            EXPECT_EQ(reply.datagram.size(), kRefusalBytes) << c.what;
+            EXPECT_EQ(reply.datagram[4], kLanMessageRefusal) << c.what;
+            EXPECT_EQ(reply.datagram[5], c.reason) << c.what;
+        }
+    }
+}
+
+TEST(JoinAdmission, APasswordIsProvenNeverSent)
+{
+    struct Case {
+        const char* typed;
+        bool admitted;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"", false, "El servidor pide contraseña"},
+        {"abretesesamo", false, "Contraseña incorrecta"},
+        {"ábrete sésamo", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto host = MakeHost("ábrete sésamo");
+        Guest guest("Ana", {kLoopback, 40001}, c.typed);
+        // The first request carries nothing; the host answers with a challenge, not a verdict.
+        const JoinReply first = AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), guest.address, kNow);
+        ASSERT_EQ(first.datagram.size(), kJoinChallengeBytes);
+        EXPECT_EQ(first.datagram[5] & kChallengeAsksPassword, kChallengeAsksPassword);
+        EXPECT_FALSE(host->slots[1].used);
+        Join(*host, guest);
+        EXPECT_EQ(Admitted(guest), c.admitted) << c.typed;
+        if (c.status != nullptr) EXPECT_EQ(guest.session->statusText, c.status) << c.typed;
+        EXPECT_EQ(guest.session->passwordRefused, !c.admitted) << c.typed;
+        // No byte of the request is the password's text.
+        const auto request = BuildClientJoinRequest(*guest.session);
+        const std::string wire(request.begin(), request.end());
+        if (*c.typed != '\0') EXPECT_EQ(wire.find(c.typed), std::string::npos);
+    }
+}
+
+TEST(JoinAdmission, AProofHoldsForItsWindowAndTheOneAfter)
+{
+    struct Case {
+        double later;
+        bool admitted;
+    };
+    const Case cases[] = {{0.0, true}, {29.0, true}, {59.0, true}, {61.0, false}};
+    for (const Case& c : cases) {
+        auto host = MakeHost("clave");
+        Guest guest("Ana", {kLoopback, 40001}, "clave");
+        const double start = 30.0 * 3000.0;  // the start of a window
+        const JoinReply challenge =
+            AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), guest.address, start);
+        ASSERT_TRUE(ClientTakeChallenge(*guest.session, challenge.datagram));
+        const JoinReply reply =
+            AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), guest.address, start + c.later);
+        EXPECT_EQ(reply.datagram[4] == kLanMessageJoinAnswer, c.admitted) << c.later;
+        // The proof is bound to the sender: the same bytes from another port prove nothing.
+        const JoinReply stolen =
+            AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), {kLoopback, 40009}, start);
+        EXPECT_EQ(stolen.datagram[5], kRefusedPassword);
+    }
+}
+
+TEST(JoinAdmission, TheSixthWrongPasswordWithinAMinuteGetsNoAnswer)
+{
+    auto host = MakeHost("clave");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Guest guesser("Ana", {kLoopback, static_cast<std::uint16_t>(41000 + attempt)}, "otra");
+        Join(*host, guesser, kNow + attempt * 2.0);
+        ASSERT_EQ(guesser.session->statusText, "Contraseña incorrecta") << attempt;
+    }
+    // Even the right password from that machine is not answered now, nor a minute less a bit later.
+    for (const double later : {12.0, 67.0}) {
+        Guest right("Ana", {kLoopback, 42000}, "clave");
+        EXPECT_TRUE(Join(*host, right, kNow + later).empty()) << later;
+        EXPECT_FALSE(Admitted(right));
+    }
+    Guest neighbour("Bea", {kOtherMachine, 42000}, "clave");
+    Join(*host, neighbour, kNow + 12.0);
+    EXPECT_TRUE(Admitted(neighbour));
+    Guest patient("Ana", {kLoopback, 42001}, "clave");
+    Join(*host, patient, kNow + 8.0 + 61.0);
+    EXPECT_TRUE(Admitted(patient));
+}
+
+// A dedicated server's players folder, as the name look-up and the reservation see it.
+struct PlayersFolder {
+    std::map<std::string, std::array<std::uint8_t, 16>> names;
+    std::string unreadable;
+
+    void InstallOn(LanSession& host)
+    {
+        host.dedicated = true;
+        host.joinGuard.reservedNameLookup = [this](const std::string& name, std::array<std::uint8_t, 16>& value) {
+            if (name == unreadable) return ReservedNameStanding::Refused;
+            const auto found = names.find(name);
+            if (found == names.end()) return ReservedNameStanding::New;
+            value = found->second;
+            return ReservedNameStanding::Known;
+        };
+        host.nameReservationCheck = [this](const std::string& name, const std::array<std::uint8_t, 16>& value) {
+            return names.emplace(name, value).first->second == value;
+        };
+    }
+};
+
+TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsValue)
+{
+    auto host = MakeHost();
+    PlayersFolder folder;
+    folder.unreadable = "Roto";
+    folder.InstallOn(*host);
+
+    Guest first("Ana", {kLoopback, 40001}, "", 0x11);
+    Join(*host, first);
+    ASSERT_TRUE(Admitted(first));
+    ASSERT_EQ(folder.names.count("Ana"), 1u);
+    EXPECT_EQ(folder.names["Ana"][0], 0x11);
+    host->slots[1] = LanPeerSlot{};
+
+    struct Case {
+        const char* name;
+        std::uint8_t identity;
+        bool admitted;
+    };
+    const Case cases[] = {{"Ana", 0x11, true}, {"Ana", 0x22, false}, {"Roto", 0x11, false}};
+    double now = kNow;
+    for (const Case& c : cases) {
+        now += 10.0;
+        Guest guest(c.name, {kOtherMachine, 40002}, "", c.identity);
+        const JoinReply challenge =
+            AdmitJoinRequest(*host, BuildClientJoinRequest(*guest.session), guest.address, now);
+        ASSERT_GE(challenge.datagram.size(), 6u);
+        Join(*host, guest, now);
+        EXPECT_EQ(Admitted(guest), c.admitted) << c.name << " " << int(c.identity);
+        if (!c.admitted) EXPECT_EQ(guest.session->statusText.rfind("En ese servidor tu nombre ya es de otro", 0), 0u);
+        if (std::string(c.name) == "Ana") {
+            // A known name's request carries a proof, never the installation's value itself.
+            EXPECT_EQ(challenge.datagram[5], kChallengeNameKnown);
+            const auto request = BuildClientJoinRequest(*guest.session);
+            EXPECT_FALSE(std::equal(request.begin() + 71, request.end(), guest.session->identityKey.begin()));
+        }
+        for (LanPeerSlot& slot : host->slots) slot = LanPeerSlot{};
+    }
+}
+
+TEST(JoinAdmission, NamesLoseControlBytesAndEmptyOnesBecomeJugador)
+{
+    struct Case {
+        std::string sent;
+        const char* admitted;
+    };
+    const Case cases[] = {
+        {"Ana", "Ana"},
+        {std::string("An\0a", 4), "An"},
+        {"\x1b[31mRoja\x7f", "[31mRoja"},
+        {"\t\n", "Jugador"},
+        {"", "Jugador"},
+        {std::string(40, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    };
+    for (const Case& c : cases) {
+        std::array<std::uint8_t, kLanNameBytes> bytes{};
+        std::memcpy(bytes.data(), c.sent.data(), std::min(c.sent.size(), bytes.size()));
+        EXPECT_EQ(CleanJoinName(bytes), c.admitted);
+    }
+}
+
+TEST(JoinAdmission, TheClientEndsAnAttemptOnUnreasonableRoundsOrAnotherWorld)
+{
+    struct Case {
+        std::uint32_t rounds;
+        bool goesOn;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{1000000, true}, Case{1000001, false}}) {
+        Guest guest("Ana", {kLoopback, 40001}, "x");
+        JoinChallenge challenge;
+        challenge.flags = kChallengeAsksPassword;
+        challenge.rounds = c.rounds;
+        // A million rounds is not stretched here: the key for these is already known.
+        guest.session->joinGuard.answer.keyKnown = true;
+        guest.session->joinGuard.answer.stretched.rounds = c.rounds;
+        EXPECT_EQ(ClientTakeChallenge(*guest.session, BuildJoinChallenge(challenge)), c.goesOn) << c.rounds;
+        EXPECT_EQ(guest.session->clientState == 2, c.goesOn) << c.rounds;
+    }
+    auto host = MakeHost();
+    host->worldSeed = kSeed + 1;
+    Guest guest("Ana", {kLoopback, 40001});
+    Join(*host, guest);
+    EXPECT_EQ(guest.session->clientState, 0);
+    EXPECT_TRUE(guest.session->joinRefused);
+    EXPECT_EQ(guest.session->statusText, "El anfitrión ha abierto otro mundo: vuelve a elegirlo en la lista");
+}
+
+TEST(JoinAdmission, OnlyAFullLengthProbeIsAnswered)
+{
+    const auto probe = BuildProbe();
+    EXPECT_EQ(probe.size(), kLanAnnouncementBytes);
+    EXPECT_TRUE(IsFullProbe(probe));
+    EXPECT_FALSE(IsFullProbe(std::span(probe).first(5)));
+    EXPECT_FALSE(IsFullProbe(std::span(probe).first(864)));
+}
+
+}  // namespace
