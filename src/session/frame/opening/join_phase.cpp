@@ -12,10 +12,9 @@
 #include "net/lan_session.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
-#include "saves/save_folders.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/character_load.h"
-#include "session/frame/opening/identity_key.h"
+#include "session/frame/opening/network_start.h"
 
 namespace {
 
@@ -63,14 +62,7 @@ void PrepareIdentity(GameSession& session, const JoinTarget& target)
     lan.assetsFingerprint = identity.mediaHash;
     lan.modCount = static_cast<std::uint8_t>(identity.packCount);
     lan.modList = identity.packs;
-
-    const std::string dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
-    const IdentityKey key = LoadOrMakeIdentityKey(CharactersFolder(dataRoot), session.flow.noSave);
-    const IdentityToken token = DeriveIdentityToken(key, target.worldSeed);
-    for (std::size_t i = 0; i < 8; ++i) {
-        lan.identityKey[i] = static_cast<std::uint8_t>(token.low >> (8 * i));
-        lan.identityKey[8 + i] = static_cast<std::uint8_t>(token.high >> (8 * i));
-    }
+    HandIdentityValue(session.hosting, target.worldSeed, lan);
 }
 
 using JoinScreen = std::function<bool(float, const std::string&, const std::string&)>;

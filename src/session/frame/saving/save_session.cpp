@@ -61,15 +61,15 @@ bool SaveHero(const SaveContext& context, std::string& error)
 
 // A host that keeps this guest's character gets the file just saved, read back whole once
 // the disk writer has written it; the upload itself skips a file that did not change.
-void UploadSavedHero(const SaveContext& context)
+void UploadSavedHero(LanSession& lan, const SaveContext& context)
 {
-    if (context.lan.Role() != kLanRoleClient || !context.lan.charactersKept || context.hero == nullptr)
+    if (lan.Role() != kLanRoleClient || !lan.charactersKept || context.hero == nullptr)
         return;
     GetDiskWriter().WaitIdle();
     const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name) + ".json";
     std::vector<std::uint8_t> bytes;
     if (ReadBinaryFile(file, bytes, kCharacterUploadMaxBytes))
-        LanUploadGuestData(context.lan, bytes);
+        LanUploadGuestData(lan, bytes);
 }
 
 using ChainStep = std::function<bool(std::string& error)>;
@@ -219,8 +219,6 @@ bool RunSave(SaveContext& context, std::string_view reason, bool deferred)
     std::string error;
     const bool heroRuns = context.hero != nullptr && context.items != nullptr;
     const bool heroSaved = !heroRuns || SaveHero(context, error);
-    if (heroRuns && heroSaved)
-        UploadSavedHero(context);
     const bool worldRuns = WorldMayBeWritten(context.world) && !context.joinedClient;
     std::string worldError;
     const bool worldUnsaved = WorldLeftUnsaved(context, worldError);
@@ -247,7 +245,10 @@ bool SaveSession(const SavingWorld& saving, std::string_view reason, bool deferr
     if (WorldMayBeWritten(saving.world))
         LandFallingColumns(saving);
     SaveContext context = MakeSaveContext(saving);
-    return RunSave(context, reason, deferred);
+    const bool saved = RunSave(context, reason, deferred);
+    if (saved)
+        UploadSavedHero(saving.lan, context);
+    return saved;
 }
 
 void MarkMapForRewrite(SessionWorld& world) { world.map.needsFullWrite = true; }
