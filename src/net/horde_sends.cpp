@@ -28,7 +28,7 @@ std::vector<std::vector<std::uint8_t>> HordeUnitDatagrams(std::span<const std::u
 void LanSendHordeUnits(LanSession& lan, std::int32_t slot, std::span<const std::uint8_t> rows, std::size_t count)
 {
     if (lan.Role() != kLanRoleHost || slot < 1 || slot >= static_cast<std::int32_t>(kLanPlayerSlots) ||
-        !lan.RemotePlayers()[static_cast<std::size_t>(slot)].active)
+        !lan.PlayerList()[static_cast<std::size_t>(slot)].used)
         return;
     for (const std::vector<std::uint8_t>& datagram : HordeUnitDatagrams(rows, count))
         LanSendRecord(lan, datagram, slot, false);

@@ -1,5 +1,4 @@
 // The network session of one game: its role, sockets, peer slots, player list and queues.
-// The least form still in use keeps role 0 and sends nothing; the transport replaces it.
 #pragma once
 
 #include <array>
@@ -7,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,29 +24,8 @@ inline constexpr std::uint8_t kLanRoleClient = 2;
 inline constexpr std::uint8_t kLanClientConnected = 3;
 inline constexpr std::size_t kLanPlayerSlots = 32;
 
-// One other player as the network session last heard of him.
-struct RemotePlayerSlot {
-    bool active = false;
-    Vector3 position;  // feet
-};
-
-// A block change this instance sends: to the host from a guest, to every guest from the host.
-struct SentBlockEvent {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    std::uint8_t block = 0;
-    std::uint8_t blast = 0;
-};
-
+// LanSendRecord's slot for every peer.
 inline constexpr std::int32_t kLanEveryPeer = -1;
-
-// A gameplay record this instance sends, encoded: to one peer's slot or to every peer.
-struct SentRecord {
-    std::vector<std::uint8_t> bytes;
-    std::int32_t toSlot = kLanEveryPeer;
-    bool reliable = true;
-};
 
 inline constexpr std::uint16_t kLanDefaultGamePort = 27015;
 inline constexpr std::uint16_t kLanDiscoveryPort = 27016;
@@ -110,6 +89,7 @@ using NameReservationCheck = std::function<bool(const std::string&, const std::a
 class LanSession {
 public:
     LanSession() = default;
+    ~LanSession();
     LanSession(const LanSession&) = delete;
     LanSession& operator=(const LanSession&) = delete;
 
@@ -117,35 +97,31 @@ public:
     std::uint8_t ClientState() const { return clientState; }
     // The short text of the window title's "RED:" field.
     const std::string& StatusText() const { return statusText; }
-    std::uint32_t RemotePlayerCount() const { return 0; }
-    bool HasUnackedReliable() const { return false; }
-    // One network step; the least form has no socket, so what was sent goes nowhere.
-    void Pump(double /*seconds*/, const Vector3& /*playerPosition*/)
-    {
-        sentBlockEvents_.clear();
-        sentRecords_.clear();
-    }
-    void Close() { role = kLanRoleNone; }
-    // Takes a role without opening anything: the least form of hosting and joining.
-    void TakeRole(std::uint8_t newRole, std::uint8_t newClientState)
-    {
-        role = newRole;
-        clientState = newClientState;
-    }
+    const std::string& LocalAddressText() const { return localAddressText; }
+    // The other players to draw, index = slot.
+    const std::array<LanPlayerListEntry, kLanPlayerSlots>& PlayerList() const { return playerList; }
+    // This instance's own slot: 0 on a host and alone, the admitted slot on a client.
+    std::uint8_t MySlot() const { return mySlot; }
+    std::uint8_t HostWorldOptions() const { return hostWorldOptions; }
+    // The name of a used slot 0-31 of a host; empty otherwise.
+    std::string SlotName(int slot) const;
+    std::uint32_t RemotePlayerCount() const;
+    void RemotePlayerPositions(std::vector<Vector3>& out) const;
+    // Something sent reliably is not yet acknowledged.
+    bool HasUnackedReliable() const;
+    // One network step: the host or the client pump, with the local player's state.
+    void Pump(double seconds, const Vector3& position, float yaw, float pitch, std::uint8_t stateFlags);
+    // Back to no role: tells the peers, closes the sockets, forgets every slot and queue.
+    void Close();
+    // Host: the first admitted slot still waiting for its world, its mark cleared; -1 if none.
+    int TakeSlotAwaitingWorld();
+    // The status line, cut to 159 bytes.
+    void SetStatus(std::string_view text);
 
     // The block events received since the last drain, in arrival order.
     const std::vector<BlockEvent>& BlockEvents() const { return queues.blockEvents; }
     void QueueReceivedBlockEvent(const BlockEvent& event) { queues.blockEvents.push_back(event); }
     void ClearBlockEvents() { queues.blockEvents.clear(); }
-    // What LanSendBlockEvent handed over since the last pump.
-    const std::vector<SentBlockEvent>& SentBlockEvents() const { return sentBlockEvents_; }
-    void QueueSentBlockEvent(const SentBlockEvent& event) { sentBlockEvents_.push_back(event); }
-    // What LanSendRecord handed over since the last pump.
-    const std::vector<SentRecord>& SentRecords() const { return sentRecords_; }
-    void QueueSentRecord(SentRecord record) { sentRecords_.push_back(std::move(record)); }
-
-    std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() { return remotePlayers_; }
-    const std::array<RemotePlayerSlot, kLanPlayerSlots>& RemotePlayers() const { return remotePlayers_; }
 
     // The session's state, field by field; the pumps, the dispatchers and the senders work on it.
     bool pvpAllowed = false;
@@ -221,25 +197,19 @@ public:
     LanJoinGuard joinGuard;
     // The address of the join request being handled, for LanRefuseJoin.
     PeerAddress joinSender;
-
-private:
-    std::vector<SentBlockEvent> sentBlockEvents_;
-    std::vector<SentRecord> sentRecords_;
-    std::array<RemotePlayerSlot, kLanPlayerSlots> remotePlayers_{};
 };
 
-// Sends one block change reliably; nothing without a network role.
-inline void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
-                              std::uint8_t blast)
-{
-    if (lan.Role() == kLanRoleNone) return;
-    lan.QueueSentBlockEvent({x, y, z, block, blast});
-}
+// The first used slot 1-31 whose address and port are the sender's; -1 when none.
+int FindSlotByAddress(const LanSession& session, const PeerAddress& sender);
+// A player's name by slot: the host's own (unless dedicated) and its guests', or the names a
+// client heard; empty for slots above 31.
+std::string LanPlayerName(const LanSession& session, int slot);
 
-// Sends one encoded gameplay record to a peer's slot or to every peer; nothing without a
-// network role.
-inline void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable)
-{
-    if (lan.Role() == kLanRoleNone) return;
-    lan.QueueSentRecord({std::vector<std::uint8_t>(bytes.begin(), bytes.end()), toSlot, reliable});
-}
+// Sends one block change reliably (type 32); nothing without a network role.
+void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
+                       std::uint8_t blast);
+// Sends one encoded gameplay record: a host to one guest's slot or to every guest
+// (kLanEveryPeer), a client to its host whatever the slot; nothing without a network role.
+void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable);
+// Host: the datagram once, without reliability, to every used slot 1-31 but the excluded one.
+void LanBroadcastUnreliable(LanSession& lan, std::span<const std::uint8_t> bytes, int excludedSlot);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/lan_loopback.h"
+
 namespace {
 
 std::vector<std::uint8_t> Rows(std::size_t count)
@@ -47,18 +49,25 @@ TEST(HordeSends, OnlyAHostSendsAndOnlyToAPresentGuest)
 {
     const std::vector<std::uint8_t> rows = Rows(50);
     LanSession lan;
-    lan.RemotePlayers()[3].active = true;
+    LoopbackPeer guest;
+    LoopbackPeer other;
+    SeatGuest(lan, 3, guest.Address());
+    SeatGuest(lan, 4, other.Address());
+    OpenLoopbackHost(lan);
+    lan.role = kLanRoleNone;
     LanSendHordeUnits(lan, 3, rows, 50);
-    EXPECT_TRUE(lan.SentRecords().empty());  // no network role
+    EXPECT_TRUE(guest.Received().empty());  // no network role
 
-    lan.TakeRole(kLanRoleHost, 0);
+    lan.role = kLanRoleHost;
     for (std::int32_t slot : {0, 2, 32, -1}) LanSendHordeUnits(lan, slot, rows, 50);
-    EXPECT_TRUE(lan.SentRecords().empty());  // the host itself, an empty slot, beyond the slots
+    EXPECT_TRUE(guest.Received().empty());  // the host itself, an empty slot, beyond the slots
 
     LanSendHordeUnits(lan, 3, rows, 50);
-    ASSERT_EQ(lan.SentRecords().size(), 2u);
-    EXPECT_EQ(lan.SentRecords()[0].toSlot, 3);
-    EXPECT_FALSE(lan.SentRecords()[0].reliable);
+    const auto sent = guest.Received();
+    ASSERT_EQ(sent.size(), 2u);  // as they are, without an envelope
+    EXPECT_EQ(sent[0], HordeUnitDatagrams(rows, 50)[0]);
+    EXPECT_TRUE(other.Received().empty());
+    EXPECT_TRUE(lan.slots[3].channel.resendQueue.empty());
 }
 
 }  // namespace

@@ -140,10 +140,10 @@ bool WriteWaterChange(Drain& drain, const BlockEvent& event)
 void FaceNearestPlayer(Drain& drain, const BlockEvent& event)
 {
     const Vector3 centre = CentreOf(event);
-    const RemotePlayerSlot* nearest = nullptr;
+    const LanPlayerListEntry* nearest = nullptr;
     float nearestSquared = kFacingReachSquared;
-    for (const RemotePlayerSlot& slot : drain.records.lan.RemotePlayers()) {
-        if (!slot.active) continue;
+    for (const LanPlayerListEntry& slot : drain.records.lan.PlayerList()) {
+        if (!slot.used) continue;
         const float dx = slot.position.x - centre.x;
         const float dz = slot.position.z - centre.z;
         const float dy = slot.position.y - centre.y;

@@ -40,8 +40,8 @@ void RunSessionWorldChanges(GameSession& session)
     const ServerConfig* server = session.server.config;
     std::vector<Vector3> players;
     if (session.lanSession.Role() == kLanRoleHost) {
-        for (const RemotePlayerSlot& remote : session.lanSession.RemotePlayers()) {
-            if (remote.active) players.push_back(remote.position);
+        for (const LanPlayerListEntry& remote : session.lanSession.PlayerList()) {
+            if (remote.used) players.push_back(remote.position);
         }
     }
     if (server == nullptr) players.push_back(session.player.playerBody.position);

@@ -56,7 +56,8 @@ void FlushHandOver(GameSession& session)
     for (int pass = 0; pass < kHandOverPasses; ++pass) {
         if (!lan.HasUnackedReliable() || lan.ClientState() != kLanClientConnected)
             break;
-        lan.Pump(kHandOverPumpSeconds, session.player.playerBody.position);
+        lan.Pump(kHandOverPumpSeconds, session.player.playerBody.position, session.player.camera.yaw,
+                 session.player.camera.pitch, 0);
         std::this_thread::sleep_for(kHandOverSleep);
     }
     if (lan.HasUnackedReliable())

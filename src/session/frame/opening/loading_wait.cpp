@@ -60,7 +60,7 @@ bool WaitForColumnsLoaded(LoadingWaitContext& context, const Vector3& centre, fl
             const std::int64_t pumpTime = now();
             const double seconds = std::min(
                 static_cast<double>(pumpTime - context.lastPumpNanoseconds) * 1e-9, kLoadingMaxPumpSeconds);
-            context.lanSession.Pump(std::max(seconds, 0.0), centre);
+            context.lanSession.Pump(std::max(seconds, 0.0), centre, 0.0f, 0.0f, 0);
             context.lastPumpNanoseconds = pumpTime;
         }
 

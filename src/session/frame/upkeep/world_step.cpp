@@ -22,8 +22,8 @@ void GatherActivePoints(const GameSession& session, std::vector<Vector3>& points
 {
     points.clear();
     if (!DedicatedServer(session)) points.push_back(session.player.playerBody.position);
-    for (const RemotePlayerSlot& slot : session.lanSession.RemotePlayers()) {
-        if (slot.active) points.push_back(slot.position);
+    for (const LanPlayerListEntry& slot : session.lanSession.PlayerList()) {
+        if (slot.used) points.push_back(slot.position);
     }
 }
 

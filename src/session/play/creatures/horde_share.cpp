@@ -17,8 +17,8 @@ void ShareHordeUnitsWithGuests(const SessionWorld& world, LanSession& lan, float
     if (lan.Role() != kLanRoleHost || creatureWorld == nullptr || creatureWorld->hordes.livingCount == 0) return;
     std::vector<creatures::HordeUnitSnapshot> near;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
-        const RemotePlayerSlot& guest = lan.RemotePlayers()[slot];
-        if (!guest.active) continue;
+        const LanPlayerListEntry& guest = lan.PlayerList()[slot];
+        if (!guest.used) continue;
         creatureWorld->hordes.CollectUnitsNear(guest.position, kHordeShareRadius, kHordeShareMost, near);
         if (near.empty()) continue;
         const std::vector<std::uint8_t> rows = creatures::EncodeHordeSnapshots(near);

@@ -65,9 +65,9 @@ void TrackSessionGuests(const PopulationRecords& records)
         return;
     }
     std::vector<creatures::GuestPosition> guests;
-    const auto& slots = records.lan.RemotePlayers();
+    const auto& slots = records.lan.PlayerList();
     for (std::size_t slot = 1; slot < slots.size(); ++slot) {
-        if (slots[slot].active) guests.push_back({static_cast<std::uint8_t>(slot), slots[slot].position});
+        if (slots[slot].used) guests.push_back({static_cast<std::uint8_t>(slot), slots[slot].position});
     }
     creatureWorld->TrackRemotePlayers(guests, Species(*records.app.models), *world.world, records.playerFeet,
                                       kCreatureStep);

@@ -82,11 +82,11 @@ bool HandedToGuest(LanSession& lan, const creatures::PlayerHitEvent& hit, float 
 {
     if (lan.Role() != kLanRoleHost)
         return false;
-    const auto& players = lan.RemotePlayers();
+    const auto& players = lan.PlayerList();
     std::size_t nearest = 0;
     float best = localDistanceSquared;
     for (std::size_t slot = kFirstGuestSlot; slot < players.size(); ++slot) {
-        if (!players[slot].active)
+        if (!players[slot].used)
             continue;
         const float d2 = DistanceSquared(players[slot].position, hit.point);
         if (d2 < best) {

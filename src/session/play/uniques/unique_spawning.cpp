@@ -100,8 +100,8 @@ std::vector<Vector3> UniquePlayerPositions(const UniqueWorld& world)
 {
     std::vector<Vector3> positions;
     if (!world.dedicatedServer && !world.player.playerDead) positions.push_back(world.player.playerBody.position);
-    for (const RemotePlayerSlot& slot : world.lan.RemotePlayers())
-        if (slot.active) positions.push_back(slot.position);
+    for (const LanPlayerListEntry& slot : world.lan.PlayerList())
+        if (slot.used) positions.push_back(slot.position);
     return positions;
 }
 

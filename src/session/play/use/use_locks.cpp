@@ -17,8 +17,8 @@ UseLockRecord RecordFor(std::uint8_t action, std::uint8_t slot, const Vector3i& 
 bool HolderStillThere(const LanSession& lan, const UseLock& lock)
 {
     if (lock.slot >= kLanPlayerSlots) return false;
-    const RemotePlayerSlot& holder = lan.RemotePlayers()[lock.slot];
-    if (!holder.active) return false;
+    const LanPlayerListEntry& holder = lan.PlayerList()[lock.slot];
+    if (!holder.used) return false;
     if (lock.cell.y == kUnboundLockY) return true;
     const float dx = holder.position.x - (static_cast<float>(lock.cell.x) + 0.5f);
     const float dy = holder.position.y - (static_cast<float>(lock.cell.y) + 0.5f);

@@ -12,8 +12,8 @@ bool RemotePlayerPosition(const CommandNetwork& network, std::int32_t slot, Vect
 {
     if (network.lan == nullptr || !SlotInRange(slot))
         return false;
-    const RemotePlayerSlot& remote = network.lan->RemotePlayers()[static_cast<std::size_t>(slot)];
-    if (!remote.active)
+    const LanPlayerListEntry& remote = network.lan->PlayerList()[static_cast<std::size_t>(slot)];
+    if (!remote.used)
         return false;
     position = remote.position;
     return true;

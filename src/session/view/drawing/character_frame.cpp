@@ -80,9 +80,9 @@ void SetLocalActions(const SessionPlayer& player, CharacterActions& actions)
 // The slot list the drawing reads, from what the network session holds of each player.
 void FillRemotePlayers(const LanSession& lan, std::array<RemotePlayerState, game::kRemoteSlotCount>& players)
 {
-    const auto& slots = lan.RemotePlayers();
+    const auto& slots = lan.PlayerList();
     for (std::size_t i = 0; i < players.size() && i < slots.size(); ++i) {
-        players[i].active = slots[i].active ? 1 : 0;
+        players[i].active = slots[i].used ? 1 : 0;
         players[i].position = slots[i].position;
     }
 }

@@ -38,9 +38,9 @@ void ListRemotePlayers(const LanSession& lan, std::vector<RemotePlayerEntry>& ou
     out.clear();
     if (lan.Role() == kLanRoleNone)
         return;
-    const auto& slots = lan.RemotePlayers();
+    const auto& slots = lan.PlayerList();
     for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
-        if (slots[slot].active)
+        if (slots[slot].used)
             out.push_back({slot, slots[slot].position});
     }
 }

@@ -54,7 +54,7 @@ TradeNetwork NetworkOf(const TradeWorld& trading)
     TradeNetwork network;
     network.connectedClient = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
     network.slotPresent = [&lan](std::uint8_t slot) {
-        return slot < kLanPlayerSlots && lan.RemotePlayers()[slot].active;
+        return slot < kLanPlayerSlots && lan.PlayerList()[slot].used;
     };
     network.sendPurchase = [&lan](const StallMessage& message) {
         LanSendStallPurchase(lan, EncodeStallMessage(message));
@@ -87,9 +87,9 @@ StallCustomers CustomersOf(const TradeWorld& trading)
     // A seller in a used slot within reach whose stall list has arrived.
     customers.remoteStallNear = [&trading](std::int32_t slot) {
         if (slot < 0 || static_cast<std::size_t>(slot) >= kLanPlayerSlots) return false;
-        const RemotePlayerSlot& remote = trading.lan.RemotePlayers()[static_cast<std::size_t>(slot)];
+        const LanPlayerListEntry& remote = trading.lan.PlayerList()[static_cast<std::size_t>(slot)];
         const Vector3 offset = remote.position - trading.feet;
-        return remote.active && offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <=
+        return remote.used && offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <=
                                     kBrowseReach * kBrowseReach;
     };
     return customers;
@@ -100,10 +100,10 @@ StallCustomers CustomersOf(const TradeWorld& trading)
 bool BrowseNearbyStall(const TradeWorld& trading, const Vector3& eye, const Vector3& direction)
 {
     if (trading.lan.Role() == kLanRoleNone) return false;
-    const auto& players = trading.lan.RemotePlayers();
+    const auto& players = trading.lan.PlayerList();
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
         // A seller whose stall list has arrived; the table keeps no stall flag of its own.
-        if (!players[slot].active || !trading.trade.stall.remote.contains(static_cast<std::uint8_t>(slot))) continue;
+        if (!players[slot].used || !trading.trade.stall.remote.contains(static_cast<std::uint8_t>(slot))) continue;
         const Vector3 offset = players[slot].position + Vector3{0.0f, kStallBrowseHeight, 0.0f} - eye;
         const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
         if (distance > kStallBrowseReach || distance < kStallBrowseNearest) continue;

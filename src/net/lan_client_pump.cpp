@@ -1,0 +1,130 @@
+#include "net/lan_client_pump.h"
+
+#include <array>
+#include <string>
+
+#include "net/lan_announcement.h"
+#include "net/lan_bulk.h"
+#include "net/lan_hosting.h"
+#include "net/lan_messages.h"
+#include "net/lan_session.h"
+#include "net/udp_transport.h"
+#include "net/wire_bytes.h"
+
+namespace {
+
+constexpr int kAnnouncementsPerFrame = 64;
+constexpr int kDatagramsPerFrame = 256;
+constexpr float kJoinRepeat = 0.5f;
+constexpr float kStatePeriod = 1.0f / 30.0f;
+constexpr float kHostSilenceLimit = 8.0f;
+constexpr std::uint8_t kJoinAnswer = 3;
+constexpr std::uint8_t kRefusal = 4;
+constexpr std::uint8_t kChallenge = 6;
+constexpr std::uint8_t kEnvelope = 47;
+constexpr std::uint8_t kHostClosed = 48;
+constexpr std::uint8_t kAck = 50;
+
+void ListenForHosts(LanSession& session)
+{
+    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
+    for (int read = 0; read < kAnnouncementsPerFrame; ++read) {
+        PeerAddress sender;
+        const long length = ReceiveDatagram(session.discoverySocket, buffer, sender);
+        if (length <= 0) break;
+        const std::span<const std::uint8_t> datagram(buffer.data(), static_cast<std::size_t>(length));
+        if (IsLanMessage(datagram, kLanMessageAnnouncement, kLanAnnouncementBytes))
+            LanClientConsiderAnnouncement(session, datagram, sender);
+    }
+}
+
+void ReceiveFromHost(LanSession& session)
+{
+    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
+    for (int read = 0; read < kDatagramsPerFrame && session.role == kLanRoleClient; ++read) {
+        PeerAddress sender;
+        const long length = ReceiveDatagram(session.gameSocket, buffer, sender);
+        if (length <= 0) break;
+        LanClientHandleDatagram(session, std::span(buffer.data(), static_cast<std::size_t>(length)), sender);
+    }
+}
+
+void KeepAsking(LanSession& session, float seconds)
+{
+    session.joinTimer += seconds;
+    if (session.joinTimer >= kJoinRepeat) {
+        session.joinTimer = 0.0f;
+        LanClientSendJoinRequest(session);
+    }
+    session.SetStatus("Conectando a " + FormatPeerAddress(session.hostAddress) + "...");
+}
+
+void StayConnected(LanSession& session, float seconds, const Vector3& position, float yaw, float pitch,
+                   std::uint8_t stateFlags)
+{
+    session.hostSilence += seconds;
+    if (session.hostSilence > kHostSilenceLimit) {
+        session.SetStatus("Conexion perdida con el host");
+        session.clientState = 1;
+        session.hostKnown = false;
+        session.playerList = {};
+        return;
+    }
+    LanResendAndAck(session, session.hostChannel, session.hostAddress, seconds);
+    session.clientStateTimer += seconds;
+    if (session.clientStateTimer >= kStatePeriod) {
+        session.clientStateTimer = 0.0f;
+        ++session.clientStateSequence;
+        LanClientSendOwnState(session, position, yaw, pitch, stateFlags);
+    }
+    std::string text = "CLIENTE id " + std::to_string(session.mySlot) + " | " +
+                       std::to_string(session.RemotePlayerCount()) + " jugador(es) | vox env " +
+                       std::to_string(session.voxelEventsSent) + " rec " + std::to_string(session.voxelEventsReceived);
+    if (session.seedDiffers) text += " | SEMILLA DISTINTA";
+    if (session.assetsDiffer) text += " | MODELOS DISTINTOS";
+    session.SetStatus(text);
+}
+
+}  // namespace
+
+void LanClientPump(LanSession& session, float seconds, const Vector3& position, float yaw, float pitch,
+                   std::uint8_t stateFlags)
+{
+    ListenForHosts(session);
+    ReceiveFromHost(session);
+    if (session.role != kLanRoleClient) return;
+    if (session.clientState == 2 && session.hostKnown)
+        KeepAsking(session, seconds);
+    else if (session.clientState == kLanClientConnected)
+        StayConnected(session, seconds, position, yaw, pitch, stateFlags);
+    else if (session.clientState == 1)
+        session.SetStatus("Buscando partidas en la LAN...");
+}
+
+void LanClientHandleDatagram(LanSession& session, std::span<std::uint8_t> datagram, const PeerAddress& sender)
+{
+    if (datagram.size() <= 4 || !session.hostKnown || sender.address != session.hostAddress.address) return;
+    if (!std::equal(kLanMagic.begin(), kLanMagic.end(), datagram.begin())) return;
+    datagram = datagram.first(std::min(datagram.size(), kLanDatagramBytes));
+    const std::uint8_t type = datagram[4];
+    switch (type) {
+    case kJoinAnswer:
+    case kRefusal:
+    case kChallenge:
+    case kHostClosed:
+        LanClientHandleJoining(session, type, datagram, sender);
+        return;
+    case kEnvelope:
+        session.hostSilence = 0.0f;
+        LanReceiveReliable(session, session.hostChannel, datagram, sender, false);
+        return;
+    case kAck:
+        session.hostSilence = 0.0f;
+        LanHandleAck(session.hostChannel, datagram);
+        return;
+    default:
+        break;
+    }
+    if (LanClientHandleBulk(session, type, datagram) || LanClientHandleGameMessage(session, type, datagram))
+        session.hostSilence = 0.0f;
+}

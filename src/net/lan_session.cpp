@@ -1,0 +1,179 @@
+#include "net/lan_session.h"
+
+#include <algorithm>
+
+#include "net/lan_client_pump.h"
+#include "net/lan_host_pump.h"
+#include "net/udp_transport.h"
+#include "net/wire_bytes.h"
+
+namespace {
+
+constexpr std::uint8_t kLeaveType = 48;
+constexpr std::uint8_t kBlockChangeType = 32;
+constexpr std::size_t kBlockChangeBytes = 19;
+constexpr std::size_t kStatusBytes = 159;
+
+// The queues a closed session forgets; the rest belong to whoever drains them across games.
+void ForgetReceivedWorld(LanSession& session)
+{
+    LanReceiveQueues& q = session.queues;
+    q.blockEvents.clear();
+    q.statusEffects.clear();
+    q.containerUpdates.clear();
+    q.stallListings.clear();
+    q.stallPurchases.clear();
+    q.appearances.clear();
+    q.secondaryStates.clear();
+    q.boatStates.clear();
+    q.groundObjects.clear();
+    q.creatureDeaths.clear();
+    q.spellEffects.clear();
+    q.useLocks.clear();
+    q.hordeUnitTable.clear();
+    q.altarOfferings.clear();
+    q.meteorImpacts.clear();
+    q.worldEvents.clear();
+    q.sculptures.clear();
+    q.chatMessages.clear();
+    session.peerNames = {};
+    session.snapshotTotal = 0;
+    session.snapshotBytes.clear();
+    session.snapshotComplete = false;
+}
+
+}  // namespace
+
+LanSession::~LanSession() { Close(); }
+
+std::string LanSession::SlotName(int slot) const
+{
+    if (role != kLanRoleHost || slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
+    const LanPeerSlot& peer = slots[static_cast<std::size_t>(slot)];
+    return peer.used ? std::string(peer.name.data(), strnlen(peer.name.data(), peer.name.size())) : std::string();
+}
+
+std::uint32_t LanSession::RemotePlayerCount() const
+{
+    return static_cast<std::uint32_t>(
+        std::count_if(playerList.begin(), playerList.end(), [](const LanPlayerListEntry& e) { return e.used; }));
+}
+
+void LanSession::RemotePlayerPositions(std::vector<Vector3>& out) const
+{
+    out.clear();
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
+        if (slots[slot].used) out.push_back(slots[slot].position);
+}
+
+bool LanSession::HasUnackedReliable() const
+{
+    if (!hostChannel.resendQueue.empty()) return true;
+    return std::any_of(slots.begin() + 1, slots.end(),
+                       [](const LanPeerSlot& peer) { return peer.used && !peer.channel.resendQueue.empty(); });
+}
+
+void LanSession::Pump(double seconds, const Vector3& position, float yaw, float pitch, std::uint8_t stateFlags)
+{
+    const float dt = static_cast<float>(seconds);
+    if (role == kLanRoleHost) LanHostPump(*this, dt, position, yaw, pitch, stateFlags);
+    if (role == kLanRoleClient) LanClientPump(*this, dt, position, yaw, pitch, stateFlags);
+}
+
+void LanSession::Close()
+{
+    if (role == kLanRoleNone) return;
+    std::array<std::uint8_t, 5> leave{};
+    PutLanHeader(leave, kLeaveType);
+    if (role == kLanRoleClient && clientState == kLanClientConnected) SendDatagram(gameSocket, leave, hostAddress);
+    if (role == kLanRoleHost) LanBroadcastUnreliable(*this, leave, kLanEveryPeer);
+    gameSocket.Close();
+    discoverySocket.Close();
+    role = kLanRoleNone;
+    clientState = 0;
+    hostKnown = false;
+    ForgetReceivedWorld(*this);
+    slots = {};
+    playerList = {};
+    hostChannel = {};
+    SetStatus("Sin conexion");
+}
+
+int LanSession::TakeSlotAwaitingWorld()
+{
+    if (role != kLanRoleHost) return -1;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        if (!slots[slot].used || !slots[slot].needsWorld) continue;
+        slots[slot].needsWorld = false;
+        return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+void LanSession::SetStatus(std::string_view text) { statusText = std::string(text.substr(0, kStatusBytes)); }
+
+int FindSlotByAddress(const LanSession& session, const PeerAddress& sender)
+{
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
+        if (session.slots[slot].used && session.slots[slot].address == sender) return static_cast<int>(slot);
+    return -1;
+}
+
+std::string LanPlayerName(const LanSession& session, int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(kLanPlayerSlots)) return {};
+    const auto text = [](const auto& field) { return std::string(field.data(), strnlen(field.data(), field.size())); };
+    if (session.role == kLanRoleClient) return text(session.peerNames[static_cast<std::size_t>(slot)]);
+    if (slot == 0) return session.role == kLanRoleHost && session.dedicated ? std::string() : text(session.playerName);
+    return session.SlotName(slot);
+}
+
+void LanSendBlockEvent(LanSession& lan, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t block,
+                       std::uint8_t blast)
+{
+    if (lan.role == kLanRoleNone) return;
+    std::array<std::uint8_t, kBlockChangeBytes> bytes{};
+    PutLanHeader(bytes, kBlockChangeType);
+    PutU32(bytes, 5, static_cast<std::uint32_t>(x));
+    PutU32(bytes, 9, static_cast<std::uint32_t>(y));
+    PutU32(bytes, 13, static_cast<std::uint32_t>(z));
+    bytes[17] = block;
+    bytes[18] = blast;
+    LanSendRecord(lan, bytes, kLanEveryPeer, true);
+    ++lan.voxelEventsSent;
+}
+
+void LanSendRecord(LanSession& lan, std::span<const std::uint8_t> bytes, std::int32_t toSlot, bool reliable)
+{
+    if (lan.role == kLanRoleClient) {
+        if (reliable)
+            LanSendReliable(lan, lan.hostChannel, lan.hostAddress, bytes);
+        else
+            SendDatagram(lan.gameSocket, bytes, lan.hostAddress);
+        return;
+    }
+    if (lan.role != kLanRoleHost) return;
+    if (toSlot == kLanEveryPeer) {
+        if (reliable)
+            LanBroadcastReliable(lan, bytes, kLanEveryPeer);
+        else
+            LanBroadcastUnreliable(lan, bytes, kLanEveryPeer);
+        return;
+    }
+    if (toSlot < 1 || toSlot >= static_cast<std::int32_t>(kLanPlayerSlots)) return;
+    LanPeerSlot& peer = lan.slots[static_cast<std::size_t>(toSlot)];
+    if (!peer.used) return;
+    if (reliable)
+        LanSendReliable(lan, peer.channel, peer.address, bytes);
+    else
+        SendDatagram(lan.gameSocket, bytes, peer.address);
+}
+
+void LanBroadcastUnreliable(LanSession& lan, std::span<const std::uint8_t> bytes, int excludedSlot)
+{
+    if (!lan.gameSocket.IsOpen() || bytes.empty()) return;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        const LanPeerSlot& peer = lan.slots[slot];
+        if (peer.used && static_cast<int>(slot) != excludedSlot) SendDatagram(lan.gameSocket, bytes, peer.address);
+    }
+}
