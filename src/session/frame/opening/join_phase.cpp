@@ -31,14 +31,12 @@ struct JoinTarget {
     std::string name;
 };
 
-JoinTarget TargetOf(const LanServerEntry& host)
+JoinTarget TargetOf(const DiscoveredServer& host)
 {
     JoinTarget target;
-    std::memcpy(&target.address.address, host.address.data(), sizeof target.address.address);
-    target.address.port = host.port;
-    target.name = std::to_string(host.address[0]) + "." + std::to_string(host.address[1]) + "." +
-                  std::to_string(host.address[2]) + "." + std::to_string(host.address[3]) + ":" +
-                  std::to_string(host.port);
+    target.address = host.Peer();
+    target.worldSeed = host.worldSeed;
+    target.name = std::string(host.gameName.data(), strnlen(host.gameName.data(), host.gameName.size()));
     return target;
 }
 

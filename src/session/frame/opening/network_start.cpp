@@ -95,13 +95,7 @@ void StartHosting(GameSession& session)
         LogPrintf("%s", line.c_str());
 }
 
-PeerAddress PeerAddressOf(const LanServerEntry& host)
-{
-    PeerAddress peer;
-    std::memcpy(&peer.address, host.address.data(), sizeof peer.address);  // first byte first: network order
-    peer.port = host.port;
-    return peer;
-}
+PeerAddress PeerAddressOf(const DiscoveredServer& host) { return host.Peer(); }
 
 void StartJoining(GameSession& session)
 {
