@@ -235,3 +235,5 @@ bool LanTakeReceivedModelPack(LanSession& session, std::uint8_t& ownerSlot, std:
     packs.erase(packs.begin());
     return true;
 }
+
+void EmptyReceivedModelPacks(LanSession& session) { session.queues.receivedModelPacks.clear(); }

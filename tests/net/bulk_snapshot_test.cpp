@@ -10,19 +10,14 @@
 #include "net/bulk_snapshot.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
+#include "support/random_bytes.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-Bytes RandomBytes(std::size_t size, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    Bytes bytes(size);
-    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
-    return bytes;
-}
+using testing_support::RandomBytes;
 
 struct ClientSide {
     std::uint32_t total = 0;

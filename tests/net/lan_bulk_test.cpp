@@ -9,6 +9,7 @@
 #include "net/lan_bulk.h"
 #include "net/lan_session.h"
 #include "net/wire_bytes.h"
+#include "support/random_bytes.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -16,13 +17,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr double kFrame = 1.0 / 60.0;
 
-Bytes RandomBytes(std::size_t size, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    Bytes bytes(size);
-    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
-    return bytes;
-}
+using testing_support::RandomBytes;
 
 // A host and a guest connected over loopback, the guest in slot 1.
 struct Twins {

@@ -33,6 +33,7 @@
 #include "session/state/saving/saving_state.h"
 #include "session/frame/run_game.h"
 #include "session/state/session_panels.h"
+#include "session/state/session_hosting.h"
 #include "session/state/session_server.h"
 #include "session/state/spells/session_spells.h"
 #include "session/state/tools/session_tools.h"
@@ -65,6 +66,7 @@ struct GameSession {
 
     LanSession lanSession;
     SessionServer server;
+    SessionHosting hosting;
     SessionFlow flow;
     FrameTiming timing;
     SessionCharacter character;

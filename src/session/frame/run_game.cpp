@@ -5,6 +5,7 @@
 #include "session/frame/loop/session_end.h"
 #include "session/frame/loop/set_up.h"
 #include "session/frame/game_session.h"
+#include "session/frame/opening/network_start.h"
 
 GameExit RunGame(AppContext& context, const GameStart& start)
 {
@@ -15,8 +16,10 @@ GameExit RunGame(AppContext& context, const GameStart& start)
     session.character.playerName = start.playerName.empty() ? std::string(kDefaultPlayerName) : start.playerName;
     session.server.config = context.serverConfig;
 
+    LoadInstallationKey(session);
     if (!RunSetUpPhases(session))
         return GameExit::BackToMenu;
+    StartSessionNetwork(session);
     PrepareFrameLoop(session);
     RunFrameLoop(session);
     return FinishSession(session);

@@ -1,9 +1,12 @@
 #include "session/frame/input/panel_keys_seams.h"
 
 #include "scene/weather_state.h"
+#include "platform/app_window.h"
 #include "session/frame/game_session.h"
+#include "session/frame/opening/network_start.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/play/creatures/horde_keys.h"
+#include "session/view/panels/lan_notices.h"
 
 bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
@@ -13,8 +16,13 @@ void ToggleFlying(GameSession& /*session*/) {}
 void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
 std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float /*mouseY*/) { return {}; }
 
-void StartLanHost(GameSession& /*session*/) {}
-void ConfirmLeaveDialog(GameSession& /*session*/) {}
+void StartLanHost(GameSession& session) { OpenSessionToLan(session); }
+void ConfirmLeaveDialog(GameSession& session)
+{
+    OpenLanLeaveDialog(session.menus.dialog, session.lanSession.Role() == kLanRoleHost);
+    // The press that asked must not choose an entry.
+    if (session.window != nullptr) session.window->ResetInput();
+}
 
 void NextSessionWeatherMode(GameSession& session) { NextWeatherMode(session.world.sky.weather.mode); }
 std::int32_t HordeEntryCount(const GameSession& session) { return PlainHordeCount(session.world); }

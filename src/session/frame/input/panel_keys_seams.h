@@ -27,9 +27,9 @@ void PlayCeremonyEffects(GameSession& session, std::uint8_t moment, float streng
 // once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::string CodexTitleAt(const GameSession& session, float mouseX, float mouseY);
 
-// Opens the game to the local network once «Multiplayer I: protocol, hosting and joining» lands.
+// Opens the game to the local network.
 void StartLanHost(GameSession& session);
-// Asks before closing or leaving the network game once «Multiplayer I: protocol, hosting and joining» lands.
+// Asks before closing or leaving the network game.
 void ConfirmLeaveDialog(GameSession& session);
 
 // The session's weather turns to its next mode (the last wraps to automatic).

@@ -12,10 +12,9 @@
 #include "net/lan_session.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
-#include "saves/save_folders.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/character_load.h"
-#include "session/frame/opening/identity_key.h"
+#include "session/frame/opening/network_start.h"
 
 namespace {
 
@@ -32,14 +31,12 @@ struct JoinTarget {
     std::string name;
 };
 
-JoinTarget TargetOf(const LanServerEntry& host)
+JoinTarget TargetOf(const DiscoveredServer& host)
 {
     JoinTarget target;
-    std::memcpy(&target.address.address, host.address.data(), sizeof target.address.address);
-    target.address.port = host.port;
-    target.name = std::to_string(host.address[0]) + "." + std::to_string(host.address[1]) + "." +
-                  std::to_string(host.address[2]) + "." + std::to_string(host.address[3]) + ":" +
-                  std::to_string(host.port);
+    target.address = host.Peer();
+    target.worldSeed = host.worldSeed;
+    target.name = std::string(host.gameName.data(), strnlen(host.gameName.data(), host.gameName.size()));
     return target;
 }
 
@@ -63,14 +60,7 @@ void PrepareIdentity(GameSession& session, const JoinTarget& target)
     lan.assetsFingerprint = identity.mediaHash;
     lan.modCount = static_cast<std::uint8_t>(identity.packCount);
     lan.modList = identity.packs;
-
-    const std::string dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
-    const IdentityKey key = LoadOrMakeIdentityKey(CharactersFolder(dataRoot), session.flow.noSave);
-    const IdentityToken token = DeriveIdentityToken(key, target.worldSeed);
-    for (std::size_t i = 0; i < 8; ++i) {
-        lan.identityKey[i] = static_cast<std::uint8_t>(token.low >> (8 * i));
-        lan.identityKey[8 + i] = static_cast<std::uint8_t>(token.high >> (8 * i));
-    }
+    HandIdentityValue(session.hosting, target.worldSeed, lan);
 }
 
 using JoinScreen = std::function<bool(float, const std::string&, const std::string&)>;

@@ -1,0 +1,142 @@
+#include "session/frame/opening/network_start.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "core/file_read.h"
+#include "core/log.h"
+#include "creatures/world/creature_world.h"
+#include "net/lan_hosting.h"
+#include "net/server_config.h"
+#include "saves/save_folders.h"
+#include "session/frame/game_session.h"
+#include "session/frame/opening/identity_key.h"
+#include "session/play/server/server_names.h"
+#include "session/play/server/server_start_report.h"
+#include "session/view/panels/lan_notices.h"
+
+namespace {
+
+constexpr char kPlayersFolderName[] = "jugadores";
+constexpr std::int32_t kMaxHostedPlayers = 30;
+
+template <std::size_t N>
+void CopyCut(const std::string& text, std::array<char, N>& field)
+{
+    field.fill('\0');
+    std::memcpy(field.data(), text.data(), std::min(text.size(), N - 1));
+}
+
+void MarkJoinedClient(SessionWorld& world, bool joined)
+{
+    if (world.creatureWorld != nullptr) world.creatureWorld->joinedClient = joined ? 1 : 0;
+}
+
+// The limits of a dedicated server: players 1..30 and that it is one. Its password reaches
+// the network session as the stretched key kept in servidor.json, never as text.
+void SetHostLimits(LanSession& lan, std::int32_t maxPlayers)
+{
+    lan.maxRemotePlayers = static_cast<std::uint32_t>(std::clamp(maxPlayers, 1, kMaxHostedPlayers));
+    lan.dedicated = true;
+}
+
+// The players' folder of a dedicated server that keeps characters, with the name check;
+// empty when there is none.
+std::string OpenPlayersFolder(const std::string& worldFolder, LanSession& lan)
+{
+    const std::string folder = worldFolder.empty() ? std::string() : JoinPath(worldFolder, kPlayersFolderName);
+    if (folder.empty() || !CreateFolders(folder)) {
+        LogPrintf("%s", kNoPlayersFolderLine);
+        return {};
+    }
+    lan.charactersKept = true;
+    lan.nameReservationCheck = [folder](const std::string& name, const std::array<std::uint8_t, 16>& value) {
+        return ReserveServerName(folder, name, value);
+    };
+    return folder;
+}
+
+ServerReportFacts ReportFactsOf(const GameSession& session, const ServerConfig& config)
+{
+    ServerReportFacts facts;
+    facts.address = session.lanSession.localAddressText;
+    facts.title = session.hosting.gameTitle;
+    facts.port = session.lanSession.gamePort;
+    facts.maxPlayers = static_cast<std::int32_t>(session.lanSession.maxRemotePlayers);
+    facts.password = !config.password.empty();
+    facts.difficulty = config.difficulty;
+    facts.pvp = config.pvp;
+    facts.worldFolder = session.world.folder;
+    facts.lastSaved = session.world.info.lastSaved;
+    facts.sleepPercent = config.sleepPercent;
+    facts.now = std::time(nullptr);
+    return facts;
+}
+
+void StartHosting(GameSession& session)
+{
+    LanSession& lan = session.lanSession;
+    const ServerConfig* config = session.server.config;
+    CopyCut(session.character.playerName, lan.playerName);
+    lan.gamePort = HostPortOf(config != nullptr ? config->port : 0);
+    const std::string warning = DiscoveryPortWarning(lan.gamePort);
+    if (!warning.empty()) LogPrintf("%s", warning.c_str());
+    // A port that cannot be opened is told by the start itself; the game plays on alone.
+    const bool hosting = StartLanHost(lan, session.hosting.worldId, session.hosting.gameTitle);
+    MarkJoinedClient(session.world, false);
+    if (config == nullptr) {
+        if (hosting) AnnounceLanOpen(session.panels.hudMessages, lan.localAddressText);
+        return;
+    }
+    SetHostLimits(lan, config->maxPlayers);
+    session.hosting.playersFolder = OpenPlayersFolder(session.world.folder, lan);
+    for (const std::string& line : ServerStartReport(ReportFactsOf(session, *config)))
+        LogPrintf("%s", line.c_str());
+}
+
+PeerAddress PeerAddressOf(const DiscoveredServer& host) { return host.Peer(); }
+
+void StartJoining(GameSession& session)
+{
+    LanSession& lan = session.lanSession;
+    const bool connected = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
+    if (!connected) {
+        CopyCut(session.character.playerName, lan.playerName);
+        HandIdentityValue(session.hosting, session.hosting.worldId, lan);
+        ConnectToHost(lan, PeerAddressOf(session.start.host), session.hosting.worldId, {});
+    }
+    MarkJoinedClient(session.world, true);
+}
+
+}  // namespace
+
+void LoadInstallationKey(GameSession& session)
+{
+    if (session.hosting.installationKeyLoaded) return;
+    const std::string root = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
+    session.hosting.installationKey = LoadOrMakeIdentityKey(CharactersFolder(root), session.flow.noSave);
+    session.hosting.installationKeyLoaded = true;
+}
+
+void HandIdentityValue(const SessionHosting& hosting, std::uint32_t hostWorldSeed, LanSession& lan)
+{
+    const IdentityToken token = DeriveIdentityToken(hosting.installationKey, hostWorldSeed);
+    for (std::size_t i = 0; i < 8; ++i) {
+        lan.identityKey[i] = static_cast<std::uint8_t>((token.low >> (8 * i)) & 0xFFu);
+        lan.identityKey[8 + i] = static_cast<std::uint8_t>((token.high >> (8 * i)) & 0xFFu);
+    }
+}
+
+void StartSessionNetwork(GameSession& session)
+{
+    session.hosting.gameTitle = GameTitleOf(session.world.info.name);
+    session.hosting.worldId = session.world.info.seed;
+    if (session.flow.loadAborted) return;
+    if (session.start.mode == kGameModeHost)
+        StartHosting(session);
+    else if (session.start.mode == kGameModeJoin)
+        StartJoining(session);
+}
+
+void OpenSessionToLan(GameSession& session) { StartHosting(session); }

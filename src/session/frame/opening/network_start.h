@@ -1,0 +1,22 @@
+// The session's network role at the end of loading: the installation key every role loads,
+// the identity value handed to the network session for the host being joined, and the host
+// start (with the dedicated server's start report) or the join start.
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+class LanSession;
+struct SessionHosting;
+
+// Reads or makes this installation's key (every role, once per session).
+void LoadInstallationKey(GameSession& session);
+// The identity value for the host of `hostWorldSeed`, handed to the network session that
+// sends it when joining.
+void HandIdentityValue(const SessionHosting& hosting, std::uint32_t hostWorldSeed, LanSession& lan);
+
+// Sets the game's title and id, then, unless loading was cancelled, hosts (start mode host,
+// also the dedicated server) or joins (start mode join).
+void StartSessionNetwork(GameSession& session);
+// Opens a playing session to the LAN, as the pause menu's entry asks.
+void OpenSessionToLan(GameSession& session);

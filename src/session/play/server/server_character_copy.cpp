@@ -1,0 +1,113 @@
+#include "session/play/server/server_character_copy.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "core/file_read.h"
+#include "core/file_write.h"
+#include "core/json_document.h"
+#include "saves/character_signature.h"
+#include "saves/save_files.h"
+
+namespace {
+
+constexpr std::size_t kMagicBytes = 4;
+constexpr std::string_view kSignatureMember = "signature";
+
+std::string_view AsText(std::span<const std::uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The old copy's count: its top-level "serverSaves" number, whole, at least 0.
+double KeptSaveCount(const std::vector<std::uint8_t>& kept)
+{
+    data::JsonNode node;
+    data::JsonError parseError;
+    if (!data::ParseJsonNode(AsText(kept), node, parseError) || node.kind != data::kJsonObject) return 0.0;
+    const data::JsonNode* saves = node.Find(kServerSavesMember);
+    if (saves == nullptr || saves->kind != data::kJsonNumber || !std::isfinite(saves->number)) return 0.0;
+    return std::max(0.0, std::floor(saves->number));
+}
+
+void EraseEvery(data::JsonNode& object, std::string_view name)
+{
+    while (object.Find(name) != nullptr)
+        object.Erase(name);
+}
+
+// The document text with line feeds only, as the character files are written and signed.
+std::string DocumentText(const data::JsonNode& node) { return NormalizeSignedText(data::SerializeJsonDocument(node)); }
+
+}  // namespace
+
+KeptCopyState ReadKeptCharacterCopy(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    bytes.clear();
+    if (ReadBinaryFile(path, bytes, kKeptCopyReadCapBytes)) return KeptCopyState::Read;
+    bytes.clear();
+    return FileExists(path) || FolderExists(path) ? KeptCopyState::Unreadable : KeptCopyState::Missing;
+}
+
+std::string KeptCopyPath(const std::string& playersFolder, const std::string& name)
+{
+    return JoinPath(playersFolder, SanitizeFileName(name) + ".json");
+}
+
+std::string NewPlayerGrantText(std::uint64_t copper)
+{
+    return "{\"nuevo\": true, \"wallet\": " + std::to_string(copper) + "}";
+}
+
+void AppendCharacterBlock(std::vector<std::uint8_t>& snapshot, std::span<const std::uint8_t> character)
+{
+    snapshot.insert(snapshot.end(), character.begin(), character.end());
+    const auto length = static_cast<std::uint32_t>(character.size());
+    for (int i = 0; i < 4; ++i)
+        snapshot.push_back(static_cast<std::uint8_t>((length >> (8 * i)) & 0xFFu));
+    snapshot.insert(snapshot.end(), kCharacterBlockMagic, kCharacterBlockMagic + kMagicBytes);
+}
+
+std::optional<CharacterBlockView> FindCharacterBlock(std::span<const std::uint8_t> buffer)
+{
+    if (buffer.size() < kCharacterBlockTailBytes) return std::nullopt;
+    const std::size_t tail = buffer.size() - kCharacterBlockTailBytes;
+    if (std::memcmp(buffer.data() + tail + 4, kCharacterBlockMagic, kMagicBytes) != 0) return std::nullopt;
+    std::uint32_t length = 0;
+    for (int i = 3; i >= 0; --i)
+        length = (length << 8) | buffer[tail + static_cast<std::size_t>(i)];
+    if (length > tail) return std::nullopt;
+    const std::size_t start = tail - length;
+    return CharacterBlockView{buffer.subspan(start, length), start};
+}
+
+bool EditServerCopyText(std::span<const std::uint8_t> upload, double keptSaves, std::string& text, std::string& error)
+{
+    data::JsonNode document;
+    data::JsonError parseError;
+    if (!data::ParseJsonNode(AsText(upload), document, parseError) || document.kind != data::kJsonObject) {
+        error = "no es un objeto JSON";
+        return false;
+    }
+    const bool signedUpload = CheckCharacterSignature(AsText(upload)) == 1;
+    EraseEvery(document, kServerSavesMember);
+    EraseEvery(document, kSignatureMember);
+    document.members.insert(document.members.begin(),
+                            data::JsonMember(kServerSavesMember, data::JsonNode::MakeNumber(keptSaves + 1.0)));
+    text = DocumentText(document);
+    if (signedUpload) text = SignCharacterText(text, CurrentSignatureKey());
+    return true;
+}
+
+bool StoreServerCharacterCopy(const std::string& path, std::span<const std::uint8_t> upload, std::string& error)
+{
+    std::vector<std::uint8_t> kept;
+    if (ReadKeptCharacterCopy(path, kept) == KeptCopyState::Unreadable) {
+        error = "la copia guardada no se lee; no se sobrescribe";
+        return false;
+    }
+    std::string text;
+    if (!EditServerCopyText(upload, KeptSaveCount(kept), text, error)) return false;
+    return WriteFileAtomicOrQueue(path, text.data(), text.size(), error);
+}

@@ -1,0 +1,85 @@
+#include "session/play/server/server_names.h"
+
+#include <vector>
+
+#include "core/file_read.h"
+#include "core/file_write.h"
+#include "core/log.h"
+#include "saves/character_signature.h"
+#include "saves/save_files.h"
+
+namespace {
+
+int HexValue(std::uint8_t c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Exactly 32 lower-case hex digits, nothing before or after them.
+bool ParseNameFile(const std::vector<std::uint8_t>& bytes, NameValue& value)
+{
+    if (bytes.size() != kNameFileDigits) return false;
+    for (std::size_t i = 0; i < kNameValueBytes; ++i) {
+        const int high = HexValue(bytes[2 * i]);
+        const int low = HexValue(bytes[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        value[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return true;
+}
+
+ServerNameStanding ReadNameFile(const std::string& path, NameValue& value)
+{
+    std::vector<std::uint8_t> bytes;
+    if (ReadBinaryFile(path, bytes, kNameFileReadCapBytes))
+        return ParseNameFile(bytes, value) ? ServerNameStanding::Known : ServerNameStanding::Refused;
+    // Anything at that path that cannot be read as a file holds the name.
+    return FileExists(path) || FolderExists(path) ? ServerNameStanding::Refused : ServerNameStanding::New;
+}
+
+// Compares without stopping at the first difference, so the time says nothing of the value.
+bool SameValue(const NameValue& a, const NameValue& b)
+{
+    std::uint8_t difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<std::uint8_t>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+bool WriteNewNameFile(const std::string& path, const std::string& name, const NameValue& value)
+{
+    const std::string digits = HexDigits(value);
+    std::string error;
+    if (!WritePrivateFileAtomic(path, digits.data(), digits.size(), error)) {
+        LogPrintf("Servidor: no se pudo reservar el nombre «%s» (%s)", name.c_str(), error.c_str());
+        return false;
+    }
+    LogPrintf("Servidor: «%s» estrena su nombre en este servidor", name.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string NameFilePath(const std::string& playersFolder, const std::string& name)
+{
+    return JoinPath(playersFolder, SanitizeFileName(name) + kNameFileExtension);
+}
+
+ServerNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value)
+{
+    return ReadNameFile(NameFilePath(playersFolder, name), value);
+}
+
+bool ReserveServerName(const std::string& playersFolder, const std::string& name, const NameValue& value)
+{
+    const std::string path = NameFilePath(playersFolder, name);
+    NameValue kept{};
+    switch (ReadNameFile(path, kept)) {
+    case ServerNameStanding::Known: return SameValue(kept, value);
+    case ServerNameStanding::New: return WriteNewNameFile(path, name, value);
+    case ServerNameStanding::Refused: break;
+    }
+    return false;
+}

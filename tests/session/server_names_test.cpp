@@ -1,0 +1,99 @@
+#include "session/play/server/server_names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/log.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+NameValue ValueOf(std::uint8_t first)
+{
+    NameValue value{};
+    for (std::size_t i = 0; i < value.size(); ++i) value[i] = static_cast<std::uint8_t>(first + i);
+    return value;
+}
+
+int LoggedSince(std::size_t mark, const std::string& text)
+{
+    const std::vector<std::string> lines = GetRecentLogLines();
+    int count = 0;
+    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
+        count += lines[i].find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
+{
+    struct Case {
+        const char* content;  // null: no file
+        ServerNameStanding standing;
+    };
+    const Case cases[] = {
+        {nullptr, ServerNameStanding::New},
+        {"000102030405060708090a0b0c0d0e0f", ServerNameStanding::Known},
+        {"000102030405060708090A0B0C0D0E0F", ServerNameStanding::Refused},
+        {"000102030405060708090a0b0c0d0e0f\n", ServerNameStanding::Refused},
+        {"0123456789abcdef", ServerNameStanding::Refused},  // the old 64-bit digest
+        {"0123456789abcde", ServerNameStanding::Refused},
+        {"", ServerNameStanding::Refused},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string folder = temp.Path().string();
+        if (c.content != nullptr) ASSERT_TRUE(WriteBytes(NameFilePath(folder, "Ana"), c.content));
+        NameValue value{};
+        EXPECT_EQ(LookUpServerName(folder, "Ana", value), c.standing) << (c.content ? c.content : "(none)");
+        if (c.standing == ServerNameStanding::Known) EXPECT_EQ(value, ValueOf(0));
+        // Only the installation holding the kept value gets in; no file of another form is rewritten.
+        const bool reserved = ReserveServerName(folder, "Ana", ValueOf(0));
+        EXPECT_EQ(reserved, c.standing != ServerNameStanding::Refused) << (c.content ? c.content : "(none)");
+        if (c.content != nullptr) EXPECT_EQ(ReadBytes(NameFilePath(folder, "Ana")), c.content);
+    }
+}
+
+TEST(ServerNames, FirstUseKeepsTheValueForItsInstallationOnly)
+{
+    TempFolder temp;
+    const std::string folder = temp.Path().string();
+    const std::size_t mark = GetRecentLogLines().size();
+    ASSERT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40)));
+    EXPECT_EQ(ReadBytes(NameFilePath(folder, "Ana")), "404142434445464748494a4b4c4d4e4f");
+    const auto mode = std::filesystem::status(NameFilePath(folder, "Ana")).permissions();
+    EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << "the value proves the name: only the server may read it";
+    EXPECT_EQ(LoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
+
+    EXPECT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40))) << "the same installation again";
+    EXPECT_FALSE(ReserveServerName(folder, "Ana", ValueOf(0x41))) << "another installation";
+    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 1);
+
+    // Names that differ only where a file name cannot share one name file.
+    EXPECT_TRUE(ReserveServerName(folder, "Ana?", ValueOf(0x41)));
+    EXPECT_FALSE(ReserveServerName(folder, "Ana*", ValueOf(0x40)));
+    EXPECT_TRUE(ReserveServerName(folder, "Ana*", ValueOf(0x41)));
+    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 2);
+}
+
+TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
+{
+    TempFolder temp;
+    const std::string folder = temp.Path().string();
+    std::filesystem::create_directories(NameFilePath(folder, "Bo"));  // there, but no file to read
+    EXPECT_FALSE(ReserveServerName(folder, "Bo", ValueOf(1)));
+    EXPECT_TRUE(std::filesystem::is_directory(NameFilePath(folder, "Bo")));
+
+    const std::size_t mark = GetRecentLogLines().size();
+    EXPECT_FALSE(ReserveServerName(temp.File("no/such/folder"), "Cai", ValueOf(1)));
+    EXPECT_EQ(LoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
+}
+
+}  // namespace
