@@ -8,6 +8,7 @@
 #include "net/lan_session.h"
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/state/world_objects/ground_drops.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
         for (std::int32_t z = 9; z <= 11; ++z) fixture.Put(x, kY, z, blocks::kStone);
     fixture.Put(20, kY, 20, blocks::kCrackedWall);
     LanSession lan;
-    lan.TakeRole(kLanRoleHost, 0);
+    LanListeners listeners;
+    listeners.Listen(lan, kLanRoleHost);
     HandWorld world = fixture.Hand();
     world.lan = &lan;
     const game::ItemDefinition pick = Pick(2, 3);
@@ -268,16 +270,16 @@ TEST(MineAimedBlock, TheBreakAndItsExtraCellsGoToThePeers)
     std::vector<BlockEdit> drained;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(20, kY, 20), tool).result, MiningResult::kRefused);
     DrainBlockEdits(fixture.world, nullptr, lan, drained);
-    EXPECT_TRUE(lan.SentBlockEvents().empty());
+    EXPECT_TRUE(listeners.BlockChanges().empty());
 
     fixture.hand.mineCooldown = 0.0f;
     EXPECT_EQ(MineAimedBlock(world, fixture.hand, LookingDownAt(10, kY, 10), tool).result, MiningResult::kBroken);
     DrainBlockEdits(fixture.world, nullptr, lan, drained);
-    ASSERT_EQ(lan.SentBlockEvents().size(), 9u);
-    EXPECT_EQ((Vector3i{lan.SentBlockEvents()[0].x, lan.SentBlockEvents()[0].y, lan.SentBlockEvents()[0].z}),
+    ASSERT_EQ(listeners.BlockChanges().size(), 9u);
+    EXPECT_EQ((Vector3i{listeners.BlockChanges()[0].x, listeners.BlockChanges()[0].y, listeners.BlockChanges()[0].z}),
               (Vector3i{10, kY, 10}))
         << "the struck cell first";
-    for (const SentBlockEvent& sent : lan.SentBlockEvents()) {
+    for (const HeardBlockChange& sent : listeners.BlockChanges()) {
         EXPECT_EQ(sent.block, blocks::kAir);
         EXPECT_EQ(sent.blast, 0u);
         EXPECT_EQ(fixture.At(sent.x, sent.y, sent.z), blocks::kAir);

@@ -18,6 +18,7 @@
 #include "world/world.h"
 #include "world/world_fixture.h"
 #include "session/frame/step/room_worlds.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ struct MeshedWorld {
     World world{1, 0, WorldBindings{nullptr, MakeChunkSectionMesher(), nullptr, 0}};
     DrawRecorder device;
     LanSession lan;
+    LanListeners listeners;
     std::vector<BlockEdit> drained;
 
     MeshedWorld()
@@ -83,7 +85,7 @@ struct MeshedWorld {
         world_testing::AddColumn(world, 0, 0, RollingGround);
         world_testing::AddColumn(world, 1, 0, RollingGround);
         RemeshAll(world, &device);
-        lan.TakeRole(kLanRoleHost, 0);
+        listeners.Listen(lan, kLanRoleHost);
     }
 
     void Drain() { DrainBlockEdits(world, &device, lan, drained); }
@@ -192,9 +194,9 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
     EXPECT_EQ(drawnEveryEdit, DrawnSections(onceAFrame));
     EXPECT_EQ(everyEdit.world.meshes.totalVertices, onceAFrame.world.meshes.totalVertices);
 
-    const auto cellsOf = [](const LanSession& lan) {
+    const auto cellsOf = [](LanListeners& listeners) {
         std::vector<std::string> cells;
-        for (const SentBlockEvent& sent : lan.SentBlockEvents())
+        for (const HeardBlockChange& sent : listeners.BlockChanges())
             cells.push_back(std::to_string(sent.x) + "," + std::to_string(sent.y) + "," + std::to_string(sent.z) +
                             "=" + std::to_string(sent.block));
         return cells;
@@ -205,8 +207,8 @@ TEST(DrainBlockEdits, OneDrainAFrameGivesWhatADrainAfterEveryEditGives)
     const std::vector<std::string> expected = {
         "5,36,5=0",   "31,40,4=41", "8,40,8=" + std::to_string(blocks::kLantern), "12,40,12=30", "13,40,12=30",
         "13,40,12=0", "20,39,20=0", "25,40,6=0", "2,40,28=5", "3,40,28=5", "4,40,28=5", "5,40,28=5"};
-    EXPECT_EQ(cellsOf(everyEdit.lan), expected);
-    EXPECT_EQ(cellsOf(onceAFrame.lan), expected);
+    EXPECT_EQ(cellsOf(everyEdit.listeners), expected);
+    EXPECT_EQ(cellsOf(onceAFrame.listeners), expected);
 }
 
 // The meshes of an edit are ready after the drain of its frame, not before it.
@@ -255,13 +257,13 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             EventRig rig(role);
             c.prepare(rig.TheWorld());
             rig.DrainEdits();
-            rig.session.lanSession.Pump(0.0, {});  // the preparation's own edits are gone
+            rig.listeners.Forget();  // the preparation's own edits are gone
 
             HandWorld hand = WorldOfHand(rig.session);
             BreakBlock(hand, c.dug);
             rig.DrainEdits();
             std::vector<Vector3i> sent;
-            for (const SentBlockEvent& event : rig.session.lanSession.SentBlockEvents()) {
+            for (const HeardBlockChange& event : rig.listeners.BlockChanges()) {
                 EXPECT_EQ(event.block, blocks::kAir);
                 EXPECT_EQ(event.blast, 0u);
                 sent.push_back({event.x, event.y, event.z});
@@ -273,7 +275,7 @@ TEST(DrainBlockEdits, ADigSendsItsCellOnce)
             EventRig peer(role == kLanRoleHost ? kLanRoleClient : kLanRoleHost);
             c.prepare(peer.TheWorld());
             peer.DrainEdits();
-            for (const SentBlockEvent& event : rig.session.lanSession.SentBlockEvents())
+            for (const HeardBlockChange& event : rig.listeners.BlockChanges())
                 peer.Receive(event_testing::BlockChangeAt(event.x, event.y, event.z, event.block));
             DrainReceivedBlockEvents(BlockEventsWorldOf(peer.session));
             peer.DrainEdits();
@@ -301,18 +303,18 @@ TEST(DrainBlockEdits, OnlyTheCausesThatAreThisInstancesOwnAreSent)
         DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));
         rig.DrainEdits();
         EXPECT_EQ(rig.At(3, kGroundY, 3), blocks::kAir);
-        EXPECT_TRUE(rig.session.lanSession.SentBlockEvents().empty());
+        EXPECT_TRUE(rig.listeners.BlockChanges().empty());
 
         SectionKeyList batch;
         rig.TheWorld().SetBlockQuiet(4, kTop, 4, blocks::kSand, &batch);
         rig.TheWorld().FlushRemeshList(batch);
         rig.DrainEdits();
-        EXPECT_EQ(rig.session.lanSession.SentBlockEvents().size(), c.simulationSends);
+        EXPECT_EQ(rig.listeners.BlockChanges().size(), c.simulationSends);
 
-        rig.session.lanSession.Pump(0.0, {});
+        rig.listeners.Forget();
         rig.TheWorld().SetBlock(7, kTop, 7, blocks::kStone, BlockEditCause::kHand);
         rig.DrainEdits();
-        EXPECT_EQ(rig.session.lanSession.SentBlockEvents().size(), c.handSends);
+        EXPECT_EQ(rig.listeners.BlockChanges().size(), c.handSends);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "scene/spells/spell_ground.h"
 #include "session/state/posing/player_reactions.h"
 #include "world/body_movement.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ using character_testing::CharacterRig;
 TEST(CharacterFrame, TheLocalAndRemotePlayersAreDrawnInTheMainPassAndAgainInTheShadowPass)
 {
     CharacterRig rig;
-    RemotePlayerSlot& remote = rig.session->lanSession.RemotePlayers()[3];
-    remote.active = true;
+    LanPlayerListEntry& remote = rig.session->lanSession.playerList[3];
+    remote.used = true;
     remote.position = {9.5f, 40.0f, 9.5f};
     DrawSessionCharacters(*rig.session);
     EXPECT_EQ(rig.Characters().localDrawn.drawn, 1);
@@ -35,12 +36,12 @@ TEST(CharacterFrame, TheLocalAndRemotePlayersAreDrawnInTheMainPassAndAgainInTheS
 TEST(CharacterFrame, AnEmptiedSlotForgetsWhatItsPlayerSent)
 {
     CharacterRig rig;
-    RemotePlayerSlot& remote = rig.session->lanSession.RemotePlayers()[2];
-    remote.active = true;
+    LanPlayerListEntry& remote = rig.session->lanSession.playerList[2];
+    remote.used = true;
     ASSERT_TRUE(SetRemoteAppearance(rig.models.assets, 2, character_test::Looks(2), rig.models.items));
     DrawSessionCharacters(*rig.session);
     EXPECT_EQ(rig.Characters().hasRemoteAppearance[2], 1);
-    remote.active = false;
+    remote.used = false;
     DrawSessionCharacters(*rig.session);
     EXPECT_EQ(rig.Characters().hasRemoteAppearance[2], 0);
     EXPECT_EQ(rig.Characters().remoteDrawn[2].drawn, 0);

@@ -9,15 +9,13 @@ namespace {
 using testing_support::CommandRig;
 
 // A host with one joined client, Bea, in slot 3, running the command she forwarded.
-CommandRig HostWithBea(bool beaIsOperator)
+void SeatBeaWithHost(CommandRig& rig, bool beaIsOperator)
 {
-    CommandRig rig;
     rig.role = kLanRoleHost;
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     if (beaIsOperator)
         rig.world.operators = {"BEA"};
-    return rig;
 }
 
 void RunFrom(CommandRig& rig, std::int32_t slot, std::string_view line)
@@ -124,7 +122,8 @@ TEST(ChatCommand, ARemoteSendersRights)
         {false, "/semilla", false},
     };
     for (const Case& c : cases) {
-        CommandRig rig = HostWithBea(c.beaIsOperator);
+        CommandRig rig;
+        SeatBeaWithHost(rig, c.beaIsOperator);
         RunFrom(rig, 3, c.line);
         EXPECT_EQ(rig.handled.size(), c.runs ? 1u : 0u) << c.line;
         if (!c.runs) {
@@ -162,8 +161,8 @@ TEST(ChatCommand, AJoinedClientSendsWorldCommandsToTheHost)
         EXPECT_TRUE(rig.handled.empty());
         if (c.reply == nullptr) {
             EXPECT_EQ(rig.Forwarded(), std::vector<std::string>{"/Hora 12"});  // as typed
-            EXPECT_EQ(rig.lan.SentRecords()[0].toSlot, 0);  // to the host, from Bea's slot
-            EXPECT_EQ(DecodeCommandText(rig.lan.SentRecords()[0].bytes)->senderSlot, 4);
+            EXPECT_EQ(rig.listeners.Heard()[0].toSlot, 0);  // to the host, from Bea's slot
+            EXPECT_EQ(DecodeCommandText(rig.listeners.Heard()[0].bytes)->senderSlot, 4);
             EXPECT_TRUE(rig.chatLog.empty());
         } else {
             EXPECT_TRUE(rig.Forwarded().empty());
@@ -240,7 +239,8 @@ TEST(ChatCommand, PlayerNamesOfOneOrMoreWords)
 
 TEST(ChatCommand, PlayerPositions)
 {
-    CommandRig rig = HostWithBea(false);
+    CommandRig rig;
+    SeatBeaWithHost(rig, false);
     rig.positionKnown[3] = true;
     rig.positions[3] = {5, 6, 7};
     const ChatCommandContext context = rig.Context();
@@ -258,7 +258,8 @@ TEST(ChatCommand, PlayerPositions)
 
 TEST(ChatCommand, ARemoteRepliesTextIsCutToItsField)
 {
-    CommandRig rig = HostWithBea(false);
+    CommandRig rig;
+    SeatBeaWithHost(rig, false);
     ChatCommandContext context = rig.Context();
     context.senderSlot = 3;
     ReplyToCommand(context, std::string(200, 'x'));

@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "panels_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct ChatRig {
     ChatShowState shown;
     std::string console;
     LanSession lan;
+    LanListeners listeners;
     bool dedicated = false;
 
     ChatLineContext Context()
@@ -30,14 +32,14 @@ struct ChatRig {
         network.role = role;
         network.ownSlot = ownSlot;
         network.lan = &lan;
-        lan.TakeRole(role, 0);
+        listeners.Listen(lan, role, 0);
         return network;
     }
     // The chat records sent, as the peers would read them.
-    std::vector<ChatRecord> SentRecords() const
+    std::vector<ChatRecord> SentRecords()
     {
         std::vector<ChatRecord> records;
-        for (const SentRecord& sent : lan.SentRecords())
+        for (const HeardRecord& sent : listeners.Heard())
             if (const std::optional<ChatRecord> record = DecodeChatRecord(sent.bytes))
                 records.push_back(*record);
         return records;
@@ -130,7 +132,7 @@ TEST(ChatLines, SendingCleansShowsAndSends)
     SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, "hola", "Aria");
     SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, " \n ", "Aria");
     EXPECT_EQ(solo.shown.log.size(), 1u);
-    EXPECT_TRUE(solo.lan.SentRecords().empty());
+    EXPECT_TRUE(solo.SentRecords().empty());
 }
 
 }  // namespace

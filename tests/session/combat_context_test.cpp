@@ -9,6 +9,7 @@
 #include "session/frame/loop/kill_rewards_phase.h"
 #include "session/play/combat/player_experience.h"
 #include "session/frame/loop/frame_seams.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST(CombatContext, AJoinedClientBatchesItsHitsByCreatureAndKindInSixtyFourBits)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
     const std::int32_t bandit = fixture.SpawnAt(kill_testing::kBandit, {12.5f, kFloor + 1.0f, 10.5f});
     const float health = fixture.Creatures().GetCombatStats(bandit)->health;
 

@@ -8,6 +8,7 @@
 #include "saves/ranking_record.h"
 #include "saves/world_info.h"
 #include "session/play/commands/chat_dispatch.h"
+#include "support/lan_loopback.h"
 
 namespace testing_support {
 
@@ -36,7 +37,8 @@ struct CommandRig {
     bool clientOperator = false;
     bool dedicated = false;
 
-    LanSession lan;  // what the commands sent, as the peers would receive it
+    LanSession lan;
+    LanListeners listeners;  // what the commands sent, as the peers receive it
     std::vector<std::string> chatLog;  // the command replies and lines shown here
     std::string console;
     std::vector<Handled> handled;
@@ -49,9 +51,8 @@ struct CommandRig {
         network.ownSlot = ownSlot;
         network.playerNames = names;
         network.lan = &lan;
-        lan.TakeRole(role, clientState);
-        for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
-            lan.RemotePlayers()[slot] = RemotePlayerSlot{positionKnown[slot], positions[slot]};
+        listeners.Listen(lan, role, clientState);
+        for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot) ListPlayer(lan, slot, positionKnown[slot], positions[slot]);
         CommandOutput output;
         output.addChatLogLine = [this](std::string_view, std::string_view text, std::uint32_t) {
             chatLog.emplace_back(text);
@@ -69,10 +70,10 @@ struct CommandRig {
     }
 
     // The command texts sent (every kind but a forwarded line), decoded as a peer reads them.
-    std::vector<SentText> SentTexts() const { return Decoded(false); }
+    std::vector<SentText> SentTexts() { return Decoded(false); }
 
     // The command lines forwarded to the host, as typed.
-    std::vector<std::string> Forwarded() const
+    std::vector<std::string> Forwarded()
     {
         std::vector<std::string> typed;
         for (const SentText& line : Decoded(true))
@@ -80,10 +81,10 @@ struct CommandRig {
         return typed;
     }
 
-    void ClearSent() { lan.Pump(0.0, {}); }
+    void ClearSent() { listeners.Forget(); }
 
     // The last reply to the sender: shown here or sent as a kind-1 text.
-    std::string LastReply() const
+    std::string LastReply()
     {
         const std::vector<SentText> sent = SentTexts();
         if (!sent.empty() && sent.back().message.kind == CommandTextKind::kReply)
@@ -92,10 +93,10 @@ struct CommandRig {
     }
 
 private:
-    std::vector<SentText> Decoded(bool forwardedLines) const
+    std::vector<SentText> Decoded(bool forwardedLines)
     {
         std::vector<SentText> texts;
-        for (const SentRecord& record : lan.SentRecords()) {
+        for (const HeardRecord& record : listeners.Heard()) {
             const std::optional<CommandTextMessage> message = DecodeCommandText(record.bytes);
             if (message && (message->kind == CommandTextKind::kCommandLine) == forwardedLines)
                 texts.push_back({record.toSlot, *message});

@@ -4,6 +4,7 @@
 #include "net/lan_session.h"
 #include "session/play/use/use_locks.h"
 #include "use_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(ContainerUseLocks, AChestOpensForOnePlayerAtATime)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseSession fixture;
-        fixture.session.lanSession.TakeRole(c.role, 0);
+        GiveLanRole(fixture.session.lanSession, c.role, 0);
         fixture.Put(kChest.x, kChest.y, kChest.z, blocks::kChest);
         UseLocks& locks = fixture.session.use.locks;
         if (c.heldByAnother) GrantUseLock(locks, kChest, 4);

@@ -10,6 +10,7 @@
 #include "session/frame/loop/frame_seams.h"
 #include "session/play/hits/attack_effects.h"
 #include "combat_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -240,8 +241,8 @@ TEST(CreatureHits, AHostHandsABiteToANearerGuestAndTakesNothing)
     for (const Case& c : cases) {
         CombatSession fixture;
         GameSession& session = fixture.session;
-        session.lanSession.TakeRole(kLanRoleHost, 0);
-        session.lanSession.RemotePlayers()[7] = RemotePlayerSlot{true, c.guest};
+        GiveLanRole(session.lanSession, kLanRoleHost, 0);
+        ListPlayer(session.lanSession, 7, true, c.guest);
         const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, east);
         fixture.Creatures().playerHits.push_back(Bite(wolf, east));
         ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
@@ -257,9 +258,9 @@ TEST(CreatureHits, AGuestTwentyBlocksOffButNearerThanTheHostGetsNothingFromIt)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.lanSession.TakeRole(kLanRoleHost, 0);
+    GiveLanRole(session.lanSession, kLanRoleHost, 0);
     const Vector3 far = CombatSession::Feet() + Vector3(40.0f, 0.0f, 0.0f);
-    session.lanSession.RemotePlayers()[3] = RemotePlayerSlot{true, far + Vector3(20.0f, 0.0f, 0.0f)};
+    ListPlayer(session.lanSession, 3, true, far + Vector3(20.0f, 0.0f, 0.0f));
     const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, far);
     fixture.Creatures().playerHits.push_back(Bite(wolf, far));
     ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));

@@ -9,6 +9,7 @@
 #include "creatures/world/creature_world.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST(CreatureWorldChanges, CreatureBreaksShakeTheCameraFromSevenBlocks)
         SCOPED_TRACE(c.name);
         CombatSession fixture;
         GameSession& session = fixture.session;
-        session.lanSession.TakeRole(kLanRoleHost, 0);
+        LanListeners listeners;
+        listeners.Listen(session.lanSession, kLanRoleHost);
         std::vector<Vector3i>& broken = fixture.Creatures().changeRequests.brokenBlocks;
         for (int i = 0; i < c.blocks; ++i) broken.push_back({2 + i, kFloor, 20});
         const std::vector<Vector3> players{CombatSession::Feet()};
@@ -86,7 +88,7 @@ TEST(CreatureWorldChanges, CreatureBreaksShakeTheCameraFromSevenBlocks)
         EXPECT_EQ(fixture.Creatures().changeRequests.worldDamageAllowed, c.damageAllowed);
         const BlockId expected = c.damageAllowed ? blocks::kAir : blocks::kStone;
         for (int i = 0; i < c.blocks; ++i) EXPECT_EQ(session.world.world->GetBlock(2 + i, kFloor, 20), expected);
-        EXPECT_EQ(session.lanSession.SentBlockEvents().size(), c.damageAllowed ? static_cast<std::size_t>(c.blocks) : 0u);
+        EXPECT_EQ(listeners.BlockChanges().size(), c.damageAllowed ? static_cast<std::size_t>(c.blocks) : 0u);
         EXPECT_EQ(session.player.shake.shakeTime > 0.0f, c.shakes);
     }
 }

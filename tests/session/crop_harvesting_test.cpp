@@ -11,6 +11,7 @@
 #include "hand_fixture.h"
 #include "net/lan_session.h"
 #include "session/frame/input/block_breaking.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Field {
     HandFixture fixture;
     game::CropBook book;
     LanSession lan;
+    LanListeners listeners;
     std::uint32_t random = 12345;
     std::uint16_t wheat = game::kNoItem;
     std::uint16_t wheatSeeds = game::kNoItem;
@@ -53,7 +55,7 @@ struct Field {
         bush.phases = 4;
         bush.regrowPhase = 1;
         book.crops.push_back(bush);
-        lan.TakeRole(kLanRoleHost, 0);
+        listeners.Listen(lan, kLanRoleHost);
     }
 
     std::uint16_t Register(const char* id)
@@ -144,11 +146,11 @@ TEST(HarvestCrop, ARipeCropGivesItsProduceAndSeedsAnUnripeOneItsSeed)
         if (c.stays) {
             ASSERT_NE(field.RecordAt(10), nullptr);
             EXPECT_FLOAT_EQ(field.RecordAt(10)->growth, c.growthAfter);
-            EXPECT_TRUE(field.lan.SentBlockEvents().empty());
+            EXPECT_TRUE(field.listeners.BlockChanges().empty());
         } else {
             EXPECT_EQ(field.RecordAt(10), nullptr);
-            ASSERT_EQ(field.lan.SentBlockEvents().size(), 1u);
-            const SentBlockEvent& sent = field.lan.SentBlockEvents()[0];
+            ASSERT_EQ(field.listeners.BlockChanges().size(), 1u);
+            const HeardBlockChange sent = field.listeners.BlockChanges()[0];
             EXPECT_EQ((Vector3i{sent.x, sent.y, sent.z}), (Vector3i{10, kY, 10}));
             EXPECT_EQ(sent.block, blocks::kAir);
         }

@@ -4,6 +4,7 @@
 
 #include "session/state/world_objects/shared_ground_objects.h"
 #include "use_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -99,10 +100,11 @@ TEST(DropKey, AHostSendsTheThrownItemToItsPeersOnceAndAPlayerAloneSendsNothing)
 {
     for (const std::uint8_t role : {kLanRoleNone, kLanRoleHost}) {
         DropSession fixture;
-        fixture.session.lanSession.TakeRole(role, 0);
+        LanListeners listeners;
+        listeners.Listen(fixture.session.lanSession, role);
         fixture.Hold(fixture.Item("stick"), 3);
         DropHeldItem(fixture.session);
-        const std::vector<SentRecord>& sent = fixture.session.lanSession.SentRecords();
+        const std::vector<HeardRecord>& sent = listeners.Heard();
         if (role == kLanRoleNone) {
             EXPECT_TRUE(sent.empty());
             continue;

@@ -9,6 +9,7 @@
 #include "session/play/upkeep/block_edit_drain.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace event_testing {
 
@@ -30,12 +31,13 @@ struct EventRig {
     AppContext app = ContextWith(device);
     GameStart start;
     GameSession session{app, start};
+    LanListeners listeners;  // what the session sends, as its peers hear it
 
     explicit EventRig(std::uint8_t role, const world_testing::BlockFill& fill = StoneGround)
     {
         session.world.world = std::make_unique<World>();
         world_testing::AddColumn(TheWorld(), 0, 0, fill);
-        session.lanSession.TakeRole(role, role == kLanRoleClient ? kLanClientConnected : 0);
+        if (role != kLanRoleNone) listeners.Listen(session.lanSession, role);
     }
 
     World& TheWorld() { return *session.world.world; }

@@ -125,7 +125,7 @@ TEST(FrameUpkeep, AJoinedClientRunsNoLiquidsAndSendsNothing)
         RunWorldSteps(rig, 20, 0.25);
         EXPECT_EQ(rig.At(11, kFeetY, 10) == blocks::kWater, c.flows) << int(c.role);
         EXPECT_EQ(rig.At(21, kFeetY, 20) == blocks::kMagma, c.flows) << int(c.role);
-        EXPECT_EQ(!rig.session.lanSession.SentBlockEvents().empty(), c.sends) << int(c.role);
+        EXPECT_EQ(!rig.listeners.BlockChanges().empty(), c.sends) << int(c.role);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "creatures/world/creature_world.h"
 #include "net/lan_session.h"
 #include "session/state/opening/session_world.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 struct HostWithGuests {
     SessionWorld world;
     LanSession lan;
+    LanListeners listeners;
     float clock = 0.0f;
 
     HostWithGuests()
@@ -29,9 +31,9 @@ struct HostWithGuests {
             unit.gone = 0;
         }
         hordes.livingCount = 3;
-        lan.TakeRole(kLanRoleHost, 0);
-        lan.RemotePlayers()[2] = {true, {5.0f, 64.0f, 0.0f}};
-        lan.RemotePlayers()[9] = {true, {500.0f, 64.0f, 0.0f}};
+        listeners.Listen(lan, kLanRoleHost);
+        ListPlayer(lan, 2, true, {5.0f, 64.0f, 0.0f});
+        ListPlayer(lan, 9, true, {500.0f, 64.0f, 0.0f});
     }
 };
 
@@ -39,10 +41,10 @@ TEST(HordeShare, TenTimesASecondEachGuestGetsTheUnitsNearIt)
 {
     HostWithGuests host;
     ShareHordeUnitsWithGuests(host.world, host.lan, host.clock, 0.06);
-    EXPECT_TRUE(host.lan.SentRecords().empty());  // not yet a tenth of a second
+    EXPECT_TRUE(host.listeners.Heard().empty());  // not yet a tenth of a second
     ShareHordeUnitsWithGuests(host.world, host.lan, host.clock, 0.06);
-    ASSERT_EQ(host.lan.SentRecords().size(), 1u);  // the far guest gets nothing
-    const SentRecord& sent = host.lan.SentRecords()[0];
+    ASSERT_EQ(host.listeners.Heard().size(), 1u);  // the far guest gets nothing
+    const HeardRecord& sent = host.listeners.Heard()[0];
     EXPECT_EQ(sent.toSlot, 2);
     ASSERT_EQ(sent.bytes.size(), 6u + 3u * 26u);
     EXPECT_EQ(sent.bytes[4], 52);
@@ -55,12 +57,12 @@ TEST(HordeShare, NothingGoesOutWithoutHostingOrUnits)
     HostWithGuests host;
     host.world.creatureWorld->hordes.livingCount = 0;
     ShareHordeUnitsWithGuests(host.world, host.lan, host.clock, 0.2);
-    EXPECT_TRUE(host.lan.SentRecords().empty());
+    EXPECT_TRUE(host.listeners.Heard().empty());
 
     HostWithGuests guest;
-    guest.lan.TakeRole(kLanRoleClient, kLanClientConnected);
+    guest.listeners.Listen(guest.lan, kLanRoleClient);
     ShareHordeUnitsWithGuests(guest.world, guest.lan, guest.clock, 0.2);
-    EXPECT_TRUE(guest.lan.SentRecords().empty());
+    EXPECT_TRUE(guest.listeners.Heard().empty());
 }
 
 }  // namespace

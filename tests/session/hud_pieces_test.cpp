@@ -11,6 +11,7 @@
 #include "session/view/hud/map_markers.h"
 #include "session/view/hud/side_panels.h"
 #include "support/recorded_ui.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -150,9 +151,9 @@ TEST(MapMarkers, WorldMarkersBedAndOtherPlayersWithOrWithoutLabels)
     std::vector<MapMarker> world = {{0, 3, 4, "Casa", false}, {1, -2, 0, "Ataque", true}, {1, 5, 5, "Viejo", false},
                                     {2, 0, 0, "Torre", false}, {3, 9, 9, "Muerte", false}};
     LanSession lan;
-    lan.TakeRole(kLanRoleHost, 0);
-    lan.RemotePlayers()[0] = {true, {1, 2, 3}};
-    lan.RemotePlayers()[4] = {true, {7, 8, 9}};
+    GiveLanRole(lan, kLanRoleHost, 0);
+    ListPlayer(lan, 0, true, {1, 2, 3});
+    ListPlayer(lan, 4, true, {7, 8, 9});
     MapMarkerSources sources{&world, true, {10, 64, -20}, &lan, 0};
     for (const bool labels : {true, false}) {
         const auto markers = BuildMapMarkers(sources, labels);
@@ -173,7 +174,7 @@ TEST(MapMarkers, WorldMarkersBedAndOtherPlayersWithOrWithoutLabels)
         EXPECT_FLOAT_EQ(markers[6].x, 7.0f);
     }
     LanSession alone;
-    alone.RemotePlayers()[3] = {true, {}};
+    ListPlayer(alone, 3, true, {});
     std::vector<RemotePlayerEntry> players{{9, {}}};
     ListRemotePlayers(alone, players);
     EXPECT_TRUE(players.empty());  // no network role: nobody

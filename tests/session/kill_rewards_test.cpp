@@ -8,6 +8,7 @@
 #include "rules/goals.h"
 #include "session/play/combat/kill_event_message.h"
 #include "session/play/combat/kill_records.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(KillRewards, AGuestIsRewardedForAHostsKillHeHelpedWith)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
     const auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0b11), 1);
     HandleKillEventBytes(CombatWorldOf(session), bytes);
     ASSERT_EQ(session.combat.receivedKills.size(), 1u);
@@ -76,7 +77,7 @@ TEST(KillRewards, HostileOrForeignKillEventsGiveNothing)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
     auto bytes = EncodeKillEvent(KillNearPlayer(fixture, kill_testing::kBandit, 0), 1);
     bytes[7] = 0xFF;
     bytes[8] = 0xFF;  // species 65535

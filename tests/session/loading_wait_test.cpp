@@ -10,6 +10,7 @@
 #include "support/mesh_tracking_device.h"
 #include "world/block_ids.h"
 #include "world/world.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(LoadingWait, SmallRadiusIsKeptAndTheWaitRunsToTheEnd)
 {
     WaitRig rig;
     rig.world.SetViewRadius(4);
-    rig.lan.QueueSentRecord({{1, 2, 3}});  // only a pump would send it
+    rig.lan.hostChannel.ackPending = true;  // only a pump would acknowledge
     ASSERT_TRUE(rig.Run(Vector3(16.0f, 192.0f, 16.0f)));
     ASSERT_FALSE(rig.frames.empty());
     for (const Frame& frame : rig.frames) {
@@ -110,7 +111,7 @@ TEST(LoadingWait, SmallRadiusIsKeptAndTheWaitRunsToTheEnd)
     EXPECT_EQ(rig.world.streaming.centreCx, 0) << "the streaming centre is kept";
     EXPECT_TRUE(rig.world.IsStreamingSettled());
     EXPECT_TRUE(rig.world.HasColumn(16, 16));
-    EXPECT_EQ(rig.lan.SentRecords().size(), 1u) << "a solo game is not pumped";
+    EXPECT_TRUE(rig.lan.hostChannel.ackPending) << "a solo game is not pumped";
 
     // Already settled: one frame with the full count.
     rig.frames.clear();
@@ -166,10 +167,11 @@ TEST(LoadingWait, AJoinedClientKeepsItsNetworkSessionPumpedWhileItWaits)
 {
     WaitRig rig;
     rig.world.SetViewRadius(2);
-    rig.lan.TakeRole(kLanRoleClient, kLanClientConnected);
-    rig.lan.QueueSentRecord({{1, 2, 3}});
+    LoopbackPeer host;
+    ConnectLoopbackClient(rig.lan, host.Address());
+    rig.lan.hostChannel.ackPending = true;
     ASSERT_TRUE(rig.Run(Vector3(16.0f, 192.0f, 16.0f)));
-    EXPECT_TRUE(rig.lan.SentRecords().empty()) << "the pump sent what was queued";
+    EXPECT_FALSE(rig.lan.hostChannel.ackPending) << "the pump acknowledged what came";
     EXPECT_GT(rig.lastPump, 0) << "the pump's time is kept for the next one";
 }
 

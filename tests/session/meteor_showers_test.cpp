@@ -9,6 +9,7 @@
 #include "combat_fixture.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(MeteorShowers, AJoinedClientSeesTheImpactButLeavesTheGroundToTheHost)
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
     const Vector3 feet = CombatSession::Feet();
     const Vector3 target{feet.x + 8.0f, feet.y, feet.z};
     ASSERT_TRUE(session.world.meteors.shower.AddMeteor(target, 1.6f, 0.5f));

@@ -14,6 +14,7 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/view/fx/liquid_contact.h"
 #include "world/particle_system.h"
+#include "support/lan_loopback.h"
 
 using event_testing::BlockChangeAt;
 using event_testing::EventRig;
@@ -175,8 +176,8 @@ TEST(ReceivedBlockEvents, APlacedChestFacesTheNearestOtherPlayerWithinTwelveBloc
     };
     for (const Case& c : cases) {
         EventRig rig(kLanRoleHost);
-        RemotePlayerSlot& other = rig.session.lanSession.RemotePlayers()[3];
-        other.active = c.present;
+        LanPlayerListEntry& other = rig.session.lanSession.playerList[3];
+        other.used = c.present;
         other.position = Vector3{10.5f, 40.5f, 10.5f} + c.offset;
         rig.Receive(BlockChangeAt(10, 40, 10, blocks::kChest));
         DrainReceivedBlockEvents(BlockEventsWorldOf(rig.session));

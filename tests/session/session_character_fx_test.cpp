@@ -6,6 +6,7 @@
 #include "models/draw/remote_slots.h"
 #include "session/frame/drawing/drawing_seams.h"
 #include "session/view/fx/character_fx_frame.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST(SessionCharacterFx, AnEmptiedSlotStartsAfresh)
 {
     CharacterRig rig;
     AddPool(rig, 9, 9);
-    RemotePlayerSlot& remote = rig.session->lanSession.RemotePlayers()[3];
-    remote.active = true;
+    LanPlayerListEntry& remote = rig.session->lanSession.playerList[3];
+    remote.used = true;
     remote.position = {9.5f, kPoolTop - 1.0f, 9.5f};
     DrawSessionCharacters(*rig.session);
     const CharacterEffectsState& state = rig.session->characterFx.remote[3];
@@ -60,7 +61,7 @@ TEST(SessionCharacterFx, AnEmptiedSlotStartsAfresh)
     ASSERT_TRUE(rig.Characters().seams.shade);
     EXPECT_GT(rig.Characters().seams.shade(rig.models.assets, 3).wetness, 0.0f);
 
-    remote.active = false;
+    remote.used = false;
     DrawSessionCharacters(*rig.session);
     EXPECT_EQ(state.initialised, 0);
     EXPECT_EQ(state.wetness, 0.0f);
@@ -76,8 +77,8 @@ TEST(SessionCharacterFx, RareWornGearGlowsInItsTiersColourAndSparkles)
     };
     for (const Case c : {Case{2, false, 0}, Case{3, true, 0xA855F7u}, Case{9, true, 0xEF4444u}}) {
         CharacterRig rig;
-        RemotePlayerSlot& remote = rig.session->lanSession.RemotePlayers()[4];
-        remote.active = true;
+        LanPlayerListEntry& remote = rig.session->lanSession.playerList[4];
+        remote.used = true;
         remote.position = {9.5f, 40.0f, 9.5f};
         AppearanceMessage looks = character_test::Looks(4);
         character_test::PutStack(looks, 0, rig.models.helmet, 0, c.rarity);

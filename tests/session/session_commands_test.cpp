@@ -11,6 +11,7 @@
 #include "session/frame/panels/pause_menu.h"
 #include "session/view/panels/session_dialogs.h"
 #include "session/frame/step/room_worlds.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST(SessionCommands, ReceivedRecordsAreDrainedEachFrame)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+    GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
     CommandTextMessage status;
     status.kind = CommandTextKind::kOperatorStatus;
     status.flag = 1;

@@ -229,11 +229,11 @@ TEST(SessionHud, TheNetworkBoxMovesBelowTheMinimap)
         HudRig hud;
         hud.Session().rules.challenge.activeRow.minimap = minimap;
         const auto texts = RecordedTexts(hud.Draw());
-        const auto* network = FindText(texts, "sin red");
+        const auto* network = FindText(texts, "Sin conexion");
         ASSERT_NE(network, nullptr);
         EXPECT_FLOAT_EQ(network->y, (minimap ? 192.0f : 12.0f) + 5.0f);
         EXPECT_EQ(network->colour, PackRgba(240, 200, 40, 255));  // no network role
-        const float width = hud.batch.MeasureText("sin red", 1.0f) + 24;
+        const float width = hud.batch.MeasureText("Sin conexion", 1.0f) + 24;
         EXPECT_FLOAT_EQ(network->x, 1280 - 12 - width + 12);
         EXPECT_EQ(CountRects(hud.batch, 1100, 12, 168, 168, PackRgba(14, 18, 24, 220)), minimap ? 1 : 0);
     }

@@ -11,6 +11,7 @@
 #include "content/item_registry.h"
 #include "net/lan_session.h"
 #include "rules/rarity_rules.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ struct SharedFixture : ::testing::Test {
     std::vector<PickupNotice> notices;
     SharedObjectState state;
     LanSession lan;  // hosts, so it keeps whatever a networked link sends
-    const std::vector<SentRecord>& sent = lan.SentRecords();
+    LanListeners listeners;
 
     SharedFixture()
     {
-        lan.TakeRole(kLanRoleHost, 0);
+        listeners.Listen(lan, kLanRoleHost);
         stone = Add("stone", 99);
         sword = Add("sword", 1);
         rarity.rarities.resize(3);
@@ -59,10 +60,10 @@ struct SharedFixture : ::testing::Test {
         return SharedObjectPlayer{drops, inventory, items, rarity, notices, position, nullptr};
     }
 
-    std::vector<GroundObjectRecord> SentGroundObjects() const
+    std::vector<GroundObjectRecord> SentGroundObjects()
     {
         std::vector<GroundObjectRecord> records;
-        for (const SentRecord& record : sent) {
+        for (const HeardRecord& record : listeners.Heard()) {
             if (auto decoded = DecodeGroundObjectRecord(record.bytes.data(), record.bytes.size()))
                 records.push_back(*decoded);
         }
@@ -114,15 +115,15 @@ TEST_F(SharedFixture, SculptTextsTravelOnceKeyedByThePackedStack)
     const SharedObjectLink host = Link(kLanRoleHost);
     const CompactStack key = PackCompactStack(state, host, sculpted);
     PackCompactStack(state, host, sculpted);  // the same text again: not sent again
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].bytes.size(), kSculptTextRecordBytes);
-    EXPECT_EQ(sent[0].bytes[4], kGameplaySculptText);
-    EXPECT_TRUE(sent[0].reliable);
+    ASSERT_EQ(listeners.Heard().size(), 1u);
+    ASSERT_EQ(listeners.Heard()[0].bytes.size(), kSculptTextRecordBytes);
+    EXPECT_EQ(listeners.Heard()[0].bytes[4], kGameplaySculptText);
+    EXPECT_TRUE(listeners.Heard()[0].reliable);
     EXPECT_EQ(UnpackCompactStack(key, items, rarity, state.sculptTexts).sculpt, "a1b2");
 
     sculpted.sculpt.assign(513, 'f');  // too long to share: kept here only
     PackCompactStack(state, host, sculpted);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(listeners.Heard().size(), 1u);
     EXPECT_EQ(UnpackCompactStack(key, items, rarity, state.sculptTexts).sculpt.size(), 513u);
 }
 
@@ -139,7 +140,7 @@ TEST_F(SharedFixture, WithoutANetworkRoleNothingIsSentAndDropsStayLocal)
     SharedObjectPlayer player = Player();
     FlushPickupRequests(state, alone, player);
     TickSharedObjects(state, alone, player, 5.0f);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(listeners.Heard().empty());
     EXPECT_TRUE(drops.pickupRequests.empty());
 }
 
@@ -172,7 +173,7 @@ TEST_F(SharedFixture, TheHostGivesADropToTheFirstAskerAndTellsTheSecondTheSame)
     DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
     ShareNewestDrop(state, host, drops);
     const std::uint32_t id = drops.drops[0].networkId;
-    lan.Pump(0.0, {});  // forget what was sent so far
+    listeners.Forget();
     SharedObjectPlayer player = Player();
     GroundObjectRecord ask;
     ask.action = kGroundObjectAsk;

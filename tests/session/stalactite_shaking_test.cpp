@@ -10,6 +10,7 @@
 #include "session/frame/loop/combat_world_of.h"
 #include "world/cave_effects.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr std::int32_t kCeiling = 78;  // stone from here up, over the room the 
 // The fixture's floor with a stone ceiling and runs of three stalactite blocks hanging
 // under it at the given columns.
 struct CaveSession : CombatSession {
+    LanListeners listeners;
+
     explicit CaveSession(const std::vector<Vector3i>& runs)
     {
         World& world = *session.world.world;
@@ -31,7 +34,7 @@ struct CaveSession : CombatSession {
             world_testing::PutBlock(world, run.x, kCeiling - 2, run.z, blocks::kStalactiteStone);
             world_testing::PutBlock(world, run.x, kCeiling - 3, run.z, blocks::kStalactiteStoneTip);
         }
-        session.lanSession.TakeRole(kLanRoleHost, 0);
+        listeners.Listen(session.lanSession, kLanRoleHost);
     }
 
     bool Hangs(std::int32_t x, std::int32_t z) const
@@ -76,7 +79,7 @@ TEST(StalactiteShaking, ABlastBreaksTheRunsWithinItsBoxWholeAndTellsThePeers)
         ASSERT_EQ(cave.session.world.caveEffects.columns.size(), runs);
         for (const FallingStalactite& column : cave.session.world.caveEffects.columns)
             EXPECT_EQ(column.blocks.size(), 3u);
-        EXPECT_EQ(cave.session.lanSession.SentBlockEvents().size(), 3 * runs);
+        EXPECT_EQ(cave.listeners.BlockChanges().size(), 3 * runs);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "session/play/trade/merchant_trade.h"
 #include "session/view/trade/session_trade.h"
 #include "trade_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -198,11 +199,11 @@ TEST(SessionStall, TheUseKeyBrowsesTheStallOfASellerAheadAndWithinReach)
         GameSession& session = shop.session;
         session.use.panels = UsePanels{};
         session.use.panels.containerOpen = true;
-        session.lanSession.TakeRole(c.role, 0);
+        GiveLanRole(session.lanSession, c.role, 0);
         session.player.playerBody.position = {0.0f, 70.0f, 0.0f};
         session.player.camera.yaw = 0.0f;
         session.player.camera.pitch = 0.0f;
-        session.lanSession.RemotePlayers()[2] = {true, c.seller};
+        ListPlayer(session.lanSession, 2, true, c.seller);
         if (c.listArrived) session.trade.stall.remote[2] = {{Unit(kBread), 4}};
         const HandAim aim = AimOf(session);
         EXPECT_EQ(BrowseNearbyStall(TradeOf(session), aim.eye, aim.direction), c.browses) << c.name;

@@ -20,6 +20,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "support/english_expectation.h"
 #include "world/world_fixture.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -143,14 +144,14 @@ TEST(UniqueSpawning, NothingCountsFarFromThePlayersOnAClientOrForTheDead)
     };
     for (const Case& c : cases) {
         WakingSession rig;
-        if (c.client) rig.session.lanSession.TakeRole(kLanRoleClient, kLanClientConnected);
+        if (c.client) GiveLanRole(rig.session.lanSession, kLanRoleClient, kLanClientConnected);
         rig.session.player.playerDead = c.dead;
         EXPECT_EQ(rig.Offer(kOffering, c.at).status, game::kTriggerNothing) << c.name;
         EXPECT_TRUE(rig.session.uniques.roaming.empty()) << c.name;
     }
     // A remote player near the point is near enough.
     WakingSession rig;
-    rig.session.lanSession.RemotePlayers()[3] = {true, {70.5f, kFloor + 1.0f, 4.5f}};
+    ListPlayer(rig.session.lanSession, 3, true, {70.5f, kFloor + 1.0f, 4.5f});
     EXPECT_EQ(rig.Offer(kOffering, {69.5f, kFloor + 1.0f, 4.5f}).status, game::kTriggerWoken);
 }
 

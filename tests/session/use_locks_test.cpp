@@ -8,6 +8,7 @@
 #include "net/lan_session.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/use/session_use.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -99,8 +100,8 @@ TEST(UseLocks, TheHostDropsTheLocksOfPlayersWhoLeftOrWalkedAway)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LanSession lan;
-        lan.TakeRole(kLanRoleHost, 0);
-        lan.RemotePlayers()[7] = RemotePlayerSlot{c.connected, c.holder};
+        GiveLanRole(lan, kLanRoleHost, 0);
+        ListPlayer(lan, 7, c.connected, c.holder);
         UseLocks locks;
         ASSERT_TRUE(GrantUseLock(locks, c.cell, 7));
         ASSERT_TRUE(GrantUseLock(locks, kOtherChest, 0));  // the host's own
@@ -115,7 +116,7 @@ TEST(UseLocks, TheHostDropsTheLocksOfPlayersWhoLeftOrWalkedAway)
 TEST(UseLocks, TheHostsOwnPanelHoldsItsLockUntilItCloses)
 {
     LanSession lan;
-    lan.TakeRole(kLanRoleHost, 0);
+    GiveLanRole(lan, kLanRoleHost, 0);
     UseLocks locks;
     HudMessageList messages;
     UsePanels panels;

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "net/lan_session.h"
 #include "net/udp_transport.h"
+#include "net/wire_bytes.h"
 
 inline constexpr std::uint32_t kLoopbackAddress = SwapIPv4Order(0x7F000001u);
 
@@ -35,6 +39,13 @@ struct LoopbackPeer {
         return all;
     }
 };
+
+// A role for a session whose sends the test does not read: no socket, nothing goes out.
+inline void GiveLanRole(LanSession& lan, std::uint8_t role, std::uint8_t clientState)
+{
+    lan.role = role;
+    lan.clientState = clientState;
+}
 
 // A host on an ephemeral loopback game port, without announcing anything yet.
 inline void OpenLoopbackHost(LanSession& lan)
@@ -91,3 +102,116 @@ inline std::vector<std::uint8_t> Unwrapped(const std::vector<std::uint8_t>& data
     if (datagram.size() > 11 && datagram[4] == 47) return {datagram.begin() + 11, datagram.end()};
     return datagram;
 }
+
+// A record a session under test sent, as its peers received it.
+struct HeardRecord {
+    std::vector<std::uint8_t> bytes;
+    std::int32_t toSlot = kLanEveryPeer;  // a client's records all go to the host, slot 0
+    bool reliable = true;
+};
+
+// A block change (type 32) as its 19 bytes say.
+struct HeardBlockChange {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    std::uint8_t block = 0;
+    std::uint8_t blast = 0;
+};
+
+inline std::vector<HeardBlockChange> BlockChangesIn(const std::vector<HeardRecord>& records)
+{
+    std::vector<HeardBlockChange> changes;
+    for (const HeardRecord& record : records) {
+        const std::span<const std::uint8_t> bytes = record.bytes;
+        if (!IsLanMessage(bytes, 32, 19)) continue;
+        changes.push_back({static_cast<std::int32_t>(GetU32(bytes, 5)), static_cast<std::int32_t>(GetU32(bytes, 9)),
+                           static_cast<std::int32_t>(GetU32(bytes, 13)), bytes[17], bytes[18]});
+    }
+    return changes;
+}
+
+// The peers that hear what a session under test sends: for a host a guest in every slot 1-31
+// (seated, but not listed as players), for a client its host.
+class LanListeners {
+public:
+    // The session takes the role: a host, or a client in the given state with its host here.
+    void Listen(LanSession& lan, std::uint8_t role, std::uint8_t clientState = kLanClientConnected)
+    {
+        if (!lan.gameSocket.IsOpen()) EXPECT_TRUE(OpenUdpSocket(lan.gameSocket, 0, false)) << "no loopback socket";
+        lan.role = role;
+        lan.clientState = role == kLanRoleClient ? clientState : 0;
+        if (role == kLanRoleClient) {
+            if (!peers_[0]) peers_[0] = std::make_unique<LoopbackPeer>();
+            lan.hostAddress = peers_[0]->Address();
+            lan.hostKnown = true;
+        }
+        if (role != kLanRoleHost) return;
+        for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+            if (!peers_[slot]) peers_[slot] = std::make_unique<LoopbackPeer>();
+            lan.slots[slot].used = true;
+            lan.slots[slot].address = peers_[slot]->Address();
+        }
+    }
+
+    // What the peers heard so far, without the pumps' own streams (player states, names,
+    // acknowledgements). A record every guest got once is one record to every peer.
+    const std::vector<HeardRecord>& Heard()
+    {
+        Collect();
+        return heard_;
+    }
+    // Forgets what was heard so far.
+    void Forget()
+    {
+        Collect();
+        heard_.clear();
+    }
+    std::vector<HeardBlockChange> BlockChanges() { return BlockChangesIn(Heard()); }
+
+private:
+    void Collect()
+    {
+        std::array<std::vector<HeardRecord>, kLanPlayerSlots> bySlot;
+        std::size_t listening = 0;
+        for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot) {
+            if (!peers_[slot]) continue;
+            ++listening;
+            for (const std::vector<std::uint8_t>& datagram : peers_[slot]->Received()) {
+                const bool reliable = datagram.size() > 11 && datagram[4] == 47;
+                HeardRecord record{Unwrapped(datagram), static_cast<std::int32_t>(slot), reliable};
+                if (record.bytes.size() > 4 && (record.bytes[4] == 17 || record.bytes[4] == 59 || record.bytes[4] == 50))
+                    continue;
+                bySlot[slot].push_back(std::move(record));
+            }
+        }
+        if (peers_[0]) {
+            for (HeardRecord& record : bySlot[0]) record.toSlot = 0;
+            heard_.insert(heard_.end(), bySlot[0].begin(), bySlot[0].end());
+            return;
+        }
+        // Records every guest heard (matched in the first guest's order) go out once.
+        const std::vector<HeardRecord> first = bySlot[1];
+        for (const HeardRecord& record : first) {
+            bool everyone = listening > 1;
+            for (std::size_t slot = 2; slot < kLanPlayerSlots && everyone; ++slot)
+                everyone = FindSame(bySlot[slot], record) != bySlot[slot].end();
+            if (!everyone) continue;
+            for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) bySlot[slot].erase(FindSame(bySlot[slot], record));
+            heard_.push_back({record.bytes, kLanEveryPeer, record.reliable});
+        }
+        for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot)
+            heard_.insert(heard_.end(), bySlot[slot].begin(), bySlot[slot].end());
+    }
+
+    static std::vector<HeardRecord>::iterator FindSame(std::vector<HeardRecord>& list, const HeardRecord& record)
+    {
+        return std::find_if(list.begin(), list.end(), [&](const HeardRecord& other) {
+            return other.bytes == record.bytes && other.reliable == record.reliable;
+        });
+    }
+
+    std::array<std::unique_ptr<LoopbackPeer>, kLanPlayerSlots> peers_{};
+    std::vector<HeardRecord> heard_;
+};
+

@@ -1,0 +1,88 @@
+// The host's network step with every slot taken: each guest's state 30 times a second and 20
+// block changes a second, the frame's pump with its resends and periodic datagrams (target
+// 1 ms a frame); and one channel's service over a full queue of 4096 unacknowledged envelopes.
+// No socket is open: what would be sent is built and handed over, nothing leaves.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "net/lan_host_pump.h"
+#include "net/lan_reliable.h"
+#include "net/lan_session.h"
+#include "net/wire_bytes.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<std::uint16_t>(40000 + slot)}; }
+
+std::array<std::uint8_t, 36> StateDatagram(float x)
+{
+    std::array<std::uint8_t, 36> bytes{};
+    PutLanHeader(bytes, 16);
+    PutF32(bytes, 9, x);
+    PutF32(bytes, 13, 64.0f);
+    return bytes;
+}
+
+std::array<std::uint8_t, 30> EditEnvelope(std::uint32_t sequence, std::int32_t x)
+{
+    std::array<std::uint8_t, 30> bytes{};
+    PutLanHeader(bytes, 47);
+    PutU32(bytes, 5, sequence);
+    PutU16(bytes, 9, 19);
+    const std::span<std::uint8_t> payload(bytes.data() + 11, 19);
+    PutLanHeader(payload, 32);
+    PutU32(payload, 5, static_cast<std::uint32_t>(x));
+    PutU32(payload, 9, 40);
+    return bytes;
+}
+
+void BM_HostFrameWith31Guests(benchmark::State& state)
+{
+    LanSession host;
+    host.role = kLanRoleHost;
+    for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+        host.slots[slot].used = true;
+        host.slots[slot].address = GuestAddress(slot);
+    }
+    std::array<std::uint32_t, kLanPlayerSlots> sequence{};
+    sequence.fill(1);
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
+            if (frame % 2 == 0) {
+                auto bytes = StateDatagram(static_cast<float>(slot));
+                LanHostHandleDatagram(host, bytes, GuestAddress(slot));
+            }
+            if (frame % 3 == slot % 3) {
+                auto bytes = EditEnvelope(sequence[slot]++, static_cast<std::int32_t>(slot));
+                LanHostHandleDatagram(host, bytes, GuestAddress(slot));
+            }
+        }
+        host.Pump(kFrame, {0.0f, 64.0f, 0.0f}, 0.0f, 0.0f, 0);
+        ++frame;
+        benchmark::DoNotOptimize(host.playerList);
+    }
+}
+BENCHMARK(BM_HostFrameWith31Guests);
+
+void BM_ResendAndAckOverAFullQueue(benchmark::State& state)
+{
+    LanSession guest;
+    guest.role = kLanRoleClient;
+    std::vector<std::uint8_t> payload(64, 0);
+    PutLanHeader(payload, 32);
+    while (guest.hostChannel.resendQueue.size() < 4096)
+        LanSendReliable(guest, guest.hostChannel, GuestAddress(0), payload);
+    for (auto _ : state) {
+        guest.hostChannel.ackPending = true;
+        LanResendAndAck(guest, guest.hostChannel, GuestAddress(0), kFrame);
+        benchmark::DoNotOptimize(guest.hostChannel.resendQueue.front().age);
+    }
+}
+BENCHMARK(BM_ResendAndAckOverAFullQueue);
+
+}  // namespace
