@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/random.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -31,13 +32,12 @@ constexpr std::int32_t kSearchReach = 14;
 constexpr std::int32_t kSearchAbove = 2;
 constexpr std::int32_t kNoScore = 1 << 30;
 
+// The low 24 bits of the next xorshift value, as a float in [0, 1).
 float Draw(AutopilotState& state)
 {
-    std::uint32_t x = state.seed;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    state.seed = x;
+    XorShift32 generator{state.seed};
+    const std::uint32_t x = generator.Next();
+    state.seed = generator.state;
     return static_cast<float>(x & 0xFFFFFFu) * (1.0f / 16777216.0f);
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "net/dns_lookup.h"
 #include "net/wire_bytes.h"
-#include "platform/datagram_socket.h"
+#include "net/udp_transport.h"
 #include "platform/name_lookup.h"
 
 namespace {
@@ -15,7 +14,6 @@ namespace {
 constexpr std::uint8_t kDiscoveryProbeType = 5;
 constexpr std::size_t kVersionFieldBytes = 7;
 constexpr unsigned kMaxPort = 65535;
-constexpr std::size_t kDatagramBytes = 1200;
 constexpr std::size_t kShortestDatagram = 5;
 
 // The announcement's fields copied into the host's record; the key (address, port) stays.
@@ -59,13 +57,11 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The private ranges, the loopback network and the carrier-grade shared range.
 bool IsPrivateAddress(std::uint32_t networkOrder)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&networkOrder);
-    const unsigned a = bytes[0];
-    const unsigned b = bytes[1];
-    return a == 10 || a == 127 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168) ||
-           (a == 100 && b >= 64 && b <= 127);
+    const std::uint32_t value = SwapIPv4Order(networkOrder);
+    return IsPrivateIPv4(networkOrder) || (value >> 24) == 127 || (value >> 22) == (0x64400000u >> 22);
 }
 
 }  // namespace
@@ -135,14 +131,7 @@ bool SplitServerAddress(const std::string& text, std::string& host, std::uint16_
     return true;
 }
 
-std::string FormatServerAddress(const DiscoveredServer& server)
-{
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&server.address);
-    char text[24];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", bytes[0], bytes[1], bytes[2], bytes[3],
-                  static_cast<unsigned>(server.port));
-    return text;
-}
+std::string FormatServerAddress(const DiscoveredServer& server) { return FormatPeerAddress(server.Peer()); }
 
 std::string DescribeJoinFailure(const PeerAddress& target, const std::string& typed, bool alternate)
 {
@@ -166,16 +155,14 @@ std::string DescribeJoinFailure(const PeerAddress& target, const std::string& ty
 bool OpenServerBrowser(ServerBrowser& browser, std::uint16_t port)
 {
     ReleaseServerBrowser(browser);
-    browser.socket = platform::OpenDatagramSocket(port, true, browser.port);
-    browser.open = browser.socket != platform::kNoDatagramSocket;
+    browser.open = OpenUdpSocket(browser.socket, port, true);
     return browser.open;
 }
 
 void ReleaseServerBrowser(ServerBrowser& browser)
 {
     if (!browser.open) return;
-    platform::CloseDatagramSocket(browser.socket);
-    browser.port = 0;
+    browser.socket.Close();
     browser.servers.clear();
     browser.open = false;
 }
@@ -186,10 +173,10 @@ void PollDiscoveryReplies(ServerBrowser& browser, float seconds)
 {
     if (!browser.open) return;
     AgeServers(browser, seconds);
-    std::array<std::uint8_t, kDatagramBytes> buffer{};
+    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
     for (std::size_t i = 0; i < kBrowserDatagramsPerPoll; ++i) {
         PeerAddress sender;
-        const long got = platform::ReceiveDatagramFrom(browser.socket, buffer, sender.address, sender.port);
+        const long got = ReceiveDatagram(browser.socket, buffer, sender);
         if (got <= 0) break;
         if (static_cast<std::size_t>(got) < kShortestDatagram) continue;
         TakeDiscoveryDatagram(browser, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)),
@@ -219,7 +206,7 @@ void ProbeServerAddress(ServerBrowser& browser, const PeerAddress& target)
     browser.probeTarget = target;
     LastVersionMismatch().protocol = 0;
     const std::array<std::uint8_t, kLanAnnouncementBytes> probe = BuildDiscoveryProbe();
-    platform::SendDatagramTo(browser.socket, probe, target.address, target.port);
+    SendDatagram(browser.socket, probe, target);
 }
 
 bool ResolveServerAddress(ServerBrowser& browser, const std::string& text, std::string& error)

@@ -38,8 +38,7 @@ struct DiscoveredServer {
 };
 
 struct ServerBrowser {
-    int socket = -1;  // the listening socket; -1 when closed
-    std::uint16_t port = 0;
+    UdpSocket socket;
     std::vector<DiscoveredServer> servers;  // in the order the hosts were first heard
     bool open = false;
     PeerAddress probeTarget;  // the address last resolved and probed

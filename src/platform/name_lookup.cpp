@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "platform/datagram_socket.h"
+#include <cerrno>
+#include <poll.h>
+
+#include "platform/udp_socket.h"
 
 namespace platform {
 
@@ -34,15 +37,30 @@ bool ParseDottedIPv4(const std::string& text, std::uint32_t& address)
     return true;
 }
 
+namespace {
+
+bool WaitForDatagram(int socket, int milliseconds)
+{
+    pollfd waiting{socket, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = poll(&waiting, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+}  // namespace
+
 bool AskOverUdp(std::uint32_t address, std::uint16_t port, std::span<const std::uint8_t> question,
                 int timeoutMilliseconds, std::size_t answerLimit, std::vector<std::uint8_t>& answer)
 {
     answer.clear();
     std::uint16_t boundPort = 0;
-    int handle = OpenDatagramSocket(0, false, boundPort);
-    if (handle == kNoDatagramSocket) return false;
+    const int handle = OpenUdpSocket(0, false, boundPort);
+    if (handle == kNoUdpSocket) return false;
     bool answered = false;
-    if (SendDatagramTo(handle, question, address, port) == static_cast<long>(question.size())) {
+    if (SendUdpDatagram(handle, question.data(), question.size(), address, port) ==
+        static_cast<long>(question.size())) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
         std::vector<std::uint8_t> buffer(answerLimit);
@@ -51,14 +69,14 @@ bool AskOverUdp(std::uint32_t address, std::uint16_t port, std::span<const std::
             if (left <= 0 || !WaitForDatagram(handle, static_cast<int>(left))) break;
             std::uint32_t fromAddress = 0;
             std::uint16_t fromPort = 0;
-            const long got = ReceiveDatagramFrom(handle, buffer, fromAddress, fromPort);
+            const long got = ReceiveUdpDatagram(handle, buffer.data(), buffer.size(), fromAddress, fromPort);
             // Only the asked address and port may answer; anything else could be a forgery.
             if (got < 0 || fromAddress != address || fromPort != port) continue;
             answer.assign(buffer.begin(), buffer.begin() + got);
             answered = true;
         }
     }
-    CloseDatagramSocket(handle);
+    CloseUdpSocket(handle);
     return answered;
 }
 

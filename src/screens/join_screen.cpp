@@ -193,8 +193,9 @@ JoinScreenResult RunJoinScreen(const ScreenKit& kit, const data::ModsPrint& mods
     JoinScreenState state = BeginJoinScreen(OpenServerBrowser(browser, kLanDiscoveryPort));
     ScreenshotToast toast;
     ScreenFrameHooks hooks;
+    // The hosts' announcements are taken also while the window is minimised.
+    hooks.everyFrame = [&](float dt) { PollDiscoveryReplies(browser, dt); };
     hooks.update = [&](float dt, float width, float height) {
-        PollDiscoveryReplies(browser, dt);
         const float lineHeight = kit.foregroundBatch != nullptr ? kit.foregroundBatch->LineAdvance(1.0f) : 0.0f;
         const MenuInput input = ReadMenuInput(window, state.focus != kJoinFocusList);
         JoinFrameInput frame;

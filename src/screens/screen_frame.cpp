@@ -83,6 +83,7 @@ ScreenFrameEnd RunScreenFrame(const ScreenKit& kit, std::string_view screenName,
             std::min<double>(kScreenFrameMaxDtSeconds, static_cast<double>(now - previousFrame) / kNanosecondsPerSecond));
         previousFrame = now;
         AdvanceBackdropClock(dt);
+        if (hooks.everyFrame) hooks.everyFrame(dt);
 
         const float scale = platform::UiScaleOf(window);
         const float uiWidth = static_cast<float>(window.width) / scale;

@@ -22,6 +22,8 @@ inline constexpr std::string_view kScreenWindowTitlePrefix = "Velk Orvane · ";
 
 // What a screen plugs into the frame. Every hook may be empty.
 struct ScreenFrameHooks {
+    // Runs every frame with dt, also while the window is minimised, before anything else.
+    std::function<void(float dtSeconds)> everyFrame;
     // The screen's logic for one frame (it reads its own input with ReadMenuInput):
     // dt in seconds, the UI width and height. False ends the screen; the
     // screen keeps its own outcome.

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "net/dns_message.h"
-#include "platform/datagram_socket.h"
-#include "platform/name_lookup.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -99,34 +98,30 @@ TEST(DnsReply, TheFirstInternetAddressRecordIsTheAnswer)
 // right id and a wrong address, then the resolver with the right one.
 TEST(DnsExchange, OnlyTheResolversOwnAnswerCounts)
 {
-    std::uint16_t resolverPort = 0;
-    std::uint16_t forgerPort = 0;
-    int resolver = platform::OpenDatagramSocket(0, false, resolverPort);
-    int forger = platform::OpenDatagramSocket(0, false, forgerPort);
-    ASSERT_NE(resolver, platform::kNoDatagramSocket) << "no UDP socket on the loopback interface";
-    ASSERT_NE(forger, platform::kNoDatagramSocket);
-    std::uint32_t loopback = 0;
-    ASSERT_TRUE(platform::ParseDottedIPv4("127.0.0.1", loopback));
-
+    const LoopbackPeer resolver;
+    const LoopbackPeer forger;
     std::vector<std::uint16_t> ids;
     std::thread answering([&] {
         for (int asked = 0; asked < 3; ++asked) {
-            if (!platform::WaitForDatagram(resolver, 3000)) return;
-            std::array<std::uint8_t, 512> query{};
-            std::uint32_t from = 0;
-            std::uint16_t fromPort = 0;
-            const long got = platform::ReceiveDatagramFrom(resolver, query, from, fromPort);
-            if (got < 12) return;
+            std::vector<std::uint8_t> query;
+            PeerAddress asker;
+            // The peer's helper drops the sender, so the resolver reads its question itself.
+            for (int waited = 0; waited < 300 && query.empty(); ++waited) {
+                std::vector<std::uint8_t> buffer(kLanDatagramBytes);
+                const long got = ReceiveDatagram(resolver.socket, buffer, asker);
+                if (got >= 12) query.assign(buffer.begin(), buffer.begin() + got);
+                else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (query.empty()) return;
             const std::uint16_t id = static_cast<std::uint16_t>(query[0] << 8 | query[1]);
             ids.push_back(id);
-            const Bytes forged = Reply(id, 0, 1, {0xC0, 12, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 6, 6, 6, 6});
-            platform::SendDatagramTo(forger, forged, from, fromPort);
+            forger.Send(Reply(id, 0, 1, {0xC0, 12, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 6, 6, 6, 6}), asker);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            platform::SendDatagramTo(resolver, Reply(id, 0, 1, kAddress), from, fromPort);
+            resolver.Send(Reply(id, 0, 1, kAddress), asker);
         }
     });
     std::uint32_t address = 0;
-    const DnsResolvers resolvers{"127.0.0.1", "127.0.0.1", resolverPort};
+    const DnsResolvers resolvers{"127.0.0.1", "127.0.0.1", resolver.socket.port};
     const bool found = DnsQueryA("ab.c", address, resolvers);
     std::uint32_t again = 0;
     const bool foundAgain = DnsQueryA("ab.c", again, resolvers) && DnsQueryA("ab.c", again, resolvers);
@@ -137,20 +132,16 @@ TEST(DnsExchange, OnlyTheResolversOwnAnswerCounts)
     EXPECT_EQ(std::memcmp(&address, bytes.data(), 4), 0);
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_FALSE(ids[0] == ids[1] && ids[1] == ids[2]);  // a fresh random id for every query
-    platform::CloseDatagramSocket(resolver);
-    platform::CloseDatagramSocket(forger);
 }
 
 TEST(DnsExchange, ANameThatCannotBeAskedSendsNothing)
 {
-    std::uint16_t port = 0;
-    int listener = platform::OpenDatagramSocket(0, false, port);
-    ASSERT_NE(listener, platform::kNoDatagramSocket) << "no UDP socket on the loopback interface";
+    const LoopbackPeer listener;
+    const DnsResolvers resolvers{"127.0.0.1", "127.0.0.1", listener.socket.port};
     std::uint32_t address = 0;
-    EXPECT_FALSE(DnsQueryA(std::string(254, 'a'), address, {"127.0.0.1", "127.0.0.1", port}));
-    EXPECT_FALSE(DnsQueryA(std::string(64, 'a') + ".es", address, {"127.0.0.1", "127.0.0.1", port}));
-    EXPECT_FALSE(platform::WaitForDatagram(listener, 50));
-    platform::CloseDatagramSocket(listener);
+    EXPECT_FALSE(DnsQueryA(std::string(254, 'a'), address, resolvers));
+    EXPECT_FALSE(DnsQueryA(std::string(64, 'a') + ".es", address, resolvers));
+    EXPECT_TRUE(listener.Received().empty());
 }
 
 }  // namespace

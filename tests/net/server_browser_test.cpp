@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "net/wire_bytes.h"
-#include "platform/datagram_socket.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -178,37 +178,27 @@ TEST(BrowserSockets, AProbedHostAnswersAndIsListed)
 {
     ServerBrowser browser;
     ASSERT_TRUE(OpenServerBrowser(browser, 0)) << "no UDP socket on the loopback interface";
-    std::uint16_t hostPort = 0;
-    int host = platform::OpenDatagramSocket(0, false, hostPort);
-    ASSERT_NE(host, platform::kNoDatagramSocket);
+    const LoopbackPeer host;
 
     std::string error;
-    ASSERT_TRUE(ResolveServerAddress(browser, "127.0.0.1:" + std::to_string(hostPort), error)) << error;
-    ASSERT_TRUE(platform::WaitForDatagram(host, 2000));
-    std::array<std::uint8_t, 1200> probe{};
-    std::uint32_t from = 0;
-    std::uint16_t fromPort = 0;
-    const long got = platform::ReceiveDatagramFrom(host, probe, from, fromPort);
-    ASSERT_EQ(got, static_cast<long>(kLanAnnouncementBytes));
-    EXPECT_TRUE(IsLanMessage(std::span<const std::uint8_t>(probe.data(), 5), 5, 5));
-    EXPECT_TRUE(std::all_of(probe.begin() + 5, probe.begin() + got, [](std::uint8_t b) { return b == 0; }));
-    EXPECT_EQ(fromPort, browser.port);
+    ASSERT_TRUE(ResolveServerAddress(browser, "127.0.0.1:" + std::to_string(host.socket.port), error)) << error;
+    const std::vector<std::vector<std::uint8_t>> probes = host.Received();
+    ASSERT_EQ(probes.size(), 1u);
+    const std::vector<std::uint8_t>& probe = probes[0];
+    ASSERT_EQ(probe.size(), kLanAnnouncementBytes);
+    EXPECT_TRUE(IsLanMessage(probe, 5, 5));
+    EXPECT_TRUE(std::all_of(probe.begin() + 5, probe.end(), [](std::uint8_t b) { return b == 0; }));
 
-    const std::vector<std::uint8_t> answer = Announcement("Local", 2);
-    ASSERT_EQ(platform::SendDatagramTo(host, answer, from, fromPort), static_cast<long>(answer.size()));
-    for (int tries = 0; tries < 200 && browser.servers.empty(); ++tries) {
-        platform::WaitForDatagram(browser.socket, 10);
-        PollDiscoveryReplies(browser, 0.01f);
-    }
+    host.Send(Announcement("Local", 2), {kLoopbackAddress, browser.socket.port});
+    PollDiscoveryReplies(browser, 0.01f);
     ASSERT_EQ(browser.servers.size(), 1u);
-    EXPECT_EQ(FormatServerAddress(browser.servers[0]), "127.0.0.1:" + std::to_string(hostPort));
+    EXPECT_EQ(browser.servers[0].Peer(), host.Address());
 
     CloseServerBrowser(browser);
     EXPECT_FALSE(browser.open);
     EXPECT_TRUE(browser.servers.empty());
     EXPECT_FALSE(ResolveServerAddress(browser, "127.0.0.1", error));
     EXPECT_EQ(error, "la red no está lista");
-    platform::CloseDatagramSocket(host);
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 #include <cstring>
 
 #include "render/menu_input.h"
-#include "platform/datagram_socket.h"
-#include "platform/name_lookup.h"
+#include "support/lan_loopback.h"
 #include "screens/join_rows.h"
 
 namespace {
@@ -174,17 +173,9 @@ TEST_F(JoinScreen, ATypedAddressIsLookedUpOnceThenProbedEverySecond)
 {
     // The probes go to a silent listener on the loopback interface, which counts them.
     ASSERT_TRUE(OpenServerBrowser(browser, 0)) << "no UDP socket on the loopback interface";
-    int listener = platform::OpenDatagramSocket(0, false, answer.port);
-    ASSERT_NE(listener, platform::kNoDatagramSocket);
-    ASSERT_TRUE(platform::ParseDottedIPv4("127.0.0.1", answer.address));
-    const auto probes = [&] {
-        int count = 0;
-        std::array<std::uint8_t, 1200> buffer{};
-        std::uint32_t from = 0;
-        std::uint16_t port = 0;
-        while (platform::ReceiveDatagramFrom(listener, buffer, from, port) > 0) ++count;
-        return count;
-    };
+    const LoopbackPeer listener;
+    answer = listener.Address();
+    const auto probes = [&] { return listener.Received().size(); };
     Frame(Key(&MenuInput::tab));
     Frame({}, u"casa.lan");
     Frame(Key(&MenuInput::confirm));
@@ -198,7 +189,7 @@ TEST_F(JoinScreen, ATypedAddressIsLookedUpOnceThenProbedEverySecond)
               "Nadie contesta en casa.lan. Esa IP sólo sirve en la misma wifi; por internet: su IP pública con UDP " +
                   std::to_string(answer.port) + " abierto, una VPN o un servidor en la nube");
     EXPECT_TRUE(JoinHintIsWarning(state, browser));
-    EXPECT_EQ(probes(), 6);  // 0.1 s after Enter, then every second up to 5.6 s
+    EXPECT_EQ(probes(), 6u);  // 0.1 s after Enter, then every second up to 5.6 s
     for (int frame = 0; frame < 30; ++frame) Frame();  // past 8 s the other hint
     EXPECT_TRUE(JoinHintLine(state, browser).starts_with("Nadie contesta en casa.lan. En la misma wifi"));
 
@@ -211,7 +202,6 @@ TEST_F(JoinScreen, ATypedAddressIsLookedUpOnceThenProbedEverySecond)
     EXPECT_EQ(JoinHintLine(state, browser), "Preguntando a casa.lan...");
     EXPECT_EQ(state.list.entries.size(), 2u);
     CloseServerBrowser(browser);
-    platform::CloseDatagramSocket(listener);
 }
 
 TEST_F(JoinScreen, AFailedLookupShowsItsReasonAndStops)
