@@ -34,16 +34,16 @@ TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
 {
     struct Case {
         const char* content;  // null: no file
-        ServerNameStanding standing;
+        ReservedNameStanding standing;
     };
     const Case cases[] = {
-        {nullptr, ServerNameStanding::New},
-        {"000102030405060708090a0b0c0d0e0f", ServerNameStanding::Known},
-        {"000102030405060708090A0B0C0D0E0F", ServerNameStanding::Refused},
-        {"000102030405060708090a0b0c0d0e0f\n", ServerNameStanding::Refused},
-        {"0123456789abcdef", ServerNameStanding::Refused},  // the old 64-bit digest
-        {"0123456789abcde", ServerNameStanding::Refused},
-        {"", ServerNameStanding::Refused},
+        {nullptr, ReservedNameStanding::New},
+        {"000102030405060708090a0b0c0d0e0f", ReservedNameStanding::Known},
+        {"000102030405060708090A0B0C0D0E0F", ReservedNameStanding::Refused},
+        {"000102030405060708090a0b0c0d0e0f\n", ReservedNameStanding::Refused},
+        {"0123456789abcdef", ReservedNameStanding::Refused},  // the old 64-bit digest
+        {"0123456789abcde", ReservedNameStanding::Refused},
+        {"", ReservedNameStanding::Refused},
     };
     for (const Case& c : cases) {
         TempFolder temp;
@@ -51,10 +51,10 @@ TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
         if (c.content != nullptr) ASSERT_TRUE(WriteBytes(NameFilePath(folder, "Ana"), c.content));
         NameValue value{};
         EXPECT_EQ(LookUpServerName(folder, "Ana", value), c.standing) << (c.content ? c.content : "(none)");
-        if (c.standing == ServerNameStanding::Known) EXPECT_EQ(value, ValueOf(0));
+        if (c.standing == ReservedNameStanding::Known) EXPECT_EQ(value, ValueOf(0));
         // Only the installation holding the kept value gets in; no file of another form is rewritten.
         const bool reserved = ReserveServerName(folder, "Ana", ValueOf(0));
-        EXPECT_EQ(reserved, c.standing != ServerNameStanding::Refused) << (c.content ? c.content : "(none)");
+        EXPECT_EQ(reserved, c.standing != ReservedNameStanding::Refused) << (c.content ? c.content : "(none)");
         if (c.content != nullptr) EXPECT_EQ(ReadBytes(NameFilePath(folder, "Ana")), c.content);
     }
 }
