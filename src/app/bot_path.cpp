@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <thread>
 
 #include "app/command_line.h"
@@ -21,7 +20,7 @@ constexpr float kDegreesPerTurn = 360.0f;
 BotSearchServices NetworkBotSearchServices()
 {
     BotSearchServices services;
-    services.open = [](ServerBrowser& browser) { return OpenServerBrowser(browser); };
+    services.open = [](ServerBrowser& browser) { return OpenServerBrowser(browser, 0); };
     services.resolve = [](ServerBrowser& browser, const std::string& address, std::string& error) {
         return ResolveServerAddress(browser, address, error);
     };
@@ -33,24 +32,13 @@ BotSearchServices NetworkBotSearchServices()
     return services;
 }
 
-std::string FormatServerAddress(const LanServerEntry& server)
+bool BotAddressMatches(const std::string& botAddress, const PeerAddress& resolved, const DiscoveredServer& server)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", server.address[0], server.address[1], server.address[2],
-                  server.address[3], static_cast<unsigned>(server.port));
-    return text;
+    if (server.address != resolved.address) return false;
+    return botAddress.find(':') == std::string::npos || server.port == resolved.port;
 }
 
-bool BotAddressMatches(const std::string& botAddress, const LanServerEntry& server)
-{
-    const std::string listed = FormatServerAddress(server);
-    const std::size_t colon = botAddress.find(':');
-    if (colon != std::string::npos)
-        return listed == botAddress;
-    return listed.starts_with(botAddress + ":");
-}
-
-bool SearchForBotHost(const std::string& botAddress, const BotSearchServices& services, LanServerEntry& found)
+bool SearchForBotHost(const std::string& botAddress, const BotSearchServices& services, DiscoveredServer& found)
 {
     ServerBrowser browser;
     services.open(browser);
@@ -65,8 +53,8 @@ bool SearchForBotHost(const std::string& botAddress, const BotSearchServices& se
         }
         services.sleep(kBotRoundMilliseconds);
         services.poll(browser, kBotReplyAgeingSeconds);
-        for (const LanServerEntry& server : browser.servers) {
-            if (BotAddressMatches(botAddress, server)) {
+        for (const DiscoveredServer& server : browser.servers) {
+            if (BotAddressMatches(botAddress, browser.probeTarget, server)) {
                 found = server;
                 matched = true;
                 break;
@@ -88,13 +76,14 @@ int RunBotPath(AppContext& context, const CommandLine& options, std::int32_t& vi
                const BotSearchServices& services, const SessionRunner& runSession)
 {
     viewDistance = kBotViewDistance;
-    LanServerEntry host;
+    DiscoveredServer host;
     if (!SearchForBotHost(options.botAddress, services, host)) {
         LogPrintf("Bot «%s»: %s no contesta", options.botName.c_str(), options.botAddress.c_str());
         return kBotNoHostExitCode;
     }
     AutopilotState autopilot;
-    InitAutopilot(autopilot, Fnv1a64(options.botName), BotHeadingRadians(options.botHeadingDegrees));
+    InitAutopilot(autopilot, static_cast<std::uint32_t>(Fnv1a64(options.botName)),
+                  BotHeadingRadians(options.botHeadingDegrees));
     context.autopilot = &autopilot;
 
     GameStart start;

@@ -167,13 +167,11 @@ void RunMenuLoop(AppContext& context, const screens::ScreenKit& kit, std::string
         start.mode = choice.playMode;
         start.playerName = heroName;
         if (choice.playMode == kGameModeJoin) {
-            const screens::JoinResult joined = services.runJoin(FreshScreenKit(kit, dataRoot));
-            if (joined.result == screens::kScreenQuit)
+            const screens::JoinScreenResult joined = services.runJoin(FreshScreenKit(kit, dataRoot));
+            if (joined.action == screens::kScreenQuit)
                 return;
-            if (joined.result == screens::kScreenBack) {
-                context.notice = screens::JoinScreenNotReadyNotice();
+            if (joined.action == screens::kScreenBack)
                 continue;
-            }
             start.host = joined.server;
             start.password = joined.password;
         } else if (!context.noSave) {

@@ -52,14 +52,12 @@ struct BotSearchServices {
 };
 BotSearchServices NetworkBotSearchServices();
 
-// "a.b.c.d:port" of a listed server.
-std::string FormatServerAddress(const LanServerEntry& server);
-// With a port in the bot address only that exact server matches; without one,
-// any port of the named host does.
-bool BotAddressMatches(const std::string& botAddress, const LanServerEntry& server);
+// The listed server is the bot's host when it has the resolved address and, when the bot
+// address names a port, that port.
+bool BotAddressMatches(const std::string& botAddress, const PeerAddress& resolved, const DiscoveredServer& server);
 // Up to 600 rounds of 100 ms: a direct probe every 10 rounds, then the replies.
 // False when no listed server matched, or when the address was refused (logged).
-bool SearchForBotHost(const std::string& botAddress, const BotSearchServices& services, LanServerEntry& found);
+bool SearchForBotHost(const std::string& botAddress, const BotSearchServices& services, DiscoveredServer& found);
 // The exploration heading in radians: none (-1) for a negative value, else
 // the degrees modulo 360.
 float BotHeadingRadians(float degrees);
@@ -81,7 +79,7 @@ struct MenuServices {
         runHeroes;
     std::function<bool(const screens::ScreenKit&)> runOptions;
     std::function<bool(const screens::ScreenKit&, bool& changed, bool& restart)> runMods;
-    std::function<screens::JoinResult(const screens::ScreenKit&)> runJoin;
+    std::function<screens::JoinScreenResult(const screens::ScreenKit&)> runJoin;
     std::function<screens::WorldsResult(const screens::ScreenKit&, const std::string& title)> runWorlds;
     SessionRunner runSession;
     std::function<std::vector<std::string>()> listCharacters;

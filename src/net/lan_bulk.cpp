@@ -9,9 +9,7 @@
 #include "net/bulk_snapshot.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
-
-// The transport's one-datagram send (net/udp_transport.h).
-bool SendDatagram(const UdpSocket& socket, const std::uint8_t* bytes, std::size_t length, const PeerAddress& to);
+#include "net/udp_transport.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ bool IsClientSlot(int slot) { return slot >= kFirstClientSlot && slot < static_c
 
 void SendStraight(LanSession& session, const PeerAddress& to, std::span<const std::uint8_t> datagram)
 {
-    SendDatagram(session.gameSocket, datagram.data(), datagram.size(), to);
+    SendDatagram(session.gameSocket, datagram, to);
 }
 
 bool HostHandleConfirmation(LanPeerSlot& peer, std::span<const std::uint8_t> datagram)
@@ -237,3 +235,5 @@ bool LanTakeReceivedModelPack(LanSession& session, std::uint8_t& ownerSlot, std:
     packs.erase(packs.begin());
     return true;
 }
+
+void EmptyReceivedModelPacks(LanSession& session) { session.queues.receivedModelPacks.clear(); }

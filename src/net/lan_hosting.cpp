@@ -8,6 +8,7 @@
 #include "net/join_guard.h"
 #include "net/join_messages.h"
 #include "net/lan_announcement.h"
+#include "net/lan_bulk.h"
 #include "net/lan_session.h"
 #include "net/udp_transport.h"
 
@@ -24,7 +25,6 @@ void CopyName(std::array<char, kLanNameBytes>& field, std::string_view text)
     std::copy_n(text.begin(), std::min(text.size(), kLanNameBytes - 1), field.begin());
 }
 
-
 void ResetPeers(LanSession& session)
 {
     for (LanPeerSlot& slot : session.slots) slot = LanPeerSlot{};
@@ -36,7 +36,12 @@ void ResetPeers(LanSession& session)
 bool StartLanHost(LanSession& session, std::uint32_t worldSeed, const std::string& gameName)
 {
     session.Close();
-    if (!RenewJoinSecret(session) || !OpenUdpSocket(session.gameSocket, session.gamePort, false)) {
+    // Without the system's random source the join challenges could be foretold.
+    if (!RenewJoinSecret(session)) {
+        session.SetStatus("Error: el sistema no da números al azar");
+        return false;
+    }
+    if (!OpenUdpSocket(session.gameSocket, session.gamePort, false)) {
         session.SetStatus("Error: puerto " + std::to_string(session.gamePort) + " ocupado");
         return false;
     }
@@ -127,6 +132,7 @@ bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<cons
         session.joinSender = sender;
         const JoinReply reply = AdmitJoinRequest(session, datagram, sender, JoinGuardClockSeconds());
         if (!reply.datagram.empty()) SendDatagram(session.gameSocket, reply.datagram, sender);
+        if (reply.newSlot >= 0) LanSendPacksToNewSlot(session, reply.newSlot);
         return true;
     }
     case kLanMessageProbe:
@@ -159,7 +165,7 @@ bool LanClientHandleJoining(LanSession& session, std::uint8_t type, std::span<co
     }
     // Only the host this client talks to may answer, refuse, challenge or close.
     if (!ComesFromHost(session, sender)) return true;
-    if (type == kLanMessageJoinAnswer) ClientTakeJoinAnswer(session, datagram);
+    if (type == kLanMessageJoinAnswer && ClientTakeJoinAnswer(session, datagram)) LanSendPackOnAccept(session);
     if (type == kLanMessageRefusal) ClientTakeRefusal(session, datagram);
     if (type == kLanMessageChallenge && ClientTakeChallenge(session, datagram)) LanClientSendJoinRequest(session);
     if (type == kLanMessageLeave) ClientTakeHostLeave(session);

@@ -1,11 +1,13 @@
 #include "saves/world_snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
 #include <utility>
 
 #include "core/hash.h"
+#include "core/json_value.h"
 #include "saves/map_file.h"
 #include "saves/region_file.h"
 #include "world/world_coords.h"
@@ -18,6 +20,10 @@ constexpr std::uint64_t kChecksumBytes = 4;
 constexpr std::uint64_t kKeyBytes = 8;
 constexpr float kFallbackHour = 12.0f;
 constexpr float kHoursPerDay = 24.0f;
+constexpr char kCharacterBlockMagic[4] = {'V', 'P', 'J', 'S'};
+constexpr std::size_t kCharacterFooterBytes = 8;
+constexpr std::size_t kGrantMaxBytes = 200;
+constexpr double kGrantMaxCopper = 1e12;
 
 std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::uint64_t at)
 {
@@ -175,4 +181,32 @@ bool ApplyWorldSnapshot(std::span<const std::uint8_t> bytes, const game::ItemReg
     out.furnitureStore = std::move(furniture);
     out.cropMap = std::move(crops);
     return true;
+}
+
+bool CutCharacterBlock(std::vector<std::uint8_t>& received, std::string& characterJson)
+{
+    const std::size_t size = received.size();
+    if (size < kCharacterFooterBytes ||
+        std::memcmp(received.data() + size - sizeof kCharacterBlockMagic, kCharacterBlockMagic,
+                    sizeof kCharacterBlockMagic) != 0)
+        return false;
+    const std::uint64_t length = U32At(received, size - kCharacterFooterBytes);
+    if (length > size - kCharacterFooterBytes) return false;
+    const std::size_t start = size - kCharacterFooterBytes - static_cast<std::size_t>(length);
+    characterJson.assign(received.begin() + static_cast<std::ptrdiff_t>(start),
+                         received.end() - static_cast<std::ptrdiff_t>(kCharacterFooterBytes));
+    received.resize(start);
+    return true;
+}
+
+std::optional<std::uint64_t> NewPlayerGrant(std::string_view characterJson)
+{
+    if (characterJson.size() >= kGrantMaxBytes || characterJson.find("\"nuevo\"") == std::string_view::npos)
+        return std::nullopt;
+    data::JsonValue grant;
+    data::JsonError error;
+    if (!data::ParseJson(characterJson, grant, error) || !grant.IsObject()) return std::nullopt;
+    const double wallet = grant.GetNumber("wallet", 0.0);
+    if (!(wallet > 0.0)) return 0;
+    return static_cast<std::uint64_t>(std::min(wallet, kGrantMaxCopper));
 }

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "saves/crops_file.h"
@@ -59,3 +61,14 @@ std::vector<std::uint8_t> BuildWorldSnapshot(float hour, std::uint32_t day, cons
 bool ApplyWorldSnapshot(std::span<const std::uint8_t> bytes, const game::ItemRegistry& registry,
                         const FurnitureFootprint& footprint, const CropIndexLookup& cropIndexOf, ReceivedWorld& out,
                         std::vector<std::string>& problems, std::string& error);
+
+// A host that keeps its players' characters ends the snapshot with the player's character:
+// the JSON bytes, their length (u32) and "VPJS". Cuts that block off `received` and gives
+// its JSON; false, with `received` untouched, when the last 8 bytes are no such footer or
+// the length does not fit.
+bool CutCharacterBlock(std::vector<std::uint8_t>& received, std::string& characterJson);
+
+// The starting coins a keeping host grants a player new to it: a block under 200 bytes
+// holding the quoted key "nuevo" that reads as a JSON object; its "wallet" cut to a whole
+// number of copper within 0 to 10^12. Nothing for a real character.
+std::optional<std::uint64_t> NewPlayerGrant(std::string_view characterJson);

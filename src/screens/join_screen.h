@@ -1,13 +1,22 @@
-// The join screen of the front end, for now a stand-in that goes straight back, and the line
-// the main menu shows for it. The menu loop calls it when the player chooses to join.
+// The join screen of the front end: the hosts heard on the local network, an address box to
+// ask a host directly and the password a host may ask for. The menu loop runs it after
+// "Unirse a partida en LAN" and joins the host it returns.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/mods_print.h"
 #include "net/server_browser.h"
+#include "render/menu_list.h"
 #include "render/screen_kit.h"
+#include "render/text_field.h"
+#include "screens/join_lookup.h"
+
+struct GlyphAtlas;
+struct MenuInput;
+struct UiBatch;
 
 namespace screens {
 
@@ -15,19 +24,69 @@ inline constexpr std::uint8_t kScreenBack = 0;
 inline constexpr std::uint8_t kScreenChosen = 1;
 inline constexpr std::uint8_t kScreenQuit = 2;
 
-struct JoinResult {
-    std::uint8_t result = kScreenBack;
-    LanServerEntry server;
+struct JoinScreenResult {
+    std::uint8_t action = kScreenBack;  // kScreenBack, kScreenChosen (join `server`) or kScreenQuit
+    DiscoveredServer server;            // zeroed unless a host was chosen
     std::string password;
 };
 
-// Choosing a host to join. Least form: the screen comes with later work, so
-// it goes back at once.
-JoinResult RunJoinScreen(const ScreenKit& kit, const data::ModsPrint& modsPrint);
+inline constexpr std::uint8_t kJoinFocusList = 0;
+inline constexpr std::uint8_t kJoinFocusAddress = 1;
+inline constexpr std::uint8_t kJoinFocusPassword = 2;
+inline constexpr std::size_t kJoinAddressBytes = 64;
+inline constexpr std::size_t kJoinPasswordBytes = 15;
 
-// The main menu's line on coming back from the join screen while the screen is not built, so
-// the choice does not look as if it did nothing. Goes with «Multiplayer I: protocol, hosting
-// and joining», which builds the screen.
-std::string JoinScreenNotReadyNotice();
+// Where the screen puts things, in UI units.
+struct JoinLayout {
+    float width = 0.0f;
+    float height = 0.0f;
+    float titleY = 0.0f;
+    float listTop = 0.0f;
+    float listWidth = 0.0f;
+    float boxY = 0.0f;
+    float boxWidth = 0.0f;
+    float addressX = 0.0f;
+    float passwordX = 0.0f;
+    std::uint32_t visibleRows = 2;
+};
+JoinLayout ComputeJoinLayout(float width, float height, float lineHeight);
+
+// What the screen's frame hands its logic besides the menu input.
+struct JoinFrameInput {
+    std::u16string typed;
+    bool copyRequested = false;  // Ctrl+C
+};
+
+struct JoinScreenState {
+    bool listening = false;
+    std::vector<DiscoveredServer> servers;  // the screen's copy of the browser's list
+    MenuList list;
+    std::uint8_t focus = kJoinFocusList;
+    TextField address{std::string(), kJoinAddressBytes};
+    TextField password{std::string(), kJoinPasswordBytes};
+    JoinLookup lookup;
+    JoinAddressLookUp lookUp = LookUpTypedAddress;
+    float runningSeconds = 0.0f;
+    bool finished = false;
+    JoinScreenResult result;
+    std::string copiedText;  // what the last Ctrl+C in the address box put on the clipboard
+};
+
+// A fresh screen: only "Volver", empty boxes, the list focused, no lookup.
+JoinScreenState BeginJoinScreen(bool listening);
+// Takes a changed server list from the browser into the rows, keeping the selected host.
+void RefreshJoinRows(JoinScreenState& state, const ServerBrowser& browser, const data::ModsPrint& local);
+// One frame after the browser's poll; false once the screen has ended.
+bool UpdateJoinScreen(JoinScreenState& state, ServerBrowser& browser, const data::ModsPrint& local, MenuInput input,
+                      const JoinFrameInput& frame, const JoinLayout& layout, float dt);
+// The lines above the list and under the boxes, in Spanish, with their colours.
+std::string JoinStatusLine(const JoinScreenState& state, const data::ModsPrint& local);
+std::string JoinHintLine(const JoinScreenState& state, const ServerBrowser& browser);
+bool JoinHintIsWarning(const JoinScreenState& state, const ServerBrowser& browser);
+void DrawJoinScreen(const JoinScreenState& state, const ServerBrowser& browser, const data::ModsPrint& local,
+                    UiBatch& batch, const GlyphAtlas& atlas, const JoinLayout& layout);
+
+// Choosing a host to join.
+JoinScreenResult RunJoinScreen(const ScreenKit& kit, const data::ModsPrint& modsPrint);
 
 }  // namespace screens

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/command_line.h"
+#include "core/hash.h"
 #include "core/log.h"
 #include "creatures/autopilot.h"
 #include "net/server_config.h"
@@ -15,10 +17,11 @@
 
 namespace {
 
-LanServerEntry Server(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint16_t port)
+DiscoveredServer Server(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint16_t port)
 {
-    LanServerEntry entry;
-    entry.address = {a, b, c, d};
+    DiscoveredServer entry;
+    const std::uint8_t bytes[4] = {a, b, c, d};
+    std::memcpy(&entry.address, bytes, 4);
     entry.port = port;
     return entry;
 }
@@ -27,7 +30,7 @@ TEST(BotSearch, AnAddressWithAPortMatchesOnlyThatPort)
 {
     struct Case {
         const char* address;
-        LanServerEntry server;
+        DiscoveredServer server;
         bool matches;
     };
     const Case cases[] = {
@@ -38,8 +41,9 @@ TEST(BotSearch, AnAddressWithAPortMatchesOnlyThatPort)
         {"10.0.0.5", Server(10, 0, 0, 50, 27015), false},
         {"10.0.0.5", Server(110, 0, 0, 5, 27015), false},
     };
+    const PeerAddress resolved = Server(10, 0, 0, 5, 27015).Peer();
     for (const Case& c : cases)
-        EXPECT_EQ(BotAddressMatches(c.address, c.server), c.matches)
+        EXPECT_EQ(BotAddressMatches(c.address, resolved, c.server), c.matches)
             << c.address << " " << FormatServerAddress(c.server);
 }
 
@@ -54,7 +58,8 @@ TEST(BotSearch, HeadingIsTheDegreesModulo360InRadians)
 // A network that answers with `servers` from round `answerRound` on, and a clock that does not wait.
 struct FakeNetwork {
     int answerRound = -1;
-    std::vector<LanServerEntry> servers;
+    std::vector<DiscoveredServer> servers;
+    PeerAddress resolved;
     bool refuse = false;
     int rounds = 0;
     std::vector<int> probeRounds;
@@ -68,8 +73,9 @@ struct FakeNetwork {
             browser.open = true;
             return true;
         };
-        services.resolve = [this](ServerBrowser&, const std::string&, std::string& error) {
+        services.resolve = [this](ServerBrowser& browser, const std::string&, std::string& error) {
             probeRounds.push_back(rounds);
+            browser.probeTarget = resolved;
             error = "no hay tal equipo";
             return !refuse;
         };
@@ -90,7 +96,7 @@ struct FakeNetwork {
 TEST(BotSearch, NoAnswerMeans600RoundsWithAProbeEveryTenth)
 {
     FakeNetwork network;
-    LanServerEntry found;
+    DiscoveredServer found;
     EXPECT_FALSE(SearchForBotHost("10.0.0.5", network.Services(), found));
     EXPECT_EQ(network.rounds, 600);
     EXPECT_EQ(network.sleptMilliseconds, 60000);
@@ -104,8 +110,9 @@ TEST(BotSearch, TheFirstMatchingServerEndsTheSearch)
 {
     FakeNetwork network;
     network.answerRound = 42;
+    network.resolved = Server(10, 0, 0, 5, 27015).Peer();
     network.servers = {Server(10, 0, 0, 9, 27015), Server(10, 0, 0, 5, 27020), Server(10, 0, 0, 5, 27030)};
-    LanServerEntry found;
+    DiscoveredServer found;
     EXPECT_TRUE(SearchForBotHost("10.0.0.5", network.Services(), found));
     EXPECT_EQ(FormatServerAddress(found), "10.0.0.5:27020");
     EXPECT_EQ(network.rounds, 43);
@@ -116,7 +123,7 @@ TEST(BotSearch, ARefusedAddressStopsAtOnce)
 {
     FakeNetwork network;
     network.refuse = true;
-    LanServerEntry found;
+    DiscoveredServer found;
     EXPECT_FALSE(SearchForBotHost("equipo:puerto", network.Services(), found));
     EXPECT_EQ(network.rounds, 0);
     EXPECT_TRUE(network.closed);
@@ -127,6 +134,7 @@ TEST(BotPath, JoinsTheFoundHostWithTheAutopilotAndThePassword)
     FakeNetwork network;
     network.answerRound = 0;
     network.servers = {Server(192, 168, 1, 7, 27015)};
+    network.resolved = Server(192, 168, 1, 7, 27015).Peer();
     CommandLine options;
     options.botAddress = "192.168.1.7:27015";
     options.botName = "Rhea";
@@ -138,8 +146,9 @@ TEST(BotPath, JoinsTheFoundHostWithTheAutopilotAndThePassword)
     bool autopilotSet = false;
     const int code = RunBotPath(context, options, viewDistance, network.Services(), [&](const GameStart& start) {
         seen = start;
-        autopilotSet = context.autopilot != nullptr && context.autopilot->ready &&
-                       std::fabs(context.autopilot->heading - 90.0f * kRadiansPerDegree) < 1e-6f;
+        autopilotSet = context.autopilot != nullptr && context.autopilot->mode == kAutopilotExplore &&
+                       context.autopilot->seed == static_cast<std::uint32_t>(Fnv1a64("Rhea")) &&
+                       std::fabs(context.autopilot->exploreHeading - 90.0f * kRadiansPerDegree) < 1e-6f;
         return GameExit::BackToMenu;
     });
     EXPECT_EQ(code, 0);
@@ -255,7 +264,7 @@ struct ScriptedMenu {
     std::vector<std::string> characters;
     std::vector<Character> heroes;  // the files that load
     screens::HeroesResult heroesResult;
-    screens::JoinResult joinResult;
+    screens::JoinScreenResult joinResult;
     screens::WorldsResult worldsResult;
     bool optionsResult = true;
     bool modsChanged = false;
@@ -346,7 +355,7 @@ struct MenuFixture : ::testing::Test {
 TEST_F(MenuFixture, AHostLostTwiceRunsTheSessionThreeTimesThenQuits)
 {
     menu.choices = {Play(kGameModeJoin)};
-    menu.joinResult.result = screens::kScreenChosen;
+    menu.joinResult.action = screens::kScreenChosen;
     menu.joinResult.server = Server(10, 0, 0, 5, 27015);
     menu.joinResult.password = "pase";
     menu.sessionEnds = {GameExit::HostLost, GameExit::HostLost, GameExit::Quit};
@@ -460,8 +469,8 @@ TEST_F(MenuFixture, ChangedPacksLeaveANoticeForTheNextMenuAndARestartQuits)
     EXPECT_EQ(menu.menuNotices.size(), 1u);
 }
 
-// Joining and the Mods screen come back at once until they are built: the next menu says so,
-// once, and the visit after it shows nothing.
+// The Mods screen comes back at once until it is built: the next menu says so, once, and the
+// visit after it shows nothing; coming back from the join screen says nothing.
 TEST_F(MenuFixture, ScreensNotBuiltYetSaySoOnTheNextMenuOnce)
 {
     screens::MainMenuChoice mods;
@@ -475,8 +484,7 @@ TEST_F(MenuFixture, ScreensNotBuiltYetSaySoOnTheNextMenuOnce)
     Run();
     EXPECT_EQ(menu.joins, 1);
     EXPECT_TRUE(menu.sessions.empty());
-    EXPECT_EQ(menu.menuNotices, (std::vector<std::string>{"", "Unirse a partida en LAN: aún no está disponible",
-                                                          "Mods: aún no está disponible", ""}));
+    EXPECT_EQ(menu.menuNotices, (std::vector<std::string>{"", "", "Mods: aún no está disponible", ""}));
 }
 
 TEST_F(MenuFixture, ClosingTheOptionsOrQuittingAScreenEndsTheLoop)

@@ -78,7 +78,6 @@ TEST_F(ShownTextsInEnglish, MenuLinesAndTheMissingDataFolderTexts)
         MissingDataFolderText(false),
         MissingDataFolderText(true),
         std::string(kNoDataFolderProblem),
-        screens::JoinScreenNotReadyNotice(),
         screens::ModsScreenNotReadyNotice(),
     };
     for (const std::string& text : texts)

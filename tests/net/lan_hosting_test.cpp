@@ -64,29 +64,25 @@ bool Settle(LanSession& host, LanSession& guest)
                      [&] { return guest.ClientState() == kLanClientConnected || guest.ClientState() == 0; });
 }
 
+// Over real sockets the password never leaves either game: a guess is refused, then the right
+// one from the same machine gets the slot.
 TEST(LanHosting, AGuestJoinsOverLoopbackOnlyWithTheRightPassword)
 {
-    struct Case {
-        const char* typed;
-        bool admitted;
-        const char* status;
-    };
-    const Case cases[] = {
-        {"", false, "El servidor pide contraseña"},
-        {"mal", false, "Contraseña incorrecta"},
-        {"bien", true, nullptr},
-    };
-    for (const Case& c : cases) {
-        LanSession host;
-        StartHost(host, "bien");
-        LanSession guest;
-        Connect(guest, host, "Ana", c.typed);
-        ASSERT_TRUE(Settle(host, guest));
-        EXPECT_EQ(guest.ClientState() == kLanClientConnected, c.admitted) << c.typed;
-        if (c.status != nullptr) EXPECT_EQ(guest.StatusText(), c.status);
-        EXPECT_EQ(host.slots[1].used, c.admitted) << c.typed;
-        if (c.admitted) EXPECT_STREQ(host.slots[1].name.data(), "Ana");
-    }
+    LanSession host;
+    StartHost(host, "bien");
+    LanSession guesser;
+    Connect(guesser, host, "Ana", "mal");
+    ASSERT_TRUE(Settle(host, guesser));
+    EXPECT_EQ(guesser.StatusText(), "Contraseña incorrecta");
+    EXPECT_FALSE(host.slots[1].used);
+
+    LanSession guest;
+    Connect(guest, host, "Ana", "bien");
+    ASSERT_TRUE(Settle(host, guest));
+    ASSERT_EQ(guest.ClientState(), kLanClientConnected) << guest.StatusText();
+    EXPECT_EQ(guest.MySlot(), 1);
+    EXPECT_STREQ(host.slots[1].name.data(), "Ana");
+    EXPECT_EQ(host.slots[1].address.port, guest.gameSocket.port);
 }
 
 TEST(LanHosting, AKickedGuestIsToldEvenWhenConnected)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "content/item_registry.h"
 #include "core/hash.h"
@@ -370,6 +371,71 @@ TEST(WorldSnapshot, UnreadableFurnitureOrCropsTextFailsTheWhole)
                                    received, problems, error))
         << error;
     EXPECT_EQ(received.clockHour, 8.0f);
+}
+
+// The character block a keeping host puts after the world: cut off whole when its footer
+// fits, refused (the bytes left as they came) when it does not.
+TEST(WorldSnapshot, TheCharacterBlockIsCutOffOnlyWhenItsFooterFits)
+{
+    const auto withBlock = [](const std::string& world, const std::string& json, std::uint32_t length,
+                              const char* magic) {
+        Bytes bytes(world.begin(), world.end());
+        bytes.insert(bytes.end(), json.begin(), json.end());
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+        bytes.insert(bytes.end(), magic, magic + 4);
+        return bytes;
+    };
+    struct Case {
+        std::string name;
+        Bytes received;
+        bool cut;
+        std::string world;
+        std::string json;
+    };
+    const std::string hero = R"({"name":"Ana","level":4})";
+    const std::vector<Case> cases{
+        {"a character", withBlock("VOWTmundo", hero, static_cast<std::uint32_t>(hero.size()), "VPJS"), true,
+         "VOWTmundo", hero},
+        {"an empty block", withBlock("VOWTmundo", "", 0, "VPJS"), true, "VOWTmundo", ""},
+        {"the whole buffer is the block", withBlock("", hero, static_cast<std::uint32_t>(hero.size()), "VPJS"), true,
+         "", hero},
+        {"a length past the bytes", withBlock("", hero, static_cast<std::uint32_t>(hero.size() + 1), "VPJS"), false,
+         "", ""},
+        {"another magic", withBlock("VOWT", hero, static_cast<std::uint32_t>(hero.size()), "VPJX"), false, "", ""},
+        {"shorter than a footer", Bytes{'V', 'P', 'J', 'S'}, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = c.received;
+        std::string json = "untouched";
+        ASSERT_EQ(CutCharacterBlock(bytes, json), c.cut) << c.name;
+        if (c.cut) {
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.world) << c.name;
+            EXPECT_EQ(json, c.json) << c.name;
+        } else {
+            EXPECT_EQ(bytes, c.received) << c.name;
+            EXPECT_EQ(json, "untouched") << c.name;
+        }
+    }
+}
+
+TEST(WorldSnapshot, ANewPlayersGrantGivesItsWalletWithinLimits)
+{
+    struct Case {
+        std::string json;
+        std::optional<std::uint64_t> coins;
+    };
+    const std::vector<Case> cases{
+        {R"({"nuevo": true, "wallet": 500})", 500},
+        {R"({"nuevo":true,"wallet":-20})", 0},
+        {R"({"nuevo":true,"wallet":12.9})", 12},
+        {R"({"nuevo":true,"wallet":5e15})", 1000000000000ull},
+        {R"({"nuevo":true})", 0},
+        {R"({"name":"Ana","wallet":500})", std::nullopt},
+        {R"(["nuevo", 500])", std::nullopt},
+        {R"({"nuevo": true, "wallet": 500)", std::nullopt},
+        {R"({"nuevo":true,"wallet":500,"bio":")" + std::string(200, 'a') + R"("})", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NewPlayerGrant(c.json), c.coins) << c.json;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_view.h"
+#include "session/play/bot/autopilot_drive.h"
 #include "session/play/pet/pet_step.h"
 #include "session/frame/tools/pet_mount_keys.h"
 #include "session/frame/inventory/inventory_frame.h"
@@ -82,7 +83,15 @@ void HandlePlayerDeath(GameSession& session)
     audio::GetAudioEngine().Play(audio::kSoundPlayerDeath, 1.0f, 1.0f);
     HandleLocalPlayerDeath(session);
 }
-void RunAutopilotStep(GameSession& /*session*/) {}
+// The bot presses keys and turns the camera before the steps read them.
+void RunAutopilotStep(GameSession& session)
+{
+    if (session.app.autopilot == nullptr || session.window == nullptr) return;
+    DriveAutopilot(*session.app.autopilot,
+                   {*session.window, session.player.camera, session.settings, session.world.world.get(),
+                    session.lanSession, session.player.playerBody.position, session.player.playerDead},
+                   session.timing.frameDt);
+}
 void RunDialogsAndPauseMenu(GameSession& session) { RunDialogsAndPause(session); }
 void SetAudioFocusGain(GameSession& /*session*/, float gain) { audio::GetAudioEngine().SetFocusGain(gain); }
 void UpdateAudio(GameSession& session, double seconds) { UpdateSessionAudio(session.player, session.world.world.get(), seconds); }

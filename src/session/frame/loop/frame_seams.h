@@ -8,7 +8,6 @@ struct GameSession;
 // Frame start.
 void RunFrameStartProbes(GameSession& session);   // the world's per-frame probes
 void HandlePlayerDeath(GameSession& session);     // combat: once per death
-// Steps the bot's autopilot once «Multiplayer I: protocol, hosting and joining» lands.
 void RunAutopilotStep(GameSession& session);      // the test bot's hand at the controls
 void RunDialogsAndPauseMenu(GameSession& session);  // network log, dialogs, pause-menu actions
 

@@ -10,6 +10,8 @@
 #include "session/play/creatures/population_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/character_load.h"
+#include "session/frame/opening/join_phase.h"
+#include "session/frame/opening/joined_world.h"
 #include "session/frame/opening/player_entry.h"
 #include "session/frame/opening/side_file_sequence.h"
 #include "session/frame/opening/terrain_fingerprint.h"
@@ -56,9 +58,11 @@ WorldOpeningRequest OpeningRequestOf(const GameSession& session)
     return request;
 }
 
-void LoadCharacter(GameSession& session)
+void LoadCharacter(GameSession& session, const JoinedWorld& joined)
 {
     CharacterLoadRequest request;
+    request.hostCharacterJson = joined.hostCharacterJson;
+    request.startingCoins = joined.startingCoins;
     request.dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
     request.dataFolder = DataFolderOf(session.app);
     request.playerName = session.character.playerName;
@@ -143,7 +147,7 @@ void LogFingerprintProbe(SessionWorld& world)
 
 // The world: its record with the checks, lock and migration; the World with its side
 // files; the player's body, the clock and map; then the wait and the placement.
-bool RunWorldOpenPhase(GameSession& session)
+bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
 {
     std::vector<std::string>& problems = session.rules.problems;
     const OpeningMigration migrate = [](SessionWorld& world, std::string& notice) {
@@ -161,7 +165,11 @@ bool RunWorldOpenPhase(GameSession& session)
     world.savedPlayer = LoadSavedPlayer(world.folder, WorldWasRead(world), session.character.playerName, problems);
     session.character.huntContracts = world.savedPlayer ? world.savedPlayer->bounties : std::vector<PlayerBounty>{};
     LoadOpeningMap(world.folder, WorldWasRead(world), world.map, problems);
-    // The colossal structures' passes and a host's snapshot come with their issues.
+    // The colossal structures' passes come with their issue.
+    if (session.flow.joinedAsClient && !joined.worldSnapshot.empty() && !session.flow.loadAborted &&
+        session.items != nullptr)
+        ApplyHostWorld({*session.items, session.app.furniture, session.app.farming}, joined.worldSnapshot, world,
+                       problems);
     if (!session.flow.loadAborted)
         PlaceThePlayer(session);
     if (!session.flow.loadAborted)
@@ -179,10 +187,15 @@ bool RunWorldOpenPhase(GameSession& session)
 
 bool RunSetUpPhases(GameSession& session)
 {
-    // Joining a host comes with the network issue.
-    LoadCharacter(session);
+    JoinedWorld joined;
+    if (session.flow.joinedAsClient) {
+        joined = RunJoinPhase(session);
+        if (joined.aborted)
+            return false;
+    }
+    LoadCharacter(session, joined);
     RunCharacterStatePhase(session);
-    if (!RunWorldOpenPhase(session))
+    if (!RunWorldOpenPhase(session, joined))
         return false;
     session.upkeep.fire.zoneQueries = SessionFireZoneQueries(*session.world.world);
     RunWorldRulesPhase(session);

@@ -144,6 +144,15 @@ HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverF
     return HostCopyResult::Kept;
 }
 
+std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecordFor(const HostCopyRequest& request)
+{
+    const std::string file = request.dataRoot + "/servidores/" +
+                             ServerFolderName(request.hostWorldSeed, request.hostName) + "/" +
+                             SanitizeFileName(request.playerName);
+    return OlderCopyRecord(request.playerName, HostCopySaves(request.hostCharacterJson),
+                           ReadCounter(file + ".contador"));
+}
+
 void LoadSessionCharacter(const CharacterLoadRequest& request, const game::ItemRegistry& items,
                           SessionCharacter& character, std::vector<std::string>& problems)
 {

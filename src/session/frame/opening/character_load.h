@@ -53,6 +53,10 @@ enum class HostCopyResult : std::uint8_t {
 HostCopyResult KeepHostCopy(const HostCopyRequest& request, std::string& serverFolder,
                             std::vector<std::string>& problems, std::string& notice);
 
+// The record that tells the host of `request` it sent an older copy than the counter of
+// its per-server folder says was played here.
+std::array<std::uint8_t, kOlderCopyRecordBytes> OlderCopyRecordFor(const HostCopyRequest& request);
+
 struct CharacterLoadRequest {
     std::string dataRoot;
     std::string dataFolder;  // empty: no starting kit

@@ -14,7 +14,10 @@
 #include "saves/character_files.h"
 #include "saves/map_file.h"
 #include "session/frame/opening/side_file_sequence.h"
+#include "net/bulk_chunks.h"
+#include "net/lan_bulk.h"
 #include "net/lan_session.h"
+#include "saves/save_files.h"
 #include "session/frame/saving/save_records.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
@@ -54,6 +57,19 @@ bool SaveHero(const SaveContext& context, std::string& error)
 {
     const Character saved = BuildSavedCharacter(context);
     return SaveCharacterFile(context.hero->load.characterFolder, saved, *context.items, error);
+}
+
+// A host that keeps this guest's character gets the file just saved, read back whole once
+// the disk writer has written it; the upload itself skips a file that did not change.
+void UploadSavedHero(LanSession& lan, const SaveContext& context)
+{
+    if (lan.Role() != kLanRoleClient || !lan.charactersKept || context.hero == nullptr)
+        return;
+    GetDiskWriter().WaitIdle();
+    const std::string file = context.hero->load.characterFolder + "/" + SanitizeFileName(context.hero->hero.name) + ".json";
+    std::vector<std::uint8_t> bytes;
+    if (ReadBinaryFile(file, bytes, kCharacterUploadMaxBytes))
+        LanUploadGuestData(lan, bytes);
 }
 
 using ChainStep = std::function<bool(std::string& error)>;
@@ -229,7 +245,10 @@ bool SaveSession(const SavingWorld& saving, std::string_view reason, bool deferr
     if (WorldMayBeWritten(saving.world))
         LandFallingColumns(saving);
     SaveContext context = MakeSaveContext(saving);
-    return RunSave(context, reason, deferred);
+    const bool saved = RunSave(context, reason, deferred);
+    if (saved)
+        UploadSavedHero(saving.lan, context);
+    return saved;
 }
 
 void MarkMapForRewrite(SessionWorld& world) { world.map.needsFullWrite = true; }

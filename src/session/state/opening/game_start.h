@@ -28,7 +28,7 @@ enum class GameExit : std::uint8_t {
 struct GameStart {
     std::uint8_t mode = kGameModeAlone;
     std::string worldFolder;  // empty when joining and in a run that does not save
-    LanServerEntry host;      // the host to join
+    DiscoveredServer host;    // the host to join
     std::string playerName = kDefaultPlayerName;
     std::uint8_t restart = 0;  // set when re-run at once after the host was lost
     std::string password;      // offered to the host when joining
