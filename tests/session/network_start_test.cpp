@@ -13,20 +13,13 @@
 #include "saves/save_folders.h"
 #include "session/frame/opening/identity_key.h"
 #include "session/frame/game_session.h"
+#include "panels_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
-
-int LoggedSince(std::size_t mark, const std::string& text)
-{
-    const std::vector<std::string> lines = GetRecentLogLines();
-    int count = 0;
-    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
-        count += lines[i].find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 // A loopback port nobody holds right now (the server's port is its configuration's).
 std::uint16_t FreePort()
@@ -103,9 +96,9 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
         EXPECT_EQ(kept, value);
 
         const std::string game = "Servidor: «Valle» abierto en el puerto " + std::to_string(rig.config.port) + c.gameLine;
-        EXPECT_EQ(LoggedSince(mark, game), 1) << game;
-        EXPECT_EQ(LoggedSince(mark, "Servidor: mundo «Valle» en " + rig.session->world.folder), 1);
-        EXPECT_EQ(LoggedSince(mark, "Servidor: la IP de este equipo en la red local es "), 1);
+        EXPECT_EQ(CountLoggedSince(mark, game), 1) << game;
+        EXPECT_EQ(CountLoggedSince(mark, "Servidor: mundo «Valle» en " + rig.session->world.folder), 1);
+        EXPECT_EQ(CountLoggedSince(mark, "Servidor: la IP de este equipo en la red local es "), 1);
         EXPECT_EQ(rig.session->hosting.gameTitle, "Valle");
         EXPECT_EQ(rig.session->hosting.worldId, 1234u);
     }
@@ -121,8 +114,8 @@ TEST(NetworkStart, WithoutAWorldFolderTheServerKeepsNoCharacters)
     EXPECT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
     EXPECT_TRUE(rig.session->hosting.playersFolder.empty());
     EXPECT_FALSE(rig.session->lanSession.nameReservationCheck);
-    EXPECT_EQ(LoggedSince(mark, "Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
-    EXPECT_EQ(LoggedSince(mark, "Servidor: «Partida Velk Orvane» abierto"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Partida Velk Orvane» abierto"), 1);
 }
 
 TEST(NetworkStart, ACancelledLoadOrAConnectedGuestOpensNothing)

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/log.h"
+#include "panels_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -19,15 +21,6 @@ NameValue ValueOf(std::uint8_t first)
     NameValue value{};
     for (std::size_t i = 0; i < value.size(); ++i) value[i] = static_cast<std::uint8_t>(first + i);
     return value;
-}
-
-int LoggedSince(std::size_t mark, const std::string& text)
-{
-    const std::vector<std::string> lines = GetRecentLogLines();
-    int count = 0;
-    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
-        count += lines[i].find(text) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
@@ -70,17 +63,17 @@ TEST(ServerNames, FirstUseKeepsTheValueForItsInstallationOnly)
     EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none)
         << "the value proves the name: only the server may read it";
-    EXPECT_EQ(LoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
 
     EXPECT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40))) << "the same installation again";
     EXPECT_FALSE(ReserveServerName(folder, "Ana", ValueOf(0x41))) << "another installation";
-    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 1);
 
     // Names that differ only where a file name cannot share one name file.
     EXPECT_TRUE(ReserveServerName(folder, "Ana?", ValueOf(0x41)));
     EXPECT_FALSE(ReserveServerName(folder, "Ana*", ValueOf(0x40)));
     EXPECT_TRUE(ReserveServerName(folder, "Ana*", ValueOf(0x41)));
-    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 2);
+    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 2);
 }
 
 TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
@@ -93,7 +86,7 @@ TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
 
     const std::size_t mark = GetRecentLogLines().size();
     EXPECT_FALSE(ReserveServerName(temp.File("no/such/folder"), "Cai", ValueOf(1)));
-    EXPECT_EQ(LoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
 }
 
 }  // namespace
