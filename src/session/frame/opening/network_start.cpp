@@ -106,22 +106,17 @@ void StartHosting(GameSession& session)
         LogPrintf("%s", line.c_str());
 }
 
-PeerAddress PeerAddressOf(const LanServerEntry& host)
-{
-    PeerAddress peer;
-    std::memcpy(&peer.address, host.address.data(), sizeof peer.address);  // first byte first: network order
-    peer.port = host.port;
-    return peer;
-}
-
 void StartJoining(GameSession& session)
 {
     LanSession& lan = session.lanSession;
     const bool connected = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
     if (!connected) {
         CopyCut(session.character.playerName, lan.playerName);
-        HandIdentityValue(session.hosting, session.hosting.worldId, lan);
-        ConnectToHost(lan, PeerAddressOf(session.start.host), session.hosting.worldId, {});
+        const DiscoveredServer& host = session.start.host;
+        // The identity value belongs to the host as it announced itself.
+        HandIdentityValue(session.hosting, host.worldSeed, lan);
+        ConnectToHost(lan, host.Peer(), session.hosting.worldId,
+                      std::string(host.gameName.data(), strnlen(host.gameName.data(), host.gameName.size())));
     }
     MarkJoinedClient(session.world, true);
 }
