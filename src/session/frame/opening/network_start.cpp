@@ -85,6 +85,7 @@ void StartHosting(GameSession& session)
     LanSession& lan = session.lanSession;
     const ServerConfig* config = session.server.config;
     CopyCut(session.character.playerName, lan.playerName);
+    HandContentSummary(session.start, session.app.modsPrint, lan);
     lan.gamePort = HostPortOf(config != nullptr ? config->port : 0);
     const std::string warning = DiscoveryPortWarning(lan.gamePort);
     if (!warning.empty()) LogPrintf("%s", warning.c_str());
@@ -122,6 +123,18 @@ void StartJoining(GameSession& session)
 }
 
 }  // namespace
+
+void HandContentSummary(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
+                        LanSession& lan)
+{
+    LanIdentity identity;
+    bool packsTaken = false;
+    PrepareLanIdentity(start, modsPrint, packsTaken, identity);
+    lan.contentFingerprint = identity.contentHash;
+    lan.assetsFingerprint = identity.mediaHash;
+    lan.modCount = static_cast<std::uint8_t>(identity.packCount);
+    lan.modList = identity.packs;
+}
 
 void LoadInstallationKey(GameSession& session)
 {
