@@ -1,5 +1,6 @@
 // The question before a networked game is left: the press that asked chooses nothing, and a
-// confirm pressed right after it keeps the game going for the host and for a guest.
+// confirm pressed right after it keeps the game going for the host and for a guest, even with
+// the captured mouse resting at the centre over the first entry.
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
@@ -19,6 +20,8 @@ TEST(LanLeaveQuestion, AConfirmPressedAtOnceKeepsPlaying)
         GameSession& session = *rig.session;
         session.lanSession.role = host ? kLanRoleHost : kLanRoleClient;
         session.flow.joinedAsClient = !host;
+        rig.window.mouseX = static_cast<std::int32_t>(rig.window.width / 2);
+        rig.window.mouseY = static_cast<std::int32_t>(rig.window.height / 2);
         rig.Press(platform::kVkEnter);  // the press that asked
         ConfirmLeaveDialog(session);
         ASSERT_TRUE(session.menus.dialog.open);
@@ -30,6 +33,9 @@ TEST(LanLeaveQuestion, AConfirmPressedAtOnceKeepsPlaying)
         EXPECT_FALSE(session.menus.dialog.open);
         EXPECT_FALSE(session.flow.leaveRequested) << (host ? "host" : "guest");
         EXPECT_EQ(session.lanSession.Role(), host ? kLanRoleHost : kLanRoleClient);
+        EXPECT_EQ(MenuListEntryAt(session.menus.dialog.menu, platform::UiMouseX(rig.window), platform::UiMouseY(rig.window)),
+                  0)
+            << "the resting mouse lay over the first entry";
         session.lanSession.role = kLanRoleNone;
     }
 }
