@@ -13,6 +13,7 @@
 #include "session/play/server/server_character_copy.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/session_hosting.h"
+#include "panels_fixture.h"
 #include "support/temp_folder.h"
 #include "support/world_file_fixture.h"
 
@@ -20,17 +21,9 @@ namespace {
 
 using testing_support::MakeItemRegistry;
 using testing_support::ReadBytes;
+using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-int LoggedSince(std::size_t mark, const std::string& text)
-{
-    const std::vector<std::string> lines = GetRecentLogLines();
-    int count = 0;
-    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
-        count += lines[i].find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 // A host with guests in some slots, a world without a World, and a players' folder.
 struct JoiningRig {
@@ -106,7 +99,7 @@ TEST(JoiningPlayers, EveryAcceptedGuestGetsTheWorldWithHisCharacter)
         EXPECT_EQ(rig.CharacterSent(2), c.sent);
         EXPECT_EQ(rig.CharacterSent(5), c.startCoins != 0 ? NewPlayerGrantText(c.startCoins) : "")
             << "two guests accepted in one frame both get the world";
-        EXPECT_EQ(LoggedSince(mark, c.logged), 1) << c.logged;
+        EXPECT_EQ(CountLoggedSince(mark, c.logged), 1) << c.logged;
         EXPECT_FALSE(rig.lan.slots[2].needsWorld || rig.lan.slots[5].needsWorld);
         EXPECT_TRUE(rig.lan.slots[3].snapshot.empty()) << "a slot not waiting gets nothing";
     }
@@ -146,7 +139,7 @@ TEST(JoiningPlayers, OnlyASignedCharacterReplacesTheKeptCopy)
     rig.Upload("Ana", tampered);
     KeepGuestCharacterCopies(rig.Records());
     EXPECT_EQ(rig.KeptSaves("Ana"), 3.0);
-    EXPECT_EQ(LoggedSince(mark, "Servidor: la copia del personaje de Ana no vale (la firma no cuadra); se queda la anterior"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: la copia del personaje de Ana no vale (la firma no cuadra); se queda la anterior"), 1);
 
     rig.Upload("Ana", good);
     KeepGuestCharacterCopies(rig.Records());

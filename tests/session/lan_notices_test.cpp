@@ -20,7 +20,7 @@ TEST(LanLeaveDialog, OpensOnKeepPlayingForHostAndGuest)
     };
     for (const Case& c : cases) {
         SessionDialog dialog;
-        OpenLanLeaveDialog(dialog, c.host);
+        OpenLanLeaveDialog(dialog, c.host, 0.0f, 0.0f);
         EXPECT_TRUE(dialog.open);
         EXPECT_EQ(dialog.purpose, DialogPurpose::kLanConfirm);
         EXPECT_EQ(dialog.title, c.title);

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/log.h"
+#include "panels_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -21,29 +23,20 @@ NameValue ValueOf(std::uint8_t first)
     return value;
 }
 
-int LoggedSince(std::size_t mark, const std::string& text)
-{
-    const std::vector<std::string> lines = GetRecentLogLines();
-    int count = 0;
-    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
-        count += lines[i].find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
 {
     struct Case {
         const char* content;  // null: no file
-        ServerNameStanding standing;
+        ReservedNameStanding standing;
     };
     const Case cases[] = {
-        {nullptr, ServerNameStanding::New},
-        {"000102030405060708090a0b0c0d0e0f", ServerNameStanding::Known},
-        {"000102030405060708090A0B0C0D0E0F", ServerNameStanding::Refused},
-        {"000102030405060708090a0b0c0d0e0f\n", ServerNameStanding::Refused},
-        {"0123456789abcdef", ServerNameStanding::Refused},  // the old 64-bit digest
-        {"0123456789abcde", ServerNameStanding::Refused},
-        {"", ServerNameStanding::Refused},
+        {nullptr, ReservedNameStanding::New},
+        {"000102030405060708090a0b0c0d0e0f", ReservedNameStanding::Known},
+        {"000102030405060708090A0B0C0D0E0F", ReservedNameStanding::Refused},
+        {"000102030405060708090a0b0c0d0e0f\n", ReservedNameStanding::Refused},
+        {"0123456789abcdef", ReservedNameStanding::Refused},  // the old 64-bit digest
+        {"0123456789abcde", ReservedNameStanding::Refused},
+        {"", ReservedNameStanding::Refused},
     };
     for (const Case& c : cases) {
         TempFolder temp;
@@ -51,10 +44,10 @@ TEST(ServerNames, OnlyThirtyTwoLowerHexDigitsAreAKnownName)
         if (c.content != nullptr) ASSERT_TRUE(WriteBytes(NameFilePath(folder, "Ana"), c.content));
         NameValue value{};
         EXPECT_EQ(LookUpServerName(folder, "Ana", value), c.standing) << (c.content ? c.content : "(none)");
-        if (c.standing == ServerNameStanding::Known) EXPECT_EQ(value, ValueOf(0));
+        if (c.standing == ReservedNameStanding::Known) EXPECT_EQ(value, ValueOf(0));
         // Only the installation holding the kept value gets in; no file of another form is rewritten.
         const bool reserved = ReserveServerName(folder, "Ana", ValueOf(0));
-        EXPECT_EQ(reserved, c.standing != ServerNameStanding::Refused) << (c.content ? c.content : "(none)");
+        EXPECT_EQ(reserved, c.standing != ReservedNameStanding::Refused) << (c.content ? c.content : "(none)");
         if (c.content != nullptr) EXPECT_EQ(ReadBytes(NameFilePath(folder, "Ana")), c.content);
     }
 }
@@ -70,17 +63,17 @@ TEST(ServerNames, FirstUseKeepsTheValueForItsInstallationOnly)
     EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none)
         << "the value proves the name: only the server may read it";
-    EXPECT_EQ(LoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
 
     EXPECT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40))) << "the same installation again";
     EXPECT_FALSE(ReserveServerName(folder, "Ana", ValueOf(0x41))) << "another installation";
-    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 1);
 
     // Names that differ only where a file name cannot share one name file.
     EXPECT_TRUE(ReserveServerName(folder, "Ana?", ValueOf(0x41)));
     EXPECT_FALSE(ReserveServerName(folder, "Ana*", ValueOf(0x40)));
     EXPECT_TRUE(ReserveServerName(folder, "Ana*", ValueOf(0x41)));
-    EXPECT_EQ(LoggedSince(mark, "estrena su nombre"), 2);
+    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 2);
 }
 
 TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
@@ -93,7 +86,7 @@ TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
 
     const std::size_t mark = GetRecentLogLines().size();
     EXPECT_FALSE(ReserveServerName(temp.File("no/such/folder"), "Cai", ValueOf(1)));
-    EXPECT_EQ(LoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
 }
 
 }  // namespace

@@ -19,9 +19,12 @@ std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float
 void StartLanHost(GameSession& session) { OpenSessionToLan(session); }
 void ConfirmLeaveDialog(GameSession& session)
 {
-    OpenLanLeaveDialog(session.menus.dialog, session.lanSession.Role() == kLanRoleHost);
-    // The press that asked must not choose an entry.
-    if (session.window != nullptr) session.window->ResetInput();
+    // Neither the press that asked nor the mouse resting at the centre may choose an entry.
+    platform::AppWindow* window = session.window;
+    OpenLanLeaveDialog(session.menus.dialog, session.lanSession.Role() == kLanRoleHost,
+                       window != nullptr ? platform::UiMouseX(*window) : 0.0f,
+                       window != nullptr ? platform::UiMouseY(*window) : 0.0f);
+    if (window != nullptr) window->ResetInput();
 }
 
 void NextSessionWeatherMode(GameSession& session) { NextWeatherMode(session.world.sky.weather.mode); }

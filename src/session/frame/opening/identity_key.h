@@ -27,10 +27,8 @@ struct IdentityToken {
 // a new key then comes from the system's random source and, unless `noSave`,
 // is written atomically (a failure logs "Servidor: no se pudo guardar la clave
 // invisible (%s)"). The session goes on with the key either way.
-// Joining proves the installation's identity with it once «Multiplayer I: protocol, hosting and joining» lands.
 IdentityKey LoadOrMakeIdentityKey(const std::string& charactersFolder, bool noSave);
 
 // HMAC-SHA-256 keyed by the identity key over the seed's four little-endian
 // bytes; the first 16 bytes of the digest are the two lanes, little-endian.
-// Joining proves the installation's identity with it once «Multiplayer I: protocol, hosting and joining» lands.
 IdentityToken DeriveIdentityToken(const IdentityKey& key, std::uint32_t hostWorldSeed);

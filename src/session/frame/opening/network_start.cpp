@@ -20,6 +20,8 @@ namespace {
 
 constexpr char kPlayersFolderName[] = "jugadores";
 constexpr std::int32_t kMaxHostedPlayers = 30;
+constexpr char kUnusablePasswordLine[] =
+    "Servidor: la contraseña de servidor.json no se puede usar; nadie puede entrar hasta que se arregle";
 
 template <std::size_t N>
 void CopyCut(const std::string& text, std::array<char, N>& field)
@@ -33,12 +35,13 @@ void MarkJoinedClient(SessionWorld& world, bool joined)
     if (world.creatureWorld != nullptr) world.creatureWorld->joinedClient = joined ? 1 : 0;
 }
 
-// The limits of a dedicated server: players 1..30 and that it is one. Its password reaches
-// the network session as the stretched key kept in servidor.json, never as text.
-void SetHostLimits(LanSession& lan, std::int32_t maxPlayers)
+// The limits of a dedicated server: players 1..30, its password (as the stretched key kept in
+// servidor.json, never as text) and that it is one. False when the password cannot be used.
+bool SetHostLimits(LanSession& lan, std::int32_t maxPlayers, const std::string& password)
 {
     lan.maxRemotePlayers = static_cast<std::uint32_t>(std::clamp(maxPlayers, 1, kMaxHostedPlayers));
     lan.dedicated = true;
+    return LanSetHostPassword(lan, password);
 }
 
 // The players' folder of a dedicated server that keeps characters, with the name check;
@@ -51,6 +54,9 @@ std::string OpenPlayersFolder(const std::string& worldFolder, LanSession& lan)
         return {};
     }
     lan.charactersKept = true;
+    lan.joinGuard.reservedNameLookup = [folder](const std::string& name, std::array<std::uint8_t, 16>& value) {
+        return LookUpServerName(folder, name, value);
+    };
     lan.nameReservationCheck = [folder](const std::string& name, const std::array<std::uint8_t, 16>& value) {
         return ReserveServerName(folder, name, value);
     };
@@ -79,6 +85,7 @@ void StartHosting(GameSession& session)
     LanSession& lan = session.lanSession;
     const ServerConfig* config = session.server.config;
     CopyCut(session.character.playerName, lan.playerName);
+    HandContentSummary(session.start, session.app.modsPrint, lan);
     lan.gamePort = HostPortOf(config != nullptr ? config->port : 0);
     const std::string warning = DiscoveryPortWarning(lan.gamePort);
     if (!warning.empty()) LogPrintf("%s", warning.c_str());
@@ -89,13 +96,16 @@ void StartHosting(GameSession& session)
         if (hosting) AnnounceLanOpen(session.panels.hudMessages, lan.localAddressText);
         return;
     }
-    SetHostLimits(lan, config->maxPlayers);
+    if (!SetHostLimits(lan, config->maxPlayers, config->password)) {
+        // Open without the password it was given, the server would let anyone in.
+        LogPrintf("%s", kUnusablePasswordLine);
+        lan.Close();
+        return;
+    }
     session.hosting.playersFolder = OpenPlayersFolder(session.world.folder, lan);
     for (const std::string& line : ServerStartReport(ReportFactsOf(session, *config)))
         LogPrintf("%s", line.c_str());
 }
-
-PeerAddress PeerAddressOf(const DiscoveredServer& host) { return host.Peer(); }
 
 void StartJoining(GameSession& session)
 {
@@ -103,13 +113,28 @@ void StartJoining(GameSession& session)
     const bool connected = lan.Role() == kLanRoleClient && lan.ClientState() == kLanClientConnected;
     if (!connected) {
         CopyCut(session.character.playerName, lan.playerName);
-        HandIdentityValue(session.hosting, session.hosting.worldId, lan);
-        ConnectToHost(lan, PeerAddressOf(session.start.host), session.hosting.worldId, {});
+        const DiscoveredServer& host = session.start.host;
+        // The identity value belongs to the host as it announced itself.
+        HandIdentityValue(session.hosting, host.worldSeed, lan);
+        ConnectToHost(lan, host.Peer(), session.hosting.worldId,
+                      std::string(host.gameName.data(), strnlen(host.gameName.data(), host.gameName.size())));
     }
     MarkJoinedClient(session.world, true);
 }
 
 }  // namespace
+
+void HandContentSummary(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
+                        LanSession& lan)
+{
+    LanIdentity identity;
+    bool packsTaken = false;
+    PrepareLanIdentity(start, modsPrint, packsTaken, identity);
+    lan.contentFingerprint = identity.contentHash;
+    lan.assetsFingerprint = identity.mediaHash;
+    lan.modCount = static_cast<std::uint8_t>(identity.packCount);
+    lan.modList = identity.packs;
+}
 
 void LoadInstallationKey(GameSession& session)
 {

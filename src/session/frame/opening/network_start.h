@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "core/mods_print.h"
 
 struct GameSession;
 class LanSession;
 struct SessionHosting;
+struct GameStart;
 
+// The summary of this installation's content packs that hosts and guests compare.
+void HandContentSummary(const GameStart& start, const std::function<const data::ModsPrint&()>& modsPrint,
+                        LanSession& lan);
 // Reads or makes this installation's key (every role, once per session).
 void LoadInstallationKey(GameSession& session);
 // The identity value for the host of `hostWorldSeed`, handed to the network session that

@@ -30,13 +30,13 @@ bool ParseNameFile(const std::vector<std::uint8_t>& bytes, NameValue& value)
     return true;
 }
 
-ServerNameStanding ReadNameFile(const std::string& path, NameValue& value)
+ReservedNameStanding ReadNameFile(const std::string& path, NameValue& value)
 {
     std::vector<std::uint8_t> bytes;
     if (ReadBinaryFile(path, bytes, kNameFileReadCapBytes))
-        return ParseNameFile(bytes, value) ? ServerNameStanding::Known : ServerNameStanding::Refused;
+        return ParseNameFile(bytes, value) ? ReservedNameStanding::Known : ReservedNameStanding::Refused;
     // Anything at that path that cannot be read as a file holds the name.
-    return FileExists(path) || FolderExists(path) ? ServerNameStanding::Refused : ServerNameStanding::New;
+    return FileExists(path) || FolderExists(path) ? ReservedNameStanding::Refused : ReservedNameStanding::New;
 }
 
 // Compares without stopping at the first difference, so the time says nothing of the value.
@@ -67,7 +67,7 @@ std::string NameFilePath(const std::string& playersFolder, const std::string& na
     return JoinPath(playersFolder, SanitizeFileName(name) + kNameFileExtension);
 }
 
-ServerNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value)
+ReservedNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value)
 {
     return ReadNameFile(NameFilePath(playersFolder, name), value);
 }
@@ -77,9 +77,9 @@ bool ReserveServerName(const std::string& playersFolder, const std::string& name
     const std::string path = NameFilePath(playersFolder, name);
     NameValue kept{};
     switch (ReadNameFile(path, kept)) {
-    case ServerNameStanding::Known: return SameValue(kept, value);
-    case ServerNameStanding::New: return WriteNewNameFile(path, name, value);
-    case ServerNameStanding::Refused: break;
+    case ReservedNameStanding::Known: return SameValue(kept, value);
+    case ReservedNameStanding::New: return WriteNewNameFile(path, name, value);
+    case ReservedNameStanding::Refused: break;
     }
     return false;
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/lan_join_guard.h"
+
 inline constexpr char kNameFileExtension[] = ".clave";
 inline constexpr std::size_t kNameValueBytes = 16;
 inline constexpr std::size_t kNameFileDigits = 2 * kNameValueBytes;
@@ -15,14 +17,12 @@ inline constexpr std::uint64_t kNameFileReadCapBytes = 256;
 
 using NameValue = std::array<std::uint8_t, kNameValueBytes>;
 
-// What the server knows of a name: free, held by an installation, or refused because its
-// file cannot be read or holds anything but the 32 hex digits of a value.
-enum class ServerNameStanding : std::uint8_t { New, Known, Refused };
-
 // The name file of `name` in `playersFolder`.
 std::string NameFilePath(const std::string& playersFolder, const std::string& name);
-// Looks the name up without changing anything; a known name's value is given in `value`.
-ServerNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value);
+// Looks the name up without changing anything; a known name's value is given in `value`. A
+// name whose file cannot be read or holds anything but the 32 hex digits of a value is
+// refused.
+ReservedNameStanding LookUpServerName(const std::string& playersFolder, const std::string& name, NameValue& value);
 
 // True when `value` may use the name: the name's kept value is the same, or the name is new
 // and `value` is now written to its file (owner-only, logging "Servidor: «%s» estrena su

@@ -23,7 +23,7 @@ void AnnounceLanOpen(HudMessageList& messages, const std::string& address)
     LogPrintf("LAN: abierta; la IP de este equipo es %s", address.c_str());
 }
 
-void OpenLanLeaveDialog(SessionDialog& dialog, bool host)
+void OpenLanLeaveDialog(SessionDialog& dialog, bool host, float mouseX, float mouseY)
 {
     std::vector<MenuEntry> entries;
     if (host)
@@ -35,4 +35,6 @@ void OpenLanLeaveDialog(SessionDialog& dialog, bool host)
     OpenSessionDialog(dialog, DialogPurpose::kLanConfirm,
                       host ? "¿Cerrar la partida en LAN?" : "¿Salir de la partida del anfitrión?", std::move(entries));
     SelectMenuEntry(dialog.menu, std::min(count - 1, kKeepPlayingEntry));
+    dialog.menu.lastMouseX = mouseX;
+    dialog.menu.lastMouseY = mouseY;
 }

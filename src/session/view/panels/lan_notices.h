@@ -15,6 +15,7 @@ inline constexpr char kLanOpenNoAddressNotice[] = "Partida abierta en tu red loc
 void AnnounceLanOpen(HudMessageList& messages, const std::string& address);
 
 // Fills and opens the leave question of a host (`host`) or of a joined player; it opens on
-// "No, seguir jugando", so a confirm pressed at once keeps playing. The caller discards the
-// window's pending presses.
-void OpenLanLeaveDialog(SessionDialog& dialog, bool host);
+// "No, seguir jugando", so a confirm pressed at once keeps playing. The mouse resting at
+// (`mouseX`, `mouseY`), over whatever entry the list is drawn under it, changes nothing until
+// it moves. The caller discards the window's pending presses.
+void OpenLanLeaveDialog(SessionDialog& dialog, bool host, float mouseX, float mouseY);

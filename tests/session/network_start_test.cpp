@@ -1,0 +1,160 @@
+#include "session/frame/opening/network_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/log.h"
+#include "creatures/world/creature_world.h"
+#include "net/server_config.h"
+#include "net/udp_transport.h"
+#include "saves/save_folders.h"
+#include "session/frame/opening/identity_key.h"
+#include "session/frame/game_session.h"
+#include "panels_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing_support::CountLoggedSince;
+using testing_support::TempFolder;
+
+// A loopback port nobody holds right now (the server's port is its configuration's).
+std::uint16_t FreePort()
+{
+    UdpSocket probe;
+    EXPECT_TRUE(OpenUdpSocket(probe, 0, false)) << "no loopback socket";
+    const std::uint16_t port = probe.port;
+    probe.Close();
+    return port;
+}
+
+// A session at the end of loading, started as the dedicated server of the world "Valle".
+struct StartRig {
+    TempFolder root;
+    std::string dataRoot = root.File("datos");
+    AppContext app;
+    GameStart start;
+    ServerConfig config;
+    std::unique_ptr<GameSession> session;
+
+    explicit StartRig(std::uint8_t mode, bool server)
+    {
+        start.mode = mode;
+        app.dataRoot = &dataRoot;
+        session = std::make_unique<GameSession>(app, start);
+        if (server) session->server.config = &config;
+        session->world.folder = root.File("datos/saves/Valle");
+        std::filesystem::create_directories(session->world.folder);
+        session->world.info.name = "Valle";
+        session->world.info.seed = 1234;
+        session->world.creatureWorld = std::make_unique<creatures::CreatureWorld>();
+        session->world.creatureWorld->joinedClient = mode == kGameModeHost ? 1 : 0;
+        session->character.playerName = "Servidor";
+        config.port = FreePort();
+    }
+    ~StartRig() { session->lanSession.Close(); }
+};
+
+TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
+{
+    struct Case {
+        std::int32_t maxPlayers;
+        std::string password;
+        std::uint32_t limit;
+        const char* gameLine;
+    };
+    const Case cases[] = {
+        {40, "", 30, ", hasta 30 jugadores, dificultad normal"},
+        {4, "secreto", 4, ", hasta 4 jugadores, con contraseña, dificultad normal"},
+    };
+    for (const Case& c : cases) {
+        StartRig rig(kGameModeHost, true);
+        rig.config.maxPlayers = c.maxPlayers;
+        rig.config.password = c.password;
+        const std::size_t mark = GetRecentLogLines().size();
+        StartSessionNetwork(*rig.session);
+        const LanSession& lan = rig.session->lanSession;
+        ASSERT_EQ(lan.Role(), kLanRoleHost) << c.password;
+        EXPECT_EQ(lan.gamePort, rig.config.port);
+        EXPECT_EQ(lan.maxRemotePlayers, c.limit);
+        EXPECT_EQ(lan.joinGuard.hasPassword, !c.password.empty());
+        EXPECT_EQ(rig.session->world.creatureWorld->joinedClient, 0) << "the host's spawners run";
+        EXPECT_EQ(std::string(lan.playerName.data()), "Servidor");
+
+        const std::string players = rig.session->world.folder + "/jugadores";
+        EXPECT_EQ(rig.session->hosting.playersFolder, players);
+        EXPECT_TRUE(std::filesystem::is_directory(players));
+        ASSERT_TRUE(lan.nameReservationCheck && lan.joinGuard.reservedNameLookup);
+        std::array<std::uint8_t, 16> value{};
+        value.fill(7);
+        EXPECT_TRUE(lan.nameReservationCheck("Ana", value));
+        std::array<std::uint8_t, 16> kept{};
+        EXPECT_EQ(lan.joinGuard.reservedNameLookup("Ana", kept), ReservedNameStanding::Known);
+        EXPECT_EQ(kept, value);
+
+        const std::string game = "Servidor: «Valle» abierto en el puerto " + std::to_string(rig.config.port) + c.gameLine;
+        EXPECT_EQ(CountLoggedSince(mark, game), 1) << game;
+        EXPECT_EQ(CountLoggedSince(mark, "Servidor: mundo «Valle» en " + rig.session->world.folder), 1);
+        EXPECT_EQ(CountLoggedSince(mark, "Servidor: la IP de este equipo en la red local es "), 1);
+        EXPECT_EQ(rig.session->hosting.gameTitle, "Valle");
+        EXPECT_EQ(rig.session->hosting.worldId, 1234u);
+    }
+}
+
+TEST(NetworkStart, WithoutAWorldFolderTheServerKeepsNoCharacters)
+{
+    StartRig rig(kGameModeHost, true);
+    rig.session->world.folder.clear();
+    rig.session->world.info.name.clear();
+    const std::size_t mark = GetRecentLogLines().size();
+    StartSessionNetwork(*rig.session);
+    EXPECT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
+    EXPECT_TRUE(rig.session->hosting.playersFolder.empty());
+    EXPECT_FALSE(rig.session->lanSession.nameReservationCheck);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
+    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Partida Velk Orvane» abierto"), 1);
+}
+
+TEST(NetworkStart, ACancelledLoadOrAConnectedGuestOpensNothing)
+{
+    StartRig cancelled(kGameModeHost, true);
+    cancelled.session->flow.loadAborted = true;
+    StartSessionNetwork(*cancelled.session);
+    EXPECT_EQ(cancelled.session->lanSession.Role(), kLanRoleNone);
+    EXPECT_EQ(cancelled.session->hosting.gameTitle, "Valle");
+
+    StartRig guest(kGameModeJoin, false);
+    guest.session->lanSession.role = kLanRoleClient;
+    guest.session->lanSession.clientState = kLanClientConnected;
+    guest.session->lanSession.hostAddress = {0x0100007Fu, 4242};
+    StartSessionNetwork(*guest.session);
+    EXPECT_EQ(guest.session->lanSession.hostAddress.port, 4242) << "the join phase's connection stays";
+    EXPECT_EQ(guest.session->world.creatureWorld->joinedClient, 1) << "a joined client spawns nothing";
+}
+
+TEST(NetworkStart, EachHostGetsItsOwnIdentityValue)
+{
+    StartRig rig(kGameModeJoin, false);
+    LoadInstallationKey(*rig.session);
+    EXPECT_TRUE(std::filesystem::exists(CharactersFolder(rig.dataRoot) + "/" + kIdentityKeyFileName));
+    LanSession& lan = rig.session->lanSession;
+    HandIdentityValue(rig.session->hosting, 1, lan);
+    const auto first = lan.identityKey;
+    HandIdentityValue(rig.session->hosting, 2, lan);
+    EXPECT_NE(lan.identityKey, first);
+    HandIdentityValue(rig.session->hosting, 1, lan);
+    EXPECT_EQ(lan.identityKey, first);
+    EXPECT_NE(first, decltype(first){});
+
+    // The next session of this installation presents the same value to the same host.
+    StartRig again(kGameModeJoin, false);
+    again.dataRoot = rig.dataRoot;
+    LoadInstallationKey(*again.session);
+    HandIdentityValue(again.session->hosting, 1, again.session->lanSession);
+    EXPECT_EQ(again.session->lanSession.identityKey, first);
+}
+
+}  // namespace
