@@ -27,26 +27,20 @@ constexpr std::uint8_t kAck = 50;
 
 void ListenForHosts(LanSession& session)
 {
-    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
-    for (int read = 0; read < kAnnouncementsPerFrame; ++read) {
-        PeerAddress sender;
-        const long length = ReceiveDatagram(session.discoverySocket, buffer, sender);
-        if (length <= 0) break;
-        const std::span<const std::uint8_t> datagram(buffer.data(), static_cast<std::size_t>(length));
-        if (IsLanMessage(datagram, kLanMessageAnnouncement, kLanAnnouncementBytes))
-            LanClientConsiderAnnouncement(session, datagram, sender);
-    }
+    ReceiveWaiting(session.discoverySocket, kAnnouncementsPerFrame,
+                   [&session](std::span<std::uint8_t> datagram, const PeerAddress& sender) {
+                       if (IsLanMessage(datagram, kLanMessageAnnouncement, kLanAnnouncementBytes))
+                           LanClientConsiderAnnouncement(session, datagram, sender);
+                       return true;
+                   });
 }
 
 void ReceiveFromHost(LanSession& session)
 {
-    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
-    for (int read = 0; read < kDatagramsPerFrame && session.role == kLanRoleClient; ++read) {
-        PeerAddress sender;
-        const long length = ReceiveDatagram(session.gameSocket, buffer, sender);
-        if (length <= 0) break;
-        LanClientHandleDatagram(session, std::span(buffer.data(), static_cast<std::size_t>(length)), sender);
-    }
+    ReceiveWaiting(session.gameSocket, kDatagramsPerFrame, [&session](std::span<std::uint8_t> datagram, const PeerAddress& sender) {
+        LanClientHandleDatagram(session, datagram, sender);
+        return session.role == kLanRoleClient;  // a handler may have closed the session
+    });
 }
 
 void KeepAsking(LanSession& session, float seconds)

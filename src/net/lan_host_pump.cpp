@@ -39,13 +39,10 @@ void FillOwnSlot(LanSession& session, const Vector3& position, float yaw, float 
 
 void ReceiveAll(LanSession& session)
 {
-    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
-    for (int read = 0; read < kDatagramsPerFrame && session.role == kLanRoleHost; ++read) {
-        PeerAddress sender;
-        const long length = ReceiveDatagram(session.gameSocket, buffer, sender);
-        if (length <= 0) break;
-        LanHostHandleDatagram(session, std::span(buffer.data(), static_cast<std::size_t>(length)), sender);
-    }
+    ReceiveWaiting(session.gameSocket, kDatagramsPerFrame, [&session](std::span<std::uint8_t> datagram, const PeerAddress& sender) {
+        LanHostHandleDatagram(session, datagram, sender);
+        return session.role == kLanRoleHost;  // a handler may have closed the session
+    });
 }
 
 void ServeGuests(LanSession& session, float seconds)

@@ -2,6 +2,7 @@
 // the machine's LAN address and the counters of bytes sent and received.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,18 @@ bool OpenUdpSocket(UdpSocket& socket, std::uint16_t port, bool reuseAddress);
 bool SendDatagram(const UdpSocket& socket, std::span<const std::uint8_t> bytes, const PeerAddress& destination);
 // One waiting datagram, at most the buffer's size, and its sender; -1 when none is waiting.
 long ReceiveDatagram(const UdpSocket& socket, std::span<std::uint8_t> buffer, PeerAddress& sender);
+// Reads up to `limit` waiting datagrams and hands each, with its sender, to `handle`, which
+// returns false to stop; an empty read or an error ends the loop too.
+template <typename Handle>
+void ReceiveWaiting(const UdpSocket& socket, int limit, Handle&& handle)
+{
+    std::array<std::uint8_t, kLanDatagramBytes> buffer{};
+    for (int read = 0; read < limit; ++read) {
+        PeerAddress sender;
+        const long length = ReceiveDatagram(socket, buffer, sender);
+        if (length <= 0 || !handle(std::span(buffer.data(), static_cast<std::size_t>(length)), sender)) return;
+    }
+}
 // The announcement to the limited broadcast address, the loopback network and every
 // interface's broadcast address on the discovery port; the result of the first sending.
 bool BroadcastAnnouncement(const UdpSocket& socket, std::span<const std::uint8_t> announcement);

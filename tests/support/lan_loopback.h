@@ -2,11 +2,11 @@
 // host, whose datagrams the test reads back, and the payloads a reliable channel still holds.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,11 +17,20 @@
 
 inline constexpr std::uint32_t kLoopbackAddress = SwapIPv4Order(0x7F000001u);
 
+// Opens a socket on an ephemeral port or stops the program: a test that cannot reach loopback
+// proves nothing.
+inline void OpenLoopbackSocket(UdpSocket& socket)
+{
+    if (OpenUdpSocket(socket, 0, false)) return;
+    std::fprintf(stderr, "no loopback socket: run the tests with loopback up\n");
+    std::abort();
+}
+
 // A peer socket on an ephemeral loopback port; fails the test loudly when it cannot open.
 struct LoopbackPeer {
     UdpSocket socket;
 
-    LoopbackPeer() { EXPECT_TRUE(OpenUdpSocket(socket, 0, false)) << "no loopback socket"; }
+    LoopbackPeer() { OpenLoopbackSocket(socket); }
     ~LoopbackPeer() { socket.Close(); }
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
@@ -50,7 +59,7 @@ inline void GiveLanRole(LanSession& lan, std::uint8_t role, std::uint8_t clientS
 // A host on an ephemeral loopback game port, without announcing anything yet.
 inline void OpenLoopbackHost(LanSession& lan)
 {
-    EXPECT_TRUE(OpenUdpSocket(lan.gameSocket, 0, false)) << "no loopback socket";
+    OpenLoopbackSocket(lan.gameSocket);
     lan.role = kLanRoleHost;
 }
 
@@ -79,7 +88,7 @@ inline void ListPlayer(LanSession& lan, std::size_t slot, bool used, const Vecto
 // A client connected in `mySlot` to a host at `host`.
 inline void ConnectLoopbackClient(LanSession& lan, const PeerAddress& host, std::uint8_t mySlot = 1)
 {
-    EXPECT_TRUE(OpenUdpSocket(lan.gameSocket, 0, false)) << "no loopback socket";
+    OpenLoopbackSocket(lan.gameSocket);
     lan.role = kLanRoleClient;
     lan.clientState = kLanClientConnected;
     lan.hostAddress = host;
@@ -138,7 +147,7 @@ public:
     // The session takes the role: a host, or a client in the given state with its host here.
     void Listen(LanSession& lan, std::uint8_t role, std::uint8_t clientState = kLanClientConnected)
     {
-        if (!lan.gameSocket.IsOpen()) EXPECT_TRUE(OpenUdpSocket(lan.gameSocket, 0, false)) << "no loopback socket";
+        if (!lan.gameSocket.IsOpen()) OpenLoopbackSocket(lan.gameSocket);
         lan.role = role;
         lan.clientState = role == kLanRoleClient ? clientState : 0;
         if (role == kLanRoleClient) {
