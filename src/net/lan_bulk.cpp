@@ -236,4 +236,3 @@ bool LanTakeReceivedModelPack(LanSession& session, std::uint8_t& ownerSlot, std:
     return true;
 }
 
-void EmptyReceivedModelPacks(LanSession& session) { session.queues.receivedModelPacks.clear(); }

@@ -50,6 +50,3 @@ void LanSendPackOnAccept(LanSession& session);
 // The oldest whole model pack received, with its owner's slot.
 bool LanTakeReceivedModelPack(LanSession& session, std::uint8_t& ownerSlot, std::vector<std::uint8_t>& bytes);
 
-// Drained by «Multiplayer II: playing together and the dedicated server», where the skins
-// of other players are put on; emptied each frame until then.
-void EmptyReceivedModelPacks(LanSession& session);

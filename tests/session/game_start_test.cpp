@@ -16,7 +16,7 @@ TEST(GameStart, AFreshRecordPlaysAloneAsJugador)
     const GameStart start;
     EXPECT_EQ(start.mode, kGameModeAlone);
     EXPECT_TRUE(start.worldFolder.empty());
-    EXPECT_EQ(start.host.address, (std::array<std::uint8_t, 4>{}));
+    EXPECT_EQ(start.host.address, 0u);
     EXPECT_EQ(start.host.port, 0);
     EXPECT_EQ(start.playerName, "Jugador");
     EXPECT_EQ(start.restart, 0);

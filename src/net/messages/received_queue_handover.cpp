@@ -49,6 +49,8 @@ void EmptyReceivedHits(LanReceiveQueues& queues)
 
 void EmptyReceivedCommands(LanReceiveQueues& queues) { queues.commandTexts.clear(); }
 
+void EmptyReceivedModelPacks(LanReceiveQueues& queues) { queues.receivedModelPacks.clear(); }
+
 void HandOverReceivedQueues(LanReceiveQueues& queues, std::vector<std::vector<std::uint8_t>>& chatRecords)
 {
     TakeReceivedChatMessages(queues, chatRecords);
@@ -61,4 +63,5 @@ void HandOverReceivedQueues(LanReceiveQueues& queues, std::vector<std::vector<st
     EmptyReceivedCreatures(queues);
     EmptyReceivedHits(queues);
     EmptyReceivedCommands(queues);
+    EmptyReceivedModelPacks(queues);
 }

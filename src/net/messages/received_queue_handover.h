@@ -38,6 +38,9 @@ void EmptyReceivedHits(LanReceiveQueues& queues);
 // Drained by «Multiplayer II: playing together and the dedicated server»; emptied until then.
 // The guests' command lines and the host's replies.
 void EmptyReceivedCommands(LanReceiveQueues& queues);
+// Drained by «Multiplayer II: playing together and the dedicated server», where the skins of
+// other players are put on; emptied until then.
+void EmptyReceivedModelPacks(LanReceiveQueues& queues);
 
 // Every one of the above, once per frame.
 void HandOverReceivedQueues(LanReceiveQueues& queues, std::vector<std::vector<std::uint8_t>>& chatRecords);
