@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/join_messages.h"
 #include "net/lan_client_pump.h"
 #include "net/lan_host_pump.h"
 #include "net/udp_transport.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint8_t kLeaveType = 48;
 constexpr std::uint8_t kBlockChangeType = 32;
 constexpr std::size_t kBlockChangeBytes = 19;
 constexpr std::size_t kStatusBytes = 159;
@@ -83,8 +83,7 @@ void LanSession::Pump(double seconds, const Vector3& position, float yaw, float 
 void LanSession::Close()
 {
     if (role == kLanRoleNone) return;
-    std::array<std::uint8_t, 5> leave{};
-    PutLanHeader(leave, kLeaveType);
+    const std::array<std::uint8_t, kLeaveBytes> leave = BuildLeave();
     if (role == kLanRoleClient && clientState == kLanClientConnected) SendDatagram(gameSocket, leave, hostAddress);
     if (role == kLanRoleHost) LanBroadcastUnreliable(*this, leave, kLanEveryPeer);
     gameSocket.Close();

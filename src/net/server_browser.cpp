@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "net/dns_lookup.h"
+#include "net/join_messages.h"
 #include "net/wire_bytes.h"
 #include "net/udp_transport.h"
 #include "platform/name_lookup.h"
 
 namespace {
 
-constexpr std::uint8_t kDiscoveryProbeType = 5;
 constexpr std::size_t kVersionFieldBytes = 7;
 constexpr unsigned kMaxPort = 65535;
 constexpr std::size_t kShortestDatagram = 5;
@@ -72,12 +72,6 @@ VersionMismatch& LastVersionMismatch()
     return mismatch;
 }
 
-std::array<std::uint8_t, kLanAnnouncementBytes> BuildDiscoveryProbe()
-{
-    std::array<std::uint8_t, kLanAnnouncementBytes> probe{};
-    PutLanHeader(probe, kDiscoveryProbeType);
-    return probe;
-}
 
 void TakeDiscoveryDatagram(ServerBrowser& browser, std::span<const std::uint8_t> datagram, const PeerAddress& sender)
 {
@@ -205,7 +199,7 @@ void ProbeServerAddress(ServerBrowser& browser, const PeerAddress& target)
 {
     browser.probeTarget = target;
     LastVersionMismatch().protocol = 0;
-    const std::array<std::uint8_t, kLanAnnouncementBytes> probe = BuildDiscoveryProbe();
+    const std::array<std::uint8_t, kProbeBytes> probe = BuildProbe();
     SendDatagram(browser.socket, probe, target);
 }
 
