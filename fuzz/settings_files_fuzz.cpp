@@ -24,6 +24,9 @@ using fuzzing::Check;
 using fuzzing::Scratch;
 
 constexpr char kServerConfigName[] = "servidor.json";
+// A typed password is stretched into its key at the first read; one round keeps each input
+// quick; the key written has the same shape whatever the count.
+constexpr std::uint32_t kFuzzPasswordRounds = 1;
 
 bool EveryKeyOnce(const Settings& settings)
 {
@@ -68,14 +71,14 @@ void CheckServerConfig(std::string_view bytes)
     const std::string path = Scratch().File(kServerConfigName);
     ServerConfig config;
     std::string error;
-    if (!ValidateServerConfig(path, config, error)) {
+    if (!ValidateServerConfig(path, config, error, kFuzzPasswordRounds)) {
         Check(!error.empty() && SameConfig(config, ServerConfig{}));
         return;
     }
     Check(IsSafeRelativeName(config.world) && config.world.find_first_of("/\\") == std::string::npos);
     Check(SaveServerConfig(path, config, error));
     ServerConfig again;
-    Check(ValidateServerConfig(path, again, error));
+    Check(ValidateServerConfig(path, again, error, kFuzzPasswordRounds));
     Check(SameConfig(again, config));
 }
 

@@ -146,8 +146,8 @@ bool SameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
     return difference == 0;
 }
 
-bool JoinPasswordKey(std::string_view passwordOrKey, PasswordKey& out)
+bool JoinPasswordKey(std::string_view passwordOrKey, PasswordKey& out, std::uint32_t rounds)
 {
     if (LooksLikePasswordKey(passwordOrKey)) return ParsePasswordKey(passwordOrKey, out);
-    return MakePasswordKey(passwordOrKey.substr(0, kLanPasswordBytes - 1), kPasswordKeyRounds, out);
+    return MakePasswordKey(passwordOrKey.substr(0, kLanPasswordBytes - 1), rounds, out);
 }

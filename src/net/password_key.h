@@ -26,10 +26,10 @@ struct PasswordKey {
 
 inline bool PasswordRoundsAllowed(std::uint32_t rounds) { return rounds >= 1 && rounds <= kPasswordKeyMaxRounds; }
 
-// The key of a join password: read from its stored form, or stretched (100 000 rounds, fresh
-// salt) from the text cut at the 15 bytes a client can type. False when a stored form does
-// not read or no salt could be drawn.
-bool JoinPasswordKey(std::string_view passwordOrKey, PasswordKey& out);
+// The key of a join password: read from its stored form, or stretched (`rounds`, fresh salt)
+// from the text cut at the 15 bytes a client can type. False when a stored form does not read
+// or no salt could be drawn. Only checks that never face a real client stretch with fewer.
+bool JoinPasswordKey(std::string_view passwordOrKey, PasswordKey& out, std::uint32_t rounds = kPasswordKeyRounds);
 // PBKDF2-HMAC-SHA-256 of the text with the salt, 32 bytes.
 std::array<std::uint8_t, kPasswordKeyBytes> StretchPassword(std::string_view password,
                                                             std::span<const std::uint8_t> salt, std::uint32_t rounds);

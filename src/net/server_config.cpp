@@ -60,21 +60,22 @@ bool BoolOr(const data::JsonValue& document, const char* key, bool current)
 }
 
 // The password as the file keeps it: never the text, only its stretched key.
-bool SealedPassword(const std::string& password, std::string& sealed)
+bool SealedPassword(const std::string& password, std::uint32_t rounds, std::string& sealed)
 {
     PasswordKey key;
     if (password.empty() || LooksLikePasswordKey(password)) {
         sealed = password;
         return true;
     }
-    if (!JoinPasswordKey(password, key)) return false;
+    if (!JoinPasswordKey(password, key, rounds)) return false;
     sealed = FormatPasswordKey(key);
     return true;
 }
 
 }  // namespace
 
-bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error)
+bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error,
+                          std::uint32_t passwordRounds)
 {
     std::string text;
     if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
@@ -129,7 +130,7 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
     }
     // A password typed into the file is replaced there by its key at the first read.
     if (!read.password.empty() && !LooksLikePasswordKey(read.password)) {
-        if (!SealedPassword(read.password, read.password)) {
+        if (!SealedPassword(read.password, passwordRounds, read.password)) {
             error = std::string(kFileLabel) + ": no se pudo proteger la contraseña";
             return false;
         }
@@ -151,7 +152,7 @@ bool RunServerSetup(const std::string&, ServerConfig&)
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error)
 {
     std::string password;
-    if (!SealedPassword(config.password, password)) {
+    if (!SealedPassword(config.password, kPasswordKeyRounds, password)) {
         error = "no se pudo proteger la contraseña";
         return false;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/password_key.h"
+
 inline constexpr std::uint16_t kDefaultGamePort = 27015;
 inline constexpr std::int32_t kDefaultMaxPlayers = 7;
 inline constexpr std::int32_t kDefaultSleepPercent = 100;
@@ -26,8 +28,10 @@ struct ServerConfig {
 
 // Reads and checks servidor.json at `path` into `config`. False with the reason
 // in `error` when the file is missing, unreadable or invalid; the world must be
-// a plain folder name, so that it never leads outside the saves folder.
-bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error);
+// a plain folder name, so that it never leads outside the saves folder. A password typed
+// into the file is stretched with `passwordRounds` and the file rewritten with its key.
+bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error,
+                          std::uint32_t passwordRounds = kPasswordKeyRounds);
 // The first-run questions on the console (the worlds of `savesFolder` to choose
 // from); false when the operator cancelled. Least form: there are no questions
 // yet, so it says what the file needs and counts as cancelled.
