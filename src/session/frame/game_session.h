@@ -21,6 +21,7 @@
 #include "session/state/input/hand_state.h"
 #include "session/state/input/panel_keys_state.h"
 #include "session/state/loot/session_loot.h"
+#include "session/state/network/session_network.h"
 #include "session/state/crime/settlement_watch.h"
 #include "session/state/inventory/inventory_state.h"
 #include "session/state/opening/session_character.h"
@@ -105,4 +106,5 @@ struct GameSession {
     SessionScreenLayers screenLayers;
     SessionForge forge;
     SettlementWatch crime;  // the guards' memory of the local player
+    SessionNetwork network;
 };

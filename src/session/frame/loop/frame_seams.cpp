@@ -44,6 +44,13 @@
 #include "session/frame/step/explored_map.h"
 #include "session/frame/step/fixed_step.h"
 #include "session/frame/server/joining_players.h"
+#include "session/frame/network/guest_commands_frame.h"
+#include "session/frame/network/network_creatures_frame.h"
+#include "session/frame/network/network_step_frame.h"
+#include "session/frame/network/other_players_frame.h"
+#include "session/frame/network/player_hits_frame.h"
+#include "session/frame/network/server_duties_frame.h"
+#include "session/frame/network/shared_world_frame.h"
 #include "session/frame/step/player_respawn.h"
 #include "session/view/trade/session_trade.h"
 #include "session/play/uniques/kept_foes.h"
@@ -101,16 +108,9 @@ void AdvanceCloudLayer(GameSession& session, double seconds)
 {
     AdvanceCloudDrift(session.world.sky.clouds, static_cast<float>(seconds));
 }
-void RunGuestCommandsAndOperators(GameSession& session)
-{
-    RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
-}
-// The ranking milestones; the host loss and the link check are not built yet.
-void RunPlayRecordAndHostLoss(GameSession& session)
-{
-    RunRankingMilestones(session.commands, session.character.hero, session.timing.simDt);
-}
-void RunServerPlayerDuties(GameSession& /*session*/) {}
+void RunGuestCommandsAndOperators(GameSession& session) { RunGuestCommandsFrame(session); }
+void RunPlayRecordAndHostLoss(GameSession& session) { RunPlayRecordAndHostLossFrame(session); }
+void RunServerPlayerDuties(GameSession& session) { RunServerDutiesFrame(session); }
 void RunWorldDynamicsStep(GameSession& session) { RunWorldStep(session); }
 void RunSaveTriggers(GameSession& session)
 {
@@ -199,13 +199,17 @@ void RunSessionSurface(GameSession& session)
 {
     RecoverEchoNearPlayer(session.world, session.hud, ProgressionOf(session));
 }
-// A joined client's batched hits go to the host; without a role nothing is sent.
-void HandToNetworkSession(GameSession& session) { SendClientHitBatch(session.combat, session.lanSession, session.player); }
+void HandToNetworkSession(GameSession& session) { HandLocalPlayerToNetwork(session); }
+// The chat lines, then the network section's queues in their order: settings, chests and
+// stalls; the other players' looks and boats; shots, shared objects and offerings; the hits
+// between players.
 void TakeReceivedQueues(GameSession& session)
 {
-    HandOverReceivedQueues(session.lanSession.queues, session.commands.received.chatRecords);
-    RunSessionSharedObjects(GroundObjectsOf(session), session.hud, static_cast<float>(session.timing.frameDt));
-    RunSessionStallExchange(TradeOf(session), static_cast<float>(session.timing.frameDt));
+    TakeReceivedChatMessages(session.lanSession.queues, session.commands.received.chatRecords);
+    DrainNetworkStepQueues(session);
+    DrainOtherPlayersLooks(session);
+    DrainSharedShotsAndObjects(session);
+    DrainPlayerHits(session);
 }
 void ApplyReceivedBlockEvents(GameSession& session) { DrainReceivedBlockEvents(BlockEventsWorldOf(session)); }
 void RunJoiningPlayers(GameSession& session)
@@ -215,12 +219,7 @@ void RunJoiningPlayers(GameSession& session)
     UploadWorldToJoiners(records);
     KeepGuestCharacterCopies(records);
 }
-// The horde units go to the guests; the creature states and hits follow with their room.
-void RunNetworkCreatures(GameSession& session)
-{
-    ShareHordeUnitsWithGuests(session.world, session.lanSession, session.creatures.hordeSyncTimer,
-                              session.timing.frameDt);
-}
+void RunNetworkCreatures(GameSession& session) { RunCreaturesAcrossNetwork(session); }
 // The weather moves first, then what it does to the player, the Crimson Moon of the hour and
 // the sky events, which the moon and the weather's clear share colour.
 void UpdateWeatherAndSkyEvents(GameSession& session)

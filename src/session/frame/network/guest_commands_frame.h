@@ -1,0 +1,10 @@
+// The frame's share of a networked game: guest commands frame.
+#pragma once
+
+struct GameSession;
+
+// The commands typed here and the guests' command lines, the operators' flags and the chat's
+// ageing.
+void RunGuestCommandsFrame(GameSession& session);
+// The play record and its milestones, the host's loss and the link check.
+void RunPlayRecordAndHostLossFrame(GameSession& session);
