@@ -8,6 +8,7 @@
 
 #include "core/hash.h"
 #include "core/json_value.h"
+#include "saves/character_block.h"
 #include "saves/map_file.h"
 #include "saves/region_file.h"
 #include "world/world_coords.h"
@@ -20,8 +21,6 @@ constexpr std::uint64_t kChecksumBytes = 4;
 constexpr std::uint64_t kKeyBytes = 8;
 constexpr float kFallbackHour = 12.0f;
 constexpr float kHoursPerDay = 24.0f;
-constexpr char kCharacterBlockMagic[4] = {'V', 'P', 'J', 'S'};
-constexpr std::size_t kCharacterFooterBytes = 8;
 constexpr std::size_t kGrantMaxBytes = 200;
 constexpr double kGrantMaxCopper = 1e12;
 
@@ -185,17 +184,10 @@ bool ApplyWorldSnapshot(std::span<const std::uint8_t> bytes, const game::ItemReg
 
 bool CutCharacterBlock(std::vector<std::uint8_t>& received, std::string& characterJson)
 {
-    const std::size_t size = received.size();
-    if (size < kCharacterFooterBytes ||
-        std::memcmp(received.data() + size - sizeof kCharacterBlockMagic, kCharacterBlockMagic,
-                    sizeof kCharacterBlockMagic) != 0)
-        return false;
-    const std::uint64_t length = U32At(received, size - kCharacterFooterBytes);
-    if (length > size - kCharacterFooterBytes) return false;
-    const std::size_t start = size - kCharacterFooterBytes - static_cast<std::size_t>(length);
-    characterJson.assign(received.begin() + static_cast<std::ptrdiff_t>(start),
-                         received.end() - static_cast<std::ptrdiff_t>(kCharacterFooterBytes));
-    received.resize(start);
+    const std::optional<CharacterBlockView> block = FindCharacterBlock(received);
+    if (!block) return false;
+    characterJson.assign(block->character.begin(), block->character.end());
+    received.resize(block->snapshotBytes);
     return true;
 }
 

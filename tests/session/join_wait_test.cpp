@@ -16,6 +16,7 @@ JoinFacts Receiving(std::uint32_t received, std::uint32_t total)
     facts.connected = true;
     facts.received = received;
     facts.total = total;
+    facts.progress = total == 0 ? 0.0f : static_cast<float>(received) / static_cast<float>(total);
     facts.status = "Conectado";
     facts.hostName = "Casa";
     return facts;

@@ -93,6 +93,7 @@ JoinFacts FactsOf(const LanSession& lan, bool restart, const std::string& hostNa
     facts.failed = lan.joinRefused;
     facts.received = static_cast<std::uint32_t>(lan.snapshotBytes.size());
     facts.total = LanSnapshotTotal(lan);
+    facts.progress = LanSnapshotProgress(lan);
     facts.status = lan.StatusText();
     facts.hostName = hostName;
     return facts;

@@ -42,8 +42,7 @@ JoinPass Aborted(std::string notice)
 JoinPass StepJoinWait(JoinWaitState& state, const JoinFacts& facts, float seconds)
 {
     const float step = std::min(seconds, kJoinPassMaxSeconds);
-    const float progress =
-        facts.total == 0 ? 0.0f : static_cast<float>(static_cast<double>(facts.received) / facts.total);
+    const float progress = facts.progress;
     state.stallTime = progress > state.lastProgress ? 0.0f : state.stallTime + step;
     state.lastProgress = progress;
 

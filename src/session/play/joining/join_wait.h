@@ -27,6 +27,7 @@ struct JoinFacts {
     bool failed = false;     // refused, or the connection failed; the reason is the status
     std::uint32_t received = 0;
     std::uint32_t total = 0;  // 0 while not yet known
+    float progress = 0.0f;    // the share of the world received, 0..1
     std::string_view status;
     std::string_view hostName;
 };

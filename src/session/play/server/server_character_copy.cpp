@@ -1,7 +1,6 @@
 #include "session/play/server/server_character_copy.h"
 
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include "core/file_read.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kMagicBytes = 4;
 constexpr std::string_view kSignatureMember = "signature";
 
 std::string_view AsText(std::span<const std::uint8_t> bytes)
@@ -58,28 +56,6 @@ std::string KeptCopyPath(const std::string& playersFolder, const std::string& na
 std::string NewPlayerGrantText(std::uint64_t copper)
 {
     return "{\"nuevo\": true, \"wallet\": " + std::to_string(copper) + "}";
-}
-
-void AppendCharacterBlock(std::vector<std::uint8_t>& snapshot, std::span<const std::uint8_t> character)
-{
-    snapshot.insert(snapshot.end(), character.begin(), character.end());
-    const auto length = static_cast<std::uint32_t>(character.size());
-    for (int i = 0; i < 4; ++i)
-        snapshot.push_back(static_cast<std::uint8_t>((length >> (8 * i)) & 0xFFu));
-    snapshot.insert(snapshot.end(), kCharacterBlockMagic, kCharacterBlockMagic + kMagicBytes);
-}
-
-std::optional<CharacterBlockView> FindCharacterBlock(std::span<const std::uint8_t> buffer)
-{
-    if (buffer.size() < kCharacterBlockTailBytes) return std::nullopt;
-    const std::size_t tail = buffer.size() - kCharacterBlockTailBytes;
-    if (std::memcmp(buffer.data() + tail + 4, kCharacterBlockMagic, kMagicBytes) != 0) return std::nullopt;
-    std::uint32_t length = 0;
-    for (int i = 3; i >= 0; --i)
-        length = (length << 8) | buffer[tail + static_cast<std::size_t>(i)];
-    if (length > tail) return std::nullopt;
-    const std::size_t start = tail - length;
-    return CharacterBlockView{buffer.subspan(start, length), start};
 }
 
 bool EditServerCopyText(std::span<const std::uint8_t> upload, double keptSaves, std::string& text, std::string& error)

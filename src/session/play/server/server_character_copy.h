@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "saves/character_block.h"
+
 inline constexpr std::uint64_t kKeptCopyReadCapBytes = 8u * 1024u * 1024u;
-inline constexpr char kCharacterBlockMagic[] = "VPJS";
-inline constexpr std::size_t kCharacterBlockTailBytes = 8;  // the length and the magic
 inline constexpr char kServerSavesMember[] = "serverSaves";
 
 // The kept copy of one player: none yet, its bytes, or a file that is there but cannot be
@@ -24,16 +24,6 @@ std::string KeptCopyPath(const std::string& playersFolder, const std::string& na
 
 // What a character new to the server receives: {"nuevo": true, "wallet": <copper>}.
 std::string NewPlayerGrantText(std::uint64_t copper);
-
-// Appends the character bytes, their length (u32 little-endian) and "VPJS".
-void AppendCharacterBlock(std::vector<std::uint8_t>& snapshot, std::span<const std::uint8_t> character);
-// The character bytes of a buffer that ends in a character block, and the length of what
-// comes before them; nothing when the buffer has no whole block.
-struct CharacterBlockView {
-    std::span<const std::uint8_t> character;
-    std::size_t snapshotBytes = 0;
-};
-std::optional<CharacterBlockView> FindCharacterBlock(std::span<const std::uint8_t> buffer);
 
 // The kept copy's text made from an upload: `keptSaves` + 1 as the first and only top-level
 // "serverSaves" (the upload's own ones go), edited as a JSON document, so a member of that
