@@ -175,7 +175,7 @@ TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
     const Case cases[] = {
         {"", 7, 100, 0},
         {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5)", 1, 1, 0},
-        {R"(, "maxPlayers": 31, "sleepPercent": 250, "startCoins": 2e12)", 30, 100, 1000000000000ull},
+        {R"(, "maxPlayers": 31, "sleepPercent": 150, "startCoins": 2e12)", 30, 100, 1000000000000ull},
         {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7)", 7, 50, 500},
         {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500")", 7, 100, 0},
     };
