@@ -10,28 +10,6 @@
 
 namespace {
 
-TEST(ServerConfig, APortIsClampedToTheUnprivilegedRangeOrDefaulted)
-{
-    struct Case {
-        const char* members;
-        std::uint16_t port;
-    };
-    const Case cases[] = {
-        {R"(, "port": 27020)", 27020}, {"", 27015},                {R"(, "port": 80)", 1024},
-        {R"(, "port": 70000)", 65535}, {R"(, "port": 0)", 1024},    {R"(, "port": 27015.9)", 27015},
-        {R"(, "port": "27020")", 27015}, {R"(, "port": null)", 27015},
-    };
-    testing_support::TempFolder folder;
-    const std::string path = folder.File("servidor.json");
-    for (const Case& c : cases) {
-        ASSERT_TRUE(testing_support::WriteBytes(path, std::string(R"({"world": "Isla")") + c.members + "}"));
-        ServerConfig config;
-        std::string error;
-        ASSERT_TRUE(ValidateServerConfig(path, config, error)) << c.members << ": " << error;
-        EXPECT_EQ(config.port, c.port) << c.members;
-    }
-}
-
 TEST(ServerConfig, AnUnusableFileSaysWhyAndOnlyAPlainWorldFolderNameIsTaken)
 {
     struct Case {
@@ -171,13 +149,17 @@ TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
         std::int32_t maxPlayers;
         std::int32_t sleepPercent;
         std::uint64_t startCoins;
+        std::uint16_t port;  // only unprivileged ports
     };
     const Case cases[] = {
-        {"", 7, 100, 0},
-        {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5)", 1, 1, 0},
-        {R"(, "maxPlayers": 31, "sleepPercent": 150, "startCoins": 2e12)", 30, 100, 1000000000000ull},
-        {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7)", 7, 50, 500},
-        {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500")", 7, 100, 0},
+        {"", 7, 100, 0, 27015},
+        {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5, "port": 80)", 1, 1, 0, 1024},
+        {R"(, "maxPlayers": 31, "sleepPercent": 150, "startCoins": 2e12, "port": 70000)", 30, 100, 1000000000000ull,
+         65535},
+        {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7, "port": 27020.9)", 7, 50, 500, 27020},
+        {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500", "port": "27020")", 7, 100, 0, 27015},
+        {R"(, "port": 0)", 7, 100, 0, 1024},
+        {R"(, "port": null)", 7, 100, 0, 27015},
     };
     testing_support::TempFolder folder;
     const std::string path = folder.File("servidor.json");
@@ -189,6 +171,7 @@ TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
         EXPECT_EQ(config.maxPlayers, c.maxPlayers) << c.members;
         EXPECT_EQ(config.sleepPercent, c.sleepPercent) << c.members;
         EXPECT_EQ(config.startCoins, c.startCoins) << c.members;
+        EXPECT_EQ(config.port, c.port) << c.members;
     }
     // The two switches keep what the record held when their keys are missing.
     ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "difficulty": "hard", "pvp": 1})"));
