@@ -71,11 +71,18 @@ void CheckServerConfig(std::string_view bytes)
     const std::string path = Scratch().File(kServerConfigName);
     ServerConfig config;
     std::string error;
-    if (!ValidateServerConfig(path, config, error, kFuzzPasswordRounds)) {
-        Check(!error.empty() && SameConfig(config, ServerConfig{}));
+    const bool valid = ValidateServerConfig(path, config, error, kFuzzPasswordRounds);
+    // Whatever the file said, every number stays in its range: a refused file's record is
+    // still what the first-run questions start from.
+    Check(config.maxPlayers >= 1 && config.maxPlayers <= 30 && config.sleepPercent >= 1 &&
+          config.sleepPercent <= 100 && config.port >= 1024 && config.startCoins <= 1000000000000ull);
+    // A world is kept only when it names one folder under saves.
+    Check(config.world.empty() ||
+          (IsSafeRelativeName(config.world) && config.world.find_first_of("/\\") == std::string::npos));
+    if (!valid) {
+        Check(!error.empty());
         return;
     }
-    Check(IsSafeRelativeName(config.world) && config.world.find_first_of("/\\") == std::string::npos);
     Check(SaveServerConfig(path, config, error));
     ServerConfig again;
     Check(ValidateServerConfig(path, again, error, kFuzzPasswordRounds));

@@ -25,6 +25,7 @@
 #include "net/discord_presence.h"
 #include "net/server_config.h"
 #include "net/server_console.h"
+#include "net/server_setup.h"
 #include "platform/app_window.h"
 #include "platform/frame_pacing.h"
 #include "platform/gpu_description.h"
@@ -52,7 +53,6 @@ namespace {
 
 constexpr char kReportsFolderName[] = "informes";
 constexpr char kSettingsFileName[] = "settings.json";
-constexpr char kServerConfigFileName[] = "servidor.json";
 constexpr char kGpuRulesFile[] = "world/gpu_tiers.json";
 constexpr char kUnknownGpuText[] = "tarjeta desconocida";
 constexpr char kFirstStartNote[] = "La primera vez tarda un poco más";
@@ -124,16 +124,8 @@ bool PrepareServerConsole(ProgramState& state)
 {
     OpenServerConsole();
     SetLogConsoleEcho(true);
-    const std::string configPath = JoinPath(state.dataRoot, kServerConfigFileName);
-    std::string error;
-    if (!ValidateServerConfig(configPath, state.serverConfig, error)) {
-        if (!RunServerSetup(SavesFolder(state.dataRoot), state.serverConfig))
-            return false;
-        if (SaveServerConfig(configPath, state.serverConfig, error))
-            ConsoleWrite("Guardado en servidor.json.\n");
-        else
-            ConsoleWrite("No se pudo guardar servidor.json: " + error + "\n");
-    }
+    if (!PrepareServerConfig(ServerSetupConsole(), state.dataRoot, state.serverConfig))
+        return false;
     const std::string port = std::to_string(state.serverConfig.port);
     ConsoleWrite("Arrancando el servidor con el mundo «" + state.serverConfig.world +
                  "»... (escribe help para ver las órdenes)\n");

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr char kFileLabel[] = "servidor.json";
-constexpr double kMinPort = 1.0;
+constexpr double kMinPort = 1024.0;
 constexpr double kMaxPort = 65535.0;
 constexpr double kMinPlayers = 1.0;
 constexpr double kMaxPlayers = 30.0;
@@ -79,74 +78,58 @@ bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::st
 {
     std::string text;
     if (!ReadTextFile(path, text, kJsonFileCapBytes)) {
-        error = std::string(kFileLabel) + ": no existe o no se puede leer";
+        error = "no existe";
         return false;
     }
     data::JsonValue document;
     data::JsonError parseError;
     if (!data::ParseJson(text, document, parseError)) {
-        error = std::string(kFileLabel) + ": " + parseError.message + " (línea " + std::to_string(parseError.line) +
-                ", columna " + std::to_string(parseError.column) + ")";
+        error = parseError.message;
         return false;
     }
     if (document.kind != data::kJsonObject) {
-        error = std::string(kFileLabel) + ": debe ser un objeto";
+        error = "se esperaba un objeto";
         return false;
     }
-    const data::JsonValue* world = document.Find("world");
-    if (world == nullptr || world->kind != data::kJsonString || world->text.empty()) {
-        error = std::string(kFileLabel) + ": falta 'world', el nombre del mundo";
-        return false;
-    }
-    if (!IsPlainFolderName(world->text)) {
-        error = std::string(kFileLabel) + ": 'world' debe ser el nombre de una carpeta de saves";
-        return false;
-    }
-    ServerConfig read = config;
-    read.world = world->text;
-    read.maxPlayers =
+    // Every field is set before the world is checked, so that the first-run questions keep
+    // what a file without a usable world still said (its port, its share of sleepers...).
+    config.world = StringOr(document, "world", "");
+    config.maxPlayers =
         static_cast<std::int32_t>(ClampedNumberOr(document, "maxPlayers", kDefaultMaxPlayers, kMinPlayers, kMaxPlayers));
-    read.password = StringOr(document, "password", "");
-    read.difficulty = StringOr(document, "difficulty", kDefaultServerDifficulty);
-    read.challenge = StringOr(document, "challenge", "");
-    read.pvp = BoolOr(document, "pvp", read.pvp);
-    read.bossesBreakBlocks = BoolOr(document, "bossesBreakBlocks", read.bossesBreakBlocks);
-    read.sleepPercent = static_cast<std::int32_t>(
+    config.password = StringOr(document, "password", "");
+    config.difficulty = StringOr(document, "difficulty", kDefaultServerDifficulty);
+    config.challenge = StringOr(document, "challenge", "");
+    config.pvp = BoolOr(document, "pvp", config.pvp);
+    config.bossesBreakBlocks = BoolOr(document, "bossesBreakBlocks", config.bossesBreakBlocks);
+    config.sleepPercent = static_cast<std::int32_t>(
         ClampedNumberOr(document, "sleepPercent", kDefaultSleepPercent, kMinSleepPercent, kMaxSleepPercent));
-    read.startCoins = static_cast<std::uint64_t>(ClampedNumberOr(document, "startCoins", 0.0, 0.0, kMaxStartCoins));
-    read.port = kDefaultGamePort;
-    if (const data::JsonValue* port = document.Find("port")) {
-        const double value = port->kind == data::kJsonNumber ? port->number : -1.0;
-        if (value < kMinPort || value > kMaxPort || value != static_cast<double>(static_cast<std::int64_t>(value))) {
-            error = std::string(kFileLabel) + ": 'port' debe estar entre 1 y 65535";
-            return false;
-        }
-        read.port = static_cast<std::uint16_t>(value);
+    config.startCoins = static_cast<std::uint64_t>(ClampedNumberOr(document, "startCoins", 0.0, 0.0, kMaxStartCoins));
+    config.port = static_cast<std::uint16_t>(ClampedNumberOr(document, "port", kDefaultGamePort, kMinPort, kMaxPort));
+    if (config.world.empty()) {
+        error = "falta 'world'";
+        return false;
+    }
+    if (!IsPlainFolderName(config.world)) {
+        config.world.clear();
+        error = "'world' debe ser el nombre de una carpeta de saves";
+        return false;
     }
     PasswordKey kept;
-    if (LooksLikePasswordKey(read.password) && !ParsePasswordKey(read.password, kept)) {
-        error = std::string(kFileLabel) + ": 'password' no es una clave que se pueda leer";
+    if (LooksLikePasswordKey(config.password) && !ParsePasswordKey(config.password, kept)) {
+        error = "'password' no es una clave que se pueda leer";
         return false;
     }
     // A password typed into the file is replaced there by its key at the first read.
-    if (!read.password.empty() && !LooksLikePasswordKey(read.password)) {
-        if (!SealedPassword(read.password, passwordRounds, read.password)) {
-            error = std::string(kFileLabel) + ": no se pudo proteger la contraseña";
+    if (!config.password.empty() && !LooksLikePasswordKey(config.password)) {
+        if (!SealedPassword(config.password, passwordRounds, config.password)) {
+            error = "no se pudo proteger la contraseña";
             return false;
         }
         std::string writeError;
-        if (!SaveServerConfig(path, read, writeError))
+        if (!SaveServerConfig(path, config, writeError))
             ConsoleWrite("No se pudo guardar servidor.json: " + writeError + "\n");
     }
-    config = read;
     return true;
-}
-
-bool RunServerSetup(const std::string&, ServerConfig&)
-{
-    ConsoleWrite("Falta servidor.json o no vale: escríbelo en la carpeta de datos con \"world\" (el nombre del "
-                 "mundo) y, si quieres, \"port\", y vuelve a arrancar el servidor.\n");
-    return false;
 }
 
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error)

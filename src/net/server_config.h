@@ -1,5 +1,4 @@
 // The dedicated server's configuration file servidor.json in the data root.
-// Every key is written and read back; the first-run questions come with later work.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +25,13 @@ struct ServerConfig {
     std::uint64_t startCoins = 0;
 };
 
-// Reads and checks servidor.json at `path` into `config`. False with the reason
-// in `error` when the file is missing, unreadable or invalid; the world must be
-// a plain folder name, so that it never leads outside the saves folder. A password typed
-// into the file is stretched with `passwordRounds` and the file rewritten with its key.
+// Reads and checks servidor.json at `path` into `config`: numbers are clamped to their
+// ranges, a key of another type gives its default. False with the reason in `error` when the
+// file is missing, over 1 MiB, not JSON, not an object or names no world; a file that parses
+// has set every field by then. The world must be a plain folder name, so that it never leads
+// outside the saves folder. A password typed into the file is stretched with `passwordRounds`
+// and the file rewritten with its key.
 bool ValidateServerConfig(const std::string& path, ServerConfig& config, std::string& error,
                           std::uint32_t passwordRounds = kPasswordKeyRounds);
-// The first-run questions on the console (the worlds of `savesFolder` to choose
-// from); false when the operator cancelled. Least form: there are no questions
-// yet, so it says what the file needs and counts as cancelled.
-bool RunServerSetup(const std::string& savesFolder, ServerConfig& config);
 // Writes servidor.json at `path`; false with the reason in `error`.
 bool SaveServerConfig(const std::string& path, const ServerConfig& config, std::string& error);

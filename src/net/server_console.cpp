@@ -3,6 +3,7 @@
 #include "core/file_read.h"
 #include "platform/console.h"
 #include "platform/end_session.h"
+#include "platform/terminal_echo.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ void ConsoleWrite(std::string_view text)
     platform::WriteStandardOutput(text);
 }
 
-std::optional<std::string> ReadConsoleLine()
+namespace {
+
+// A read line cut at the console's 511 UTF-16 units; none once the input has ended.
+std::optional<std::string> ConsoleLineOf(const std::string& line)
 {
-    const std::string line = platform::ReadStandardInputLine(kConsoleLineMaxUnits * kMaxUtf8BytesPerUnit);
     if (line.empty() && platform::StandardInputEnded())
         return std::nullopt;
     std::u16string units = Utf8ToUtf16(line);
@@ -34,4 +37,16 @@ std::optional<std::string> ReadConsoleLine()
     if ((units.back() & 0xFC00u) == 0xD800u)
         units.pop_back();
     return Utf16ToUtf8(units);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadConsoleLine()
+{
+    return ConsoleLineOf(platform::ReadStandardInputLine(kConsoleLineMaxUnits * kMaxUtf8BytesPerUnit));
+}
+
+std::optional<std::string> ReadConsoleSecretLine()
+{
+    return ConsoleLineOf(platform::ReadStandardInputLineUnechoed(kConsoleLineMaxUnits * kMaxUtf8BytesPerUnit));
 }

@@ -19,3 +19,6 @@ void ConsoleWrite(std::string_view text);
 // empty line); none once the input has ended or failed. Only the server's console
 // reader thread calls it, so no two readers share standard input.
 std::optional<std::string> ReadConsoleLine();
+// The same for a secret: on a terminal what is typed is not shown. Only the first-run
+// questions use it, before the reader thread exists.
+std::optional<std::string> ReadConsoleSecretLine();

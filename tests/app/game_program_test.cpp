@@ -263,9 +263,24 @@ TEST(GameProgram, TheServerWithoutItsConfigurationStopsBeforeTheSettings)
     ASSERT_TRUE(run.exited);
     EXPECT_FALSE(run.sanitizerReport) << run.standardError;
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.standardOutput, "servidor.json"));
+    EXPECT_TRUE(Contains(run.standardOutput, "\nFalta servidor.json o no vale: escríbelo en la carpeta de datos"));
     EXPECT_FALSE(fs::exists(root.Path() / "settings.json"));
+    EXPECT_FALSE(fs::exists(root.Path() / "saves")) << "an ended input creates no world";
+    EXPECT_FALSE(fs::exists(root.Path() / "servidor.json"));
     EXPECT_FALSE(Contains(JoinedLines(LogLines(root.Path())), "Gráficos:"));
+
+    // A damaged file is kept aside, whatever becomes of the questions.
+    ASSERT_TRUE(testing_support::WriteBytes(root.Path() / "servidor.json", "{\"world\": 5}"));
+    const ProgramRun damaged = RunServer(root.Path());
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(Contains(damaged.standardOutput, "servidor.json no vale (falta 'world'); queda guardado como "
+                                                 "servidor.roto-"))
+        << damaged.standardOutput;
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.Path()))
+        if (entry.path().filename().string().starts_with("servidor.roto-"))
+            kept.push_back(testing_support::ReadBytes(entry.path()));
+    EXPECT_EQ(kept, std::vector<std::string>{"{\"world\": 5}"});
 }
 
 TEST(GameProgram, SixRunsLeaveTheLogAndItsFourPredecessors)

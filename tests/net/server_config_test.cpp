@@ -10,33 +10,26 @@
 
 namespace {
 
-TEST(ServerConfig, OnlyAPlainWorldFolderNameAndAValidPortAreAccepted)
+TEST(ServerConfig, AnUnusableFileSaysWhyAndOnlyAPlainWorldFolderNameIsTaken)
 {
     struct Case {
         const char* text;  // null: no file
-        bool valid;
-        const char* world;
-        std::uint16_t port;
+        const char* error;
+        std::uint16_t port;  // what the record holds afterwards
     };
     const Case cases[] = {
-        {"{\"world\": \"Isla\", \"port\": 27020}", true, "Isla", 27020},
-        {"{\"world\": \"Mundo de Ana\"}", true, "Mundo de Ana", 27015},
-        {nullptr, false, "", 0},
-        {"{\"world\": \"Isla\",}", false, "", 0},
-        {"[\"Isla\"]", false, "", 0},
-        {"{\"port\": 27020}", false, "", 0},
-        {"{\"world\": \"\"}", false, "", 0},
-        {"{\"world\": 7}", false, "", 0},
+        {nullptr, "no existe", 1},
+        {"[\"Isla\"]", "se esperaba un objeto", 1},
+        {"{\"port\": 27020}", "falta 'world'", 27020},
+        {"{\"world\": \"\", \"port\": 27020}", "falta 'world'", 27020},
+        {"{\"world\": 5}", "falta 'world'", 27015},
+        {"{\"World\": \"Isla\"}", "falta 'world'", 27015},
         // The world names a folder under saves: nothing may lead outside it.
-        {"{\"world\": \"../../etc\"}", false, "", 0},
-        {"{\"world\": \"..\"}", false, "", 0},
-        {"{\"world\": \"a/b\"}", false, "", 0},
-        {"{\"world\": \"a\\\\b\"}", false, "", 0},
-        {"{\"world\": \"/tmp/x\"}", false, "", 0},
-        {"{\"world\": \"Isla\", \"port\": 0}", false, "", 0},
-        {"{\"world\": \"Isla\", \"port\": 65536}", false, "", 0},
-        {"{\"world\": \"Isla\", \"port\": 27015.5}", false, "", 0},
-        {"{\"world\": \"Isla\", \"port\": \"27015\"}", false, "", 0},
+        {"{\"world\": \"../../etc\"}", "'world' debe ser el nombre de una carpeta de saves", 27015},
+        {"{\"world\": \"..\"}", "'world' debe ser el nombre de una carpeta de saves", 27015},
+        {"{\"world\": \"a/b\"}", "'world' debe ser el nombre de una carpeta de saves", 27015},
+        {"{\"world\": \"a\\\\b\"}", "'world' debe ser el nombre de una carpeta de saves", 27015},
+        {"{\"world\": \"/tmp/x\"}", "'world' debe ser el nombre de una carpeta de saves", 27015},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
@@ -45,19 +38,25 @@ TEST(ServerConfig, OnlyAPlainWorldFolderNameAndAValidPortAreAccepted)
             ASSERT_TRUE(testing_support::WriteBytes(path, c.text));
         }
         ServerConfig config;
-        config.world = "antes";
+        config.port = 1;
         std::string error;
-        const bool valid = ValidateServerConfig(path, config, error);
         const char* label = c.text != nullptr ? c.text : "(sin archivo)";
-        EXPECT_EQ(valid, c.valid) << label;
-        if (c.valid) {
-            EXPECT_EQ(config.world, c.world) << label;
-            EXPECT_EQ(config.port, c.port) << label;
-        } else {
-            EXPECT_EQ(config.world, "antes") << label;
-            EXPECT_EQ(error.rfind("servidor.json: ", 0), 0u) << label << ": " << error;
-        }
+        EXPECT_FALSE(ValidateServerConfig(path, config, error)) << label;
+        EXPECT_EQ(error, c.error) << label;
+        EXPECT_EQ(config.world, "") << label;
+        EXPECT_EQ(config.port, c.port) << label;
     }
+    // The JSON reader's own message, without where it stopped; the record is untouched.
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("servidor.json");
+    ASSERT_TRUE(testing_support::WriteBytes(path, "{\"world\": \"Isla\",}"));
+    ServerConfig config;
+    config.world = "antes";
+    std::string error;
+    EXPECT_FALSE(ValidateServerConfig(path, config, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find("línea"), std::string::npos) << error;
+    EXPECT_EQ(config.world, "antes");
 }
 
 TEST(ServerConfig, AWrittenConfigurationReadsBack)
@@ -150,13 +149,17 @@ TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
         std::int32_t maxPlayers;
         std::int32_t sleepPercent;
         std::uint64_t startCoins;
+        std::uint16_t port;  // only unprivileged ports
     };
     const Case cases[] = {
-        {"", 7, 100, 0},
-        {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5)", 1, 1, 0},
-        {R"(, "maxPlayers": 31, "sleepPercent": 250, "startCoins": 2e12)", 30, 100, 1000000000000ull},
-        {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7)", 7, 50, 500},
-        {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500")", 7, 100, 0},
+        {"", 7, 100, 0, 27015},
+        {R"(, "maxPlayers": 0, "sleepPercent": 0, "startCoins": -5, "port": 80)", 1, 1, 0, 1024},
+        {R"(, "maxPlayers": 31, "sleepPercent": 150, "startCoins": 2e12, "port": 70000)", 30, 100, 1000000000000ull,
+         65535},
+        {R"(, "maxPlayers": 7.9, "sleepPercent": 50.5, "startCoins": 500.7, "port": 27020.9)", 7, 50, 500, 27020},
+        {R"(, "maxPlayers": "7", "sleepPercent": true, "startCoins": "500", "port": "27020")", 7, 100, 0, 27015},
+        {R"(, "port": 0)", 7, 100, 0, 1024},
+        {R"(, "port": null)", 7, 100, 0, 27015},
     };
     testing_support::TempFolder folder;
     const std::string path = folder.File("servidor.json");
@@ -168,6 +171,7 @@ TEST(ServerConfig, NumbersAreClampedThenCutAndOtherTypesGiveTheDefault)
         EXPECT_EQ(config.maxPlayers, c.maxPlayers) << c.members;
         EXPECT_EQ(config.sleepPercent, c.sleepPercent) << c.members;
         EXPECT_EQ(config.startCoins, c.startCoins) << c.members;
+        EXPECT_EQ(config.port, c.port) << c.members;
     }
     // The two switches keep what the record held when their keys are missing.
     ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "difficulty": "hard", "pvp": 1})"));
