@@ -8,7 +8,6 @@
 #include "creatures/world/creature_sync.h"
 #include "creatures/world/creature_world.h"
 #include "models/definitions/creature_species.h"
-#include "world/world.h"
 
 namespace creatures {
 namespace {
@@ -36,9 +35,9 @@ struct SyncRig {
     std::vector<game::CreatureSpecies> species = Species();
     CreatureWorld host;
     CreatureWorld guest;
-    World world;
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
+    SnapshotScratch scratch;
 
     SyncRig()
     {
@@ -60,13 +59,13 @@ struct SyncRig {
 
     void Send(const Vector3& guestAt = {})
     {
-        host.BuildCreatureSnapshot(entries, guestAt, kCreatureStateRadius, true, &leaps);
+        BuildCreatureSnapshot(host, entries, guestAt, kCreatureStateRadius, true, &leaps);
     }
 
     void Apply(std::uint32_t stamp, float dt = 0.05f)
     {
-        guest.ApplyCreatureSnapshot(entries.data(), static_cast<std::uint32_t>(entries.size()), species, world, dt,
-                                    leaps.data(), stamp);
+        ApplyCreatureSnapshot(guest, scratch, entries.data(), static_cast<std::uint32_t>(entries.size()), species, dt,
+                              leaps.data(), stamp);
     }
 
     const Creature* Shown(EntityId id) const
@@ -112,9 +111,9 @@ TEST(CreatureSnapshotBuild, OfMoreThanOneHundredAndTwentyTheFarthestStaysBehindA
 
     // On the guest the one it saw before stops being shown 2 s after its last entry.
     std::vector<CreatureStateEntry> all;
-    rig.host.BuildCreatureSnapshot(all, {100.0f, 0.0f, 0.0f}, 1.0f, true, nullptr);
+    BuildCreatureSnapshot(rig.host, all, {100.0f, 0.0f, 0.0f}, 1.0f, true, nullptr);
     ASSERT_EQ(all.size(), 1u);
-    rig.guest.ApplyCreatureSnapshot(all.data(), 1, rig.species, rig.world, 0.05f, nullptr, 1);
+    ApplyCreatureSnapshot(rig.guest, rig.scratch, all.data(), 1, rig.species, 0.05f, nullptr, 1);
     ASSERT_NE(rig.Shown(farthest), nullptr);
     for (int frame = 0; frame < 8; ++frame) rig.Apply(0, 0.25f);
     EXPECT_NE(rig.Shown(farthest), nullptr) << "two seconds, not yet more";

@@ -5,22 +5,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 
-#include "creatures/world/creature_world.h"
 #include "models/definitions/boss_queries.h"
 
 namespace creatures {
 
 namespace {
 
-constexpr float kAngleScale = 5000.0f;
 constexpr float kScaleFactor = 50.0f;
-constexpr float kLeapScale = 16.0f;
 constexpr float kShownDeadSeconds = 1.5f;
 constexpr std::int32_t kLowestLevel = 1;
 constexpr std::int32_t kHighestLevel = 500;
-constexpr std::uint8_t kRankCount = 5;
 constexpr std::uint8_t kLeaderRank = 4;
 constexpr std::uint8_t kNotableRank = 2;
 constexpr std::size_t kOwnAttackSlots = 12;
@@ -47,25 +42,7 @@ void PutU32(CreatureStateEntry& out, std::size_t at, std::uint32_t value)
     for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::uint16_t GetU16(const CreatureStateEntry& in, std::size_t at)
-{
-    return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
-}
 
-std::uint32_t GetU32(const CreatureStateEntry& in, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
-    return value;
-}
-
-float GetF32(const CreatureStateEntry& in, std::size_t at) { return std::bit_cast<float>(GetU32(in, at)); }
-
-std::int16_t ClampedShort(float value, float lowest)
-{
-    if (!(value == value)) return 0;
-    return static_cast<std::int16_t>(std::clamp(value, lowest, 32767.0f));
-}
 
 bool IsBossWithAttacks(const game::CreatureSpecies* species)
 {
@@ -144,16 +121,8 @@ CreatureStateEntry EncodeEntry(const Creature& creature, const game::CreatureSpe
 
 LeapRecord EncodeLeap(const Creature& creature, std::uint8_t flags)
 {
-    LeapRecord record{};
-    if ((flags & kStateLeaping) == 0) return record;
-    const Vector3 offset = (creature.leapTarget - creature.position) * kLeapScale;
-    const float parts[3] = {offset.x, offset.y, offset.z};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto value = static_cast<std::uint16_t>(ClampedShort(parts[i], -32767.0f));
-        record[2 * i] = static_cast<std::uint8_t>(value);
-        record[2 * i + 1] = static_cast<std::uint8_t>(value >> 8);
-    }
-    return record;
+    if ((flags & kStateLeaping) == 0) return LeapRecord{};
+    return EncodeLeapRecord(creature.leapTarget - creature.position);
 }
 
 bool ShownToGuests(const Creature& creature)
@@ -185,51 +154,11 @@ struct Candidate {
     std::uint32_t index = 0;
 };
 
-Vector3 LeapOffset(const LeapRecord& record)
-{
-    const auto part = [&record](std::size_t i) {
-        return static_cast<float>(static_cast<std::int16_t>(record[2 * i] | (record[2 * i + 1] << 8))) / kLeapScale;
-    };
-    return {part(0), part(1), part(2)};
-}
 
-// The decoded form of one entry.
-struct StateOfEntry {
-    EntityId id = 0;
-    std::uint32_t speciesIndex = 0;
-    std::int32_t variant = 0;
-    std::uint8_t health = 0;
-    std::uint8_t flags = 0;
-    Vector3 position;
-    float yaw = 0.0f;
-    float pitch = 0.0f;
-    std::int16_t pitchWord = 0;
-    float scale = 1.0f;
-    std::int32_t level = 1;
-    std::uint8_t rank = 0;
-};
-
-StateOfEntry DecodeEntry(const CreatureStateEntry& entry)
-{
-    StateOfEntry state;
-    state.id = static_cast<EntityId>(GetU32(entry, 0));
-    state.speciesIndex = GetU16(entry, 4);
-    state.variant = entry[6];
-    state.health = entry[7];
-    state.flags = entry[8];
-    state.position = {GetF32(entry, 9), GetF32(entry, 13), GetF32(entry, 17)};
-    state.yaw = static_cast<float>(static_cast<std::int16_t>(GetU16(entry, 21))) / kAngleScale;
-    state.pitchWord = static_cast<std::int16_t>(GetU16(entry, 23));
-    state.pitch = static_cast<float>(state.pitchWord) / kAngleScale;
-    state.scale = static_cast<float>(entry[25]) / kScaleFactor;
-    state.level = std::clamp<std::int32_t>(GetU16(entry, 26), kLowestLevel, kHighestLevel);
-    state.rank = entry[28] < kRankCount ? entry[28] : 0;
-    return state;
-}
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void SetStatsAndHealth(Creature& creature, const StateOfEntry& state, const game::CreatureSpecies& species,
+void SetStatsAndHealth(Creature& creature, const CreatureState& state, const game::CreatureSpecies& species,
                        const game::CombatRules& rules, const game::CurrentChallengeRules& challenge, bool always)
 {
     if (always || state.level != creature.stats.level || state.rank != creature.stats.rank)
@@ -239,7 +168,7 @@ void SetStatsAndHealth(Creature& creature, const StateOfEntry& state, const game
         creature.stats.health = static_cast<float>(state.health) / 255.0f * creature.stats.maxHealth;
 }
 
-void TakeTimers(Creature& creature, const StateOfEntry& state)
+void TakeTimers(Creature& creature, const CreatureState& state)
 {
     creature.moving = (state.flags & kStateMoving) != 0 ? 1 : 0;
     creature.windUpTimer = (state.flags & kStateWindingUp) != 0 ? kWindUpSeconds : 0.0f;
@@ -247,7 +176,7 @@ void TakeTimers(Creature& creature, const StateOfEntry& state)
 
 // A known record moves towards the entry: a long way at once, a short one at the speed
 // the two stamps (or the age of the last entry) give, at most 30 blocks a second.
-void FollowEntry(Creature& creature, const StateOfEntry& state, std::uint32_t stamp)
+void FollowEntry(Creature& creature, const CreatureState& state, std::uint32_t stamp)
 {
     if ((state.position - creature.position).Length() > kJumpDistance) {
         creature.position = state.position;
@@ -275,18 +204,18 @@ void FollowEntry(Creature& creature, const StateOfEntry& state, std::uint32_t st
     if (stamp != 0) creature.snapshotStamp = stamp;
 }
 
-void ApplyLeap(Creature& creature, const StateOfEntry& state, const LeapRecord* leap)
+void ApplyLeap(Creature& creature, const CreatureState& state, const LeapRecord* leap)
 {
     if (leap != nullptr && (state.flags & kStateLeaping) != 0 && (state.flags & kStateRemoved) == 0) {
         if (creature.leapState == 0) creature.leapTime = 0.0f;
         creature.leapState = 1;
-        creature.leapTarget = state.position + LeapOffset(*leap);
+        creature.leapTarget = state.position + DecodeLeapRecord(*leap);
     } else {
         creature.leapState = 0;
     }
 }
 
-void ApplyBossAttack(Creature& creature, const StateOfEntry& state, const game::CreatureSpecies& species)
+void ApplyBossAttack(Creature& creature, const CreatureState& state, const game::CreatureSpecies& species)
 {
     const std::int16_t code = state.pitchWord;
     const BossAttackCode decoded = code > 0 ? DecodeBossAttackCode(code) : BossAttackCode{};
@@ -314,36 +243,11 @@ void ApplyBossAttack(Creature& creature, const StateOfEntry& state, const game::
 
 }  // namespace
 
-std::int16_t EncodeStateAngle(float radians)
-{
-    float wrapped = radians;
-    if (std::isfinite(wrapped) && (wrapped > std::numbers::pi_v<float> || wrapped < -std::numbers::pi_v<float>))
-        wrapped = std::remainder(wrapped, 2.0f * std::numbers::pi_v<float>);
-    return ClampedShort(wrapped * kAngleScale, -32768.0f);
-}
 
-std::int16_t EncodeBossAttackCode(std::uint32_t slot, std::uint8_t step, float durationSeconds)
+void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
+                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps)
 {
-    const float tenths = durationSeconds * 10.0f + 0.5f;
-    const std::int32_t progress = std::isfinite(tenths) ? std::clamp(static_cast<std::int32_t>(tenths), 0, 63) : 0;
-    const std::uint32_t code = 1 + (slot & 31u) + (step & 7u) * 32u + static_cast<std::uint32_t>(progress) * 256u +
-                               ((slot >> 5) & 1u) * 16384u;
-    return static_cast<std::int16_t>(code);
-}
-
-BossAttackCode DecodeBossAttackCode(std::int16_t code)
-{
-    const auto n = static_cast<std::uint32_t>(code - 1);
-    BossAttackCode decoded;
-    decoded.slot = ((n >> 14) & 1u) * 32u + (n & 31u);
-    decoded.step = static_cast<std::uint8_t>((n >> 5) & 7u);
-    decoded.durationSeconds = static_cast<float>((n >> 8) & 63u) * 0.1f;
-    return decoded;
-}
-
-void CreatureWorld::BuildCreatureSnapshot(std::vector<CreatureStateEntry>& entries, const Vector3& centre,
-                                          float radius, bool centreOnly, std::vector<LeapRecord>* leaps) const
-{
+    const std::vector<Creature>& creatures = world.creatures;
     entries.clear();
     if (leaps != nullptr) leaps->clear();
     const float reachSquared = radius * radius;
@@ -353,10 +257,10 @@ void CreatureWorld::BuildCreatureSnapshot(std::vector<CreatureStateEntry>& entri
         if (!ShownToGuests(creature) || !Finite(creature.position)) continue;
         float nearest = HorizontalSquared(creature.position, centre);
         if (!centreOnly)
-            for (const Vector3& player : remotePlayers)
+            for (const Vector3& player : world.remotePlayers)
                 nearest = std::min(nearest, HorizontalSquared(creature.position, player));
         if (!(reachSquared >= nearest)) continue;
-        candidates.push_back({PriorityClass(creature, SpeciesOf(creature)), nearest, static_cast<std::uint32_t>(i)});
+        candidates.push_back({PriorityClass(creature, world.SpeciesOf(creature)), nearest, static_cast<std::uint32_t>(i)});
     }
     const auto before = [](const Candidate& a, const Candidate& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.distanceSquared < b.distanceSquared;
@@ -368,28 +272,32 @@ void CreatureWorld::BuildCreatureSnapshot(std::vector<CreatureStateEntry>& entri
     if (leaps != nullptr) leaps->reserve(taken);
     for (std::size_t i = 0; i < taken; ++i) {
         const Creature& creature = creatures[candidates[i].index];
-        entries.push_back(EncodeEntry(creature, SpeciesOf(creature), leaps != nullptr));
+        entries.push_back(EncodeEntry(creature, world.SpeciesOf(creature), leaps != nullptr));
         if (leaps != nullptr) leaps->push_back(EncodeLeap(creature, entries.back()[8]));
     }
 }
 
-void CreatureWorld::ApplyCreatureSnapshot(const CreatureStateEntry* entries, std::uint32_t count,
-                                          const SpeciesList& speciesList, const World& /*world*/, float dt,
-                                          const LeapRecord* leaps, std::uint32_t stamp)
+void ApplyCreatureSnapshot(CreatureWorld& world, SnapshotScratch& scratch, const CreatureStateEntry* entries,
+                           std::uint32_t count, const SpeciesList& speciesList, float dt, const LeapRecord* leaps,
+                           std::uint32_t stamp)
 {
-    if (joinedClient == 0) return;
-    species = &speciesList;
+    if (world.joinedClient == 0) return;
+    world.species = &speciesList;
+    std::vector<Creature>& creatures = world.creatures;
+    std::vector<EntityId>& snapshotIds = scratch.ids;
+    std::unordered_map<EntityId, std::uint32_t>& snapshotIndex = scratch.index;
     snapshotIds.clear();
     snapshotIndex.clear();
     for (std::size_t i = 0; i < creatures.size(); ++i)
         snapshotIndex.emplace(creatures[i].id, static_cast<std::uint32_t>(i));
     std::size_t freeCursor = 0;
-    const game::CombatRules& rules = Rules();
-    const game::CurrentChallengeRules& challengeRules = Challenge();
+    const game::CombatRules& rules = world.Rules();
+    const game::CurrentChallengeRules& challengeRules = world.Challenge();
 
     for (std::uint32_t e = 0; e < count; ++e) {
-        const StateOfEntry state = DecodeEntry(entries[e]);
-        if (!Finite(state.position)) continue;
+        const std::optional<CreatureState> decoded = DecodeCreatureState(entries[e]);
+        if (!decoded) continue;
+        const CreatureState& state = *decoded;
         snapshotIds.push_back(state.id);
         const game::CreatureSpecies* kind = game::GetCreatureSpecies(speciesList, state.speciesIndex);
         const auto found = snapshotIndex.find(state.id);
@@ -410,8 +318,8 @@ void CreatureWorld::ApplyCreatureSnapshot(const CreatureStateEntry* entries, std
             if (record->removed == 0 && (state.flags & kStateRemoved) != 0) {
                 record->removed = 1;
                 record->deadTime = 0.0f;
-                record->lastHitOrigin = playerPos;
-                EmitDeathBurst(*record);
+                record->lastHitOrigin = world.playerPos;
+                world.EmitDeathBurst(*record);
             }
             record->removed = (state.flags & kStateRemoved) != 0 ? 1 : 0;
             if (kind != nullptr) {

@@ -1,57 +1,36 @@
-// The creature states a host sends its guests and a guest shows: the 29-byte entry of one
-// creature, the 6-byte leap record beside it and the boss attack code it may carry. Only
-// the host simulates; a guest's records follow these entries (see CreatureWorld's
-// BuildCreatureSnapshot and ApplyCreatureSnapshot).
-//
-// Entry, little-endian: 0 id (int32); 4 species index (uint16); 6 variant (uint8);
-// 7 health share (0 when dead or without a maximum, else ceil(health / maximum × 255));
-// 8 flags (below); 9 position x, y, z of the feet (floats); 21 yaw × 5000 and 23 pitch ×
-// 5000 (int16, clamped, truncated; a boss with attacks carries its attack code at 23);
-// 25 scale × 50 (1..255); 26 level (1..500); 28 rank.
-// Leap record: x, y, z of (leap target − position) × 16 as int16, clamped to ±32767.
+// The creatures a host shows its guests: the snapshot of one guest's view, built on the
+// host, and a guest's records following the snapshots (see creature_state_entry.h for the
+// bytes). Only the host simulates; a guest creates, updates and retires records by id.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "creatures/world/creature_state_entry.h"
+#include "creatures/world/creature_world.h"
 
 namespace creatures {
 
-inline constexpr std::size_t kCreatureStateBytes = 29;
-inline constexpr std::size_t kLeapRecordBytes = 6;
-inline constexpr std::size_t kMostCreatureStates = 120;
-inline constexpr float kCreatureStateRadius = 120.0f;
-
-using CreatureStateEntry = std::array<std::uint8_t, kCreatureStateBytes>;
-using LeapRecord = std::array<std::uint8_t, kLeapRecordBytes>;
-
-// The flags byte of an entry.
-inline constexpr std::uint8_t kStateMoving = 0x01;
-inline constexpr std::uint8_t kStateGrounded = 0x02;  // flies, swims or stands on the ground
-inline constexpr std::uint8_t kStateSwimming = 0x04;
-inline constexpr std::uint8_t kStateRemoved = 0x08;
-inline constexpr std::uint8_t kStateWindingUp = 0x10;
-inline constexpr std::uint8_t kStateLeaping = 0x20;  // a leap record with a real target follows
-inline constexpr std::uint8_t kStateParried = 0x40;
-
-// What a boss attack code says: the attack slot (0-11 the species' first twelve attacks,
-// 12-22 the shared ones), its step and its duration.
-struct BossAttackCode {
-    std::uint32_t slot = 0;
-    std::uint8_t step = 0;
-    float durationSeconds = 0.0f;
+// What a guest's apply keeps between calls so that it allocates only to grow: the ids a
+// snapshot named and the records by id.
+struct SnapshotScratch {
+    std::vector<EntityId> ids;
+    std::unordered_map<EntityId, std::uint32_t> index;
 };
 
-// The shared attacks every boss may use, slots 12 to 22 in this order.
-inline constexpr std::array<std::uint8_t, 11> kSharedBossAttacks{6, 35, 11, 19, 13, 38, 39, 28, 27, 34, 10};
+// Host: the creatures one guest sees, most important and nearest first, at most 120
+// within the radius of the centre (and, unless `centreOnly`, of every remote player),
+// with one leap record per entry when `leaps` is given. Both lists are emptied first.
+void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
+                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps);
 
-// 1 + (slot & 31) + (step & 7) × 32 + progress × 256 + ((slot >> 5) & 1) × 16384, with the
-// progress the duration in tenths of a second, rounded and held within 0..63.
-std::int16_t EncodeBossAttackCode(std::uint32_t slot, std::uint8_t step, float durationSeconds);
-// The slot, step and duration of a code above 0.
-BossAttackCode DecodeBossAttackCode(std::int16_t code);
-
-// An angle brought within −π..π, then × 5000 truncated into 16 signed bits.
-std::int16_t EncodeStateAngle(float radians);
+// Joined client: the records follow the entries gathered for the stamp; a record that no
+// entry named for 2 s stops being awake. An entry whose position is not a number is
+// dropped. Nothing happens unless the world is a joined client's; the species list becomes
+// the world's.
+void ApplyCreatureSnapshot(CreatureWorld& world, SnapshotScratch& scratch, const CreatureStateEntry* entries,
+                           std::uint32_t count, const SpeciesList& speciesList, float dt, const LeapRecord* leaps,
+                           std::uint32_t stamp);
 
 }  // namespace creatures

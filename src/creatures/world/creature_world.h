@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -16,7 +15,6 @@
 #include "creatures/drawing/body_pieces.h"
 #include "creatures/hordes/horde_system.h"
 #include "creatures/world/creature_record.h"
-#include "creatures/world/creature_sync.h"
 #include "creatures/world/habitat_sample.h"
 #include "creatures/world/reserve_counters.h"
 #include "creatures/world/world_change_requests.h"
@@ -158,16 +156,6 @@ public:
     // Stands one group of every species that has creatures in rows before the point, facing
     // it; a dead member is brought back with a new id. A review aid of the developer keys.
     void LineUpSpecies(const SpeciesList& speciesList, const World& world, const Vector3& at, float yaw);
-    // Host: the creatures one guest sees, most important and nearest first, at most 120
-    // within the radius of the centre (and, unless `centreOnly`, of every remote player),
-    // with one leap record per entry when `leaps` is given. Both lists are emptied first.
-    void BuildCreatureSnapshot(std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
-                               bool centreOnly, std::vector<LeapRecord>* leaps) const;
-    // Joined client: the records follow the entries gathered for the stamp; a record that no
-    // entry named for 2 s stops being awake. An entry whose position is not a number is
-    // dropped. Nothing happens unless this world is a joined client's.
-    void ApplyCreatureSnapshot(const CreatureStateEntry* entries, std::uint32_t count, const SpeciesList& speciesList,
-                               const World& world, float dt, const LeapRecord* leaps, std::uint32_t stamp);
     // A joined client's horde units from the host's records, with the world's combat rules
     // (the built-in ones when none are set).
     void AddHordeUnitsFromSnapshot(const HordeUnitSnapshot* records, std::size_t count, const SpeciesList& speciesList);
@@ -399,9 +387,6 @@ public:
     // Groups of the host's reserve the tick's leash placed again: successes, failures.
     std::array<std::uint32_t, 2> ownerCounts{};
     std::vector<HordeGroupMember> culledUnits;  // scratch of the joined client's horde cull
-    // Scratch of the joined client's snapshot: the ids it named, and the records by id.
-    std::vector<EntityId> snapshotIds;
-    std::unordered_map<EntityId, std::uint32_t> snapshotIndex;
 
     static constexpr std::uint32_t kInitialSeed = 0x2545F491u;
 
