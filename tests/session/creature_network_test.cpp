@@ -162,6 +162,7 @@ TEST(GuestActionsOnTheHost, ATameIsForItsSenderStandingAtTheActionsPoint)
         const std::int32_t deer =
             rig.SpawnAt(kill_testing::kDeer, {12.0f + c.creatureAway, kFloor + 1.0f, 12.0f});
         ASSERT_NE(rig.Creatures().FindCreatureById(deer), nullptr);
+        rig.Creatures().FindCreatureById(deer)->oneOff = 0;  // one of the wild herd
         rig.GuestActs(deer, 6, c.a, c.b);
         ASSERT_EQ(rig.session.lanSession.queues.statusEffects.at(0)[4], kGuest) << "the sender's slot is kept";
         rig.ApplyActions();
