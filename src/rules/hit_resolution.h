@@ -125,7 +125,6 @@ std::size_t ZoneIndexForLevel(const std::vector<std::int32_t>& zoneMaxLevels, st
 // list when their target is gone, dead or no longer affected.
 void TickDamageOverTime(HitContext& context, std::vector<std::int32_t>& ids, float dt);
 // The host's side of a status a client reported.
-// A guest's reported status effect lands through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ApplyStatus(CreatureWorld& world, const CombatRules& rules, std::int32_t id, StatusKind kind, float seconds,
                  float factor);
 bool CreatureHasTag(const HitSpecies& species, std::string_view tag);

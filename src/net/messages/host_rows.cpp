@@ -51,6 +51,9 @@ bool HitReport(LanSession& session, HostRow& row)
 
 bool StatusEffect(LanSession& session, HostRow& row)
 {
+    // The type byte, which the queue already tells, carries the sender's slot instead: a
+    // lure or a tame acts for him.
+    row.datagram[4] = row.self();
     return QueueLanRecord(session.queues.statusEffects, row.datagram, kStatusEffectsKept);
 }
 

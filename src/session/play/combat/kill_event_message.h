@@ -26,5 +26,4 @@ std::array<std::uint8_t, kKillEventBytes> EncodeKillEvent(const game::KillRecord
 // None unless the bytes are a whole type-45 event whose species lies within the table of
 // `speciesCount` species, whose rank is at most 4 and whose centre is finite; the level is
 // held within 1..500 as the sender should have.
-// The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
 std::optional<KillEvent> DecodeKillEvent(std::span<const std::uint8_t> bytes, std::size_t speciesCount);

@@ -51,8 +51,11 @@ void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::ui
         for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(fight.lan, bytes);
     }
     const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
-    if (killerSlot == ownSlot) return;
-    if (KillCountsForPlayer(record, ownSlot, fight.player.playerBody.position)) {
+    // A guest's blows only report to the host, so his own kills come back as credits; the
+    // host (slot 0) rewarded its own when they were made.
+    const bool guest = fight.lan.Role() == kLanRoleClient && ownSlot != 0;
+    if (killerSlot == ownSlot && !guest) return;
+    if (killerSlot == ownSlot || KillCountsForPlayer(record, ownSlot, fight.player.playerBody.position)) {
         fight.combat.receivedKills.push_back(record);
         return;
     }

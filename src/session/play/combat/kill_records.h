@@ -18,12 +18,12 @@ inline constexpr float kSharedKillRadius = 40.0f;
 bool KillCountsForPlayer(const game::KillRecord& record, std::uint8_t ownSlot, const Vector3& playerPosition);
 
 // A kill made by the player in `killerSlot`: a host shares it with every guest (twice, as
-// the datagram may be lost); another's kill that counts for the local player joins the
-// received kills, and one that does not, of a unique monster, still records its defeat.
+// the datagram may be lost); a guest's own kill, and another's that counts for the local
+// player, join the received kills, and one that does not, of a unique monster, still
+// records its defeat.
 void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::uint8_t killerSlot);
 
 // A type-45 kill event from the host; a malformed or out-of-table one is ignored.
-// The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
 void HandleKillEventBytes(CombatWorld fight, std::span<const std::uint8_t> bytes);
 
 // The unique monster's defeat on the current day, kept by the region it came into the world

@@ -14,6 +14,7 @@
 #include "rules/equipment_stats.h"
 #include "rules/equipment_upgrades.h"
 #include "rules/hit_resolution.h"
+#include "net/combat_sends.h"
 #include "net/lan_session.h"
 #include "session/state/app_context.h"
 #include "session/state/hits/hit_state.h"
@@ -35,6 +36,7 @@ constexpr std::size_t kFirstGuestSlot = 1;
 constexpr float kParryCosine = 0.5f;  // a 60° half-cone in front of the view
 constexpr float kLeastAxis = 0.001f;
 constexpr float kParryStaggerSeconds = 1.5f;
+constexpr std::uint8_t kGuestParryAction = 8;  // the status kind that asks the host to freeze a parried attacker
 constexpr float kShieldStaminaCost = 8.0f;
 constexpr float kUnshieldedFactor = 0.999f;
 constexpr float kChestHeightShare = 0.5f;
@@ -126,7 +128,15 @@ bool Parried(PlayerHitWorld& hitWorld, creatures::CreatureWorld& world, const cr
     audio::GetAudioEngine().PlayAt(audio::kSoundHitArmor, hit.point, kParrySoundVolume, kParrySoundPitch,
                                    kNearSoundReference, kNearSoundMaximum, Vector3{});
     const game::CreatureSpecies* species = AttackerSpecies(hitWorld.fight.app, world, hit.attacker);
-    LogPrintf("Dark Velk: parada a %s", species != nullptr ? species->id.c_str() : "?");
+    const char* name = species != nullptr ? species->id.c_str() : "?";
+    // A guest's creatures are the host's: the host freezes the real attacker.
+    if (hitWorld.fight.lan.Role() == kLanRoleClient) {
+        LanSendStatusEffect(hitWorld.fight.lan, static_cast<std::uint32_t>(hit.attacker), kGuestParryAction,
+                            kParryStaggerSeconds, 0.0f);
+        LogPrintf("Dark Velk: parada a %s (de invitado)", name);
+    } else {
+        LogPrintf("Dark Velk: parada a %s", name);
+    }
     return true;
 }
 

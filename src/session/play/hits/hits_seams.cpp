@@ -1,6 +1,11 @@
 #include "session/play/hits/hits_seams.h"
 
-void SendHitToGuest(LanSession& /*lan*/, std::uint8_t /*slot*/, const creatures::PlayerHitEvent& /*hit*/) {}
+#include "session/play/network/creature_network.h"
+
+void SendHitToGuest(LanSession& lan, std::uint8_t slot, const creatures::PlayerHitEvent& hit)
+{
+    RelayCreatureHitToGuest(lan, slot, hit);
+}
 std::int32_t NearestGrabbingCreature(const creatures::CreatureWorld* /*world*/, const Vector3& /*source*/, float /*radius*/)
 {
     return 0;
