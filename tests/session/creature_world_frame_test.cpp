@@ -173,12 +173,11 @@ TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCrea
         SCOPED_TRACE(c.what);
         CreatureSession fixture;
         GameSession& session = fixture.session;
-        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
-        session.lanSession.mySlot = 4;
+        // A host with its guest Ana in slot 1.
+        GiveLanRole(session.lanSession, kLanRoleHost, 0);
         const Vector3 feet = session.player.playerBody.position;
-        ListPlayer(session.lanSession, 1, true, feet + Vector3{0.0f, 0.0f, c.anaAhead});
-        std::int32_t deer = 0;
-        if (c.deer) deer = fixture.SpawnAt(kDeer, feet + Vector3{0.0f, 0.0f, 2.0f});
+        SeatGuest(session.lanSession, 1, {0x0100007Fu, 4242}, feet + Vector3{0.0f, 0.0f, c.anaAhead});
+        const std::int32_t deer = c.deer ? fixture.SpawnAt(kDeer, feet + Vector3{0.0f, 0.0f, 2.0f}) : 0;
         if (c.stone) {
             world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kStone);
             world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kStone);
@@ -189,7 +188,7 @@ TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCrea
         aim.direction = Vector3(0.0f, -0.35f, 1.0f) * (1.0f / std::sqrt(1.0f + 0.35f * 0.35f));
 
         EXPECT_EQ(StrikeAimedTarget(session, aim), c.inReach);
-        const auto sent = UnackedPayloads(session.lanSession.hostChannel);
+        const auto sent = UnackedPayloads(session.lanSession.slots[1].channel);
         ASSERT_EQ(sent.size(), c.hitSent ? 1u : 0u);
         if (c.hitSent) {
             const std::optional<PvpHitRecord> hit = PvpHitFromBytes(sent[0]);
@@ -200,7 +199,7 @@ TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCrea
         }
         if (c.deer) {
             EXPECT_EQ(fixture.Creatures().FindCreatureById(deer) == nullptr, !c.hitSent && c.cooldown <= 0.0f)
-                << "the deer falls only when it took the blow";
+                << "the deer falls only when no player stands before it";
         }
     }
 }
