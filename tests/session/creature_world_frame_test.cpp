@@ -14,6 +14,8 @@
 #include "session/frame/input/bare_hand_strike.h"
 #include "session/frame/input/hand_frame.h"
 #include "world/world_fixture.h"
+#include "net/pvp_hits.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -133,12 +135,12 @@ TEST(CreatureWorldFrame, ABareHandStrikeKillsAWeakCreatureInReachButNotOneBehind
 
     world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kStone);
     world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kStone);
-    EXPECT_FALSE(StrikeAimedCreature(session, aim)) << "the stone stands between";
+    EXPECT_FALSE(StrikeAimedTarget(session, aim)) << "the stone stands between";
 
     world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kAir);
     world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kAir);
     HandFrameToCreatureWorld(CreatureRecordsOf(session));
-    EXPECT_TRUE(StrikeAimedCreature(session, aim));
+    EXPECT_TRUE(StrikeAimedTarget(session, aim));
     EXPECT_FALSE(session.upkeep.particles.particles.empty()) << "the death bursts into the session's particles";
     EXPECT_TRUE(session.hand.struckThisFrame);
     EXPECT_EQ(fixture.Creatures().FindCreatureById(deer), nullptr) << "killed";
@@ -146,7 +148,60 @@ TEST(CreatureWorldFrame, ABareHandStrikeKillsAWeakCreatureInReachButNotOneBehind
     EXPECT_EQ(record.shatterPending, 1) << "the boss hooks broke it into pieces";
 
     session.hand.struckThisFrame = false;
-    EXPECT_FALSE(StrikeAimedCreature(session, aim)) << "nothing left to strike";
+    EXPECT_FALSE(StrikeAimedTarget(session, aim)) << "nothing left to strike";
+}
+
+TEST(CreatureWorldFrame, ABareHandStrikesThePlayerBeforeTheCreatureUnlessTheCreatureIsNearer)
+{
+    struct Case {
+        const char* what;
+        float anaAhead;  // blocks along +z from the player; 0: no other player
+        bool deer;       // a deer 2 blocks ahead
+        bool stone;      // a stone block one ahead
+        float cooldown;
+        bool inReach;
+        bool hitSent;
+    };
+    const Case cases[] = {
+        {"a player alone", 3.0f, false, false, 0.0f, true, true},
+        {"a player nearer than the deer", 1.2f, true, false, 0.0f, true, true},
+        {"a deer nearer than the player", 3.0f, true, false, 0.0f, true, false},
+        {"a player behind the stone", 3.0f, false, true, 0.0f, false, false},
+        {"a player while the hand recovers", 3.0f, false, false, 0.2f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreatureSession fixture;
+        GameSession& session = fixture.session;
+        // A host with its guest Ana in slot 1.
+        GiveLanRole(session.lanSession, kLanRoleHost, 0);
+        const Vector3 feet = session.player.playerBody.position;
+        SeatGuest(session.lanSession, 1, {0x0100007Fu, 4242}, feet + Vector3{0.0f, 0.0f, c.anaAhead});
+        const std::int32_t deer = c.deer ? fixture.SpawnAt(kDeer, feet + Vector3{0.0f, 0.0f, 2.0f}) : 0;
+        if (c.stone) {
+            world_testing::PutBlock(*session.world.world, 10, kFloor + 1, 11, blocks::kStone);
+            world_testing::PutBlock(*session.world.world, 10, kFloor + 2, 11, blocks::kStone);
+        }
+        session.hand.attackCooldown = c.cooldown;
+        HandFrameToCreatureWorld(CreatureRecordsOf(session));
+        HandAim aim = AimFromCamera(session.player.camera, EyePosition(session.player.playerBody));
+        aim.direction = Vector3(0.0f, -0.35f, 1.0f) * (1.0f / std::sqrt(1.0f + 0.35f * 0.35f));
+
+        EXPECT_EQ(StrikeAimedTarget(session, aim), c.inReach);
+        const auto sent = UnackedPayloads(session.lanSession.slots[1].channel);
+        ASSERT_EQ(sent.size(), c.hitSent ? 1u : 0u);
+        if (c.hitSent) {
+            const std::optional<PvpHitRecord> hit = PvpHitFromBytes(sent[0]);
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->targetSlot, 1);
+            EXPECT_FLOAT_EQ(hit->damage, 50.0f) << "the hand's damage at full health by day";
+            EXPECT_FLOAT_EQ(session.hand.mineCooldown, 0.45f);
+        }
+        if (c.deer) {
+            EXPECT_EQ(fixture.Creatures().FindCreatureById(deer) == nullptr, !c.hitSent && c.cooldown <= 0.0f)
+                << "the deer falls only when no player stands before it";
+        }
+    }
 }
 
 TEST(CreatureWorldFrame, BareHandDamageGrowsWithMissingHealthAndAtNight)

@@ -104,6 +104,17 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
     }
 }
 
+TEST(NetworkStart, PlayersFightOnlyOnAServerWhoseConfigurationAllowsIt)
+{
+    for (const bool pvp : {false, true}) {
+        StartRig rig(kGameModeHost, true);
+        rig.config.pvp = pvp;
+        StartSessionNetwork(*rig.session);
+        ASSERT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
+        EXPECT_EQ(rig.session->lanSession.pvpAllowed, pvp);
+    }
+}
+
 TEST(NetworkStart, WithoutAWorldFolderTheServerKeepsNoCharacters)
 {
     StartRig rig(kGameModeHost, true);

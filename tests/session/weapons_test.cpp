@@ -17,6 +17,8 @@
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_values.h"
 #include "world/ray_pick.h"
+#include "net/pvp_hits.h"
+#include "support/lan_loopback.h"
 
 namespace {
 
@@ -189,6 +191,55 @@ TEST(MeleeWeapon, ASwingInTheAirLeavesItsTrail)
     ASSERT_TRUE(fixture.session.upkeep.particles.particles.empty());
     fixture.Frame(true, false);
     EXPECT_FALSE(fixture.session.upkeep.particles.particles.empty());
+}
+
+TEST(MeleeWeapon, ASwingStrikesTheOtherPlayersInItsArcAndInSight)
+{
+    struct Case {
+        const char* what;
+        Vector3 feet;
+        bool wall;
+        bool struck;
+    };
+    // The eye stands 1.62 above the feet, so a player's centre at the same feet level lies a
+    // little below the view; the reach is 3 and the arc 90°.
+    const Vector3 feet{10.5f, kFloor + 1.0f, 10.5f};
+    const Case cases[] = {
+        {"straight ahead", feet + Vector3{2.0f, 0.0f, 0.0f}, false, true},
+        {"at the reach and its 0.4 more", feet + Vector3{3.2f, 0.0f, 0.0f}, false, true},
+        {"beyond the extra reach", feet + Vector3{3.6f, 0.0f, 0.0f}, false, false},
+        {"beside, out of the arc", feet + Vector3{0.6f, 0.0f, 2.0f}, false, false},
+        {"behind a wall", feet + Vector3{2.5f, 0.0f, 0.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeaponSession fixture;
+        GameSession& session = fixture.session;
+        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        session.lanSession.mySlot = 4;
+        ListPlayer(session.lanSession, 1, true, c.feet);
+        if (c.wall) {
+            world_testing::PutBlock(*session.world.world, 11, kFloor + 1, 10, blocks::kStone);
+            world_testing::PutBlock(*session.world.world, 11, kFloor + 2, 10, blocks::kStone);
+        }
+        game::ItemDefinition sword = Weapon("test_sword", game::WeaponKind::kMelee);
+        sword.damage = 20.0f;
+        sword.reach = 3.0f;
+        sword.arc = 90.0f;
+        sword.cooldown = 0.5f;
+        fixture.Hold(sword);
+        fixture.Frame(true, false);
+        const auto sent = UnackedPayloads(session.lanSession.hostChannel);
+        ASSERT_EQ(sent.size(), c.struck ? 1u : 0u);
+        if (!c.struck) continue;
+        const std::optional<PvpHitRecord> hit = PvpHitFromBytes(sent[0]);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->targetSlot, 1);
+        EXPECT_EQ(hit->flags, 0);
+        EXPECT_EQ(hit->kind, 0);
+        EXPECT_GT(hit->damage, 0.0f);
+        EXPECT_FLOAT_EQ(hit->position.x, feet.x) << "the striker's own position";
+    }
 }
 
 TEST(HitscanWeapon, HoldingTheKeyFiresOncePerCooldown)

@@ -8,6 +8,7 @@
 #include "net/messages/peer_text.h"
 #include "net/messages/queue_records.h"
 #include "net/messages/state_streams.h"
+#include "net/pvp_hits.h"
 #include "net/wire_bytes.h"
 
 using namespace lan_message;
@@ -209,10 +210,9 @@ bool MenhirTravel(LanSession& session, HostRow& row)
 bool PlayerHit(LanSession& session, HostRow& row)
 {
     row.peer.silence = 0.0f;
-    if (!session.pvpAllowed) return false;
     row.datagram[6] = row.self();
+    if (!HostTakesPvpRecord(session, row.slot, row.datagram)) return false;
     const int target = row.datagram[5];
-    if (target == row.slot || target >= static_cast<int>(kLanPlayerSlots)) return false;
     if (target == 0)
         QueueLanRecord(session.queues.pvpHits, row.datagram, kPvpHitsKept);
     else

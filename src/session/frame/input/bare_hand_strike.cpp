@@ -6,6 +6,8 @@
 #include "rules/hit_resolution.h"
 #include "session/play/combat/combat_context.h"
 #include "session/play/combat/player_damage.h"
+#include "session/play/network/player_hits.h"
+#include "session/play/weapons/player_targets.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/state/sound/near_sound_reach.h"
@@ -21,6 +23,7 @@ constexpr float kStrikeSoundVolume = 0.85f;
 struct AimedCreature {
     bool found = false;
     std::int32_t id = 0;
+    float distance = kNoCreatureAimed;  // along the ray
     Vector3 point;
 };
 
@@ -43,6 +46,7 @@ AimedCreature FindAimedCreature(const GameSession& session, const HandAim& aim)
         return aimed;
     aimed.found = true;
     aimed.id = id;
+    aimed.distance = distance;
     aimed.point = point;
     return aimed;
 }
@@ -67,10 +71,14 @@ float BareHandDamageFactor(float health, float maxHealth, float battleThirst, fl
     return ConditionalDamageFactor(factors);
 }
 
-bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
+bool StrikeAimedTarget(GameSession& session, const HandAim& aim)
 {
     const AimedCreature aimed = FindAimedCreature(session, aim);
-    if (!aimed.found)
+    const StruckPlayer player =
+        session.world.world != nullptr
+            ? AimedPlayerTarget(*session.world.world, aim, OtherPlayersOf(session.lanSession), aimed.distance)
+            : StruckPlayer{};
+    if (!aimed.found && player.slot < 0)
         return false;
     SessionHand& hand = session.hand;
     if (hand.attackCooldown > 0.0f)
@@ -78,7 +86,15 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     hand.struckThisFrame = true;
     hand.mineCooldown = kStrikeRecovery;
     hand.attackCooldown = std::max(hand.attackCooldown, kStrikeRecovery);
+    const game::CombatJuice& juice = session.rules.tuning.juice;
 
+    // A player in reach takes the blow before a creature.
+    if (player.slot >= 0) {
+        StrikePlayer(session.lanSession, session.character.hero.level, session.player.playerBody.position,
+                     static_cast<std::uint8_t>(player.slot), StrikeDamage(session), player.point);
+        StartCameraShake(session.player.shake, juice, juice.shakeHit, aim.direction);
+        return true;
+    }
     game::HitContext context;
     CombatWorld fight = CombatWorldOf(session);
     BuildHitContext(fight, context, true);
@@ -87,7 +103,6 @@ bool StrikeAimedCreature(GameSession& session, const HandAim& aim)
     audio::GetAudioEngine().PlayAt(audio::kSoundHitFlesh, aimed.point, kStrikeSoundVolume, 1.0f, kNearSoundReference,
                                    kNearSoundMaximum, Vector3{});
     AfterHit(fight, context);
-    const game::CombatJuice& juice = session.rules.tuning.juice;
     const float shake = context.critCount > 0 ? juice.shakeHeavy : juice.shakeHit;
     StartCameraShake(session.player.shake, juice, shake, aim.direction);
     return true;

@@ -1,16 +1,18 @@
-// The empty hand's blow on the creature under the crosshair, and its damage factor; the
-// frame calls it before mining. Reaches the creatures through the hit rules.
+// The empty hand's blow on the player or creature under the crosshair, and its damage
+// factor; the frame calls it before mining. Reaches the creatures through the hit rules and
+// the other players through the network.
 #pragma once
 
 #include "session/frame/input/hand_world.h"
 
 struct GameSession;
 
-// The bare hand on a creature: the ray's creature within 3 blocks of the eye, not behind a
-// block other than a small plant, is struck with the player's damage through the hit rules.
-// True when a creature was in reach, struck or not (the hand still recovering); no block
-// is mined in that frame.
-bool StrikeAimedCreature(GameSession& session, const HandAim& aim);
+// The bare hand on a player or a creature: the ray's player within 6 blocks of the eye with
+// no block or creature before him takes the hit as a player-versus-player hit; otherwise the
+// ray's creature within 3 blocks of the eye, not behind a block other than a small plant, is
+// struck with the player's damage through the hit rules. True when either was in reach,
+// struck or not (the hand still recovering); no block is mined in that frame.
+bool StrikeAimedTarget(GameSession& session, const HandAim& aim);
 
 // 1 + the missing share of health × the race's battle thirst, times its night vigour at night.
 float BareHandDamageFactor(float health, float maxHealth, float battleThirst, float nightVigor, bool night);

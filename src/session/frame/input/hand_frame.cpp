@@ -110,7 +110,7 @@ void RunHandAttack(GameSession& session, WeaponHand& held)
     if (UseHeldWeapon(held)) return;
 
     const HandAim aim = AimOf(session);
-    if (StrikeAimedCreature(session, aim)) return;
+    if (StrikeAimedTarget(session, aim)) return;
     HandWorld world = WorldOfHand(session);
     world.naturalBlockBroken = [&session](const Vector3i& cell, std::uint8_t block) {
         RollBlockBreakFinds(session.world, session.loot, session.rules, session.app, cell, block);

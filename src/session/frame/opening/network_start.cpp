@@ -102,6 +102,7 @@ void StartHosting(GameSession& session)
         lan.Close();
         return;
     }
+    lan.pvpAllowed = config->pvp;  // players fight each other only where the server allows it
     session.hosting.playersFolder = OpenPlayersFolder(session.world.folder, lan);
     for (const std::string& line : ServerStartReport(ReportFactsOf(session, *config)))
         LogPrintf("%s", line.c_str());

@@ -14,8 +14,8 @@ struct AimedPlayerHit {
     float distance = 0.0f;
     std::int32_t slot = -1;  // -1: none
 };
-// The nearest player box (0.7 wide, 1.85 high) the ray meets at a distance of 0 or more.
-// A strike on another player finds its target with it once «Multiplayer II: playing together and the dedicated server» lands.
+// The nearest player box (0.7 wide, 1.85 high) the ray meets at a distance of 0 or more;
+// `slot` is the index into `playerFeet`. The bare hand's strike finds its player with it.
 AimedPlayerHit AimedPlayer(const Vector3& eye, const Vector3& direction, float maxDistance,
                            std::span<const Vector3> playerFeet);
 

@@ -12,6 +12,7 @@
 #include "session/play/combat/player_damage.h"
 #include "session/play/combat/player_experience.h"
 #include "session/play/combat/stalactite_shaking.h"
+#include "session/play/network/player_hits.h"
 #include "session/state/fishing/fishing_state.h"
 #include "session/play/weapons/weapon_values.h"
 #include "session/state/combat/session_combat.h"
@@ -28,6 +29,7 @@
 #include "session/state/sound/near_sound_reach.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/step/camera_shake.h"
+#include "session/play/weapons/player_targets.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_values.h"
 #include "world/ray_pick.h"
@@ -209,7 +211,10 @@ void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const Hand
         if (heavy || (critical && juice.hitstopOnCrit)) StartHitStop(held.fight.combat, juice);
         StartCameraShake(held.fight.player.shake, juice, heavy || critical ? juice.shakeHeavy : juice.shakeHit, view);
     }
-    // Other players' positions come with the network; without it no one else stands near.
+    for (const StruckPlayer& player : PlayersInSwing(*held.fight.world.world, eye, view, weapon.reach, weapon.arc,
+                                                     OtherPlayersOf(held.fight.lan)))
+        StrikePlayer(held.fight.lan, held.fight.character.hero.level, held.fight.player.playerBody.position,
+                     static_cast<std::uint8_t>(player.slot), damage, player.point);
     AfterHit(fight, context);
 }
 
