@@ -37,8 +37,13 @@ int RunServerLauncher(std::string_view ownPath, const std::vector<std::string>& 
     ServerLaunch launch;
     if (!PlanServerLaunch(ownPath, ownArguments, launch))
         return kFailed;
-    if (platform::SpawnDetachedProcessIn(launch.program, launch.arguments, launch.folder))
+    // Typed at a terminal, the server must keep it for its first-run questions and its
+    // orders: a process left behind would lose it to the shell once the launcher ended.
+    if (platform::StandardInputIsTerminal())
+        platform::ReplaceProcessWith(launch.program, launch.arguments, launch.folder);
+    else if (platform::SpawnDetachedProcessIn(launch.program, launch.arguments, launch.folder))
         return kStarted;
+    // Replacing the process only comes back when the program could not be started.
     platform::ShowMessageBox(kLauncherTitle, LaunchFailureText(launch.program), platform::MessageIcon::kError);
     return kFailed;
 }

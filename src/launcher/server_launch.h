@@ -1,5 +1,6 @@
 // The dedicated-server launcher: starts the game program beside its own file with
-// --server and its own arguments, from that folder, and does not wait for it.
+// --server and its own arguments, from that folder, and does not wait for it. Run from a
+// terminal it becomes that program instead, so the server keeps the terminal.
 #pragma once
 
 #include <cstddef>
@@ -27,5 +28,6 @@ bool PlanServerLaunch(std::string_view ownPath, const std::vector<std::string>& 
 std::string LaunchFailureText(std::string_view program);
 
 // One whole run: 0 once the game program's process exists, 1 when the own path could not
-// be had (nothing shown) or the start failed (after the error box was closed).
+// be had (nothing shown) or the start failed (after the error box was closed). From a
+// terminal a start that works never comes back: this process is the game program then.
 int RunServerLauncher(std::string_view ownPath, const std::vector<std::string>& ownArguments);

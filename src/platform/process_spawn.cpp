@@ -48,6 +48,23 @@ bool SpawnDetachedProcessIn(const std::string& program, const std::vector<std::s
     return result == 0;
 }
 
+bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
+void ReplaceProcessWith(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& folder)
+{
+    if (program.empty() || program.find('\0') != std::string::npos || folder.find('\0') != std::string::npos)
+        return;
+    if (!folder.empty() && chdir(folder.c_str()) != 0)
+        return;
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+}
+
 bool SpawnOwnProgram(const std::vector<std::string>& arguments)
 {
     if (ProgramPath().empty())

@@ -17,6 +17,14 @@ bool SpawnDetachedProcess(const std::string& program, const std::vector<std::str
 bool SpawnDetachedProcessIn(const std::string& program, const std::vector<std::string>& arguments,
                             const std::string& folder);
 
+// Whether standard input is a terminal (an operator typing, not a pipe or a file).
+bool StandardInputIsTerminal();
+// Becomes `program` with `arguments` in `folder` (the current one when empty): this process
+// goes on as that program, keeping its terminal, its process group and its standard files.
+// Returns only when that failed (no such program, or the folder cannot be entered).
+void ReplaceProcessWith(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& folder);
+
 // Starts the running program's own image again with `arguments`; the same
 // guarantees as above. False when the image cannot be had or started.
 bool SpawnOwnProgram(const std::vector<std::string>& arguments);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +155,43 @@ TEST(ServidorProgram, StartsTheGameProgramBesideItAndDoesNotWait)
     ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "go", ""));
     EXPECT_EQ(WaitForSeen(folder.Path()),
               folder.Path().string() + "\n" + (folder.Path() / kGameProgramName).string() + "\n[--server][--lang][en]");
+}
+
+// From a terminal the launcher becomes the game program: the same process goes on, so the
+// server keeps the terminal for its questions and orders.
+TEST(ServidorProgram, FromATerminalBecomesTheGameProgram)
+{
+    testing_support::TempFolder folder;
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path() / "servidor";
+    ASSERT_TRUE(fs::exists(built)) << built;
+    const fs::path launcher = folder.Path() / "servidor";
+    fs::copy_file(built, launcher);
+    const fs::path program = folder.Path() / kGameProgramName;
+    ASSERT_TRUE(testing_support::WriteBytes(program, "#!/bin/sh\n[ -t 0 ] && echo $$ > pid.tmp && mv pid.tmp pid\n"));
+    fs::permissions(program, fs::perms::owner_all);
+
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const std::string side = ptsname(terminal);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int input = open(side.c_str(), O_RDWR);
+        if (input < 0 || dup2(input, STDIN_FILENO) < 0 || chdir("/") != 0)
+            _exit(127);
+        const std::string path = launcher.string();
+        execl(path.c_str(), "servidor", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(terminal);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(fs::exists(folder.Path() / "pid"));
+    EXPECT_EQ(testing_support::ReadBytes(folder.Path() / "pid"), std::to_string(child) + "\n");
 }
 
 }  // namespace
