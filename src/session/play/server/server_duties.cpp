@@ -7,13 +7,12 @@
 #include "session/play/server/connected_players.h"
 #include "session/play/server/event_focus.h"
 #include "session/play/server/server_roster.h"
+#include "session/play/server/server_sleep_order.h"
 #include "session/state/network/server_duties_state.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/session_server.h"
 
 namespace {
-
-constexpr std::int32_t kLeastSleepPercent = 1;
 
 // The body never counts as dead and stays at its point: the steps only park it there.
 void KeepSpectator(ServerDutiesState& duties, SessionPlayer& player)
@@ -37,7 +36,8 @@ void ReadSleepPercent(ServerDutiesState& duties, const ServerConfig* config)
     duties.sleepPercentRead = true;
     if (config != nullptr)
         duties.sleepPercent = static_cast<std::uint32_t>(
-            std::clamp(config->sleepPercent, kLeastSleepPercent, static_cast<std::int32_t>(kEveryoneSleepsPercent)));
+            std::clamp(config->sleepPercent, static_cast<std::int32_t>(kLeastSleepPercent),
+                       static_cast<std::int32_t>(kEveryoneSleepsPercent)));
 }
 
 }  // namespace

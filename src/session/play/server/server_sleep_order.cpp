@@ -5,11 +5,9 @@
 #include "core/log.h"
 #include "core/translation.h"
 #include "net/server_config.h"
+#include "session/state/network/server_duties_state.h"
 
 namespace {
-
-constexpr std::uint32_t kLeastSleepPercent = 1;
-constexpr std::uint32_t kMostSleepPercent = 100;
 
 constexpr char kSleepShownPattern[] = "Para pasar la noche hace falta el {0} % de los conectados en la cama (mínimo "
                                       "uno). Para cambiarlo: dormir <1-100>\n";
@@ -26,7 +24,7 @@ std::optional<std::uint32_t> ParseSleepPercent(std::string_view argument)
     const auto [stop, error] = std::from_chars(argument.data(), end, value);
     // from_chars takes digits only, so a sign, a space or a letter leaves something after it.
     if (argument.empty() || error != std::errc() || stop != end || value < kLeastSleepPercent ||
-        value > kMostSleepPercent)
+        value > kEveryoneSleepsPercent)
         return std::nullopt;
     return value;
 }

@@ -9,6 +9,9 @@
 
 struct ServerConfig;
 
+// The least share of the connected players that passes the night; the most is everyone.
+inline constexpr std::uint32_t kLeastSleepPercent = 1;
+
 inline constexpr char kSleepOrderUsage[] = "Uso: dormir <1-100> (100 = todos los conectados en la cama)\n";
 
 // What `dormir` changes: the share in force and the file it is kept in.
