@@ -2,28 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/log.h"
 #include "net/lan_session.h"
+#include "net/server_config.h"
+#include "log_marker.h"
 #include "panels_fixture.h"
 #include "saves/world_info.h"
 #include "session/state/commands/session_commands_state.h"
 #include "session/state/loop/frame_state.h"
 #include "session/state/opening/session_character.h"
+#include "support/english_expectation.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-// Every word the server answers; an unknown word points at these, never at one that is missing.
-constexpr char kOrderList[] = "say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador";
-constexpr char kStopUnknown[] =
-    "No conozco «Stop». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
-constexpr char kVolarUnknown[] =
-    "No conozco «volar». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, "
-    "operador\n";
-constexpr char kHelpUnknown[] =
-    "No conozco «help». Las órdenes que hay: say, save, stop, hora, time, clima, weather, invocar, spawn, op, operador\n";
+constexpr char kStopUnknown[] = "No conozco «Stop». Escribe help.\n";
+constexpr char kVolarUnknown[] = "No conozco «volar». Escribe help.\n";
 
 // A dedicated server's records as the orders reach them: the commands and chat, the flow,
 // and a save that answers as told and keeps the reasons it was asked for.
@@ -36,6 +35,10 @@ struct ServerRig {
     SessionFlow flow;
     std::string saveFailure;  // what the save answers; empty: it was written
     std::vector<std::string> saves;
+    std::uint32_t sleepPercent = 100;
+    ServerConfig config;
+    testing_support::TempFolder folder;
+    std::string configPath = folder.File("servidor.json");
 
     std::string Run(std::string_view line)
     {
@@ -43,7 +46,8 @@ struct ServerRig {
                                      [this](std::string_view reason) {
                                          saves.emplace_back(reason);
                                          return saveFailure;
-                                     }};
+                                     },
+                                     ServerSleepSetting{sleepPercent, config, configPath}};
         return RunServerOrder(line, world);
     }
 
@@ -72,7 +76,9 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
         {"stop", "", 0, 1, ""},
         {"Stop", "", 0, 0, kStopUnknown},  // words are compared exactly
         {"volar alto", "", 0, 0, kVolarUnknown},
-        {"help", "", 0, 0, kHelpUnknown},  // not built yet: the reply names what there is instead
+        {"help", "", 0, 0, kServerOrdersHelp},
+        {"ayuda", "", 0, 0, kServerOrdersHelp},
+        {"help me", "", 0, 0, kServerOrdersHelp},
     };
     for (const Case& c : cases) {
         ServerRig rig;
@@ -103,22 +109,16 @@ TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
     EXPECT_FALSE(rig.info.cheats);
     // Nobody is connected, so the spawn names nobody it could find.
     EXPECT_EQ(replies, "Uso: say <texto>\nNo hay nadie que se llame «Ana». Mira con list.\n"
-                       "No hay nadie que se llame «nadie». Mira con list.\nNo conozco «Hora». Las órdenes que hay: " +
-                           std::string(kOrderList) + "\n");
+                       "No hay nadie que se llame «nadie». Mira con list.\nNo conozco «Hora». Escribe help.\n");
     EXPECT_TRUE(rig.character.hero.ranking.commands.empty());  // the console marks no character
 }
 
-TEST(ServerOrders, EveryOrderTheUnknownReplyNamesIsAnswered)
+TEST(ServerOrders, EveryOrderTheHelpNamesIsAnswered)
 {
-    const std::string list = ServerOrderList();
-    ASSERT_FALSE(list.empty());
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const std::size_t comma = list.find(", ", start);
-        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        start = comma == std::string::npos ? list.size() : comma + 2;
+    for (const char* word : {"list", "say", "save", "kick", "stop", "hora", "clima", "invocar", "dormir", "op"}) {
         ServerRig rig;
-        EXPECT_EQ(rig.Run(word + " Ana lobo").find("No conozco"), std::string::npos) << word;
+        EXPECT_EQ(rig.Run(std::string(word) + " Ana lobo").find("No conozco"), std::string::npos) << word;
+        EXPECT_NE(std::string(kServerOrdersHelp).find(std::string(word) + " "), std::string::npos) << word;
     }
 }
 
@@ -128,6 +128,148 @@ TEST(ServerOrders, AQuitEndsTheLoopToo)
     RequestQuit(flow);
     EXPECT_TRUE(flow.quitRequested);
     EXPECT_TRUE(flow.leaveRequested);
+}
+
+// A host's slot taken by a named player, as the pump lists it.
+void SeatPlayer(LanSession& lan, std::size_t slot, const char* name)
+{
+    lan.role = kLanRoleHost;
+    lan.slots[slot].used = true;
+    std::strncpy(lan.slots[slot].name.data(), name, lan.slots[slot].name.size() - 1);
+    lan.playerList[slot].used = true;
+    lan.playerList[slot].slot = static_cast<std::uint8_t>(slot);
+}
+
+TEST(ServerOrders, SleepShareOrder)
+{
+    constexpr char kUsage[] = "Uso: dormir <1-100> (100 = todos los conectados en la cama)\n";
+    struct Case {
+        const char* line;
+        std::uint32_t percent;  // in force afterwards, from 100
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"dormir 50%", 50, ""},
+        {"sleep 1", 1, ""},
+        {"dormir 100", 100, ""},
+        {"dormir 0", 100, kUsage},
+        {"dormir 101", 100, kUsage},
+        {"dormir 5x", 100, kUsage},
+        {"dormir %", 100, kUsage},
+        {"dormir 50%%", 100, kUsage},
+        {"dormir -5", 100, kUsage},
+        {"dormir +5", 100, kUsage},
+        {"dormir  50", 100, kUsage},
+        {"dormir 99999999999999999999", 100, kUsage},
+        {"dormir", 100,
+         "Para pasar la noche hace falta el 100 % de los conectados en la cama (mínimo uno). Para cambiarlo: "
+         "dormir <1-100>\n"},
+    };
+    for (const Case& c : cases) {
+        ServerRig rig;
+        const testing_support::LogMarker log;
+        EXPECT_EQ(rig.Run(c.line), c.reply) << c.line;
+        EXPECT_EQ(rig.sleepPercent, c.percent) << c.line;
+        const bool changed = c.reply[0] == '\0';
+        EXPECT_EQ(log.Count("Servidor: para pasar la noche, ahora hace falta el " + std::to_string(c.percent) +
+                            " % de los conectados en la cama"),
+                  changed ? 1 : 0)
+            << c.line;
+        // Only a new share is written to the file.
+        EXPECT_EQ(std::filesystem::exists(rig.configPath), changed) << c.line;
+    }
+}
+
+TEST(ServerOrders, ANewSleepShareIsKeptInTheFileWithThePasswordStillAKey)
+{
+    ServerRig rig;
+    // The configuration as loaded: the typed password turned into its key at the first read.
+    ASSERT_TRUE(testing_support::WriteBytes(
+        rig.configPath, R"({"world": "Mi mundo", "maxPlayers": 12, "password": "sesamo", "sleepPercent": 100})"));
+    std::string error;
+    ServerConfig loaded;
+    ASSERT_TRUE(ValidateServerConfig(rig.configPath, loaded, error, 1)) << error;
+    rig.config = loaded;
+    const std::string key = loaded.password;
+    ASSERT_NE(key, "sesamo");
+
+    EXPECT_EQ(rig.Run("dormir 34"), "");
+    ServerConfig reread;
+    ASSERT_TRUE(ValidateServerConfig(rig.configPath, reread, error, 1)) << error;
+    EXPECT_EQ(reread.sleepPercent, 34);
+    EXPECT_EQ(reread.password, key);  // never the typed password, never a new key
+    EXPECT_EQ(reread.world, "Mi mundo");
+    EXPECT_EQ(reread.maxPlayers, 12);
+    const auto permissions = std::filesystem::status(rig.configPath).permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+    EXPECT_EQ(testing_support::ReadBytes(rig.configPath).find("sesamo"), std::string::npos);
+}
+
+TEST(ServerOrders, ASleepShareTheFileRefusesStaysInForceForThisRun)
+{
+    ServerRig rig;
+    rig.configPath = rig.folder.File("no/hay/carpeta/servidor.json");
+    ASSERT_TRUE(testing_support::WriteBytes(rig.folder.Path() / "no", "un fichero, no una carpeta"));
+    const std::string reply = rig.Run("dormir 60");
+    EXPECT_EQ(reply.rfind("No se pudo guardar en servidor.json: ", 0), 0u) << reply;
+    EXPECT_GT(reply.size(), std::string("No se pudo guardar en servidor.json: \n").size());
+    EXPECT_EQ(reply.back(), '\n');
+    EXPECT_EQ(rig.sleepPercent, 60u);
+}
+
+TEST(ServerOrders, ListShowsWhoIsOnOutOfTheMaximum)
+{
+    ServerRig rig;
+    rig.lan.maxRemotePlayers = 7;
+    EXPECT_EQ(rig.Run("list"), "0/7 jugadores\n");
+    SeatPlayer(rig.lan, 1, "Ana");
+    SeatPlayer(rig.lan, 3, "Roble Viejo");
+    EXPECT_EQ(rig.Run("list todo"), "2/7 jugadores: Ana, Roble Viejo\n");
+}
+
+TEST(ServerOrders, KickSendsAwayTheNamedPlayerInAnyCase)
+{
+    struct Case {
+        const char* line;
+        int kicked;  // the slot sent away; 0 for none
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"kick nadie", 0, "No hay nadie que se llame «nadie». Mira con list.\n"},
+        {"kick", 0, "No hay nadie que se llame «». Mira con list.\n"},
+        {"kick ROBLE", 4, ""},
+        {"kick ana", 2, ""},
+        {"kick An", 0, "No hay nadie que se llame «An». Mira con list.\n"},
+    };
+    for (const Case& c : cases) {
+        ServerRig rig;
+        SeatPlayer(rig.lan, 2, "Ana");
+        SeatPlayer(rig.lan, 4, "Roble");
+        const testing_support::LogMarker log;
+        EXPECT_EQ(rig.Run(c.line), c.reply) << c.line;
+        for (int slot : {2, 4})
+            EXPECT_EQ(rig.lan.slots[static_cast<std::size_t>(slot)].used, slot != c.kicked) << c.line;
+        EXPECT_EQ(log.Count("Servidor: echado "), c.kicked != 0 ? 1 : 0) << c.line;
+    }
+    ServerRig twice;  // two of one name in another case: the later slot goes
+    SeatPlayer(twice.lan, 2, "bea");
+    SeatPlayer(twice.lan, 6, "Bea");
+    EXPECT_EQ(twice.Run("kick BEA"), "");
+    EXPECT_TRUE(twice.lan.slots[2].used);
+    EXPECT_FALSE(twice.lan.slots[6].used);
+}
+
+class ServerOrderTextsInEnglish : public testing_support::ShippedEnglishTest {};
+
+TEST_F(ServerOrderTextsInEnglish, EveryReplyHasEnglish)
+{
+    for (const char* text : {kUnknownOrderPattern, kServerOrdersHelp, kSleepOrderUsage,
+                             "Para pasar la noche hace falta el {0} % de los conectados en la cama (mínimo uno). Para "
+                             "cambiarlo: dormir <1-100>\n",
+                             "No se pudo guardar en servidor.json: {0}\n", "{0}/{1} jugadores",
+                             "No hay nadie que se llame «{0}». Mira con list.\n"})
+        ExpectEnglish(text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_read.h"
 #include "net/server_console.h"
 #include "net/server_input.h"
 #include "session/frame/game_session.h"
@@ -10,16 +11,26 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/play/server/server_orders.h"
 
+namespace {
+
+constexpr char kServerConfigFileName[] = "servidor.json";
+
+}  // namespace
+
 void RunServerOrders(GameSession& session)
 {
+    if (session.server.config == nullptr)
+        return;
+    const std::string dataRoot = session.app.dataRoot != nullptr ? *session.app.dataRoot : std::string();
     const ServerOrderWorld world{
         CommandsOf(session), session.flow,
-        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(SavingOf(session), reason); }};
+        [&session](std::string_view reason) { return SaveAndWaitForTheDisk(SavingOf(session), reason); },
+        ServerSleepSetting{session.network.serverDuties.sleepPercent, *session.server.config,
+                           JoinPath(dataRoot, kServerConfigFileName)}};
     std::string line;
     while (TakeServerConsoleLine(line)) {
         const std::string answer = RunServerOrder(line, world);
         if (!answer.empty())
             ConsoleWrite(answer);
     }
-    CloseOnConsoleFlag(session.flow);
 }

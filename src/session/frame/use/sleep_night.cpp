@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "net/lan_session.h"
 #include "session/play/rules/sleep_window.h"
+#include "session/play/server/connected_players.h"
+#include "session/play/server/sleep_vote.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/play/use/use_messages.h"
-#include "session/play/use/use_stand_ins.h"
 #include "session/play/use/use_world.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
@@ -20,8 +22,6 @@ namespace {
 
 // Out of bed the screen clears in this many seconds.
 constexpr float kWakeFadeSeconds = 0.8f;
-// Full darkness lasts the fade's length and this much more before the night passes.
-constexpr float kDarkExtraSeconds = 0.5f;
 
 void UpdateFade(SessionUse& use, float fadeSeconds, float frameSeconds)
 {
@@ -46,11 +46,11 @@ void PassTheNight(UseWorld& world, const SleepCount& count, float frameSeconds)
     const float hour = world.world.clock.Hour();
     // Once a night: with a negative bound every hour is inside the window, and the
     // clock would otherwise jump again in every frame.
-    if (use.sleptThisNight || use.sleepTimer < rules.sleepFadeSeconds + kDarkExtraSeconds ||
+    if (use.sleptThisNight || use.sleepTimer < rules.sleepFadeSeconds + kSleepDarkExtraSeconds ||
         !IsSleepHourInWindow(rules, hour)) {
         return;
     }
-    world.world.clock.Advance(std::fmod(rules.wakeAt + 24.0f - hour, 24.0f));
+    AdvanceToWakingHour(world.world.clock, rules);
     ClearWeather(world.world.sky);
     use.sleptThisNight = true;
     LogPrintf("Dormir: pasa la noche (%u en la cama); se despeja el clima", count.inBed);
@@ -60,9 +60,10 @@ void PassTheNight(UseWorld& world, const SleepCount& count, float frameSeconds)
 
 SleepCount CountSleepers(const LanSession& lan)
 {
+    const std::vector<ConnectedPlayer> others = ConnectedPlayers(lan);
     SleepCount count;
-    count.players = 1 + lan.RemotePlayerCount();
-    count.inBed = 1 + RemotePlayersInBed(lan);
+    count.players = 1 + static_cast<std::uint32_t>(others.size());
+    count.inBed = 1 + PlayersInBed(others);
     return count;
 }
 

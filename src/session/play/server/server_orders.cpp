@@ -7,23 +7,30 @@
 #include "core/log.h"
 #include "core/translation.h"
 #include "net/server_input.h"
+#include "session/play/server/server_player_orders.h"
 #include "session/state/loop/frame_state.h"
 
 namespace {
 
 constexpr char kSavedReply[] = "Guardado.\n";
 
-enum class OrderKind { kSay, kSave, kStop, kWorldCommand, kSpawn, kOperatorCommand, kUnknown };
+enum class OrderKind {
+    kHelp, kSleep, kSay, kList, kSave, kKick, kStop, kWorldCommand, kSpawn, kOperatorCommand, kUnknown
+};
 
 struct OrderWords {
     OrderKind kind;
     std::array<std::string_view, 4> words;  // empty words fill the rest
 };
 
-// The orders the server answers; an unknown word is answered with this list.
+// The orders the server answers, each with every word it goes by.
 constexpr OrderWords kOrders[] = {
+    {OrderKind::kHelp, {"help", "ayuda"}},
+    {OrderKind::kSleep, {"dormir", "sleep"}},
     {OrderKind::kSay, {"say"}},
+    {OrderKind::kList, {"list"}},
     {OrderKind::kSave, {"save"}},
+    {OrderKind::kKick, {"kick"}},
     {OrderKind::kStop, {"stop"}},
     {OrderKind::kWorldCommand, {"hora", "time", "clima", "weather"}},
     {OrderKind::kSpawn, {"invocar", "spawn"}},
@@ -41,26 +48,6 @@ OrderKind KindOf(std::string_view word)
 
 }  // namespace
 
-std::string ServerOrderList()
-{
-    std::string list;
-    for (const OrderWords& order : kOrders) {
-        for (std::string_view word : order.words) {
-            if (word.empty())
-                continue;
-            if (!list.empty())
-                list += ", ";
-            list += word;
-        }
-    }
-    return list;
-}
-
-std::string UnknownServerOrderReply(std::string_view word)
-{
-    return TranslateKeyed(kUnknownOrderPattern, {word, ServerOrderList()});
-}
-
 void RequestQuit(SessionFlow& flow)
 {
     flow.quitRequested = true;
@@ -73,6 +60,14 @@ std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world)
     const std::string_view word = line.substr(0, space);
     const std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     switch (KindOf(word)) {
+    case OrderKind::kHelp:
+        return TranslateKeyed(kServerOrdersHelp);
+    case OrderKind::kSleep:
+        return RunSleepOrder(argument, world.sleep);
+    case OrderKind::kList:
+        return ListConnectedPlayers(world.commands.lan);
+    case OrderKind::kKick:
+        return KickPlayerNamed(world.commands.lan, argument);
     case OrderKind::kSay:
         if (argument.empty())
             return kServerSayUsage;
@@ -98,7 +93,7 @@ std::string RunServerOrder(std::string_view line, const ServerOrderWorld& world)
     case OrderKind::kUnknown:
         break;
     }
-    return UnknownServerOrderReply(word);
+    return TranslateKeyed(kUnknownOrderPattern, {word});
 }
 
 bool CloseOnConsoleFlag(SessionFlow& flow)

@@ -1,7 +1,6 @@
-// The dedicated server's console orders, taken once per frame. Built: `save`, `stop`, `say`
-// and the orders that run as slash commands (`hora`, `clima`, `invocar`, `op`); every other
-// word is answered as unknown with the list of these, until `help`, `dormir`, `list` and
-// `kick` come with «Multiplayer II: playing together and the dedicated server».
+// The dedicated server's console orders, taken once per frame: `help`, `list`, `say`, `save`,
+// `kick`, `stop`, `dormir`, and the orders that run as slash commands (`hora`, `clima`,
+// `invocar`, `op`); every other word is answered as unknown.
 #pragma once
 
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "session/play/commands/session_commands.h"
+#include "session/play/server/server_sleep_order.h"
 
 struct SessionFlow;
 
@@ -18,19 +18,21 @@ inline constexpr char kServerSaveReason[] = "orden save del servidor";
 // and are called directly; the save waits for the disk in the frame's saving, so it is the
 // one call handed up from there.
 struct ServerOrderWorld {
-    CommandWorld commands;  // the slash commands and the chat
+    CommandWorld commands;  // the slash commands, the chat and the players (list, kick)
     SessionFlow& flow;      // the stop
     // The save seen through to the disk: empty when it was written, else why not.
     std::function<std::string(std::string_view reason)> save;
+    ServerSleepSetting sleep;  // `dormir`
 };
 
 inline constexpr char kServerSayUsage[] = "Uso: say <texto>\n";
-inline constexpr char kUnknownOrderPattern[] = "No conozco «{0}». Las órdenes que hay: {1}\n";
-
-// The words of every order the server answers, in the order of the table, joined with ", ".
-std::string ServerOrderList();
-// The reply to a word that is no order, naming the orders that exist.
-std::string UnknownServerOrderReply(std::string_view word);
+inline constexpr char kUnknownOrderPattern[] = "No conozco «{0}». Escribe help.\n";
+inline constexpr char kServerOrdersHelp[] =
+    "Órdenes: list (quién hay), say <texto> (hablar en el chat), save (guardar), kick <nombre> (echar), stop "
+    "(guardar y cerrar)\n  hora <0-24|dia|noche>, clima <auto|despejado|lluvia|nieve|tormenta>, invocar <jugador> "
+    "<bicho> [nivel] [cantidad] (junto a ese jugador)\n  dormir <1-100> (qué parte de los conectados tiene que "
+    "dormir para pasar la noche)\n  op <jugador> [quitar] | op lista (operadores: vuelan, tp, dar, su creativo, "
+    "hora, clima, echar y guardar)\n";
 
 // One order line: the word before the first space, the rest its argument. What the console
 // answers; empty for none.

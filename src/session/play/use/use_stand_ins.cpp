@@ -9,5 +9,3 @@ std::string RiddenPetName(const SessionPet& pets) { return IsRidingPet(pets) ? p
 bool IsRidingVehicle() { return false; }
 
 void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}
-
-std::uint32_t RemotePlayersInBed(const LanSession& /*lan*/) { return 0; }

@@ -8,7 +8,6 @@
 
 #include "core/vector_math.h"
 
-class LanSession;
 struct PlacedFurniture;
 struct SessionPet;
 
@@ -24,7 +23,3 @@ bool IsRidingVehicle();
 // A placed travel menhir item becomes a travel menhir at the piece's origin.
 // Registers the built menhir once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void AddPlacedTravelMenhir(const PlacedFurniture& piece);
-
-// The connected remote players other than the local one, and how many of them lie in bed.
-// Counts the guests in bed once «Multiplayer II: playing together and the dedicated server» lands.
-std::uint32_t RemotePlayersInBed(const LanSession& lan);
