@@ -210,8 +210,8 @@ void RunAfterSteps(GameSession& session)
 void RunNetworkSection(GameSession& session)
 {
     HandToNetworkSession(session);
-    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position, session.player.camera.yaw,
-                            session.player.camera.pitch, 0);
+    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position, session.network.step.yaw,
+                            session.player.camera.pitch, session.network.step.stateFlags);
     TakeReceivedQueues(session);
     RunUseLocks(session);
     ApplyReceivedBlockEvents(session);
