@@ -30,8 +30,11 @@ struct ReceivedEditOrigin {
     std::uint8_t length = 0;
 };
 
-// A container's contents: its cell and its 16-byte entries.
+// A container's contents: its cell and its 16-byte entries. On a host, the guest's slot it
+// came from (0: the host's own or the host's word on a client); the host applies and passes
+// it on only when that guest holds the container's use lock.
 struct ContainerUpdate {
+    std::int32_t senderSlot = 0;
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t z = 0;

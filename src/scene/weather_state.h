@@ -131,7 +131,6 @@ float SeasonWeightOn(std::uint32_t day, float hour, std::uint8_t season);
 void ResetWeatherToAutomatic(WeatherState& state);
 
 // The weather byte a host shares with the clock: bits 0-4 the mode, bit 6 wet, bit 7 storm.
-// The host's weather reaches its guests through it once «Multiplayer II: playing together and the dedicated server» lands.
 std::uint8_t EncodeHostWeather(const WeatherState& state);
 // A joined client follows the host's byte; modes of 8 and above read as automatic.
 // The host's weather reaches its guests through it once «Multiplayer II: playing together and the dedicated server» lands.

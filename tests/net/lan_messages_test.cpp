@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "net/container_sends.h"
 #include "net/lan_session.h"
+#include "net/stall_sends.h"
 #include "net/messages/edit_messages.h"
 #include "net/messages/game_rows.h"
 #include "net/messages/lan_routes.h"
@@ -148,6 +150,37 @@ TEST(LanMessages, ContainerContentsMustHoldWhatTheyAnnounce)
             if (c.queued) EXPECT_EQ(session.queues.containerUpdates[0].entries.size(), c.announced);
         }
     }
+}
+
+// A guest's chest contents wait for the game session's check of its use lock: they keep the
+// guest's slot and reach no other guest before that.
+TEST(LanMessages, AGuestsContainerContentsWaitOnTheHostWithTheirSender)
+{
+    HostRig rig;
+    rig.session.slots[3].used = true;
+    ContainerUpdate sent;
+    sent.x = -5;
+    sent.y = 70;
+    sent.z = 123456;
+    sent.entries.resize(3);
+    sent.entries[1][0] = 9;
+    sent.entries[2][15] = 200;
+    rig.Receive(EncodeContainerContents(sent));
+    ASSERT_EQ(rig.session.queues.containerUpdates.size(), 1u);
+    const ContainerUpdate& got = rig.session.queues.containerUpdates[0];
+    EXPECT_EQ(got.senderSlot, kGuest);
+    EXPECT_EQ(got.x, -5);
+    EXPECT_EQ(got.y, 70);
+    EXPECT_EQ(got.z, 123456);
+    EXPECT_EQ(got.entries, sent.entries);
+    EXPECT_FALSE(rig.session.HasUnackedReliable());
+
+    // Once accepted they go on to the others, never back to the sender.
+    LanRelayContainerContents(rig.session, got, kGuest);
+    EXPECT_TRUE(rig.session.slots[kGuest].channel.resendQueue.empty());
+    EXPECT_EQ(rig.session.slots[3].channel.resendQueue.size(), 1u);
+    LanSendContainerContentsToSlot(rig.session, got, kGuest);
+    EXPECT_EQ(rig.session.slots[kGuest].channel.resendQueue.size(), 1u);
 }
 
 TEST(LanMessages, AnAngleTravelsAsFiveThousandthsClamped)
@@ -375,6 +408,23 @@ TEST(LanMessages, AStallSaleWhoseBuyerLeftGoesBackToTheSeller)
     LanHandleStallPurchase(rig.session, request, kGuest);
     ASSERT_EQ(rig.session.queues.stallPurchases.size(), 1u);
     EXPECT_EQ(rig.session.queues.stallPurchases[0][6], kGuest);
+}
+
+// The host's own player sells to a guest who left: the sale comes back to the host's queue
+// as an undelivered one (buyer and seller both slot 0), so the seller can undo it.
+TEST(LanMessages, TheHostsOwnSaleToABuyerWhoLeftComesBackToIt)
+{
+    HostRig rig;
+    std::array<std::uint8_t, 29> sale{};
+    PutLanHeader(sale, 40);
+    sale[5] = 1;
+    sale[6] = 6;  // no longer here
+    sale[9] = 77;
+    LanSendStallPurchase(rig.session, sale);
+    ASSERT_EQ(rig.session.queues.stallPurchases.size(), 1u);
+    EXPECT_EQ(rig.session.queues.stallPurchases[0][6], 0);
+    EXPECT_EQ(rig.session.queues.stallPurchases[0][7], 0);
+    EXPECT_EQ(rig.session.queues.stallPurchases[0][9], 77);
 }
 
 TEST(LanMessages, CreatureBatchesLateOnesIgnoredNewOnesStartAgain)

@@ -110,6 +110,27 @@ TEST(StallMarkup, ARequestAtThePriceBeforeAChangeIsRefusedAndTheBuyerRepaid)
     EXPECT_EQ(buyer.trade.status, "");
 }
 
+// An answer that is not a sale, whatever its kind, gives the buyer the money back.
+TEST(StallPurchase, AnAnswerOfAnUnknownKindRepaysTheBuyer)
+{
+    StallAndBuyer pair;
+    TradeRig& buyer = pair.buyer;
+    TradeContext buying = buyer.Context();
+    ConfigureTradePanel(buying, TradeMode::kOtherStall);
+    ApplyTradeAction(buying, TradeMode::kOtherStall, RowButton(0, 0));
+    ASSERT_EQ(buyer.sent.size(), 1u);
+    ASSERT_LT(buyer.inventory.purse, 1000u);
+    StallMessage answer = buyer.sent[0];
+    answer.kind = 7;
+    auto bytes = EncodeStallMessage(answer);
+    const std::optional<StallMessage> decoded = DecodeStallMessage(bytes);
+    ASSERT_TRUE(decoded.has_value());
+    HandleStallMessages(buying, std::span<const StallMessage>(&*decoded, 1));
+    EXPECT_EQ(buyer.inventory.purse, 1000u);
+    EXPECT_TRUE(buyer.trade.stall.pending.empty());
+    EXPECT_EQ(buyer.CountOf(kBread), 0u);
+}
+
 TEST(StallPurchase, AMatchingRequestSellsOneUnitAtItsUnitPrice)
 {
     StallAndBuyer pair;
@@ -327,7 +348,7 @@ TEST(StallList, TheOpenStallSendsItsFirstEightEntriesWhenChangedOrDue)
     EXPECT_EQ(rig.lists.size(), 2u);
 }
 
-TEST(StallMessageBytes, TwentyNineBytesRoundTripAndOthersAreRefused)
+TEST(StallMessageBytes, TwentyNineBytesRoundTripShortOrForeignOnesAreRefused)
 {
     const StallMessage message{kStallSold, 3, 7, 2, 0x01020304u, PackStackBytes(Unit(kSword))};
     const auto bytes = EncodeStallMessage(message);
@@ -336,9 +357,11 @@ TEST(StallMessageBytes, TwentyNineBytesRoundTripAndOthersAreRefused)
     EXPECT_EQ(bytes[9], 0x04u);
     EXPECT_EQ(bytes[12], 0x01u);
     EXPECT_EQ(DecodeStallMessage(bytes), message);
-    auto badKind = bytes;
-    badKind[5] = 3;
-    EXPECT_FALSE(DecodeStallMessage(badKind).has_value());
+    // A kind no peer should send still decodes, so its buyer is answered (see below).
+    auto oddKind = bytes;
+    oddKind[5] = 3;
+    ASSERT_TRUE(DecodeStallMessage(oddKind).has_value());
+    EXPECT_EQ(DecodeStallMessage(oddKind)->kind, 3u);
     EXPECT_FALSE(DecodeStallMessage(std::span<const std::uint8_t>(bytes.data(), 28)).has_value());
     auto badMagic = bytes;
     badMagic[0] = 'X';

@@ -71,8 +71,9 @@ bool Container(LanSession& session, HostRow& row)
     std::size_t length = 0;
     std::optional<ContainerUpdate> update = ReadContainerUpdate(row.datagram, length);
     if (!update) return false;
+    // Passed on by the game session once it has checked the sender's use lock.
+    update->senderSlot = row.slot;
     session.queues.containerUpdates.push_back(std::move(*update));
-    LanRelayToOthers(session, row.datagram.first(length), row.slot, true);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "net/messages/game_rows.h"
 
+#include <algorithm>
+
 #include "net/lan_session.h"
 #include "net/messages/lan_routes.h"
 
@@ -11,6 +13,13 @@ constexpr std::size_t kBuyerAt = 6;
 constexpr std::size_t kSellerAt = 7;
 constexpr std::uint8_t kRequest = 0;
 constexpr std::uint8_t kSale = 1;
+
+void QueueForHost(LanSession& session, std::span<const std::uint8_t> record)
+{
+    LanBytes<kPurchaseBytes> queued{};
+    std::copy_n(record.begin(), kPurchaseBytes, queued.begin());
+    session.queues.stallPurchases.push_back(queued);
+}
 
 }  // namespace
 
@@ -25,14 +34,15 @@ void LanHandleStallPurchase(LanSession& session, std::span<std::uint8_t> record,
     const auto bytes = std::span<const std::uint8_t>(record.data(), kPurchaseBytes);
     if (other == senderSlot) return;
     if (other == 0) {
-        LanBytes<kPurchaseBytes> queued{};
-        std::copy_n(record.begin(), kPurchaseBytes, queued.begin());
-        session.queues.stallPurchases.push_back(queued);
+        QueueForHost(session, record);
     } else if (LanSlotUsed(session, other)) {
         LanSendToSlot(session, other, bytes, true);
-    } else if (kind == kSale && LanSlotUsed(session, senderSlot)) {
-        // The buyer is gone: the seller gets the sale back to undo it.
+    } else if (kind == kSale) {
+        // The buyer is gone: the seller gets the sale back to undo it, the host's own player too.
         record[kBuyerAt] = static_cast<std::uint8_t>(senderSlot);
-        LanSendToSlot(session, senderSlot, bytes, true);
+        if (senderSlot == 0)
+            QueueForHost(session, record);
+        else if (LanSlotUsed(session, senderSlot))
+            LanSendToSlot(session, senderSlot, bytes, true);
     }
 }

@@ -25,7 +25,6 @@
 #include "session/frame/opening/world_building.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/server/server_console_orders.h"
-#include "session/play/network/bed_state_flag.h"
 #include "session/play/server/server_orders.h"
 #include "session/play/upkeep/block_edit_drain.h"
 #include "session/frame/upkeep/death_screen_input.h"
@@ -211,8 +210,8 @@ void RunAfterSteps(GameSession& session)
 void RunNetworkSection(GameSession& session)
 {
     HandToNetworkSession(session);
-    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position, session.player.camera.yaw,
-                            session.player.camera.pitch, BedStateFlag(session.use.inBed));
+    session.lanSession.Pump(session.timing.frameDt, session.player.playerBody.position, session.network.step.yaw,
+                            session.player.camera.pitch, session.network.step.stateFlags);
     TakeReceivedQueues(session);
     RunUseLocks(session);
     ApplyReceivedBlockEvents(session);

@@ -67,6 +67,15 @@ bool DifficultyProbeOn()
 
 }  // namespace
 
+void LogWorldDifficulty(const SessionRuleState& rules, float regenDelaySeconds)
+{
+    const std::string line =
+        game::WorldDifficultyLine(DifficultyProbeOn() ? kDifficultyProbePrefix : std::string_view(),
+                                  rules.challenge.challenge, rules.challengeSource, rules.challenge.activeRow,
+                                  regenDelaySeconds, rules.death.deathDifficulty);
+    LogPrintf("%s", line.c_str());
+}
+
 void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std::vector<std::string>& problems)
 {
     std::vector<std::string> raceIds;
@@ -162,12 +171,7 @@ void SetUpWorldRules(SessionRuleState& rules, SessionWorld& world, const Session
                                               rules.challenge.activeRow);
     rules.announcement =
         game::ChallengeAnnouncement(rules.death.deathDifficulty, rules.challenge.challenge, rules.death.forced);
-    const float regenDelay = app.combatRules != nullptr ? app.combatRules->regenDelay : 0.0f;
-    const std::string line =
-        game::WorldDifficultyLine(DifficultyProbeOn() ? kDifficultyProbePrefix : std::string_view(),
-                                  rules.challenge.challenge, rules.challengeSource, rules.challenge.activeRow,
-                                  regenDelay, rules.death.deathDifficulty);
-    LogPrintf("%s", line.c_str());
+    LogWorldDifficulty(rules, app.combatRules != nullptr ? app.combatRules->regenDelay : 0.0f);
     rules.fallen = character.hero.fallen;
 
     rules.loot = game::LootTables{};

@@ -20,6 +20,10 @@ struct SessionCharacter;
 struct SessionRuleState;
 struct SessionWorld;
 
+// The world difficulty log line: the challenge in force, where it came from and the death
+// difficulty; `regenDelaySeconds` is the combat rules' delay.
+void LogWorldDifficulty(const SessionRuleState& rules, float regenDelaySeconds);
+
 // After the character load: contracts, visited biomes, race, evolution names and branch
 // weapons; a character whose race is missing is not saved at exit.
 void SetUpCharacterState(SessionCharacter& character, const AppContext& app, std::vector<std::string>& problems);

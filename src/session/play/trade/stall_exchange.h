@@ -20,7 +20,6 @@ void HandleStallMessages(TradeContext& context, std::span<const StallMessage> re
 
 // Another player's stall list: an empty one removes that player's stall, any other
 // replaces it, each line a unit (checked as it is unpacked) and its unit price.
-// A guest's stall list lands through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ApplyStallList(TradeContext& context, std::uint8_t slot, const std::vector<StallListLine>& lines);
 
 // Pending purchases whose seller stays away kSellerAbsentSeconds get their money back.

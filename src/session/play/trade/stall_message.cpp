@@ -30,7 +30,7 @@ std::array<std::uint8_t, kStallPurchaseBytes> EncodeStallMessage(const StallMess
 std::optional<StallMessage> DecodeStallMessage(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kStallPurchaseBytes || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin()) ||
-        bytes[4] != kStallPurchaseType || bytes[5] > kStallRefused) {
+        bytes[4] != kStallPurchaseType) {
         return std::nullopt;
     }
     StallMessage message;

@@ -28,8 +28,8 @@ struct StallMessage {
 
 // "VELK", the type, then the fields above; the price little-endian.
 std::array<std::uint8_t, kStallPurchaseBytes> EncodeStallMessage(const StallMessage& message);
-// None unless the bytes are a whole type-40 message with a known kind.
-// Stall purchases travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
+// None unless the bytes are a whole type-40 message. Any kind is kept: an answer of a kind
+// other than a sale counts as a refusal, so the buyer's money comes back.
 std::optional<StallMessage> DecodeStallMessage(std::span<const std::uint8_t> bytes);
 
 // Whether a packed unit is the same item as a stack: id, level, rarity and the five affix

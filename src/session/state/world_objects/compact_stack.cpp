@@ -30,6 +30,8 @@ bool StoreSculptText(SculptTextTable& table, const CompactStack& key, const std:
         it->text = text;
         return true;
     }
+    if (table.entries.size() >= kSculptTextsKept)
+        return false;
     table.entries.push_back({key, text});
     return true;
 }

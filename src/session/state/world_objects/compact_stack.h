@@ -16,6 +16,7 @@ struct RarityRules;
 
 inline constexpr std::size_t kCompactStackBytes = 16;
 inline constexpr std::size_t kSharedSculptBytesMax = 512;
+inline constexpr std::size_t kSculptTextsKept = 4096;
 
 // Little-endian: item id (2), count (2), wear << 5 | level (1), rarity (1), affix ids (5), rolls (5).
 using CompactStack = std::array<std::uint8_t, kCompactStackBytes>;
@@ -29,7 +30,8 @@ struct SculptTextTable {
     std::vector<SculptTextEntry> entries;
 };
 
-// True when the key was new or its text changed.
+// True when the key was new or its text changed. A full table (kSculptTextsKept) still
+// changes the texts it has but takes no new key.
 bool StoreSculptText(SculptTextTable& table, const CompactStack& key, const std::string& text);
 const std::string* FindSculptText(const SculptTextTable& table, const CompactStack& key);
 

@@ -1,10 +1,12 @@
 #include "session/view/trade/session_trade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/recipe_book.h"
 #include "core/random.h"
 #include "net/lan_session.h"
+#include "net/wire_bytes.h"
 #include "rules/coins.h"
 #include "session/play/progression/session_goals.h"
 #include "session/play/trade/villager_customers.h"
@@ -62,6 +64,21 @@ TradeNetwork NetworkOf(const TradeWorld& trading)
     network.sendStallList = [&lan](const std::vector<StallListLine>& lines) { LanSendStallList(lan, lines); };
     network.sculpts = &trading.world.groundObjects.shared.sculptTexts;
     return network;
+}
+
+// A received list's lines: the unit's 16 packed bytes and its price in copper.
+std::vector<StallListLine> StallLines(const StallListing& listing)
+{
+    constexpr std::size_t kPriceAt = 16;
+    std::vector<StallListLine> lines;
+    lines.reserve(listing.entries.size());
+    for (const LanBytes<20>& entry : listing.entries) {
+        StallListLine line;
+        std::copy_n(entry.begin(), line.unit.size(), line.unit.begin());
+        line.price = GetU32(entry, kPriceAt);
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 StallCustomers CustomersOf(const TradeWorld& trading)
@@ -173,11 +190,16 @@ void RunSessionStall(const TradeWorld& trading, const StallFrameInput& input)
         trading.trade.shownMode = TradeMode::kNone;
 }
 
-void RunSessionStallExchange(const TradeWorld& trading, float frameSeconds)
+void RunSessionStallExchange(const TradeWorld& trading, float frameSeconds, std::span<const StallListing> listings,
+                             std::span<const LanBytes<kStallPurchaseBytes>> purchases)
 {
     WithTradeContext(trading, [&](TradeContext& context) {
-        // The network session keeps no received stall purchases yet: nothing to handle.
-        HandleStallMessages(context, {});
+        for (const StallListing& listing : listings) ApplyStallList(context, listing.ownerSlot, StallLines(listing));
+        std::vector<StallMessage> messages;
+        for (const LanBytes<kStallPurchaseBytes>& record : purchases) {
+            if (const std::optional<StallMessage> message = DecodeStallMessage(record)) messages.push_back(*message);
+        }
+        HandleStallMessages(context, messages);
         WaitForStallSellers(context, frameSeconds);
         SendStallListWhenDue(context, frameSeconds);
     });

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "core/vector_math.h"
+#include "net/lan_queues.h"
+#include "net/stall_sends.h"
 #include "session/play/trade/player_stall.h"
 #include "session/play/trade/trade_context.h"
 #include "session/state/world_objects/shared_ground_objects.h"
@@ -53,8 +56,10 @@ bool BrowseNearbyStall(const TradeWorld& world, const Vector3& eye, const Vector
 // The gameplay section: the browsed stall, customers, opening, closing and packing up.
 void RunSessionStall(const TradeWorld& world, const StallFrameInput& input);
 
-// The network section: received stall purchases, the wait for sellers, the stall list.
-void RunSessionStallExchange(const TradeWorld& world, float frameSeconds);
+// The network section: the other players' stall lists and the purchase messages received
+// this frame, then the wait for sellers and the own stall's list.
+void RunSessionStallExchange(const TradeWorld& world, float frameSeconds, std::span<const StallListing> listings,
+                             std::span<const LanBytes<kStallPurchaseBytes>> purchases);
 
 // The refresh before a draw or a click: a new kind of trade starts on its first tab.
 // Returns the mode refreshed for (kNone: no trade panel).
