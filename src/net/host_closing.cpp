@@ -1,0 +1,15 @@
+#include "net/host_closing.h"
+
+#include "net/lan_session.h"
+
+std::optional<std::string> LanHostClosingReason(const LanSession& session)
+{
+    if (session.role != kLanRoleClient || session.clientState == kLanClientConnected) return std::nullopt;
+    if (session.joinRefused || session.statusText == kLanHostClosedText) return session.statusText;
+    return std::nullopt;
+}
+
+bool LanHostGone(const LanSession& session)
+{
+    return session.role != kLanRoleClient || session.clientState != kLanClientConnected;
+}
