@@ -5,7 +5,8 @@
 std::optional<std::string> LanHostClosingReason(const LanSession& session)
 {
     if (session.role != kLanRoleClient || session.clientState == kLanClientConnected) return std::nullopt;
-    if (session.joinRefused || session.statusText == kLanHostClosedText) return session.statusText;
+    if (session.joinRefused) return session.statusText;
+    if (session.hostSilence <= kLanHostSilenceLimit) return std::string(kLanHostClosedText);
     return std::nullopt;
 }
 

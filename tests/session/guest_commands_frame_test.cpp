@@ -77,6 +77,7 @@ struct HostLossCase {
     bool connectedBefore;       // a frame saw the connected state first
     bool leaving;               // the session already ends
     std::uint8_t stateAfter;
+    bool silent;                // the host said nothing for longer than the limit
     bool refused;
     const char* status;
     bool hostLost;
@@ -87,12 +88,13 @@ struct HostLossCase {
 TEST(GuestCommandsFrame, AJoinedClientNoticesItsHostGoing)
 {
     const HostLossCase cases[] = {
-        {"never connected", false, false, 1, false, "Conexion perdida con el host", false, false, ""},
-        {"silence", true, false, 1, false, "Conexion perdida con el host", true, true, ""},
-        {"closed by the host", true, false, 1, false, kLanHostClosedText, false, true, kLanHostClosedText},
-        {"kicked", true, false, 0, true, "El servidor te ha echado", false, true, "El servidor te ha echado"},
-        {"already leaving", true, true, 1, false, "Conexion perdida con el host", false, true, ""},
-        {"still connected", true, false, kLanClientConnected, false, "CLIENTE id 1", false, false, ""},
+        {"never connected", false, false, 1, true, false, "Conexion perdida con el host", false, false, ""},
+        {"silence", true, false, 1, true, false, "Conexion perdida con el host", true, true, ""},
+        {"closed by the host", true, false, 1, false, false, "Buscando partidas en la LAN...", false, true,
+         kLanHostClosedText},
+        {"kicked", true, false, 0, false, true, "El servidor te ha echado", false, true, "El servidor te ha echado"},
+        {"already leaving", true, true, 1, true, false, "Conexion perdida con el host", false, true, ""},
+        {"still connected", true, false, kLanClientConnected, false, false, "CLIENTE id 1", false, false, ""},
     };
     for (const HostLossCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +106,7 @@ TEST(GuestCommandsFrame, AJoinedClientNoticesItsHostGoing)
         session.flow.leaveRequested = c.leaving;
         session.lanSession.clientState = c.stateAfter;
         session.lanSession.joinRefused = c.refused;
+        session.lanSession.hostSilence = c.silent ? kLanHostSilenceLimit + 0.5f : 0.1f;
         session.lanSession.SetStatus(c.status);
 
         const std::size_t mark = LogMark();
