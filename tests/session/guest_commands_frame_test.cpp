@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "net/host_closing.h"
@@ -72,6 +73,37 @@ TEST(GuestCommandsFrame, AJoinedClientTakesItsOperatorFlag)
     EXPECT_TRUE(session.commands.clientOperator);
 }
 
+// The host's teleport moves the local player to the very point; a point that is not finite
+// moves nothing, and the text comes with it either way.
+TEST(GuestCommandsFrame, TheHostsTeleportMovesTheLocalPlayerThere)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vector3 target;
+        bool moves;
+    };
+    const Case cases[] = {{{5.0f, 80.5f, -3.0f}, true}, {{nan, 80.0f, 0.0f}, false}};
+    for (const Case& c : cases) {
+        PanelsRig rig;
+        GameSession& session = *rig.session;
+        GiveLanRole(session.lanSession, kLanRoleClient, kLanClientConnected);
+        const Vector3 before{1.0f, 70.0f, 1.0f};
+        session.player.playerBody.position = before;
+        CommandTextMessage message;
+        message.kind = CommandTextKind::kTeleport;
+        message.target = c.target;
+        message.text = "Te lleva el anfitrión";
+        session.lanSession.queues.commandTexts.push_back(EncodeCommandText(message));
+        RunGuestCommandsFrame(session);
+        const Vector3 expected = c.moves ? c.target : before;
+        EXPECT_EQ(session.player.playerBody.position.x, expected.x);
+        EXPECT_EQ(session.player.playerBody.position.y, expected.y);
+        EXPECT_EQ(session.player.playerBody.position.z, expected.z);
+        ASSERT_FALSE(session.commands.chat.log.empty());
+        EXPECT_EQ(session.commands.chat.log.back().text, "Te lleva el anfitrión");
+    }
+}
+
 struct HostLossCase {
     const char* name;
     bool connectedBefore;       // a frame saw the connected state first
@@ -88,12 +120,12 @@ struct HostLossCase {
 TEST(GuestCommandsFrame, AJoinedClientNoticesItsHostGoing)
 {
     const HostLossCase cases[] = {
-        {"never connected", false, false, 1, true, false, "Conexion perdida con el host", false, false, ""},
+        {"never connected", false, false, 1, true, false, "Conexion perdida antes de entrar", false, false, ""},
         {"silence", true, false, 1, true, false, "Conexion perdida con el host", true, true, ""},
         {"closed by the host", true, false, 1, false, false, "Buscando partidas en la LAN...", false, true,
          kLanHostClosedText},
         {"kicked", true, false, 0, false, true, "El servidor te ha echado", false, true, "El servidor te ha echado"},
-        {"already leaving", true, true, 1, true, false, "Conexion perdida con el host", false, true, ""},
+        {"already leaving", true, true, 1, true, false, "Conexion perdida al salir", false, true, ""},
         {"still connected", true, false, kLanClientConnected, false, false, "CLIENTE id 1", false, false, ""},
     };
     for (const HostLossCase& c : cases) {
