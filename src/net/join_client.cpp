@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "net/host_closing.h"
 #include "net/join_challenge.h"
 #include "net/lan_announcement.h"
 #include "net/lan_session.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr char kOtherWorldText[] = "El anfitrión ha abierto otro mundo: vuelve a elegirlo en la lista";
-constexpr char kHostClosedText[] = "El host cerro la partida";
 constexpr char kPasswordMissingText[] = "El servidor pide contraseña";
 
 std::string_view FieldText(std::span<const char> field) { return {field.data(), strnlen(field.data(), field.size())}; }
@@ -138,7 +138,7 @@ bool ClientTakeChallenge(LanSession& session, std::span<const std::uint8_t> data
 
 void ClientTakeHostLeave(LanSession& session)
 {
-    session.SetStatus(kHostClosedText);
+    session.SetStatus(kLanHostClosedText);
     session.clientState = 1;
     session.hostKnown = false;
     session.playerList.fill(LanPlayerListEntry{});

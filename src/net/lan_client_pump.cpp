@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "net/host_closing.h"
 #include "net/lan_announcement.h"
 #include "net/lan_bulk.h"
 #include "net/lan_hosting.h"
@@ -17,7 +18,6 @@ constexpr int kAnnouncementsPerFrame = 64;
 constexpr int kDatagramsPerFrame = 256;
 constexpr float kJoinRepeat = 0.5f;
 constexpr float kStatePeriod = 1.0f / 30.0f;
-constexpr float kHostSilenceLimit = 8.0f;
 constexpr std::uint8_t kJoinAnswer = 3;
 constexpr std::uint8_t kRefusal = 4;
 constexpr std::uint8_t kChallenge = 6;
@@ -57,7 +57,7 @@ void StayConnected(LanSession& session, float seconds, const Vector3& position, 
                    std::uint8_t stateFlags)
 {
     session.hostSilence += seconds;
-    if (session.hostSilence > kHostSilenceLimit) {
+    if (session.hostSilence > kLanHostSilenceLimit) {
         session.SetStatus("Conexion perdida con el host");
         session.clientState = 1;
         session.hostKnown = false;

@@ -17,8 +17,9 @@ GameExit RunGame(AppContext& context, const GameStart& start)
     session.server.config = context.serverConfig;
 
     LoadInstallationKey(session);
+    // A set-up left because the window closed ends the program, not the attempt.
     if (!RunSetUpPhases(session))
-        return GameExit::BackToMenu;
+        return session.flow.closedWhileLoading ? GameExit::Quit : GameExit::BackToMenu;
     StartSessionNetwork(session);
     PrepareFrameLoop(session);
     RunFrameLoop(session);

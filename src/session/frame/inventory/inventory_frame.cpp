@@ -72,8 +72,9 @@ void PromptEvolution(GameSession& session)
     if (step < 0 || step == state.evolutionStepShown) return;
     state.evolutionStepShown = step;
     const std::string key = KeyDisplayName(BoundKey(session.settings, "skills"));
-    SendLocalReply(TranslateString("¡Puedes evolucionar! Escalón " + std::to_string(step * 100 + 100) +
-                                            ": elige rama en las habilidades (" + key + ") o con /evo"));
+    SendLocalReply(CommandsOf(session), TranslateString("¡Puedes evolucionar! Escalón " +
+                                                        std::to_string(step * 100 + 100) +
+                                                        ": elige rama en las habilidades (" + key + ") o con /evo"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 struct GameSession;
 
-// The commands typed here and the guests' command lines, the operators' flags and the chat's
-// ageing.
+// The traffic line, the commands typed here and the guests' command lines, the operators'
+// flags and the chat's ageing.
 void RunGuestCommandsFrame(GameSession& session);
-// The play record and its milestones, the host's loss and the link check.
+// The play record and its milestones, the host's loss and the Dark Velk link check.
 void RunPlayRecordAndHostLossFrame(GameSession& session);

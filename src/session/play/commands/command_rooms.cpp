@@ -9,5 +9,5 @@ void RunPlayerAndWorldCommand(ChatCommandContext& /*context*/, const CommandRun&
 // The commands' work comes with «Session surface: commands, chat, map, codex, goals and the skill tree».
 void RunCheatCommand(ChatCommandContext& /*context*/, const CommandRun& /*run*/) {}
 
-// The host's teleport of a client comes with «Multiplayer II: playing together and the dedicated server».
-void TeleportLocalPlayer(ChatCommandContext& /*context*/, const Vector3& /*target*/) {}
+// The host's word is the place itself: no search for the ground under it.
+void TeleportLocalPlayer(ChatCommandContext& context, const Vector3& target) { context.bodyPosition = target; }

@@ -15,14 +15,20 @@ namespace {
 constexpr double kMilestoneCheckSeconds = 1.0;
 constexpr double kStartMilestoneSeconds = -1.0;
 
-// The least network session holds no player names but the host's own.
+// Every player's name by slot: the host's own (a dedicated server has none) and its
+// guests', or the names a joined client heard.
 CommandNetwork NetworkOf(const CommandWorld& world)
 {
     LanSession& lan = world.lan;
     CommandNetwork network;
     network.role = lan.Role();
     network.clientState = lan.ClientState();
+    network.ownSlot = lan.MySlot();
     network.lan = &lan;
+    if (lan.Role() == kLanRoleNone)
+        return network;
+    for (std::size_t slot = 0; slot < kLanPlayerSlots; ++slot)
+        network.playerNames[slot] = LanPlayerName(lan, static_cast<int>(slot));
     if (lan.Role() == kLanRoleHost && !world.dedicatedServer)
         network.playerNames[0] = world.character.playerName;
     return network;
@@ -40,10 +46,12 @@ CommandOutput OutputOf(const CommandWorld& world)
     return output;
 }
 
+// The evolution steps taken: the chosen names up to the first empty one.
 std::size_t EvolutionSteps(const Character& hero)
 {
-    return static_cast<std::size_t>(
-        std::count_if(hero.evoTiers.begin(), hero.evoTiers.end(), [](const std::string& tier) { return !tier.empty(); }));
+    const auto firstEmpty =
+        std::find_if(hero.evoTiers.begin(), hero.evoTiers.end(), [](const std::string& tier) { return tier.empty(); });
+    return static_cast<std::size_t>(firstEmpty - hero.evoTiers.begin());
 }
 
 void AgeChatShows(ChatShowState& chat, float seconds)
@@ -119,7 +127,7 @@ void RunSessionCommands(const CommandWorld& world, float frameSeconds)
     AgeChatShows(commands.chat, frameSeconds);
 }
 
-void RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds)
+bool RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds)
 {
     if (!commands.startMilestonesChecked) {
         commands.startMilestonesChecked = true;
@@ -128,9 +136,10 @@ void RunRankingMilestones(SessionCommands& commands, Character& hero, double sim
     }
     commands.milestoneSeconds += simulationSeconds;
     if (commands.milestoneSeconds < kMilestoneCheckSeconds)
-        return;
+        return false;
     commands.milestoneSeconds = 0.0;
     RecordReachedMilestones(hero.ranking, hero.level, EvolutionSteps(hero), hero.ranking.seconds);
+    return true;
 }
 
 void RunServerWorldCommand(const CommandWorld& world, std::string_view line)

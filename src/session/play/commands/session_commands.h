@@ -42,8 +42,8 @@ void SendLocalSticker(const CommandWorld& world, std::int32_t sticker);
 // operator flags go out, and the speech bubbles and stickers age by the real frame time.
 void RunSessionCommands(const CommandWorld& world, float frameSeconds);
 // The ranking milestones: at the first call for a record started this session (with the
-// seconds -1), then once per second of simulation time.
-void RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds);
+// seconds -1), then once per second of simulation time; true in the frame of that check.
+bool RunRankingMilestones(SessionCommands& commands, Character& hero, double simulationSeconds);
 
 // The console's orders that run as commands or chat.
 void RunServerWorldCommand(const CommandWorld& world, std::string_view line);

@@ -2,6 +2,8 @@
 
 #include "content/item_definition.h"
 #include "content/item_registry.h"
+#include "session/play/commands/chat_dispatch.h"
+#include "session/play/commands/session_commands.h"
 
 bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stack)
 {
@@ -10,4 +12,8 @@ bool IsBranchWeapon(const game::ItemRegistry* items, const game::ItemStack& stac
     return definition != nullptr && definition->bound;
 }
 
-void SendLocalReply(const std::string& /*text*/) {}
+void SendLocalReply(const CommandWorld& world, const std::string& text)
+{
+    ChatCommandContext context = SessionCommandContext(world);
+    ReplyToCommand(context, text);
+}

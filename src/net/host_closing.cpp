@@ -1,0 +1,16 @@
+#include "net/host_closing.h"
+
+#include "net/lan_session.h"
+
+std::optional<std::string> LanHostClosingReason(const LanSession& session)
+{
+    if (session.role != kLanRoleClient || session.clientState == kLanClientConnected) return std::nullopt;
+    if (session.joinRefused) return session.statusText;
+    if (session.hostSilence <= kLanHostSilenceLimit) return std::string(kLanHostClosedText);
+    return std::nullopt;
+}
+
+bool LanHostGone(const LanSession& session)
+{
+    return session.role != kLanRoleClient || session.clientState != kLanClientConnected;
+}
