@@ -133,8 +133,6 @@ void ResetWeatherToAutomatic(WeatherState& state);
 // The weather byte a host shares with the clock: bits 0-4 the mode, bit 6 wet, bit 7 storm.
 std::uint8_t EncodeHostWeather(const WeatherState& state);
 // A joined client follows the host's byte; modes of 8 and above read as automatic.
-// The host's weather reaches its guests through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ApplyHostWeather(WeatherState& state, std::uint8_t hostByte);
 // No host state available: the cycle runs locally again, a minute after losing the host.
-// The host's weather reaches its guests through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ClearHostWeather(WeatherState& state);

@@ -285,6 +285,35 @@ TEST_F(SharedFixture, FarObjectsWaitOnTheHostAndAreAnnouncedAgain)
     EXPECT_TRUE(state.far.empty());  // only the host keeps far objects
 }
 
+TEST_F(SharedFixture, TheHostKeepsAtMost256FarObjectsOfOneOwnerAnd4096InAll)
+{
+    const SharedObjectLink host = Link(kLanRoleHost);
+    SharedObjectPlayer player = Player({0.0f, 60.0f, 0.0f});
+    auto announce = [&](std::uint8_t owner, std::uint32_t counter) {
+        GroundObjectRecord lies;
+        lies.id = (static_cast<std::uint32_t>(owner + 1) << 24) | (1u << 16) | counter;
+        lies.slot = owner;
+        lies.position = {500.0f, 60.0f, 0.0f};
+        lies.secondsLeft = 600.0f;
+        lies.stack = PackStackBytes({stone, 1});
+        OnGroundObjectRecord(state, host, player, owner, lies);
+        return lies;
+    };
+    for (std::uint32_t i = 1; i <= 300; ++i) announce(1, i);
+    EXPECT_EQ(state.far.size(), 256u) << "one guest fills no more than its share";
+    // An object already kept is still brought up to date.
+    GroundObjectRecord again = announce(1, 1);
+    again.position.x = 600.0f;
+    OnGroundObjectRecord(state, host, player, 1, again);
+    EXPECT_FLOAT_EQ(state.far.at(again.id).position.x, 600.0f);
+
+    for (std::uint8_t owner = 2; owner <= 20; ++owner)
+        for (std::uint32_t i = 1; i <= 256; ++i) announce(owner, i);
+    EXPECT_EQ(state.far.size(), 4096u);
+    announce(21, 1);
+    EXPECT_EQ(state.far.size(), 4096u) << "nor do all of them together past 4096";
+}
+
 TEST_F(SharedFixture, AfterTheGameClosesEveryDropIsLocalAgain)
 {
     const SharedObjectLink host = Link(kLanRoleHost);

@@ -31,12 +31,10 @@ inline constexpr std::uint8_t kRemoteWeaponShot = 3;
 
 // Whether a peer's effect may be replayed: a kind of 0..3, a spell id below 24, every point
 // finite and within a million blocks, and both parameters finite.
-// Other players' spell effects replay through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool IsAcceptableRemoteEffect(const RemoteSpellEffect& effect);
 
 // Replays the effect on the remote system with the speed held within 0..300 and the power
 // within 0..1, so a crafted message costs no more than a real one. False when it was refused
 // (and for weapon shots, which the caller fires itself).
-// Other players' spell effects replay through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool ReplayRemoteEffect(SpellEffectSystem& remote, const RemoteSpellEffect& effect, const World* world,
                         const game::CreatureWorld* creatures);

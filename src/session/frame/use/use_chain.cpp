@@ -105,7 +105,8 @@ UseWorld UseWorldOf(GameSession& session)
                     GraveWorldOf(session),
                     DarkVelkRecordsOf(session),
                     &session.menus.dialog,
-                    std::nullopt};
+                    std::nullopt,
+                    session.network.shared};
     use.uniques.emplace(UniqueWorldOf(session));
     return use;
 }

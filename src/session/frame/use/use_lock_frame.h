@@ -1,7 +1,8 @@
-// The frame's step of the shared containers' use locks, over the network session and the panels.
+// The frame's step of the shared containers: their use locks and the chest open in the panel.
 #pragma once
 
 struct GameSession;
 
-// The shared containers' locks, every frame after the network pump.
+// After the network pump: the received use-lock records (the host answers, a guest opens what
+// it was granted), the locks' upkeep, then the open chest's changes sent to the others.
 void RunUseLocks(GameSession& session);

@@ -23,6 +23,7 @@
 #include "session/play/crime/wanted_list.h"
 #include "session/play/combat/combat_context.h"
 #include "session/play/use/use_locks.h"
+#include "session/play/network/altar_offerings.h"
 #include "session/view/panels/fine_notice.h"
 #include "rules/coins.h"
 #include "rules/price_rules.h"
@@ -93,7 +94,14 @@ void UseTravelMenhir(UseWorld& world, const PlacedFurniture& piece)
 void UseAltar(UseWorld& world, const PlacedFurniture& piece)
 {
     const game::ItemStack& held = SelectedStackOf(world.character.hero.inventory);
-    if (IsJoinedClient(world)) return;  // the offering goes to the host with the altar message
+    // A guest hands one item to the host, who answers with the altar message.
+    if (IsJoinedClient(world)) {
+        const char* hint = held.count == 0 ? nullptr
+                                           : OfferAtAltar(world.shared, world.character.hero.inventory, world.items,
+                                                          world.lan, OriginOf(piece));
+        if (hint != nullptr) PushUseHint(world.messages, world.hand, hint);
+        return;
+    }
     if (held.count == 0) {
         PushUseHint(world.messages, world.hand, "El altar pide una ofrenda en la mano");
         return;

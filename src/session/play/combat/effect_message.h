@@ -40,7 +40,6 @@ std::array<std::uint8_t, kEffectMessageBytes> EncodeEffectMessage(const EffectMe
 // A received effect, made safe to draw: none unless the bytes are a whole type-46 message
 // whose kind is at most 3, whose spell id names a spell (below 24) and whose vectors and
 // parameters are all finite; the power is then held within 0..1.
-// The guest's receiver of shared effects and kills calls it once «Multiplayer II: playing together and the dedicated server» lands.
 std::optional<EffectMessage> DecodeEffectMessage(std::span<const std::uint8_t> bytes);
 
 // Builds the message with the own slot and hands it to the network session: a host sends it

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "net/messages/message_types.h"
+#include "net/wire_bytes.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/use/session_use.h"
 
 namespace {
+
+constexpr std::size_t kUseLockRecordBytes = 19;
 
 UseLockRecord RecordFor(std::uint8_t action, std::uint8_t slot, const Vector3i& cell)
 {
@@ -33,13 +37,36 @@ void ReleaseHeldLock(UseLocks& locks, LanSession& lan, std::uint8_t ownSlot)
         ReleaseUseLock(locks, locks.heldCell, ownSlot);
         return;
     }
-    // Twice, as a lost release would keep the container from everyone else.
-    const UseLockRecord release = RecordFor(kUseLockRelease, ownSlot, locks.heldCell);
-    LanSendUseLock(lan, release);
-    LanSendUseLock(lan, release);
+    SendUseLockRelease(lan, locks.heldCell, ownSlot);
 }
 
 }  // namespace
+
+std::optional<UseLockRecord> ReadUseLockRecord(std::span<const std::uint8_t> bytes)
+{
+    if (!IsLanMessage(bytes, lan_message::kUseLock, kUseLockRecordBytes)) return std::nullopt;
+    return UseLockRecord{bytes[5], bytes[6], static_cast<std::int32_t>(GetU32(bytes, 7)),
+                         static_cast<std::int32_t>(GetU32(bytes, 11)), static_cast<std::int32_t>(GetU32(bytes, 15))};
+}
+
+LockAnswer TakeUseLockAnswer(UseLocks& locks, const UseLockRecord& record, HudMessageList& messages,
+                             PendingUseLock& answered)
+{
+    PendingUseLock& pending = locks.pending;
+    if (!pending.active || pending.cell != Vector3i{record.x, record.y, record.z}) return LockAnswer::kNone;
+    answered = pending;
+    pending = PendingUseLock{};
+    if (record.action == kUseLockGranted) return answered.recoverGrave ? LockAnswer::kRecoverGrave : LockAnswer::kOpenPanel;
+    if (record.action == kUseLockDenied) PushHudMessage(messages, "Lo está usando otro jugador");
+    return LockAnswer::kNone;
+}
+
+void SendUseLockRelease(LanSession& lan, const Vector3i& cell, std::uint8_t ownSlot)
+{
+    const UseLockRecord release = RecordFor(kUseLockRelease, ownSlot, cell);
+    LanSendUseLock(lan, release);
+    LanSendUseLock(lan, release);
+}
 
 const UseLock* FindUseLock(const UseLocks& locks, const Vector3i& cell)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/vector_math.h"
@@ -30,6 +31,24 @@ void ReleaseUseLock(UseLocks& locks, const Vector3i& cell, std::uint8_t slot);
 // The host's answer to a client's record: the requester is the slot it came from, whatever
 // slot the record names. A request is granted or denied; a release has no answer (false).
 bool AnswerUseLock(UseLocks& locks, const UseLockRecord& received, std::uint8_t senderSlot, UseLockRecord& answer);
+
+// What a guest does once the host answered its request.
+enum class LockAnswer : std::uint8_t {
+    kNone,          // not the cell it waits on, or refused (the HUD says so)
+    kOpenPanel,     // the container is its own: its panel opens
+    kRecoverGrave,  // the grave is its own: its things come back, and the lock goes again
+};
+
+// The use-lock record out of a queued 19-byte message; none when it is not one.
+std::optional<UseLockRecord> ReadUseLockRecord(std::span<const std::uint8_t> bytes);
+
+// A guest's reading of the host's record for the cell it waits on: granted, the request is
+// handed to `answered` for the caller to act on; refused, "Lo está usando otro jugador".
+// Either way the request ends. Records for other cells change nothing.
+LockAnswer TakeUseLockAnswer(UseLocks& locks, const UseLockRecord& record, HudMessageList& messages,
+                             PendingUseLock& answered);
+// The guest lets the cell go, twice, as a lost release would keep it from everyone else.
+void SendUseLockRelease(LanSession& lan, const Vector3i& cell, std::uint8_t ownSlot);
 
 // A client's request for the container (or the grave, when recoverGrave) at the cell.
 void AskForUseLock(UseLocks& locks, LanSession& lan, const Vector3i& cell, std::uint8_t slots,

@@ -5,6 +5,7 @@
 
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/play/uniques/unique_spawning.h"
+#include "session/state/network/shared_world_state.h"
 
 // What the use key's rooms read and change in the session (the crosshair's target, doors,
 // seats, beds and the night's sleep), gathered by the frame (UseWorldOf) for one frame so a
@@ -43,4 +44,5 @@ struct UseWorld {
     DarkVelkRecords darkVelk;    // a travel menhir's rest in a Dark Velk world
     SessionDialog* dialog = nullptr;  // where a merchant's fine notice opens; null: none opens
     std::optional<UniqueWorld> uniques;  // an altar's offering wakes them; none: no altar answers
+    SharedWorldState& shared;            // a guest's offering waits there for the host's answer
 };

@@ -7,6 +7,7 @@
 #include "audio/sound_types.h"
 #include "net/lan_session.h"
 #include "session/state/hud/hud_state.h"
+#include "session/state/saving/save_timers.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
@@ -27,7 +28,9 @@ bool SectionReadyAt(const World& world, const DropRecord& record)
     return world.IsSectionReady(cell(record.x), std::clamp(cell(record.y), kLowestY, kHighestY), cell(record.z));
 }
 
-SharedObjectPlayer PlayerOf(const GroundObjectsRecords& records)
+}  // namespace
+
+SharedObjectPlayer SharedPlayerOf(const GroundObjectsRecords& records)
 {
     SessionWorld& world = records.world;
     return SharedObjectPlayer{world.groundObjects.drops,
@@ -38,8 +41,6 @@ SharedObjectPlayer PlayerOf(const GroundObjectsRecords& records)
                               records.player.playerBody.position,
                               world.world.get()};
 }
-
-}  // namespace
 
 void RestoreSavedDrops(SessionGroundObjects& objects, const SharedObjectLink& link, const World& world,
                        std::vector<DropRecord>& pending)
@@ -80,6 +81,7 @@ SharedObjectLink SharedLinkOf(LanSession& lan, const SessionServer& server)
     link.role = lan.Role();
     link.connected = lan.ClientState() == kLanClientConnected;
     link.dedicatedServer = server.config != nullptr;
+    link.ownSlot = lan.MySlot();
     link.lan = &lan;
     return link;
 }
@@ -109,13 +111,22 @@ void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)
 
 void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt)
 {
+    std::vector<LanBytes<kGroundObjectRecordBytes>> received;
+    received.swap(records.lan.queues.groundObjects);
     if (records.items == nullptr)
         return;
     const SharedObjectLink link = SharedLinkOf(records.lan, records.server);
-    SharedObjectPlayer player = PlayerOf(records);
+    SharedObjectPlayer player = SharedPlayerOf(records);
     SessionGroundObjects& objects = records.world.groundObjects;
+    // The receivers named the sender in the record's slot byte.
+    for (const auto& bytes : received) {
+        if (const std::optional<GroundObjectRecord> record = DecodeGroundObjectRecord(bytes.data(), bytes.size()))
+            OnGroundObjectRecord(objects.shared, link, player, record->slot, *record);
+    }
     FlushPickupRequests(objects.shared, link, player);
     TickSharedObjects(objects.shared, link, player, dt);
+    if (TakeItemSaveRequest(objects.shared))
+        ArmHandoverSave(records.saveTimers);
     // Burned drops are this frame's; the pickups go on to the HUD's list.
     objects.drops.burned.clear();
     for (const PickupNotice& notice : objects.notices)

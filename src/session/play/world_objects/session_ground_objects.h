@@ -14,6 +14,7 @@ struct SessionHud;
 struct SessionPlayer;
 struct SessionRuleState;
 struct SessionServer;
+struct SaveTimers;
 struct SessionWorld;
 struct World;
 
@@ -42,12 +43,18 @@ struct GroundObjectsRecords {
     const SessionPlayer& player;
     LanSession& lan;
     const SessionServer& server;  // the dedicated server's own body takes nothing
+    SaveTimers& saveTimers;       // a client saves soon after items changed hands
 };
+
+// The local player as the shared objects see it: the drops, the inventory, where it stands.
+// The records must stay for as long as the view is used; it needs the item registry.
+SharedObjectPlayer SharedPlayerOf(const GroundObjectsRecords& records);
 
 // One fixed step of the drops at the player's pick-up point (far below the world while
 // dead, and always for the dedicated server's own body), restoring saved drops first.
 void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt);
-// After the network pump: pickup requests, then the sharing upkeep; the pickups go to the HUD.
+// After the network pump: the received ground objects, the pickup requests, then the sharing
+// upkeep; the pickups go to the HUD.
 void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt);
 // The drops in the world's drawing, their meshes made on first use; released at the end.
 void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items);

@@ -25,6 +25,10 @@ constexpr float kDelayMax = 5.0f;
 constexpr float kTrustedMagnitude = 1e7f;
 constexpr float kItemSaveSeconds = 2.0f;
 constexpr float kHandBackDelaySeconds = 1.0f;
+// Far objects come from guests' records: the host keeps only so many, and so many per owner,
+// so that no guest can fill its memory with announcements.
+constexpr std::size_t kFarObjectsMax = 4096;
+constexpr std::size_t kFarObjectsPerOwnerMax = 256;
 
 void PutU32(std::uint8_t* at, std::uint32_t value)
 {
@@ -53,6 +57,17 @@ float FloatAt(const std::uint8_t* at)
 bool Networked(const SharedObjectLink& link) { return link.role != kLanRoleNone; }
 bool IsHost(const SharedObjectLink& link) { return link.role == kLanRoleHost; }
 std::uint8_t CreatorByte(std::uint32_t id) { return static_cast<std::uint8_t>(id >> 24); }
+
+// A new far object fits below both caps; one already kept is only brought up to date.
+bool FarObjectFits(const SharedObjectState& state, std::uint32_t id)
+{
+    if (state.far.count(id) != 0) return true;
+    if (state.far.size() >= kFarObjectsMax) return false;
+    const std::uint8_t owner = CreatorByte(id);
+    const auto sameOwner = [owner](const auto& entry) { return CreatorByte(entry.first) == owner; };
+    return static_cast<std::size_t>(std::count_if(state.far.begin(), state.far.end(), sameOwner)) <
+           kFarObjectsPerOwnerMax;
+}
 
 void SendToPeers(const SharedObjectLink& link, std::span<const std::uint8_t> bytes, bool reliable)
 {
@@ -334,12 +349,9 @@ void ScheduleItemSave(SharedObjectState& state, const SharedObjectLink& link)
         state.itemSaveTimer = kItemSaveSeconds;
 }
 
-bool ItemSaveDue(SharedObjectState& state, float dt)
+bool TakeItemSaveRequest(SharedObjectState& state)
 {
     if (state.itemSaveTimer < 0.0f)
-        return false;
-    state.itemSaveTimer -= dt;
-    if (state.itemSaveTimer > 0.0f)
         return false;
     state.itemSaveTimer = -1.0f;
     return true;
@@ -383,7 +395,7 @@ void OnGroundObjectRecord(SharedObjectState& state, const SharedObjectLink& link
         return;
     const float lifetime = std::clamp(record.secondsLeft, kLifetimeMin, kLifetimeMax);
     if (HorizontalDistanceSquared(record.position, player.position) > kFarDistanceSquared) {
-        if (IsHost(link))
+        if (IsHost(link) && FarObjectFits(state, record.id))
             state.far[record.id] = {record.stack, 0.0f, lifetime, record.position};
         return;
     }

@@ -43,7 +43,6 @@ struct GroundObjectRecord {
 
 std::array<std::uint8_t, kGroundObjectRecordBytes> EncodeGroundObjectRecord(const GroundObjectRecord& record);
 // None when the bytes are not a ground-object record.
-// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
 std::optional<GroundObjectRecord> DecodeGroundObjectRecord(const std::uint8_t* bytes, std::size_t size);
 // The type-70 record of a sculpt text of 1..512 bytes.
 std::array<std::uint8_t, kSculptTextRecordBytes> EncodeSculptTextRecord(const CompactStack& key,
@@ -78,7 +77,7 @@ struct SharedObjectState {
     std::map<std::uint32_t, TakenObject> taken;  // forgotten after 900 s
     std::map<std::uint32_t, FarObject> far;      // host only: announced far from the host's player
     bool idsInUse = false;
-    float itemSaveTimer = -1.0f;  // client only; below 0: no save pending
+    float itemSaveTimer = -1.0f;  // client only; below 0: no handover save asked for
     float announceTimer = 3.0f;
     std::size_t announceCursor = 0;
     SculptTextTable sculptTexts;
@@ -112,12 +111,11 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
 void GiveTakenStack(SharedObjectState& state, const SharedObjectLink& link, SharedObjectPlayer& player,
                     const game::ItemStack& stack);
 void ScheduleItemSave(SharedObjectState& state, const SharedObjectLink& link);
-// Counts a pending item save down; true once when it is due.
-// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
-bool ItemSaveDue(SharedObjectState& state, float dt);
+// True once when a client's items changed hands and the handover save should run.
+bool TakeItemSaveRequest(SharedObjectState& state);
 
-// Once per frame after the network pump, in this order.
-// Shared ground objects travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
+// Once per frame after the network pump, in this order: each received record (the host keeps
+// at most 4096 far objects, 256 of one owner), the pickups, then the announcements and ageing.
 void OnGroundObjectRecord(SharedObjectState& state, const SharedObjectLink& link, SharedObjectPlayer& player,
                           std::uint8_t senderSlot, const GroundObjectRecord& record);
 void FlushPickupRequests(SharedObjectState& state, const SharedObjectLink& link, SharedObjectPlayer& player);
