@@ -50,7 +50,7 @@ std::vector<game::ItemStack>* OpenChestSlots(GameSession& session)
 void ShareOpenChest(GameSession& session, bool justOpened)
 {
     std::vector<game::ItemStack>* slots = OpenChestSlots(session);
-    std::vector<game::ItemStack>& last = session.network.shared.openChestContents;
+    std::vector<game::ItemStack>& last = session.network.step.lastContainerContents;
     if (slots == nullptr || session.lanSession.Role() == kLanRoleNone) {
         last.clear();
         return;

@@ -15,9 +15,6 @@ struct SharedWorldState {
     // On a guest: the item offered at an altar until the host answers (empty: none waits).
     game::ItemStack pendingOffering;
     float offeringWait = 0.0f;
-    // The chest open in the panel as it was when opened, last sent or last received; a
-    // difference is this player's change, sent to the others.
-    std::vector<game::ItemStack> openChestContents;
     // The weather state last logged: bit 0 rain, bit 1 storm.
     std::uint8_t loggedWeather = 0;
 };
