@@ -22,7 +22,6 @@ void AdvanceCloudLayer(GameSession& session, double seconds);
 // The before section, around the clock and the server's orders.
 void RunGuestCommandsAndOperators(GameSession& session);  // guests' commands, operator flags, chat ageing
 void RunPlayRecordAndHostLoss(GameSession& session);      // play record, host loss, link check
-// Runs the server's player duties once «Multiplayer II: playing together and the dedicated server» lands.
 void RunServerPlayerDuties(GameSession& session);  // spectator, join and leave lines, focus rotation, sleep vote
 void RunWorldDynamicsStep(GameSession& session);   // water, lava, sand and fire
 void RunSaveTriggers(GameSession& session);        // hand-over, guest changes, autosave, save key
@@ -42,10 +41,8 @@ void RunSessionSurface(GameSession& session);  // visited biomes, discoveries, g
 void HandToNetworkSession(GameSession& session);  // the sleep probe and the local player's state
 void TakeReceivedQueues(GameSession& session);    // settings, chests, stalls, looks, the host's clock
 void ApplyReceivedBlockEvents(GameSession& session);
-// Admits joining players once «Multiplayer I: protocol, hosting and joining» lands.
 void RunJoiningPlayers(GameSession& session);     // joins, the world upload, guest characters
-// Sends the horde units to the guests; shares the creature states and hits once «Multiplayer II: playing together and the dedicated server» lands.
-void RunNetworkCreatures(GameSession& session);   // creatures across the network
+void RunNetworkCreatures(GameSession& session);   // creature states, attacks, hits and horde units
 
 // Drawing, around the least form's sky, world and messages.
 void UpdateWeatherAndSkyEvents(GameSession& session);  // weather, its hazards, the Crimson Moon
