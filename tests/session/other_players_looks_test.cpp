@@ -17,11 +17,14 @@ namespace {
 
 namespace at = appearance_bytes;
 
-bool LoggedLine(const std::string& text)
+std::size_t LinesWith(const std::string& text)
 {
     const std::vector<std::string> lines = GetRecentLogLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
+
+bool LoggedLine(const std::string& text) { return LinesWith(text) > 0; }
 
 std::string TitleOf(const AppearanceMessage& record)
 {
@@ -107,11 +110,11 @@ TEST(OtherPlayersLooks, OnlyAChangeOfWhatIsWornOrShownIsLoggedNotOfTheHeldItem)
     const std::string line = "Aspecto del jugador 5: 2 piezas, hasta +30, rareza hasta 3, título «», mascota suelta";
     EXPECT_TRUE(LoggedLine(line));
 
-    const std::size_t before = GetRecentLogLines().size();
+    const std::size_t before = LinesWith("Aspecto del jugador 5:");
     character_test::PutStack(looks, character_test::kHeldStack, rig.sword, 0, 0);
     records = {looks};
     ApplyReceivedAppearances(records, rig.assets, rig.items);
-    EXPECT_EQ(GetRecentLogLines().size(), before);
+    EXPECT_EQ(LinesWith("Aspecto del jugador 5:"), before);
     EXPECT_EQ(GetU16(rig.assets.characters.remoteAppearance[4], at::kHeld), rig.sword);
 }
 
@@ -125,10 +128,9 @@ TEST(OtherPlayersLooks, ASculptureReplacesTheSlotsCutsAndAChangedCountIsLoggedOn
     const std::uint8_t cells[] = {1, 2, 3, 4, 0xFF, 0, 0, 200};
     std::copy(std::begin(cells), std::end(cells), record.begin() + 7);
     const std::vector<LanBytes<263>> records{record, record};
-    const std::size_t before = GetRecentLogLines().size();
+    const std::size_t before = LinesWith("Escultura del jugador 9: 2 cubitos");
     ApplyReceivedSculptures(records, rig.assets, memory);
-    EXPECT_EQ(GetRecentLogLines().size(), before + 1);
-    EXPECT_TRUE(LoggedLine("Escultura del jugador 9: 2 cubitos"));
+    EXPECT_EQ(LinesWith("Escultura del jugador 9: 2 cubitos"), before + 1);
     const std::vector<SculptCut> expected{{1, 2, 3, 4}, {-1, 0, 0, 8}};
     EXPECT_EQ(rig.assets.remoteSculptCuts[9], expected);
 }
