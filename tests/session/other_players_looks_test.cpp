@@ -26,6 +26,16 @@ std::size_t LinesWith(const std::string& text)
 
 bool LoggedLine(const std::string& text) { return LinesWith(text) > 0; }
 
+game::ItemStack Stack(std::uint16_t item, std::uint8_t level = 0, std::uint8_t rarity = 0)
+{
+    game::ItemStack stack;
+    stack.item = item;
+    stack.count = 1;
+    stack.level = level;
+    stack.rarity = rarity;
+    return stack;
+}
+
 std::string TitleOf(const AppearanceMessage& record)
 {
     return std::string(reinterpret_cast<const char*>(record.data() + at::kTitle));
@@ -59,7 +69,7 @@ TEST(OtherPlayersLooks, HiddenArmourGoesOutAsNoPieceAndThePetFieldsFollowThePet)
 {
     character_test::Rig rig;
     game::Inventory inventory;
-    for (std::size_t i = 0; i < 4; ++i) inventory.equipment[i] = {rig.helmet, 1, 7, 2};
+    for (std::size_t i = 0; i < 4; ++i) inventory.equipment[i] = Stack(rig.helmet, 7, 2);
     OwnPetLooks pet;
     pet.out = true;
     pet.ridden = true;
@@ -153,7 +163,7 @@ TEST(OtherPlayersLooks, ChangingOnlyTheHeldItemIsSentAtOnceAndTheSameLooksWaitFo
     EXPECT_EQ(appearancesHeard(), 1u);
     SendOwnLooks(lan, state, memory, {{}, inventory, 0, "", {}}, 0.016f);
     EXPECT_EQ(appearancesHeard(), 0u);
-    inventory.slots[0] = {7, 1};
+    inventory.slots[0] = Stack(7);
     SendOwnLooks(lan, state, memory, {{}, inventory, 0, "", {}}, 0.016f);
     EXPECT_EQ(appearancesHeard(), 1u);
     SendOwnLooks(lan, state, memory, {{}, inventory, 0, "", {}}, 3.0f);

@@ -170,7 +170,9 @@ TEST(SharedBoats, OfTwoDriversTheHigherSlotIsPutOff)
             ApplyReceivedBoats(world, std::vector{Record(IdOf(c.mySlot, 1), kBoatRidden, {}, 0, c.otherDriver)});
         EXPECT_EQ(outcome.leaveVehicle, c.putOff) << int(c.mySlot);
         EXPECT_EQ(messages.entries.size(), c.putOff ? 1u : 0u) << int(c.mySlot);
-        if (c.putOff) EXPECT_EQ(messages.entries.front().text, "Otro jugador lleva ya esta barca");
+        if (c.putOff) {
+            EXPECT_EQ(messages.entries.front().text, "Otro jugador lleva ya esta barca");
+        }
     }
 }
 
