@@ -47,6 +47,13 @@ struct StallListing {
     std::vector<LanBytes<20>> entries;
 };
 
+// A boat's state (type 43) and the slot it came from: on a host the guest that sent it,
+// which the game session checks before the record counts or travels on; 0 on a client.
+struct BoatStateRecord {
+    LanBytes<33> bytes{};
+    std::int32_t senderSlot = 0;
+};
+
 // A whole model pack of one player.
 struct ReceivedModelPack {
     std::uint8_t ownerSlot = 0;
@@ -77,7 +84,7 @@ struct LanReceiveQueues {
     std::vector<LanBytes<29>> stallPurchases;
     std::vector<LanBytes<131>> appearances;
     std::vector<LanBytes<21>> secondaryStates;
-    std::vector<LanBytes<33>> boatStates;
+    std::vector<BoatStateRecord> boatStates;
     std::vector<LanBytes<59>> groundObjects;
     std::vector<LanBytes<32>> creatureDeaths;
     std::vector<LanBytes<53>> spellEffects;

@@ -97,7 +97,10 @@ bool Secondary(LanSession& session, std::span<std::uint8_t> datagram)
 bool BoatState(LanSession& session, std::span<std::uint8_t> datagram)
 {
     if ((datagram[11] & kBoatCarried) != 0 && datagram[12] == LanMySlot(session)) return false;
-    return QueueLanRecord(session.queues.boatStates, datagram);
+    BoatStateRecord record;
+    std::copy_n(datagram.begin(), record.bytes.size(), record.bytes.begin());
+    session.queues.boatStates.push_back(record);
+    return true;
 }
 
 bool GroundObject(LanSession& session, std::span<std::uint8_t> datagram)

@@ -25,6 +25,7 @@ constexpr std::size_t kItemDetailsKept = 64;
 constexpr std::size_t kMenhirUpdatesKept = 256;
 constexpr std::size_t kMenhirTravelsKept = 64;
 constexpr std::size_t kPvpHitsKept = 128;
+constexpr std::size_t kBoatStatesKept = 256;
 
 constexpr std::uint8_t kUseLockAsk = 0;
 constexpr std::uint8_t kUseLockLetGo = 3;
@@ -110,11 +111,16 @@ bool Appearance(LanSession& session, HostRow& row)
     return SlotRecord(session, row, session.queues.appearances, 5);
 }
 
+// A boat's state travels on only once the game session has checked it against the boats it
+// knows (their owners, the sender's place), so the row keeps it with its sender.
 bool BoatState(LanSession& session, HostRow& row)
 {
     if ((row.datagram[11] & kBoatCarried) != 0) row.datagram[12] = row.self();
-    QueueLanRecord(session.queues.boatStates, row.datagram);
-    LanRelayToOthers(session, row.datagram.first(33), row.slot, false);
+    if (session.queues.boatStates.size() >= kBoatStatesKept) return true;
+    BoatStateRecord record;
+    std::copy_n(row.datagram.begin(), record.bytes.size(), record.bytes.begin());
+    record.senderSlot = row.slot;
+    session.queues.boatStates.push_back(record);
     return true;
 }
 

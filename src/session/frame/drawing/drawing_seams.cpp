@@ -71,7 +71,7 @@ void PlaceSessionCamera(GameSession& session)
                         {session.rules.tuning.juice, session.timing.realTime, session.timing.frameDt});
     HandPlayersToWorldAndCreatures(session);
 }
-// The remote players come with hosting; the creature world takes its frame inputs.
+// The creature world takes its frame inputs, the other players' places among them.
 void HandPlayersToWorldAndCreatures(GameSession& session) { HandFrameToCreatureWorld(CreatureRecordsOf(session)); }
 void LightSessionScene(GameSession& session, DrawingRunState& run)
 {

@@ -1,13 +1,88 @@
 #include "session/frame/network/other_players_frame.h"
 
+#include "creatures/pet/pet.h"
+#include "models/assets/model_assets.h"
+#include "net/lan_session.h"
 #include "session/frame/game_session.h"
+#include "session/play/network/other_players_looks.h"
+#include "session/play/network/shared_boats.h"
+#include "session/play/network/vehicle_sends.h"
+#include "session/play/pet/pet_step.h"
 
-// Until its room is built this frame only empties the queues it drains.
+namespace {
+
+// The held weapon's sculpture and the counts logged outlive the session, as the run's memory.
+LooksRunMemory& RunMemory()
+{
+    static LooksRunMemory memory;
+    return memory;
+}
+
+IRenderDevice* DeviceOf(const GameSession& session)
+{
+    return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+OwnPetLooks OwnPetOf(const GameSession& session)
+{
+    const creatures::Pet& pet = session.pet.pet;
+    OwnPetLooks looks;
+    if (!pet.active) return looks;
+    const PhysicsBody& body = session.player.playerBody;
+    looks.out = true;
+    looks.ridden = IsRidingPet(session.pet);
+    looks.standsStill = pet.knockedOut;
+    looks.species = pet.speciesIndex;
+    looks.variant = pet.variant;
+    looks.scale = creatures::PetGrowthScale(pet);
+    looks.riderLift = body.mounted ? body.mountHeight : 0.0f;
+    looks.yaw = pet.facing;
+    looks.position = pet.body.position;
+    return looks;
+}
+
+// What the others are told about this player: its skin, its looks and its pet.
+void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frameSeconds)
+{
+    const Character& hero = session.character.hero;
+    const std::int32_t row = assets.localModelSetRace >= 0 ? assets.localModelSetRace : session.character.state.raceIndex;
+    ShareOwnSkin(session.lanSession, session.network.others, assets, row);
+    const OwnLooks looks{hero.appearance, hero.inventory, session.inventory.hiddenArmour, hero.title, OwnPetOf(session)};
+    SendOwnLooks(session.lanSession, session.network.others, RunMemory(), looks, frameSeconds);
+}
+
+void RunSharedBoats(GameSession& session, float frameSeconds)
+{
+    LanReceiveQueues& queues = session.lanSession.queues;
+    // Nobody drives a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+    const std::int32_t driven = 0;
+    const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
+                           session.panels.hudMessages, session.world.world.get(), driven};
+    if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle) LeaveVehicle();
+    queues.boatStates.clear();
+    ShareOwnBoats(world, frameSeconds);
+    AgeRemovedBoats(session.network.others, frameSeconds);
+}
+
+}  // namespace
+
 void DrainOtherPlayersLooks(GameSession& session)
 {
-    session.lanSession.queues.appearances.clear();
-    session.lanSession.queues.secondaryStates.clear();
-    session.lanSession.queues.sculptures.clear();
-    session.lanSession.queues.boatStates.clear();
-    session.lanSession.queues.receivedModelPacks.clear();
+    LanReceiveQueues& queues = session.lanSession.queues;
+    const float frameSeconds = static_cast<float>(session.timing.frameDt);
+    if (ModelAssets* assets = session.app.models; assets != nullptr && session.items != nullptr) {
+        ApplyReceivedSculptures(queues.sculptures, *assets, RunMemory());
+        ApplyReceivedSkins(session.lanSession, *assets, DeviceOf(session));
+        ApplyReceivedAppearances(queues.appearances, *assets, *session.items);
+        ApplyReceivedPetPoses(queues.secondaryStates, *assets);
+    }
+    queues.sculptures.clear();
+    queues.receivedModelPacks.clear();
+    queues.appearances.clear();
+    queues.secondaryStates.clear();
+    RunSharedBoats(session, frameSeconds);
+    if (ModelAssets* assets = session.app.models; assets != nullptr) {
+        ClearLeftPlayers(session.lanSession, *assets, session.network.others, DeviceOf(session));
+        SendOwnLooksOf(session, *assets, frameSeconds);
+    }
 }

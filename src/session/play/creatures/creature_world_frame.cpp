@@ -79,8 +79,12 @@ void HandFrameToCreatureWorld(const CreatureFrameRecords& records)
     creatureWorld->challenge = &records.rules.challenge.published;
     creatureWorld->particles = &records.particles;
     creatureWorld->joinedClient = records.lan.Role() == kLanRoleClient ? 1 : 0;
-    // The remote players come with hosting; until then there are none.
-    creatureWorld->remotePlayers.clear();
+    // Alone there are no other players; a host runs the creatures for its guests too; a
+    // guest's creatures are the host's copies and keep what they have.
+    if (records.lan.Role() == kLanRoleNone)
+        creatureWorld->remotePlayers.clear();
+    else if (records.lan.Role() == kLanRoleHost)
+        records.lan.RemotePlayerPositions(creatureWorld->remotePlayers);
     const float range = records.settings != nullptr ? CreatureRangeFactor(*records.settings) : 1.0f;
     creatureWorld->drawDistanceFactor = std::clamp(range, kLeastDrawFactor, kMostDrawFactor);
     creatureWorld->lookDir = CameraForward(records.player.camera);

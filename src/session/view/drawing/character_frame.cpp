@@ -1,5 +1,6 @@
 #include "session/view/drawing/character_frame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/inventory.h"
@@ -77,14 +78,33 @@ void SetLocalActions(const SessionPlayer& player, CharacterActions& actions)
     actions.climbing = body.onLadder;
 }
 
+}  // namespace
+
+RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry)
+{
+    RemotePlayerState player;
+    if (!entry.used) return player;
+    player.active = 1;
+    player.position = entry.position;
+    player.yaw = entry.yaw;
+    player.pitch = entry.pitch;
+    player.flags = entry.stateFlags;
+    player.race = static_cast<std::uint16_t>(std::max<std::int16_t>(entry.stateWord, 0));
+    player.heldItem = entry.heldItem < 0 ? game::kNoItem : static_cast<std::uint16_t>(entry.heldItem);
+    player.emote = entry.stateBytes[0];
+    player.emoteSequence = entry.stateBytes[1];
+    player.eventCounters = {entry.stateBytes[2], entry.stateBytes[3]};
+    player.hitYaw = static_cast<std::int8_t>(entry.stateBytes[4]);
+    return player;
+}
+
+namespace {
+
 // The slot list the drawing reads, from what the network session holds of each player.
 void FillRemotePlayers(const LanSession& lan, std::array<RemotePlayerState, game::kRemoteSlotCount>& players)
 {
     const auto& slots = lan.PlayerList();
-    for (std::size_t i = 0; i < players.size() && i < slots.size(); ++i) {
-        players[i].active = slots[i].used ? 1 : 0;
-        players[i].position = slots[i].position;
-    }
+    for (std::size_t i = 0; i < players.size() && i < slots.size(); ++i) players[i] = RemotePlayerOf(slots[i]);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 class IRenderDevice;
 class LanSession;
+struct LanPlayerListEntry;
+struct RemotePlayerState;
 struct MarketStall;
 struct ModelAssets;
 struct SessionCharacter;
@@ -38,6 +40,11 @@ struct CharacterDrawSources {
     bool playInputActive = false;  // the attack key moves the arm only while play takes the input
     double frameSeconds = 0.0;
 };
+
+// What the drawing reads of a player in the network session's list: its place, its flags,
+// and the state words its own session filled: the race drawn, the held item, the dance byte
+// and its count, the two bytes of action counters and the roll direction.
+RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry);
 
 // Main pass: poses and draws the local player, then the remote players.
 void DrawPlayerCharacters(const CharacterDrawSources& sources);
