@@ -249,11 +249,6 @@ bool RunServerSetup(const SetupConsole& console, const std::string& savesFolder,
     return true;
 }
 
-bool RunServerSetup(const std::string& savesFolder, ServerConfig& config)
-{
-    return RunServerSetup(ServerSetupConsole(), savesFolder, config);
-}
-
 bool PrepareServerConfig(const SetupConsole& console, const std::string& dataRoot, ServerConfig& config,
                          std::uint32_t passwordRounds)
 {

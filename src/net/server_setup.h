@@ -38,7 +38,6 @@ std::optional<std::uint32_t> AskConsoleNumber(const SetupConsole& console, std::
 // `config` held. False when the new world could not be created or the input ended before the
 // last answer; an ended input writes what the file needs and creates no world.
 bool RunServerSetup(const SetupConsole& console, const std::string& savesFolder, ServerConfig& config);
-bool RunServerSetup(const std::string& savesFolder, ServerConfig& config);
 
 // The configuration the server starts with: servidor.json of `dataRoot` when it can be used;
 // otherwise the questions, whose answers are written back. A file that is there but cannot be

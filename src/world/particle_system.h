@@ -98,7 +98,7 @@ struct ParticleSystem {
     std::mt19937 random{kParticleRandomSeed};
 
     void EmitBurst(const Vector3& position, BlockId block, int amount, float sizeFactor);
-    // A PvP hit's sparks call it once «Multiplayer II: playing together and the dedicated server» lands.
+    // Sparks thrown one way (a hit between players) or swept along a line.
     void EmitDirected(const Vector3& position, const Vector3& direction, BlockId block, int amount);
     void EmitSweep(const Vector3& position, const Vector3& direction, BlockId block, int amount);
     void EmitImpact(const Vector3& position, const Vector3& direction, BlockId block, float strength, bool sparks);

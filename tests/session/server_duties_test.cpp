@@ -198,12 +198,12 @@ TEST(ConnectedPlayers, InBedCountsOnlyOthersWithTheBedFlag)
     SeatPlayer(lan, 1, "Ana", {}, true);
     SeatPlayer(lan, 2, "Bea", {}, false);
     SeatPlayer(lan, 5, "Roble", {}, true);
-    EXPECT_EQ(RemotePlayersInBed(lan), 2u);
+    EXPECT_EQ(PlayersInBed(ConnectedPlayers(lan)), 2u);
     // A client finds itself in the list too: its own bed is not another's.
     lan.role = kLanRoleClient;
     lan.mySlot = 5;
     EXPECT_EQ(ConnectedPlayers(lan).size(), 2u);
-    EXPECT_EQ(RemotePlayersInBed(lan), 1u);
+    EXPECT_EQ(PlayersInBed(ConnectedPlayers(lan)), 1u);
 }
 
 struct DutiesRig {

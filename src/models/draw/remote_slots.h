@@ -23,16 +23,13 @@ GearAppearance BuildGearAppearance(const ModelAssets& assets, const game::Invent
 
 // A stack from four message bytes (u16 item, level, rarity): empty unless the item is known;
 // the level is capped at 20, a rarity beyond the known tiers becomes 0 and is capped at 5.
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 void ReadRemoteHeldStack(const game::ItemRegistry& items, game::ItemStack& stack, std::span<const std::uint8_t, 4> bytes);
 
 // Stores a slot's appearance message and rebuilds its gear. A message whose length is not
 // 131 bytes or whose slot is 32 or more is dropped; false then.
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool SetRemoteAppearance(ModelAssets& assets, std::uint32_t slot, std::span<const std::uint8_t> message,
                          const game::ItemRegistry& items);
 // Stores a slot's pet-state message; the same refusals.
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 bool SetRemotePetState(ModelAssets& assets, std::uint32_t slot, std::span<const std::uint8_t> message);
 // Forgets what the slot's player sent and releases its model set.
 void ClearRemoteCharacter(ModelAssets& assets, std::uint32_t slot);

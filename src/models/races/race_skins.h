@@ -38,14 +38,14 @@ void LoadSkins(ModelAssets& assets, const std::string& dataFolder, std::vector<s
 std::uint32_t SkinSignatureId(ModelAssets& assets, SkinEntry& entry);
 
 // The package the local player sends for its character's race row.
-// The own skin is sent through it once «Multiplayer II: playing together and the dedicated server» lands.
+// The own skin as it is sent to the other players.
 std::vector<std::uint8_t> LocalSkinPackage(const ModelAssets& assets, std::int32_t row);
 
 // Installs a package received from a network slot (32 and above are ignored); a refused
 // or empty package clears the slot's skin. Files already held by any slot (same hash and
 // bytes) are not decoded again; the slot keeps only the files of its latest package, so
 // an empty package also drops what a player who left had sent.
-// Other players' skins arrive through it once «Multiplayer II: playing together and the dedicated server» lands.
+// Puts on the skin another player sent.
 void InstallRemoteSkin(ModelAssets& assets, std::int32_t slot, std::span<const std::uint8_t> bytes,
                        IRenderDevice* device);
 

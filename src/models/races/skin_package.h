@@ -26,13 +26,13 @@ bool IsShareableSkinFile(std::span<const std::uint8_t> bytes);
 
 // The bytes of the package, whatever it holds (lengths above 255 or 2^32 are cut to
 // their low bytes, so such a package is refused on arrival).
-// Skins travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
+// A skin package as it travels between players.
 std::vector<std::uint8_t> EncodeSkinPackage(const SkinPackage& package);
 
 // True only for 7 to 98,304 bytes starting "VOSK" and version 1, a shareable key, at most
 // eight files with shareable and distinct names and shareable data, and no byte left
 // over; then `out` holds the key and the files in package order (else it is untouched).
-// Skins travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
+// Reads a skin package another player sent.
 bool DecodeSkinPackage(std::span<const std::uint8_t> bytes, SkinPackage& out);
 
 }  // namespace game

@@ -10,8 +10,7 @@
 class LanSession;
 struct GameSession;
 
-// A joined client's received incursion notices come from the network session's queue once
-// «Multiplayer II: playing together and the dedicated server» lands; until then none arrive.
+// A joined client's incursion notices received since the last frame.
 std::vector<game::IncursionNotice> ReceivedIncursionNotices(LanSession& lan);
 
 void RunSessionIncursions(GameSession& session);

@@ -24,4 +24,3 @@ std::uint32_t PlayersInBed(const std::vector<ConnectedPlayer>& players)
         std::count_if(players.begin(), players.end(), [](const ConnectedPlayer& player) { return player.inBed; }));
 }
 
-std::uint32_t RemotePlayersInBed(const LanSession& lan) { return PlayersInBed(ConnectedPlayers(lan)); }

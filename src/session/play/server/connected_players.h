@@ -25,5 +25,3 @@ std::vector<ConnectedPlayer> ConnectedPlayers(const LanSession& lan);
 
 // How many of `players` lie in bed.
 std::uint32_t PlayersInBed(const std::vector<ConnectedPlayer>& players);
-// How many of the connected players lie in bed.
-std::uint32_t RemotePlayersInBed(const LanSession& lan);

@@ -37,7 +37,7 @@ struct CommandTextMessage {
 };
 
 // The text is cut to 123 bytes without splitting a character.
-// A guest operator's commands travel through it once «Multiplayer II: playing together and the dedicated server» lands.
+// A command line, reply, teleport or operator flag as it travels between host and guest.
 std::array<std::uint8_t, kCommandTextBytes> EncodeCommandText(const CommandTextMessage& message);
 // None for a message too short, of another type, from slot 32 or more, or of a kind
 // other than 0, 1, 2 and 5. The text is read to its first zero or its field's end.
@@ -61,7 +61,7 @@ struct ChatRecord {
 };
 
 // The name is cut to 23 bytes and the text to 123, neither splitting a character.
-// Chat lines travel between players through it once «Multiplayer II: playing together and the dedicated server» lands.
+// A chat line as it travels between players.
 std::array<std::uint8_t, kChatRecordBytes> EncodeChatRecord(const ChatRecord& record);
 // None for a record too short, of another type or from slot 32 or more.
 std::optional<ChatRecord> DecodeChatRecord(std::span<const std::uint8_t> bytes);

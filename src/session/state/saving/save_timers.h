@@ -56,7 +56,7 @@ struct SaveTriggerActions {
 // The host hand-over arms it once «Multiplayer I: protocol, hosting and joining» lands.
 void ArmHandoverSave(SaveTimers& timers);
 // Arms the guest-change save when it is off and its pause is over.
-// A guest joining or leaving arms it once «Multiplayer II: playing together and the dedicated server» lands.
+// Armed when a guest's changes reach the host.
 void ArmGuestSave(SaveTimers& timers);
 
 // Takes the disk writer's first failure, if any: the status line says it for 8 s, the log

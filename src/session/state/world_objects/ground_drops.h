@@ -80,7 +80,7 @@ void UpdateGroundDrops(GroundDrops& drops, float dt, const World& world, DropPic
 // Removes the first drop with that id (the last takes its place), copying its stack
 // with the drop's item and count when `stackOut` is given; false for id 0 or none.
 bool RemoveDropByNetworkId(GroundDrops& drops, std::uint32_t id, game::ItemStack* stackOut = nullptr);
-// Shared ground drops are matched with it once «Multiplayer II: playing together and the dedicated server» lands.
+// Whether a drop carries that network id (shared ground drops are matched by it).
 bool HasDropWithNetworkId(const GroundDrops& drops, std::uint32_t id);
 // Every drop becomes local again.
 void ClearDropNetworkIds(GroundDrops& drops);
