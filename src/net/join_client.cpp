@@ -69,6 +69,7 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
         for (std::vector<std::uint8_t>& assembly : session.packAssemblies) assembly.clear();
     }
     session.mySlot = answer.slot;
+    session.hostWorldSeed = answer.worldSeed;
     session.seedDiffers = answer.worldSeed != session.worldSeed;
     if (session.seedDiffers && session.worldSeed != 0 && !connected) {
         EndAttempt(session, kOtherWorldText);

@@ -131,6 +131,7 @@ public:
     UdpSocket gameSocket;
     UdpSocket discoverySocket;
     std::uint32_t worldSeed = 0;
+    std::uint32_t hostWorldSeed = 0;  // client: the seed of the world the host answered with
     bool seedDiffers = false;
     bool hostFixed = false;
     std::string statusText = "Sin conexion";

@@ -55,6 +55,8 @@ WorldOpeningRequest OpeningRequestOf(const GameSession& session)
     if (session.server.config != nullptr)
         request.serverWorldName = session.server.config->world;
     request.playerName = session.character.playerName;
+    if (session.flow.joinedAsClient)
+        TakeHostWorld(session.lanSession, request);
     return request;
 }
 
