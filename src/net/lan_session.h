@@ -196,8 +196,6 @@ public:
     std::uint32_t voxelEventsReceived = 0;
     // The host's guard of its door: request rates, refusals and the challenge secret.
     LanJoinGuard joinGuard;
-    // The address of the join request being handled, for LanRefuseJoin.
-    PeerAddress joinSender;
 };
 
 // The first used slot 1-31 whose address and port are the sender's; -1 when none.
