@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -292,6 +293,47 @@ TEST(StickerFiles, ShippedStickersLoadWithoutProblems)
         for (const screens::StickerRun& run : stickers[i].runs)
             EXPECT_EQ(run.colour >> 24, 255u) << "the magenta background is gone, the rest opaque";
     }
+}
+
+// Every problem line of the sticker files shows in English.
+class StickerProblemsInEnglish : public testing_support::ShippedEnglishTest {
+protected:
+    testing_support::TempFolder folder;
+};
+
+TEST_F(StickerProblemsInEnglish, EveryProblemLine)
+{
+    const Pixel grey{90, 90, 90, 255};
+    std::vector<std::uint8_t> oldHeader = Bmp(Square(2, 2, grey), 24);
+    PutU32(oldHeader, 14, 12);
+    std::vector<std::uint8_t> fourBits = Bmp(Square(2, 2, grey), 24);
+    PutU16(fourBits, 28, 4);
+    std::vector<std::uint8_t> cut = Bmp(Square(3, 4, grey), 24);
+    cut.pop_back();
+    const std::pair<const char*, std::vector<std::uint8_t>> pictures[] = {
+        {"a.bmp", {'x', 'y'}}, {"b.bmp", oldHeader}, {"c.bmp", Bmp(Square(97, 10, grey), 24)},
+        {"d.bmp", fourBits}, {"e.bmp", cut}, {"f.bmp", Bmp(Square(2, 2, grey), 24)},
+    };
+    for (const auto& [name, bytes] : pictures)
+        ASSERT_TRUE(testing_support::WriteBytes(folder.Path() / "stickers" / name, std::string(bytes.begin(), bytes.end())));
+    const auto load = [this](const std::string& list) {
+        EXPECT_TRUE(testing_support::WriteBytes(folder.Path() / "stickers" / "stickers.json", list));
+        StickerList stickers;
+        std::vector<std::string> problems;
+        screens::LoadStickers(stickers, folder.Path().string(), problems);
+        return problems;
+    };
+    std::vector<std::string> problems = load(R"({"stickers": [
+        {"id": "a", "image": "a.bmp"}, {"id": "b", "image": "b.bmp"}, {"id": "c", "image": "c.bmp"},
+        {"id": "d", "image": "d.bmp"}, {"id": "e", "image": "e.bmp"}, {"id": "f", "image": "f.bmp"},
+        {"id": "f", "image": "f.bmp"}, {"id": "g"}, {"id": "h", "image": "falta.bmp"}]})");
+    EXPECT_EQ(problems.size(), 8u);
+    for (const std::string& text : {std::string("[1]"), std::string("{,}")})
+        for (const std::string& problem : load(text))
+            problems.push_back(problem);
+    EXPECT_EQ(problems.size(), 10u);
+    for (const std::string& problem : problems)
+        ExpectEnglish(problem);
 }
 
 }  // namespace
