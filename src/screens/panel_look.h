@@ -46,7 +46,7 @@ std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxW
 
 // The translated text broken at its spaces into lines no wider than `maxWidth`, filled
 // greedily; a word wider than that stands alone on its line, unbroken. No lines for an empty text.
-// The session's chat and sticker panels wrap their text with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The speech bubbles over the players wrap what they say with it.
 std::vector<std::string> WrapPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale);
 
 // Panel background and its 1 px edge.

@@ -96,4 +96,19 @@ TEST(ChatLine, EscDropsTheLineWhileItHoldsTheKeyboard)
     EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
 }
 
+// Typing stops at 120 bytes, and a command typed after spaces is still a command.
+TEST(ChatLine, TypingStopsAt120BytesAndLeadingSpacesKeepACommand)
+{
+    TypingRig rig;
+    rig.Frame(u"\r" + std::u16string(130, u'a'), {kEnter});
+    EXPECT_EQ(rig.session->menus.chat.text, std::string(120, 'a'));
+    rig.Frame(u"\u00f1", {});
+    EXPECT_EQ(rig.session->menus.chat.text.size(), 120u) << "no letter past the limit";
+    rig.Frame(u"", {platform::kVkEscape});
+
+    rig.Frame(u"\r   /help\r", {kEnter});
+    EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, "Comando: /help"), 1);
+    EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
+}
+
 }  // namespace

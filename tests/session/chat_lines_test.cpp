@@ -10,7 +10,7 @@ namespace {
 
 struct ChatRig {
     std::vector<std::string> blocked;
-    std::vector<std::string> stickerIds{"feliz", "triste"};
+    screens::StickerList stickers{{"feliz", "", 1, 1, {}}, {"triste", "", 1, 1, {}}};
     ChatShowState shown;
     std::string console;
     LanSession lan;
@@ -24,7 +24,7 @@ struct ChatRig {
             AppendChatLogLine(shown.log, name, text, colour);
         };
         output.consoleWrite = [this](std::string_view text) { console += text; };
-        return ChatLineContext{blocked, stickerIds, shown, output, dedicated};
+        return ChatLineContext{blocked, stickers, shown, output, dedicated};
     }
     CommandNetwork Network(std::uint8_t role, std::uint8_t ownSlot)
     {
@@ -133,6 +133,36 @@ TEST(ChatLines, SendingCleansShowsAndSends)
     SendChatLine(alone, solo.Network(kLanRoleNone, 0), kChatKindText, " \n ", "Aria");
     EXPECT_EQ(solo.shown.log.size(), 1u);
     EXPECT_TRUE(solo.SentRecords().empty());
+}
+
+// Each frame ages the log, the bubbles and the shows; a bubble leaves when its time runs out,
+// a show at 3.2 s, and the one moved into a freed place is aged in the same pass.
+TEST(ChatLines, AgeingRemovesSpentBubblesAndShows)
+{
+    ChatShowState shown;
+    AppendChatLogLine(shown.log, "", "a", 0);
+    AgeChatLines(shown.log, 9.5f);
+    AppendChatLogLine(shown.log, "", "b", 0);
+    AgeChatLines(shown.log, 0.5f);
+    EXPECT_FLOAT_EQ(shown.log[0].age, 10.0f);
+    EXPECT_FLOAT_EQ(shown.log[1].age, 0.5f);
+
+    shown.bubbles = {{1, "uno", 0.4f, 6.0f}, {2, "dos", 5.0f, 6.0f}, {3, "tres", 0.5f, 6.0f}};
+    AgeSpeechBubbles(shown.bubbles, 0.5f);
+    ASSERT_EQ(shown.bubbles.size(), 1u);
+    EXPECT_EQ(shown.bubbles[0].slot, 2);
+    EXPECT_FLOAT_EQ(shown.bubbles[0].seconds, 4.5f);
+
+    shown.stickers = {{1, 0, 3.1f}, {2, 0, 1.0f}, {3, 0, 2.99f}};
+    AgeStickerShows(shown.stickers, 0.2f);
+    // The last show took the first one's place and was aged there.
+    ASSERT_EQ(shown.stickers.size(), 2u);
+    EXPECT_EQ(shown.stickers[0].slot, 3) << "3.19 s is still shown";
+    EXPECT_FLOAT_EQ(shown.stickers[0].age, 3.19f);
+    EXPECT_EQ(shown.stickers[1].slot, 2);
+    EXPECT_FLOAT_EQ(shown.stickers[1].age, 1.2f);
+    AgeStickerShows(shown.stickers, 0.05f);
+    EXPECT_EQ(shown.stickers.size(), 1u);
 }
 
 }  // namespace

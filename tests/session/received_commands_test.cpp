@@ -147,7 +147,7 @@ TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)
 TEST(ReceivedCommands, ChatRecordsAreCheckedAndCleaned)
 {
     std::vector<std::string> blocked{"ana"};
-    std::vector<std::string> stickers;
+    screens::StickerList stickers;
     ChatShowState shown;
     CommandOutput output;
     output.addChatLogLine = [&shown](std::string_view name, std::string_view text, std::uint32_t colour) {

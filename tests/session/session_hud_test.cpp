@@ -11,6 +11,7 @@
 #include "render/ui_batch.h"
 #include "rules/xp_rules.h"
 #include "saves/world_map.h"
+#include "session/state/commands/chat_lines.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/hud/hud_state.h"
 #include "session/view/hud/hud_status.h"
@@ -343,6 +344,37 @@ TEST(SessionHud, SkyEventsWorthABox)
     EXPECT_EQ(RaceModifierLine(plain, {}), "Sin modificadores");
     const float mixed[5] = {1.0005f, 0.75f, 1, 1, 1.5f};
     EXPECT_EQ(RaceModifierLine(mixed, {}), "Daño x0,75  Velocidad x1,5");
+}
+
+// The chat's lines show in the lower left and go once 10 s old; the local player's own bubble
+// shows only from behind, in third person.
+TEST(SessionHud, ChatLinesAndTheOwnBubble)
+{
+    HudRig hud;
+    GameSession& session = hud.Session();
+    AppendChatLogLine(session.commands.chat.log, "", "Teletransporte a 5, 70, -3", 0);
+    const auto shown = FindText(hud.Draw(), "Teletransporte a 5, 70, -3");
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NEAR(shown->x, 16.0f, 1.0f);
+    EXPECT_LT(shown->y, 720.0f - 112.0f);
+    AgeChatLines(session.commands.chat.log, 10.0f);
+    EXPECT_FALSE(FindText(hud.Draw(), "Teletransporte a 5, 70, -3").has_value());
+
+    session.player.playerBody.position = {8.5f, 65.0f, 8.5f};
+    Camera camera;
+    camera.position = {8.5f, 67.0f, 2.5f};
+    camera.yaw = 0.0f;
+    camera.pitch = 0.0f;
+    session.player.camera = camera;
+    session.view.viewProjection = ComputeCameraViewProjection(camera, 1280.0f / 720.0f);
+    session.commands.chat.bubbles = {{0, "hola", 3.0f, 6.0f}};
+    for (const bool thirdPerson : {true, false}) {
+        session.view.thirdPerson = thirdPerson;
+        const auto said = FindText(hud.Draw(), "hola");
+        EXPECT_EQ(said.has_value(), thirdPerson);
+        if (said.has_value())
+            EXPECT_EQ(said->colour, PackRgba(40, 32, 22, 255));
+    }
 }
 
 }  // namespace

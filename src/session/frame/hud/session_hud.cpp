@@ -6,6 +6,7 @@
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/hud_drawing.h"
+#include "session/frame/hud/session_surface_view.h"
 #include "session/frame/input/held_item.h"
 #include "session/view/panels/naming_dialog.h"
 #include "session/view/tools/crosshair_hints.h"
@@ -58,6 +59,8 @@ void DrawHudBannerAndMessages(GameSession& session)
     UiBatch* batch = session.app.uiBatch;
     if (batch == nullptr || session.window == nullptr)
         return;
-    DrawLevelBannerAndMessages(*batch, ScreenOf(*session.window), session.app.atlas, session.hud,
-                               session.character.hero.level, session.timing.frameDt, session.panels.hudMessages);
+    const HudScreen screen = ScreenOf(*session.window);
+    DrawLevelBannerAndMessages(*batch, screen, session.app.atlas, session.hud, session.character.hero.level,
+                               session.timing.frameDt, session.panels.hudMessages,
+                               SurfacePanelSourcesOf(session, screen.width, screen.height));
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "content/sticker_files.h"
 #include "core/log.h"
 #include "net/server_config.h"
 #include "platform/app_window.h"
@@ -196,6 +197,9 @@ bool RunSetUpPhases(GameSession& session)
             return false;
     }
     LoadCharacter(session, joined);
+    // The stickers are content of the whole game: the chat and the dance wheel read them.
+    screens::LoadStickers(session.commands.stickers, session.app.dataFolder != nullptr ? *session.app.dataFolder : "",
+                          session.rules.problems);
     RunCharacterStatePhase(session);
     if (!RunWorldOpenPhase(session, joined))
         return false;

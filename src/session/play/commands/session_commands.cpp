@@ -56,11 +56,9 @@ std::size_t EvolutionSteps(const Character& hero)
 
 void AgeChatShows(ChatShowState& chat, float seconds)
 {
-    for (SpeechBubble& bubble : chat.bubbles)
-        bubble.seconds -= seconds;
-    std::erase_if(chat.bubbles, [](const SpeechBubble& bubble) { return bubble.seconds <= 0.0f; });
-    for (StickerShown& sticker : chat.stickers)
-        sticker.age += seconds;
+    AgeChatLines(chat.log, seconds);
+    AgeSpeechBubbles(chat.bubbles, seconds);
+    AgeStickerShows(chat.stickers, seconds);
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ ChatCommandContext SessionCommandContext(const CommandWorld& world)
 
 ChatLineContext SessionChatContext(const CommandWorld& world)
 {
-    return ChatLineContext{world.character.hero.blocked, world.commands.stickerIds, world.commands.chat,
+    return ChatLineContext{world.character.hero.blocked, world.commands.stickers, world.commands.chat,
                            OutputOf(world), world.dedicatedServer};
 }
 
@@ -100,14 +98,14 @@ void SendLocalChatLine(const CommandWorld& world, std::uint8_t kind, std::string
 
 std::int32_t StickersOffered(const SessionCommands& commands)
 {
-    return static_cast<std::int32_t>(commands.stickerIds.size());
+    return static_cast<std::int32_t>(commands.stickers.size());
 }
 
 void SendLocalSticker(const CommandWorld& world, std::int32_t sticker)
 {
-    const std::vector<std::string>& ids = world.commands.stickerIds;
-    if (sticker >= 0 && static_cast<std::size_t>(sticker) < ids.size())
-        SendLocalChatLine(world, kChatKindSticker, ids[static_cast<std::size_t>(sticker)]);
+    const screens::StickerList& stickers = world.commands.stickers;
+    if (sticker >= 0 && static_cast<std::size_t>(sticker) < stickers.size())
+        SendLocalChatLine(world, kChatKindSticker, stickers[static_cast<std::size_t>(sticker)].id);
 }
 
 void RunSessionCommands(const CommandWorld& world, float frameSeconds)

@@ -12,15 +12,25 @@ namespace {
 constexpr std::array<std::uint32_t, 8> kNameColours{0xFFFFC878u, 0xFF8CE68Cu, 0xFF6EBEFFu, 0xFFE696E6u,
                                                     0xFF78E6FFu, 0xFFDCE682u, 0xFF9696FFu, 0xFFFFAABEu};
 
-std::int32_t StickerIndex(const std::vector<std::string>& ids, std::string_view id)
+// Removes the entries that `gone` picks, moving the last one into each place; the moved
+// entry is looked at in the same pass.
+template <typename Entry, typename Gone>
+void SwapRemove(std::vector<Entry>& entries, Gone gone)
 {
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    return found != ids.end() ? static_cast<std::int32_t>(found - ids.begin()) : -1;
+    for (std::size_t i = 0; i < entries.size();) {
+        if (!gone(entries[i])) {
+            ++i;
+            continue;
+        }
+        if (i + 1 < entries.size())
+            entries[i] = std::move(entries.back());
+        entries.pop_back();
+    }
 }
 
 void ShowSticker(ChatLineContext& context, std::int32_t slot, std::string_view name, std::string_view id)
 {
-    const std::int32_t sticker = StickerIndex(context.stickerIds, id);
+    const std::int32_t sticker = screens::FindSticker(context.stickers, id);
     if (sticker >= 0) {
         std::vector<StickerShown>& stickers = context.shown.stickers;
         const auto entry = std::find_if(stickers.begin(), stickers.end(),
@@ -68,6 +78,28 @@ void AppendChatLogLine(std::vector<ChatLogLine>& log, std::string_view name, std
     log.push_back({std::string(name), std::string(text), colour});
     if (log.size() > kChatLogMaxLines)
         log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() - kChatLogMaxLines));
+}
+
+void AgeChatLines(std::vector<ChatLogLine>& log, float seconds)
+{
+    for (ChatLogLine& line : log)
+        line.age += seconds;
+}
+
+void AgeSpeechBubbles(std::vector<SpeechBubble>& bubbles, float seconds)
+{
+    SwapRemove(bubbles, [seconds](SpeechBubble& bubble) {
+        bubble.seconds -= seconds;
+        return bubble.seconds <= 0.0f;
+    });
+}
+
+void AgeStickerShows(std::vector<StickerShown>& stickers, float seconds)
+{
+    SwapRemove(stickers, [seconds](StickerShown& shown) {
+        shown.age += seconds;
+        return shown.age >= kStickerShowSeconds;
+    });
 }
 
 void AddChatLine(ChatLineContext& context, std::uint8_t kind, std::int32_t senderSlot, std::string_view senderName,

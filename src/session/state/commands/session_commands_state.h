@@ -8,10 +8,10 @@
 
 // What the session keeps for slash commands and chat between frames.
 struct SessionCommands {
-    // The chat log, the stickers and the speech bubbles; kept, not drawn yet.
+    // The chat log, the stickers and the speech bubbles, aged every frame and drawn over the HUD.
     ChatShowState chat;
-    // The sticker registry's ids in its order; empty until the stickers are loaded.
-    std::vector<std::string> stickerIds;
+    // The game's stickers, loaded when the game starts; empty in a game without them.
+    screens::StickerList stickers;
     OperatorStatusState operatorStatus;
     ReceivedCommandQueues received;  // filled by the network session once it carries them
     bool clientOperator = false;     // on a joined client: the host says this player is an operator

@@ -6,13 +6,21 @@
 #include <string>
 
 #include "core/vector_math.h"
+#include "content/sticker_files.h"
+#include "session/view/chat/surface_panels.h"
 #include "session/view/hud/hud_status.h"
 
 struct UiBatch;
 
-// The other players' toasts, the sticker bubbles, the chat, the sticker picker and the
-// companion's overlay, drawn over the HUD and under the level banner.
-void DrawSessionSurfacePanels(UiBatch& batch);
+// What the surface panels read.
+struct SurfacePanelSources {
+    const screens::StickerList& stickers;  // the game's stickers, in the wheel's order
+    ChatSurfaceView chat;                  // the chat with the bubbles and stickers over the players
+};
+
+// The speech bubbles and stickers over the players, the chat and the dance and sticker wheel,
+// drawn over the HUD and under the level banner, on a screen of `width` x `height` interface units.
+void DrawSessionSurfacePanels(UiBatch& batch, float width, float height, const SurfacePanelSources& sources);
 // The dungeon or colossal room the player's feet stand in, as its status text; empty outside.
 std::string StructureStatusText(const Vector3& feet);
 // The first steps still to do.
