@@ -6,6 +6,7 @@
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/hud_drawing.h"
+#include "session/view/hud/hud_seams.h"
 #include "session/frame/input/held_item.h"
 #include "session/view/panels/naming_dialog.h"
 #include "session/view/tools/crosshair_hints.h"
@@ -59,5 +60,6 @@ void DrawHudBannerAndMessages(GameSession& session)
     if (batch == nullptr || session.window == nullptr)
         return;
     DrawLevelBannerAndMessages(*batch, ScreenOf(*session.window), session.app.atlas, session.hud,
-                               session.character.hero.level, session.timing.frameDt, session.panels.hudMessages);
+                               session.character.hero.level, session.timing.frameDt, session.panels.hudMessages,
+                               {session.panelKeys.danceWheel, session.commands.stickerIds});
 }

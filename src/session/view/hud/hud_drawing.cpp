@@ -265,9 +265,10 @@ void DrawHudUnderToolHints(const HudSources& sources)
 }
 
 void DrawLevelBannerAndMessages(UiBatch& batch, const HudScreen& screen, const GlyphAtlas* atlas, SessionHud& hud,
-                                std::int32_t level, double frameSeconds, HudMessageList& messages)
+                                std::int32_t level, double frameSeconds, HudMessageList& messages,
+                                const SurfacePanelSources& surface)
 {
-    DrawSessionSurfacePanels(batch);
+    DrawSessionSurfacePanels(batch, screen.width, screen.height, surface);
     HudMessageLayout layout;
     layout.screenWidth = screen.width;
     layout.screenHeight = screen.height;

@@ -22,6 +22,7 @@ struct SessionRuleState;
 struct SessionUpkeep;
 struct SessionUse;
 struct SessionWorld;
+struct SurfacePanelSources;
 struct Settings;
 struct UiBatch;
 namespace game {
@@ -66,4 +67,5 @@ void DrawHudUnderToolHints(const HudSources& sources);
 
 // After every panel: the surface panels, the level banner, then the message list.
 void DrawLevelBannerAndMessages(UiBatch& batch, const HudScreen& screen, const GlyphAtlas* atlas, SessionHud& hud,
-                                std::int32_t level, double frameSeconds, HudMessageList& messages);
+                                std::int32_t level, double frameSeconds, HudMessageList& messages,
+                                const SurfacePanelSources& surface);
