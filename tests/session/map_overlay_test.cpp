@@ -120,6 +120,19 @@ TEST(MapOverlay, NegativeCellsFindTheirTileByFloorDivision)
     EXPECT_EQ(CountRects(batch, 14.0f, 14.0f, 2.0f, 2.0f, kGrassColour), 1) << "just left of and above the centre";
 }
 
+TEST(MapOverlay, ZoomedOutRowsResumeOnTheirSampledColumnsPastTilesNeverExplored)
+{
+    // Tiles 0 and 2 explored, -1, 1 and 3 not; zoom 0.5 samples every second cell from
+    // column -1, so the runs hold columns 1..15 and 33..47, one unit per sample.
+    WorldMap map = GrassColumn();
+    map.columns[MapColumnKey(2, 0)].fill(MapSample{kGrass, 70, 0});
+    const MapView view{0.0f, 0.0f, 48.0f, 16.0f, 95.0f, 16.0f, 0.5f};
+    UiBatch batch;
+    DrawMapTerrain(batch, map, view);
+    EXPECT_EQ(CountRects(batch, 0.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 0";
+    EXPECT_EQ(CountRects(batch, 16.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 2";
+}
+
 TEST(MapOverlay, MarkersInsideTheViewWithLabelsPulledInside)
 {
     const MapView view{100.0f, 100.0f, 100.0f, 100.0f, 0.0f, 0.0f, 2.0f};

@@ -12,6 +12,8 @@
 #include "session/frame/input/panel_keys_developer.h"
 #include "session/frame/input/panel_keys_view.h"
 #include "session/frame/input/play_input.h"
+#include "session/play/commands/session_commands.h"
+#include "session/play/dance/dance_wheel.h"
 #include "support/shipped_item_registry.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct KeysRig : PanelsRig {
     {
         session->items = &items;
         session->timing.frameDt = 0.1;
+        BuildSessionDanceWheel(session->panelKeys.danceWheel, StickersOffered(session->commands));
     }
     void PressAction(const char* action) { Press(BoundKey(&settings, action)); }
     void Frame()
@@ -393,11 +396,13 @@ TEST(PanelKeys, TheHowToStopHintComesWithTheSessionsFirstDanceOnly)
             n += entry.text.rfind("¡A bailar! Muévete o vuelve a tocar ", 0) == 0 ? 1 : 0;
         return n;
     };
+    // Dances 0 and 2 of the first page: the mouse moved up, or to the right.
     const auto pick = [](KeysRig& rig, std::int32_t dance) {
         const std::uint8_t key = BoundKey(&rig.settings, "stickers");
         rig.Hold(key, true);
+        rig.window.mouseDeltaX = dance == 2 ? 60 : 0;
+        rig.window.mouseDeltaY = dance == 0 ? -60 : 0;
         rig.Frame();
-        rig.session->panelKeys.danceWheel.selection = dance;
         rig.Hold(key, false);
         rig.Frame();
     };
@@ -415,6 +420,55 @@ TEST(PanelKeys, TheHowToStopHintComesWithTheSessionsFirstDanceOnly)
         EXPECT_EQ(rig.session->panelKeys.dance.starts, 2);
         EXPECT_EQ(hints(*rig.session), 1u) << "not again in the same session";
     }
+}
+
+TEST(PanelKeys, TheWheelsPagesAndPointerChooseAStickerSentAtMostEveryOneAndAHalfSeconds)
+{
+    KeysRig rig;
+    GameSession& session = *rig.session;
+    session.commands.stickers = {screens::StickerImage{"hola"}, screens::StickerImage{"gg"}};
+    BuildSessionDanceWheel(session.panelKeys.danceWheel, StickersOffered(session.commands));
+    const DanceWheel& wheel = session.panelKeys.danceWheel;
+    const std::uint8_t key = BoundKey(&rig.settings, "stickers");
+    const auto pick = [&](float notches, std::int32_t dx, std::int32_t dy) {
+        rig.Hold(key, true);
+        rig.window.wheel = notches;
+        rig.window.mouseDeltaX = dx;
+        rig.window.mouseDeltaY = dy;
+        rig.Frame();
+        rig.Hold(key, false);
+        rig.Frame();
+    };
+    session.timing.frameDt = 0.5;  // held long enough not to be a tap
+    rig.Hold(key, true);
+    rig.window.wheel = 1.0f;  // away from the user: from the first page round to the last
+    rig.window.mouseDeltaX = 500;
+    rig.Frame();
+    ASSERT_TRUE(wheel.open);
+    EXPECT_EQ(wheel.page, wheel.pages.size() - 1);
+    EXPECT_EQ(wheel.groups[wheel.pages[wheel.page].group].name, "Stickers");
+    EXPECT_FLOAT_EQ(wheel.pointerX, 140.0f) << "the mouse moves the pointer, within reach";
+    rig.window.mouseDeltaX = -140;
+    rig.window.mouseDeltaY = -1;
+    rig.Frame();
+    rig.Hold(key, false);
+    rig.Frame();
+    EXPECT_FALSE(wheel.open);
+    EXPECT_TRUE(session.commands.chat.stickers.empty()) << "pointing at the centre chooses nothing";
+    EXPECT_LT(session.panelKeys.dance.time, 0.0f) << "a long hold with nothing chosen is no tap";
+    session.timing.frameDt = 0.1;
+
+    pick(0.0f, 60, -60);  // up right: the second sticker
+    ASSERT_EQ(session.commands.chat.stickers.size(), 1u);
+    EXPECT_EQ(session.commands.chat.stickers[0].sticker, 1);
+    pick(0.0f, 0, -60);  // the first, too soon
+    EXPECT_EQ(session.commands.chat.stickers[0].sticker, 1);
+    session.timing.frameDt = 1.5;
+    rig.Frame();
+    session.timing.frameDt = 0.1;
+    pick(0.0f, 0, -60);
+    EXPECT_EQ(session.commands.chat.stickers[0].sticker, 0);
+    EXPECT_LT(session.panelKeys.dance.time, 0.0f) << "a sticker starts no dance";
 }
 
 TEST(PanelKeys, ADanceStopsWhenThePlayerMovesOrLeavesTheGround)

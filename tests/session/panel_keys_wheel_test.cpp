@@ -18,7 +18,7 @@ TEST(PanelKeysWheel, TheFirstTakerInOrderUsesTheNotches)
     WheelContext play;
     WheelContext dance = play;
     dance.danceWheelOpen = true;
-    dance.danceWheelEntries = 4;
+    dance.danceWheelPages = 4;
     dance.forgeOpen = true;
     WheelContext forge = play;
     forge.forgeOpen = true;
@@ -131,19 +131,24 @@ TEST(PanelKeysWheel, TheCameraAndTheMapStayWithinTheirBounds)
     }
 }
 
-TEST(PanelKeysWheel, TheDanceWheelStepsDownToTheNextEntry)
+TEST(PanelKeysWheel, EachNotchTowardsTheUserTurnsTheDanceWheelToTheNextPage)
 {
     WheelContext dance;
     dance.danceWheelOpen = true;
-    dance.danceWheelEntries = 3;
+    dance.danceWheelPages = 3;
+    struct Step {
+        float notches;  // positive away from the user
+        std::uint32_t page;
+    };
+    const Step steps[] = {{-1.0f, 1}, {-1.0f, 2}, {-1.0f, 0}, {1.0f, 2}, {-2.0f, 1}, {0.3f, 1}, {3.0f, 1}};
     WheelState state;
-    const std::int32_t expected[] = {0, 1, 2, 0};
-    for (std::int32_t selection : expected) {
-        RouteWheel(-1.0f, dance, state);
-        EXPECT_EQ(state.danceSelection, selection);
+    for (const Step& step : steps) {
+        RouteWheel(step.notches, dance, state);
+        EXPECT_EQ(state.dancePage, step.page) << step.notches;
     }
-    RouteWheel(1.0f, dance, state);
-    EXPECT_EQ(state.danceSelection, 2);
+    dance.danceWheelPages = 0;
+    EXPECT_EQ(RouteWheel(-1.0f, dance, state), WheelTaker::kDanceWheel) << "the open wheel takes them all the same";
+    EXPECT_EQ(state.dancePage, 0u);
 }
 
 }  // namespace

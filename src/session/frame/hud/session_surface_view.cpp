@@ -36,5 +36,5 @@ ChatSurfaceView ChatSurfaceOf(const GameSession& session, float uiWidth, float u
 
 SurfacePanelSources SurfacePanelSourcesOf(const GameSession& session, float uiWidth, float uiHeight)
 {
-    return {session.commands.stickers, ChatSurfaceOf(session, uiWidth, uiHeight)};
+    return {session.panelKeys.danceWheel, session.commands.stickers, ChatSurfaceOf(session, uiWidth, uiHeight)};
 }

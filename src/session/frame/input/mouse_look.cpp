@@ -7,6 +7,7 @@
 #include "saves/settings.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/game_session.h"
+#include "session/play/dance/dance_wheel.h"
 
 void CameraLook(Camera& camera, float sensitivity, float dx, float dy)
 {
@@ -41,8 +42,7 @@ void RunMouseLook(GameSession& session)
     window->TakeMouseDelta(dx, dy);
     DanceWheel& wheel = session.panelKeys.danceWheel;
     if (wheel.open) {
-        wheel.aim.x += static_cast<float>(dx);
-        wheel.aim.y += static_cast<float>(dy);
+        MoveWheelPointer(wheel, static_cast<float>(dx), static_cast<float>(dy));
         return;
     }
     if (panelOpen || !(window->IsCaptured() || window->IsRightButtonDown()))

@@ -13,6 +13,7 @@
 #include "session/play/commands/session_commands.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_seams.h"
+#include "session/play/dance/dance_wheel.h"
 #include "session/view/posing/emote_wiring.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/step/room_worlds.h"
@@ -44,10 +45,9 @@ void StopDance(DanceState& dance)
     dance.time = -1.0f;
 }
 
-void UseRelease(GameSession& session, std::int32_t danceCount)
+void UseRelease(GameSession& session, std::int32_t selection, std::int32_t danceCount)
 {
     SessionPanelKeys& keys = session.panelKeys;
-    const std::int32_t selection = keys.danceWheel.selection;
     switch (DanceWheelRelease(selection, danceCount, keys.danceWheelTime, keys.dance.time >= 0.0f)) {
     case DanceWheelUse::kStartDance: StartDance(session, selection); break;
     case DanceWheelUse::kSendSticker:
@@ -78,21 +78,20 @@ void RunDanceWheel(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const std::int32_t danceCount = DancesOffered();
-    const std::int32_t entries = danceCount + StickersOffered(session.commands);
-    const bool held = !TextEntryOpen(session) && session.window->IsKeyDown(BoundKey(session.settings, "stickers"));
-    const bool mayOpen = held && entries > 0 && !IsPanelOpen(session) && !session.panels.pauseMenuOpen &&
-                         !session.player.playerDead && session.server.config == nullptr;
     DanceWheel& wheel = keys.danceWheel;
+    const bool held = !TextEntryOpen(session) && session.window->IsKeyDown(BoundKey(session.settings, "stickers"));
+    const bool mayOpen = held && !wheel.pages.empty() && !IsPanelOpen(session) && !session.panels.pauseMenuOpen &&
+                         !session.player.playerDead && session.server.config == nullptr;
     if (mayOpen && !wheel.open) {
-        wheel.open = true;
-        wheel.selection = -1;
+        OpenWheel(wheel);
         keys.danceWheelTime = 0.0f;
     } else if (mayOpen) {
         keys.danceWheelTime += frameSeconds;
     }
     if (!held && wheel.open) {
-        wheel.open = false;
-        UseRelease(session, danceCount);
+        const std::int32_t selection = WheelSelection(wheel);
+        CloseWheel(wheel);
+        UseRelease(session, selection, danceCount);
     }
     keys.stickerCooldown = std::max(0.0f, keys.stickerCooldown - frameSeconds);
 }

@@ -8,33 +8,20 @@
 #include "saves/settings.h"
 #include "session/frame/forge/sculpt_forge.h"
 #include "session/frame/game_session.h"
-#include "session/play/commands/session_commands.h"
+#include "session/play/dance/dance_wheel.h"
 #include "session/frame/input/panel_keys_seams.h"
-#include "session/view/posing/emote_wiring.h"
 #include "session/frame/input/hotbar_keys.h"
 #include "session/frame/input/play_input.h"
 #include "session/state/input/panel_keys_state.h"
-
-namespace {
-
-void StepDanceSelection(std::int32_t entries, float notches, std::int32_t& selection)
-{
-    if (entries <= 0)
-        return;
-    // Down is the next entry.
-    const auto steps = static_cast<std::int32_t>(std::lround(-notches));
-    const std::int32_t from = selection < 0 ? (steps > 0 ? -1 : 0) : selection;
-    selection = ((from + steps) % entries + entries) % entries;
-}
-
-}  // namespace
 
 WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state)
 {
     if (notches == 0.0f || !std::isfinite(notches))
         return WheelTaker::kNone;
     if (context.danceWheelOpen) {
-        StepDanceSelection(context.danceWheelEntries, notches, state.danceSelection);
+        // Each whole notch towards the user is the next page.
+        const auto pages = static_cast<std::int32_t>(std::lround(std::clamp(-notches, -kMaxPageTurns, kMaxPageTurns)));
+        state.dancePage = TurnedWheelPage(state.dancePage, context.danceWheelPages, pages);
         return WheelTaker::kDanceWheel;
     }
     if (context.forgeOpen)
@@ -72,7 +59,7 @@ void RunWheel(GameSession& session)
     SessionPanelKeys& keys = session.panelKeys;
     WheelContext context;
     context.danceWheelOpen = keys.danceWheel.open;
-    context.danceWheelEntries = DancesOffered() + StickersOffered(session.commands);
+    context.danceWheelPages = keys.danceWheel.pages.size();
     context.forgeOpen = session.forge.forgeOpen;
     context.codexOpen = keys.codexOpen;
     context.mapOpen = keys.worldMapOpen;
@@ -89,7 +76,7 @@ void RunWheel(GameSession& session)
     state.thirdPerson = session.view.thirdPerson;
     state.mapZoom = keys.mapZoom;
     state.codexScroll = keys.codexScroll;
-    state.danceSelection = keys.danceWheel.selection;
+    state.dancePage = keys.danceWheel.page;
     const WheelTaker taker = RouteWheel(notches, context, state);
     keys.panelListNotches = taker == WheelTaker::kPanelList ? notches : 0.0f;
     if (taker == WheelTaker::kNone)
@@ -102,7 +89,7 @@ void RunWheel(GameSession& session)
     session.view.thirdPerson = state.thirdPerson;
     keys.mapZoom = state.mapZoom;
     keys.codexScroll = state.codexScroll;
-    keys.danceWheel.selection = state.danceSelection;
+    keys.danceWheel.page = state.dancePage;
 }
 
 float TakePanelListNotches(GameSession& session)

@@ -5,6 +5,7 @@
 // distance.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct GameSession;
@@ -22,7 +23,7 @@ enum class WheelTaker : std::uint8_t {
 
 struct WheelContext {
     bool danceWheelOpen = false;
-    std::int32_t danceWheelEntries = 0;  // dances and stickers
+    std::size_t danceWheelPages = 0;
     bool forgeOpen = false;
     bool codexOpen = false;
     bool mapOpen = false;
@@ -40,13 +41,14 @@ struct WheelState {
     bool thirdPerson = false;
     float mapZoom = 3.0f;
     float codexScroll = 0.0f;
-    std::int32_t danceSelection = -1;
+    std::uint32_t dancePage = 0;
 };
 
 inline constexpr float kCameraDistancePerNotch = 1.5f;
 inline constexpr float kCameraDistanceMax = 25.0f;
 inline constexpr float kThirdPersonFrom = 0.2f;  // blocks
 inline constexpr float kMapZoomPerNotch = 1.25f;
+inline constexpr float kMaxPageTurns = 64.0f;  // the dance wheel's pages turned by one frame's notches
 
 // Hands the notches to the first taker. Returns who took them; kNone for no notches.
 WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& state);

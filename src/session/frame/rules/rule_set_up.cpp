@@ -9,6 +9,8 @@
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
 #include "session/frame/game_session.h"
+#include "session/play/commands/session_commands.h"
+#include "session/play/dance/dance_wheel.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/rules/loot_species.h"
 #include "session/play/rules/rule_phases.h"
@@ -24,10 +26,12 @@ std::uint64_t SteadyTicks()
 
 }  // namespace
 
-// The weather's device meshes are made with the character's state, before the world opens.
+// The weather's device meshes are made with the character's state, before the world opens;
+// the dance wheel takes the stickers loaded by then.
 void RunCharacterStatePhase(GameSession& session)
 {
     SetUpCharacterState(session.character, session.app, session.rules.problems);
+    BuildSessionDanceWheel(session.panelKeys.danceWheel, StickersOffered(session.commands));
     CreateWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);
 }
 

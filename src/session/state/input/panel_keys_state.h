@@ -4,17 +4,11 @@
 #include <string>
 
 #include "core/vector_math.h"
+#include "session/state/input/dance_wheel_state.h"
 
 // What the panel keys keep between frames: which of their panels is open, the world
 // map's view, the hotbar wheel's leftover, the short banners, the dance wheel and the
 // developer keys' turns.
-
-// The dance and sticker wheel: open while its key is held.
-struct DanceWheel {
-    bool open = false;
-    std::int32_t selection = -1;  // -1: nothing chosen
-    Vector3 aim;                  // the mouse motion gathered while it is open (x, y)
-};
 
 // The dance that plays: -1 for none.
 struct DanceState {

@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/vector_math.h"
 #include "content/sticker_files.h"
 #include "session/view/chat/surface_panels.h"
 #include "session/view/hud/hud_status.h"
 
+struct DanceWheel;
 struct UiBatch;
 
 // What the surface panels read.
 struct SurfacePanelSources {
+    const DanceWheel& danceWheel;
     const screens::StickerList& stickers;  // the game's stickers, in the wheel's order
     ChatSurfaceView chat;                  // the chat with the bubbles and stickers over the players
 };

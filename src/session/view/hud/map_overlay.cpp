@@ -92,6 +92,44 @@ std::uint32_t ShadedColour(const WorldPalette& palette, std::uint8_t block, floa
     return PackRgba(channel(0), channel(1), channel(2), 255);
 }
 
+// The shaded colours met so far in one drawing, so each block, slope and water depth is
+// worked out once rather than for every cell. Every colour is opaque, so 0 means not yet.
+class CellColours {
+public:
+    CellColours() { BuildWorldPalette(palette_); }
+
+    std::uint32_t Of(const MapSample& cell, const MapSample* north)
+    {
+        std::uint32_t& known = Slot(cell, north);
+        if (known == 0)
+            known = ShadedColour(palette_, cell.block, CellShade(cell, north));
+        return known;
+    }
+
+private:
+    std::uint32_t& Slot(const MapSample& cell, const MapSample* north)
+    {
+        if (cell.block == kMapWaterBlock)
+            return water_[cell.depth];
+        std::size_t slope = 0;  // level, or nothing known to the north
+        if (north != nullptr && north->block != 0 && north->height != cell.height)
+            slope = north->height < cell.height ? 1 : 2;
+        return ground_[cell.block * 3u + slope];
+    }
+
+    WorldPalette palette_;
+    std::array<std::uint32_t, 256 * 3> ground_{};
+    std::array<std::uint32_t, 256> water_{};
+};
+
+// The first column at or after `column` that a row sampled every `step` columns from
+// `column` visits in the next tile.
+std::int32_t FirstSampleInNextTile(std::int32_t column, std::int32_t step)
+{
+    const std::int32_t nextTile = ((column >> 4) + 1) * kMapSamplesPerSide;
+    return column + (nextTile - column + step - 1) / step * step;
+}
+
 void FillCentredSquare(UiBatch& batch, float cx, float cy, float side, std::uint32_t colour)
 {
     batch.FillRect(cx - side / 2.0f, cy - side / 2.0f, side, side, colour);
@@ -115,8 +153,7 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
 {
     if (!(view.zoom > 0.0f) || map.columns.empty())
         return 0;
-    WorldPalette palette;
-    BuildWorldPalette(palette);
+    CellColours colours;
     const float cell = std::max(view.zoom, kSmallestCell);
     const std::int32_t step = cell < 1.0f ? static_cast<std::int32_t>(std::floor(1.0f / cell)) : 1;
     const float halfZoom = view.zoom / 2.0f;
@@ -152,17 +189,19 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
             }
             runOpen = false;
         };
-        for (std::int32_t j = 0; j < columns; j += step) {
+        for (std::int32_t j = 0; j < columns;) {
             const std::int32_t column = firstColumn + j;
             const float cellLeft = firstLeft + static_cast<float>(j) * cell;
             const MapSample* sample = tiles.Cell(column, row);
             if (sample == nullptr || sample->block == 0) {
                 if (runOpen)
                     closeRun(cellLeft);
+                // A tile never explored has nothing to draw up to its end.
+                j = sample == nullptr ? FirstSampleInNextTile(column, step) - firstColumn : j + step;
                 continue;
             }
-            const std::uint32_t colour =
-                ShadedColour(palette, sample->block, CellShade(*sample, tiles.Cell(column, row + 1)));
+            j += step;
+            const std::uint32_t colour = colours.Of(*sample, tiles.Cell(column, row + 1));
             if (runOpen && colour == runColour)
                 continue;
             if (runOpen)
