@@ -87,7 +87,7 @@ void BM_DrawCharactersThirtyTwoPlayersInFullGear(benchmark::State& state)
         const bool geared = c.remoteDrawn[i].held.model != kNoModel && c.remoteDrawn[i].gear.chestModel != kNoModel;
         drawn += c.remoteDrawn[i].drawn != 0 && geared ? 1 : 0;
         pets += c.petDrawn[i].drawn;
-        dancing += c.remoteEvents[i].emoteClock >= 0.0f ? 1 : 0;
+        dancing += c.remoteEvents[i].emote.seconds >= 0.0f ? 1 : 0;
     }
     if (drawn != kRemotePlayers || pets != kRemotePlayers || dancing != kRemotePlayers || c.localDrawn.drawn == 0)
         state.SkipWithError("not every player, held item, pet and dance was drawn");

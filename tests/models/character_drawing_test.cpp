@@ -63,7 +63,7 @@ TEST_F(CharacterDrawing, AnEmoteRunsWhileRepeatedAndANewSequenceRestartsIt)
         players[0].emote = s.emote;
         players[0].emoteSequence = s.sequence;
         Frame(0.1f);
-        EXPECT_NEAR(events.emoteClock, s.clock, 1e-5f) << int(s.emote) << "/" << int(s.sequence);
+        EXPECT_NEAR(events.emote.seconds, s.clock, 1e-5f) << int(s.emote) << "/" << int(s.sequence);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "session/frame/drawing/drawing_seams.h"
 #include "models/draw/remote_slots.h"
 #include "scene/spells/spell_ground.h"
+#include "session/state/input/panel_keys_state.h"
+#include "session/state/weapons/weapon_state.h"
+#include "session/view/weapons/arrow_drawing.h"
 #include "session/state/posing/player_reactions.h"
 #include "world/body_movement.h"
 #include "support/lan_loopback.h"
@@ -130,6 +133,91 @@ TEST(CharacterFrame, TheWornGearShowsWhatTheSessionSaysThisFrame)
     EXPECT_EQ(rig.Characters().localGear.dead, 1);
     EXPECT_EQ(rig.Characters().localGear.stallOpen, 1);
     EXPECT_FLOAT_EQ(rig.Characters().localGear.stallYaw, 1.25f);
+}
+
+// The dance the wheel started is posed every frame with its growing seconds, and leaves the
+// pose when it stops.
+TEST(CharacterFrame, TheLocalDanceIsPosedEveryFrameUntilItStops)
+{
+    CharacterRig rig;
+    GameSession& session = *rig.session;
+    DanceState& dance = session.panelKeys.dance;
+    dance.current = 3;
+    dance.time = 0.5f;
+    DrawSessionCharacters(session);
+    EXPECT_FLOAT_EQ(rig.Characters().localEmoteTime, 0.5f);
+    EXPECT_EQ(rig.Characters().localEmoteIndex, 3);
+    EXPECT_EQ(rig.Characters().localPoseState.emoteRow, 3);
+    EXPECT_GT(rig.Characters().localPoseState.emoteWeight, 0.0f);
+
+    dance.time = 0.75f;
+    DrawSessionCharacters(session);
+    EXPECT_FLOAT_EQ(rig.Characters().localPoseState.emoteClock, 0.75f);
+
+    const float weight = rig.Characters().localPoseState.emoteWeight;
+    dance.current = -1;
+    dance.time = -1.0f;
+    DrawSessionCharacters(session);
+    EXPECT_FLOAT_EQ(rig.Characters().localEmoteTime, -1.0f);
+    EXPECT_EQ(rig.Characters().localEmoteIndex, -1);
+    EXPECT_LT(rig.Characters().localPoseState.emoteWeight, weight) << "the dance fades out";
+}
+
+// Another player's state carries its emote number + 1 and its start counter: the emote plays
+// on its pose from 0, runs on while the bytes repeat, restarts on a new counter and stops at 0.
+TEST(CharacterFrame, AnotherPlayersEmoteBytesPlayOnItsPose)
+{
+    CharacterRig rig;
+    GameSession& session = *rig.session;
+    session.timing.frameDt = 0.25;
+    LanPlayerListEntry& remote = session.lanSession.playerList[3];
+    remote.used = true;
+    remote.position = {9.5f, 40.0f, 9.5f};
+    struct Step {
+        std::uint8_t number, counter;
+        float seconds;
+    };
+    const Step steps[] = {{5, 7, 0.0f}, {5, 7, 0.25f}, {5, 8, 0.0f}, {0, 8, -1.0f}};
+    for (const Step& step : steps) {
+        remote.stateBytes[0] = step.number;
+        remote.stateBytes[1] = step.counter;
+        DrawSessionCharacters(session);
+        const RemoteEventState& events = rig.Characters().remoteEvents[3];
+        EXPECT_FLOAT_EQ(events.emote.seconds, step.seconds) << int(step.number) << "/" << int(step.counter);
+        if (step.number != 0) EXPECT_EQ(rig.Characters().remotePoseState[3].emoteRow, step.number - 1);
+    }
+}
+
+// The arrows the other players shot are drawn beside the player's own, each with the arrow
+// model; the draws go to the device only for arrows in view.
+TEST(CharacterFrame, TheOtherPlayersArrowsAreDrawnWithThePlayersOwn)
+{
+    CharacterRig rig;
+    ModelAssets& assets = rig.models.assets;
+    assets.arrowModel = pose_test::Solid(assets.library, "arrow", 1, 1, 6, 0xFF406080u);
+    assets.library.UploadPending(rig.device.get());
+    const Camera camera;  // looking along +z, a little down
+    const Matrix4 viewProjection = ComputeCameraViewProjection(camera, 16.0f / 9.0f);
+    const Vector3 ahead = camera.position + CameraForward(camera) * 10.0f;
+    SessionWeapons weapons;
+    game::ProjectileList others;
+    struct Case {
+        std::size_t own;
+        std::size_t theirs;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 2}, Case{1, 2}, Case{0, 0}}) {
+        weapons.arrows.projectiles.clear();
+        others.projectiles.clear();
+        for (std::size_t i = 0; i < c.own; ++i)
+            game::LaunchProjectile(weapons.arrows, ahead, {0, 0, 1}, 30.0f, 5.0f, 1, 0.0f, 0, 0.0f);
+        for (std::size_t i = 0; i < c.theirs; ++i)
+            game::LaunchProjectile(others, ahead + Vector3{float(i), 0, 0}, {1, 0, 0}, 30.0f, 0.0f, 1, 0.0f, 1, 0.0f);
+        game::LaunchProjectile(others, camera.position - CameraForward(camera) * 10.0f, {0, 0, 1}, 30.0f, 0.0f, 1,
+                               0.0f, 1, 0.0f);  // behind the camera: not drawn
+        rig.Device().draws.clear();
+        DrawPlayerArrows(weapons, others, &assets, *rig.device, viewProjection);
+        EXPECT_EQ(rig.Device().draws.size(), c.own + c.theirs) << c.own << " + " << c.theirs;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "models/draw/character_pose_inputs.h"
 #include "models/pose/emote_table.h"
-#include "models/pose/pose_params.h"
+#include "models/draw/character_state.h"
 #include "panels_fixture.h"
 #include "session/frame/input/panel_keys_dance.h"
 #include "session/state/posing/player_reactions.h"
@@ -73,11 +73,12 @@ TEST(EmoteWiring, PoseParametersAndDatagramBytesFollowTheDance)
         dance.current = c.current;
         dance.time = c.time;
         dance.starts = c.starts;
-        PoseParams params;
-        InitPoseParams(params);
-        CopyEmoteState(dance, params);
-        EXPECT_FLOAT_EQ(params.emoteTime, c.emoteTime) << (&c - cases);
-        EXPECT_EQ(params.emoteIndex, c.emoteIndex) << (&c - cases);
+        CharacterDrawState characters;
+        characters.localEmoteTime = 9.0f;  // what an earlier dance left
+        characters.localEmoteIndex = 9;
+        CopyEmoteState(dance, characters);
+        EXPECT_FLOAT_EQ(characters.localEmoteTime, c.emoteTime) << (&c - cases);
+        EXPECT_EQ(characters.localEmoteIndex, c.emoteIndex) << (&c - cases);
         const EmoteBytes bytes = EmoteBytesOf(dance);
         EXPECT_EQ(bytes.number, c.numberByte) << (&c - cases);
         EXPECT_EQ(bytes.counter, c.starts) << (&c - cases);

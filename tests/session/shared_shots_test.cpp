@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +47,8 @@ struct ShotStage : ::testing::Test {
     World world;
     SpellEffectSystem spells;
     game::ProjectileList arrows;
-    ShotScene scene{spells, &world, arrows};
+    std::array<std::uint8_t, 32> castMarks{};
+    ShotScene scene{spells, &world, arrows, castMarks};
 
     ShotStage()
     {
@@ -124,6 +127,39 @@ TEST_F(ShotStage, AFlyingSpellNeedsASpellAndARingAlwaysShows)
     EXPECT_FALSE(Touched(spells));
     ReplayShot(scene, *Read(Shot(EffectKind::kLevelUpRing, 0, kPlayer)));
     EXPECT_TRUE(Touched(spells));
+}
+
+// An impact that shows marks its shooter as casting, so his character is drawn casting it;
+// nothing else does, and a slot past the table marks nobody.
+TEST_F(ShotStage, AShownImpactMarksItsShooterAsCasting)
+{
+    const Vector3 at = kPlayer + Vector3{0.0f, 0.0f, 4.0f};
+    struct Case {
+        const char* what;
+        EffectKind kind;
+        std::uint8_t spell;
+        std::uint8_t slot;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a thunderstorm's impact", EffectKind::kGroundImpact, 6, 2, true},
+        {"an impact of a spell that has none", EffectKind::kGroundImpact, 5, 2, false},
+        {"a flying fireball", EffectKind::kSpellFlight, 3, 2, false},
+        {"an arrow", EffectKind::kWeaponProjectile, 0, 2, false},
+        {"an impact from slot 40", EffectKind::kGroundImpact, 6, 40, false},
+    };
+    for (const Case& c : cases) {
+        castMarks.fill(0);
+        EffectMessage message = Shot(c.kind, c.spell, at);
+        message.senderSlot = c.slot;
+        ReplayShot(scene, *Read(message));
+        EXPECT_EQ(castMarks[2], c.marked ? 1 : 0) << c.what;
+        EXPECT_EQ(std::count(castMarks.begin(), castMarks.end(), 1), c.marked ? 1 : 0) << c.what;
+    }
+    // Without the model assets there is nothing to mark.
+    ShotScene bare{spells, &world, arrows, {}};
+    ReplayShot(bare, *Read(Shot(EffectKind::kGroundImpact, 6, at)));
+    EXPECT_TRUE(CastMarksOf(nullptr).empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "session/play/weapons/weapon_values.h"
 #include "world/ray_pick.h"
 #include "net/pvp_hits.h"
+#include "session/play/combat/effect_message.h"
 #include "support/lan_loopback.h"
 
 namespace {
@@ -429,6 +430,41 @@ TEST(BowWeapon, ABranchBowOfThreeArrowsShootsStraightThenToEachSide)
     EXPECT_NEAR(yaw(arrows[1]) - yaw(arrows[0]), 0.14f, 1e-4f);
     EXPECT_NEAR(yaw(arrows[2]) - yaw(arrows[0]), -0.14f, 1e-4f);
     EXPECT_NEAR(arrows[0].y, arrows[1].y, 1e-5f);
+}
+
+// Every arrow of the fan goes to the other players as a weapon shot from the hand along its
+// own direction, with the bow's speed, so they see it fly.
+TEST(BowWeapon, EachArrowIsSentToTheOtherPlayers)
+{
+    WeaponSession fixture;
+    LoopbackPeer host;
+    ConnectLoopbackClient(fixture.session.lanSession, host.Address(), 4);
+    game::ItemDefinition bow = Weapon("test_bow", game::WeaponKind::kBow);
+    bow.branch = "arquero";
+    bow.hasAffinity = true;
+    bow.shots = 3;
+    bow.projectileSpeed = 55.0f;
+    fixture.session.character.state.evolutionNames[0] = "arquero";
+    fixture.Hold(bow);
+    fixture.session.player.camera.pitch = -0.3f;
+    fixture.Frame(true, false);
+    const std::vector<game::Projectile>& flying = fixture.session.weapons.arrows.projectiles;
+    ASSERT_EQ(flying.size(), 3u);
+    std::vector<EffectMessage> shots;
+    for (const auto& datagram : host.Received()) {
+        if (const std::optional<EffectMessage> message = DecodeEffectMessage(Unwrapped(datagram)))
+            shots.push_back(*message);
+    }
+    ASSERT_EQ(shots.size(), 3u);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_EQ(shots[i].kind, EffectKind::kWeaponProjectile);
+        EXPECT_EQ(shots[i].senderSlot, 4);
+        EXPECT_FLOAT_EQ(shots[i].parameter, 55.0f) << "the speed";
+        EXPECT_FLOAT_EQ(shots[i].first.x, flying[i].position.x) << "from the hand";
+        EXPECT_FLOAT_EQ(shots[i].first.z, flying[i].position.z);
+        const Vector3 along = flying[i].velocity.Normalized();
+        EXPECT_NEAR(Dot(shots[i].third, along), 1.0f, 1e-5f) << i;
+    }
 }
 
 TEST(BowWeapon, WithoutTheBranchOneArrowFlies)

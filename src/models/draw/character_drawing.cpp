@@ -107,20 +107,6 @@ bool PetSpeciesValid(const ModelAssets& assets, const AppearanceMessage& message
     return MessageU16(message, appearance_bytes::kPetSpecies) < assets.creatureDefinitions.size();
 }
 
-// The emote clock of a slot: restarted by a new emote or sequence, running while it repeats.
-void StepEmote(RemoteEventState& events, const RemotePlayerState& e, float dt)
-{
-    if (e.emote == 0) {
-        events.emoteClock = -1.0f;
-    } else if (e.emote == events.lastEmote && e.emoteSequence == events.lastEmoteSequence) {
-        events.emoteClock = events.emoteClock < 0.0f ? 0.0f : events.emoteClock + dt;
-    } else {
-        events.emoteClock = 0.0f;
-    }
-    events.lastEmote = e.emote;
-    events.lastEmoteSequence = e.emoteSequence;
-}
-
 EventClocks StepEventClocks(RemoteEventState& events, const RemotePlayerState& e, float dt)
 {
     const std::array<std::uint8_t, 4> counters = EventCounters(e);
@@ -360,7 +346,7 @@ void DrawCharacters(ModelAssets& assets, IRenderDevice* device, std::span<const 
         const bool wingsOut = gear.wingsModel != kNoModel;
         gear.wingsFlap = flying && wingsOut ? 1 : 0;
 
-        StepEmote(c.remoteEvents[i], e, dt);
+        const RemoteEmote emote = AdvanceRemoteEmote(c.remoteEvents[i].emote, e.emote, e.emoteSequence, dt);
         const EventClocks clocks = StepEventClocks(c.remoteEvents[i], e, dt);
 
         CharacterActions actions;
@@ -416,8 +402,8 @@ void DrawCharacters(ModelAssets& assets, IRenderDevice* device, std::span<const 
         in.seated = atStall ? 1 : 0;
         in.seatYaw = facingYaw;
         in.offHand = gear.shield.model != kNoModel ? 1 : 0;
-        in.emoteTime = c.remoteEvents[i].emoteClock;
-        in.emoteIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(e.emote) - 1);
+        in.emoteTime = emote.seconds;
+        in.emoteIndex = static_cast<std::int16_t>(emote.index);
         ModelPose pose;
         PoseCharacter(assets, items, species, state, smoother, in, actions, dt, pose);
 
@@ -427,7 +413,7 @@ void DrawCharacters(ModelAssets& assets, IRenderDevice* device, std::span<const 
             position.y -= kSleepDrop;
         }
         gear.stillLegs = riding ? 1 : 0;
-        gear.emotePlaying = c.remoteEvents[i].emoteClock >= 0.0f ? 1 : 0;
+        gear.emotePlaying = emote.seconds >= 0.0f ? 1 : 0;
         gear.sleeping = sleeping ? 1 : 0;
         gear.sleepHead = state.sleepHead;
         SetHandGlow(species, state, gear);

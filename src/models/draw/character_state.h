@@ -13,6 +13,8 @@
 #include "models/definitions/creature_species.h"
 #include "models/draw/character_pose_inputs.h"
 #include "models/draw/gear_appearance.h"
+#include "models/draw/title_tag.h"
+#include "models/pose/emote_playback.h"
 #include "models/pose/model_pose.h"
 #include "models/pose/pose_state.h"
 #include "models/races/race_records.h"
@@ -98,9 +100,7 @@ struct DrawnCharacter {
 };
 
 struct RemoteEventState {
-    std::uint8_t lastEmote = 0;
-    std::uint8_t lastEmoteSequence = 0;
-    float emoteClock = -1.0f;
+    RemoteEmoteClock emote;  // the emote bytes last received and the seconds into it
     std::uint8_t countersKnown = 0;
     std::array<std::uint8_t, 4> counters{};
     std::array<float, 4> clocks{1e9f, 1e9f, 1e9f, 1e9f};
@@ -113,13 +113,6 @@ struct DrawnPet {
     Vector3 position;
     std::int32_t variant = 0;
     float scale = 1.0f;
-};
-
-// A title shown above a player's head.
-struct TitleTag {
-    Vector3 position;
-    std::string text;
-    std::uint8_t isLocal = 0;
 };
 
 // The wetness and heat that shade a character; both 0..1.

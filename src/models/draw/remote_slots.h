@@ -35,10 +35,9 @@ bool SetRemotePetState(ModelAssets& assets, std::uint32_t slot, std::span<const 
 void ClearRemoteCharacter(ModelAssets& assets, std::uint32_t slot);
 
 // The slot's title text (empty without an appearance).
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 std::string_view RemoteTitle(const ModelAssets& assets, std::uint32_t slot);
-// The titles above the drawn characters' heads, appended in slot order after the local one.
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
+// The titles above the drawn characters' heads, appended in slot order after the local one;
+// the HUD gathers them once a frame, after the characters are drawn, and shows them.
 void CollectTitleTags(const ModelAssets& assets, std::string_view localTitle, std::vector<TitleTag>& tags);
 
 // The pet fields of an appearance message.
@@ -53,7 +52,6 @@ struct AppearancePet {
 // The appearance message this player sends the others, from byte 4 on (the sender writes
 // the datagram magic): up to 16 colour choices, the worn and held stacks, the pet and the
 // title, cut to 47 bytes so that it always ends.
-// Other players' looks travel through it once «Multiplayer II: playing together and the dedicated server» lands.
 AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std::uint8_t> colours,
                                          const game::Inventory& inventory, const AppearancePet& pet,
                                          std::string_view title);

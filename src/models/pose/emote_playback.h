@@ -30,7 +30,7 @@ struct RemoteEmote {
 };
 
 // A change of either byte to a playing value restarts the clock at 0; otherwise a playing
-// emote advances by dt. A number byte of 0 means no emote.
-// Other players' emotes play through it once «Multiplayer II: playing together and the dedicated server» lands.
+// emote advances by dt. A number byte of 0 means no emote. The drawing of each other player
+// runs it once a frame with the bytes of its latest state.
 RemoteEmote AdvanceRemoteEmote(RemoteEmoteClock& clock, std::uint8_t numberByte, std::uint8_t counterByte,
                                float dt);

@@ -22,6 +22,7 @@ struct RemoteSpellEffect {
     Vector3 direction;
     float power = 0.0f;  // first parameter
     float speed = 0.0f;  // second parameter
+    std::uint8_t senderSlot = 0;  // the player who fired it
 };
 
 inline constexpr std::uint8_t kRemoteTravellingSpell = 0;

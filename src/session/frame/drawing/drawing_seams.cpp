@@ -115,8 +115,8 @@ void DrawSessionCharacters(GameSession& session)
                                  session.player.camera.position, reduced, static_cast<float>(session.timing.frameDt)});
     DrawPlayerCharacters({assets, DeviceOf(session), *session.items, world, session.player, session.character,
                           session.hand, session.spells.local, session.trade.stall, session.lanSession,
-                          session.inventory.hiddenArmour, session.hits.shieldRaised, IsRidingPet(session.pet),
-                          PlayInputActive(session), session.timing.frameDt});
+                          session.panelKeys.dance, session.inventory.hiddenArmour, session.hits.shieldRaised,
+                          IsRidingPet(session.pet), PlayInputActive(session), session.timing.frameDt});
     SetWorld(assets, outsideWorld);
     CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
 }
@@ -152,7 +152,8 @@ void DrawPlayersAndCreatures(GameSession& session)
     IRenderDevice* device = DeviceOf(session);
     if (device == nullptr) return;
     DrawSessionCreatures(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
-    DrawPlayerArrows(session.weapons, session.app.models, *device, session.view.viewProjection);
+    DrawPlayerArrows(session.weapons, session.network.shared.remoteArrows, session.app.models, *device,
+                     session.view.viewProjection);
 }
 // The vehicles and dungeon models come with their rooms.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)

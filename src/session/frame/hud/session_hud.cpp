@@ -3,8 +3,11 @@
 #include <string>
 
 #include "creatures/companion/companion_drawing.h"
+#include "models/assets/model_assets.h"
+#include "models/draw/remote_slots.h"
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
+#include "session/view/hud/floating_labels.h"
 #include "session/view/hud/hud_drawing.h"
 #include "session/frame/hud/session_surface_view.h"
 #include "session/frame/input/held_item.h"
@@ -19,6 +22,19 @@ HudScreen ScreenOf(const platform::AppWindow& window)
 {
     const float scale = platform::UiScaleOf(window);
     return {static_cast<float>(window.Width()) / scale, static_cast<float>(window.Height()) / scale};
+}
+
+// The numbers of the player's hits, then the titles of the players drawn this frame.
+void DrawDamageNumbersAndTitles(GameSession& session, UiBatch& batch, const HudScreen& screen)
+{
+    const Camera& camera = session.player.camera;
+    const NameLabelView view{session.view.viewProjection, camera.position, CameraForward(camera), screen.width,
+                             screen.height};
+    DrawDamageNumbers(batch, view, session.combat.damageNumbers);
+    std::vector<TitleTag>& tags = session.hud.titleTags;
+    tags.clear();
+    if (session.app.models != nullptr) CollectTitleTags(*session.app.models, session.character.hero.title, tags);
+    DrawTitleTags(batch, view, tags);
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ void DrawSessionHud(GameSession& session)
     // The capture notice is drawn with the end-of-frame screens.
     DrawBottomRightNotices(*batch, screen.width, screen.height, std::string(), 0.0f, session.panels.statusText,
                            session.panels.statusTimer);
+    DrawDamageNumbersAndTitles(session, *batch, screen);
     DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
                       session.world.worldPlaySeconds);
 }

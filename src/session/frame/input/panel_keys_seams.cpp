@@ -1,17 +1,22 @@
 #include "session/frame/input/panel_keys_seams.h"
 
 #include "scene/weather_state.h"
+#include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/network_start.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/play/creatures/horde_keys.h"
 #include "session/view/panels/lan_notices.h"
+#include "session/view/posing/emote_wiring.h"
 
 bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
 
-void ShowDanceOnPose(GameSession& /*session*/, std::int32_t /*dance*/) {}
+void ShowDanceOnPose(GameSession& session, std::int32_t /*dance*/)
+{
+    if (session.app.models != nullptr) CopyEmoteState(session.panelKeys.dance, session.app.models->characters);
+}
 void ToggleFlying(GameSession& /*session*/) {}
 void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
 std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float /*mouseY*/) { return {}; }

@@ -15,7 +15,8 @@ bool TravelMenuOpen(const GameSession& session);
 bool ConversationOpen(const GameSession& session);
 
 
-// Puts the started dance on the player's pose once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// Puts the dance just started (the dance state's current one) on the local character's pose
+// at once; the drawing copies the dance again every frame as its seconds grow or it stops.
 void ShowDanceOnPose(GameSession& session, std::int32_t dance);
 // Flies or lands the player's body once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void ToggleFlying(GameSession& session);

@@ -13,6 +13,7 @@
 #include "session/play/network/sculpt_names.h"
 #include "session/play/use/use_stand_ins.h"
 #include "session/play/world_objects/session_ground_objects.h"
+#include "session/view/posing/emote_wiring.h"
 #include "session/view/trade/session_trade.h"
 
 namespace {
@@ -53,9 +54,9 @@ LocalPlayerLooks LooksOf(const GameSession& session, const ActionCounters& count
     const game::Inventory& inventory = session.character.hero.inventory;
     const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
     looks.heldItem = held.IsEmpty() ? std::int16_t{-1} : static_cast<std::int16_t>(held.item);
-    const DanceState& dance = session.panelKeys.dance;
-    looks.dance = dance.current >= 0 && dance.time >= 0.0f ? static_cast<std::uint8_t>(dance.current + 1) : 0;
-    looks.danceStarts = dance.starts;
+    const EmoteBytes emote = EmoteBytesOf(session.panelKeys.dance);
+    looks.dance = emote.number;
+    looks.danceStarts = emote.counter;
     looks.counters = counters.counts;
     looks.rollYaw = session.darkVelk.rollYaw;
     return looks;

@@ -20,7 +20,8 @@ void ReplayReceivedShots(GameSession& session)
 {
     std::vector<LanBytes<53>> received;
     received.swap(session.lanSession.queues.spellEffects);
-    ShotScene scene{session.spells.remote, session.world.world.get(), session.network.shared.remoteArrows};
+    ShotScene scene{session.spells.remote, session.world.world.get(), session.network.shared.remoteArrows,
+                    CastMarksOf(session.app.models)};
     for (const auto& bytes : received) {
         if (const std::optional<RemoteSpellEffect> shot = ReadShot(bytes, session.player.playerBody.position))
             ReplayShot(scene, *shot);

@@ -5,6 +5,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "models/assets/model_assets.h"
 #include "rules/hit_resolution.h"
 #include "session/play/combat/effect_message.h"
 
@@ -35,6 +36,7 @@ std::optional<RemoteSpellEffect> ReadShot(std::span<const std::uint8_t> bytes, c
     RemoteSpellEffect shot;
     shot.kind = static_cast<std::uint8_t>(message->kind);
     shot.spell = message->spell;
+    shot.senderSlot = message->senderSlot;
     shot.from = message->first;
     shot.to = message->second;
     shot.direction = message->third;
@@ -42,6 +44,12 @@ std::optional<RemoteSpellEffect> ReadShot(std::span<const std::uint8_t> bytes, c
     shot.speed = std::clamp(message->parameter, 0.0f, kShotSpeedMax);
     if (!IsAcceptableRemoteEffect(shot) || (shot.from - player).Length() > kShotReach) return std::nullopt;
     return shot;
+}
+
+std::span<std::uint8_t> CastMarksOf(ModelAssets* models)
+{
+    if (models == nullptr) return {};
+    return models->characters.remoteCastEvent;
 }
 
 void ReplayShot(ShotScene& scene, const RemoteSpellEffect& shot)
@@ -56,6 +64,8 @@ void ReplayShot(ShotScene& scene, const RemoteSpellEffect& shot)
         return;
     }
     if (!ReplayRemoteEffect(scene.spells, shot, scene.world, nullptr)) return;
+    if (shot.kind == kRemoteGroundSpell && shot.senderSlot < scene.castMarks.size())
+        scene.castMarks[shot.senderSlot] = 1;
     if (shot.kind == kRemoteTravellingSpell) PlayShotSound(audio::kSoundSpellCast, shot.from, 0.95f, 1.0f, 2.0f, 45.0f);
     if (shot.kind == kRemoteGroundSpell && shot.spell == kThunderSpell)
         PlayShotSound(audio::kSoundThunder, shot.to, 0.95f, 1.05f, 20.0f, 180.0f);

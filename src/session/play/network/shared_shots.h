@@ -3,6 +3,7 @@
 // shooter's own instance and the host settle the hits).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -10,6 +11,7 @@
 #include "rules/projectiles.h"
 #include "scene/spells/remote_spells.h"
 
+struct ModelAssets;
 struct World;
 
 inline constexpr float kShotReach = 256.0f;  // farther shots are not this player's to see
@@ -25,10 +27,14 @@ struct ShotScene {
     SpellEffectSystem& spells;  // the remote system: it replays, it never breaks blocks
     const World* world = nullptr;
     game::ProjectileList& arrows;  // the other players' arrows
+    std::span<std::uint8_t> castMarks;  // per player slot: the drawing poses a spell cast; may be empty
 };
 
+// The cast marks of the model assets' other players; empty without models.
+std::span<std::uint8_t> CastMarksOf(ModelAssets* models);
+
 // The shot's effect and sound: a flying spell, a spell's impact (only for the spells that
-// have one), a ground ring or an arrow.
+// have one; its shooter is then drawn casting), a ground ring or an arrow.
 void ReplayShot(ShotScene& scene, const RemoteSpellEffect& shot);
 // The other players' arrows fly and stick in blocks, striking no creature.
 void StepRemoteArrows(game::ProjectileList& arrows, const World& world, float seconds);

@@ -9,6 +9,7 @@
 #include "rules/area_hits.h"
 #include "rules/rarity_rules.h"
 #include "session/play/combat/combat_context.h"
+#include "session/play/combat/effect_message.h"
 #include "session/play/combat/player_damage.h"
 #include "session/play/combat/player_experience.h"
 #include "session/play/combat/stalactite_shaking.h"
@@ -60,6 +61,7 @@ constexpr float kExplosionShakeRange = 32.0f;
 constexpr int kChipCount = 8;
 constexpr float kPlungeSpeed = 4.0f;
 constexpr float kPlungeScale = 25.0f;
+constexpr float kSharedArrowPower = 1.0f;
 
 bool IsFlare(const game::ItemDefinition& item) { return item.id == "flare"; }
 
@@ -237,6 +239,9 @@ void FireBow(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim
         shot.direction = ArrowDirection(base, i);
         game::LaunchProjectile(held.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
                                held.fight.character.hero.level, shot.gravity, 0, 0.0f);
+        // The others see it fly; their copy hurts nobody.
+        SendEffectMessage(held.fight.lan, OwnPlayerSlot(held.fight.lan), EffectKind::kWeaponProjectile, 0, shot.from,
+                          target, shot.direction, kSharedArrowPower, shot.speed);
     }
     audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});
 }

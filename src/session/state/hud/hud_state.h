@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/draw/title_tag.h"
+
 // What the HUD keeps between frames: the info-item scan, the experience notice, the
 // notice timers, the level-up banner, the pick-up list and the folding of its boxes.
 
@@ -35,4 +37,5 @@ struct SessionHud {
     bool guideHidden = false;
     float guideFlashTimer = 0.0f;
     float statusColumnBottom = 0.0f;
+    std::vector<TitleTag> titleTags;  // over the players drawn this frame, refilled every frame
 };

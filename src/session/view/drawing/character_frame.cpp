@@ -14,6 +14,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/posing/player_reactions.h"
 #include "session/state/trade/trade_records.h"
+#include "session/view/posing/emote_wiring.h"
 #include "world/body_movement.h"
 
 namespace {
@@ -116,6 +117,7 @@ void DrawPlayerCharacters(const CharacterDrawSources& sources)
     assets.characters.viewerPosition = sources.player.camera.position;
     SetLocalActions(sources.player, assets.characters.localActions);
     CopyReactionClocks(sources.player.reactions, assets.characters.localEventClocks);
+    CopyEmoteState(sources.dance, assets.characters);
     DrawCharacter(assets, device, sources.items, LocalFrame(sources));
 
     static_assert(kLanPlayerSlots == game::kRemoteSlotCount);

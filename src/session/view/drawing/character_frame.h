@@ -9,6 +9,7 @@
 
 class IRenderDevice;
 class LanSession;
+struct DanceState;
 struct LanPlayerListEntry;
 struct RemotePlayerState;
 struct MarketStall;
@@ -34,6 +35,7 @@ struct CharacterDrawSources {
     const SpellEffectSystem& spells;     // the local player's charge
     const MarketStall& stall;
     const LanSession& lan;               // the other players' slots
+    const DanceState& dance;             // the local player's emote
     std::uint8_t hiddenArmour = 0;       // bits 0-3: helmet, chest, greaves, boots drawn hidden
     bool shieldRaised = false;
     bool riding = false;

@@ -1,7 +1,7 @@
 #include "session/view/posing/emote_wiring.h"
 
 #include "models/pose/emote_table.h"
-#include "models/pose/pose_params.h"
+#include "models/draw/character_state.h"
 #include "session/state/input/panel_keys_state.h"
 
 namespace {
@@ -20,13 +20,13 @@ std::int32_t DancesOffered()
     return static_cast<std::int32_t>(count);
 }
 
-void CopyEmoteState(const DanceState& dance, PoseParams& params)
+void CopyEmoteState(const DanceState& dance, CharacterDrawState& characters)
 {
     std::size_t count = 0;
     DanceList(count);
     const bool playing = Playing(dance, count);
-    params.emoteTime = playing ? dance.time : -1.0f;
-    params.emoteIndex = static_cast<std::int16_t>(playing ? dance.current : -1);
+    characters.localEmoteTime = playing ? dance.time : -1.0f;
+    characters.localEmoteIndex = playing ? dance.current : -1;
 }
 
 EmoteBytes EmoteBytesOf(const DanceState& dance)

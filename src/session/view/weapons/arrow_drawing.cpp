@@ -8,17 +8,10 @@ namespace {
 
 constexpr std::uint8_t kArrowProjectile = 1;
 
-}  // namespace
-
-void DrawPlayerArrows(SessionWeapons& weapons, const ModelAssets* models, IRenderDevice& device,
-                      const Matrix4& viewProjection)
+void AddArrows(const game::ProjectileList& arrows, std::uint16_t model,
+               std::vector<creatures::CreatureProjectile>& drawn)
 {
-    if (models == nullptr || weapons.arrows.projectiles.empty()) return;
-    const std::uint16_t model = models->arrowModel;
-    // Kept between frames, so drawing allocates nothing once it has grown.
-    std::vector<creatures::CreatureProjectile>& drawn = weapons.drawnArrows;
-    drawn.clear();
-    for (const game::Projectile& arrow : weapons.arrows.projectiles) {
+    for (const game::Projectile& arrow : arrows.projectiles) {
         creatures::CreatureProjectile shown;
         shown.position = arrow.position;
         shown.velocity = arrow.velocity;
@@ -26,6 +19,19 @@ void DrawPlayerArrows(SessionWeapons& weapons, const ModelAssets* models, IRende
         shown.kind = kArrowProjectile;
         drawn.push_back(shown);
     }
+}
+
+}  // namespace
+
+void DrawPlayerArrows(SessionWeapons& weapons, const game::ProjectileList& othersArrows, const ModelAssets* models,
+                      IRenderDevice& device, const Matrix4& viewProjection)
+{
+    if (models == nullptr || (weapons.arrows.projectiles.empty() && othersArrows.projectiles.empty())) return;
+    // Kept between frames, so drawing allocates nothing once it has grown.
+    std::vector<creatures::CreatureProjectile>& drawn = weapons.drawnArrows;
+    drawn.clear();
+    AddArrows(weapons.arrows, models->arrowModel, drawn);
+    AddArrows(othersArrows, models->arrowModel, drawn);
     float planes[4][4];
     creatures::ViewPlanesOf(viewProjection, planes);
     creatures::DrawCreatureProjectiles(drawn, device, models->library, planes);

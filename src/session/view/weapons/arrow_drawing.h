@@ -1,5 +1,5 @@
-// The player's arrows in flight drawn with the arrow model. Reads the weapons' arrows and
-// keeps its drawn list there.
+// The arrows in flight drawn with the arrow model: the player's own and those the other
+// players shot. Reads both arrow lists and keeps its drawn list in the weapons' record.
 #pragma once
 
 #include "core/vector_math.h"
@@ -7,8 +7,11 @@
 class IRenderDevice;
 struct ModelAssets;
 struct SessionWeapons;
+namespace game {
+struct ProjectileList;
+}  // namespace game
 
-// The player's arrows in flight, drawn with the arrow model pointing along their flight;
-// it reads the weapons' arrows and keeps its drawn list there. Nothing without models.
-void DrawPlayerArrows(SessionWeapons& weapons, const ModelAssets* models, IRenderDevice& device,
-                      const Matrix4& viewProjection);
+// The player's arrows and the other players' arrows, each drawn with the arrow model
+// pointing along its flight. Nothing without models.
+void DrawPlayerArrows(SessionWeapons& weapons, const game::ProjectileList& othersArrows, const ModelAssets* models,
+                      IRenderDevice& device, const Matrix4& viewProjection);
