@@ -18,6 +18,10 @@ bool NameListContains(const std::vector<std::string>& list, std::string_view nam
 // The words joined with single spaces.
 // The report and message commands call it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::string JoinArguments(const std::vector<std::string>& words, std::size_t from = 0);
+// A coordinate as typed: "~" alone is `base`, "~" and a number is `base` plus it, and any
+// other word is the number itself. The number must take the whole rest of the word and be
+// finite ("nan" and "inf" are refused); false leaves `value` as it was.
+bool ParseRelativeCoordinate(std::string_view word, float base, float& value);
 // The line from its second character on, split at every space; empty pieces dropped.
 std::vector<std::string> SplitCommandWords(std::string_view line);
 
