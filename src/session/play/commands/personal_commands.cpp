@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/log.h"
+#include "saves/save_files.h"
 #include "session/play/commands/chat_dispatch.h"
 #include "session/play/commands/command_players.h"
 #include "session/play/commands/player_reports.h"
@@ -36,7 +37,7 @@ void ReportToHost(ChatCommandContext& context, const CommandRun& run)
     }
     ForwardCommandLine(context.network, run.line);
     ReplyToCommand(context, "Tu reporte queda apuntado en el servidor");
-    const std::string line = PlayerReportLine(ReportTimeText(), context.ownName, JoinArguments(run.arguments),
+    const std::string line = PlayerReportLine(LocalDateTimeText(), context.ownName, JoinArguments(run.arguments),
                                               context.world.name);
     ReplyWhetherReportSaved(context, AppendReportLine(context.player.reportsFolder, kPlayerReportsFile, line));
 }
@@ -98,7 +99,7 @@ void RunReportCommand(ChatCommandContext& context, const CommandRun& run)
     const std::size_t named = MatchPlayerName(context, words, 0, words.size() - 1, slot);
     const std::string target = named > 0 ? MatchedPlayerName(context, slot) : RemoveControlBytes(words[0]);
     const std::string reason = RemoveControlBytes(JoinArguments(words, named > 0 ? named : 1));
-    const std::string time = ReportTimeText();
+    const std::string time = LocalDateTimeText();
     const std::string line = WorldReportLine(time, SenderName(context), target, reason);
     const std::string logged = line.substr(0, line.size() - 1);
     LogPrintf("Reporte: %s", logged.c_str());

@@ -1,22 +1,10 @@
 #include "session/play/commands/player_reports.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/file_write.h"
 #include "core/translation.h"
-#include "platform/file_system.h"
 #include "session/state/commands/command_words.h"
-
-std::string ReportTimeText()
-{
-    const platform::LocalDateTime now = platform::LocalDateTimeNow();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", static_cast<unsigned>(now.year),
-                  static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), static_cast<unsigned>(now.hour),
-                  static_cast<unsigned>(now.minute));
-    return text;
-}
 
 std::string WorldReportLine(std::string_view time, std::string_view sender, std::string_view target,
                             std::string_view reason)

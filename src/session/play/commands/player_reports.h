@@ -10,8 +10,7 @@ inline constexpr char kPlayerReportsFile[] = "reportes_para_discord.txt";
 inline constexpr char kGameVersionText[] = "Alfa 0.2.5.2";
 inline constexpr char kReportNotSavedReply[] = "Cuéntalo también en el Discord del juego para que nos llegue";
 
-// "YYYY-MM-DD HH:MM", local time.
-std::string ReportTimeText();
+// The time of a report is LocalDateTimeText (saves/save_files.h).
 // "<time> | reporta: <sender> | a: <target> | motivo: <reason>" and a line feed. Every
 // field comes without control bytes, so a report can neither break the file's lines nor
 // send escapes to a terminal.
