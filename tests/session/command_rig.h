@@ -135,4 +135,12 @@ private:
     }
 };
 
+// Runs one line as the slot's player typed it (0: the local player) and notes its run.
+inline void RunCommandLine(CommandRig& rig, std::string_view line, std::int32_t slot = 0)
+{
+    ChatCommandContext context = rig.Context();
+    context.senderSlot = slot;
+    rig.Note(RunChatCommand(context, line));
+}
+
 }  // namespace testing_support

@@ -11,13 +11,7 @@
 namespace {
 
 using testing_support::CommandRig;
-
-void RunLine(CommandRig& rig, std::string_view line, std::int32_t slot = 0)
-{
-    ChatCommandContext context = rig.Context();
-    context.senderSlot = slot;
-    rig.Note(RunChatCommand(context, line));
-}
+using testing_support::RunCommandLine;
 
 CommandRig& CheatingRig(CommandRig& rig)
 {
@@ -43,7 +37,7 @@ TEST(TeleportCommand, CoordinatesAsTypedAndWhereTheBodyLands)
     };
     for (const Case& c : cases) {
         CommandRig rig;
-        RunLine(CheatingRig(rig), c.line);
+        RunCommandLine(CheatingRig(rig), c.line);
         EXPECT_EQ(rig.body.x, c.landed.x) << c.line;
         EXPECT_EQ(rig.body.y, c.landed.y) << c.line;
         EXPECT_EQ(rig.body.z, c.landed.z) << c.line;
@@ -57,7 +51,7 @@ TEST(TeleportCommand, OnlyFiniteNumbersMoveThePlayer)
     for (const char* line : {"/tp 0 nan 0", "/tp inf 70 0", "/tp 0 70 -inf", "/tp ~nan ~ ~", "/tp 1 2", "/tp 1 2 3 4",
                              "/tp 1x 2 3", "/tp ~ ~ ~1e40", "/tp 0 0x10 0", "/tp"}) {
         CommandRig rig;
-        RunLine(CheatingRig(rig), line);
+        RunCommandLine(CheatingRig(rig), line);
         EXPECT_EQ(rig.body.x, 1.0f) << line;
         EXPECT_EQ(rig.body.y, 70.0f) << line;
         EXPECT_EQ(rig.body.z, 2.0f) << line;
@@ -72,35 +66,35 @@ TEST(TeleportCommand, TheBodyClimbsToTheFirstTwoFreeCells)
     world_testing::PutBlock(rig.terrain, 5, 134, -3, blocks::kStone);
     world_testing::PutBlock(rig.terrain, 5, 135, -3, blocks::kStone);
     world_testing::PutBlock(rig.terrain, 5, 136, -3, blocks::kFlowerRed);
-    RunLine(CheatingRig(rig), "/tp 5 70 -3");
+    RunCommandLine(CheatingRig(rig), "/tp 5 70 -3");
     EXPECT_EQ(rig.body.y, 136.0f);
     EXPECT_EQ(rig.LastReply(), "Teletransporte a 5, 72, -3");
 
     CommandRig ceiling;
     for (std::int32_t y = 300; y <= 319; ++y)
         world_testing::PutBlock(ceiling.terrain, 0, y, 0, blocks::kStone);
-    RunLine(CheatingRig(ceiling), "/tp 0 240 0");
+    RunCommandLine(CheatingRig(ceiling), "/tp 0 240 0");
     EXPECT_EQ(ceiling.body.y, static_cast<float>(kTeleportSearchTop)) << "the search stops at its top";
 }
 
 TEST(TeleportCommand, BedSpawnAndTheirRefusals)
 {
     CommandRig noBed;
-    RunLine(CheatingRig(noBed), "/tp cama");
+    RunCommandLine(CheatingRig(noBed), "/tp cama");
     EXPECT_EQ(noBed.LastReply(), kNoBedReply);
     EXPECT_EQ(noBed.body.y, 70.0f);
 
     CommandRig bed;
     bed.use.hasRespawnPoint = true;
     bed.use.respawnPoint = {10, 80, -4};
-    RunLine(CheatingRig(bed), "/tp BED");
+    RunCommandLine(CheatingRig(bed), "/tp BED");
     EXPECT_EQ(bed.body.x, 10.5f);
     EXPECT_EQ(bed.body.y, 81.0f);
     EXPECT_EQ(bed.body.z, -3.5f);
     EXPECT_EQ(bed.LastReply(), "Vuelves a tu cama");
 
     CommandRig off;
-    RunLine(off, "/tp 5 70 -3");
+    RunCommandLine(off, "/tp 5 70 -3");
     EXPECT_EQ(off.body.x, 1.0f) << "cheats off: nothing moves";
 }
 
@@ -109,14 +103,14 @@ TEST(TeleportCommand, EndsTheRideAndTheSeatAndKeepsTheDeadWhereTheyLie)
     CommandRig rig;
     rig.use.seatedOnFurniture = true;
     rig.pet.riding = true;
-    RunLine(CheatingRig(rig), "/tp 5 70 -3");
+    RunCommandLine(CheatingRig(rig), "/tp 5 70 -3");
     EXPECT_FALSE(rig.use.seatedOnFurniture);
     EXPECT_FALSE(rig.pet.riding);
     EXPECT_EQ(rig.player.camera.position.y, 134.0f + rig.player.playerBody.eyeHeight);
 
     CommandRig dead;
     dead.player.playerDead = true;
-    RunLine(CheatingRig(dead), "/tp 5 70 -3");
+    RunCommandLine(CheatingRig(dead), "/tp 5 70 -3");
     EXPECT_EQ(dead.body.x, 1.0f);
 }
 
@@ -136,17 +130,17 @@ TEST(TeleportCommand, ToAnotherPlayerAndOnePlayerToAnother)
 {
     CommandRig rig;
     SeatPlayers(rig);
-    RunLine(rig, "/tp bea luz");
+    RunCommandLine(rig, "/tp bea luz");
     EXPECT_EQ(rig.body.x, 40.25f);
     EXPECT_EQ(rig.body.y, 90.0f);
     EXPECT_EQ(rig.LastReply(), "Vas junto a Bea Luz");
-    RunLine(rig, "/tp aria");
+    RunCommandLine(rig, "/tp aria");
     EXPECT_EQ(rig.LastReply(), "Ya estás ahí");
-    RunLine(rig, "/tp Cris");
+    RunCommandLine(rig, "/tp Cris");
     EXPECT_EQ(rig.LastReply(), "No sé dónde está");
 
     rig.ClearSent();
-    RunLine(rig, "/tp cris bea luz");
+    RunCommandLine(rig, "/tp cris bea luz");
     const auto sent = rig.SentTexts();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].slot, 5);
@@ -173,7 +167,7 @@ TEST(TeleportCommand, WhatARemoteOperatorMayMove)
         CommandRig rig;
         SeatPlayers(rig);
         rig.world.operators = {"bea luz"};
-        RunLine(rig, c.line, 3);
+        RunCommandLine(rig, c.line, 3);
         std::string reply;
         for (const auto& text : rig.SentTexts())
             if (text.slot == 3 && text.message.kind == CommandTextKind::kReply)
@@ -192,7 +186,7 @@ TEST(TeleportCommand, AJoinedOperatorAsksTheHostToMoveTwoPlayers)
     rig.names[0] = "Aria";
     rig.names[3] = "Bea";
     rig.names[5] = "Cris";
-    RunLine(rig, "/tp Cris Aria");
+    RunCommandLine(rig, "/tp Cris Aria");
     EXPECT_EQ(rig.Forwarded(), (std::vector<std::string>{"/tp Cris Aria"}));
 }
 

@@ -11,13 +11,7 @@
 namespace {
 
 using testing_support::CommandRig;
-
-void RunLine(CommandRig& rig, std::string_view line, std::int32_t slot = 0)
-{
-    ChatCommandContext context = rig.Context();
-    context.senderSlot = slot;
-    rig.Note(RunChatCommand(context, line));
-}
+using testing_support::RunCommandLine;
 
 void SeatHost(CommandRig& rig)
 {
@@ -33,23 +27,23 @@ TEST(WorldCommands, WhereAndSeed)
     rig.body = {-3.5f, 63.5f, 12.9f};
     rig.clock.day = 4;
     rig.world.seed = 4'000'000'000u;
-    RunLine(rig, "/donde");
+    RunCommandLine(rig, "/donde");
     EXPECT_EQ(rig.LastReply(), "Estás en -4, -1, 12 (día 4)");
-    RunLine(rig, "/seed");
+    RunCommandLine(rig, "/seed");
     EXPECT_EQ(rig.LastReply(), "Semilla del mundo: 4000000000");
 }
 
 TEST(WorldCommands, HelpTellsAJoinedOperatorWhatHeIs)
 {
     CommandRig solo;
-    RunLine(solo, "/ayuda");
+    RunCommandLine(solo, "/ayuda");
     EXPECT_EQ(solo.chatLog.size(), 8u);
     EXPECT_EQ(solo.chatLog.front(), "Comandos: /ayuda, /donde, /semilla, /trucos si|no, /evo");
 
     CommandRig joined;
     joined.role = kLanRoleClient;
     joined.clientOperator = true;
-    RunLine(joined, "/help");
+    RunCommandLine(joined, "/help");
     EXPECT_EQ(joined.LastReply(), "Eres operador en esta partida");
 }
 
@@ -71,13 +65,13 @@ TEST(WorldCommands, TheCheatsSwitch)
         CommandRig rig;
         rig.world.cheats = c.before;
         rig.darkVelk = c.darkVelk;
-        RunLine(rig, c.line);
+        RunCommandLine(rig, c.line);
         EXPECT_EQ(rig.world.cheats, c.after) << c.line;
         EXPECT_EQ(rig.LastReply(), c.reply) << c.line;
     }
     CommandRig joined;
     joined.role = kLanRoleClient;
-    RunLine(joined, "/trucos si");
+    RunCommandLine(joined, "/trucos si");
     EXPECT_EQ(joined.LastReply(), "Los trucos los activa el anfitrión");
 }
 
@@ -103,7 +97,7 @@ TEST(WorldCommands, KickWhoIsThereButNeverTheHostOrOneself)
         SeatHost(rig);
         rig.role = c.role;
         rig.world.operators = {"Bea"};
-        RunLine(rig, c.line, c.sender);
+        RunCommandLine(rig, c.line, c.sender);
         EXPECT_EQ(rig.LastReply(), c.reply) << c.line;
     }
 }
@@ -111,14 +105,14 @@ TEST(WorldCommands, KickWhoIsThereButNeverTheHostOrOneself)
 TEST(WorldCommands, SaveLocallyAndForAnOperator)
 {
     CommandRig solo;
-    RunLine(solo, "/guardar");
+    RunCommandLine(solo, "/guardar");
     EXPECT_EQ(solo.saves, (std::vector<std::string>{"Guardado con /guardar"}));
     EXPECT_EQ(solo.LastReply(), "Partida guardada");
 
     CommandRig host;
     SeatHost(host);
     host.world.operators = {"bea"};
-    RunLine(host, "/save", 3);
+    RunCommandLine(host, "/save", 3);
     EXPECT_EQ(host.saves, (std::vector<std::string>{"Guardado con /guardar (operador)"}));
     EXPECT_EQ(host.LastReply(), "Mundo guardado (operador)");
 
@@ -128,7 +122,7 @@ TEST(WorldCommands, SaveLocallyAndForAnOperator)
     joined.clientOperator = true;
     joined.names[0] = "Aria";
     // /guardar is no world command: it saves the hero here, then the host saves the world.
-    RunLine(joined, "/guardar");
+    RunCommandLine(joined, "/guardar");
     EXPECT_EQ(joined.saves.size(), 1u);
     EXPECT_EQ(joined.chatLog.back(), "Tu personaje se ha guardado");
     EXPECT_EQ(joined.Forwarded(), (std::vector<std::string>{"/guardar"}));
@@ -139,26 +133,26 @@ TEST(WorldCommands, OperatorsListedAddedRemovedAndTold)
     CommandRig rig;
     SeatHost(rig);
     rig.savesWorld = true;
-    RunLine(rig, "/op lista");
+    RunCommandLine(rig, "/op lista");
     EXPECT_EQ(rig.chatLog.back(), "No hay operadores en este mundo");
-    RunLine(rig, "/op bea");
-    RunLine(rig, "/op Luz");  // an absent player can be named
+    RunCommandLine(rig, "/op bea");
+    RunCommandLine(rig, "/op Luz");  // an absent player can be named
     EXPECT_EQ(rig.world.operators, (std::vector<std::string>{"Bea", "Luz"}));
     EXPECT_EQ(rig.chatLog.back(), "Luz ya es operador");
     const auto sent = rig.SentTexts();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].slot, 3);
     EXPECT_EQ(sent[0].message.text.rfind("Ahora eres operador", 0), 0u);
-    RunLine(rig, "/op");
+    RunCommandLine(rig, "/op");
     EXPECT_EQ(rig.chatLog.back(), "Operadores: Bea, Luz");
-    RunLine(rig, "/op ana quitar");  // Ana is not one: the reply and the save still come
+    RunCommandLine(rig, "/op ana quitar");  // Ana is not one: the reply and the save still come
     EXPECT_EQ(rig.chatLog.back(), "ana ya no es operador");
-    RunLine(rig, "/op BEA no");
+    RunCommandLine(rig, "/op BEA no");
     EXPECT_EQ(rig.world.operators, (std::vector<std::string>{"Luz"}));
     EXPECT_EQ(rig.saves.size(), 4u);
-    RunLine(rig, "/op aria");
+    RunCommandLine(rig, "/op aria");
     EXPECT_EQ(rig.chatLog.back(), "El anfitrión ya manda en su mundo: para volar o el creativo, /trucos si");
-    RunLine(rig, "/op un nombre de veinticuatro");
+    RunCommandLine(rig, "/op un nombre de veinticuatro");
     EXPECT_EQ(rig.chatLog.back(), "Uso: /op jugador [quitar] o /op lista");
 }
 
@@ -167,10 +161,10 @@ TEST(WorldCommands, TheOperatorListHoldsSixtyFour)
     CommandRig rig;
     for (int i = 0; i < 64; ++i)
         rig.world.operators.push_back("op" + std::to_string(i));
-    RunLine(rig, "/op nuevo");
+    RunCommandLine(rig, "/op nuevo");
     EXPECT_EQ(rig.LastReply(), "Ya hay 64 operadores");
     EXPECT_EQ(rig.world.operators.size(), 64u);
-    RunLine(rig, "/op OP7");  // already there: taken out and put back as written
+    RunCommandLine(rig, "/op OP7");  // already there: taken out and put back as written
     EXPECT_EQ(rig.world.operators.back(), "OP7");
     EXPECT_EQ(rig.world.operators.size(), 64u);
 }
@@ -179,29 +173,29 @@ TEST(PersonalCommands, BlockAndUnblockByTheNormalisedName)
 {
     CommandRig rig;
     rig.blocked = {"Ána"};
-    RunLine(rig, "/desbloquear");
+    RunCommandLine(rig, "/desbloquear");
     EXPECT_EQ(rig.LastReply(), "Bloqueados: Ána");
-    RunLine(rig, "/desbloquear ANA");
+    RunCommandLine(rig, "/desbloquear ANA");
     EXPECT_TRUE(rig.blocked.empty());
     EXPECT_EQ(rig.LastReply(), "Has desbloqueado a ANA");
-    RunLine(rig, "/bloquear aria");
+    RunCommandLine(rig, "/bloquear aria");
     EXPECT_EQ(rig.LastReply(), "No puedes bloquearte a ti");
-    RunLine(rig, "/bloquear abcdefghijklmnopqrstuvwx");  // 24 bytes
+    RunCommandLine(rig, "/bloquear abcdefghijklmnopqrstuvwx");  // 24 bytes
     EXPECT_EQ(rig.LastReply(), "Uso: /bloquear jugador");
-    RunLine(rig, "/bloquear Bea");
+    RunCommandLine(rig, "/bloquear Bea");
     EXPECT_EQ(rig.blocked, (std::vector<std::string>{"Bea"}));
     EXPECT_EQ(rig.LastReply(), "Has bloqueado a Bea: ya no verás su chat ni sus stickers (/desbloquear Bea)");
 
     CommandRig full;
     for (int i = 0; i < 200; ++i)
         full.blocked.push_back("b" + std::to_string(i));
-    RunLine(full, "/bloquear otro");
+    RunCommandLine(full, "/bloquear otro");
     EXPECT_EQ(full.LastReply(), "Ya tienes 200 bloqueados");
     EXPECT_EQ(full.blocked.size(), 200u);
 
     CommandRig host;
     SeatHost(host);
-    RunLine(host, "/bloquear Aria", 3);  // another player's list is not ours to change
+    RunCommandLine(host, "/bloquear Aria", 3);  // another player's list is not ours to change
     EXPECT_TRUE(host.blocked.empty());
 }
 
@@ -222,10 +216,10 @@ TEST(PersonalCommands, ReportsGoToBothFilesWithoutControlBytes)
     rig.reportsFolder = reportsFolder.Path().string();
     rig.savesWorld = true;
 
-    RunLine(rig, "/reportar Ana Maria insultos\r\n en el chat");
+    RunCommandLine(rig, "/reportar Ana Maria insultos\r\n en el chat");
     EXPECT_EQ(rig.chatLog[rig.chatLog.size() - 2], "Reporte de Ana Maria apuntado. Gracias por avisar");
     EXPECT_EQ(rig.LastReply(), ReportSavedNotice());
-    RunLine(rig, "/report Nadie spam\x07", 3);
+    RunCommandLine(rig, "/report Nadie spam\x07", 3);
     EXPECT_EQ(rig.LastReply(), "Reporte de Nadie apuntado. Gracias por avisar");
 
     const std::string world = ReportsIn(worldFolder, kWorldReportsFile);
@@ -240,7 +234,7 @@ TEST(PersonalCommands, ReportsGoToBothFilesWithoutControlBytes)
         << own;
     EXPECT_EQ(own.find("Nadie"), std::string::npos) << "a forwarded report is the host's only";
 
-    RunLine(rig, "/reportar Bea");
+    RunCommandLine(rig, "/reportar Bea");
     EXPECT_EQ(rig.chatLog.back(), "Uso: /reportar jugador motivo");
 }
 
@@ -253,18 +247,18 @@ TEST(PersonalCommands, AJoinedPlayersReportGoesToTheHostAndItsOwnFile)
     rig.ownSlot = 3;
     rig.names[3] = "Bea";
     rig.reportsFolder = reportsFolder.Path().string();
-    RunLine(rig, "/reportar Cris trampas");
+    RunCommandLine(rig, "/reportar Cris trampas");
     EXPECT_EQ(rig.Forwarded(), (std::vector<std::string>{"/reportar Cris trampas"}));
     EXPECT_EQ(rig.LastReply(), ReportSavedNotice());
     EXPECT_NE(ReportsIn(reportsFolder, kPlayerReportsFile).find("jugador y motivo: Cris trampas"), std::string::npos);
 
     CommandRig lost;
     lost.role = kLanRoleClient;
-    RunLine(lost, "/reportar Cris trampas");
+    RunCommandLine(lost, "/reportar Cris trampas");
     EXPECT_EQ(lost.LastReply(), "Sin conexión con el anfitrión");
 
     CommandRig noLog;  // the log is not open: nowhere to keep the player's copy
-    RunLine(noLog, "/reportar Cris trampas");
+    RunCommandLine(noLog, "/reportar Cris trampas");
     EXPECT_EQ(noLog.LastReply(), kReportNotSavedReply);
 }
 
