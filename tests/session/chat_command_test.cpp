@@ -67,7 +67,7 @@ TEST(ChatCommand, TheLocalPlayersWordsGoToTheRankingRecord)
     RunFrom(console, 0, "/semilla");
     EXPECT_TRUE(console.ranking.commands.empty());
     RunFrom(console, 0, "/otra");
-    EXPECT_EQ(console.console, "Comando desconocido: /otra. Escribe /ayuda\n");
+    EXPECT_EQ(console.console, "Semilla del mundo: 0\nComando desconocido: /otra. Escribe /ayuda\n");
 
     CommandRig blank;
     RunFrom(blank, 0, "/   ");

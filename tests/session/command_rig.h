@@ -1,20 +1,31 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "creatures/pet/pet.h"
 #include "saves/ranking_record.h"
 #include "saves/world_info.h"
 #include "session/play/commands/chat_dispatch.h"
+#include "session/state/opening/session_character.h"
+#include "session/state/rules/world_clock.h"
+#include "session/state/use/session_use.h"
+#include "world/world.h"
 #include "support/lan_loopback.h"
 
 namespace testing_support {
 
 // A network session of 32 slots with names and positions, keeping what commands send,
-// forward and show, and the runs the dispatch handed to the command rooms.
+// forward and show, and the runs the dispatch handed to the command rooms; the player in an
+// empty world (air everywhere, no section ready), its clock, blocked names and folders.
 struct CommandRig {
+    CommandRig() { player.playerBody.position = {1.0f, 70.0f, 2.0f}; }
+    CommandRig(const CommandRig&) = delete;
+    CommandRig& operator=(const CommandRig&) = delete;
+
     struct SentText {
         std::int32_t slot;
         CommandTextMessage message;
@@ -33,15 +44,28 @@ struct CommandRig {
     std::array<Vector3, kLanPlayerSlots> positions{};
     WorldInfo world;
     RankingRecord ranking;
-    Vector3 body{1.0f, 70.0f, 2.0f};
+    SessionPlayer player;
+    Vector3& body = player.playerBody.position;
+    SessionUse use;
+    creatures::Pet pet;
+    World terrain;
+    WorldClock clock;
+    std::vector<std::string> blocked;
+    std::string worldFolder;
+    std::string reportsFolder;
+    bool savesWorld = false;
+    std::vector<std::string> saves;      // the reasons the commands saved for
+    std::vector<Vector3> columnWaits;    // where the teleport waited for columns
     bool clientOperator = false;
     bool dedicated = false;
+    bool darkVelk = false;
 
     LanSession lan;
     LanListeners listeners;  // what the commands sent, as the peers receive it
     std::vector<std::string> chatLog;  // the command replies and lines shown here
     std::string console;
     std::vector<Handled> handled;
+    std::deque<PlayerCommandRecords> records;  // one per Context(), alive with the rig
 
     ChatCommandContext Context()
     {
@@ -59,7 +83,13 @@ struct CommandRig {
         };
         output.consoleWrite = [this](std::string_view text) { console += text; };
         const std::string ownName = role == kLanRoleNone ? std::string("Aria") : names[ownSlot];
-        return ChatCommandContext{network, output, world, ranking, body, clientOperator, ownName, 0, dedicated, false, false};
+        records.push_back(PlayerCommandRecords{
+            Teleporter{player, use, pet, &terrain, [this](const Vector3& centre) { columnWaits.push_back(centre); },
+                       nullptr},
+            clock, blocked, worldFolder, reportsFolder, savesWorld,
+            [this](std::string_view reason) { saves.emplace_back(reason); }, std::nullopt});
+        return ChatCommandContext{network, output,   world, ranking, body,  clientOperator, ownName, 0, dedicated,
+                                  darkVelk, false, records.back()};
     }
 
     // Notes the run a command handed to its room, if any.
@@ -104,5 +134,13 @@ private:
         return texts;
     }
 };
+
+// Runs one line as the slot's player typed it (0: the local player) and notes its run.
+inline void RunCommandLine(CommandRig& rig, std::string_view line, std::int32_t slot = 0)
+{
+    ChatCommandContext context = rig.Context();
+    context.senderSlot = slot;
+    rig.Note(RunChatCommand(context, line));
+}
 
 }  // namespace testing_support

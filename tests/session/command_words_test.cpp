@@ -57,4 +57,25 @@ TEST(CommandWords, AChatLineIsCleanedAndCut)
     EXPECT_EQ(CleanChatText(" \x01 "), "");
 }
 
+TEST(CommandWords, RelativeCoordinatesTakeOnlyWholeFiniteNumbers)
+{
+    struct Case {
+        const char* word;
+        bool parsed;
+        float value;
+    };
+    const Case cases[] = {
+        {"~", true, 10.0f},     {"~-2.5", true, 7.5f}, {"~+3", true, 13.0f},  {"-3", true, -3.0f},
+        {"1e2", true, 100.0f},  {"+4", true, 4.0f},    {"", false, 0.0f},     {"~x", false, 0.0f},
+        {"5m", false, 0.0f},    {"nan", false, 0.0f},  {"~nan", false, 0.0f}, {"inf", false, 0.0f},
+        {"-infinity", false, 0.0f}, {"1e39", false, 0.0f}, {"~~", false, 0.0f}, {" 5", false, 0.0f},
+        {"0x10", false, 0.0f},  {"+", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float value = -99.0f;
+        EXPECT_EQ(ParseRelativeCoordinate(c.word, 10.0f, value), c.parsed) << c.word;
+        EXPECT_EQ(value, c.parsed ? c.value : -99.0f) << c.word << ": a refused word leaves the value";
+    }
+}
+
 }  // namespace

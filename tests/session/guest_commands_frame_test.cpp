@@ -73,16 +73,18 @@ TEST(GuestCommandsFrame, AJoinedClientTakesItsOperatorFlag)
     EXPECT_TRUE(session.commands.clientOperator);
 }
 
-// The host's teleport moves the local player to the very point; a point that is not finite
-// moves nothing, and the text comes with it either way.
+// The host's teleport moves the local player to the point, a whole x and z in the middle of
+// their blocks and the feet on the floor of the free cell; a point that is not finite moves
+// nothing, and the text comes with it either way.
 TEST(GuestCommandsFrame, TheHostsTeleportMovesTheLocalPlayerThere)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         Vector3 target;
         bool moves;
+        Vector3 landed;
     };
-    const Case cases[] = {{{5.0f, 80.5f, -3.0f}, true}, {{nan, 80.0f, 0.0f}, false}};
+    const Case cases[] = {{{5.0f, 80.5f, -3.0f}, true, {5.5f, 80.0f, -2.5f}}, {{nan, 80.0f, 0.0f}, false, {}}};
     for (const Case& c : cases) {
         PanelsRig rig;
         GameSession& session = *rig.session;
@@ -95,7 +97,7 @@ TEST(GuestCommandsFrame, TheHostsTeleportMovesTheLocalPlayerThere)
         message.text = "Te lleva el anfitrión";
         session.lanSession.queues.commandTexts.push_back(EncodeCommandText(message));
         RunGuestCommandsFrame(session);
-        const Vector3 expected = c.moves ? c.target : before;
+        const Vector3 expected = c.moves ? c.landed : before;
         EXPECT_EQ(session.player.playerBody.position.x, expected.x);
         EXPECT_EQ(session.player.playerBody.position.y, expected.y);
         EXPECT_EQ(session.player.playerBody.position.z, expected.z);

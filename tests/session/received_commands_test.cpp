@@ -46,7 +46,11 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
     const std::size_t mark = GetRecentLogLines().size();
     DrainCommandTexts(context, queue, {});
     EXPECT_TRUE(queue.empty());
-    EXPECT_TRUE(rig.SentTexts().empty());  // Bea's report passed her rights, so nothing was refused
+    // Bea's report passed her rights: her one answer is the report's, no refusal.
+    const auto sent = rig.SentTexts();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].slot, 3);
+    EXPECT_EQ(sent[0].message.text, "Reporte de Aria apuntado. Gracias por avisar");
     EXPECT_EQ(context.senderSlot, 0);
     EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
     EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de "), 1);  // the other three were dropped

@@ -15,7 +15,10 @@
 #include "saves/world_info.h"
 #include "session/state/commands/session_commands_state.h"
 #include "session/state/loop/frame_state.h"
+#include "creatures/pet/pet.h"
 #include "session/state/opening/session_character.h"
+#include "session/state/rules/world_clock.h"
+#include "session/state/use/session_use.h"
 #include "support/english_expectation.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +34,11 @@ struct ServerRig {
     SessionCharacter character;
     LanSession lan;
     WorldInfo info;
-    Vector3 body{};
+    SessionPlayer player;
+    Vector3& body = player.playerBody.position;
+    SessionUse use;
+    creatures::Pet pet;
+    WorldClock clock;
     SessionFlow flow;
     std::string saveFailure;  // what the save answers; empty: it was written
     std::vector<std::string> saves;
@@ -42,7 +49,10 @@ struct ServerRig {
 
     std::string Run(std::string_view line)
     {
-        const ServerOrderWorld world{CommandWorld{commands, character, lan, info, body, true}, flow,
+        const PlayerCommandRecords records{Teleporter{player, use, pet, nullptr, {}, nullptr}, clock,
+                                           character.hero.blocked, "", "", false, {}, std::nullopt};
+        const ServerOrderWorld world{CommandWorld{commands, character, lan, info, body, true, false, false, records},
+                                     flow,
                                      [this](std::string_view reason) {
                                          saves.emplace_back(reason);
                                          return saveFailure;
@@ -102,7 +112,9 @@ TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
         replies += rig.Run(line);
     // The chat line goes out from "Servidor"; the world commands pass the cheat gate, which
     // the console opens only for their call.
-    EXPECT_EQ(rig.ChatShown(), std::vector<std::string>{"Servidor: hola a todos"});
+    std::vector<std::string> spoken = rig.ChatShown();
+    std::erase_if(spoken, [](const std::string& line) { return line.rfind(": ", 0) == 0; });  // command replies
+    EXPECT_EQ(spoken, std::vector<std::string>{"Servidor: hola a todos"});
     for (const char* command : {"/hora 12", "/time noche", "/clima lluvia", "/weather auto", "/op Bea",
                                 "/operador Bea quitar"})
         EXPECT_EQ(testing_support::CountLoggedSince(mark, std::string("Comando: ") + command), 1) << command;

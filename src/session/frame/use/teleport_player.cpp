@@ -1,29 +1,54 @@
 #include "session/frame/use/teleport_player.h"
 
-#include <cmath>
-
+#include "core/log.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/loading_wait.h"
-#include "world/body_movement.h"
+#include "session/frame/saving/save_session.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/play/commands/teleporting.h"
+
+namespace {
+
+constexpr char kTeleportWaitTitle[] = "Teletransporte";
+
+void WaitForColumnsAround(GameSession& session, const Vector3& centre)
+{
+    IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
+    if (session.world.world == nullptr || device == nullptr)
+        return;
+    std::int64_t lastPump = 0;
+    LoadingWaitContext context{*session.world.world, device, session.lanSession, lastPump, {}};
+    WaitForColumnsLoaded(context, centre, 0.0f, 1.0f, kTeleportWaitTitle);
+}
+
+}  // namespace
+
+Teleporter TeleporterOf(GameSession& session)
+{
+    return Teleporter{session.player,
+                      session.use,
+                      session.pet.pet,
+                      session.world.world.get(),
+                      [&session](const Vector3& centre) { WaitForColumnsAround(session, centre); },
+                      session.window};
+}
+
+PlayerCommandRecords PlayerCommandRecordsOf(GameSession& session)
+{
+    return PlayerCommandRecords{TeleporterOf(session),
+                                session.world.clock,
+                                session.character.hero.blocked,
+                                session.world.folder,
+                                GetLogFolder(),
+                                session.world.mayBeSaved && !session.world.folder.empty(),
+                                [&session](std::string_view reason) { SaveSession(SavingOf(session), reason, true); },
+                                EvolutionCommandRecords{session.app, session.items, session.device, session.character,
+                                                        session.progression, session.player, session.rules,
+                                                        session.farming, session.inventory, session.panels.hudMessages,
+                                                        session.panelKeys}};
+}
 
 void TeleportPlayer(GameSession& session, const Vector3& point, bool surfaceSearch)
 {
-    Vector3 target = point;
-    if (surfaceSearch && session.world.world != nullptr) {
-        World& world = *session.world.world;
-        IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
-        if (device != nullptr) {
-            std::int64_t lastPump = 0;
-            LoadingWaitContext context{world, device, session.lanSession, lastPump, {}};
-            WaitForColumnsLoaded(context, point, 0.0f, 1.0f, {});
-        }
-        target = world.FindSafeSurfaceNear(static_cast<std::int32_t>(std::floor(point.x)),
-                                           static_cast<std::int32_t>(std::floor(point.z)));
-    }
-    PhysicsBody& body = session.player.playerBody;
-    body.position = target;
-    body.velocity = {};
-    session.player.previousStepPosition = target;
-    session.player.renderOffset = {};
-    session.player.camera.position = EyePosition(body);
+    TeleportPlayer(TeleporterOf(session), point, surfaceSearch);
 }

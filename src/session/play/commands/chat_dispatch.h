@@ -28,8 +28,7 @@ bool IsOperator(const WorldInfo& world, std::string_view name);
 // The player of a slot, without control bytes; empty for none.
 std::string PlayerNameOf(const ChatCommandContext& context, std::int32_t slot);
 // The number of words from `from` (below `to`) that name a player, 0 for none, and that
-// player's slot.
-// The player-name commands call it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// player's slot. /tp, /echar, /op, /bloquear and /reportar find their players with it.
 std::size_t MatchPlayerName(const ChatCommandContext& context, const std::vector<std::string>& words,
                             std::size_t from, std::size_t to, std::int32_t& slot);
 bool PlayerPositionBySlot(const ChatCommandContext& context, std::int32_t slot, Vector3& position);

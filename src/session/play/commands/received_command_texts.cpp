@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "session/play/commands/chat_dispatch.h"
 #include "session/play/commands/command_rooms.h"
+#include "session/play/commands/teleport_command.h"
 #include "session/state/commands/command_words.h"
 
 namespace {

@@ -75,7 +75,8 @@ ChatCommandContext SessionCommandContext(const CommandWorld& world)
                               0,
                               world.dedicatedServer,
                               world.darkVelkWorld,
-                              world.joinedAtStart};
+                              world.joinedAtStart,
+                              world.player};
 }
 
 ChatLineContext SessionChatContext(const CommandWorld& world)

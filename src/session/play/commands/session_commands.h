@@ -25,6 +25,7 @@ struct CommandWorld {
     bool dedicatedServer = false;
     bool darkVelkWorld = false;   // the hard challenge
     bool joinedAtStart = false;   // the session began as a joined client
+    PlayerCommandRecords player;  // what the teleport, player and moderation commands touch
 };
 
 ChatCommandContext SessionCommandContext(const CommandWorld& world);

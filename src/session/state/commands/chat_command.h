@@ -13,6 +13,7 @@
 #include "saves/world_info.h"
 #include "session/state/commands/command_messages.h"
 #include "session/state/commands/command_table.h"
+#include "session/state/commands/player_command_records.h"
 
 // What one slash command runs with: who this instance is on the network, where replies
 // show, and the records the command reads and changes. The running itself is the rules of
@@ -65,4 +66,5 @@ struct ChatCommandContext {
     bool dedicatedServer = false;
     bool darkVelkWorld = false;
     bool joinedAtStart = false;
+    const PlayerCommandRecords& player;  // the teleports, the clock, the blocked names, reports and saving
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -25,6 +27,21 @@ std::string_view TrimSpaces(std::string_view text)
         return {};
     const std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
+}
+
+// A decimal number taking the whole text; a leading '+' is allowed as in the C library.
+bool ParseWholeNumber(std::string_view text, float& number)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    float parsed = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed))
+        return false;
+    number = parsed;
+    return true;
 }
 
 }  // namespace
@@ -103,4 +120,21 @@ std::string CleanChatText(std::string_view text)
 {
     const std::string cut = CutUtf8(RemoveControlBytes(text), kCleanChatMaxBytes);
     return std::string(TrimSpaces(cut));
+}
+
+bool ParseRelativeCoordinate(std::string_view word, float base, float& value)
+{
+    if (word.empty())
+        return false;
+    if (word.front() != '~')
+        return ParseWholeNumber(word, value);
+    if (word.size() == 1) {
+        value = base;
+        return true;
+    }
+    float offset = 0.0f;
+    if (!ParseWholeNumber(word.substr(1), offset) || !std::isfinite(base + offset))
+        return false;
+    value = base + offset;
+    return true;
 }

@@ -15,9 +15,12 @@ std::string ToLowerAscii(std::string_view text);
 std::string NormalizeName(std::string_view text);
 // False for an empty list or name; else whether some entry normalises like the name.
 bool NameListContains(const std::vector<std::string>& list, std::string_view name);
-// The words joined with single spaces.
-// The report and message commands call it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The words joined with single spaces: the names and reasons the commands were typed with.
 std::string JoinArguments(const std::vector<std::string>& words, std::size_t from = 0);
+// A coordinate as typed: "~" alone is `base`, "~" and a number is `base` plus it, and any
+// other word is the number itself. The number must take the whole rest of the word and be
+// finite ("nan" and "inf" are refused); false leaves `value` as it was.
+bool ParseRelativeCoordinate(std::string_view word, float base, float& value);
 // The line from its second character on, split at every space; empty pieces dropped.
 std::vector<std::string> SplitCommandWords(std::string_view line);
 
