@@ -12,7 +12,6 @@ bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
 
 void ShowDanceOnPose(GameSession& /*session*/, std::int32_t /*dance*/) {}
-void ToggleFlying(GameSession& /*session*/) {}
 void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
 std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float /*mouseY*/) { return {}; }
 

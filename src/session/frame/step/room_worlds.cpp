@@ -8,6 +8,7 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/loop/combat_world_of.h"
+#include "session/frame/step/cheat_world_of.h"
 #include "session/frame/use/use_seams.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/step/step_input.h"
@@ -29,7 +30,8 @@ CommandWorld CommandsOf(GameSession& session)
                         session.player.playerBody.position,
                         session.server.config != nullptr,
                         session.rules.challenge.challenge == game::kHardChallenge,
-                        session.flow.joinedAsClient};
+                        session.flow.joinedAsClient,
+                        CheatWorldOf(session)};
 }
 
 ItemHandOver HandOverOf(GameSession& session)

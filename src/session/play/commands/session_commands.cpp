@@ -77,7 +77,8 @@ ChatCommandContext SessionCommandContext(const CommandWorld& world)
                               0,
                               world.dedicatedServer,
                               world.darkVelkWorld,
-                              world.joinedAtStart};
+                              world.joinedAtStart,
+                              world.cheats ? &*world.cheats : nullptr};
 }
 
 ChatLineContext SessionChatContext(const CommandWorld& world)
@@ -116,8 +117,7 @@ void RunSessionCommands(const CommandWorld& world, float frameSeconds)
     // Only a host tells operators; without messages or a host nothing is built this frame.
     if (!commands.received.commandTexts.empty() || world.lan.Role() == kLanRoleHost) {
         ChatCommandContext context = SessionCommandContext(world);
-        // Personal creative mode comes with the cheat commands; nothing to switch off yet.
-        DrainCommandTexts(context, commands.received.commandTexts, {});
+        DrainCommandTexts(context, commands.received.commandTexts, [&commands] { commands.personalCreative = false; });
         RunOperatorStatus(context, commands.operatorStatus, frameSeconds);
     }
     if (!commands.received.chatRecords.empty()) {
