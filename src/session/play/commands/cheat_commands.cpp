@@ -4,6 +4,9 @@
 
 void RunCheatCommand(ChatCommandContext& context, const CommandRun& run)
 {
+    // A context built without the session's records (a test of the rights) changes nothing.
+    if (context.cheatWorld == nullptr)
+        return;
     switch (run.group) {
     case CommandGroup::kSpawn:
         RunSpawnCommand(context, run);

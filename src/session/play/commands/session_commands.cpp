@@ -65,6 +65,7 @@ void AgeChatShows(ChatShowState& chat, float seconds)
 
 }  // namespace
 
+// The context points at the world's cheat records: it runs while the world is alive.
 ChatCommandContext SessionCommandContext(const CommandWorld& world)
 {
     return ChatCommandContext{NetworkOf(world),
