@@ -15,11 +15,13 @@
 #include "rules/race_traits.h"
 #include "rules/rarity_rules.h"
 #include "session/frame/game_session.h"
+#include "session/frame/panels/pause_menu.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/play/commands/chat_dispatch.h"
 #include "session/play/commands/cheat_arguments.h"
 #include "session/play/commands/evolution_command.h"
 #include "session/state/commands/command_messages.h"
+#include "session/view/panels/pause_menu_entries.h"
 #include "support/english_expectation.h"
 #include "support/lan_loopback.h"
 #include "support/shipped_item_registry.h"
@@ -421,6 +423,15 @@ TEST(CheatCommands, CreativeInOnesOwnWorldReadsItsWord)
         EXPECT_EQ(rig.S().world.info.creative, c.after) << c.line;
         EXPECT_FALSE(rig.S().commands.personalCreative) << c.line;
     }
+}
+
+TEST(CheatCommands, ThePauseMenuOpensWithTheModeTheCommandSet)
+{
+    CheatRig rig;
+    BuildPauseMenu(rig.S());
+    ASSERT_EQ(rig.Run("/creativo si"), "Modo creativo: sí (fabricas sin materiales y rompes de un golpe)");
+    OpenPauseMenu(rig.S());
+    EXPECT_EQ(rig.S().menus.pauseMenu.entries[kPauseCreative].text, "Modo creativo: sí");
 }
 
 TEST(CheatCommands, DarkVelkRefusesCreativeWithoutTheTestSwitch)

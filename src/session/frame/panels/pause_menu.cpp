@@ -117,6 +117,8 @@ void BuildPauseMenu(GameSession& session)
 void OpenPauseMenu(GameSession& session)
 {
     session.panels.pauseMenuOpen = true;
+    // /creativo may have switched the mode since the entry was last written.
+    RefreshCreativeEntry(session);
     SelectMenuEntry(session.menus.pauseMenu, kPauseContinue);
     if (session.window != nullptr)
         session.window->ResetInput();
