@@ -93,7 +93,7 @@ bool TryIgnite(FireSimulation& fire, World& world, const Vector3i& position, Blo
 void BurnOut(FireSimulation& fire, World& world, const Vector3i& position, BlockId newId,
              std::vector<BlockChange>& changes);
 // Puts out every fire the simulation knows of; gives how many blocks it cleared.
-// The slash command that puts out every fire calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The slash command /fuego apagar calls it; the writes are the fire's own, sent by the host's drain.
 std::uint32_t ExtinguishAll(FireSimulation& fire, World& world,
                             std::vector<BlockChange>& changes);
 

@@ -26,6 +26,7 @@
 #include "session/play/weapons/weapon_use.h"
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
+#include "session/state/commands/creative_mode.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ HeldTool HeldToolOf(const GameSession& session)
     tool.item = HeldItem(session);
     tool.level = SelectedStack(session).level;
     tool.mineSpeed = session.progression.totals.stats[game::StatId::kMineSpeed];
-    tool.creative = session.world.info.creative;
+    tool.creative = CreativeModeOn(session.world.info, session.commands);
     tool.useKeyName = UseKeyWording(session);
     tool.placeKeyName = ShownKey(session, "place_block");
     return tool;

@@ -36,7 +36,7 @@ CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead);
 float CeremonyStrength(std::int32_t evolutionStage);
 
 // Starts the ceremony for the step just taken.
-// An evolution step taken by command starts it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// (A step taken by /evo or the skills screen starts the same clock in ChooseEvolutionBranch.)
 void StartEvolutionCeremony(GameSession& session, std::int32_t stage);
 
 void RunEvolutionCeremony(GameSession& session);

@@ -11,6 +11,7 @@
 #include "rules/race_traits.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
+#include "session/play/commands/cheat_commands.h"
 #include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/play/creatures/species_line_up_frame.h"
@@ -205,7 +206,7 @@ void RunDeveloperKeys(GameSession& session)
     platform::AppWindow& window = *session.window;
     const auto pressed = [&](const char* action) { return window.TakeKeyPress(BoundKey(session.settings, action)); };
     if (pressed("toggle_fly"))
-        ToggleFlying(session);
+        ToggleFlying(session.player.playerBody);
     if (pressed("advance_time"))
         session.world.clock.Advance(kAdvanceTimeHours);
     if (pressed("pause_time"))

@@ -17,7 +17,6 @@ void ShowDanceOnPose(GameSession& session, std::int32_t /*dance*/)
 {
     if (session.app.models != nullptr) CopyEmoteState(session.panelKeys.dance, session.app.models->characters);
 }
-void ToggleFlying(GameSession& /*session*/) {}
 void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
 std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float /*mouseY*/) { return {}; }
 

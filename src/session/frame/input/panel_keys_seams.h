@@ -18,8 +18,6 @@ bool ConversationOpen(const GameSession& session);
 // Puts the dance just started (the dance state's current one) on the local character's pose
 // at once; the drawing copies the dance again every frame as its seconds grow or it stops.
 void ShowDanceOnPose(GameSession& session, std::int32_t dance);
-// Flies or lands the player's body once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-void ToggleFlying(GameSession& session);
 // Plays the evolution ceremony's sounds, particles, immunity and knock-back: the moment (start, rise, burst as
 // CeremonyMoment), its strength and the rise's progress 0..1,
 // once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.

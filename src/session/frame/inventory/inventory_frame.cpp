@@ -25,6 +25,7 @@
 #include "world/container_slots.h"
 #include "world/world.h"
 #include "session/play/world_objects/session_ground_objects.h"
+#include "session/state/commands/creative_mode.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void NoteCraft(GameSession& session, const CraftingClickResult& craft)
         CountSessionGoal(session.character, "obtain", id);
     }
     session.hud.pickupNotices.push_back(HudPickup{craft.item, craft.count, kPickupNoticeSeconds, 0});
-    if (craft.experience > 0 && !session.world.info.creative && !IsCoin(session.rules.files.economy.prices, craft.item) &&
+    if (craft.experience > 0 && !CreativeModeOn(session.world.info, session.commands) && !IsCoin(session.rules.files.economy.prices, craft.item) &&
         session.app.xpRules != nullptr) {
         GrantPlayerXp(CombatWorldOf(session),
                       static_cast<std::uint32_t>(std::max(session.app.xpRules->craftAmount, 0)) * craft.experience);

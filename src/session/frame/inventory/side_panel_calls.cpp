@@ -7,11 +7,12 @@
 #include "session/view/trade/session_trade.h"
 #include "session/view/trade/trade_side_panel.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/state/commands/creative_mode.h"
 
 CraftingSession CraftingSessionOf(GameSession& session)
 {
     return {session.inventory, session.character.hero.inventory, session.app, session.items, session.window,
-            session.world.info.creative};
+            CreativeModeOn(session.world.info, session.commands)};
 }
 
 void FeedCraftingPanel(GameSession& session, float x, float y)

@@ -101,7 +101,7 @@ PauseMenuFacts PauseMenuFactsOf(GameSession& session)
     facts.noSave = session.flow.noSave;
     facts.joined = session.flow.joinedAsClient;
     facts.worldCreative = session.world.info.creative;
-    facts.operatorCreative = OperatorCreativeGranted();
+    facts.operatorCreative = OperatorCreativeGranted(session.commands);
     facts.darkVelkWorld = session.rules.challenge.challenge == game::kHardChallenge;
     facts.testCheatsAllowed = DarkVelkTestCheatsAllowed(session.character.hero.ranking);
     return facts;
@@ -117,6 +117,8 @@ void BuildPauseMenu(GameSession& session)
 void OpenPauseMenu(GameSession& session)
 {
     session.panels.pauseMenuOpen = true;
+    // /creativo may have switched the mode since the entry was last written.
+    RefreshCreativeEntry(session);
     SelectMenuEntry(session.menus.pauseMenu, kPauseContinue);
     if (session.window != nullptr)
         session.window->ResetInput();

@@ -9,6 +9,7 @@
 #include "session/frame/input/play_input.h"
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/teleport_player.h"
+#include "session/frame/step/cheat_world_of.h"
 #include "session/frame/use/use_seams.h"
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/state/step/step_input.h"
@@ -31,7 +32,7 @@ CommandWorld CommandsOf(GameSession& session)
                         session.server.config != nullptr,
                         session.rules.challenge.challenge == game::kHardChallenge,
                         session.flow.joinedAsClient,
-                        PlayerCommandRecordsOf(session)};
+                        PlayerCommandRecordsOf(session), CheatWorldOf(session)};
 }
 
 ItemHandOver HandOverOf(GameSession& session)

@@ -11,5 +11,5 @@ void RunTeleportCommand(ChatCommandContext& context, const CommandRun& run);
 // help, position, seed, evolution, cheats, kick, save, op, block and report
 // (player_and_world_room.cpp).
 void RunPlayerAndWorldCommand(ChatCommandContext& context, const CommandRun& run);
-// spawn, rarity, fire, give, heal, fly, time, weather and creative.
+// spawn, rarity, fire, give, heal, fly, time, weather and creative (cheat_commands.cpp).
 void RunCheatCommand(ChatCommandContext& context, const CommandRun& run);

@@ -63,6 +63,7 @@ void AgeChatShows(ChatShowState& chat, float seconds)
 
 }  // namespace
 
+// The context points at the world's cheat records: it runs while the world is alive.
 ChatCommandContext SessionCommandContext(const CommandWorld& world)
 {
     return ChatCommandContext{NetworkOf(world),
@@ -76,7 +77,7 @@ ChatCommandContext SessionCommandContext(const CommandWorld& world)
                               world.dedicatedServer,
                               world.darkVelkWorld,
                               world.joinedAtStart,
-                              world.player};
+                              world.player, world.cheats ? &*world.cheats : nullptr};
 }
 
 ChatLineContext SessionChatContext(const CommandWorld& world)
@@ -115,8 +116,7 @@ void RunSessionCommands(const CommandWorld& world, float frameSeconds)
     // Only a host tells operators; without messages or a host nothing is built this frame.
     if (!commands.received.commandTexts.empty() || world.lan.Role() == kLanRoleHost) {
         ChatCommandContext context = SessionCommandContext(world);
-        // Personal creative mode comes with the cheat commands; nothing to switch off yet.
-        DrainCommandTexts(context, commands.received.commandTexts, {});
+        DrainCommandTexts(context, commands.received.commandTexts, [&commands] { commands.personalCreative = false; });
         RunOperatorStatus(context, commands.operatorStatus, frameSeconds);
     }
     if (!commands.received.chatRecords.empty()) {

@@ -4,9 +4,11 @@
 // commands' and chat's records, the character's ranking and the network session.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "session/play/commands/cheat_world.h"
 #include "session/state/commands/chat_command.h"
 #include "session/state/commands/chat_lines.h"
 
@@ -26,6 +28,7 @@ struct CommandWorld {
     bool darkVelkWorld = false;   // the hard challenge
     bool joinedAtStart = false;   // the session began as a joined client
     PlayerCommandRecords player;  // what the teleport, player and moderation commands touch
+    std::optional<CheatWorld> cheats;  // what the cheat and evolution commands change; none: they do nothing
 };
 
 ChatCommandContext SessionCommandContext(const CommandWorld& world);

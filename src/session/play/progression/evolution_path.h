@@ -34,10 +34,10 @@ std::int32_t CountBranchMatches(const EvolutionPicks& picks, std::string_view br
 std::int32_t EvolutionFormModel(const EvolutionPicks& picks, const game::EvolutionTable* table, bool female,
                                 std::int32_t baseRow);
 // The stage name of the dominant branch at the resolved step count; empty without a step.
-// The skills screen and the evolution command show it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// /evo and the skills screen show it.
 std::string EvolutionFormName(const EvolutionPicks& picks, const game::EvolutionTable* table, bool female);
 // "100 Name  ·  200 Other" for the resolved steps.
-// The skills screen and the evolution command show it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// /evo and the skills screen show it.
 std::string EvolutionPathText(const EvolutionPicks& picks, const game::EvolutionTable* table);
 
 // What the healer asks for undoing steps: the last step, and all of them.

@@ -32,12 +32,12 @@ struct EvolutionEffectLook {
     std::uint32_t colour = 0;
     BlockId particleBlock = blocks::kAir;
 };
-// An evolution step taken by command colours its burst with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// A step taken (by /evo or the skills screen) colours its burst with it.
 EvolutionEffectLook EffectLookForBranch(std::int32_t branch);
 
 // Takes the next step with the branch: false (nothing changed) when no step is open or
 // the branch does not exist; `reply` gets the line for whoever asked.
-// The evolution command calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// /evo calls it; the step starts the ceremony's clock itself.
 bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys, std::int32_t branch, std::string& reply);
 
 // Once paid: the last step (or all of them) undone, the step told again, the form rebuilt.

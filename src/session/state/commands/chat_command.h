@@ -19,6 +19,8 @@
 // show, and the records the command reads and changes. The running itself is the rules of
 // play's (session/play/commands/chat_dispatch.h).
 
+struct CheatWorld;
+
 // Who this instance is on the network and where its command texts and chat records go.
 // No network session: nobody else is there and nothing is sent.
 struct CommandNetwork {
@@ -67,4 +69,5 @@ struct ChatCommandContext {
     bool darkVelkWorld = false;
     bool joinedAtStart = false;
     const PlayerCommandRecords& player;  // the teleports, the clock, the blocked names, reports and saving
+    const CheatWorld* cheatWorld = nullptr;  // the cheat and evolution commands' records; none: they do nothing
 };

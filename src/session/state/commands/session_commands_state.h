@@ -15,6 +15,7 @@ struct SessionCommands {
     OperatorStatusState operatorStatus;
     ReceivedCommandQueues received;  // filled by the network session once it carries them
     bool clientOperator = false;     // on a joined client: the host says this player is an operator
+    bool personalCreative = false;   // on a joined client: this operator's own creative mode
     double milestoneSeconds = 0.0;   // simulation time since the last milestone check
     bool startMilestonesChecked = false;
 };

@@ -1,7 +1,8 @@
 #include "session/view/panels/menu_seams.h"
 
+#include "session/state/commands/session_commands_state.h"
 
 bool CloseMenhirList() { return false; }
 void NameMenhir(const std::string& /*name*/) {}
 
-bool OperatorCreativeGranted() { return false; }
+bool OperatorCreativeGranted(const SessionCommands& commands) { return commands.personalCreative; }

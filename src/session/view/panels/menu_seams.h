@@ -13,6 +13,8 @@ bool CloseMenhirList();
 // once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void NameMenhir(const std::string& name);
 
-// Whether the host granted this joined operator creative,
-// once «Multiplayer II: playing together and the dedicated server» lands.
-bool OperatorCreativeGranted();
+struct SessionCommands;
+
+// Whether this joined operator took creative for himself (/creativo); the host's word that
+// he is no operator any more takes it away.
+bool OperatorCreativeGranted(const SessionCommands& commands);
