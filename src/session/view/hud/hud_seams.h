@@ -15,5 +15,3 @@ struct UiBatch;
 void DrawSessionSurfacePanels(UiBatch& batch);
 // The dungeon or colossal room the player's feet stand in, as its status text; empty outside.
 std::string StructureStatusText(const Vector3& feet);
-// The first steps still to do.
-GuidePanelView GuideGoals();
