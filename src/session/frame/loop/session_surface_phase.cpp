@@ -158,19 +158,22 @@ void RunAchievements(GameSession& session)
         PushHudMessage(session.panels.hudMessages, std::move(line));
     if (!earned.empty())
         audio::GetAudioEngine().Play(audio::kSoundLevelUp, kAchievementSoundVolume, 1.0f);
-    RebuildCodex(session);
+    // A closed codex is built afresh when it opens: the rows need not follow every step walked.
+    if (!earned.empty() || session.panelKeys.codexOpen)
+        RebuildCodex(session);
     watch.lastAchievementChange = hero.goals.changes;
 }
 
-// The rows follow the counters while the player lives, and are built afresh at each opening;
-// the wheel's notches move the list by a row.
+// The rows are built afresh at each opening and follow the counters while the codex is open
+// and the player lives; the wheel's notches move the list by a row.
 void KeepCodexRows(GameSession& session)
 {
     SessionGoalWatch& watch = session.goalWatch;
     SessionPanelKeys& keys = session.panelKeys;
     const bool opened = keys.codexOpen && !watch.codexWasOpen;
     watch.codexWasOpen = keys.codexOpen;
-    if (opened || !watch.codexBuilt || (Alive(session) && watch.codexChange != session.character.hero.goals.changes))
+    const bool changed = watch.codexChange != session.character.hero.goals.changes;
+    if (opened || !watch.codexBuilt || (keys.codexOpen && Alive(session) && changed))
         RebuildCodex(session);
     if (!keys.codexOpen) {
         keys.codexScroll = 0.0f;
