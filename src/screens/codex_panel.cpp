@@ -95,7 +95,8 @@ void DrawHeading(const CodexPanel& panel, UiBatch& batch, const std::string& wor
 {
     batch.DrawTextShadowed(panel.left + kInset, panel.top + kInset, "Códice del aventurero", kAccentGreen,
                            kHeadingScale);
-    const std::string shown = TranslateString(wornTitle.empty() ? std::string("Sin título") : "Título: " + wornTitle);
+    const std::string shown = wornTitle.empty() ? TranslateString("Sin título")
+                                                : TranslateKeyed("Título: {0}", {TranslateString(wornTitle)});
     const float width = MeasureAsItStands(batch, shown, 1.0f);
     DrawAsItStands(batch, panel.left + panel.width - kInset - width, panel.top + kWornTitleTop, shown,
                    wornTitle.empty() ? kTextGrey : kGold, 1.0f);

@@ -30,7 +30,11 @@ std::vector<std::uint32_t> EarnAchievements(const std::vector<game::Achievement>
     return earned;
 }
 
-std::string GuideStepNotice(const game::GuideStep& step) { return "Guía: " + step.text + "  ¡hecho!"; }
+// The names come from the content files, which have their own translations.
+std::string GuideStepNotice(const game::GuideStep& step)
+{
+    return TranslateKeyed("Guía: {0}  ¡hecho!", {TranslateString(step.text)});
+}
 
 std::vector<std::string> AchievementNotices(std::span<const game::Achievement> achievements,
                                             std::span<const std::uint32_t> earned, std::string_view codexKey)
@@ -42,10 +46,12 @@ std::vector<std::string> AchievementNotices(std::span<const game::Achievement> a
     std::vector<std::string> lines;
     for (const std::uint32_t index : earned) {
         const game::Achievement& achievement = achievements[index];
-        std::string line = "¡Logro: " + achievement.name + "!";
-        if (!achievement.title.empty())
-            line += "  Título «" + achievement.title + "» (" + std::string(codexKey) + " para llevarlo)";
-        lines.push_back(std::move(line));
+        const std::string name = TranslateString(achievement.name);
+        if (achievement.title.empty())
+            lines.push_back(TranslateKeyed("¡Logro: {0}!", {name}));
+        else
+            lines.push_back(TranslateKeyed("¡Logro: {0}!  Título «{1}» ({2} para llevarlo)",
+                                           {name, TranslateString(achievement.title), codexKey}));
     }
     return lines;
 }
