@@ -2,6 +2,7 @@
 
 #include "app/options_wiring.h"
 #include "screens/board_panel.h"
+#include "screens/codex_panel.h"
 #include "screens/crafting_panel_calls.h"
 #include "screens/trade_panel.h"
 #include "session/state/app_context.h"
@@ -11,6 +12,7 @@ void FillContextCalls(AppContext& context, const std::string& dataFolder, std::o
     screens::FillCraftingPanelCalls(context.inGamePanels);
     screens::FillTradePanelCalls(context.inGamePanels);
     screens::FillBoardPanelCalls(context.inGamePanels);
+    screens::FillCodexPanelCalls(context.inGamePanels);
     FillOptionsPanelCall(context);
     context.modsPrint = [&dataFolder, &modsPrint]() -> const data::ModsPrint& {
         if (!modsPrint)

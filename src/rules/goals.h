@@ -71,7 +71,7 @@ void CountGoalEvent(GoalCounters& counters, std::string_view event, std::string_
 std::uint64_t GoalCounter(const GoalCounters& counters, std::string_view event, std::string_view target);
 std::uint32_t CountDistinctTargets(const GoalCounters& counters, std::string_view event);
 // Never above the goal's count; the goal is complete when it reaches it.
-// Guide steps and achievements measure goals with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// Guide steps, achievements and the codex's rows measure goals with it.
 std::uint64_t GoalProgress(const GoalCounters& counters, const Goal& goal);
 // True once the progress has reached the goal's count.
 inline bool IsGoalComplete(const GoalCounters& counters, const Goal& goal)
@@ -84,7 +84,7 @@ bool ParseGoal(const data::JsonValue& value, const GoalGroups& groups, Goal& goa
 // Reads {xp, items}; a null `value` (no member) is a valid empty reward.
 bool ParseReward(const data::JsonValue* value, Reward& reward, std::string& error);
 
-// The codex draws its pages from it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// One codex category's entries with their tallies over the category's events.
 CodexPage BuildCodexPage(const CodexCategory& category, const GoalCounters& counters);
 
 }  // namespace game

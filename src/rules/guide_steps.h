@@ -43,10 +43,9 @@ void LoadGuideSteps(const std::string& path, GuideSteps& guide, ProblemList& pro
 void LoadAchievements(const std::string& path, std::vector<Achievement>& achievements, ProblemList& problems);
 
 // Indices of the first `shown` steps not yet done, in file order.
-// The guide panel calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The guide panel shows them; the session's goal pass completes them.
 std::vector<std::uint32_t> PendingGuideSteps(const GuideSteps& guide, std::span<const std::string> doneIds);
 // Indices of the achievements not yet earned whose goal is complete.
-// The session's goal pass calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 std::vector<std::uint32_t> NewAchievements(const std::vector<Achievement>& achievements,
                                            const GoalCounters& counters, std::span<const std::string> earnedIds);
 

@@ -29,6 +29,7 @@
 #include "session/state/panels/end_of_frame_state.h"
 #include "session/state/panels/session_menus.h"
 #include "session/state/pet/session_pet.h"
+#include "session/state/progression/goal_watch_state.h"
 #include "session/state/progression/progression_state.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/saving/saving_state.h"
@@ -88,6 +89,7 @@ struct GameSession {
     SessionTrade trade;
     SessionInventory inventory;
     SessionProgression progression;
+    SessionGoalWatch goalWatch;
     SessionFarming farming;
     SessionDeath death;
     SessionLoot loot;

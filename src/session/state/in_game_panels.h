@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/crafting.h"
+#include "session/state/panels/codex_records.h"
 #include "session/state/trade/trade_panel_records.h"
 #include "session/state/use/board_records.h"
 
@@ -149,4 +150,17 @@ struct InGamePanels {
                                        const std::vector<screens::BoardRow>& accepted, bool canAccept)>
         clickBountyBoard = [](screens::BoardPanel&, float, float, const std::vector<screens::BoardRow>&,
                               const std::vector<screens::BoardRow>&, bool) { return screens::BoardAction{}; };
+    // The codex over the game, laid out with screens::LayoutCodex beforehand: one frame with the
+    // categories, the achievement rows and the worn title.
+    std::function<void(const screens::CodexPanel& panel, UiBatch& batch, float mouseX, float mouseY,
+                       const std::vector<screens::CodexCategory>& categories,
+                       const std::vector<screens::CodexAchievementRow>& achievements, const std::string& wornTitle)>
+        drawCodex = [](const screens::CodexPanel&, UiBatch&, float, float, const std::vector<screens::CodexCategory>&,
+                       const std::vector<screens::CodexAchievementRow>&, const std::string&) {};
+    // A left click in the codex: selects a tab, or answers the achievement whose title is to be worn (-1 for none).
+    std::function<std::int32_t(screens::CodexPanel& panel, float mouseX, float mouseY,
+                               const std::vector<screens::CodexCategory>& categories,
+                               const std::vector<screens::CodexAchievementRow>& achievements)>
+        clickCodex = [](screens::CodexPanel&, float, float, const std::vector<screens::CodexCategory>&,
+                        const std::vector<screens::CodexAchievementRow>&) { return -1; };
 };

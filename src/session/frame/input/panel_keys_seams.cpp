@@ -4,6 +4,7 @@
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "session/frame/game_session.h"
+#include "session/frame/loop/session_surface_phase.h"
 #include "session/frame/opening/network_start.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/play/creatures/horde_keys.h"
@@ -18,7 +19,10 @@ void ShowDanceOnPose(GameSession& session, std::int32_t /*dance*/)
     if (session.app.models != nullptr) CopyEmoteState(session.panelKeys.dance, session.app.models->characters);
 }
 void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
-std::string CodexTitleAt(const GameSession& /*session*/, float /*mouseX*/, float /*mouseY*/) { return {}; }
+std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY)
+{
+    return ClickSessionCodex(session, mouseX, mouseY);
+}
 
 void StartLanHost(GameSession& session) { OpenSessionToLan(session); }
 void ConfirmLeaveDialog(GameSession& session)

@@ -22,9 +22,9 @@ void ShowDanceOnPose(GameSession& session, std::int32_t dance);
 // CeremonyMoment), its strength and the rise's progress 0..1,
 // once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void PlayCeremonyEffects(GameSession& session, std::uint8_t moment, float strength, float progress);
-// The codex's title row under the mouse (its text, empty for none),
-// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-std::string CodexTitleAt(const GameSession& session, float mouseX, float mouseY);
+// A left click in the open codex: a tab is selected, or the title of the achievement whose
+// button was hit comes back to be worn (empty for none).
+std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY);
 
 // Opens the game to the local network.
 void StartLanHost(GameSession& session);

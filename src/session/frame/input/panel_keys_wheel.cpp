@@ -27,7 +27,7 @@ WheelTaker RouteWheel(float notches, const WheelContext& context, WheelState& st
     if (context.forgeOpen)
         return WheelTaker::kForge;
     if (context.codexOpen) {
-        state.codexScroll = std::max(0.0f, state.codexScroll - notches);
+        state.codexScroll += notches;
         return WheelTaker::kCodex;
     }
     if (context.mapOpen) {

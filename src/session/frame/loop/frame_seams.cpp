@@ -10,6 +10,7 @@
 #include "session/view/capture/capture_step.h"
 #include "session/play/combat/combat_context.h"
 #include "session/frame/loop/kill_rewards_phase.h"
+#include "session/frame/loop/session_surface_phase.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/companion/session_companion.h"
 #include "session/play/creatures/creature_world_frame.h"
@@ -198,6 +199,7 @@ void RunKillRewards(GameSession& session)
 void RunSessionSurface(GameSession& session)
 {
     RecoverEchoNearPlayer(session.world, session.hud, ProgressionOf(session));
+    RunSessionSurfacePhase(session);
 }
 void HandToNetworkSession(GameSession& session) { HandLocalPlayerToNetwork(session); }
 // The chat lines, then the network section's queues in their order: settings, chests and

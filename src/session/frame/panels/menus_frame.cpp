@@ -61,6 +61,9 @@ EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)
         .map = session.world.map,
         .markers = {},
         .sandstorm = SandstormIntensityAt(session.player.playerBody.position),
+        .inGamePanels = session.app.inGamePanels,
+        .goalWatch = session.goalWatch,
+        .wornTitle = session.character.hero.title,
     };
     if (session.panelKeys.worldMapOpen)
         scene.markers = CollectMapMarkers(session.world, session.use, session.lanSession, true);

@@ -143,6 +143,7 @@ void RunPlayerFixedStep(GameSession& session)
     vitals.ridingWaterMount = ridingWaterMount;
     vitals.race = PlayerRace(session);
     vitals.hour = session.world.clock.Hour();
+    vitals.inFloraBiome = session.goalWatch.inFloraBiome;
     const game::CombatStats computed = ComputeStatsNow(session, combatRules);
     vitals.computedStats = &computed;
     StepPlayerVitals(player, vitals);

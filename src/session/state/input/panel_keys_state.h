@@ -25,7 +25,7 @@ inline constexpr float kMapZoomMax = 12.0f;
 
 struct SessionPanelKeys {
     bool codexOpen = false;
-    float codexScroll = 0.0f;  // notches scrolled in the codex's titles
+    float codexScroll = 0.0f;  // wheel notches (up positive) the codex has not taken yet
     float panelListNotches = 0.0f;  // the wheel left for the open inventory's lists this frame
     bool worldMapOpen = false;
     float mapCentreX = 0.0f;  // world x and z at the map's centre

@@ -15,6 +15,7 @@
 #include "scene/weather_state.h"
 #include "session/view/drawing/debug_overlay.h"
 #include "session/view/hud/hud_pieces.h"
+#include "session/view/hud/guide_goals.h"
 #include "session/view/hud/hud_seams.h"
 #include "session/state/hud/hud_state.h"
 #include "session/view/hud/hud_status.h"
@@ -247,7 +248,7 @@ void DrawHudUnderToolHints(const HudSources& sources)
         PickupLook look{sources.items, &RarityRulesInForce(sources.rules, sources.items), Icons(sources)};
         DrawPickupList(*batch, screen.height, sources.hud.pickupNotices, look);
         if (!inventoryOpen)
-            DrawGuidePanel(*batch, screen.width, sources.hud, GuideGoals());
+            DrawGuidePanel(*batch, screen.width, sources.hud, GuideGoals(sources.character, sources.rules, sources.settings));
     }
     AgePickupList(sources.hud.pickupNotices, frameSeconds);
     AgeHudNotices(sources.hud, frameSeconds);

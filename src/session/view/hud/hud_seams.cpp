@@ -11,5 +11,3 @@ void DrawSessionSurfacePanels(UiBatch& batch, float width, float height, const S
 // The colossal room names the status line once «Colossal structures I: definitions, siting and the first shapes» lands,
 // the dungeon room once «Dungeons at play and the early dungeon bosses» lands.
 std::string StructureStatusText(const Vector3& /*feet*/) { return {}; }
-// The guide's pending steps come once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-GuidePanelView GuideGoals() { return {}; }

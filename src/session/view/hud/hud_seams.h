@@ -26,5 +26,3 @@ struct SurfacePanelSources {
 void DrawSessionSurfacePanels(UiBatch& batch, float width, float height, const SurfacePanelSources& sources);
 // The dungeon or colossal room the player's feet stand in, as its status text; empty outside.
 std::string StructureStatusText(const Vector3& feet);
-// The first steps still to do.
-GuidePanelView GuideGoals();

@@ -12,7 +12,9 @@
 #include "rules/difficulty.h"
 #include "session/state/input/panel_keys_state.h"
 #include "session/state/opening/session_character.h"
+#include "session/state/in_game_panels.h"
 #include "session/state/panels/end_of_frame_state.h"
+#include "session/state/progression/goal_watch_state.h"
 #include "session/state/panels/session_menus.h"
 #include "session/state/session_panels.h"
 #include "session/state/use/session_use.h"
@@ -170,14 +172,19 @@ void DrawPauseScreen(const EndOfFrameScene& scene, const Canvas& canvas)
     PlaceAndDrawMenu(menu, canvas, top);
 }
 
-// The codex's pages over its veil come with «Session surface: commands, chat, map, codex, goals
-// and the skill tree»; until then the open codex shows its veil alone.
-void DrawCodexPages(UiBatch& /*batch*/, float /*width*/, float /*height*/, float /*mouseX*/, float /*mouseY*/) {}
+// The codex's pages centred over its veil, laid out for this frame's screen.
+void DrawCodexPages(const EndOfFrameScene& scene, const Canvas& canvas)
+{
+    SessionGoalWatch& codex = scene.goalWatch;
+    screens::LayoutCodex(codex.codexPanel, canvas.width, canvas.height);
+    scene.inGamePanels.drawCodex(codex.codexPanel, canvas.batch, scene.mouseX, scene.mouseY, codex.codexCategories,
+                                 codex.achievementsView, scene.wornTitle);
+}
 
 void DrawCodexScreen(const EndOfFrameScene& scene, const Canvas& canvas)
 {
     canvas.Fill(PackRgba(5, 8, 12, 170));
-    DrawCodexPages(canvas.batch, canvas.width, canvas.height, scene.mouseX, scene.mouseY);
+    DrawCodexPages(scene, canvas);
 }
 
 void DrawOptionsScreen(const EndOfFrameScene& scene, const Canvas& canvas)

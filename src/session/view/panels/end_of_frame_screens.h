@@ -13,6 +13,8 @@
 #include "session/view/hud/map_markers.h"
 
 struct GlyphAtlas;
+struct InGamePanels;
+struct SessionGoalWatch;
 struct SessionMenus;
 struct SessionPanelKeys;
 struct SessionPanels;
@@ -78,6 +80,9 @@ struct EndOfFrameScene {
     const WorldMap& map;
     std::vector<HudMapMarker> markers;  // the world map's, with their names
     float sandstorm = 0.0f;             // the sandstorm's intensity where the player stands
+    const InGamePanels& inGamePanels;   // the codex's drawing
+    SessionGoalWatch& goalWatch;        // the codex's panel and rows
+    const std::string& wornTitle;
 };
 
 // The sandstorm's intensity at a point; 0 without a sandstorm.
