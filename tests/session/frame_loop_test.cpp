@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/file_write.h"
+#include "creatures/autopilot.h"
 #include "net/server_config.h"
 #include "net/server_input.h"
 #include "platform/app_window.h"
@@ -16,6 +17,7 @@
 #include "render/menu_list.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/panels/pause_menu.h"
+#include "session/play/upkeep/death_screen.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -106,6 +108,28 @@ TEST(FrameLoop, TheDeathHandOffRunsOncePerDeath)
     session.player.playerDead = false;
     RunFrame(session);
     EXPECT_FALSE(session.flow.deathHandled);
+}
+
+// The test bot answers the death screen with Enter every 2 s: the press must reach the
+// screen in its own frame, for the next frame's pump forgets it and the bot stays dead.
+TEST(FrameLoop, TheBotsEnterAnswersTheDeathScreenInTheFrameItIsPressed)
+{
+    AppContext app;
+    AutopilotState autopilot;
+    autopilot.deadTimer = 1.9999f;  // Enter goes down in this frame
+    app.autopilot = &autopilot;
+    GameStart start;
+    GameSession session{app, start};
+    platform::AppWindow window;
+    session.window = &window;
+    PrepareFrameLoop(session);
+    session.player.playerDead = true;
+    session.upkeep.deathScreenTime = kDeathScreenAnswerSeconds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    RunFrame(session);
+    EXPECT_EQ(autopilot.deadTimer, 0.0f) << "the bot pressed Enter";
+    EXPECT_FALSE(window.keyPressed[platform::kVkEnter]) << "the death screen took the press";
+    EXPECT_FALSE(session.menus.chat.open);
 }
 
 // The dedicated server's orders run in the frame: save writes the world, stop ends the

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "net/lan_session.h"
 #include "rules/rarity_rules.h"
 #include "support/lan_loopback.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -361,6 +363,64 @@ TEST(GroundObjectRecords, RoundTripThroughTheirFiftyNineBytes)
     EXPECT_FLOAT_EQ(back->delayLeft, 0.25f);
     EXPECT_EQ(back->stack, record.stack);
     EXPECT_FALSE(DecodeGroundObjectRecord(bytes.data(), 58).has_value());
+}
+
+// One ground-object record that a session's pump queued, as the receiver names its sender.
+std::optional<GroundObjectRecord> NextQueued(LanSession& lan)
+{
+    const bool arrived = testing_support::WaitUntil([&lan] {
+        lan.Pump(0.01, {}, 0.0f, 0.0f, 0);
+        return !lan.queues.groundObjects.empty();
+    });
+    if (!arrived) return std::nullopt;
+    const auto bytes = lan.queues.groundObjects.front();
+    lan.queues.groundObjects.erase(lan.queues.groundObjects.begin());
+    return DecodeGroundObjectRecord(bytes.data(), bytes.size());
+}
+
+// Over real sockets: the guest's drop reaches the host, the guest's ask reaches it too, and
+// the host's answer gives the guest its own stones back. The records travel bare, for the
+// receivers take no ground object out of the reliable envelope.
+TEST_F(SharedFixture, AGuestPicksUpItsOwnDropThroughTheHost)
+{
+    LanSession hostLan;
+    OpenLoopbackHost(hostLan);
+    LanSession guestLan;
+    ConnectLoopbackClient(guestLan, {kLoopbackAddress, hostLan.gameSocket.port}, 2);
+    SeatGuest(hostLan, 2, {kLoopbackAddress, guestLan.gameSocket.port});
+    SharedObjectState hostState;
+    GroundDrops hostDrops;
+    game::Inventory hostInventory;
+    SharedObjectPlayer host{hostDrops, hostInventory, items, rarity, notices, {}, nullptr};
+    SharedObjectLink hostLink = Link(kLanRoleHost);
+    hostLink.lan = &hostLan;
+    SharedObjectPlayer guest = Player();
+    SharedObjectLink guestLink = Link(kLanRoleClient, 2);
+    guestLink.lan = &guestLan;
+
+    DropItem(drops, {1.0f, 2.0f, 3.0f}, stone, 4);
+    ShareNewestDrop(state, guestLink, drops);
+    const std::uint32_t id = drops.drops[0].networkId;
+    const std::optional<GroundObjectRecord> lies = NextQueued(hostLan);
+    ASSERT_TRUE(lies.has_value()) << "the host hears of the guest's drop";
+    OnGroundObjectRecord(hostState, hostLink, host, lies->slot, *lies);
+    ASSERT_TRUE(HasDropWithNetworkId(hostDrops, id));
+
+    drops.pickupRequests.push_back(id);
+    FlushPickupRequests(state, guestLink, guest);
+    const std::optional<GroundObjectRecord> ask = NextQueued(hostLan);
+    ASSERT_TRUE(ask.has_value()) << "the host hears the guest ask for it";
+    EXPECT_EQ(ask->action, kGroundObjectAsk);
+    EXPECT_EQ(ask->slot, 2u);
+    OnGroundObjectRecord(hostState, hostLink, host, ask->slot, *ask);
+    EXPECT_FALSE(HasDropWithNetworkId(hostDrops, id));
+
+    const std::optional<GroundObjectRecord> taken = NextQueued(guestLan);
+    ASSERT_TRUE(taken.has_value()) << "the guest hears who took it";
+    OnGroundObjectRecord(state, guestLink, guest, 0, *taken);
+    EXPECT_TRUE(drops.drops.empty());
+    EXPECT_EQ(inventory.CountPlain(stone), 4u);
+    EXPECT_EQ(hostInventory.CountPlain(stone), 0u);
 }
 
 }  // namespace

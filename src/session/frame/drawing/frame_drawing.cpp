@@ -15,6 +15,7 @@
 #include "session/view/drawing/targeted_piece.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/game_session.h"
+#include "session/play/network/guest_streaming_centres.h"
 #include "world/danger_bands.h"
 #include "world/world.h"
 
@@ -128,6 +129,7 @@ void StreamWorldAroundCamera(GameSession& session)
         return;
     const Vector3 forward = CameraForward(session.player.camera);
     world->SetViewDirection(forward.x, forward.z);
+    world->SetExtraCentres(GuestStreamingCentres(session.lanSession));
     IRenderDevice* device = session.device != nullptr ? session.device->get() : nullptr;
     world->UpdateStreaming(session.player.playerBody.position, device, 1);
 }

@@ -315,8 +315,8 @@ void RunFrame(GameSession& session)
     RunFrameStartProbes(session);
     HandDeathOff(session);
     TakeFrameStart(session);
-    RunDeathScreenInput(session);
     RunTestBot(session);
+    RunDeathScreenInput(session);  // after the bot: its Enter is taken in the frame it pressed it
     RunDialogsAndPauseMenu(session);
     UpdateFocus(session);
     UpdateAudioFocus(session);

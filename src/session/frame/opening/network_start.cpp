@@ -91,6 +91,7 @@ void StartHosting(GameSession& session)
     if (!warning.empty()) LogPrintf("%s", warning.c_str());
     // A port that cannot be opened is told by the start itself; the game plays on alone.
     const bool hosting = StartLanHost(lan, session.hosting.worldId, session.hosting.gameTitle);
+    lan.terrainVariant = session.world.opening.classicSurface ? 1 : 0;  // guests generate the same surface
     MarkJoinedClient(session.world, false);
     if (config == nullptr) {
         if (hosting) AnnounceLanOpen(session.panels.hudMessages, lan.localAddressText);

@@ -75,9 +75,12 @@ void SendToPeers(const SharedObjectLink& link, std::span<const std::uint8_t> byt
         LanSendRecord(*link.lan, bytes, kLanEveryPeer, reliable);
 }
 
-void Send(const SharedObjectLink& link, const GroundObjectRecord& record, bool reliable)
+// Ground objects travel as bare datagrams: a peer drops them inside the reliable envelope.
+// A lost record is made good by the next one: a lying object is announced again every 3 s,
+// a touched one asked for again every 0.3 s, and each ask is answered with its taker.
+void Send(const SharedObjectLink& link, const GroundObjectRecord& record)
 {
-    SendToPeers(link, EncodeGroundObjectRecord(record), reliable);
+    SendToPeers(link, EncodeGroundObjectRecord(record), false);
 }
 
 GroundObjectRecord TakenRecord(std::uint32_t id, std::uint8_t slot, const CompactStack& stack)
@@ -129,7 +132,7 @@ void AnnounceDrops(SharedObjectState& state, const SharedObjectLink& link, Groun
         // A client speaks only for what it created; the host for everything.
         if (!IsHost(link) && CreatorByte(drop.networkId) != link.ownSlot + 1)
             continue;
-        Send(link, BuildGroundObjectRecord(state, link, kGroundObjectLies, drop), false);
+        Send(link, BuildGroundObjectRecord(state, link, kGroundObjectLies, drop));
         ++announced;
     }
     state.announceCursor = size == 0 ? 0 : (state.announceCursor + kAnnouncedDropsMax) % size;
@@ -146,7 +149,7 @@ void AnnounceDrops(SharedObjectState& state, const SharedObjectLink& link, Groun
         record.position = far.position;
         record.secondsLeft = std::max(1.0f, far.lifetime - far.age);
         record.stack = far.stack;
-        Send(link, record, false);
+        Send(link, record);
     }
 }
 
@@ -283,7 +286,7 @@ void ShareNewestDrop(SharedObjectState& state, const SharedObjectLink& link, Gro
     drop->networkId = NextNetworkId(state, link.ownSlot);
     state.idsInUse = true;
     ScheduleItemSave(state, link);
-    Send(link, BuildGroundObjectRecord(state, link, kGroundObjectLies, *drop), true);
+    Send(link, BuildGroundObjectRecord(state, link, kGroundObjectLies, *drop));
     LogPrintf("Objeto compartido al suelo: %u x%u (id %08x)", static_cast<unsigned>(drop->itemId),
               static_cast<unsigned>(drop->count), drop->networkId);
 }
@@ -297,7 +300,7 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
     if (RemoveDropByNetworkId(player.drops, id, &stack)) {
         const CompactStack packed = PackCompactStack(state, link, stack);
         state.taken[id] = {takerSlot, packed, 0.0f};
-        Send(link, TakenRecord(id, takerSlot, packed), true);
+        Send(link, TakenRecord(id, takerSlot, packed));
         LogPrintf("Objeto compartido %08x: se lo lleva el jugador %u", id, static_cast<unsigned>(takerSlot));
         if (takerSlot == link.ownSlot)
             GiveTakenStack(state, link, player, stack);
@@ -307,7 +310,7 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
         const CompactStack packed = far->second.stack;
         state.far.erase(far);
         state.taken[id] = {takerSlot, packed, 0.0f};
-        Send(link, TakenRecord(id, takerSlot, packed), true);
+        Send(link, TakenRecord(id, takerSlot, packed));
         LogPrintf("Objeto compartido %08x (lejos): se lo lleva el jugador %u", id, static_cast<unsigned>(takerSlot));
         if (takerSlot == link.ownSlot)
             GiveTakenStack(state, link, player,
@@ -315,14 +318,14 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
         return;
     }
     if (auto taken = state.taken.find(id); taken != state.taken.end()) {
-        Send(link, TakenRecord(id, taken->second.takerSlot, taken->second.stack), true);
+        Send(link, TakenRecord(id, taken->second.takerSlot, taken->second.stack));
         return;
     }
     // An object of the host's that vanished: every copy of it goes.
     if (CreatorByte(id) == link.ownSlot + 1) {
         CompactStack empty = PackStackBytes(game::ItemStack{});
         state.taken[id] = {kNobodySlot, empty, 0.0f};
-        Send(link, TakenRecord(id, kNobodySlot, empty), true);
+        Send(link, TakenRecord(id, kNobodySlot, empty));
     }
 }
 
@@ -422,7 +425,7 @@ void FlushPickupRequests(SharedObjectState& state, const SharedObjectLink& link,
             record.action = kGroundObjectAsk;
             record.slot = link.ownSlot;
             record.id = id;
-            Send(link, record, true);
+            Send(link, record);
         }
     }
 }
