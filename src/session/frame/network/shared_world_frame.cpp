@@ -79,7 +79,7 @@ void FollowTheHostsSky(GameSession& session)
 void DrainSharedShotsAndObjects(GameSession& session)
 {
     ReplayReceivedShots(session);
-    RunSessionSharedObjects(GroundObjectsOf(session), session.hud, FrameSeconds(session));
+    RunSessionSharedObjects(GroundObjectsOf(session), FrameSeconds(session));
     RunAltarOfferings(session);
     FollowTheHostsSky(session);
 }

@@ -6,7 +6,6 @@
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "net/lan_session.h"
-#include "session/state/hud/hud_state.h"
 #include "session/state/saving/save_timers.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
@@ -109,7 +108,7 @@ void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt)
         audio::GetAudioEngine().Play(audio::kSoundItemPickup, kPickupSoundVolume, 1.0f);
 }
 
-void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt)
+void RunSessionSharedObjects(const GroundObjectsRecords& records, float dt)
 {
     std::vector<LanBytes<kGroundObjectRecordBytes>> received;
     received.swap(records.lan.queues.groundObjects);
@@ -127,11 +126,9 @@ void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hu
     TickSharedObjects(objects.shared, link, player, dt);
     if (TakeItemSaveRequest(objects.shared))
         ArmHandoverSave(records.saveTimers);
-    // Burned drops are this frame's; the pickups go on to the HUD's list.
+    // Burned drops are this frame's; the pickups stay for the goal pass, which counts them and
+    // hands them to the HUD.
     objects.drops.burned.clear();
-    for (const PickupNotice& notice : objects.notices)
-        hud.pickupNotices.push_back({notice.itemId, notice.count, kPickupNoticeSeconds, notice.rarity});
-    objects.notices.clear();
 }
 
 void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items)

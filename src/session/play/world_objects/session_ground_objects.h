@@ -10,7 +10,6 @@
 
 class IRenderDevice;
 class LanSession;
-struct SessionHud;
 struct SessionPlayer;
 struct SessionRuleState;
 struct SessionServer;
@@ -54,8 +53,8 @@ SharedObjectPlayer SharedPlayerOf(const GroundObjectsRecords& records);
 // dead, and always for the dedicated server's own body), restoring saved drops first.
 void StepSessionGroundDrops(const GroundObjectsRecords& records, float dt);
 // After the network pump: the received ground objects, the pickup requests, then the sharing
-// upkeep; the pickups go to the HUD.
-void RunSessionSharedObjects(const GroundObjectsRecords& records, SessionHud& hud, float dt);
+// upkeep; the pickups wait for the goal pass.
+void RunSessionSharedObjects(const GroundObjectsRecords& records, float dt);
 // The drops in the world's drawing, their meshes made on first use; released at the end.
 void DrawSessionGroundDrops(SessionGroundObjects& objects, IRenderDevice* device, const game::ItemRegistry* items);
 void ReleaseSessionGroundDropMeshes(SessionGroundObjects& objects, IRenderDevice* device);
