@@ -74,6 +74,8 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
         EndAttempt(session, kOtherWorldText);
         return false;
     }
+    // Joined by address alone, with no announcement heard: the answer says which world it is.
+    if (session.worldSeed == 0) session.worldSeed = answer.worldSeed;
     session.hostWorldOptions = static_cast<std::uint8_t>(
         (answer.worldOptions & ~kWorldOptionsCarriedBits) |
         ((answer.flags >> kAnswerOptionBitsShift) & kWorldOptionsCarriedBits));
