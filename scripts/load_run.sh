@@ -112,7 +112,13 @@ start_server() {
   started_pids+=("$server_pid")
 }
 
-server_ended() { ! kill -0 "$server_pid" 2>/dev/null; }
+# A process that ended but was not yet reaped still answers kill -0: read its state.
+alive() {
+  local state
+  state=$( { awk '{print $3}' "/proc/$1/stat"; } 2>/dev/null)
+  [[ -n "$state" && "$state" != Z ]]
+}
+server_ended() { ! alive "$server_pid"; }
 stop_server() {
   local folder=$1
   echo stop >>"$folder/servidor_ordenes.txt"
@@ -230,7 +236,7 @@ while ((SECONDS - run_start < minutes * 60)); do
     rss_two=$(resident_kb "$server_pid")
     note "Memoria del servidor en el minuto 2: ${rss_two} KB"
   fi
-  if ! kill -0 "$server_pid" 2>/dev/null; then
+  if ! alive "$server_pid"; then
     fail "el servidor terminó durante la prueba"
     break
   fi
@@ -250,6 +256,47 @@ else
   fail "no se pudo leer la memoria del servidor"
 fi
 
+# ---- every bot's fingerprint against the server's line for it ----
+names=()
+for i in $(seq 1 "$bots"); do names+=("$(bot_name "$i")"); done
+mismatched=$(python3 - "$server_log" "$work" "${names[@]}" <<'EOF'
+import re, sys
+server_log, work, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+rest = re.compile(r"Huella del terreno generado: ([0-9a-f]+); cambios en la zona: (\d+) \(([0-9a-f]+)\)")
+def read(path):
+    try:
+        return open(path, encoding="utf-8", errors="replace").read().splitlines()
+    except OSError:
+        return []
+def fingerprint(lines, head):
+    found = None
+    for line in lines:
+        if found is None:
+            m = head.search(line)
+            if m:
+                found = m.groups()
+        else:
+            m = rest.search(line)
+            if m:
+                return " ".join(found + m.groups())
+    return None
+server = read(server_log)
+for name in names:
+    mine = fingerprint(read(f"{work}/bot-{name}/informes/registro.txt"),
+                       re.compile(r"Huella del terreno: ([0-9a-f]+) \((\d+) columnas"))
+    theirs = fingerprint(server, re.compile("Huella del terreno al entrar " + re.escape(name) +
+                                            r": ([0-9a-f]+) \((\d+) columnas"))
+    if mine is None or mine != theirs:
+        print(f"{name} (bot: {mine or 'sin huella'}; servidor: {theirs or 'sin huella'})")
+EOF
+)
+if [[ -z "$mismatched" ]]; then
+  pass "las huellas del terreno de los $bots bots son las del servidor"
+else
+  fail "huellas distintas en $(grep -c . <<<"$mismatched") bots:"
+  while IFS= read -r entry; do summary+=("        $entry"); done <<<"$mismatched"
+fi
+
 lost=$(lost_host_bots)
 if [[ -z "$lost" ]]; then
   pass "ningún bot perdió al anfitrión"
@@ -258,29 +305,12 @@ else
 fi
 gone=()
 for i in $(seq 1 "$bots"); do
-  kill -0 "${bot_pid[$(bot_name "$i")]}" 2>/dev/null || gone+=("$(bot_name "$i")")
+  alive "${bot_pid[$(bot_name "$i")]}" || gone+=("$(bot_name "$i")")
 done
 if ((${#gone[@]} == 0)); then
   pass "los $bots bots siguen en marcha al final"
 else
   fail "bots que terminaron antes de tiempo: ${gone[*]}"
-fi
-
-# ---- every bot's fingerprint against the server's line for it ----
-mismatched=()
-for i in $(seq 1 "$bots"); do
-  name=$(bot_name "$i")
-  mine=$(bot_fingerprint "$(bot_log "$name")")
-  theirs=$(server_fingerprint_for "$server_log" "$name")
-  if [[ -z "$mine" || "$mine" != "$theirs" ]]; then
-    mismatched+=("$name (bot: ${mine:-sin huella}; servidor: ${theirs:-sin huella})")
-  fi
-done
-if ((${#mismatched[@]} == 0)); then
-  pass "las huellas del terreno de los $bots bots son las del servidor"
-else
-  fail "huellas distintas en ${#mismatched[@]} bots:"
-  for entry in "${mismatched[@]}"; do summary+=("        $entry"); done
 fi
 
 # ---- the bots leave; a witness sees what the server holds; stop; the world opened again ----
@@ -302,7 +332,7 @@ if stop_server "$server_dir"; then
 else
   fail "el servidor no se detuvo en 180 s tras stop"
 fi
-saved=$(python3 - "$server_dir/Carga/regions" <<'EOF'
+saved=$(python3 - "$server_dir/saves/Carga/regions" <<'EOF'
 import glob, os, struct, sys
 total = 0
 for path in glob.glob(os.path.join(sys.argv[1], "r.*.bin")):
@@ -329,10 +359,16 @@ if start_server "$server_dir" && wait_for 240 log_has "$server_log" "Huella del 
 else
   reopened=
 fi
-if [[ -n "$held" && "$held" == "$reopened" ]]; then
-  pass "el mundo guardado, abierto de nuevo, tiene los cambios que el servidor tenía junto al origen ($held)"
+# Fingerprints are "surface columns generated edits edit-hash". The world opened again must
+# show the surface the server held and at least the edits it held near the spawn: water and
+# falling blocks may still add a few between the witness's visit and the save.
+read -r held_surface held_columns _ held_edits _ <<<"${held:-}"
+read -r reopened_surface reopened_columns _ reopened_edits _ <<<"${reopened:-}"
+if [[ -n "$held" && -n "$reopened" && "$held_surface $held_columns" == "$reopened_surface $reopened_columns" ]] &&
+  ((reopened_edits >= held_edits)); then
+  pass "el mundo abierto de nuevo tiene la superficie que tenía el servidor ($held_surface) y $reopened_edits cambios junto al origen (el servidor tenía $held_edits)"
 else
-  fail "cambios junto al origen: antes de stop «${held:-?}», al abrir de nuevo «${reopened:-?}»"
+  fail "junto al origen: antes de stop «${held:-?}», al abrir de nuevo «${reopened:-?}»"
 fi
 if [[ "${saved:-0}" =~ ^[0-9]+$ ]] && ((saved > 0)); then
   pass "las regiones guardadas tienen $saved cambios de los bots"
