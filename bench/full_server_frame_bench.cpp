@@ -22,6 +22,7 @@
 
 #include "content/item_registry.h"
 #include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
 #include "net/lan_host_pump.h"
 #include "net/lan_reliable.h"
@@ -99,6 +100,7 @@ struct ServerRig {
     game::ItemRegistry items;
     Settings settings;
     std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
+    ModelAssets models;  // only the creature species: the server draws nothing
     AppContext app;
     GameStart start;
     ServerConfig config;
@@ -117,6 +119,8 @@ struct ServerRig {
         app.settings = &settings;
         app.worldGeneration = &ShippedGeneration();
         app.frameLimiter.limit = 0;
+        models.creatureDefinitions = BenchSpecies();
+        app.models = &models;
         start.worldFolder = (root / "Carga").string();
         start.playerName = "Servidor";
         config.maxPlayers = static_cast<std::int32_t>(kGuests);
@@ -168,7 +172,6 @@ void FillGuestSlots(LanSession& lan, const std::vector<Vector3>& guests)
 void PlaceCreatures(creatures::CreatureWorld& creatureWorld, const World& world,
                     const std::vector<game::CreatureSpecies>& species, const std::vector<Vector3>& guests)
 {
-    creatureWorld.species = &species;
     for (int i = 0; i < kCreatures; ++i) {
         const std::uint32_t kind = static_cast<std::uint32_t>(i % 4 == 0 ? 1 : 0);
         const float angle = static_cast<float>(i) * 2.399963f;
@@ -200,9 +203,8 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
     session->server.config = &rig.config;
     const World& world = *session->world.world;
     const std::vector<Vector3> guests = GuestPositions(world);
-    const std::vector<game::CreatureSpecies> species = BenchSpecies();
     FillGuestSlots(session->lanSession, guests);
-    PlaceCreatures(*session->world.creatureWorld, world, species, guests);
+    PlaceCreatures(*session->world.creatureWorld, world, Species(rig.models), guests);
     PrepareFrameLoop(*session);
 
     std::array<std::uint32_t, kLanPlayerSlots> sequence{};
