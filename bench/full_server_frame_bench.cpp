@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "content/item_registry.h"
+#include "guest_datagrams.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "models/definitions/creature_species.h"
@@ -54,32 +55,6 @@ constexpr std::int32_t kViewRadius = 6;
 constexpr double kFrameTargetMs = 8.0;
 
 PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<std::uint16_t>(40000 + slot)}; }
-
-std::array<std::uint8_t, 36> StateDatagram(const Vector3& at)
-{
-    std::array<std::uint8_t, 36> bytes{};
-    PutLanHeader(bytes, 16);
-    PutF32(bytes, 9, at.x);
-    PutF32(bytes, 13, at.y);
-    PutF32(bytes, 17, at.z);
-    return bytes;
-}
-
-// A block change of the guest beside itself, inside the reliable envelope.
-std::array<std::uint8_t, 30> EditEnvelope(std::uint32_t sequence, const Vector3& at, std::uint8_t block)
-{
-    std::array<std::uint8_t, 30> bytes{};
-    PutLanHeader(bytes, 47);
-    PutU32(bytes, 5, sequence);
-    PutU16(bytes, 9, 19);
-    const std::span<std::uint8_t> payload(bytes.data() + 11, 19);
-    PutLanHeader(payload, 32);
-    PutU32(payload, 5, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(at.x)) + 2));
-    PutU32(payload, 9, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(at.y)) + 1));
-    PutU32(payload, 13, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(at.z))));
-    payload[17] = block;
-    return bytes;
-}
 
 std::vector<game::CreatureSpecies> BenchSpecies()
 {
@@ -214,10 +189,12 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
     for (auto _ : state) {
         for (std::size_t slot = 1; slot <= kGuests; ++slot) {
             const Vector3& at = guests[slot - 1];
-            auto stateBytes = StateDatagram(at);
+            auto stateBytes = GuestStateDatagram(at);
             LanHostHandleDatagram(session->lanSession, stateBytes, GuestAddress(slot));
             // Each guest digs and fills one block beside itself, in turn.
-            auto edit = EditEnvelope(sequence[slot]++, at, frame % 2 == 0 ? 0 : 1);
+            auto edit = GuestEditEnvelope(sequence[slot]++, static_cast<std::int32_t>(std::floor(at.x)) + 2,
+                                          static_cast<std::int32_t>(std::floor(at.y)) + 1,
+                                          static_cast<std::int32_t>(std::floor(at.z)), frame % 2 == 0 ? 0 : 1);
             LanHostHandleDatagram(session->lanSession, edit, GuestAddress(slot));
         }
         const Clock::time_point begin = Clock::now();

@@ -6,8 +6,8 @@
 # edits once it is opened again. Prints a summary; exits 1 when a check failed, 2 on bad use.
 #
 # Everything runs inside a network namespace of its own with only loopback up; the server
-# listens and the bots connect on 127.0.0.1 alone. The bots open their hidden windows on a
-# private Xvfb started inside the namespace.
+# listens and the bots connect on 127.0.0.1 alone. The bots open their hidden windows on the
+# display VELK_LOAD_DISPLAY names, a private Xvfb started here unless one already serves it.
 #
 #   scripts/load_run.sh [minutes]
 #   VELK_LOAD_BUILD  build folder with bin/servidor and bin/VelkOrvane (default build/release)
@@ -145,42 +145,47 @@ start_bot() {
 
 bot_name() { printf 'Carga%s%02d' "$run_tag" "$1"; }
 
-# A logged fingerprint as "surface columns generated edits edit-hash": the one after the
-# world opened when `who` is empty, else the server's line for the player `who` joining.
-fingerprint() {
-  python3 - "$1" "${2:-}" <<'EOF'
+# Logged fingerprints as "surface columns generated edits edit-hash", one line for each
+# argument pair LOG WHO: the one after the world opened when WHO is empty, else the
+# server's line for the player WHO joining; "-" when the log has none.
+fingerprints() {
+  python3 - "$@" <<'EOF'
 import re, sys
-path, who = sys.argv[1], sys.argv[2]
-label = "Huella del terreno al entrar " + re.escape(who) + ": " if who else "Huella del terreno: "
-head = re.compile(label + r"([0-9a-f]+) \((\d+) columnas")
 rest = re.compile(r"Huella del terreno generado: ([0-9a-f]+); cambios en la zona: (\d+) \(([0-9a-f]+)\)")
-found = None
-try:
-    lines = open(path, encoding="utf-8", errors="replace").read().splitlines()
-except OSError:
-    lines = []
-for line in lines:
-    if found is None:
-        m = head.search(line)
-        if m:
+logs = {}
+def lines(path):
+    if path not in logs:
+        try:
+            logs[path] = open(path, encoding="utf-8", errors="replace").read().splitlines()
+        except OSError:
+            logs[path] = []
+    return logs[path]
+args = sys.argv[1:]
+for path, who in zip(args[0::2], args[1::2]):
+    label = "Huella del terreno al entrar " + re.escape(who) + ": " if who else "Huella del terreno: "
+    head = re.compile(label + r"([0-9a-f]+) \((\d+) columnas")
+    found, printed = None, False
+    for line in lines(path):
+        m = (head if found is None else rest).search(line)
+        if m and found is None:
             found = m.groups()
-    else:
-        m = rest.search(line)
-        if m:
+        elif m:
             print(" ".join(found + m.groups()))
+            printed = True
             break
+    if not printed:
+        print("-")
 EOF
 }
-bot_fingerprint() { fingerprint "$1"; }
-server_fingerprint_for() { fingerprint "$1" "$2"; }
-opened_fingerprint() { fingerprint "$1"; }
 
 # ---- the private display, the server and its world ----
 mkdir -p "$work" "$server_dir"
 note "Carpeta de trabajo: $work"
-Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.salida" 2>&1 &
-started_pids+=("$!")
-sleep 1
+if [[ ! -S /tmp/.X11-unix/X$display ]]; then
+  Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.salida" 2>&1 &
+  started_pids+=("$!")
+  sleep 1
+fi
 
 cat >"$server_dir/servidor.json" <<EOF
 {"world": "Carga", "port": $port, "password": "$password", "maxPlayers": $bots, "startCoins": 0, "pvp": false, "sleepPercent": 50}
@@ -258,39 +263,17 @@ else
 fi
 
 # ---- every bot's fingerprint against the server's line for it ----
-names=()
-for i in $(seq 1 "$bots"); do names+=("$(bot_name "$i")"); done
-mismatched=$(python3 - "$server_log" "$work" "${names[@]}" <<'EOF'
-import re, sys
-server_log, work, names = sys.argv[1], sys.argv[2], sys.argv[3:]
-rest = re.compile(r"Huella del terreno generado: ([0-9a-f]+); cambios en la zona: (\d+) \(([0-9a-f]+)\)")
-def read(path):
-    try:
-        return open(path, encoding="utf-8", errors="replace").read().splitlines()
-    except OSError:
-        return []
-def fingerprint(lines, head):
-    found = None
-    for line in lines:
-        if found is None:
-            m = head.search(line)
-            if m:
-                found = m.groups()
-        else:
-            m = rest.search(line)
-            if m:
-                return " ".join(found + m.groups())
-    return None
-server = read(server_log)
-for name in names:
-    mine = fingerprint(read(f"{work}/bot-{name}/informes/registro.txt"),
-                       re.compile(r"Huella del terreno: ([0-9a-f]+) \((\d+) columnas"))
-    theirs = fingerprint(server, re.compile("Huella del terreno al entrar " + re.escape(name) +
-                                            r": ([0-9a-f]+) \((\d+) columnas"))
-    if mine is None or mine != theirs:
-        print(f"{name} (bot: {mine or 'sin huella'}; servidor: {theirs or 'sin huella'})")
-EOF
-)
+pairs=()
+for i in $(seq 1 "$bots"); do pairs+=("$(bot_log "$(bot_name "$i")")" "" "$server_log" "$(bot_name "$i")"); done
+mismatched=
+i=0
+while read -r mine && read -r theirs; do
+  i=$((i + 1))
+  if [[ "$mine" == "-" || "$mine" != "$theirs" ]]; then
+    mismatched+="$(bot_name "$i") (bot: $mine; servidor: $theirs)"$'\n'
+  fi
+done < <(fingerprints "${pairs[@]}")
+mismatched=${mismatched%$'\n'}
 if [[ -z "$mismatched" ]]; then
   pass "las huellas del terreno de los $bots bots son las del servidor"
 else
@@ -320,11 +303,11 @@ all_left() { (($(count_in_log "$server_log" "Servidor: sale Carga$run_tag") >= b
 wait_for 120 all_left || note "no salieron todos los bots en 120 s"
 witness=Testigo$run_tag
 start_bot "$witness"
-witness_seen() { [[ -n "$(server_fingerprint_for "$server_log" "$witness")" ]]; }
+witness_seen() { [[ "$(fingerprints "$server_log" "$witness")" != "-" ]]; }
 if ! wait_for 180 witness_seen; then
   fail "el testigo no llegó a entrar"
 fi
-held=$(server_fingerprint_for "$server_log" "$witness")
+held=$(fingerprints "$server_log" "$witness")
 kill "${bot_pid[$witness]}" 2>/dev/null
 wait_for 60 log_has "$server_log" "Servidor: sale $witness" >/dev/null
 
@@ -355,7 +338,7 @@ note "Cambios guardados en las regiones: ${saved:-?}"
 mv "$server_log" "$server_dir/informes/registro-carga.txt"
 server_log=$server_dir/informes/registro.txt
 if start_server "$server_dir" && wait_for 240 log_has "$server_log" "Huella del terreno generado"; then
-  reopened=$(opened_fingerprint "$server_log")
+  reopened=$(fingerprints "$server_log" "")
   stop_server "$server_dir" || kill "$server_pid" 2>/dev/null
 else
   reopened=
@@ -365,7 +348,7 @@ fi
 # falling blocks may still add a few between the witness's visit and the save.
 read -r held_surface held_columns _ held_edits _ <<<"${held:-}"
 read -r reopened_surface reopened_columns _ reopened_edits _ <<<"${reopened:-}"
-if [[ -n "$held" && -n "$reopened" && "$held_surface $held_columns" == "$reopened_surface $reopened_columns" ]] &&
+if [[ "${held:--}" != "-" && "${reopened:--}" != "-" && "$held_surface $held_columns" == "$reopened_surface $reopened_columns" ]] &&
   ((reopened_edits >= held_edits)); then
   pass "el mundo abierto de nuevo tiene la superficie que tenía el servidor ($held_surface) y $reopened_edits cambios junto al origen (el servidor tenía $held_edits)"
 else
