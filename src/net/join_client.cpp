@@ -69,13 +69,12 @@ bool ClientTakeJoinAnswer(LanSession& session, std::span<const std::uint8_t> dat
         for (std::vector<std::uint8_t>& assembly : session.packAssemblies) assembly.clear();
     }
     session.mySlot = answer.slot;
+    session.hostWorldSeed = answer.worldSeed;
     session.seedDiffers = answer.worldSeed != session.worldSeed;
     if (session.seedDiffers && session.worldSeed != 0 && !connected) {
         EndAttempt(session, kOtherWorldText);
         return false;
     }
-    // Joined by address alone, with no announcement heard: the answer says which world it is.
-    if (session.worldSeed == 0) session.worldSeed = answer.worldSeed;
     session.hostWorldOptions = static_cast<std::uint8_t>(
         (answer.worldOptions & ~kWorldOptionsCarriedBits) |
         ((answer.flags >> kAnswerOptionBitsShift) & kWorldOptionsCarriedBits));

@@ -119,17 +119,11 @@ void LanKickPlayer(LanSession& session, int slot)
     peer = LanPeerSlot{};
 }
 
-void LanRefuseJoin(LanSession& session, std::uint8_t reason)
-{
-    SendDatagram(session.gameSocket, BuildRefusal(reason), session.joinSender);
-}
-
 bool LanHostHandleJoining(LanSession& session, std::uint8_t type, std::span<const std::uint8_t> datagram,
                           const PeerAddress& sender)
 {
     switch (type) {
     case kLanMessageJoinRequest: {
-        session.joinSender = sender;
         const JoinReply reply = AdmitJoinRequest(session, datagram, sender, JoinGuardClockSeconds());
         if (!reply.datagram.empty()) SendDatagram(session.gameSocket, reply.datagram, sender);
         if (reply.newSlot >= 0) LanSendPacksToNewSlot(session, reply.newSlot);

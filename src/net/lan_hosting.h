@@ -17,8 +17,6 @@ bool StartLanClient(LanSession& session, std::uint32_t expectedSeed);
 bool ConnectToHost(LanSession& session, const PeerAddress& host, std::uint32_t expectedSeed,
                    const std::string& hostGameName);
 void LanKickPlayer(LanSession& session, int slot);
-// Sends a refusal with the reason to the sender of the join request being handled.
-void LanRefuseJoin(LanSession& session, std::uint8_t reason);
 // The host's join password, from what the player typed (cut at 15 bytes) or from the key
 // servidor.json keeps; empty means none. False when a kept key does not read or no salt could
 // be drawn: the session must not open without the password it was asked for.

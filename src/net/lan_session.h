@@ -131,6 +131,7 @@ public:
     UdpSocket gameSocket;
     UdpSocket discoverySocket;
     std::uint32_t worldSeed = 0;
+    std::uint32_t hostWorldSeed = 0;  // client: the seed of the world the host answered with
     bool seedDiffers = false;
     bool hostFixed = false;
     std::string statusText = "Sin conexion";
@@ -195,8 +196,6 @@ public:
     std::uint32_t voxelEventsReceived = 0;
     // The host's guard of its door: request rates, refusals and the challenge secret.
     LanJoinGuard joinGuard;
-    // The address of the join request being handled, for LanRefuseJoin.
-    PeerAddress joinSender;
 };
 
 // The first used slot 1-31 whose address and port are the sender's; -1 when none.

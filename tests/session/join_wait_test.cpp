@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "session/play/joining/join_wait.h"
+#include "support/english_expectation.h"
 
 namespace {
 
@@ -85,6 +87,17 @@ TEST(JoinWait, ARefusalEndsTheJoinWithItsReason)
         EXPECT_EQ(pass.outcome, JoinOutcome::Aborted);
         EXPECT_EQ(pass.notice, c.notice);
     }
+}
+
+class JoinNoticesInEnglish : public testing_support::ShippedEnglishTest {};
+
+// The refusal notice is the host's reason after the game's own words: both read in English.
+TEST_F(JoinNoticesInEnglish, ARefusalReadsWholeInEnglish)
+{
+    EXPECT_EQ(TranslateString(std::string("No se pudo entrar en «Casa»: ") + kRefusal),
+              "Could not join «Casa»: The game is full: try again in a while");
+    EXPECT_EQ(TranslateString(std::string("No se pudo volver a «Casa»: ") + kRefusal),
+              "Could not return to «Casa»: The game is full: try again in a while");
 }
 
 // After the host was lost the screen counts two minutes down, in minutes and two-digit

@@ -5,14 +5,21 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/log.h"
+#include "net/join_client.h"
+#include "net/join_messages.h"
+#include "net/lan_announcement.h"
+#include "net/lan_session.h"
 #include "saves/world_folders.h"
 #include "saves/world_info.h"
+#include "session/state/opening/game_start.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -332,6 +339,36 @@ TEST(WorldOpening, AFolderOfSavedFilesWithoutItsRecordIsADamagedWorld)
         EXPECT_EQ(problems[0], "Mundo: " + folder + "/" + c.lineStart + ". No se guardará encima; esta sesión no se guarda");
         EXPECT_EQ(FolderContents(folder), before) << c.what;
     }
+}
+
+// A guest that joined by address expected no seed: its world is still the host's, with the
+// seed and surface the host answered, so both stand on the same terrain.
+TEST(WorldOpening, AJoinedWorldIsTheHostsSeedAndSurface)
+{
+    LanSession lan;
+    lan.worldSeed = 0;
+    JoinAnswerMessage answer;
+    answer.protocol = kLanProtocolNumber;
+    answer.worldSeed = 12345;
+    answer.slot = 2;
+    answer.flags = kAnswerTerrainVariant;
+    const auto datagram = BuildJoinAnswer(answer);
+    ASSERT_TRUE(ClientTakeJoinAnswer(lan, datagram));
+    const char name[] = "Mundo de Ana";
+    std::copy(std::begin(name), std::end(name), lan.gameName.begin());
+
+    WorldOpeningRequest request;
+    request.mode = kGameModeJoin;
+    request.playerName = "Bea";
+    TakeHostWorld(lan, request);
+    SessionWorld world;
+    std::vector<std::string> problems;
+    std::string notice;
+    ASSERT_EQ(OpenWorldRecord(request, world, problems, notice), WorldOpenResult::Open);
+    EXPECT_EQ(world.info.seed, 12345u);
+    EXPECT_EQ(world.info.name, "Mundo de Ana");
+    EXPECT_TRUE(world.opening.classicSurface);
+    EXPECT_FALSE(world.mayBeSaved);
 }
 
 }  // namespace

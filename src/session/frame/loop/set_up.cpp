@@ -2,7 +2,6 @@
 #include "session/frame/loop/set_up.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "core/log.h"
 #include "net/server_config.h"
@@ -46,6 +45,20 @@ IRenderDevice* DeviceOf(const GameSession& session)
 
 bool WorldWasRead(const SessionWorld& world) { return world.opening.worldLoadResult == kWorldJsonRead; }
 
+WorldOpeningRequest OpeningRequestOf(const GameSession& session)
+{
+    WorldOpeningRequest request;
+    request.mode = session.start.mode;
+    request.worldFolder = session.start.worldFolder;
+    request.noSave = session.flow.noSave;
+    request.dedicatedServer = session.server.config != nullptr;
+    if (session.server.config != nullptr)
+        request.serverWorldName = session.server.config->world;
+    request.playerName = session.character.playerName;
+    if (session.flow.joinedAsClient)
+        TakeHostWorld(session.lanSession, request);
+    return request;
+}
 
 void LoadCharacter(GameSession& session, const JoinedWorld& joined)
 {
@@ -173,28 +186,6 @@ bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
 }
 
 }  // namespace
-
-WorldOpeningRequest OpeningRequestOf(const GameSession& session)
-{
-    WorldOpeningRequest request;
-    request.mode = session.start.mode;
-    request.worldFolder = session.start.worldFolder;
-    request.noSave = session.flow.noSave;
-    request.dedicatedServer = session.server.config != nullptr;
-    if (session.server.config != nullptr)
-        request.serverWorldName = session.server.config->world;
-    request.playerName = session.character.playerName;
-    if (session.start.mode == kGameModeJoin) {
-        // A joined world is the host's: its name, its seed and its surface, or the terrain
-        // generated here is another world's.
-        const DiscoveredServer& host = session.start.host;
-        request.hostName.assign(host.gameName.data(), strnlen(host.gameName.data(), host.gameName.size()));
-        const LanSession& lan = session.lanSession;
-        request.hostSeed = lan.worldSeed != 0 ? lan.worldSeed : host.worldSeed;
-        request.hostClassicSurface = lan.terrainVariant;
-    }
-    return request;
-}
 
 bool RunSetUpPhases(GameSession& session)
 {

@@ -3,7 +3,6 @@
 #pragma once
 
 struct GameSession;
-struct WorldOpeningRequest;
 
 // The set-up phases in their order: join, character, character session state, world
 // open, creature world and world rules, rule files, host start, each a call into its
@@ -12,7 +11,3 @@ struct WorldOpeningRequest;
 // save or the exit steps. A phase that fails otherwise (the player left the column wait)
 // sets `loadAborted`.
 bool RunSetUpPhases(GameSession& session);
-
-// How the world opens for this session: the start's mode and folder, the dedicated
-// server's world name, and on a join the host's name, world seed and surface.
-WorldOpeningRequest OpeningRequestOf(const GameSession& session);

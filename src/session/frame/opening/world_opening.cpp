@@ -1,6 +1,9 @@
 #include "session/frame/opening/world_opening.h"
 
+#include <cstring>
+
 #include "core/log.h"
+#include "net/lan_session.h"
 #include "saves/world_file_support.h"
 
 namespace {
@@ -23,6 +26,13 @@ bool KnownGenerator(std::int32_t version)
 }
 
 }  // namespace
+
+void TakeHostWorld(const LanSession& lan, WorldOpeningRequest& request)
+{
+    request.hostName = std::string(lan.gameName.data(), strnlen(lan.gameName.data(), lan.gameName.size()));
+    request.hostSeed = lan.hostWorldSeed;
+    request.hostClassicSurface = lan.terrainVariant;
+}
 
 WorldInfo DefaultWorldInfo(const WorldOpeningRequest& request)
 {

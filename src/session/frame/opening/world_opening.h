@@ -9,6 +9,8 @@
 #include "saves/world_info.h"
 #include "session/state/opening/session_world.h"
 
+class LanSession;
+
 // What decides how the world opens.
 struct WorldOpeningRequest {
     std::uint8_t mode = 0;      // kGameModeAlone, kGameModeHost, kGameModeJoin
@@ -23,6 +25,10 @@ struct WorldOpeningRequest {
 };
 
 inline constexpr std::uint32_t kDefaultWorldSeed = 1337;
+
+// A joined world is the host's: its name, the seed it answered the join with and its
+// surface generator, as the network session took them.
+void TakeHostWorld(const LanSession& lan, WorldOpeningRequest& request);
 
 enum class WorldOpenResult : std::uint8_t {
     Open,     // play on; `saveWorld` says whether it is saved
