@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "guest_datagrams.h"
 #include "net/lan_host_pump.h"
 #include "net/lan_reliable.h"
 #include "net/lan_session.h"
@@ -17,28 +18,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<std::uint16_t>(40000 + slot)}; }
-
-std::array<std::uint8_t, 36> StateDatagram(float x)
-{
-    std::array<std::uint8_t, 36> bytes{};
-    PutLanHeader(bytes, 16);
-    PutF32(bytes, 9, x);
-    PutF32(bytes, 13, 64.0f);
-    return bytes;
-}
-
-std::array<std::uint8_t, 30> EditEnvelope(std::uint32_t sequence, std::int32_t x)
-{
-    std::array<std::uint8_t, 30> bytes{};
-    PutLanHeader(bytes, 47);
-    PutU32(bytes, 5, sequence);
-    PutU16(bytes, 9, 19);
-    const std::span<std::uint8_t> payload(bytes.data() + 11, 19);
-    PutLanHeader(payload, 32);
-    PutU32(payload, 5, static_cast<std::uint32_t>(x));
-    PutU32(payload, 9, 40);
-    return bytes;
-}
 
 void BM_HostFrameWith31Guests(benchmark::State& state)
 {
@@ -54,11 +33,11 @@ void BM_HostFrameWith31Guests(benchmark::State& state)
     for (auto _ : state) {
         for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
             if (frame % 2 == 0) {
-                auto bytes = StateDatagram(static_cast<float>(slot));
+                auto bytes = GuestStateDatagram({static_cast<float>(slot), 64.0f, 0.0f});
                 LanHostHandleDatagram(host, bytes, GuestAddress(slot));
             }
             if (frame % 3 == slot % 3) {
-                auto bytes = EditEnvelope(sequence[slot]++, static_cast<std::int32_t>(slot));
+                auto bytes = GuestEditEnvelope(sequence[slot]++, static_cast<std::int32_t>(slot), 40, 0, 0);
                 LanHostHandleDatagram(host, bytes, GuestAddress(slot));
             }
         }

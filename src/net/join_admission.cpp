@@ -182,6 +182,10 @@ JoinReply AdmitJoinRequest(LanSession& session, std::span<const std::uint8_t> da
                                             session.joinGuard.password.key, request.nameBytes, request.passwordProof);
             if (!passwordNonce) return RefuseAndCount(session, kRefusedPassword, sender, now);
         }
+        // A full game turns a newcomer away before its name is reserved: a name kept for a
+        // player who never came in would refuse that player's own repeated request.
+        if (checksName && SlotToTakeOver(session, sender, name) < 0 && FreeSlot(session) < 0)
+            return Refuse(kRefusedFull);
         if (checksName && !NameProven(session, request, name, passwordNonce, sender, now))
             return RefuseAndCount(session, kRefusedNameReserved, sender, now);
     }

@@ -298,6 +298,33 @@ TEST(JoinAdmission, AKnownNameIsProvenByItsInstallationAndOnlyANewOneSendsItsVal
     }
 }
 
+TEST(JoinAdmission, AFullServerKeepingNamesReservesNoNameForThePlayerItTurnsAway)
+{
+    auto host = MakeHost();
+    host->maxRemotePlayers = 1;
+    PlayersFolder folder;
+    folder.InstallOn(*host);
+    Guest ana("Ana", {kLoopback, 40001});
+    Join(*host, ana);
+    ASSERT_TRUE(Admitted(ana));
+
+    // The newcomer's request with its proofs may arrive twice; both answers say the game is
+    // full, and its name stays free for when a slot opens.
+    Guest bruno("Bruno", {kOtherMachine, 40001}, "", 0x22);
+    Join(*host, bruno);
+    const JoinReply repeated = AdmitJoinRequest(*host, BuildClientJoinRequest(*bruno.session), bruno.address, kNow);
+    ClientTakeRefusal(*bruno.session, repeated.datagram);
+    EXPECT_FALSE(Admitted(bruno));
+    EXPECT_EQ(bruno.session->statusText, "La partida está llena: prueba dentro de un rato");
+    EXPECT_EQ(folder.names.count("Bruno"), 0u);
+
+    host->slots[1] = LanPeerSlot{};
+    Guest again("Bruno", {kOtherMachine, 40002}, "", 0x22);
+    Join(*host, again, kNow + 10.0);
+    EXPECT_TRUE(Admitted(again));
+    EXPECT_EQ(folder.names.count("Bruno"), 1u);
+}
+
 TEST(JoinAdmission, NamesLoseControlBytesAndEmptyOnesBecomeJugador)
 {
     struct Case {

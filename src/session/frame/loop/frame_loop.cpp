@@ -22,6 +22,7 @@
 #include "session/frame/loop/window_title.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/frame/network/guest_commands_frame.h"
 #include "session/frame/opening/world_building.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/server/server_console_orders.h"
@@ -317,6 +318,7 @@ void RunFrame(GameSession& session)
     TakeFrameStart(session);
     RunTestBot(session);
     RunDeathScreenInput(session);  // after the bot: its Enter is taken in the frame it pressed it
+    RunNetworkLogFrame(session);
     RunDialogsAndPauseMenu(session);
     UpdateFocus(session);
     UpdateAudioFocus(session);

@@ -29,7 +29,11 @@ std::uint32_t ListedPlayers(const LanSession& lan)
         std::count_if(list.begin(), list.end(), [](const LanPlayerListEntry& entry) { return entry.used; }));
 }
 
-void LogNetworkTraffic(GameSession& session)
+}  // namespace
+
+// Every 10 s with VELK_NET_LOG set: the traffic, the players and the creatures, with the bot's
+// state and position when this program is the test bot.
+void RunNetworkLogFrame(GameSession& session)
 {
     NetLogFacts facts;
     facts.bytesSent = LanBytesSent();
@@ -47,6 +51,8 @@ void LogNetworkTraffic(GameSession& session)
     if (line)
         LogPrintf("%s", line->c_str());
 }
+
+namespace {
 
 bool DedicatedServer(const GameSession& session) { return session.server.config != nullptr; }
 
@@ -116,10 +122,8 @@ void RunLinkCheck(GameSession& session)
 
 }  // namespace
 
-// The traffic line comes first: it reads the frame time before anything of this frame runs.
 void RunGuestCommandsFrame(GameSession& session)
 {
-    LogNetworkTraffic(session);
     TakeReceivedCommandTexts(session.lanSession.queues, session.commands.received.commandTexts);
     RunSessionCommands(CommandsOf(session), static_cast<float>(session.timing.frameDt));
 }

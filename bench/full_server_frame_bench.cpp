@@ -1,0 +1,217 @@
+// The dedicated server's whole frame with every guest slot taken: a new world of the shipped
+// terrain opened by the session's set-up on the null device, the 31 guest slots filled
+// directly in the LAN session, 2000 awake creatures placed round the guests, and before every
+// frame each guest's state and one block change handed to the host's datagram handler, with
+// every guest's reliable queue already full of unacknowledged relays. The main thread's
+// milliseconds of one frame (the 1/60 s step runs inside it) as median and 95th percentile;
+// target 8 ms, half a frame at 60 Hz. No socket is open: what the host sends is built and
+// dropped, so the bench needs no network.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/item_registry.h"
+#include "guest_datagrams.h"
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
+#include "models/definitions/creature_species.h"
+#include "net/lan_host_pump.h"
+#include "net/lan_reliable.h"
+#include "net/lan_session.h"
+#include "net/server_config.h"
+#include "net/wire_bytes.h"
+#include "render/null_render_device.h"
+#include "saves/settings.h"
+#include "session/frame/game_session.h"
+#include "session/frame/loop/frame_loop.h"
+#include "session/frame/loop/set_up.h"
+#include "session/state/app_context.h"
+#include "shipped_generation.h"
+#include "step_percentile.h"
+#include "world/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesMeasured = 600;
+constexpr int kCreatures = 2000;
+constexpr std::size_t kGuests = kLanPlayerSlots - 1;
+constexpr std::size_t kFullResendQueue = 4096;
+constexpr float kGuestRing = 48.0f;     // the guests stand round the spawn, inside the loaded terrain
+constexpr float kCreatureSpread = 30.0f;
+constexpr std::int32_t kViewRadius = 6;
+constexpr double kFrameTargetMs = 8.0;
+
+PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<std::uint16_t>(40000 + slot)}; }
+
+std::vector<game::CreatureSpecies> BenchSpecies()
+{
+    std::vector<game::CreatureSpecies> list(2);
+    for (game::CreatureSpecies& s : list) game::InitCreatureSpecies(s);
+    list[0].id = "lobo_de_banco";
+    list[0].temper = game::Temper::kHostile;
+    list[1].id = "cuervo_de_banco";
+    list[1].movementType = game::MovementType::kAir;
+    list[1].style = game::BodyStyle::kFlyer;
+    return list;
+}
+
+// What start-up hands the dedicated server for a new world in a fresh saves folder.
+struct ServerRig {
+    fs::path root;
+    std::string dataRoot;
+    game::ItemRegistry items;
+    Settings settings;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
+    ModelAssets models;  // only the creature species: the server draws nothing
+    AppContext app;
+    GameStart start;
+    ServerConfig config;
+
+    ServerRig()
+    {
+        root = fs::temp_directory_path() / ("velk_bench_full_server_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        dataRoot = root.string();
+        settings.viewDistance = kViewRadius;
+        settings.maxFps = 0;
+        app.device = &device;
+        app.dataRoot = &dataRoot;
+        app.items = &items;
+        app.settings = &settings;
+        app.worldGeneration = &ShippedGeneration();
+        app.frameLimiter.limit = 0;
+        models.creatureDefinitions = BenchSpecies();
+        app.models = &models;
+        start.worldFolder = (root / "Carga").string();
+        start.playerName = "Servidor";
+        config.maxPlayers = static_cast<std::int32_t>(kGuests);
+    }
+    ~ServerRig()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
+Vector3 OnSurface(const World& world, float x, float z)
+{
+    const std::int32_t surface = world.GetSurfaceY(static_cast<std::int32_t>(std::floor(x)),
+                                                   static_cast<std::int32_t>(std::floor(z)));
+    return {x, static_cast<float>(surface), z};
+}
+
+std::vector<Vector3> GuestPositions(const World& world)
+{
+    const Vector3 spawn = world.GetSpawnPoint();
+    std::vector<Vector3> guests;
+    for (std::size_t i = 0; i < kGuests; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kGuests);
+        guests.push_back(OnSurface(world, spawn.x + kGuestRing * std::cos(angle), spawn.z + kGuestRing * std::sin(angle)));
+    }
+    return guests;
+}
+
+// The host's LAN session with every guest slot taken as if each had joined, and each
+// guest's reliable queue full of relays it never acknowledged.
+void FillGuestSlots(LanSession& lan, const std::vector<Vector3>& guests)
+{
+    lan.role = kLanRoleHost;
+    std::vector<std::uint8_t> relay(19, 0);
+    PutLanHeader(relay, 32);
+    for (std::size_t slot = 1; slot <= kGuests; ++slot) {
+        LanPeerSlot& peer = lan.slots[slot];
+        peer.used = true;
+        peer.address = GuestAddress(slot);
+        peer.position = guests[slot - 1];
+        const std::string name = "Bot" + std::to_string(slot);
+        std::copy(name.begin(), name.end(), peer.name.begin());
+        while (peer.channel.resendQueue.size() < kFullResendQueue)
+            LanSendReliable(lan, peer.channel, peer.address, relay);
+    }
+}
+
+void PlaceCreatures(creatures::CreatureWorld& creatureWorld, const World& world,
+                    const std::vector<game::CreatureSpecies>& species, const std::vector<Vector3>& guests)
+{
+    for (int i = 0; i < kCreatures; ++i) {
+        const std::uint32_t kind = static_cast<std::uint32_t>(i % 4 == 0 ? 1 : 0);
+        const float angle = static_cast<float>(i) * 2.399963f;
+        const float radius = 4.0f + kCreatureSpread * static_cast<float>(i % 64) / 64.0f;
+        const Vector3& guest = guests[static_cast<std::size_t>(i) % guests.size()];
+        creatures::Creature& creature = creatureWorld.creatures.emplace_back();
+        creatures::InitCreatureDefaults(creature);
+        creature.speciesIndex = kind;
+        creatureWorld.InitCreature(creature, species[kind]);
+        creature.body.walkSpeed = species[kind].speed;
+        creature.body.width = species[kind].width;
+        creature.body.height = species[kind].height;
+        creature.position = OnSurface(world, guest.x + radius * std::cos(angle), guest.z + radius * std::sin(angle));
+        creature.position.y += kind == 1 ? 12.0f : 0.0f;
+        creature.view.yaw = angle;
+        creature.awake = 1;
+        creature.moving = 1;
+    }
+}
+
+void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
+{
+    ServerRig rig;
+    auto session = std::make_unique<GameSession>(rig.app, rig.start);
+    if (!RunSetUpPhases(*session) || session->world.world == nullptr || session->world.creatureWorld == nullptr) {
+        state.SkipWithError("the new world did not open");
+        return;
+    }
+    session->server.config = &rig.config;
+    const World& world = *session->world.world;
+    const std::vector<Vector3> guests = GuestPositions(world);
+    FillGuestSlots(session->lanSession, guests);
+    PlaceCreatures(*session->world.creatureWorld, world, Species(rig.models), guests);
+    PrepareFrameLoop(*session);
+
+    std::array<std::uint32_t, kLanPlayerSlots> sequence{};
+    sequence.fill(1);
+    std::vector<double> frames;
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        for (std::size_t slot = 1; slot <= kGuests; ++slot) {
+            const Vector3& at = guests[slot - 1];
+            auto stateBytes = GuestStateDatagram(at);
+            LanHostHandleDatagram(session->lanSession, stateBytes, GuestAddress(slot));
+            // Each guest digs and fills one block beside itself, in turn.
+            auto edit = GuestEditEnvelope(sequence[slot]++, static_cast<std::int32_t>(std::floor(at.x)) + 2,
+                                          static_cast<std::int32_t>(std::floor(at.y)) + 1,
+                                          static_cast<std::int32_t>(std::floor(at.z)), frame % 2 == 0 ? 0 : 1);
+            LanHostHandleDatagram(session->lanSession, edit, GuestAddress(slot));
+        }
+        const Clock::time_point begin = Clock::now();
+        RunFrame(*session);
+        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        ++frame;
+    }
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p95_ms"] = Percentile(frames, 0.95);
+    state.counters["target_ms"] = kFrameTargetMs;
+    state.counters["awake"] = static_cast<double>(session->world.creatureWorld->aiCount);
+    state.counters["creatures"] = static_cast<double>(session->world.creatureWorld->creatures.size());
+    session->world.world->UnloadAllColumns(rig.device.get());
+}
+BENCHMARK(BM_DedicatedServerFrameWithEveryGuest)
+    ->Iterations(kFramesMeasured)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
