@@ -91,10 +91,6 @@ TEST(DanceWheel, PagesWrapBothWays)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TurnedWheelPage(c.page, c.pages, c.step), c.after) << c.page << " of " << c.pages << " by " << c.step;
-
-    DanceWheel wheel = WheelOf({{"Bailes", 11, false}, {"Gestos y posturas", 9, false}, {"Stickers", 3, true}});
-    TurnWheelPage(wheel, -1);
-    EXPECT_EQ(wheel.page, 4u) << "page 5 of 5";
 }
 
 TEST(DanceWheel, ThePointerChoosesTheSectorItPointsAt)

@@ -74,11 +74,6 @@ std::uint32_t TurnedWheelPage(std::uint32_t page, std::size_t pageCount, std::in
     return static_cast<std::uint32_t>((n + (static_cast<std::int64_t>(page) + step) % n) % n);
 }
 
-void TurnWheelPage(DanceWheel& wheel, std::int32_t step)
-{
-    wheel.page = TurnedWheelPage(wheel.page, wheel.pages.size(), step);
-}
-
 bool WheelPageValid(const DanceWheel& wheel) { return wheel.page < wheel.pages.size(); }
 
 std::int32_t WheelSector(float pointerX, float pointerY)

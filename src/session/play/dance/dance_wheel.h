@@ -34,7 +34,6 @@ void MoveWheelPointer(DanceWheel& wheel, float dx, float dy);
 
 // The page `step` pages on (+1 next, -1 previous), wrapping both ways among `pageCount` pages.
 std::uint32_t TurnedWheelPage(std::uint32_t page, std::size_t pageCount, std::int32_t step);
-void TurnWheelPage(DanceWheel& wheel, std::int32_t step);
 
 bool WheelPageValid(const DanceWheel& wheel);
 
