@@ -202,6 +202,27 @@ TEST(CreatureHits, ArmourPierceAndTheRangedGuardShapeTheDamage)
     EXPECT_NEAR(fixture.Health(), 15.0f, 0.01f) << "the guard takes half of an arrow";
 }
 
+// A biter with a knock-back effect throws the player away from its mouth, with the hop.
+TEST(CreatureHits, AKnockBackBitePushesThePlayerAwayAndLiftsHimOffTheGround)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    game::EffectSpec shove;
+    shove.type = game::EffectType::kKnockback;
+    shove.value = 8.0f;
+    fixture.models.creatureDefinitions[combat_testing::kWolf].effects = {shove};
+    PhysicsBody& body = session.player.playerBody;
+    body.push = {};
+    body.onGround = 1;
+    body.velocity.y = 0.0f;
+    const std::int32_t wolf = fixture.SpawnAt(combat_testing::kWolf, Around(1.5f, 0.0f));
+    fixture.Creatures().playerHits.push_back(Bite(wolf, Around(1.5f, 0.0f)));
+    ApplyCreatureHitsToPlayer(PlayerHitWorldOf(session));
+    EXPECT_NEAR(body.push.z, -8.0f, 1e-3f) << "the wolf bites from in front (+z)";
+    EXPECT_NEAR(body.push.x, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(body.velocity.y, 4.0f);
+}
+
 TEST(CreatureHits, ThornsWithChanceOneAlwaysStrikeTheAttacker)
 {
     CombatSession fixture;

@@ -7,6 +7,7 @@
 
 #include "core/log.h"
 #include "core/translation.h"
+#include "session/play/combat/body_push.h"
 #include "session/play/hits/creature_hits.h"
 #include "session/state/forces/force_state.h"
 #include "session/state/hits/hit_state.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr float kLeastValue = 0.0f;
 constexpr float kMostValue = 30.0f;
 constexpr float kStunImmunityExtraSeconds = 3.0f;
-constexpr float kPushedFromGroundRise = 4.0f;
-constexpr float kLeastDirection = 0.01f;
 constexpr float kGrabRadius = 24.0f;
 constexpr float kBurnShare = 0.012f;    // of maximum health per second
 constexpr float kPoisonShare = 0.01f;
@@ -216,18 +215,8 @@ void Slow(game::CombatStats& combat, float factor, float seconds)
     combat.chillTimer = std::max(combat.chillTimer, seconds);
 }
 
-// Along the ground from the source to the player; a source nearer than 0.01 gives its
-// unnormalised offset, so the push is almost nothing.
-void Push(EffectTarget& target, const Vector3& from, float strength)
-{
-    Vector3 away(target.body.position.x - from.x, 0.0f, target.body.position.z - from.z);
-    const float length = away.Length();
-    if (length >= kLeastDirection)
-        away = away * (1.0f / length);
-    target.body.push = target.body.push + away * strength;
-    if (target.body.onGround != 0)
-        target.body.velocity.y = std::max(target.body.velocity.y, kPushedFromGroundRise);
-}
+// A blast knocks the player back like every other blow.
+void Push(EffectTarget& target, const Vector3& from, float strength) { PushBodyAway(target.body, from, strength); }
 
 // Towards the source: away from the source's mirror point beyond the player.
 void Pull(EffectTarget& target, float strength)

@@ -21,6 +21,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
+#include "session/play/combat/body_push.h"
 #include "session/play/hits/attack_effects.h"
 #include "session/play/hits/hits_seams.h"
 #include "session/play/hits/strike_sounds.h"
@@ -200,11 +201,8 @@ void ApplyAttackerEffects(PlayerHitWorld& hitWorld, creatures::CreatureWorld& wo
         if (game::CombatStats* attacker = world.GetCombatStats(hit.attacker))
             game::Heal(*attacker, outcome.heal);
     }
-    if (outcome.knockback > 0.0f) {
-        PhysicsBody& body = hitWorld.fight.player.playerBody;
-        const Vector3 away = Horizontal(body.position - hit.point).Normalized();
-        body.push = body.push + away * outcome.knockback;
-    }
+    if (outcome.knockback > 0.0f)
+        PushBodyAway(hitWorld.fight.player.playerBody, hit.point, outcome.knockback);
 }
 
 // The hurt is heard, with the attacker's own blow, and keeps the combat music up.

@@ -11,6 +11,7 @@
 #include "net/lan_session.h"
 #include "net/meteor_message.h"
 #include "rules/area_hits.h"
+#include "session/play/combat/body_push.h"
 #include "session/play/combat/stalactite_shaking.h"
 #include "session/play/crime/guard_posts.h"
 #include "session/state/app_context.h"
@@ -39,8 +40,6 @@ constexpr float kImpactShakeRange = 48.0f;
 constexpr float kBurnFlashSeconds = 0.8f;
 constexpr float kBlastSizePerRadius = 10.0f;
 constexpr float kLargestBlastSize = 255.0f;
-constexpr float kPushNearest = 0.01f;
-constexpr float kPushLift = 4.0f;
 constexpr float kSecondsPerMinute = 60.0f;
 
 std::int32_t Cell(float value) { return static_cast<std::int32_t>(std::floor(value)); }
@@ -161,7 +160,7 @@ void BurnThePlayer(CombatWorld& fight, const Vector3& impact, std::int32_t level
     if (game::TakeDamage(player.playerCombat, *hit, *fight.app.combatRules).dealt <= 0.0f) return;
     player.hurtFlash = kBurnFlashSeconds;
     audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, 1.0f, 1.0f);
-    PushBodyAwayFrom(player.playerBody, impact, kMeteorPlayerPush);
+    PushBodyAway(player.playerBody, impact, kMeteorPlayerPush);
 }
 
 // The first solid block under the crater becomes a core, unless it is a chest or a piece.
@@ -240,15 +239,6 @@ std::optional<game::IncomingHit> MeteorHitOnPlayer(const game::MeteorRules& rule
     if (!((feet - impact).Length() < rules.hitRadius)) return std::nullopt;
     return game::IncomingHit{game::LevelGrowthFactor(level, combat) * rules.damage, level, game::DamageKind::kFire,
                              0.0f};
-}
-
-void PushBodyAwayFrom(PhysicsBody& body, const Vector3& point, float strength)
-{
-    const Vector3 offset{body.position.x - point.x, 0.0f, body.position.z - point.z};
-    const float length = offset.Length();
-    const Vector3 direction = length < kPushNearest ? offset : offset * (1.0f / length);
-    body.push = body.push + direction * strength;
-    if (body.onGround != 0) body.velocity.y = kPushLift;
 }
 
 void RunMeteorShowers(CombatWorld fight, ParticleSystem* particles, const MeteorFrame& frame)

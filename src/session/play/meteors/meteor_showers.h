@@ -15,7 +15,6 @@
 #include "session/play/combat/combat_context.h"
 
 struct ParticleSystem;
-struct PhysicsBody;
 
 inline constexpr const char* kMeteorShowerMessage = "¡El cielo arde: lluvia de meteoritos!";
 inline constexpr const char* kBossFuryMessage = "¡La furia del jefe hace llover fuego!";
@@ -43,10 +42,6 @@ bool MeteorShowerStarts(const game::MeteorRules& rules, float hour, bool outdoor
 // level factor of the place; none from the hit radius on.
 std::optional<game::IncomingHit> MeteorHitOnPlayer(const game::MeteorRules& rules, const game::CombatRules& combat,
                                                    const Vector3& impact, const Vector3& feet, std::int32_t level);
-
-// Adds the horizontal direction from the point to the body times the strength to its
-// knock-back (the raw offset when closer than 0.01) and lifts it off the ground.
-void PushBodyAwayFrom(PhysicsBody& body, const Vector3& point, float strength);
 
 // The frame's meteors, after the incursions: the host's decision and its strikes, the strikes
 // received from the host, then the impacts of the meteors that arrived.
