@@ -1,5 +1,7 @@
 #include "session/frame/run_game.h"
 
+#include <ctime>
+
 #include "platform/frame_pacing.h"
 #include "session/frame/loop/frame_loop.h"
 #include "session/frame/loop/session_end.h"
@@ -11,6 +13,7 @@ GameExit RunGame(AppContext& context, const GameStart& start)
 {
     GameSession session(context, start);
     session.timing.sessionStartNanoseconds = platform::SteadyNanoseconds();
+    session.timing.sessionStartUnixSeconds = static_cast<std::int64_t>(std::time(nullptr));
     session.flow.noSave = context.noSave;
     session.flow.joinedAsClient = start.mode == kGameModeJoin;
     session.character.playerName = start.playerName.empty() ? std::string(kDefaultPlayerName) : start.playerName;

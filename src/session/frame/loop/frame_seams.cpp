@@ -2,8 +2,10 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
+#include "net/discord_presence.h"
 #include "net/messages/received_queue_handover.h"
 #include "platform/frame_pacing.h"
+#include "rules/race_traits.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
@@ -28,6 +30,7 @@
 #include "session/frame/events/world_event_frame.h"
 #include "session/frame/game_session.h"
 #include "session/play/hits/creature_hits.h"
+#include "session/play/network/presence_text.h"
 #include "session/frame/hud/session_hud.h"
 #include "session/frame/input/hand_frame.h"
 #include "session/frame/input/panel_keys.h"
@@ -258,7 +261,20 @@ void TakeScreenshotKey(GameSession& session)
     RunCaptureBeforeInterface(session.menus.capture, session.timing,
                               {session.window, session.settings, device, session.app.dataRoot});
 }
-void SendPresence(GameSession& /*session*/) {}
+// The activity the chat application shows: the biome under the player, his race and level,
+// and whether others play with him.
+void SendPresence(GameSession& session)
+{
+    PresenceFacts facts;
+    facts.biomeName = session.goalWatch.currentBiomeName;
+    if (session.app.races != nullptr)
+        facts.race = game::FindRace(*session.app.races, session.character.hero.race);
+    facts.networkRole = session.lanSession.Role();
+    facts.remotePlayers = session.lanSession.RemotePlayerCount();
+    facts.level = session.player.playerCombat.level;
+    facts.startSeconds = session.timing.sessionStartUnixSeconds;
+    SetDiscordActivity(BuildPresenceText(facts));
+}
 void ReleaseRoomDeviceResources(GameSession& session)
 {
     ReleaseWeatherGpuResources(session.world.sky.weather, session.device != nullptr ? session.device->get() : nullptr);

@@ -52,7 +52,6 @@ void DrawEndOfFrameScreens(GameSession& session);  // sleep, death, codex, map, 
 void TakeScreenshotKey(GameSession& session);
 
 // Frame end.
-// Sends the presence text once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
 void SendPresence(GameSession& session);  // the presence text, once a second
 
 // Exit: the device resources of fish, critters, weather, vehicles, effects, drops,

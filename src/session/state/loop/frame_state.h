@@ -80,6 +80,7 @@ struct FrameTiming {
     std::int64_t frameStartTime = 0;    // monotonic nanoseconds
     std::int64_t presentStartTime = 0;  // monotonic nanoseconds
     std::int64_t sessionStartNanoseconds = 0;  // monotonic: when the game was asked for
+    std::int64_t sessionStartUnixSeconds = 0;  // the same moment, seconds since 1970 (the presence shows it)
     bool firstFrameLogged = false;
     double presenceCountdown = 0.0;
     Stopwatch frameStopwatch;
