@@ -183,3 +183,28 @@ TEST(UpgradeProbe, TheFrameProbeLogsTheSlotAndRunsOnlyWhenAskedAndFilled)
 }
 
 }  // namespace
+
+namespace {
+
+// Each click starts from a plain pile: nothing of what the pointer held before survives.
+TEST(UpgradeProbe, TheProbeStackForgetsEverythingButItsItemAndCount)
+{
+    game::ItemStack stack;
+    stack.item = 7;
+    stack.count = 64;
+    stack.level = 9;
+    stack.rarity = 3;
+    stack.affixes = {1, 2, 3, 4, 5};
+    stack.affixRolls = {200, 100, 50, 25, 12};
+    stack.sculpt = "a1b2c3";
+    stack.wear = 5;
+    SetProbeStack(stack, 42, 3);
+    game::ItemStack expected;
+    expected.item = 42;
+    expected.count = 3;
+    EXPECT_TRUE(stack.SameItemAs(expected));
+    EXPECT_EQ(stack.count, 3);
+    EXPECT_TRUE(stack.IsPlain());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/item_registry.h"
+#include "content/item_stack.h"
 #include "core/log.h"
 #include "rules/equipment_upgrades.h"
 #include "session/play/progression/equipment_recompute.h"
@@ -38,9 +39,7 @@ public:
     // One click with `count` of `item` on the pointer; gives how many are left on it.
     std::uint16_t Click(std::uint16_t item, std::uint16_t count, std::uint32_t stations)
     {
-        cursor_.Clear();
-        cursor_.item = item;
-        cursor_.count = count;
+        SetProbeStack(cursor_, item, count);
         TryUpgradeInSession(world_, chat_, target_, cursor_, stations);
         return cursor_.item == item ? cursor_.count : 0;
     }
@@ -108,6 +107,13 @@ void RunAttempts(ProbeClicks& clicks, UpgradeProbeTally& tally)
 }
 
 }  // namespace
+
+void SetProbeStack(game::ItemStack& stack, std::uint16_t item, std::uint16_t count)
+{
+    stack.Clear();
+    stack.item = item;
+    stack.count = count;
+}
 
 UpgradeProbeTally RunUpgradeProbe(const ProgressionWorld& world, const CommandWorld& chat)
 {

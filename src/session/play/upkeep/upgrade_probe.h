@@ -8,6 +8,9 @@
 
 struct CommandWorld;
 struct ProgressionWorld;
+namespace game {
+struct ItemStack;
+}
 
 inline constexpr std::uint32_t kUpgradeProbeAttempts = 3000;
 inline constexpr std::uint16_t kUpgradeProbeMaterial = 200;  // held for each repair click
@@ -22,6 +25,10 @@ struct UpgradeProbeTally {
     std::uint32_t cracksRepaired = 0;
     bool broke = false;
 };
+
+// A fresh stack of `count` of `item`: whatever the stack held before (level, rarity, affixes,
+// sculpt, wear) is gone, so each click starts from a plain pile.
+void SetProbeStack(game::ItemStack& stack, std::uint16_t item, std::uint16_t count);
 
 // The runs, their log lines and the equipment recomputed at the end.
 UpgradeProbeTally RunUpgradeProbe(const ProgressionWorld& world, const CommandWorld& chat);
