@@ -42,18 +42,31 @@ TEST(WindowTitle, FramesSlowerThanTheSimulationCapShowTheirMeasuredTime)
     EXPECT_NEAR(timing.frameStats.averageFrameMs, 400.0, 1e-9);
 }
 
+// Without VELK_PERF the laps, the fauna time and the frame count all stay at nothing.
+TEST(Profiler, OffChangesNothing)
+{
+    FrameProfiler profiler;
+    ProfilerLap(profiler, kBucketRest, 1'000'000);
+    ProfilerLap(profiler, kBucketBefore, 3'000'000);
+    ProfilerAddFauna(profiler, 10'000'000, 13'000'000);
+    EXPECT_FALSE(CountPerfFrame(profiler, 20.0));
+    EXPECT_EQ(profiler.lapNanoseconds, 0);
+    EXPECT_DOUBLE_EQ(profiler.bucketMs[kBucketBefore], 0.0);
+    EXPECT_DOUBLE_EQ(profiler.faunaMs, 0.0);
+    EXPECT_EQ(profiler.perfFrames, 0u);
+}
+
 TEST(Profiler, TenSecondsGiveTheThreeLinesAndRestartTheSums)
 {
     FrameProfiler profiler;
+    profiler.enabled = true;
     ProfilerLap(profiler, kBucketRest, 1'000'000);  // the first lap only starts the count
     ProfilerLap(profiler, kBucketBefore, 3'000'000);
     ProfilerLap(profiler, kBucketWait, 7'000'000);
     ProfilerAddFauna(profiler, 10'000'000, 13'000'000);
     EXPECT_DOUBLE_EQ(profiler.bucketMs[kBucketBefore], 2.0);
     EXPECT_DOUBLE_EQ(profiler.bucketMs[kBucketWait], 4.0);
-    EXPECT_FALSE(CountPerfFrame(profiler, 20.0)) << "off without VELK_PERF";
 
-    profiler.enabled = true;
     PerfCounts counts;
     counts.remotePlayers = 3;
     counts.meshLayers = 4;

@@ -27,6 +27,8 @@ std::uint32_t CountOf(std::int32_t count) { return static_cast<std::uint32_t>(st
 
 void ProfilerLap(FrameProfiler& profiler, std::size_t bucket, std::int64_t nowNanoseconds)
 {
+    if (!profiler.enabled)
+        return;
     if (profiler.lapNanoseconds != 0 && bucket < kProfilerBuckets)
         profiler.bucketMs[bucket] += static_cast<double>(nowNanoseconds - profiler.lapNanoseconds) / kNanosecondsPerMs;
     profiler.lapNanoseconds = nowNanoseconds;
@@ -34,6 +36,8 @@ void ProfilerLap(FrameProfiler& profiler, std::size_t bucket, std::int64_t nowNa
 
 void ProfilerAddFauna(FrameProfiler& profiler, std::int64_t startNanoseconds, std::int64_t endNanoseconds)
 {
+    if (!profiler.enabled)
+        return;
     profiler.faunaMs += static_cast<double>(endNanoseconds - startNanoseconds) / kNanosecondsPerMs;
 }
 

@@ -6,8 +6,8 @@
 
 #include "session/state/loop/frame_state.h"
 
-// The frame profiler: one clock read per lap, always called; its log lines only with
-// VELK_PERF set.
+// The frame profiler: one clock read per lap, always called; the laps count and the log
+// lines come only with VELK_PERF set.
 
 struct GameSession;
 
@@ -28,7 +28,7 @@ enum ProfilerBucket : std::size_t {
 
 inline constexpr double kPerfLogSeconds = 10.0;
 
-// Adds the time since the previous lap to the bucket.
+// Adds the time since the previous lap to the bucket; nothing while the profiler is off.
 void ProfilerLap(FrameProfiler& profiler, std::size_t bucket, std::int64_t nowNanoseconds);
 // Adds one creature tick, from its start to its end, to the fauna time.
 void ProfilerAddFauna(FrameProfiler& profiler, std::int64_t startNanoseconds, std::int64_t endNanoseconds);
