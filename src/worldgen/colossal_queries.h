@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "worldgen/world_generator.h"
@@ -24,3 +25,32 @@ bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t x0, std::int32
 // Appends the colossal plans whose bounds meet the square of `radius` around (x, z).
 void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
                           std::vector<std::shared_ptr<const DungeonPlan>>& out);
+
+// What the siting of one colossal definition came to over the regions asked, for the probes.
+struct ColossalSitingStats {
+    std::uint32_t regions = 0;
+    std::uint32_t withPlan = 0;
+    std::uint32_t legacy = 0;  // regions this world already had before: no new structure there
+    std::uint32_t noRoll = 0;
+    std::uint32_t siteTaken = 0;
+    std::uint32_t noSite = 0;
+    std::uint32_t tries = 0;  // valley sites looked at
+    std::uint32_t outOfRange = 0;
+    std::uint32_t noFirmGround = 0;
+    std::uint32_t tooSteep = 0;
+    std::uint32_t nearCity = 0;
+    float kmMin = 0.0f;
+    float kmMax = 0.0f;
+};
+
+// The plan of one colossal definition in region (rx, rz) of 8192 blocks; none when the region
+// gets no structure of it. `forced` ignores that the region was already sited in this world.
+std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz,
+                                                         std::int32_t definitionIndex, bool forced);
+
+// Adds region (rx, rz) to the siting statistics of one definition.
+void ColossalSiteStatsForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz,
+                                std::int32_t definitionIndex, ColossalSitingStats& stats);
+
+// The statistics as one Spanish sentence.
+std::string ColossalSiteStats(const ColossalSitingStats& stats);

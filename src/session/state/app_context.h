@@ -17,6 +17,7 @@
 #include "session/state/hits/hit_state.h"
 #include "session/state/in_game_panels.h"
 #include "session/state/rules/session_number.h"
+#include "session/state/upkeep/probe_runs.h"
 
 namespace platform {
 struct AppWindow;
@@ -94,4 +95,7 @@ struct AppContext {
     // The environment forces' message timers and clocks, and the attack hints shown so far.
     ForcesRunState forces;
     AttackHintCounts attackHints;
+    // The test probes that run once per program: the fence ring and the colossal search.
+    FenceProbeRun fenceProbe;
+    ColossalSearchProbeRun colossalSearchProbe;
 };

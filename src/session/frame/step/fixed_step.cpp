@@ -23,6 +23,9 @@
 #include "session/state/step/step_input.h"
 #include "session/frame/use/seats_and_beds.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/play/upkeep/colossal_search_probe.h"
+#include "session/play/upkeep/fence_probe.h"
+#include "platform/frame_pacing.h"
 #include "world/world.h"
 
 namespace {
@@ -99,6 +102,16 @@ void StepFootfalls(GameSession& session, const World& world)
         CountSessionGoal(session.character, "walk", "player", footfalls.walkCounts);
 }
 
+// The run's probes that follow the vitals: the fence ring and the colossal search.
+void RunStepProbes(GameSession& session)
+{
+    World& world = *session.world.world;
+    if (IsFenceProbeOn())
+        StepFenceProbe(session.app.fenceProbe, world, session.player.playerBody, session.player.playerDead,
+                       platform::SteadyNanoseconds());
+    StepColossalSearchProbe(session.app.colossalSearchProbe, world, session.player.playerBody.position);
+}
+
 }  // namespace
 
 void RunPlayerFixedStep(GameSession& session)
@@ -147,4 +160,5 @@ void RunPlayerFixedStep(GameSession& session)
     const game::CombatStats computed = ComputeStatsNow(session, combatRules);
     vitals.computedStats = &computed;
     StepPlayerVitals(player, vitals);
+    RunStepProbes(session);
 }
