@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -248,11 +249,10 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
-NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys)
+namespace {
+
+Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 {
-    const std::uint8_t* p = generator.permutation.data();
-    const Float4 x = Load(xs);
-    const Float4 y = Load(ys);
     const Float4 s = (x + y) * kSkew2;
     const Int4 i = FastFloor4(x + s);
     const Int4 j = FastFloor4(y + s);
@@ -290,7 +290,14 @@ NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes&
     const Float4 n0 = corner(0.5f - x0 * x0 - y0 * y0, gx0, gy0, x0, y0);
     const Float4 n1 = corner(0.5f - x1 * x1 - y1 * y1, gx1, gy1, x1, y1);
     const Float4 n2 = corner(0.5f - x2 * x2 - y2 * y2, gx2, gy2, x2, y2);
-    const Float4 sum = kScale2 * (n0 + n1 + n2);
+    return kScale2 * (n0 + n1 + n2);
+}
+
+}  // namespace
+
+NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys)
+{
+    const Float4 sum = Simplex2DLanes(generator.permutation.data(), Load(xs), Load(ys));
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
@@ -356,4 +363,32 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
         weight = std::fmin(1.0f, r2 * weight * kRidgedWeighting);
     }
     return sum / norm;
+}
+
+void NoiseBatch::Run(const WorldGenerator& generator)
+{
+    // Whole lane groups are read and written: the lanes past the last octave hold zeros.
+    std::array<float, kMaxLanes> lanes;
+    for (int first = 0; first < lanes_; first += 4) {
+        Float4 x;
+        Float4 y;
+        std::memcpy(&x, x_.data() + first, sizeof x);
+        std::memcpy(&y, y_.data() + first, sizeof y);
+        const Float4 values = Simplex2DLanes(generator.permutation.data(), x, y);
+        std::memcpy(lanes.data() + first, &values, sizeof values);
+    }
+    for (int handle = 0; handle < noises_; ++handle) {
+        const int first = first_[handle];
+        if (plain_[handle]) {
+            values_[handle] = lanes[first];
+            continue;
+        }
+        float sum = 0.0f;
+        float norm = 0.0f;
+        for (int lane = first; lane < first + octaves_[handle]; ++lane) {
+            sum += lanes[lane] * amplitude_[lane];
+            norm += amplitude_[lane];
+        }
+        values_[handle] = norm > 0.0f ? sum / norm : 0.0f;
+    }
 }
