@@ -251,6 +251,7 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
 
 namespace {
 
+// SimplexNoise2D at four points at once, each lane exactly the one-point function's.
 Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 {
     const Float4 s = (x + y) * kSkew2;
@@ -295,32 +296,31 @@ Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 
 }  // namespace
 
-NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys)
-{
-    const Float4 sum = Simplex2DLanes(generator.permutation.data(), Load(xs), Load(ys));
-    return {sum[0], sum[1], sum[2], sum[3]};
-}
 
 namespace {
 
 // The next `count` octaves (at most four) of a point, one lane each, with the running frequency
 // and amplitude stepped on as a sum taken one octave at a time steps them.
 struct OctaveLanes {
-    NoiseLanes x{};
-    NoiseLanes y{};
+    Float4 x{};
+    Float4 y{};
     NoiseLanes amplitude{};
 };
 
 OctaveLanes NextOctaves(float x, float y, int count, float lacunarity, float gain, float& frequency, float& amplitude)
 {
     OctaveLanes lanes;
+    std::array<float, 4> f{};
     for (int lane = 0; lane < count; ++lane) {
-        lanes.x[lane] = x * frequency;
-        lanes.y[lane] = y * frequency;
+        f[lane] = frequency;
         lanes.amplitude[lane] = amplitude;
         frequency *= lacunarity;
         amplitude *= gain;
     }
+    // Built in registers: the lanes go straight into the noise without a trip through memory.
+    const Float4 frequencies = {f[0], f[1], f[2], f[3]};
+    lanes.x = x * frequencies;
+    lanes.y = y * frequencies;
     return lanes;
 }
 
@@ -336,7 +336,7 @@ float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octa
     for (int first = 0; first < octaves; first += 4) {
         const int count = std::min(4, octaves - first);
         const OctaveLanes lanes = NextOctaves(x, y, count, lacunarity, gain, frequency, amplitude);
-        const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
+        const Float4 values = Simplex2DLanes(generator.permutation.data(), lanes.x, lanes.y);
         for (int lane = 0; lane < count; ++lane) {
             sum += values[lane] * lanes.amplitude[lane];
             norm += lanes.amplitude[lane];
@@ -350,7 +350,7 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
     float frequency = 1.0f;
     float amplitude = 1.0f;
     const OctaveLanes lanes = NextOctaves(x, y, 3, kRidgedLacunarity, kRidgedGain, frequency, amplitude);
-    const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
+    const Float4 values = Simplex2DLanes(generator.permutation.data(), lanes.x, lanes.y);
     float weight = 1.0f;
     float sum = 0.0f;
     float norm = 0.0f;

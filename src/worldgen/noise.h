@@ -18,8 +18,6 @@ float SimplexNoise3D(const WorldGenerator& generator, float x, float y, float z)
 using NoiseLanes = std::array<float, 4>;
 NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes& x, const NoiseLanes& y,
                               const NoiseLanes& z);
-// SimplexNoise2D at four points at once, each value exactly the one-point function's.
-NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& x, const NoiseLanes& y);
 // Octaves summed at doubling frequency and halving amplitude (callers pass 2 and 0.5), about -1..1.
 float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octaves, float lacunarity, float gain);
 // Three weighted ridge octaves, 0..1.
