@@ -31,7 +31,6 @@ inline float F(const WorldGenerator& g, int octaves, float u, float v)
     return FractalNoise2D(g, u, v, octaves, 2.0f, 0.5f);
 }
 
-
 // Candidate zone biomes per base biome, in order. A forest-ramped candidate of a
 // plains column has its weight multiplied by the forest ramp.
 struct Candidate {
