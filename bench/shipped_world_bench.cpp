@@ -2,8 +2,9 @@
 // column of plains, a city, a cavern, a dungeon and an abyssal trench (median and 99th
 // percentile on one thread, the 3 x 3 columns round each site in turn, plan caches as a worker
 // has them once it works there), the scaling of fresh generators from one to three workers,
-// a fresh 512 x 512 block area on one thread, and loading the shipped structure catalogue as
-// the start-up does.
+// a fresh 512 x 512 block area on one thread, every column of the dungeons round the spawn
+// with the plans made where a first visitor makes them, and loading the shipped structure
+// catalogue as the start-up does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -293,6 +294,58 @@ void BM_ShippedFreshArea(benchmark::State& state)
     ReportPercentiles(state, times);
 }
 BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Every column of the dungeons of the 6 x 6 dungeon cells round the spawn, row by row over each
+// dungeon's footprint, with a fresh generator per dungeon as a player who reaches it first has:
+// the plans of the site and its neighbourhood (roads, villages, cities, the dungeon itself) are
+// made inside its first column. Median and 99th percentile of all columns and of the first ones.
+void BM_ShippedDungeonSiteColumns(benchmark::State& state)
+{
+    struct Footprint {
+        std::int32_t x0, z0, x1, z1;
+    };
+    std::vector<Footprint> sites;
+    {
+        std::unique_ptr<WorldColumnSource> probe = NewSource();
+        for (std::int32_t z = -3; z < 3; ++z) {
+            for (std::int32_t x = -3; x < 3; ++x) {
+                const DungeonPlanPtr plan = DungeonPlanAt(probe->Generator(), x, z, false);
+                if (plan) sites.push_back({ColumnOf(plan->minX), ColumnOf(plan->minZ), ColumnOf(plan->maxX), ColumnOf(plan->maxZ)});
+            }
+        }
+    }
+    if (sites.empty()) {
+        state.SkipWithError("no dungeon near the spawn");
+        return;
+    }
+    AllSections sections;
+    ColumnTimes all;
+    ColumnTimes first;
+    for (auto _ : state) {
+        for (const Footprint& site : sites) {
+            state.PauseTiming();
+            std::unique_ptr<WorldColumnSource> source = NewSource();
+            state.ResumeTiming();
+            for (std::int32_t z = site.z0; z <= site.z1; ++z) {
+                for (std::int32_t x = site.x0; x <= site.x1; ++x) {
+                    const bool opening = z == site.z0 && x == site.x0;
+                    if (opening) first.Start();
+                    all.Start();
+                    source->GenerateColumn(x, z, sections.slots);
+                    all.Stop();
+                    if (opening) first.Stop();
+                    benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+                }
+            }
+        }
+    }
+    state.counters["sites"] = static_cast<double>(sites.size());
+    state.counters["columns"] = static_cast<double>(all.wall.size());
+    ReportPercentiles(state, all);
+    ReportPercentiles(state, first.wall, "first_");
+    ReportPercentiles(state, first.cpu, "first_cpu_");
+}
+BENCHMARK(BM_ShippedDungeonSiteColumns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The start-up's read of the shipped structure list with its models.
 void BM_LoadShippedStructures(benchmark::State& state)

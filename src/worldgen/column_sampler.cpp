@@ -31,9 +31,6 @@ inline float F(const WorldGenerator& g, int octaves, float u, float v)
     return FractalNoise2D(g, u, v, octaves, 2.0f, 0.5f);
 }
 
-// The zone-biome noise factor.
-inline float NoiseFactor(const WorldGenerator& g, float u, float v) { return S(-0.05f, 0.15f, F(g, 2, u, v)); }
-
 // Candidate zone biomes per base biome, in order. A forest-ramped candidate of a
 // plains column has its weight multiplied by the forest ramp.
 struct Candidate {
@@ -121,12 +118,33 @@ BiomeId ChooseBaseBiome(const ColumnSample& s, float land, float cold)
 
 }  // namespace
 
+namespace {
+
+// The two warp noises of a block column, asked of a batch.
+struct WarpHandles {
+    int q;
+    int r;
+};
+
+WarpHandles AskWarp(NoiseBatch& batch, float x, float z)
+{
+    return {batch.Fractal(x * 0.0007f + 17.3f, z * 0.0007f - 41.1f, 2),
+            batch.Fractal(x * 0.0007f - 93.7f, z * 0.0007f + 12.9f, 2)};
+}
+
+WarpedPoint WarpOf(const NoiseBatch& batch, const WarpHandles& warp, float x, float z)
+{
+    return {x + 180.0f * batch[warp.q], z + 180.0f * batch[warp.r]};
+}
+
+}  // namespace
+
 WarpedPoint WarpColumn(const WorldGenerator& g, float x, float z)
 {
-    WarpedPoint p;
-    p.q = x + 180.0f * F(g, 2, x * 0.0007f + 17.3f, z * 0.0007f - 41.1f);
-    p.r = z + 180.0f * F(g, 2, x * 0.0007f - 93.7f, z * 0.0007f + 12.9f);
-    return p;
+    NoiseBatch batch;
+    const WarpHandles warp = AskWarp(batch, x, z);
+    batch.Run(g);
+    return WarpOf(batch, warp, x, z);
 }
 
 float RiverFieldAt(const WorldGenerator& g, const WarpedPoint& p)
@@ -148,17 +166,30 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const double offZ = static_cast<double>(static_cast<std::int64_t>(zi) - spawnZ);
     const float dist = static_cast<float>(std::sqrt(offX * offX + offZ * offZ));
 
-    // Warp and climate.
-    const WarpedPoint warped = WarpColumn(g, x, z);
+    // Warp and climate. The noises of the block column are made together, then those of its
+    // warped point, then those of the distance rings it lies in.
+    NoiseBatch near;
+    const WarpHandles warp = AskWarp(near, x, z);
+    const int noiseT = near.Fractal((x / bs) * 0.0002f - 511.0f, (z / bs) * 0.0002f + 733.0f, 3);
+    const int noiseH = near.Fractal((x / bs) * 0.00028f + 377.0f, (z / bs) * 0.00028f + 199.0f, 3);
+    const int noiseD = near.Simplex(x * 0.06f, z * 0.06f);
+    const int noiseForest = near.Fractal((x / bs) * 0.0015f + 913.0f, (z / bs) * 0.0015f - 271.0f, 2);
+    const int noiseZ = near.Fractal(x * 0.0012f - 641.0f, z * 0.0012f + 257.0f, 2);
+    near.Run(g);
+    const WarpedPoint warped = WarpOf(near, warp, x, z);
     const float Q = warped.q;
     const float R = warped.r;
-    float C = F(g, 5, (Q / bs) * 0.0003f + 211.0f, (R / bs) * 0.0003f - 87.0f);
-    const float T = Clamp(1.7f * F(g, 3, (x / bs) * 0.0002f - 511.0f, (z / bs) * 0.0002f + 733.0f) +
-                              settings.temperatureShift,
-                          -1.0f, 1.0f);
-    const float H = Clamp(1.7f * F(g, 3, (x / bs) * 0.00028f + 377.0f, (z / bs) * 0.00028f + 199.0f) +
-                              settings.humidityShift,
-                          -1.0f, 1.0f);
+
+    NoiseBatch far;
+    const int noiseC = far.Fractal((Q / bs) * 0.0003f + 211.0f, (R / bs) * 0.0003f - 87.0f, 5);
+    const int noiseW = far.Fractal(Q * 0.011f, R * 0.011f, 4);
+    const int noiseM = far.Fractal((Q / bs) * 0.0006f + 421.0f, (R / bs) * 0.0006f - 137.0f, 3);
+    const int noiseRiver = heightOnly ? -1 : far.Fractal(Q * 0.0009f + 55.0f, R * 0.0009f - 312.0f, 3);
+    far.Run(g);
+
+    float C = far[noiseC];
+    const float T = Clamp(1.7f * near[noiseT] + settings.temperatureShift, -1.0f, 1.0f);
+    const float H = Clamp(1.7f * near[noiseH] + settings.humidityShift, -1.0f, 1.0f);
     out.temperature = T;
     out.humidity = H;
 
@@ -173,12 +204,12 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const float L = S(-0.2f, -0.04f, C);
     const float V = S(-0.04f, 0.30f, C);
     const float K = S(0.25f, 0.65f, -T);
-    const float W = F(g, 4, Q * 0.011f, R * 0.011f);
-    const float D = SimplexNoise2D(g, x * 0.06f, z * 0.06f);
-    const float M = F(g, 3, (Q / bs) * 0.0006f + 421.0f, (R / bs) * 0.0006f - 137.0f);
+    const float W = far[noiseW];
+    const float D = near[noiseD];
+    const float M = far[noiseM];
 
     out.mountain = S(0.0f, 0.25f, C) * S(0.0f, 0.45f, M);
-    out.forest = S(0.0f, 0.4f, 0.45f * F(g, 2, (x / bs) * 0.0015f + 913.0f, (z / bs) * 0.0015f - 271.0f) + H + 0.05f);
+    out.forest = S(0.0f, 0.4f, 0.45f * near[noiseForest] + H + 0.05f);
     out.swamp = (1.0f - S(0.1f, 0.35f, C)) * S(-0.35f, 0.0f, T) * S(0.3f, 0.55f, H) * L * (1.0f - out.mountain);
     out.savanna = S(0.3f, 0.0f, H) * S(0.3f, 0.55f, T);
     out.desert = S(0.4f, 0.65f, T) * S(-0.1f, -0.4f, H) * (1.0f - out.mountain);
@@ -188,7 +219,7 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const float desert = out.desert;
 
     // Distance rings around the spawn, in kilometres scaled by the zone distance.
-    const float Z = 0.2f * F(g, 2, x * 0.0012f - 641.0f, z * 0.0012f + 257.0f) + dist * 0.001f / zd;
+    const float Z = 0.2f * near[noiseZ] + dist * 0.001f / zd;
     const float e1 = S(1.4f, 1.6f, Z);
     const float e2 = S(3.9f, 4.1f, Z);
     const float e3 = S(9.8f, 10.2f, Z);
@@ -203,31 +234,48 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     const float edgeG = settings.edgeKm / zd;
     const float E = S(edgeG - 0.5f, edgeG + 0.5f, Z);
 
-    // Zone-biome weights, each only where its ring has weight.
+    // Zone-biome weights, each only where its ring has weight. A height alone needs only the
+    // weights that shape the land, so the noises of the others are not made for it.
+    const bool biomes = !heightOnly;
+    NoiseBatch ring;
+    const auto ask = [&ring](bool wanted, float u, float v) { return wanted ? ring.Fractal(u, v, 2) : -1; };
+    const int n11 = ask(biomes && r0 > 0.0f, x * 0.0011f + 83.0f, z * 0.0011f - 519.0f);
+    const int n12 = ask(biomes && r0 > 0.0f, x * 0.001f - 277.0f, z * 0.001f + 903.0f);
+    const int n14 = ask(r1 > 0.0f, x * 0.0008f - 311.0f, z * 0.0008f + 45.0f);
+    const int n15 = ask(biomes && r2 > 0.0f, x * 0.001f + 1201.0f, z * 0.001f - 87.0f);
+    const int n19 = ask(biomes && r3 > 0.0f, x * 0.0009f + 1777.0f, z * 0.0009f + 311.0f);
+    const int n22 = ask(biomes && r3 > 0.0f, x * 0.0009f - 2333.0f, z * 0.0009f + 64.0f);
+    const int n29 = ask(biomes && r4 > 0.0f, x * 0.0008f + 2711.0f, z * 0.0008f - 903.0f);
+    const int n31 = ask(biomes && r4 > 0.0f, x * 0.0008f - 1609.0f, z * 0.0008f + 3307.0f);
+    const int n32 = ask(biomes && r5 > 0.0f, x * 0.0008f - 4127.0f, z * 0.0008f - 2203.0f);
+    const int n34 = ask(biomes && r5 > 0.0f, x * 0.0008f + 5003.0f, z * 0.0008f + 1777.0f);
+    const int n36 = ask(r5 > 0.0f, x * 0.0008f + 3119.0f, z * 0.0008f - 4409.0f);
+    const int n37 = ask(biomes && r5 > 0.0f, x * 0.0008f - 777.0f, z * 0.0008f + 6113.0f);
+    ring.Run(g);
+    const auto factor = [&ring](int handle) { return S(-0.05f, 0.15f, ring[handle]); };
+
     std::array<float, kBiomeCount> w{};
-    if (r0 > 0.0f) {
-        w[11] = r0 * NoiseFactor(g, x * 0.0011f + 83.0f, z * 0.0011f - 519.0f);
-        w[12] = r0 * S(0.55f, 0.35f, T) * NoiseFactor(g, x * 0.001f - 277.0f, z * 0.001f + 903.0f);
+    if (r0 > 0.0f && biomes) {
+        w[11] = r0 * factor(n11);
+        w[12] = r0 * S(0.55f, 0.35f, T) * factor(n12);
     }
     if (r1 > 0.0f) {
         w[13] = r1 * S(0.1f, 0.3f, -T);
-        w[14] = r1 * S(0.2f, 0.4f, std::max(out.savanna, desert)) * (1.0f - mountain) *
-                S(-0.1f, 0.1f, F(g, 2, x * 0.0008f - 311.0f, z * 0.0008f + 45.0f));
+        w[14] = r1 * S(0.2f, 0.4f, std::max(out.savanna, desert)) * (1.0f - mountain) * S(-0.1f, 0.1f, ring[n14]);
     }
     if (r2 > 0.0f) {
-        w[15] = r2 * NoiseFactor(g, x * 0.001f + 1201.0f, z * 0.001f - 87.0f) * S(-0.3f, -0.1f, T) *
-                S(0.5f, 0.3f, T) * S(-0.1f, 0.1f, H);
+        if (biomes) w[15] = r2 * factor(n15) * S(-0.3f, -0.1f, T) * S(0.5f, 0.3f, T) * S(-0.1f, 0.1f, H);
         w[16] = r2 * S(0.1f, -0.1f, H) * S(0.45f, 0.25f, T) * S(-0.55f, -0.35f, T);
         w[17] = r2 * (1.0f - S(0.05f, 0.3f, C)) * S(0.15f, 0.35f, T) * S(0.1f, 0.3f, H) * L * (1.0f - mountain);
         w[18] = r2 * S(-0.35f, -0.55f, C);
     }
     if (r3 > 0.0f) {
-        w[19] = r3 * NoiseFactor(g, x * 0.0009f + 1777.0f, z * 0.0009f + 311.0f) * S(0.1f, 0.3f, H) *
-                S(0.5f, 0.3f, T);
+        if (biomes) {
+            w[19] = r3 * factor(n19) * S(0.1f, 0.3f, H) * S(0.5f, 0.3f, T);
+            w[22] = r3 * factor(n22) * S(-0.1f, 0.1f, H) * S(0.45f, 0.25f, T) * S(-0.5f, -0.3f, T);
+        }
         w[20] = r3 * S(0.35f, 0.55f, -T);
         w[21] = r3 * S(0.0f, 0.2f, T) * S(0.2f, 0.45f, mountain);
-        w[22] = r3 * NoiseFactor(g, x * 0.0009f - 2333.0f, z * 0.0009f + 64.0f) * S(-0.1f, 0.1f, H) *
-                S(0.45f, 0.25f, T) * S(-0.5f, -0.3f, T);
         w[23] = r3 * S(0.3f, 0.5f, desert);
         w[24] = r3 * S(0.2f, 0.45f, mountain) * S(0.25f, 0.05f, T) * S(-0.45f, -0.25f, T);
     }
@@ -237,18 +285,21 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
         w[26] = r4 * S(0.05f, -0.15f, H) * S(0.2f, 0.4f, T);
         w[27] = r4 * S(-0.05f, 0.15f, H) * S(0.08f, 0.28f, T);
         w[28] = r4 * S(0.32f, 0.52f, -T);
-        w[29] = r4 * NoiseFactor(g, x * 0.0008f + 2711.0f, z * 0.0008f - 903.0f) * B;
+        if (biomes) {
+            w[29] = r4 * factor(n29) * B;
+            w[31] = r4 * S(0.3f, 0.1f, H) * factor(n31) * B;
+        }
         w[30] = r4 * S(-0.35f, -0.55f, C);
-        w[31] = r4 * S(0.3f, 0.1f, H) * NoiseFactor(g, x * 0.0008f - 1609.0f, z * 0.0008f + 3307.0f) * B;
     }
     if (r5 > 0.0f) {
-        w[32] = r5 * S(-0.3f, -0.1f, H) * S(-0.12f, 0.08f, F(g, 2, x * 0.0008f - 4127.0f, z * 0.0008f - 2203.0f)) * B;
+        if (biomes) {
+            w[32] = r5 * S(-0.3f, -0.1f, H) * S(-0.12f, 0.08f, ring[n32]) * B;
+            w[34] = r5 * S(0.1f, 0.3f, C) * factor(n34);
+            w[37] = r5 * S(0.2f, 0.4f, ring[n37]);
+        }
         w[33] = r5 * S(0.15f, 0.4f, mountain) * S(0.1f, 0.3f, T);
-        w[34] = r5 * S(0.1f, 0.3f, C) * NoiseFactor(g, x * 0.0008f + 5003.0f, z * 0.0008f + 1777.0f);
         w[35] = r5 * S(0.15f, -0.05f, T) * S(0.2f, 0.45f, mountain);
-        w[36] = r5 * S(0.05f, -0.15f, H) * S(-0.3f, -0.1f, T) *
-                NoiseFactor(g, x * 0.0008f + 3119.0f, z * 0.0008f - 4409.0f);
-        w[37] = r5 * S(0.2f, 0.4f, F(g, 2, x * 0.0008f - 777.0f, z * 0.0008f + 6113.0f));
+        w[36] = r5 * S(0.05f, -0.15f, H) * S(-0.3f, -0.1f, T) * factor(n36);
         w[38] = r5 * S(0.3f, 0.5f, desert);
     }
     w[39] = E;
@@ -340,7 +391,7 @@ ColumnSample WorldGenerator::SampleColumnRaw(std::int32_t xi, std::int32_t zi, b
     out.trench = trench;
 
     // Rivers and lakes.
-    const float v = RiverFieldAt(g, warped);
+    const float v = far[noiseRiver];
     const float a = std::fabs(v);
     const float j = (1.0f - S(0.35f, 0.7f, mountain)) * L;
     const float k = (1.0f - S(0.0042f, 0.012f, a)) * j;

@@ -308,12 +308,23 @@ void FindBands(const SectionContext& c, int z, RowCaves& row)
     }
     for (int x = 0; x < kEdge; ++x) {
         const float wobble = c.maps->wobble[z * kEdge + x];
-        const int low = BandAt(wobble, bottom);
-        if (low == BandAt(wobble, bottom + kFlagCount - 1)) {
-            for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(low);
-            continue;
+        // The flags of each band of the block column run from `f` to the last one that still has
+        // it, found by halving: a flag between two of one band has that band too.
+        int band = BandAt(wobble, bottom);
+        for (int f = 0; f < kFlagCount;) {
+            int last = f;
+            int past = kFlagCount - 1;
+            if (BandAt(wobble, bottom + past) == band) {
+                last = past;
+            } else {
+                while (past - last > 1) {
+                    const int middle = (last + past) / 2;
+                    (BandAt(wobble, bottom + middle) == band ? last : past) = middle;
+                }
+            }
+            for (; f <= last; ++f) row.band[f][x] = static_cast<std::uint8_t>(band);
+            if (f < kFlagCount) band = BandAt(wobble, bottom + f);
         }
-        for (int f = 0; f < kFlagCount; ++f) row.band[f][x] = static_cast<std::uint8_t>(BandAt(wobble, bottom + f));
     }
     for (int f = 0; f < kFlagCount; ++f) {
         const std::array<std::uint8_t, kEdge>& bands = row.band[f];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -248,11 +249,11 @@ NoiseLanes SimplexNoise3DFour(const WorldGenerator& generator, const NoiseLanes&
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
-NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes& xs, const NoiseLanes& ys)
+namespace {
+
+// SimplexNoise2D at four points at once, each lane exactly the one-point function's.
+Float4 Simplex2DLanes(const std::uint8_t* p, Float4 x, Float4 y)
 {
-    const std::uint8_t* p = generator.permutation.data();
-    const Float4 x = Load(xs);
-    const Float4 y = Load(ys);
     const Float4 s = (x + y) * kSkew2;
     const Int4 i = FastFloor4(x + s);
     const Int4 j = FastFloor4(y + s);
@@ -290,30 +291,36 @@ NoiseLanes SimplexNoise2DFour(const WorldGenerator& generator, const NoiseLanes&
     const Float4 n0 = corner(0.5f - x0 * x0 - y0 * y0, gx0, gy0, x0, y0);
     const Float4 n1 = corner(0.5f - x1 * x1 - y1 * y1, gx1, gy1, x1, y1);
     const Float4 n2 = corner(0.5f - x2 * x2 - y2 * y2, gx2, gy2, x2, y2);
-    const Float4 sum = kScale2 * (n0 + n1 + n2);
-    return {sum[0], sum[1], sum[2], sum[3]};
+    return kScale2 * (n0 + n1 + n2);
 }
+
+}  // namespace
+
 
 namespace {
 
 // The next `count` octaves (at most four) of a point, one lane each, with the running frequency
 // and amplitude stepped on as a sum taken one octave at a time steps them.
 struct OctaveLanes {
-    NoiseLanes x{};
-    NoiseLanes y{};
+    Float4 x{};
+    Float4 y{};
     NoiseLanes amplitude{};
 };
 
 OctaveLanes NextOctaves(float x, float y, int count, float lacunarity, float gain, float& frequency, float& amplitude)
 {
     OctaveLanes lanes;
+    std::array<float, 4> f{};
     for (int lane = 0; lane < count; ++lane) {
-        lanes.x[lane] = x * frequency;
-        lanes.y[lane] = y * frequency;
+        f[lane] = frequency;
         lanes.amplitude[lane] = amplitude;
         frequency *= lacunarity;
         amplitude *= gain;
     }
+    // Built in registers: the lanes go straight into the noise without a trip through memory.
+    const Float4 frequencies = {f[0], f[1], f[2], f[3]};
+    lanes.x = x * frequencies;
+    lanes.y = y * frequencies;
     return lanes;
 }
 
@@ -329,7 +336,7 @@ float FractalNoise2D(const WorldGenerator& generator, float x, float y, int octa
     for (int first = 0; first < octaves; first += 4) {
         const int count = std::min(4, octaves - first);
         const OctaveLanes lanes = NextOctaves(x, y, count, lacunarity, gain, frequency, amplitude);
-        const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
+        const Float4 values = Simplex2DLanes(generator.permutation.data(), lanes.x, lanes.y);
         for (int lane = 0; lane < count; ++lane) {
             sum += values[lane] * lanes.amplitude[lane];
             norm += lanes.amplitude[lane];
@@ -343,7 +350,7 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
     float frequency = 1.0f;
     float amplitude = 1.0f;
     const OctaveLanes lanes = NextOctaves(x, y, 3, kRidgedLacunarity, kRidgedGain, frequency, amplitude);
-    const NoiseLanes values = SimplexNoise2DFour(generator, lanes.x, lanes.y);
+    const Float4 values = Simplex2DLanes(generator.permutation.data(), lanes.x, lanes.y);
     float weight = 1.0f;
     float sum = 0.0f;
     float norm = 0.0f;
@@ -356,4 +363,32 @@ float RidgedNoise2D(const WorldGenerator& generator, float x, float y)
         weight = std::fmin(1.0f, r2 * weight * kRidgedWeighting);
     }
     return sum / norm;
+}
+
+void NoiseBatch::Run(const WorldGenerator& generator)
+{
+    // Whole lane groups are read and written: the lanes past the last octave hold zeros.
+    std::array<float, kMaxLanes> lanes;
+    for (int first = 0; first < lanes_; first += 4) {
+        Float4 x;
+        Float4 y;
+        std::memcpy(&x, x_.data() + first, sizeof x);
+        std::memcpy(&y, y_.data() + first, sizeof y);
+        const Float4 values = Simplex2DLanes(generator.permutation.data(), x, y);
+        std::memcpy(lanes.data() + first, &values, sizeof values);
+    }
+    for (int handle = 0; handle < noises_; ++handle) {
+        const int first = first_[handle];
+        if (plain_[handle]) {
+            values_[handle] = lanes[first];
+            continue;
+        }
+        float sum = 0.0f;
+        float norm = 0.0f;
+        for (int lane = first; lane < first + octaves_[handle]; ++lane) {
+            sum += lanes[lane] * amplitude_[lane];
+            norm += amplitude_[lane];
+        }
+        values_[handle] = norm > 0.0f ? sum / norm : 0.0f;
+    }
 }

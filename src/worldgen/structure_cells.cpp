@@ -232,6 +232,24 @@ std::optional<StructurePlacement> WellIn(const PlacementList& list)
 
 }  // namespace
 
+namespace {
+
+// The lone structure of a cell without a village, before its footing is sought; null for none.
+const StructureDefinition* ChooseLoneStructure(const WorldGenerator& generator, std::int32_t cellX,
+                                               std::int32_t cellZ, const CellSite& site)
+{
+    if (!generator.Settings().structures) {
+        return nullptr;
+    }
+    const double toX = static_cast<double>(site.x) - generator.spawnX;
+    const double toZ = static_cast<double>(site.z) - generator.spawnZ;
+    const double cradle = generator.cradleRadius;
+    const bool nearSpawn = toX * toX + toZ * toZ < cradle * cradle;
+    return PickLoneStructure(generator, cellX, cellZ, site.biome, nearSpawn);
+}
+
+}  // namespace
+
 void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, PlacementList& out)
 {
     CellSite site;
@@ -241,14 +259,7 @@ void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32
     if (LayOutCellVillage(generator, cellX, cellZ, site, out, false)) {
         return;
     }
-    if (!generator.Settings().structures) {
-        return;
-    }
-    const double toX = static_cast<double>(site.x) - generator.spawnX;
-    const double toZ = static_cast<double>(site.z) - generator.spawnZ;
-    const double cradle = generator.cradleRadius;
-    const bool nearSpawn = toX * toX + toZ * toZ < cradle * cradle;
-    const StructureDefinition* chosen = PickLoneStructure(generator, cellX, cellZ, site.biome, nearSpawn);
+    const StructureDefinition* chosen = ChooseLoneStructure(generator, cellX, cellZ, site);
     if (chosen == nullptr) {
         return;
     }
@@ -274,6 +285,9 @@ std::optional<StructurePlacement> PlanVillageWell(WorldGenerator& generator, std
     if (!FindCellSite(generator, cellX, cellZ, village, site)) return std::nullopt;
     if (LayOutCellVillage(generator, cellX, cellZ, site, village, true)) return WellIn(village);
     if (!LoneWellPossible(generator)) return std::nullopt;
+    // Any other lone structure gives no road node, so its footing is not sought here.
+    const StructureDefinition* lone = ChooseLoneStructure(generator, cellX, cellZ, site);
+    if (lone == nullptr || lone->id != "well") return std::nullopt;
     PlacementList planned;
     StructuresOfCell(generator, cellX, cellZ, planned);
     return WellIn(planned);

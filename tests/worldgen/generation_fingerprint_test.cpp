@@ -122,4 +122,74 @@ TEST(GenerationFingerprint, ACityAndTheRoadsBetweenVillagesStayTheSame)
     ExpectFingerprint("road", FingerprintOf(roads, along), 0x1CDF219325851FBAull);
 }
 
+// Every field of a sample, one by one (the record has padding).
+std::uint64_t HashSample(const ColumnSample& s, std::uint64_t hash)
+{
+    const auto add = [&hash](const auto& field) { hash = Fnv1a64(&field, sizeof field, hash); };
+    add(s.height);
+    add(s.baseBiome);
+    add(s.biome);
+    add(s.biomeWeight);
+    add(s.oasis);
+    add(s.voidness);
+    add(s.lava);
+    add(s.temperature);
+    add(s.humidity);
+    add(s.mountain);
+    add(s.forest);
+    add(s.swamp);
+    add(s.water);
+    add(s.waterLevel);
+    add(s.nearRiver);
+    add(s.savanna);
+    add(s.desert);
+    add(s.jungle);
+    add(s.snowLine);
+    add(s.trench);
+    return hash;
+}
+
+// Full and height-only samples on a spiral out past the world's edge, so every distance ring
+// and its blends, rivers and lakes of the way are met.
+std::uint64_t SpiralFingerprint(const WorldGenerator& generator, float reach, int points)
+{
+    std::uint64_t hash = kFnv64Offset;
+    for (int n = 0; n < points; ++n) {
+        const float radius = reach * static_cast<float>(n) / static_cast<float>(points);
+        const float angle = 2.39996323f * static_cast<float>(n);
+        const auto x = static_cast<std::int32_t>(std::floor(radius * std::cos(angle)));
+        const auto z = static_cast<std::int32_t>(std::floor(radius * std::sin(angle)));
+        hash = HashSample(generator.SampleColumn(x, z), hash);
+        hash = HashSample(generator.SampleColumnRaw(x, z, true), hash);
+    }
+    return hash;
+}
+
+TEST(GenerationFingerprint, ColumnSamplesOfEveryRingStayTheSame)
+{
+    GenerationStateGuard guard;
+    WorldGenSettings settings;
+    struct Case {
+        const char* name;
+        std::int32_t seed;
+        bool lowHeight;
+        std::uint8_t shape;
+        float reach;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"current world", 12345, false, kWorldShapeNormal, 70000.0f, 0xE78BFD7B8C57D090ull},
+        {"other seed", -7, false, kWorldShapeNormal, 70000.0f, 0x578582C1E06D5D1Full},
+        {"classic heights", 2026, true, kWorldShapeNormal, 70000.0f, 0x24D30547543DCD41ull},
+        {"island", 99, false, kWorldShapeIsland, 8000.0f, 0x4454972A12234A73ull},
+    };
+    for (const Case& c : cases) {
+        settings.shape = c.shape;
+        WorldGenerator generator(c.seed);
+        generator.lowHeight = c.lowHeight;
+        generator.settingsOverride = &settings;
+        ExpectFingerprint(c.name, SpiralFingerprint(generator, c.reach, 6000), c.expected);
+    }
+}
+
 }  // namespace

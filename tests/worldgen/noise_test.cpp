@@ -137,13 +137,16 @@ TEST(SimplexNoise, FourPointNoiseEqualsTheOnePointNoise)
             z[3] = y[3];
         }
         const NoiseLanes four = SimplexNoise3DFour(generator, x, y, z);
-        const NoiseLanes plane = SimplexNoise2DFour(generator, x, y);
+        NoiseBatch plane;
+        std::array<int, 4> flatHandles{};
+        for (int lane = 0; lane < 4; ++lane) flatHandles[lane] = plane.Simplex(x[lane], y[lane]);
+        plane.Run(generator);
         for (int lane = 0; lane < 4; ++lane) {
             const float one = SimplexNoise3D(generator, x[lane], y[lane], z[lane]);
             ASSERT_EQ(std::bit_cast<std::uint32_t>(four[lane]), std::bit_cast<std::uint32_t>(one))
                 << x[lane] << ", " << y[lane] << ", " << z[lane];
             const float flat = SimplexNoise2D(generator, x[lane], y[lane]);
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(plane[lane]), std::bit_cast<std::uint32_t>(flat))
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(plane[flatHandles[lane]]), std::bit_cast<std::uint32_t>(flat))
                 << x[lane] << ", " << y[lane];
         }
     }
@@ -174,6 +177,44 @@ TEST(FractalNoise, OctavesInLanesSumAsOneAtATime)
         }
     }
     EXPECT_EQ(FractalNoise2D(generator, 3.0f, 4.0f, 0, 2.0f, 0.5f), 0.0f);
+}
+
+// Noises asked of one batch share lane groups, an octave run straddling two of them, and each
+// still equals its own function bit for bit, the plain simplex value included.
+TEST(NoiseBatch, PackedNoisesEqualTheirOwnFunctions)
+{
+    const WorldGenerator generator(20261);
+    struct Ask {
+        float x, y;
+        int octaves;  // 0: the plain simplex value
+    };
+    const std::array<Ask, 9> asks = {{{0.0f, 0.0f, 2},
+                                      {-1234.5f, 77.25f, 3},
+                                      {0.0031f, -0.0007f, 0},
+                                      {9.0e5f, -4.4e5f, 5},
+                                      {17.3f, -41.1f, 4},
+                                      {-0.5f, 0.5f, 0},
+                                      {3.0f, 3.0f, 1},
+                                      {211.0f, -87.0f, 3},
+                                      {-6007.0f, 401.0f, 2}}};
+    for (int round = 0; round < 50; ++round) {
+        const float shift = static_cast<float>(round) * 13.37f;
+        NoiseBatch batch;
+        std::array<int, asks.size()> handles{};
+        for (std::size_t n = 0; n < asks.size(); ++n) {
+            const Ask& a = asks[n];
+            handles[n] = a.octaves == 0 ? batch.Simplex(a.x + shift, a.y - shift)
+                                        : batch.Fractal(a.x + shift, a.y - shift, a.octaves);
+        }
+        batch.Run(generator);
+        for (std::size_t n = 0; n < asks.size(); ++n) {
+            const Ask& a = asks[n];
+            const float alone = a.octaves == 0 ? SimplexNoise2D(generator, a.x + shift, a.y - shift)
+                                               : FractalNoise2D(generator, a.x + shift, a.y - shift, a.octaves, 2.0f, 0.5f);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(batch[handles[n]]), std::bit_cast<std::uint32_t>(alone))
+                << "noise " << n << " round " << round;
+        }
+    }
 }
 
 }  // namespace
