@@ -171,11 +171,11 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
 {
     ServerRig rig;
     auto session = std::make_unique<GameSession>(rig.app, rig.start);
+    session->server.config = &rig.config;  // before the set-up, as the game hands it over
     if (!RunSetUpPhases(*session) || session->world.world == nullptr || session->world.creatureWorld == nullptr) {
         state.SkipWithError("the new world did not open");
         return;
     }
-    session->server.config = &rig.config;
     const World& world = *session->world.world;
     const std::vector<Vector3> guests = GuestPositions(world);
     FillGuestSlots(session->lanSession, guests);
