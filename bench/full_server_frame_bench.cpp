@@ -3,9 +3,9 @@
 // directly in the LAN session, 2000 awake creatures placed round the guests, and before every
 // frame each guest's state and one block change handed to the host's datagram handler, with
 // every guest's reliable queue already full of unacknowledged relays. The main thread's
-// milliseconds of one frame (the 1/60 s step runs inside it) as median and 95th percentile;
-// target 8 ms, half a frame at 60 Hz. No socket is open: what the host sends is built and
-// dropped, so the bench needs no network.
+// milliseconds of one frame (the 1/60 s step runs inside it) as median and 95th percentile,
+// once the columns round the guests are in; target 8 ms, half a frame at 60 Hz. No socket is
+// open: what the host sends is built and dropped, so the bench needs no network.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesMeasured = 600;
+constexpr int kMostSettlingFrames = 20000;
 constexpr int kCreatures = 2000;
 constexpr std::size_t kGuests = kLanPlayerSlots - 1;
 constexpr std::size_t kFullResendQueue = 4096;
@@ -171,11 +172,11 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
 {
     ServerRig rig;
     auto session = std::make_unique<GameSession>(rig.app, rig.start);
+    session->server.config = &rig.config;  // before the set-up, as the game hands it over
     if (!RunSetUpPhases(*session) || session->world.world == nullptr || session->world.creatureWorld == nullptr) {
         state.SkipWithError("the new world did not open");
         return;
     }
-    session->server.config = &rig.config;
     const World& world = *session->world.world;
     const std::vector<Vector3> guests = GuestPositions(world);
     FillGuestSlots(session->lanSession, guests);
@@ -184,9 +185,8 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
 
     std::array<std::uint32_t, kLanPlayerSlots> sequence{};
     sequence.fill(1);
-    std::vector<double> frames;
     std::uint64_t frame = 0;
-    for (auto _ : state) {
+    const auto handGuestDatagrams = [&] {
         for (std::size_t slot = 1; slot <= kGuests; ++slot) {
             const Vector3& at = guests[slot - 1];
             auto stateBytes = GuestStateDatagram(at);
@@ -197,6 +197,19 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
                                           static_cast<std::int32_t>(std::floor(at.z)), frame % 2 == 0 ? 0 : 1);
             LanHostHandleDatagram(session->lanSession, edit, GuestAddress(slot));
         }
+    };
+    // The columns round the guests stream in first, however fast the machine's workers are:
+    // the frames measured are those of a settled world, not of its loading. The first frame
+    // hands the guests' places to the streaming.
+    for (int warm = 0; warm < kMostSettlingFrames && (warm == 0 || !session->world.world->IsStreamingSettled());
+         ++warm) {
+        handGuestDatagrams();
+        RunFrame(*session);
+        ++frame;
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        handGuestDatagrams();
         const Clock::time_point begin = Clock::now();
         RunFrame(*session);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
@@ -207,6 +220,7 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
     state.counters["target_ms"] = kFrameTargetMs;
     state.counters["awake"] = static_cast<double>(session->world.creatureWorld->aiCount);
     state.counters["creatures"] = static_cast<double>(session->world.creatureWorld->creatures.size());
+    state.counters["settling_frames"] = static_cast<double>(frame) - static_cast<double>(frames.size());
     session->world.world->UnloadAllColumns(rig.device.get());
 }
 BENCHMARK(BM_DedicatedServerFrameWithEveryGuest)

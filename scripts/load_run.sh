@@ -252,11 +252,12 @@ rss_end=$(resident_kb "$server_pid")
 note "Memoria del servidor al final: ${rss_end:-?} KB"
 if [[ -n "$rss_two" && -n "$rss_end" ]]; then
   growth=$(awk -v a="$rss_two" -v b="$rss_end" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
-  # What is given back to the system is no leak: only growth past 5 % fails.
-  if awk -v a="$rss_two" -v b="$rss_end" 'BEGIN {exit !((b - a) * 100 <= 5 * a)}'; then
+  # Steady memory both ways: growth past 5 % is a leak, a fall past 5 % means minute 2 was not
+  # yet the steady state the run is meant to measure.
+  if awk -v a="$rss_two" -v b="$rss_end" 'BEGIN {d = b - a; if (d < 0) d = -d; exit !(d * 100 <= 5 * a)}'; then
     pass "memoria del servidor: ${rss_two} KB en el minuto 2, ${rss_end} KB al final (${growth} %)"
   else
-    fail "memoria del servidor: ${rss_two} KB en el minuto 2, ${rss_end} KB al final (${growth} %, crece más del 5 %)"
+    fail "memoria del servidor: ${rss_two} KB en el minuto 2, ${rss_end} KB al final (${growth} %, fuera del 5 %)"
   fi
 else
   fail "no se pudo leer la memoria del servidor"

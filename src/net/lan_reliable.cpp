@@ -46,6 +46,7 @@ void LanSendReliable(LanSession& session, ReliableChannel& channel, const PeerAd
     if (payload.empty() || payload.size() > kMaxPayload || channel.resendQueue.size() >= kQueueLimit) return;
     PendingEnvelope pending;
     pending.sequence = channel.nextSendSequence++;
+    pending.lastSent = channel.clock;
     pending.datagram.resize(kEnvelopeHeader + payload.size());
     PutLanHeader(pending.datagram, kEnvelopeType);
     PutU32(pending.datagram, 5, pending.sequence);
@@ -111,11 +112,12 @@ void LanResendAndAck(LanSession& session, ReliableChannel& channel, const PeerAd
         PutU32(ack, 5, channel.nextReceiveSequence - 1);
         SendDatagram(session.gameSocket, ack, destination);
     }
+    channel.clock += seconds;
     int resent = 0;
     for (PendingEnvelope& pending : channel.resendQueue) {
-        pending.age += seconds;
-        if (pending.age < kResendAge || resent >= kResendsPerCall) continue;
-        pending.age = 0.0f;
+        if (resent >= kResendsPerCall) break;
+        if (channel.clock - pending.lastSent < kResendAge) continue;
+        pending.lastSent = channel.clock;
         ++resent;
         SendDatagram(session.gameSocket, pending.datagram, destination);
     }

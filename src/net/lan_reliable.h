@@ -16,7 +16,7 @@ class LanSession;
 struct PendingEnvelope {
     std::uint32_t sequence = 0;
     std::vector<std::uint8_t> datagram;  // the whole envelope as sent
-    float age = 0.0f;                    // seconds since it was last sent
+    double lastSent = 0.0;               // the channel's clock when it was last sent
 };
 
 struct ReliableChannel {
@@ -25,6 +25,9 @@ struct ReliableChannel {
     std::deque<PendingEnvelope> resendQueue;                      // oldest first, at most 4096
     std::map<std::uint32_t, std::vector<std::uint8_t>> reorderBuffer;  // at most 4096
     bool ackPending = false;
+    // Seconds of serving: an envelope's age is read off it, so a long queue is not walked
+    // every frame only to age it.
+    double clock = 0.0;
 };
 
 // Sends one payload reliably to one peer.

@@ -69,9 +69,10 @@ void MeshBatchedSections(World& world, const SectionKeyList& list, IRenderDevice
 void MeshEditedSections(World& world, IRenderDevice* device)
 {
     BlockEditList& edits = world.edits;
-    if (device != nullptr && edits.remeshEverything) {
+    const bool meshing = device != nullptr && world.meshes.drawn;
+    if (meshing && edits.remeshEverything) {
         RemeshAll(world, device);
-    } else if (device != nullptr) {
+    } else if (meshing) {
         SortUnique(edits.sectionsNow);
         RemeshList(world, edits.sectionsNow, device);
         SortUnique(edits.sectionsBatched);
@@ -98,6 +99,7 @@ bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)
 
 bool DispatchMeshRequests(World& world, IRenderDevice* device, std::int32_t cx, std::int32_t cz, double budgetMs)
 {
+    if (!world.meshes.drawn) world.streaming.pendingMeshRequests.clear();
     if (world.streaming.pendingMeshRequests.empty()) return false;
     const Clock::time_point start = Clock::now();
     auto distance2 = [cx, cz](std::uint64_t key) {
@@ -204,7 +206,7 @@ void UploadMeshBatch(World& world, SectionMeshBatch& batch, IRenderDevice* devic
 
 void RemeshList(World& world, const SectionKeyList& list, IRenderDevice* device)
 {
-    if (device == nullptr) return;
+    if (device == nullptr || !world.meshes.drawn) return;
     // A chunk at a time, so that only a few finished jobs wait for their upload.
     SectionMeshBatch batch;
     for (std::size_t begin = 0; begin < list.size(); begin += kRemeshChunk) {
@@ -233,6 +235,8 @@ void RemeshAll(World& world, IRenderDevice* device)
 
 bool ProcessRelightQueue(World& world, IRenderDevice* device, double budgetMs)
 {
+    // The queue only lists sections to mesh again with their new light.
+    if (!world.meshes.drawn) world.light.relightQueue.clear();
     if (world.light.relightQueue.empty() || device == nullptr) return false;
     const Clock::time_point start = Clock::now();
     const bool workers = HasChunkWorkers(world.streaming.jobPool);

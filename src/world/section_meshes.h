@@ -43,6 +43,9 @@ struct SectionMeshStore {
     std::uint32_t totalTriangles = 0;
     std::int32_t halfMeshDistance = 0;  // columns; 0 switches the distance meshes off
     std::int32_t quarterMeshDistance = 0;
+    // False for a world nobody looks at (the dedicated server): no section is ever meshed,
+    // so its edits, new columns and light changes cost no mesh work.
+    bool drawn = true;
 };
 
 // Replaces the three meshes of a section with those of a finished job.

@@ -42,6 +42,7 @@ struct WorldBindings {
     const DangerBandTable* dangerBands = nullptr;  // the process-wide danger settings; none without
     // Chunk workers to start: kWorkersForMachine for the machine's count, 0 for none.
     std::int32_t workerThreads = kWorkersForMachine;
+    bool drawn = true;  // false: the world builds no meshes (nothing will draw it)
 };
 
 // A room of a dungeon or colossal plan as the zone level reads it (y0 is the floor).

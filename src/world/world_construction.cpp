@@ -19,6 +19,7 @@ World::World(std::int32_t worldSeed, std::uint8_t classicSurface, WorldBindings 
     if (bindings.makeColumnSource) generator = bindings.makeColumnSource(own);
     streaming.jobPool.makeColumnSource = std::move(bindings.makeColumnSource);
     streaming.jobPool.mesher = std::move(bindings.mesher);
+    meshes.drawn = bindings.drawn;
 
     light.blockLightEnabled = 1;
     BlockLightTable table;

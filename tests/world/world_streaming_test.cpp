@@ -185,6 +185,44 @@ TEST(WorldStreaming, WithWorkersStreamsTheSameDisk)
     }
 }
 
+// The dedicated server's world: the same columns, blocks and edits as a drawn one, but no
+// section is meshed, and the light changes and mesh requests it queues do not pile up.
+TEST(WorldStreaming, AWorldNobodyDrawsHoldsTheSameBlocksWithoutMeshing)
+{
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        WorldBindings bindings = FlatBindings(2);
+        bindings.drawn = drawn;
+        World world(7, 1, std::move(bindings));
+        world.SetViewRadius(3);
+        MeshTrackingDevice device;
+        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        EXPECT_EQ(LoadedColumns(world), DiskAround(-2, 5, 12));
+        for (const auto& entry : world.blocks.columns) {
+            EXPECT_EQ(entry.second.slots[15].hasMesh != 0, drawn);
+            EXPECT_TRUE(entry.second.slots[15].ready);
+        }
+        const std::uint64_t streamed = device.created;
+        EXPECT_EQ(streamed > 0, drawn);
+
+        const std::int32_t x = 32 * -2 + 5;
+        const std::int32_t z = 32 * 5 + 9;
+        world.SetBlock(x, kGroundTop, z, blocks::kAir);
+        world.light.relightQueue.emplace_back(ColumnKey(-2, 5), 14);
+        MeshEditedSections(world, &device);
+        StreamUntilSettled(world, CentreOfColumn(-2, 5), device);
+        EXPECT_EQ(world.GetBlock(x, kGroundTop, z), blocks::kAir);
+        EXPECT_EQ(world.GetSurfaceY(x, z), world.GetSurfaceY(x + 1, z) - 1);
+        EXPECT_EQ(device.created > streamed, drawn);
+        if (!drawn) {
+            EXPECT_TRUE(world.light.relightQueue.empty());
+            EXPECT_TRUE(world.streaming.pendingMeshRequests.empty());
+            EXPECT_EQ(world.streaming.jobsInFlight, 0u);
+            EXPECT_EQ(device.liveMeshes.size(), 0u);
+        }
+    }
+}
+
 TEST(WorldStreaming, StaleMeshTicketsAreNotUploaded)
 {
     World world;

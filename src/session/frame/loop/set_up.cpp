@@ -83,7 +83,9 @@ void BuildWorld(GameSession& session)
     std::function<std::uint16_t(std::string_view)> furnitureLookup;
     if (session.items != nullptr && session.app.furniture != nullptr)
         furnitureLookup = FurnitureNameLookup(*session.items, *session.app.furniture);
-    world.world = BuildSessionWorld(world.info.seed, classic, SessionWorldBindings(session.app.worldGeneration),
+    // Nobody looks at the dedicated server's world nor at the test bot's.
+    const bool drawn = session.server.config == nullptr && session.app.autopilot == nullptr;
+    world.world = BuildSessionWorld(world.info.seed, classic, SessionWorldBindings(session.app.worldGeneration, drawn),
                                     std::move(furnitureLookup));
     StartSessionSky(*world.world, classic, world.sky);
 

@@ -18,9 +18,10 @@
 #include "scene/voxel_mesher.h"
 #include "session/state/opening/session_world.h"
 
-WorldBindings SessionWorldBindings(const WorldGenerationContent* content)
+WorldBindings SessionWorldBindings(const WorldGenerationContent* content, bool drawn)
 {
     WorldBindings bindings;
+    bindings.drawn = drawn;
     if (content != nullptr)
         BindWorldGeneration(*content, bindings);
     bindings.mesher = MakeChunkSectionMesher();

@@ -24,8 +24,9 @@ inline constexpr std::int32_t kSessionMaxViewRadius = 16;
 inline constexpr char kLightEmittersFile[] = "world/light.json";
 
 // The generator over the start-up's generation content (none when it is null), its danger
-// settings, the section mesher and the machine's chunk workers.
-WorldBindings SessionWorldBindings(const WorldGenerationContent* content);
+// settings, the section mesher and the machine's chunk workers; a world that is not drawn
+// (the dedicated server's) builds no meshes.
+WorldBindings SessionWorldBindings(const WorldGenerationContent* content, bool drawn);
 
 // The name lookup the World places generated furniture with: a furniture item's id by
 // its item name; kNoFurnitureItem for any name that is no furniture item.
