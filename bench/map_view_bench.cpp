@@ -1,7 +1,10 @@
-// The explored ground drawn from the map's tiles every frame (target under 1.5 ms): the world
+// The explored ground drawn from the map's tiles (target under 1.5 ms a frame): the world
 // map page full screen at 1920 x 1080, zoomed out (0.5) and in (3), over a map explored in a
-// band of rolling grass, sand and lakes that fills the whole view; and the minimap, 168 units
-// square at zoom 2 with the markers and the arrow (target 0.2 ms).
+// band of rolling grass, sand and lakes that fills the whole view. The page draws its ground
+// as a picture kept between frames: a frame of a still view, and a frame after the view was
+// dragged by one cell, which paints the picture anew. The same ground in merged quads for
+// comparison; and the minimap, 168 units square at zoom 2 with the markers and the arrow
+// (target 0.2 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include "saves/world_map.h"
 #include "session/frame/game_session.h"
 #include "session/state/app_context.h"
+#include "session/state/panels/map_terrain_picture.h"
 #include "session/view/hud/map_overlay.h"
 #include "session/view/hud/minimap.h"
 #include "world/block_ids.h"
@@ -79,6 +83,38 @@ void BM_DrawMapTerrainFullScreen(benchmark::State& state)
     state.counters["columns"] = static_cast<double>(map.columns.size());
 }
 BENCHMARK(BM_DrawMapTerrainFullScreen)->Arg(5)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// range(0): zoom in tenths; range(1): 1 when the view is dragged by one cell every frame.
+void BM_WorldMapGroundPicture(benchmark::State& state)
+{
+    const float zoom = static_cast<float>(state.range(0)) / 10.0f;
+    const bool dragged = state.range(1) != 0;
+    const WorldMap map = MapFillingTheScreen(zoom);
+    MapView view{0.0f, 0.0f, kScreenWidth, kScreenHeight, 3.0f, -5.0f, zoom};
+    MapTerrainPicture terrain;
+    UiBatch batch;
+    std::int64_t repaints = 0;
+    float drag = 2.0f;  // blocks, one cell
+    for (auto _ : state) {
+        batch.BeginFrame();
+        if (dragged) {
+            view.centreX += drag;
+            drag = -drag;
+        }
+        DrawMapTerrainPicture(batch, terrain, map, view);
+        repaints += terrain.picture.changed ? 1 : 0;
+        terrain.picture.changed = false;  // as the flush does
+        benchmark::DoNotOptimize(batch.vertices.data());
+    }
+    state.counters["texels"] = static_cast<double>(terrain.picture.pixels.size());
+    state.counters["repaints"] = benchmark::Counter(static_cast<double>(repaints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WorldMapGroundPicture)
+    ->Args({5, 0})
+    ->Args({30, 0})
+    ->Args({5, 1})
+    ->Args({30, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMinimap(benchmark::State& state)
 {

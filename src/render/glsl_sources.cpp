@@ -881,6 +881,7 @@ void main()
 
 constexpr std::string_view kUiFragment = R"glsl(#version 330 core
 uniform sampler2D u_FontTexture;
+uniform int u_Picture;  // 1: the texture is a colour picture, not glyph coverage
 
 in vec2 v_TexCoord;
 in vec4 v_Color;
@@ -889,8 +890,12 @@ layout(location = 0) out vec4 o_Color;
 
 void main()
 {
-    float coverage = texture(u_FontTexture, v_TexCoord).r;
-    o_Color = vec4(v_Color.rgb, v_Color.a * coverage);
+    vec4 texel = texture(u_FontTexture, v_TexCoord);
+    if (u_Picture == 1) {
+        o_Color = v_Color * texel;
+        return;
+    }
+    o_Color = vec4(v_Color.rgb, v_Color.a * texel.r);
 }
 )glsl";
 

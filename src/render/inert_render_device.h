@@ -38,6 +38,7 @@ public:
     void DestroyMesh(GpuMesh& mesh) override { mesh = GpuMesh{}; }
     bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return true; }
     void DrawUi(const UiVertex*, std::uint32_t, const std::uint32_t*, std::uint32_t) override {}
+    void DrawUiPicture(const UiPicture&, bool, const UiVertex*) override {}
     bool CaptureFrame(std::vector<std::uint8_t>&, std::uint32_t&, std::uint32_t&) override { return false; }
     void SetColorFilter(std::uint8_t, float) override {}
     void IncludeFilterInCapture() override {}

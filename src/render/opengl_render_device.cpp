@@ -158,6 +158,9 @@ void OpenGLRenderDevice::Shutdown()
         if (glyphTexture_ != 0) {
             api_.glDeleteTextures(1, &glyphTexture_);
         }
+        if (pictureTexture_ != 0) {
+            api_.glDeleteTextures(1, &pictureTexture_);
+        }
         const GLuint uiBuffers[] = {uiVertexBuffer_, uiIndexBuffer_};
         api_.glDeleteBuffers(2, uiBuffers);
         if (uiVertexArray_ != 0) {
@@ -182,8 +185,9 @@ void OpenGLRenderDevice::Shutdown()
         api_.glDeleteBuffers(3, instanceBuffers);
     }
     meshes_.clear();
-    glyphTexture_ = uiVertexBuffer_ = uiIndexBuffer_ = uiVertexArray_ = uiProgram_ = 0;
-    uiScreenSizeLocation_ = uiFontTextureLocation_ = -1;
+    glyphTexture_ = pictureTexture_ = uiVertexBuffer_ = uiIndexBuffer_ = uiVertexArray_ = uiProgram_ = 0;
+    pictureShown_ = nullptr;
+    uiScreenSizeLocation_ = uiFontTextureLocation_ = uiPictureLocation_ = -1;
     instanceBuffer_ = swarmBuffer_ = batchBuffer_ = 0;
     worldProgram_ = modelProgram_ = swarmProgram_ = Program{};
     worldVertexShader_ = modelVertexShader_ = swarmVertexShader_ = worldFragmentShader_ = 0;
@@ -499,6 +503,7 @@ bool OpenGLRenderDevice::BuildInterfaceProgram()
     }
     uiScreenSizeLocation_ = api_.glGetUniformLocation(uiProgram_, "u_ScreenSize");
     uiFontTextureLocation_ = api_.glGetUniformLocation(uiProgram_, "u_FontTexture");
+    uiPictureLocation_ = api_.glGetUniformLocation(uiProgram_, "u_Picture");
     api_.glGenVertexArrays(1, &uiVertexArray_);
     api_.glGenBuffers(1, &uiVertexBuffer_);
     api_.glGenBuffers(1, &uiIndexBuffer_);
@@ -1099,6 +1104,41 @@ void OpenGLRenderDevice::DrawUi(const UiVertex* vertices, std::uint32_t vertexCo
         glyphTexture_ == 0) {
         return;
     }
+    DrawUiWithTexture(vertices, vertexCount, indices, indexCount, glyphTexture_, false);
+}
+
+void OpenGLRenderDevice::DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners)
+{
+    const std::size_t texels = static_cast<std::size_t>(picture.width) * picture.height;
+    if (corners == nullptr || uiProgram_ == 0 || texels == 0 || picture.pixels.size() < texels || !HasContext()) {
+        return;
+    }
+    if (pictureTexture_ == 0) {
+        api_.glGenTextures(1, &pictureTexture_);
+        pictureShown_ = nullptr;
+    }
+    if (reload || pictureShown_ != &picture) {
+        api_.glActiveTexture(GL_TEXTURE0);
+        api_.glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+        api_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // PackRgba words are the bytes red, green, blue, alpha in memory.
+        api_.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GL_RGBA8), static_cast<GLsizei>(picture.width),
+                          static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(GL_NEAREST));
+        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(GL_NEAREST));
+        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(GL_CLAMP_TO_EDGE));
+        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(GL_CLAMP_TO_EDGE));
+        api_.glBindTexture(GL_TEXTURE_2D, 0);
+        pictureShown_ = &picture;
+    }
+    static constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
+    DrawUiWithTexture(corners, 4, kQuadIndices, 6, pictureTexture_, true);
+}
+
+void OpenGLRenderDevice::DrawUiWithTexture(const UiVertex* vertices, std::uint32_t vertexCount,
+                                           const std::uint32_t* indices, std::uint32_t indexCount, GLuint texture,
+                                           bool picture)
+{
     // The interface is drawn at full resolution over the stretched scene.
     if (scaledTarget_.framebuffer != 0 && sceneDrawn_ && !upscaled_) {
         Upscale();
@@ -1115,8 +1155,9 @@ void OpenGLRenderDevice::DrawUi(const UiVertex* vertices, std::uint32_t vertexCo
                       GL_STREAM_DRAW);
     api_.glUniform2f(uiScreenSizeLocation_, static_cast<float>(width_), static_cast<float>(height_));
     api_.glActiveTexture(GL_TEXTURE0);
-    api_.glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    api_.glBindTexture(GL_TEXTURE_2D, texture);
     api_.glUniform1i(uiFontTextureLocation_, 0);
+    api_.glUniform1i(uiPictureLocation_, picture ? 1 : 0);
     api_.glDisable(GL_DEPTH_TEST);
     api_.glEnable(GL_BLEND);
     api_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -69,6 +69,7 @@ public:
     bool CreateGlyphTexture(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height) override;
     void DrawUi(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
                 std::uint32_t indexCount) override;
+    void DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners) override;
     bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) override;
     void SetColorFilter(std::uint8_t mode, float strength) override;
     void IncludeFilterInCapture() override;
@@ -167,6 +168,9 @@ private:
     void SendShadowUniforms(const Program& program);
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
+    // The interface quads with the glyph atlas (coverage) or a picture (colour) bound.
+    void DrawUiWithTexture(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
+                           std::uint32_t indexCount, gl::GLuint texture, bool picture);
     const MeshObjects* FindMesh(const GpuMesh& mesh) const;
     WorldVariant* FindWorldVariant(const WorldProgramKey& key);
     void UseWorldProgram(float sway, std::uint32_t surfacePaths);
@@ -324,8 +328,11 @@ private:
     gl::GLuint uiFragmentShader_ = 0;
     gl::GLint uiScreenSizeLocation_ = -1;
     gl::GLint uiFontTextureLocation_ = -1;
+    gl::GLint uiPictureLocation_ = -1;
     gl::GLuint uiVertexArray_ = 0;
     gl::GLuint uiVertexBuffer_ = 0;
     gl::GLuint uiIndexBuffer_ = 0;
     gl::GLuint glyphTexture_ = 0;
+    gl::GLuint pictureTexture_ = 0;
+    const UiPicture* pictureShown_ = nullptr;  // whose pixels the picture texture holds
 };

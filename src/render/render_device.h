@@ -67,6 +67,15 @@ struct UiVertex {
 };
 static_assert(sizeof(UiVertex) == 20);
 
+// An RGBA picture the interface draws at its texels' own colours, nearest texel, kept by its
+// owner between frames so that a picture that did not change is not sent to the device again.
+struct UiPicture {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::uint32_t> pixels;  // PackRgba words, rows top-down
+    bool changed = true;                // set by the owner on every rewrite, cleared by the flush
+};
+
 // The frame's light, fog, season and carried light; 27 floats. Colours are display colours.
 struct SceneLighting {
     Vector3 lightDirection{-0.35f, 0.85f, -0.4f};  // towards the sun or moon; the device normalises it
@@ -153,6 +162,10 @@ public:
     virtual bool CreateGlyphTexture(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height) = 0;
     virtual void DrawUi(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
                         std::uint32_t indexCount) = 0;
+    // One quad (four corners in the order the UI batch writes them) showing the picture times
+    // the corners' colour. The device keeps the last picture it was given and sends the pixels
+    // again when `reload` is set or the picture is another one.
+    virtual void DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners) = 0;
     // Pixels of four bytes blue, green, red, 255, rows top-down.
     virtual bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) = 0;
     virtual void SetColorFilter(std::uint8_t mode, float strength) = 0;

@@ -38,6 +38,7 @@ void UiBatch::BeginFrame()
     TrimTranslationDrawCache();
     vertices.clear();
     indices.clear();
+    pictures.clear();
 }
 
 void UiBatch::AddQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, std::uint32_t color)
@@ -49,6 +50,15 @@ void UiBatch::AddQuad(float x, float y, float w, float h, float u0, float v0, fl
     vertices.push_back(MakeVertex(x, y + h, u0, v1, color));
     for (std::uint32_t offset : {0u, 1u, 2u, 2u, 3u, 0u}) {
         indices.push_back(base + offset);
+    }
+}
+
+void UiBatch::DrawPicture(UiPicture& picture, float x, float y, float w, float h, float u0, float v0, float u1,
+                          float v1)
+{
+    if (w > 0.0f && h > 0.0f) {
+        pictures.push_back({static_cast<std::uint32_t>(vertices.size()), &picture});
+        AddQuad(x, y, w, h, u0, v0, u1, v1, PackRgba(255, 255, 255, 255));
     }
 }
 
@@ -144,22 +154,35 @@ void UiBatch::Flush(IRenderDevice* device)
         }
         sent = scaledVertices.data();
     }
-    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
-    if (vertexCount <= kMaxUiVerticesPerDraw) {
-        device->DrawUi(sent, vertexCount, indices.data(), static_cast<std::uint32_t>(indices.size()));
+    const auto quadCount = static_cast<std::uint32_t>(vertices.size() / 4);
+    std::uint32_t nextQuad = 0;
+    for (const UiPictureDraw& draw : pictures) {
+        const std::uint32_t pictureQuad = draw.firstVertex / 4;
+        SendQuads(*device, sent, nextQuad, pictureQuad);
+        device->DrawUiPicture(*draw.picture, draw.picture->changed, sent + draw.firstVertex);
+        draw.picture->changed = false;
+        nextQuad = pictureQuad + 1;
+    }
+    SendQuads(*device, sent, nextQuad, quadCount);
+}
+
+void UiBatch::SendQuads(IRenderDevice& device, const UiVertex* sent, std::uint32_t firstQuad, std::uint32_t endQuad)
+{
+    if (firstQuad == 0 && endQuad * 4 <= kMaxUiVerticesPerDraw) {
+        if (endQuad > 0)
+            device.DrawUi(sent, endQuad * 4, indices.data(), endQuad * 6);
         return;
     }
     // Whole quads per call, each chunk's indices counted from its own first vertex.
-    const std::uint32_t quadCount = vertexCount / 4;
-    for (std::uint32_t firstQuad = 0; firstQuad < quadCount; firstQuad += kUiQuadsPerDraw) {
-        const std::uint32_t count = std::min(kUiQuadsPerDraw, quadCount - firstQuad);
+    for (; firstQuad < endQuad; firstQuad += kUiQuadsPerDraw) {
+        const std::uint32_t count = std::min(kUiQuadsPerDraw, endQuad - firstQuad);
         const std::uint32_t firstVertex = firstQuad * 4;
         chunkIndices.assign(indices.begin() + static_cast<std::ptrdiff_t>(firstQuad) * 6,
                             indices.begin() + static_cast<std::ptrdiff_t>(firstQuad + count) * 6);
         for (std::uint32_t& index : chunkIndices) {
             index -= firstVertex;
         }
-        device->DrawUi(sent + firstVertex, count * 4, chunkIndices.data(), count * 6);
+        device.DrawUi(sent + firstVertex, count * 4, chunkIndices.data(), count * 6);
     }
 }
 

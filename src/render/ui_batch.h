@@ -26,9 +26,16 @@ struct IsoBlockColors {
     std::uint32_t overhang = 0;
 };
 
+// A quad of the batch that shows a picture instead of the glyph atlas.
+struct UiPictureDraw {
+    std::uint32_t firstVertex = 0;
+    UiPicture* picture = nullptr;
+};
+
 struct UiBatch {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<UiPictureDraw> pictures;  // in the order drawn, among the other quads
     float glyphAdvance = 8.0f;
     float lineHeight = 16.0f;
     bool atlasReady = false;  // text is drawn only when set
@@ -42,6 +49,10 @@ struct UiBatch {
     void BeginFrame();
 
     void AddQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, std::uint32_t color);
+    // The picture's texture square (u0, v0)-(u1, v1) over the rectangle, in its place among the
+    // other quads; nothing unless w and h are positive. The picture must outlive the flush,
+    // which sends its pixels when they changed.
+    void DrawPicture(UiPicture& picture, float x, float y, float w, float h, float u0, float v0, float u1, float v1);
     // Solid; nothing unless w and h are positive.
     void FillRect(float x, float y, float w, float h, std::uint32_t color);
     // Solid, top corners in one colour and bottom corners in the other; any size.
@@ -91,6 +102,10 @@ struct UiBatch {
                           float scale = 1.0f);
     // How far DrawWrappedText with the same arguments moves down; nothing is drawn.
     float WrappedTextHeight(float maxWidth, const char* text, float extraGap, float scale = 1.0f) const;
+
+private:
+    // The atlas quads [firstQuad, endQuad) in calls within the device's limits.
+    void SendQuads(IRenderDevice& device, const UiVertex* sent, std::uint32_t firstQuad, std::uint32_t endQuad);
 };
 
 // Screen pixels of a world position (row vector times the row-major matrix, y

@@ -258,6 +258,7 @@ bool ReadMapFile(WorldMap& map, const std::vector<std::uint8_t>& bytes, std::str
     } else {
         map.columns = std::move(columns);
     }
+    ++map.revision;
     map.markers = std::move(markers);
     return true;
 }
@@ -265,6 +266,7 @@ bool ReadMapFile(WorldMap& map, const std::vector<std::uint8_t>& bytes, std::str
 bool LoadWorldMap(WorldMap& map, const std::string& path, std::string& error)
 {
     map.columns.clear();
+    ++map.revision;
     map.markers.clear();
     map.changed.clear();
     map.pendingSetAside.clear();

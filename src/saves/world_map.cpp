@@ -117,6 +117,7 @@ std::uint32_t ExploreMapAround(WorldMap& map, const World& world, const Vector3&
                 SampleWholeColumn(*column, map.columns[key]);
                 map.changed.insert(key);
                 map.dirty = true;
+                ++map.revision;
                 if (++added >= maxNew) return added;
             }
         }
@@ -134,7 +135,11 @@ void RefreshMapSample(WorldMap& map, const World& world, std::int32_t x, std::in
     auto found = map.columns.find(key);
     if (found == map.columns.end()) return;
     const std::int32_t index = (sz - 16 * cz) * kMapSamplesPerSide + (sx - 16 * cx);
-    found->second[index] = SampleMapSurface(world, 2 * sx, 2 * sz);
+    MapSample& sample = found->second[index];
+    const MapSample fresh = SampleMapSurface(world, 2 * sx, 2 * sz);
+    if (fresh != sample)
+        ++map.revision;
+    sample = fresh;
     map.changed.insert(key);
     map.dirty = true;
 }

@@ -56,6 +56,7 @@ struct WorldMap {
     MapColumns columns;
     std::vector<MapMarker> markers;  // in the order they were added
     bool dirty = false;              // changed since the last save or load
+    std::uint64_t revision = 0;      // counts every change of the samples, for drawings made from them
     MapColumnKeys changed;           // columns whose samples changed since the last save
     // The map file's own state: the next save writes the whole base file; the sizes of
     // the base file and of its journal as last written or read.

@@ -389,6 +389,48 @@ TEST_F(OpenGLDeviceTest, CaptureRowsRunTopDownInBlueGreenRedOrder)
     EXPECT_EQ(PixelAt(pixels, kWidth, 10, kHeight - 1).a, 255);
 }
 
+TEST_F(OpenGLDeviceTest, APictureShowsItsTexelsSharpAndItsClearTexelsShowWhatIsBelow)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t red = PackRgba(255, 0, 0, 255);
+    const std::uint32_t blue = PackRgba(0, 0, 255, 255);
+    UiPicture picture{3, 2, {red, 0, blue, PackRgba(0, 255, 0, 255), PackRgba(255, 255, 0, 255), red}, true};
+    // Texels 20 pixels square from (30, 40).
+    const UiVertex corners[4] = {
+        {30.0f, 40.0f, 0.0f, 0.0f, 255, 255, 255, 255},
+        {90.0f, 40.0f, 1.0f, 0.0f, 255, 255, 255, 255},
+        {90.0f, 80.0f, 1.0f, 1.0f, 255, 255, 255, 255},
+        {30.0f, 80.0f, 0.0f, 1.0f, 255, 255, 255, 255},
+    };
+    const auto frame = [&](const UiPicture& shown, bool reload) {
+        device->BeginFrame(kClearR, kClearG, kClearB);
+        DrawUiRect(*device, 0, 0, static_cast<float>(kWidth), 100, 100, 100, 100);
+        device->DrawUiPicture(shown, reload, corners);
+        return CaptureAndEnd(*device);
+    };
+    // Captured pixels are blue, green, red, alpha.
+    const Pixel grey{100, 100, 100, 255};
+    const Pixel redPixel{0, 0, 255, 255};
+    const Pixel bluePixel{255, 0, 0, 255};
+    const Pixel greenPixel{0, 255, 0, 255};
+    const Pixel yellowPixel{0, 255, 255, 255};
+    std::vector<std::uint8_t> pixels = frame(picture, true);
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 30, 40), redPixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 49, 59), redPixel, 0)) << "nearest texel up to its edge";
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 50, 50), grey, 0)) << "a clear texel";
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 70, 50), bluePixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 40, 60), greenPixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 60, 79), yellowPixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 90, 60), grey, 0)) << "outside the quad";
+
+    picture.pixels[0] = blue;
+    EXPECT_TRUE(IsNear(PixelAt(frame(picture, false), kWidth, 35, 45), redPixel, 0)) << "the kept pixels";
+    EXPECT_TRUE(IsNear(PixelAt(frame(picture, true), kWidth, 35, 45), bluePixel, 0)) << "sent again";
+    const UiPicture other{1, 1, {PackRgba(0, 255, 0, 255)}, false};
+    EXPECT_TRUE(IsNear(PixelAt(frame(other, false), kWidth, 35, 45), greenPixel, 0)) << "another picture is sent";
+}
+
 TEST_F(OpenGLDeviceTest, ColourFilterAppliesToTheCaptureOnlyWhenAsked)
 {
     auto device = MakeDevice();

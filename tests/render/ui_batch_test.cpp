@@ -304,6 +304,42 @@ TEST(UiBatch, FlushScalesOnlyTheSentCopy)
     EXPECT_FLOAT_EQ(batch.vertices[2].y, 24.0f);
 }
 
+TEST(UiBatch, PicturesGoInTheirPlaceAmongTheQuadsAndTheirPixelsOnlyWhenChanged)
+{
+    UiBatch batch;
+    batch.FillRect(0.0f, 0.0f, 1.0f, 1.0f, kRed);
+    batch.FillRect(1.0f, 0.0f, 1.0f, 1.0f, kRed);
+    UiPicture picture{2, 1, {kRed, 0}, true};
+    batch.DrawPicture(picture, 10.0f, 20.0f, 4.0f, 2.0f, 0.25f, 0.0f, 0.75f, 1.0f);
+    batch.DrawPicture(picture, 10.0f, 20.0f, 0.0f, 2.0f, 0.0f, 0.0f, 1.0f, 1.0f);  // no width: nothing
+    batch.FillRect(5.0f, 0.0f, 1.0f, 1.0f, kRed);
+    batch.SetScale(2.0f);
+    RecordingDevice device;
+    batch.Flush(&device);
+    ASSERT_EQ(device.uiDraws.size(), 3u);
+    EXPECT_EQ(device.uiDraws[0].vertices.size(), 8u) << "the two quads drawn before the picture";
+    const ui_test::UiDrawCall& shown = device.uiDraws[1];
+    EXPECT_EQ(shown.picture, &picture);
+    EXPECT_TRUE(shown.reload);
+    ASSERT_EQ(shown.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(shown.vertices[0].x, 20.0f);
+    EXPECT_FLOAT_EQ(shown.vertices[2].y, 44.0f);
+    EXPECT_FLOAT_EQ(shown.vertices[0].u, 0.25f);
+    EXPECT_FLOAT_EQ(shown.vertices[2].u, 0.75f);
+    EXPECT_EQ(ColorOf(shown.vertices[0]), PackRgba(255, 255, 255, 255));
+    const ui_test::UiDrawCall& after = device.uiDraws[2];
+    ASSERT_EQ(after.vertices.size(), 4u) << "the quad after it";
+    EXPECT_FLOAT_EQ(after.vertices[0].x, 10.0f);
+    EXPECT_EQ(after.indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+    EXPECT_FALSE(picture.changed);
+
+    batch.Flush(&device);
+    ASSERT_EQ(device.uiDraws.size(), 6u);
+    EXPECT_FALSE(device.uiDraws[4].reload) << "the device keeps the pixels it has";
+    batch.BeginFrame();
+    EXPECT_TRUE(batch.pictures.empty());
+}
+
 TEST(UiBatch, FlushWithoutDeviceOrQuadsSendsNothing)
 {
     UiBatch batch;

@@ -20,6 +20,8 @@ namespace ui_test {
 struct UiDrawCall {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
+    const UiPicture* picture = nullptr;  // set for a picture's quad
+    bool reload = false;
 };
 
 class RecordingDevice final : public InertRenderDevice {
@@ -39,6 +41,10 @@ public:
     {
         uiDraws.push_back({std::vector<UiVertex>(vertices, vertices + vertexCount),
                            std::vector<std::uint32_t>(indices, indices + indexCount)});
+    }
+    void DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners) override
+    {
+        uiDraws.push_back({std::vector<UiVertex>(corners, corners + 4), {}, &picture, reload});
     }
     bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) override
     {

@@ -139,9 +139,14 @@ TEST(WorldMapExplore, RefreshRereadsTheOneSampleOfAMappedColumn)
     EXPECT_TRUE(map.columns.empty()) << "a column not on the map stays off it";
     EXPECT_FALSE(map.dirty);
 
+    const std::uint64_t unexplored = map.revision;
     ASSERT_EQ(ExploreMapAround(map, world, Vector3(-1.0f, 0.0f, -1.0f), 0, 2), 1u);
+    EXPECT_NE(map.revision, unexplored) << "a new column is a change drawings must see";
     map.changed.clear();
     map.dirty = false;
+    const std::uint64_t explored = map.revision;
+    RefreshMapSample(map, world, -1, -1);
+    EXPECT_EQ(map.revision, explored) << "the same sample read again changes nothing drawn";
     PutBlock(world, -2, 20, -2, kTestSand);  // the block sampled for (-1, -1)
     RefreshMapSample(map, world, -1, -1);
     const MapColumn& column = map.columns.at(MapColumnKey(-1, -1));
@@ -149,6 +154,7 @@ TEST(WorldMapExplore, RefreshRereadsTheOneSampleOfAMappedColumn)
     EXPECT_EQ(column[254], (MapSample {kTestStone, 10, 0}));
     EXPECT_TRUE(map.dirty);
     EXPECT_EQ(map.changed.count(MapColumnKey(-1, -1)), 1u);
+    EXPECT_NE(map.revision, explored);
 }
 
 TEST(WorldMapMarkers, LikeMarkersNearbyAreRefused)

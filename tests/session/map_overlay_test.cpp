@@ -9,6 +9,7 @@
 #include "render/ui_batch.h"
 #include "render/world_palette.h"
 #include "saves/world_map.h"
+#include "session/state/panels/map_terrain_picture.h"
 #include "session/view/hud/map_markers.h"
 #include "support/recorded_ui.h"
 
@@ -131,6 +132,176 @@ TEST(MapOverlay, ZoomedOutRowsResumeOnTheirSampledColumnsPastTilesNeverExplored)
     DrawMapTerrain(batch, map, view);
     EXPECT_EQ(CountRects(batch, 0.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 0";
     EXPECT_EQ(CountRects(batch, 16.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 2";
+}
+
+// Tiles x -3..2, z -2..1 with two never explored: grass and sand at rolling heights, lakes
+// of every depth, and unexplored cells scattered through.
+WorldMap PatchworkMap()
+{
+    WorldMap map;
+    for (std::int32_t tz = -2; tz <= 1; ++tz) {
+        for (std::int32_t tx = -3; tx <= 2; ++tx) {
+            if ((tx == -1 && tz == 0) || (tx == 2 && tz == -2))
+                continue;
+            MapColumn& tile = map.columns[MapColumnKey(tx, tz)];
+            for (std::int32_t i = 0; i < kMapSamplesPerColumn; ++i) {
+                const std::uint32_t mix = static_cast<std::uint32_t>((tx * 16 + i % 16) * 7919 + (tz * 16 + i / 16) * 104729);
+                const std::uint32_t hash = (mix ^ (mix >> 7)) * 2654435761u >> 20;
+                const auto height = static_cast<std::uint8_t>(60 + hash % 4);
+                MapSample& sample = tile[static_cast<std::size_t>(i)];
+                if (hash % 13 == 0)
+                    sample = {0, 0, 0};
+                else if (hash % 5 == 0)
+                    sample = {kMapWaterBlock, 60, static_cast<std::uint8_t>(hash % 30)};
+                else
+                    sample = {static_cast<std::uint8_t>(hash % 3 == 0 ? 2 : kGrass), height, 0};
+            }
+        }
+    }
+    return map;
+}
+
+// Points over a view and a margin around it, off every cell edge: an odd offset from the
+// grid of units.
+struct ProbeGrid {
+    float left = 0.0f;
+    float top = 0.0f;
+    int across = 0;
+    int down = 0;
+    static constexpr float kSpacing = 0.23f;
+
+    explicit ProbeGrid(const MapView& view)
+        : left(view.x - 3.0f + 0.0173f),
+          top(view.y - 3.0f + 0.0371f),
+          across(static_cast<int>((view.width + 6.0f) / kSpacing)),
+          down(static_cast<int>((view.height + 6.0f) / kSpacing))
+    {
+    }
+    float X(int i) const { return left + static_cast<float>(i) * kSpacing; }
+    float Y(int k) const { return top + static_cast<float>(k) * kSpacing; }
+};
+
+// The colour the batch's solid quads show at each probe, the last quad over it winning; 0
+// where none is.
+std::vector<std::uint32_t> QuadColours(const UiBatch& batch, const ProbeGrid& probes)
+{
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(probes.across) * probes.down, 0);
+    const auto firstAtOrPast = [](float edge, float origin) {
+        return std::max(0, static_cast<int>(std::ceil((edge - origin) / ProbeGrid::kSpacing)) - 1);
+    };
+    for (const RecordedQuad& quad : RecordedQuads(batch)) {
+        if (!quad.solid)
+            continue;
+        for (int k = firstAtOrPast(quad.y, probes.top); k < probes.down && probes.Y(k) < quad.y + quad.h; ++k)
+            for (int i = firstAtOrPast(quad.x, probes.left); i < probes.across && probes.X(i) < quad.x + quad.w; ++i)
+                if (probes.X(i) >= quad.x && probes.Y(k) >= quad.y)
+                    colours[static_cast<std::size_t>(k) * probes.across + i] = quad.colour;
+    }
+    return colours;
+}
+
+// The colour the batch's solid quads show at a point.
+std::uint32_t QuadColourAt(const UiBatch& batch, float px, float py)
+{
+    std::uint32_t colour = 0;
+    for (const RecordedQuad& quad : RecordedQuads(batch))
+        if (quad.solid && px >= quad.x && px < quad.x + quad.w && py >= quad.y && py < quad.y + quad.h)
+            colour = quad.colour;
+    return colour;
+}
+
+// The texel the batch's one picture shows at a point, as the device's nearest sampling picks
+// it; 0 outside the picture's quad.
+std::uint32_t PictureColourAt(const UiBatch& batch, float px, float py)
+{
+    const UiPictureDraw& draw = batch.pictures.at(0);
+    const UiVertex& a = batch.vertices[draw.firstVertex];
+    const UiVertex& c = batch.vertices[draw.firstVertex + 2];
+    if (px < a.x || px >= c.x || py < a.y || py >= c.y)
+        return 0;
+    const float u = a.u + (px - a.x) / (c.x - a.x) * (c.u - a.u);
+    const float v = a.v + (py - a.y) / (c.y - a.y) * (c.v - a.v);
+    const UiPicture& picture = *draw.picture;
+    const auto column = std::min(static_cast<std::uint32_t>(u * static_cast<float>(picture.width)), picture.width - 1);
+    const auto row = std::min(static_cast<std::uint32_t>(v * static_cast<float>(picture.height)), picture.height - 1);
+    return picture.pixels[static_cast<std::size_t>(row) * picture.width + column];
+}
+
+TEST(MapOverlay, TheGroundPictureShowsWhatTheQuadsShow)
+{
+    const WorldMap map = PatchworkMap();
+    const MapView views[] = {
+        {10.0f, 20.0f, 60.0f, 40.0f, 3.3f, -5.7f, 2.0f},     // a cell 2 units wide
+        {0.0f, 0.0f, 80.0f, 50.0f, -7.1f, 2.9f, 0.5f},       // every second cell sampled
+        {5.0f, 5.0f, 70.0f, 45.0f, 1.0f, 1.0f, 0.3f},        // every third, 0.9 units each
+        {0.0f, 0.0f, 50.0f, 30.0f, -20.2f, -10.6f, 3.7f},    // zoomed in off the grid of units
+        {0.0f, 0.0f, 90.0f, 60.0f, -140.0f, 70.0f, 0.25f},   // the edge of the map in a corner
+    };
+    for (const MapView& view : views) {
+        UiBatch quads;
+        DrawMapTerrain(quads, map, view);
+        UiBatch pictured;
+        MapTerrainPicture terrain;
+        DrawMapTerrainPicture(pictured, terrain, map, view);
+        ASSERT_EQ(pictured.pictures.size(), 1u) << view.zoom;
+        ASSERT_EQ(pictured.vertices.size(), 4u) << "the picture alone, no quads";
+        const ProbeGrid probes(view);
+        const std::vector<std::uint32_t> expected = QuadColours(quads, probes);
+        int explored = 0;
+        int unexplored = 0;
+        int differing = 0;
+        for (int k = 0; k < probes.down; ++k) {
+            for (int i = 0; i < probes.across; ++i) {
+                const std::uint32_t shown = expected[static_cast<std::size_t>(k) * probes.across + i];
+                differing += PictureColourAt(pictured, probes.X(i), probes.Y(k)) != shown ? 1 : 0;
+                (shown != 0 ? explored : unexplored) += 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "zoom " << view.zoom;
+        EXPECT_GT(explored, 0);
+        EXPECT_GT(unexplored, 0) << "the view shows holes and the space around it";
+    }
+}
+
+TEST(MapOverlay, TheGroundPictureIsPaintedAgainOnlyWhenItsCellsOrTheMapChange)
+{
+    WorldMap map = GrassColumn();
+    MapView view{0.0f, 0.0f, 32.0f, 32.0f, 16.0f, 16.0f, 2.0f};
+    MapTerrainPicture terrain;
+    const auto draw = [&](UiBatch& batch) {
+        batch.BeginFrame();
+        DrawMapTerrainPicture(batch, terrain, map, view);
+        const bool painted = terrain.picture.changed;
+        terrain.picture.changed = false;  // as the flush does once the device has it
+        return painted;
+    };
+    UiBatch batch;
+    EXPECT_TRUE(draw(batch));
+    EXPECT_FALSE(draw(batch)) << "the same view of the same map";
+    const float left = batch.vertices[0].u;
+
+    view.centreX += 0.5f;  // a quarter of a cell: the same cells, shifted on screen
+    EXPECT_FALSE(draw(batch));
+    EXPECT_NE(batch.vertices[0].u, left);
+
+    view.centreX += 2.0f;  // one cell over
+    EXPECT_TRUE(draw(batch));
+
+    Cell(map, 8, 8) = MapSample{kMapWaterBlock, 70, 0};  // on screen from (13.5, 14) now
+    ++map.revision;
+    EXPECT_TRUE(draw(batch));
+    UiBatch lake;
+    DrawMapTerrain(lake, map, view);
+    EXPECT_EQ(PictureColourAt(batch, 14.5f, 15.0f), QuadColourAt(lake, 14.5f, 15.0f));
+    EXPECT_NE(PictureColourAt(batch, 14.5f, 15.0f), kGrassColour) << "the lake shows";
+
+    view.zoom = 0.2f;  // rows and columns no longer spaced alike: quads as before
+    UiBatch quads;
+    const std::size_t drawn = DrawMapTerrain(quads, map, view);
+    batch.BeginFrame();
+    DrawMapTerrainPicture(batch, terrain, map, view);
+    EXPECT_TRUE(batch.pictures.empty());
+    EXPECT_EQ(batch.vertices.size(), 4 * drawn);
 }
 
 TEST(MapOverlay, MarkersInsideTheViewWithLabelsPulledInside)

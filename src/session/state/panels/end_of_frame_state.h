@@ -1,8 +1,11 @@
-// What the end-of-frame screens keep: the veils that item effects set, and the options
-// panel that the pause menu installs when the session starts (empty without the screens).
+// What the end-of-frame screens keep: the veils that item effects set, the options panel
+// that the pause menu installs when the session starts (empty without the screens), and the
+// world map's ground picture.
 #pragma once
 
 #include <functional>
+
+#include "session/state/panels/map_terrain_picture.h"
 
 struct UiBatch;
 
@@ -14,4 +17,5 @@ struct SessionScreenLayers {
     float greyVeil = 0.0f;  // seconds
     float darkVeil = 0.0f;  // seconds
     EndOfFrameSeams seams;
+    MapTerrainPicture worldMapTerrain;
 };

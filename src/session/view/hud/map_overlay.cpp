@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/vector_math.h"
 #include "render/ui_batch.h"
 #include "render/world_palette.h"
 #include "saves/world_map.h"
+#include "session/state/panels/map_terrain_picture.h"
 #include "session/view/hud/map_markers.h"
 
 namespace {
@@ -21,52 +23,6 @@ constexpr float kSmallestCell = 0.25f;  // units; below it only every n-th cell 
 constexpr float kLabelScale = 0.8f;
 constexpr float kMarkerHalf = 4.0f;
 constexpr float kPlayerMarkerHalf = 3.5f;
-
-// The two tiles looked up last, so nearly every cell and its northern neighbour skip the
-// hash lookup; a miss takes the older place.
-class TileCache {
-public:
-    explicit TileCache(const WorldMap& map) : map_(map) {}
-
-    // The sample of map cell (cx, cz); null when its tile was never explored.
-    const MapSample* Cell(std::int32_t cx, std::int32_t cz)
-    {
-        // Floor division by 16: C++20 shifts keep the sign, so cell -1 is in tile -1.
-        const std::int32_t tileX = cx >> 4;
-        const std::int32_t tileZ = cz >> 4;
-        const MapColumn* column = Tile(tileX, tileZ);
-        if (column == nullptr)
-            return nullptr;
-        const std::int32_t row = cz - kMapSamplesPerSide * tileZ;
-        const std::int32_t col = cx - kMapSamplesPerSide * tileX;
-        return &(*column)[static_cast<std::size_t>(row * kMapSamplesPerSide + col)];
-    }
-
-private:
-    struct Entry {
-        std::int32_t tileX = 0;
-        std::int32_t tileZ = 0;
-        const MapColumn* column = nullptr;
-        bool filled = false;
-    };
-
-    const MapColumn* Tile(std::int32_t tileX, std::int32_t tileZ)
-    {
-        for (const Entry& entry : entries_) {
-            if (entry.filled && entry.tileX == tileX && entry.tileZ == tileZ)
-                return entry.column;
-        }
-        const auto found = map_.columns.find(MapColumnKey(tileX, tileZ));
-        Entry& entry = entries_[next_];
-        next_ = 1 - next_;
-        entry = {tileX, tileZ, found != map_.columns.end() ? &found->second : nullptr, true};
-        return entry.column;
-    }
-
-    const WorldMap& map_;
-    std::array<Entry, 2> entries_{};
-    std::size_t next_ = 0;
-};
 
 // Water darkens with depth; other ground is lit on a step down to the north and shaded on a
 // step up, so slopes read from above.
@@ -122,13 +78,153 @@ private:
     std::array<std::uint32_t, 256> water_{};
 };
 
-// The first column at or after `column` that a row sampled every `step` columns from
-// `column` visits in the next tile.
-std::int32_t FirstSampleInNextTile(std::int32_t column, std::int32_t step)
+// The cells a view samples and where the first of them lies on screen.
+struct TerrainGrid {
+    float cell = 0.0f;             // units across one sampled cell
+    std::int32_t step = 1;         // every step-th cell of every step-th row is sampled
+    std::int32_t firstColumn = 0;  // the cell at the left edge
+    std::int32_t firstRow = 0;     // the cell at the top edge
+    std::int32_t columns = 0;      // cells covered across, sampled or not
+    std::int32_t rows = 0;
+    float firstLeft = 0.0f;        // left edge of the first column
+    float firstTop = 0.0f;         // top edge of the first row
+};
+
+TerrainGrid TerrainGridOf(const MapView& view)
 {
-    const std::int32_t nextTile = ((column >> 4) + 1) * kMapSamplesPerSide;
-    return column + (nextTile - column + step - 1) / step * step;
+    TerrainGrid grid;
+    grid.cell = std::max(view.zoom, kSmallestCell);
+    grid.step = grid.cell < 1.0f ? static_cast<std::int32_t>(std::floor(1.0f / grid.cell)) : 1;
+    grid.firstColumn = static_cast<std::int32_t>(std::floor((view.centreX - view.width / view.zoom) / 2.0f));
+    grid.firstRow = static_cast<std::int32_t>(std::floor((view.centreZ + view.height / view.zoom) / 2.0f));
+    grid.columns = static_cast<std::int32_t>(std::floor(view.width / grid.cell)) + 2;
+    grid.rows = static_cast<std::int32_t>(std::floor(view.height / grid.cell)) + 2;
+    const float halfZoom = view.zoom / 2.0f;
+    grid.firstLeft = (2.0f * static_cast<float>(grid.firstColumn) - view.centreX) * halfZoom + view.x + view.width / 2.0f;
+    grid.firstTop =
+        view.y + view.height / 2.0f - (2.0f * static_cast<float>(grid.firstRow + 1) - view.centreZ) * halfZoom;
+    return grid;
 }
+
+// The tiles of the two bands of tiles (rows of tiles, one tile z each) met last across the
+// picture, each looked up once; a row and its northern neighbour lie in one or two bands.
+class TileBands {
+public:
+    TileBands(const WorldMap& map, std::int32_t firstTileX, std::size_t width) : map_(map), firstTileX_(firstTileX)
+    {
+        for (Band& band : bands_)
+            band.tiles.resize(width);
+    }
+
+    // The band of tile z; a new band takes the place of the one not asked for last.
+    const std::vector<const MapColumn*>& Of(std::int32_t tileZ)
+    {
+        for (std::size_t k = 0; k < bands_.size(); ++k) {
+            if (bands_[k].filled && bands_[k].tileZ == tileZ) {
+                last_ = k;
+                return bands_[k].tiles;
+            }
+        }
+        last_ = 1 - last_;
+        Band& band = bands_[last_];
+        for (std::size_t k = 0; k < band.tiles.size(); ++k) {
+            const auto found = map_.columns.find(MapColumnKey(firstTileX_ + static_cast<std::int32_t>(k), tileZ));
+            band.tiles[k] = found != map_.columns.end() ? &found->second : nullptr;
+        }
+        band.tileZ = tileZ;
+        band.filled = true;
+        return band.tiles;
+    }
+
+private:
+    struct Band {
+        std::int32_t tileZ = 0;
+        bool filled = false;
+        std::vector<const MapColumn*> tiles;
+    };
+
+    const WorldMap& map_;
+    std::int32_t firstTileX_ = 0;
+    std::array<Band, 2> bands_;
+    std::size_t last_ = 0;
+};
+
+// How many cells of a row the grid samples, and the same for its rows.
+std::uint32_t SampledColumns(const TerrainGrid& grid)
+{
+    return static_cast<std::uint32_t>((grid.columns + grid.step - 1) / grid.step);
+}
+
+std::uint32_t SampledRows(const TerrainGrid& grid)
+{
+    return static_cast<std::uint32_t>((grid.rows + grid.step - 1) / grid.step);
+}
+
+// Looks up the bands of the tiles a grid's rows cross, one band at a time.
+TileBands BandsOf(const WorldMap& map, const TerrainGrid& grid)
+{
+    const std::int32_t firstTileX = grid.firstColumn >> 4;
+    const std::int32_t lastColumn = grid.firstColumn + (static_cast<std::int32_t>(SampledColumns(grid)) - 1) * grid.step;
+    return TileBands(map, firstTileX, static_cast<std::size_t>((lastColumn >> 4) - firstTileX + 1));
+}
+
+// The sampled cell `index` cells from the left whose column is at or past `column`.
+std::uint32_t FirstSampleFrom(const TerrainGrid& grid, std::int32_t column)
+{
+    if (column <= grid.firstColumn)
+        return 0;
+    return static_cast<std::uint32_t>((column - grid.firstColumn + grid.step - 1) / grid.step);
+}
+
+// The colours of the sampled rows [first, end) (row i is map row firstRow - i * step), each
+// row SampledColumns texels from the first column rightward; 0 where the cell is unexplored
+// (every explored colour is opaque). A band of tiles is read tile by tile, so each tile comes
+// from memory once however many of its rows are sampled.
+void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid& grid, std::uint32_t first,
+                       std::uint32_t end, std::uint32_t* out)
+{
+    const std::uint32_t width = SampledColumns(grid);
+    const std::int32_t firstTileX = grid.firstColumn >> 4;
+    const auto rowOf = [&](std::uint32_t i) { return grid.firstRow - static_cast<std::int32_t>(i) * grid.step; };
+    for (std::uint32_t i = first; i < end;) {
+        // Floor division by 16: C++20 shifts keep the sign, so cell -1 is in tile -1.
+        const std::int32_t tileZ = rowOf(i) >> 4;
+        std::uint32_t bandEnd = i + 1;
+        while (bandEnd < end && (rowOf(bandEnd) >> 4) == tileZ)
+            ++bandEnd;
+        // Only a band's top row looks north into the band above it.
+        const std::vector<const MapColumn*>& northBand = bands.Of(tileZ + 1);
+        const std::vector<const MapColumn*>& band = bands.Of(tileZ);
+        for (std::size_t k = 0; k < band.size(); ++k) {
+            const std::int32_t tileLeft = (firstTileX + static_cast<std::int32_t>(k)) * kMapSamplesPerSide;
+            const std::uint32_t from = FirstSampleFrom(grid, tileLeft);
+            const std::uint32_t to = std::min(width, FirstSampleFrom(grid, tileLeft + kMapSamplesPerSide));
+            const MapColumn* tile = band[k];
+            const MapColumn* northTile = northBand[k];
+            for (std::uint32_t r = i; r < bandEnd; ++r) {
+                std::uint32_t* texels = out + static_cast<std::size_t>(r - first) * width;
+                if (tile == nullptr) {
+                    std::fill(texels + from, texels + to, 0u);
+                    continue;
+                }
+                const std::int32_t rowInTile = rowOf(r) - tileZ * kMapSamplesPerSide;
+                const MapSample* cells = tile->data() + rowInTile * kMapSamplesPerSide;
+                const MapSample* above = rowInTile + 1 < kMapSamplesPerSide ? cells + kMapSamplesPerSide
+                                         : northTile != nullptr             ? northTile->data()
+                                                                            : nullptr;
+                for (std::uint32_t j = from; j < to; ++j) {
+                    const std::int32_t column = grid.firstColumn + static_cast<std::int32_t>(j) * grid.step - tileLeft;
+                    const MapSample& cell = cells[column];
+                    texels[j] = cell.block == 0 ? 0u : colours.Of(cell, above != nullptr ? above + column : nullptr);
+                }
+            }
+        }
+        i = bandEnd;
+    }
+}
+
+// The largest picture side the world map asks the device for; a wider view is drawn in quads.
+constexpr std::uint32_t kLargestPictureSide = 4096;
 
 void FillCentredSquare(UiBatch& batch, float cx, float cy, float side, std::uint32_t colour)
 {
@@ -154,29 +250,26 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
     if (!(view.zoom > 0.0f) || map.columns.empty())
         return 0;
     CellColours colours;
-    const float cell = std::max(view.zoom, kSmallestCell);
-    const std::int32_t step = cell < 1.0f ? static_cast<std::int32_t>(std::floor(1.0f / cell)) : 1;
+    const TerrainGrid grid = TerrainGridOf(view);
+    TileBands bands = BandsOf(map, grid);
     const float halfZoom = view.zoom / 2.0f;
-    const auto firstColumn = static_cast<std::int32_t>(std::floor((view.centreX - view.width / view.zoom) / 2.0f));
-    const auto firstRow = static_cast<std::int32_t>(std::floor((view.centreZ + view.height / view.zoom) / 2.0f));
-    const std::int32_t columns = static_cast<std::int32_t>(std::floor(view.width / cell)) + 2;
-    const std::int32_t rows = static_cast<std::int32_t>(std::floor(view.height / cell)) + 2;
-    const float firstLeft =
-        (2.0f * static_cast<float>(firstColumn) - view.centreX) * halfZoom + view.x + view.width / 2.0f;
-    const float coveredRight = firstLeft + static_cast<float>(columns) * cell;
+    const float coveredRight = grid.firstLeft + static_cast<float>(grid.columns) * grid.cell;
     const float viewRight = view.x + view.width;
     const float viewBottom = view.y + view.height;
-    const float span = static_cast<float>(step) * cell;
+    const float span = static_cast<float>(grid.step) * grid.cell;
+    const std::uint32_t width = SampledColumns(grid);
+    std::vector<std::uint32_t> rowColours(width);
 
-    TileCache tiles(map);
     std::size_t quads = 0;
-    for (std::int32_t i = 0; i < rows; i += step) {
-        const std::int32_t row = firstRow - i;
+    for (std::int32_t i = 0; i < grid.rows; i += grid.step) {
+        const std::int32_t row = grid.firstRow - i;
         const float rowTop = view.y + view.height / 2.0f - (2.0f * static_cast<float>(row + 1) - view.centreZ) * halfZoom;
         const float top = std::max(rowTop, view.y);
         const float height = std::min(rowTop + span, viewBottom) - top;
         if (height <= 0.0f)
             continue;
+        const auto sampled = static_cast<std::uint32_t>(i / grid.step);
+        SampleTerrainRows(bands, colours, grid, sampled, sampled + 1, rowColours.data());
         bool runOpen = false;
         float runLeft = 0.0f;
         std::uint32_t runColour = 0;
@@ -189,23 +282,15 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
             }
             runOpen = false;
         };
-        for (std::int32_t j = 0; j < columns;) {
-            const std::int32_t column = firstColumn + j;
-            const float cellLeft = firstLeft + static_cast<float>(j) * cell;
-            const MapSample* sample = tiles.Cell(column, row);
-            if (sample == nullptr || sample->block == 0) {
-                if (runOpen)
-                    closeRun(cellLeft);
-                // A tile never explored has nothing to draw up to its end.
-                j = sample == nullptr ? FirstSampleInNextTile(column, step) - firstColumn : j + step;
-                continue;
-            }
-            j += step;
-            const std::uint32_t colour = colours.Of(*sample, tiles.Cell(column, row + 1));
+        for (std::size_t k = 0; k < rowColours.size(); ++k) {
+            const std::uint32_t colour = rowColours[k];
             if (runOpen && colour == runColour)
                 continue;
+            const float cellLeft = grid.firstLeft + static_cast<float>(k * static_cast<std::size_t>(grid.step)) * grid.cell;
             if (runOpen)
                 closeRun(cellLeft);
+            if (colour == 0)
+                continue;
             runOpen = true;
             runLeft = cellLeft;
             runColour = colour;
@@ -214,6 +299,53 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
             closeRun(coveredRight);
     }
     return quads;
+}
+
+void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const WorldMap& map, const MapView& view)
+{
+    if (!(view.zoom > 0.0f) || map.columns.empty())
+        return;
+    const TerrainGrid grid = TerrainGridOf(view);
+    const std::uint32_t width = SampledColumns(grid);
+    const std::uint32_t height = SampledRows(grid);
+    // Below the smallest cell the rows and columns are not spaced alike; that view, and one
+    // too wide for a picture, keeps the quads.
+    if (view.zoom < kSmallestCell || width > kLargestPictureSide || height > kLargestPictureSide) {
+        DrawMapTerrain(batch, map, view);
+        return;
+    }
+    UiPicture& picture = terrain.picture;
+    const bool same = terrain.map == &map && terrain.mapRevision == map.revision &&
+                      terrain.firstColumn == grid.firstColumn && terrain.firstRow == grid.firstRow &&
+                      terrain.step == grid.step && picture.width == width && picture.height == height;
+    if (!same) {
+        picture.width = width;
+        picture.height = height;
+        picture.pixels.resize(static_cast<std::size_t>(width) * height);
+        // One texel per sampled cell, rows from the top; unexplored cells stay clear.
+        CellColours colours;
+        TileBands bands = BandsOf(map, grid);
+        SampleTerrainRows(bands, colours, grid, 0, height, picture.pixels.data());
+        picture.changed = true;
+        terrain.map = &map;
+        terrain.mapRevision = map.revision;
+        terrain.firstColumn = grid.firstColumn;
+        terrain.firstRow = grid.firstRow;
+        terrain.step = grid.step;
+    }
+    // The texels are the sampled cells, step cells wide and high, clipped to the view.
+    const float texel = static_cast<float>(grid.step) * grid.cell;
+    const float right = grid.firstLeft + static_cast<float>(width) * texel;
+    const float bottom = grid.firstTop + static_cast<float>(height) * texel;
+    const float left = std::max(grid.firstLeft, view.x);
+    const float top = std::max(grid.firstTop, view.y);
+    const float shownRight = std::min(right, view.x + view.width);
+    const float shownBottom = std::min(bottom, view.y + view.height);
+    const float spanX = right - grid.firstLeft;
+    const float spanY = bottom - grid.firstTop;
+    batch.DrawPicture(picture, left, top, shownRight - left, shownBottom - top, (left - grid.firstLeft) / spanX,
+                      (top - grid.firstTop) / spanY, (shownRight - grid.firstLeft) / spanX,
+                      (shownBottom - grid.firstTop) / spanY);
 }
 
 void DrawMapMarkers(UiBatch& batch, const MapView& view, const std::vector<HudMapMarker>& markers, bool labels)

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct HudMapMarker;
+struct MapTerrainPicture;
 struct UiBatch;
 struct WorldMap;
 
@@ -34,6 +35,11 @@ void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, floa
 // The explored ground inside the view, neighbouring cells of one colour merged into one quad;
 // returns how many quads it added.
 std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& view);
+
+// The same ground as DrawMapTerrain, as one picture with a texel per sampled cell, kept in
+// `terrain` and repainted only when the view samples other cells or the map changed; views
+// zoomed out below a quarter unit per cell fall back to the quads.
+void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const WorldMap& map, const MapView& view);
 
 // The markers whose point lies inside the view (other players smaller), each with its name
 // beside it when `labels` is set.

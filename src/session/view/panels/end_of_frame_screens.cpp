@@ -265,8 +265,14 @@ void DrawEndOfFrameScene(EndOfFrameScene& scene)
     if (scene.panelKeys.codexOpen)
         DrawCodexScreen(scene, canvas);
     if (scene.panelKeys.worldMapOpen) {
-        const WorldMapScene map{scene.panelKeys, scene.map, scene.markers, scene.player.playerBody.position,
-                                scene.player.camera.yaw, scene.mouseX, scene.mouseY};
+        const WorldMapScene map{scene.panelKeys,
+                                scene.map,
+                                scene.layers.worldMapTerrain,
+                                scene.markers,
+                                scene.player.playerBody.position,
+                                scene.player.camera.yaw,
+                                scene.mouseX,
+                                scene.mouseY};
         DrawWorldMapScreen(scene.batch, scene.width, scene.height, map);
     }
     DrawDialogOrPause(scene, canvas);

@@ -89,7 +89,7 @@ void DrawWorldMapScreen(UiBatch& batch, float uiWidth, float uiHeight, const Wor
     const MapView view = WorldMapView(scene.keys, uiWidth, uiHeight);
     const MapPanel panel = WorldMapPanel(uiWidth, uiHeight);
     batch.FillRect(panel.x, panel.y, panel.width, panel.height, kPanelFill);
-    DrawMapTerrain(batch, scene.map, view);
+    DrawMapTerrainPicture(batch, scene.terrain, scene.map, view);
     DrawMapMarkers(batch, view, scene.markers, true);
     const Vector3 feet = scene.feet;
     float playerX = 0.0f;

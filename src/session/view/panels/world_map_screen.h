@@ -11,6 +11,7 @@
 #include "session/view/hud/map_overlay.h"
 
 struct HudMapMarker;
+struct MapTerrainPicture;
 struct SessionPanelKeys;
 struct UiBatch;
 struct WorldMap;
@@ -57,10 +58,11 @@ void DragMapCentre(SessionPanelKeys& keys, float dx, float dy);
 std::string MapPositionLine(float playerX, float playerZ, bool mouseOverPanel, float cursorX, float cursorZ);
 
 // What the screen shows: the panel keys' centre and zoom, the explored map, its markers,
-// the player's feet and view yaw, the mouse in UI units.
+// the player's feet and view yaw, the mouse in UI units; the ground picture kept between frames.
 struct WorldMapScene {
     const SessionPanelKeys& keys;
     const WorldMap& map;
+    MapTerrainPicture& terrain;
     const std::vector<HudMapMarker>& markers;
     Vector3 feet;
     float yaw = 0.0f;
