@@ -316,6 +316,12 @@ TEST(PanelKeys, TheUpgradeKeyWalksTheCycleOnTheHandAndTheWornPieces)
     EXPECT_EQ(inventory.equipment[3].level, 15);
     EXPECT_TRUE(inventory.equipment[2].IsEmpty());
     EXPECT_EQ(session.panels.statusText, std::string(kUpgradeReachedText) + "7");
+    EXPECT_EQ(session.player.gearGlowLevel, 7) << "the gear starts to glint";
+    for (const std::uint8_t glow : {9, 11, 13, 15, 20, 0}) {
+        rig.Press(118);
+        rig.Frame();
+        EXPECT_EQ(session.player.gearGlowLevel, glow);
+    }
 }
 
 TEST(PanelKeys, BossAndHordeKeysFindNoDefinitions)

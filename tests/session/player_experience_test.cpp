@@ -58,10 +58,13 @@ TEST(PlayerExperience, TwoLevelsAtOnceRingAndSoundOnceAndRenewTheStats)
     EXPECT_EQ(session.character.hero.goals.changes, 1u);
     EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u);
     EXPECT_GT(session.hud.levelUpTimer, 0.0f);
+    const std::size_t ring = session.spells.local.particles.size();
+    EXPECT_GT(ring, 0u) << "the ring rises round the player";
     EXPECT_GT(session.player.playerCombat.maxHealth, 1.0f) << "the level's stats replaced the old ones";
 
     GrantPlayerXp(CombatWorldOf(session), 1);
     EXPECT_EQ(offline.Playing(audio::kSoundLevelUp), 1u) << "no level, no sound";
+    EXPECT_EQ(session.spells.local.particles.size(), ring) << "and no ring";
     EXPECT_EQ(session.character.hero.goals.changes, 1u) << "the level counter did not move";
 }
 

@@ -19,6 +19,7 @@
 #include "session/play/progression/player_refresh.h"
 #include "session/play/progression/session_upgrades.h"
 #include "session/frame/step/room_worlds.h"
+#include "world/particle_system.h"
 
 // The progression room inside a session: the recompute at a point of change, the
 // upgrade click through the inventory's seam, the branch weapons, the steps and the healer.
@@ -138,12 +139,21 @@ TEST(ProgressionSession, AJewelClickOnTheHeldBladeUpgradesItAndRecomputes)
     GameSession& session = rig.S();
     game::ItemStack& held = session.character.hero.inventory.slots[0];
     held = {rig.blade, 1};
+    session.player.camera.position = EyePosition(session.player.playerBody) + Vector3{0.0f, 2.0f, -6.0f};
     game::ItemStack cursor{rig.blessing, 2};
     EXPECT_TRUE(TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), held, cursor, 0));
     EXPECT_EQ(held.level, 1);
     EXPECT_EQ(cursor.count, 1);
     EXPECT_EQ(session.progression.heldForStats.level, 1) << "the held copy was refreshed";
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{"¡blade sube a +1!"});
+    // Fourteen gold sparks burst just before the eye, whatever view the camera is in.
+    const std::vector<Particle>& sparks = session.upkeep.particles.particles;
+    ASSERT_EQ(sparks.size(), 14u);
+    const Vector3 effect = EyePosition(session.player.playerBody) + CameraForward(session.player.camera) * 0.7f;
+    for (const Particle& spark : sparks) {
+        EXPECT_EQ(spark.block, blocks::kGoldOre);
+        EXPECT_LT((Vector3{spark.x, spark.y, spark.z} - effect).Length(), 0.6f);
+    }
     game::ItemStack pair{rig.helmet, 2};
     EXPECT_FALSE(TryUpgradeInSession(ProgressionOf(session), CommandsOf(session), pair, cursor, 0));
 }

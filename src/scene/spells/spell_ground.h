@@ -35,5 +35,5 @@ void UpdateSpellCharge(SpellEffectSystem& system, float dt, const Vector3& point
 // The charge reached; 0 when none runs or when it fizzles below 0.2.
 float ReleaseSpellCharge(SpellEffectSystem& system);
 
-// The level-up ring spawns with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The ring of a level-up round the player's feet, the local one and those other players send.
 void SpawnGroundRing(SpellEffectSystem& system, const Vector3& point);

@@ -21,6 +21,7 @@
 #include "session/view/drawing/world_events_drawing.h"
 #include "session/view/forge/forge_drawing.h"
 #include "session/view/fx/character_fx_frame.h"
+#include "session/view/fx/player_glow_points.h"
 #include "session/frame/game_session.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/frame/input/held_item.h"
@@ -202,10 +203,23 @@ void DrawHeldModel(GameSession& session)
 {
     DrawFirstPersonHands(session.app.models, DeviceOf(session), session.player.camera, session.view);
 }
-// The creatures' lights, the horde's under the Crimson Moon, and the spell lights.
+// The creatures' lights, the horde's under the Crimson Moon, the spell lights, and the
+// player's evolution burst and gear glints round his drawn body.
 void CollectSceneLights(GameSession& session)
 {
+    const SessionPlayer& player = session.player;
+    const Vector3 drawn = player.playerBody.position + player.renderOffset;
+    const EvolutionBurstView burst{session.panelKeys.evolutionTimer, session.progression.evolutionEffect.colour,
+                                   session.panelKeys.evolutionStage, session.timing.realTime, drawn};
+    const GearGlintView glints{session.character.hero.inventory.equipment,
+                               session.inventory.hiddenArmour,
+                               session.hits.shieldRaised,
+                               LocalBodyVisible(player),
+                               player.gearGlowLevel,
+                               player.camera.yaw,
+                               drawn,
+                               session.timing.realTime};
     DrawCreatureGlows({session.creatures, session.world, session.app.models, session.app.uiBatch, session.window,
                        session.player.camera, session.spells, session.characterFx, session.view.viewProjection,
-                       IsCrimsonMoonUp(session.uniques)});
+                       IsCrimsonMoonUp(session.uniques), burst, glints});
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "session/frame/game_session.h"
-#include "session/frame/input/panel_keys_seams.h"
 #include "session/play/progression/player_refresh.h"
 #include "session/state/step/camera_shake.h"
 #include "session/frame/step/room_worlds.h"
@@ -23,9 +22,16 @@ void ApplyPendingModel(GameSession& session)
     RefreshEvolvedModel(ProgressionOf(session));
 }
 
-}  // namespace
+void PlayMoment(const CeremonyEffectRecords& records, CeremonyMoment moment, float strength)
+{
+    switch (moment) {
+    case CeremonyMoment::kStart: PlayCeremonyStart(records); break;
+    case CeremonyMoment::kRise: PlayCeremonyRise(records); break;
+    case CeremonyMoment::kBurst: PlayCeremonyBurst(records, strength); break;
+    }
+}
 
-float CeremonyStrength(std::int32_t evolutionStage) { return 0.6f + 0.2f * static_cast<float>(evolutionStage); }
+}  // namespace
 
 void StartEvolutionCeremony(GameSession& session, std::int32_t stage)
 {
@@ -79,11 +85,9 @@ void RunEvolutionCeremony(GameSession& session)
         ApplyPendingModel(session);
         StartCameraShake(session.player.shake, juice, juice.shakeExplosion * kBurstShakeShare * strength, kUp);
     }
-    for (std::uint8_t i = 0; i < frame.momentCount; ++i) {
-        const CeremonyMoment moment = frame.moments[i];
-        PlayCeremonyEffects(session, static_cast<std::uint8_t>(moment), strength,
-                            moment == CeremonyMoment::kStart ? 0.0f : frame.progress);
-    }
+    const CeremonyEffectRecords records{session.player.playerBody.position, session.player.playerCombat,
+                                        session.upkeep.particles, session.world.creatureWorld.get()};
+    for (std::uint8_t i = 0; i < frame.momentCount; ++i) PlayMoment(records, frame.moments[i], strength);
     if (frame.ended)
         ApplyPendingModel(session);
 }

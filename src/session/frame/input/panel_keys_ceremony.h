@@ -1,10 +1,12 @@
 // The evolution ceremony after a branch is applied: 1.6 s of rising with a growing shake,
 // the burst that changes the player's model, and the end at 3.2 s (or at death). The
-// particles, sounds, damage immunity and knock-back go to the rooms that own them.
+// particles, sounds, damage immunity and knock-back are the ceremony effects' (play).
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "session/play/progression/ceremony_effects.h"
 
 struct GameSession;
 
@@ -31,9 +33,6 @@ struct CeremonyFrame {
 };
 // Moves a running clock (`timer` at least 0) on by the frame; an ended clock is -1.
 CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead);
-
-// 0.6 + 0.2 per evolution stage.
-float CeremonyStrength(std::int32_t evolutionStage);
 
 // Starts the ceremony for the step just taken.
 // (A step taken by /evo or the skills screen starts the same clock in ChooseEvolutionBranch.)

@@ -84,9 +84,11 @@ void WakeCompanion(GameSession& session)
     ShowStatus(session, kCompanionAwakeText, kCompanionStatusSeconds);
 }
 
-// The hand and every worn piece move one step along the cycle.
+// The hand and every worn piece move one step along the cycle, and so does the level from
+// which the worn gear glints.
 void CycleUpgrades(GameSession& session)
 {
+    session.player.gearGlowLevel = NextDeveloperUpgradeLevel(session.player.gearGlowLevel);
     game::Inventory& inventory = session.character.hero.inventory;
     std::int32_t reached = -1;
     game::ItemStack& hand = SelectedStack(session);

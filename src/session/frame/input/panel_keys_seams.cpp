@@ -18,7 +18,6 @@ void ShowDanceOnPose(GameSession& session, std::int32_t /*dance*/)
 {
     if (session.app.models != nullptr) CopyEmoteState(session.panelKeys.dance, session.app.models->characters);
 }
-void PlayCeremonyEffects(GameSession& /*session*/, std::uint8_t /*moment*/, float /*strength*/, float /*progress*/) {}
 std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY)
 {
     return ClickSessionCodex(session, mouseX, mouseY);

@@ -18,10 +18,6 @@ bool ConversationOpen(const GameSession& session);
 // Puts the dance just started (the dance state's current one) on the local character's pose
 // at once; the drawing copies the dance again every frame as its seconds grow or it stops.
 void ShowDanceOnPose(GameSession& session, std::int32_t dance);
-// Plays the evolution ceremony's sounds, particles, immunity and knock-back: the moment (start, rise, burst as
-// CeremonyMoment), its strength and the rise's progress 0..1,
-// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-void PlayCeremonyEffects(GameSession& session, std::uint8_t moment, float strength, float progress);
 // A left click in the open codex: a tab is selected, or the title of the achievement whose
 // button was hit comes back to be worn (empty for none).
 std::string CodexTitleAt(GameSession& session, float mouseX, float mouseY);

@@ -22,6 +22,7 @@ CombatWorld CombatWorldOf(GameSession& session)
                        session.hud,
                        session.panels.hudMessages,
                        session.lanSession,
+                       session.spells.local,
                        IsCrimsonMoonUp(session.uniques),
                        SharedLinkOf(session.lanSession, session.server)};
 }

@@ -19,7 +19,7 @@ ProgressionWorld ProgressionOf(GameSession& session)
     return ProgressionWorld{session.app,         session.items,         session.device,
                             session.character,   session.progression,   session.player,
                             session.rules,       session.farming,       session.inventory,
-                            session.panels.hudMessages};
+                            session.panels.hudMessages, &session.upkeep.particles};
 }
 
 CommandWorld CommandsOf(GameSession& session)

@@ -21,6 +21,7 @@ struct SessionHud;
 struct SessionPlayer;
 struct SessionRuleState;
 struct SessionWorld;
+struct SpellEffectSystem;
 struct World;
 namespace game {
 struct ItemRegistry;
@@ -40,6 +41,7 @@ struct CombatWorld {
     SessionHud& hud;
     HudMessageList& messages;
     LanSession& lan;
+    SpellEffectSystem& spells;  // the local player's effects: the ring of a level-up
     bool crimsonMoon = false;  // the crimson gems drop twice as often under it
     SharedObjectLink shared{};  // how a new drop reaches the peers
 };

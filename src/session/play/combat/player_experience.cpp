@@ -12,10 +12,10 @@
 #include "rules/race_traits.h"
 #include "rules/vitals.h"
 #include "rules/xp_rules.h"
+#include "scene/spells/spell_ground.h"
 #include "session/play/combat/combat_context.h"
 #include "session/play/combat/effect_message.h"
 #include "session/play/combat/player_damage.h"
-#include "session/play/combat/combat_seams.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
 #include "session/state/hud/hud_messages.h"
@@ -99,7 +99,7 @@ void GrantPlayerXp(CombatWorld fight, std::uint64_t amount)
 
     fight.hud.levelUpTimer = kLevelBannerSeconds;
     const Vector3 at = fight.player.playerBody.position;
-    SpawnLevelRing(at);
+    SpawnGroundRing(fight.spells, at);
     SendEffectMessage(fight.lan, OwnPlayerSlot(fight.lan), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!fight.player.playerDead) RenewCombatStats(fight);

@@ -20,7 +20,8 @@ ProgressionWorld ProgressionOf(const EvolutionCommandRecords& records)
 {
     return ProgressionWorld{records.app,   records.items, records.device,   records.character,
                             records.progression, records.player, records.rules, records.farming,
-                            records.inventory,   records.messages};
+                            records.inventory,   records.messages,
+                            nullptr};  // /evo upgrades no item, so it throws no upgrade burst
 }
 
 // The leading integer of the word, as the C library reads it.

@@ -4,9 +4,10 @@
 
 // What the player's progression reads and changes in the session: the character and its
 // progression record, the body and vitals its values size, the rules and loaded tables,
-// the cursor's stack and the HUD's messages. The frame builds it (ProgressionOf).
+// the cursor's stack, the HUD's messages and the block particles. The frame builds it (ProgressionOf).
 
 class IRenderDevice;
+struct ParticleSystem;
 struct AppContext;
 struct HudMessageList;
 struct SessionCharacter;
@@ -30,4 +31,5 @@ struct ProgressionWorld {
     const SessionFarming& farming;  // the food buff in force
     SessionInventory& inventory;    // the cursor's stack and the evolution step shown
     HudMessageList& messages;
+    ParticleSystem* particles = nullptr;  // the upgrade's burst; none: no burst
 };

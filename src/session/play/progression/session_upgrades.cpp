@@ -12,12 +12,12 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/progression/progression_state.h"
 #include "session/state/rules/session_rule_state.h"
+#include "world/body_movement.h"
+#include "world/particle_system.h"
 
 namespace {
 
-// The upgrade's burst of particles coloured as a block at the point,
-// once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
-void EmitUpgradeBurst(const Vector3& /*point*/, BlockId /*block*/, int /*amount*/) {}
+constexpr float kUpgradeBurstSize = 1.0f;
 
 UpgradeTables TablesOf(const AppContext& app, const game::ItemRegistry& items, const SessionRuleState& rules)
 {
@@ -35,13 +35,11 @@ bool TryUpgradeInSession(const ProgressionWorld& world, const CommandWorld& chat
     if (!click.handled) return false;
     if (!click.message.empty()) PushHudMessage(world.messages, TranslateString(click.message));
     if (click.sound != nullptr) audio::GetAudioEngine().Play(audio::SoundIdByName(click.sound), click.volume, 1.0f);
-    if (click.burstCount > 0) {
-        const Camera& camera = world.player.camera;
-        const Vector3 forward = CameraForward(camera);
-        const Vector3 point{camera.position.x + forward.x * kUpgradeEffectReach,
-                            camera.position.y + forward.y * kUpgradeEffectReach,
-                            camera.position.z + forward.z * kUpgradeEffectReach};
-        EmitUpgradeBurst(point, click.burstBlock, click.burstCount);
+    if (click.burstCount > 0 && world.particles != nullptr) {
+        // Just before the eye, so it shows in front of the open inventory in either view.
+        const Vector3 point =
+            EyePosition(world.player.playerBody) + CameraForward(world.player.camera) * kUpgradeEffectReach;
+        world.particles->EmitBurst(point, click.burstBlock, click.burstCount, kUpgradeBurstSize);
     }
     if (!click.chatLine.empty() && chat.lan.Role() != kLanRoleNone)
         SendLocalChatLine(chat, kChatKindText, click.chatLine);

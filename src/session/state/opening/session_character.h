@@ -27,6 +27,7 @@ struct SessionPlayer {
     float hurtFlash = 0.0f;
     PlayerReactionClocks reactions;  // the flinch and tumble of the drawn character
     PlayerStepState step;  // input, breath, lava and queued hits of the fixed step
+    std::uint8_t gearGlowLevel = 0;  // upgraded gear glints from 7; the developer upgrade key cycles it
 };
 
 struct SessionCharacter {

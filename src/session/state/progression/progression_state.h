@@ -33,7 +33,7 @@ struct PlayerMovementParams {
 // The evolution effect after a step is chosen; the session refreshes the player when it ends.
 struct EvolutionEffectState {
     float timer = 0.0f;
-    std::uint32_t colour = 0;  // 0xRRGGBB
+    std::uint32_t colour = 0xFFD25A;  // 0xRRGGBB, of the burst round the player
     BlockId particleBlock = blocks::kAir;
     std::int32_t step = -1;    // -1: none
     bool active = false;

@@ -9,6 +9,7 @@
 #include "platform/app_window.h"
 #include "render/ui_batch.h"
 #include "session/view/fx/character_fx_frame.h"
+#include "session/view/fx/player_glow_points.h"
 #include "session/state/creatures/session_creatures.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/state/loop/frame_state.h"
@@ -83,6 +84,8 @@ void DrawCreatureGlows(const CreatureGlowRecords& records)
         creatures::CollectHordeLights(creatureWorld->hordes, camera.position, state.lights);
     AppendSessionSpellLights(records.spells, state.lights);
     AppendCharacterGlowLights(records.characterFx, state.lights);
+    AppendEvolutionBurstLights(records.evolutionBurst, state.lights);
+    AppendGearGlintLights(records.gearGlints, state.lights);
     if (state.lights.empty())
         return;
     creatures::GlowView view;

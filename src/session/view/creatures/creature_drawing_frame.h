@@ -3,6 +3,8 @@
 #pragma once
 
 class IRenderDevice;
+struct EvolutionBurstView;
+struct GearGlintView;
 struct UiBatch;
 struct Camera;
 struct FrameTiming;
@@ -51,9 +53,11 @@ struct CreatureGlowRecords {
     const SessionCharacterFx& characterFx;
     const Matrix4& viewProjection;
     bool crimsonMoon = false;  // the horde's eyes glow under the Crimson Moon
+    const EvolutionBurstView& evolutionBurst;  // round the player
+    const GearGlintView& gearGlints;          // on the player's upgraded gear
 };
 
 // The frame light list, emptied and filled with the lights of creatures (and of the horde under
-// the Crimson Moon), spells and rare gear,
+// the Crimson Moon), spells, rare gear, the evolution burst and the glints of upgraded gear,
 // drawn over the world as soft glows in the interface batch.
 void DrawCreatureGlows(const CreatureGlowRecords& records);

@@ -58,8 +58,7 @@ LocalCharacterFrame LocalFrame(const CharacterDrawSources& sources)
     frame.attackStart = sources.hand.struckThisFrame ? 1 : 0;
     frame.charge = sources.spells.ChargeLevel();
     frame.dt = static_cast<float>(sources.frameSeconds);
-    const Vector3 eye = EyePosition(body) + player.renderOffset;
-    frame.bodyVisible = (player.camera.position - eye).Length() > kFirstPersonDistance;
+    frame.bodyVisible = LocalBodyVisible(player);
     frame.gear = BuildGearAppearance(assets, inventory, sources.items);
     CompleteLocalGear(sources, frame.gear);
     return frame;
@@ -80,6 +79,12 @@ void SetLocalActions(const SessionPlayer& player, CharacterActions& actions)
 }
 
 }  // namespace
+
+bool LocalBodyVisible(const SessionPlayer& player)
+{
+    const Vector3 eye = EyePosition(player.playerBody) + player.renderOffset;
+    return (player.camera.position - eye).Length() > kFirstPersonDistance;
+}
 
 RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry)
 {

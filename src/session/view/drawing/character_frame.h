@@ -48,6 +48,10 @@ struct CharacterDrawSources {
 // and its count, the two bytes of action counters and the roll direction.
 RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry);
 
+// Whether the camera stands far enough from the local player's eye (more than 1.2 blocks)
+// for his body to be drawn: the third-person view.
+bool LocalBodyVisible(const SessionPlayer& player);
+
 // Main pass: poses and draws the local player, then the remote players.
 void DrawPlayerCharacters(const CharacterDrawSources& sources);
 // Shadow pass: the poses stored by the main pass of the previous frame.
