@@ -21,6 +21,8 @@
 #include "session/view/drawing/world_events_drawing.h"
 #include "session/view/forge/forge_drawing.h"
 #include "session/view/fx/character_fx_frame.h"
+#include "session/view/fx/frame_lights.h"
+#include "session/state/input/held_stack.h"
 #include "session/frame/game_session.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/frame/input/held_item.h"
@@ -38,6 +40,23 @@ namespace {
 IRenderDevice* DeviceOf(const GameSession& session)
 {
     return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+// The charge ring round the feet, the held stack's level at the item's tip, the clock.
+SessionLightInputs SessionLightInputsOf(const GameSession& session)
+{
+    constexpr float kTipAheadOfEye = 0.6f;  // where the tip is taken without a posed hand
+    const SpellEffectSystem& spells = session.spells.local;
+    SessionLightInputs inputs;
+    inputs.charging = spells.IsCharging();
+    inputs.charge = spells.ChargeLevel();
+    inputs.ringCentre = session.player.playerBody.position + session.player.renderOffset;
+    inputs.ringColour = ElementLightColour(spells.chargeElement);
+    const game::ItemStack& held = SelectedStackOf(session.character.hero.inventory);
+    inputs.heldLevel = held.IsEmpty() ? 0 : held.level;
+    inputs.handPoint = LocalHeldItemTip(session.app.models, session.player, kTipAheadOfEye);
+    inputs.clock = session.timing.realTime;
+    return inputs;
 }
 
 CreatureDrawingRecords CreatureDrawingOf(const GameSession& session)
@@ -185,6 +204,7 @@ void DrawSessionCompanion(GameSession& session)
 // The particles, the horde units, then the spells and effects; the glide trail joins with its room.
 void DrawParticlesAndTrails(GameSession& session)
 {
+    RefillCreatureSpheres(CreatureDrawingOf(session), session.spells.local.creatureSpheres);
     DrawBlockParticles(session.upkeep, DeviceOf(session));
     if (IRenderDevice* device = DeviceOf(session))
         DrawSessionHordeUnits(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
@@ -205,7 +225,8 @@ void DrawHeldModel(GameSession& session)
 // The creatures' lights, the horde's under the Crimson Moon, and the spell lights.
 void CollectSceneLights(GameSession& session)
 {
+    const SessionLightInputs own = SessionLightInputsOf(session);
     DrawCreatureGlows({session.creatures, session.world, session.app.models, session.app.uiBatch, session.window,
                        session.player.camera, session.spells, session.characterFx, session.view.viewProjection,
-                       IsCrimsonMoonUp(session.uniques)});
+                       IsCrimsonMoonUp(session.uniques), own});
 }

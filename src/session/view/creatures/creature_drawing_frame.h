@@ -2,6 +2,8 @@
 // touches the creature world's poses and the session's frame light list, nothing else.
 #pragma once
 
+#include <vector>
+
 class IRenderDevice;
 struct UiBatch;
 struct Camera;
@@ -12,6 +14,8 @@ struct SessionCharacterFx;
 struct SessionCreatures;
 struct SessionSpells;
 struct SessionWorld;
+struct SessionLightInputs;
+struct CreatureSphere;
 
 namespace creatures {
 class CreatureWorld;
@@ -38,6 +42,9 @@ void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& 
 void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
                            bool shadowPass);
 
+// The effects' creature spheres, emptied and refilled round the creatures near the camera.
+void RefillCreatureSpheres(const CreatureDrawingRecords& records, std::vector<CreatureSphere>& spheres);
+
 // What the glows read and write: the frame light list and its sprites are the creature
 // room's; every other record is read.
 struct CreatureGlowRecords {
@@ -51,9 +58,10 @@ struct CreatureGlowRecords {
     const SessionCharacterFx& characterFx;
     const Matrix4& viewProjection;
     bool crimsonMoon = false;  // the horde's eyes glow under the Crimson Moon
+    const SessionLightInputs& own;  // the charge ring, the held item and the uniques' eyes
 };
 
 // The frame light list, emptied and filled with the lights of creatures (and of the horde under
-// the Crimson Moon), spells and rare gear,
+// the Crimson Moon), the session's own (charge ring, held item, uniques' eyes), spells and rare gear,
 // drawn over the world as soft glows in the interface batch.
 void DrawCreatureGlows(const CreatureGlowRecords& records);
