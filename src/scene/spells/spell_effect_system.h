@@ -195,6 +195,14 @@ struct SpellEffectStatistics {
     float drawMs = 0.0f;
 };
 
+// A sphere round a nearby creature, handed to the effects by the session every frame.
+struct CreatureSphere {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float radius = 0.0f;
+};
+
 struct SpellEffectSystem {
     std::uint8_t remote = 0;  // 1: replays other players' spells; never breaks blocks
     std::vector<SpellParticle> particles;
@@ -233,6 +241,7 @@ struct SpellEffectSystem {
     float updateMs = 0.0f;
     float drawMs = 0.0f;
     SpellSoundHook sound;  // empty: silent
+    std::vector<CreatureSphere> creatureSpheres;  // emptied and refilled by the session every frame
 
     SpellEffectSystem() = default;
     SpellEffectSystem(const SpellEffectSystem&) = delete;

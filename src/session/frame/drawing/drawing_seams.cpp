@@ -22,6 +22,8 @@
 #include "session/view/forge/forge_drawing.h"
 #include "session/view/fx/character_fx_frame.h"
 #include "session/view/fx/player_glow_points.h"
+#include "session/view/fx/frame_lights.h"
+#include "session/state/input/held_stack.h"
 #include "session/frame/game_session.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/frame/input/held_item.h"
@@ -39,6 +41,23 @@ namespace {
 IRenderDevice* DeviceOf(const GameSession& session)
 {
     return session.device != nullptr ? session.device->get() : nullptr;
+}
+
+// The charge ring round the feet, the held stack's level at the item's tip, the clock.
+SessionLightInputs SessionLightInputsOf(const GameSession& session)
+{
+    constexpr float kTipAheadOfEye = 0.6f;  // where the tip is taken without a posed hand
+    const SpellEffectSystem& spells = session.spells.local;
+    SessionLightInputs inputs;
+    inputs.charging = spells.IsCharging();
+    inputs.charge = spells.ChargeLevel();
+    inputs.ringCentre = session.player.playerBody.position + session.player.renderOffset;
+    inputs.ringColour = ElementLightColour(spells.chargeElement);
+    const game::ItemStack& held = SelectedStackOf(session.character.hero.inventory);
+    inputs.heldLevel = held.IsEmpty() ? 0 : held.level;
+    inputs.handPoint = LocalHeldItemTip(session.app.models, session.player, kTipAheadOfEye);
+    inputs.clock = session.timing.realTime;
+    return inputs;
 }
 
 CreatureDrawingRecords CreatureDrawingOf(const GameSession& session)
@@ -186,6 +205,7 @@ void DrawSessionCompanion(GameSession& session)
 // The particles, the horde units, then the spells and effects; the glide trail joins with its room.
 void DrawParticlesAndTrails(GameSession& session)
 {
+    RefillCreatureSpheres(CreatureDrawingOf(session), session.spells.local.creatureSpheres);
     DrawBlockParticles(session.upkeep, DeviceOf(session));
     if (IRenderDevice* device = DeviceOf(session))
         DrawSessionHordeUnits(CreatureDrawingOf(session), *device, session.view.viewProjection, false);
@@ -208,6 +228,7 @@ void DrawHeldModel(GameSession& session)
 void CollectSceneLights(GameSession& session)
 {
     const SessionPlayer& player = session.player;
+    const SessionLightInputs own = SessionLightInputsOf(session);
     const Vector3 drawn = player.playerBody.position + player.renderOffset;
     const EvolutionBurstView burst{session.panelKeys.evolutionTimer, session.progression.evolutionEffect.colour,
                                    session.panelKeys.evolutionStage, session.timing.realTime, drawn};
@@ -221,5 +242,5 @@ void CollectSceneLights(GameSession& session)
                                session.timing.realTime};
     DrawCreatureGlows({session.creatures, session.world, session.app.models, session.app.uiBatch, session.window,
                        session.player.camera, session.spells, session.characterFx, session.view.viewProjection,
-                       IsCrimsonMoonUp(session.uniques), burst, glints});
+                       IsCrimsonMoonUp(session.uniques), burst, glints, own});
 }

@@ -37,6 +37,8 @@
 #include "session/frame/input/panel_keys_view.h"
 #include "session/play/bot/autopilot_drive.h"
 #include "session/play/pet/pet_step.h"
+#include "session/play/forces/water_drift.h"
+#include "models/assets/model_assets.h"
 #include "session/frame/tools/pet_mount_keys.h"
 #include "session/frame/inventory/inventory_frame.h"
 #include "session/frame/inventory/inventory_view.h"
@@ -154,15 +156,27 @@ void RunStructuresAndWorldEvents(GameSession& session)
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 void RunVehiclesBeforeStep(GameSession& /*session*/) {}
-// The player moves first, then the creatures around him, what they did to him and to the
+namespace {
+// Flowing water carries the creatures standing or swimming in it.
+void DriftSessionCreatures(GameSession& session)
+{
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (creatureWorld == nullptr || session.world.world == nullptr || session.app.models == nullptr)
+        return;
+    DriftCreaturesInWater(*creatureWorld, Species(*session.app.models), session.world.water, *session.world.world,
+                          static_cast<float>(session.timing.stepLength));
+}
+}  // namespace
+// The player moves first, then the creatures around him and the water carrying them, what they did to him and to the
 // world, his lasting effects, spells, arrows and flares, the block particles with the rockets' blasts,
-// then the drops around where he now stands, the ambient life and the companion.
+// then the drops around where he now stands and the currents under them, the ambient life and the companion.
 void RunFixedStepBody(GameSession& session)
 {
     RunPlayerFixedStep(session);
     const std::int64_t faunaStart = platform::SteadyNanoseconds();
     StepCreatureWorld(CreatureRecordsOf(session));
     ProfilerAddFauna(session.timing.profiler, faunaStart, platform::SteadyNanoseconds());
+    DriftSessionCreatures(session);
     StepSessionPet(PetWorldOf(session));
     // The map of where the player went; the dedicated server has no player to map for.
     if (session.server.config == nullptr)
@@ -180,6 +194,9 @@ void RunFixedStepBody(GameSession& session)
     RunRocketBlasts(session.upkeep.particles.explosions, CombatWorldOf(session), session.weapons.lastProjectileDamage);
     WakeUniquesByExplosions(UniqueWorldOf(session), session.upkeep.particles.explosions);
     StepSessionGroundDrops(GroundObjectsOf(session), static_cast<float>(session.timing.stepLength));
+    if (session.world.world != nullptr)
+        DriftGroundDrops(session.world.groundObjects.drops, *session.world.world,
+                         static_cast<float>(session.timing.stepLength));
     StepSessionCosmicStorm({session.uniques, session.world, session.rules.uniqueRules, session.panels.hudMessages},
                            session.player.playerBody.position, WeatherPrecipitation(session.world.sky),
                            static_cast<float>(session.timing.stepLength));

@@ -8,3 +8,7 @@ void AskColossalStructures(const PhysicsBody& /*body*/, const Vector3& /*forward
 }
 
 std::optional<Vector3> HolderAnchor(std::int32_t /*holder*/) { return std::nullopt; }
+
+namespace game {
+Vector3 CurrentPushAt(const Vector3& /*point*/) { return {}; }
+}  // namespace game

@@ -68,3 +68,9 @@ void AskColossalStructures(const PhysicsBody& body, const Vector3& forward,
                            float nestClock, float colossalClock, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);
+
+namespace game {
+// The push of the active water currents and whirlpool zones at a point, zero outside them;
+// the zones come with «Named boss attack effects», so for now the answer is zero everywhere.
+Vector3 CurrentPushAt(const Vector3& point);
+}  // namespace game

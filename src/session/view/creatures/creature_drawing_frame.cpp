@@ -10,6 +10,7 @@
 #include "render/ui_batch.h"
 #include "session/view/fx/character_fx_frame.h"
 #include "session/view/fx/player_glow_points.h"
+#include "session/view/fx/frame_lights.h"
 #include "session/state/creatures/session_creatures.h"
 #include "session/state/fx/session_character_fx.h"
 #include "session/state/loop/frame_state.h"
@@ -68,6 +69,13 @@ void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice&
                                     records.camera.position, static_cast<float>(records.timing.simDt), shadowPass);
 }
 
+void RefillCreatureSpheres(const CreatureDrawingRecords& records, std::vector<CreatureSphere>& spheres)
+{
+    spheres.clear();
+    if (records.creatureWorld != nullptr && records.models != nullptr)
+        AddCreatureSpheres(spheres, *records.creatureWorld, Species(*records.models), records.camera.position);
+}
+
 void DrawCreatureGlows(const CreatureGlowRecords& records)
 {
     SessionCreatures& state = records.creatures;
@@ -82,6 +90,7 @@ void DrawCreatureGlows(const CreatureGlowRecords& records)
         creatures::CollectCreatureLights(*creatureWorld, Species(*records.models), camera.position, state.lights);
     if (creatureWorld != nullptr && records.crimsonMoon)
         creatures::CollectHordeLights(creatureWorld->hordes, camera.position, state.lights);
+    AddSessionLights(state.lights, records.own, creatureWorld, Species(*records.models), camera.position);
     AppendSessionSpellLights(records.spells, state.lights);
     AppendCharacterGlowLights(records.characterFx, state.lights);
     AppendEvolutionBurstLights(records.evolutionBurst, state.lights);

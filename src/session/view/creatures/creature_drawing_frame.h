@@ -2,6 +2,8 @@
 // touches the creature world's poses and the session's frame light list, nothing else.
 #pragma once
 
+#include <vector>
+
 class IRenderDevice;
 struct EvolutionBurstView;
 struct GearGlintView;
@@ -14,6 +16,8 @@ struct SessionCharacterFx;
 struct SessionCreatures;
 struct SessionSpells;
 struct SessionWorld;
+struct SessionLightInputs;
+struct CreatureSphere;
 
 namespace creatures {
 class CreatureWorld;
@@ -40,6 +44,9 @@ void DrawSessionCreatures(const CreatureDrawingRecords& records, IRenderDevice& 
 void DrawSessionHordeUnits(const CreatureDrawingRecords& records, IRenderDevice& device, const Matrix4& viewProjection,
                            bool shadowPass);
 
+// The effects' creature spheres, emptied and refilled round the creatures near the camera.
+void RefillCreatureSpheres(const CreatureDrawingRecords& records, std::vector<CreatureSphere>& spheres);
+
 // What the glows read and write: the frame light list and its sprites are the creature
 // room's; every other record is read.
 struct CreatureGlowRecords {
@@ -55,9 +62,11 @@ struct CreatureGlowRecords {
     bool crimsonMoon = false;  // the horde's eyes glow under the Crimson Moon
     const EvolutionBurstView& evolutionBurst;  // round the player
     const GearGlintView& gearGlints;          // on the player's upgraded gear
+    const SessionLightInputs& own;            // the charge ring, the held item and the uniques' eyes
 };
 
 // The frame light list, emptied and filled with the lights of creatures (and of the horde under
-// the Crimson Moon), spells, rare gear, the evolution burst and the glints of upgraded gear,
+// the Crimson Moon), the session's own (charge ring, held item, uniques' eyes), spells, rare gear,
+// the evolution burst and the glints of upgraded gear,
 // drawn over the world as soft glows in the interface batch.
 void DrawCreatureGlows(const CreatureGlowRecords& records);
