@@ -48,6 +48,12 @@ struct CharacterDrawSources {
 // and its count, the two bytes of action counters and the roll direction.
 RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry);
 
+// The turn in radians that "VELK_FOTO_GIRO" (degrees) adds to the facing the own character is
+// drawn with, so a screenshot can show it from the side; read once for the process, 0 unset.
+float PhotoTurnRadians();
+// The same turn from the variable's text; 0 for none or text that is not a number.
+float PhotoTurnFromText(const char* degrees);
+
 // Main pass: poses and draws the local player, then the remote players.
 void DrawPlayerCharacters(const CharacterDrawSources& sources);
 // Shadow pass: the poses stored by the main pass of the previous frame.
