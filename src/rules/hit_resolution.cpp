@@ -71,11 +71,11 @@ struct RolledItem {
 void RollLootList(HitContext& context, const LootList& loot, std::vector<RolledItem>& out)
 {
     for (const CreatureLootEntry& entry : loot) {
-        const float r = context.rng != nullptr ? DrawHitRandom(*context.rng) : 0.0f;
+        const float r = context.rng != nullptr ? NextRandomFloat(*context.rng) : 0.0f;
         if (!(r < entry.chance)) {
             continue;
         }
-        const float r2 = context.rng != nullptr ? DrawHitRandom(*context.rng) : 0.0f;
+        const float r2 = context.rng != nullptr ? NextRandomFloat(*context.rng) : 0.0f;
         const int span = static_cast<int>(entry.max) - static_cast<int>(entry.min) + 1;
         const int count =
             std::min<int>(entry.max, entry.min + static_cast<int>(static_cast<float>(span) * r2));
@@ -95,7 +95,7 @@ void AddUnique(std::vector<std::int32_t>& ids, std::int32_t id)
 
 }  // namespace
 
-float DrawHitRandom(std::uint32_t& state)
+float NextRandomFloat(std::uint32_t& state)
 {
     std::uint32_t x = state != 0 ? state : kZeroStateReplacement;
     x ^= x << 13;
@@ -122,7 +122,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
 
     float critFactor = 1.0f;
     if (context.critChance > 0.0f && context.rng != nullptr) {
-        const float r = DrawHitRandom(*context.rng);
+        const float r = NextRandomFloat(*context.rng);
         float chance = std::isfinite(context.critChance) ? context.critChance : 0.0f;
         if (chance > rules.critChanceMax && chance < kSureCritChance) {
             chance = rules.critChanceMax;
@@ -203,7 +203,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
         const float chillBefore = target->chillTimer;
         std::function<float()> draw;
         if (context.rng != nullptr) {
-            draw = [&context] { return DrawHitRandom(*context.rng); };
+            draw = [&context] { return NextRandomFloat(*context.rng); };
         }
         const HitEffectOutcome outcome =
             ApplyHitEffects(*target, *context.effects, result.dealt, killedHere, critFactor > 1.0f, draw);
@@ -233,7 +233,7 @@ DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amou
                 continue;
             }
             if (effect.chance >= 1.0f ||
-                (context.rng != nullptr && DrawHitRandom(*context.rng) < effect.chance)) {
+                (context.rng != nullptr && NextRandomFloat(*context.rng) < effect.chance)) {
                 context.thornsTotal += effect.value;
             }
         }

@@ -109,8 +109,9 @@ struct HitEffectOutcome {
     float spellPower = 0.0f;
 };
 
-// A uniform draw from 0 up to 1 advancing the state (a state of 0 is replaced first).
-float DrawHitRandom(std::uint32_t& state);
+// The session's uniform draw in [0, 1): a 32-bit xorshift step of the state (a state of 0 is
+// replaced by 0x9E3779B9 first), its top 24 bits as the fraction.
+float NextRandomFloat(std::uint32_t& state);
 
 DamageResult HitCreature(HitContext& context, std::uint32_t targetId, float amount, std::int32_t attackerLevel,
                          DamageKind kind, const Vector3& point);

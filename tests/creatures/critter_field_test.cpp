@@ -65,9 +65,11 @@ TEST(CritterField, DensityFromTheEnvironmentIsParsedWithoutLocale)
         {nullptr, 2.0f}, {"abc", 2.0f}, {"-1", 2.0f}, {"nan", 2.0f}, {"0", 2.0f},
         {"1e9", 3.0f},   {"2.6", 2.6f}, {"0.5", 1.0f}, {"2,5", 2.0f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(CritterDensityFrom(2.0f, c.text), c.expected) << (c.text ? c.text : "none");
-    EXPECT_FLOAT_EQ(CritterDensityFrom(0.2f, nullptr), 1.0f);
-    EXPECT_FLOAT_EQ(CritterDensityFrom(7.0f, nullptr), 3.0f);
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(CritterDensityFrom(2.0f, ParseDensityOverride(c.text)), c.expected) << (c.text ? c.text : "none");
+    EXPECT_FLOAT_EQ(CritterDensityFrom(0.2f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(CritterDensityFrom(7.0f, 0.0f), 3.0f);
+    EXPECT_FLOAT_EQ(ParseDensityOverride("abc"), 0.0f) << "not a number leaves the session's own value";
+    EXPECT_FLOAT_EQ(ParseDensityOverride("1.25"), 1.25f);
 }
 
 TEST(CritterField, NightRunsFromHalfPastSevenToHalfPastFive)

@@ -296,6 +296,27 @@ TEST(PetRiding, MountNeedsAConsciousMountWithinReach)
     }
 }
 
+TEST(PetRiding, TheMountReachIsTheFollowDistanceAndAHalfAtLeastThreePlusHalfTheBody)
+{
+    struct Case {
+        float follow;
+        float width;
+        float reach;
+    };
+    for (const Case& c : {Case{3.5f, 0.8f, 5.4f}, Case{1.0f, 2.0f, 4.0f}, Case{1.5f, 0.0f, 3.0f}}) {
+        PetScene s;
+        s.scene.species[0].width = c.width;
+        s.pet.speciesIndex = 0;
+        game::PetRules rules;
+        rules.followDistance = c.follow;
+        EXPECT_FLOAT_EQ(PetMountReach(s.pet, s.Species(), rules), c.reach) << c.follow << " " << c.width;
+    }
+    PetScene outside;
+    outside.pet.speciesIndex = 99;
+    game::PetRules rules;
+    EXPECT_FLOAT_EQ(PetMountReach(outside.pet, outside.Species(), rules), 5.0f) << "no species adds no body";
+}
+
 TEST(PetRiding, SlowRiderKeepsTheFacingAndDismountingClearsTheRide)
 {
     PetScene s;

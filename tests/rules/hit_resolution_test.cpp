@@ -434,4 +434,27 @@ TEST(HitResolution, EmptyWorldFindsNothing)
     EXPECT_FALSE(game::CreatureHasTag(quadruped, "Undead"));
 }
 
+TEST(SessionRandom, AZeroStateStartsFromTheGoldenNumberAndNoDrawReachesOne)
+{
+    std::uint32_t state = 0;
+    const float first = game::NextRandomFloat(state);
+    std::uint32_t x = 0x9E3779B9u;  // one xorshift step by hand
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    EXPECT_EQ(state, x);
+    EXPECT_FLOAT_EQ(first, static_cast<float>(x >> 8) / 16777216.0f);
+
+    // The highest top 24 bits give the largest draw, still below 1.
+    for (std::uint32_t seed : {0xFFFFFFFFu, 0x80000000u, 1u, 0x12345678u}) {
+        std::uint32_t s = seed;
+        for (int i = 0; i < 2000; ++i) {
+            const float u = game::NextRandomFloat(s);
+            ASSERT_GE(u, 0.0f);
+            ASSERT_LT(u, 1.0f) << seed << " draw " << i;
+            ASSERT_NE(s, 0u) << "xorshift never falls to 0";
+        }
+    }
+}
+
 }  // namespace

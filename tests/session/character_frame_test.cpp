@@ -220,4 +220,15 @@ TEST(CharacterFrame, TheOtherPlayersArrowsAreDrawnWithThePlayersOwn)
     }
 }
 
+TEST(CharacterFrame, ThePhotoTurnIsReadInDegreesAndAnythingButANumberLeavesTheFacing)
+{
+    struct Case {
+        const char* text;
+        float radians;
+    };
+    const Case cases[] = {{nullptr, 0.0f}, {"90", 1.5707964f}, {"-45", -0.7853982f}, {"180.0", 3.1415927f},
+                          {"giro", 0.0f},  {"", 0.0f},          {"inf", 0.0f}};
+    for (const Case& c : cases) EXPECT_NEAR(PhotoTurnFromText(c.text), c.radians, 1e-6f) << (c.text ? c.text : "unset");
+}
+
 }  // namespace

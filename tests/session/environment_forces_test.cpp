@@ -53,14 +53,6 @@ TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
     }
 }
 
-TEST(EnvironmentForces, MetalItemsAreNamedByTheirIds)
-{
-    for (const char* id : {"iron_helmet", "steel_sword", "chainmail", "gold_ring", "brass_boots"})
-        EXPECT_TRUE(IsMetalItemId(id)) << id;
-    for (const char* id : {"leather_boots", "wooden_shield", "bread", ""})
-        EXPECT_FALSE(IsMetalItemId(id)) << id;
-}
-
 struct MetalCase {
     int armour;
     bool held;

@@ -51,9 +51,13 @@ TEST(ItemLevels, AShortenedZoneTableGivesLevelOneBeyondIt)
 {
     game::MerchantRules merchants;
     merchants.zoneLevels = {1, 12};
-    EXPECT_EQ(game::ZoneStartLevel(merchants, 0), 1);
-    EXPECT_EQ(game::ZoneStartLevel(merchants, 2), 12);
-    EXPECT_EQ(game::ZoneStartLevel(merchants, 5), 1);
+    EXPECT_EQ(game::LowestLevelAt(merchants, 0), 1);
+    EXPECT_EQ(game::LowestLevelAt(merchants, 2), 12);
+    EXPECT_EQ(game::LowestLevelAt(merchants, 5), 1);
+    merchants.zoneLevels = {1, 10, 20};
+    EXPECT_EQ(game::LowestLevelAt(merchants, 2), 10);
+    EXPECT_EQ(game::LowestLevelAt(merchants, 3), 20) << "the last zone of the list";
+    merchants.zoneLevels = {1, 12};
     const LootSpecies bogOnly{3, BiomeBit("toxic_bog"), {}};
     EXPECT_EQ(game::SpeciesLootLevel(bogOnly, merchants), 3);
 }
@@ -80,10 +84,10 @@ TEST(ItemLevels, AnItemTakesTheLowestLevelOfEverySourceThatDropsIt)
 TEST(ItemLevels, LoweringNeverRaisesAndKeepsAtLeastOne)
 {
     std::vector<std::int32_t> levels{0, 7, 3};
-    game::LowerItemLevel(levels, 0, 0);
-    game::LowerItemLevel(levels, 1, 5);
-    game::LowerItemLevel(levels, 2, 9);
-    game::LowerItemLevel(levels, 3, 1);  // outside the list
+    game::RecordLowestLevel(levels, 0, 0);
+    game::RecordLowestLevel(levels, 1, 5);
+    game::RecordLowestLevel(levels, 2, 9);
+    game::RecordLowestLevel(levels, 3, 1);  // outside the list
     EXPECT_EQ(levels, (std::vector<std::int32_t>{1, 5, 3}));
 }
 

@@ -6,7 +6,7 @@
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/difficulty.h"
-#include "session/view/hud/map_markers.h"
+#include "session/play/inventory/item_queries.h"
 #include "session/frame/input/panel_keys_ceremony.h"
 #include "session/frame/input/panel_keys_dance.h"
 #include "session/frame/input/panel_keys_developer.h"
@@ -36,7 +36,7 @@ struct KeysRig : PanelsRig {
         RunViewWheelAndDeveloperKeys(*session);
     }
     void Hold(std::uint8_t code, bool down) { window.keyDown[code] = down; }
-    void PutInHand(const char* item)
+    void PutInHand(std::string_view item)
     {
         game::ItemStack stack;
         stack.item = items.FindByName(item);
@@ -124,7 +124,7 @@ TEST(PanelKeys, InDarkVelkTheMapNeedsTheTravelMapInTheHandAndClosesWhenItIsPutAw
     EXPECT_FALSE(session.panelKeys.worldMapOpen);
 
     session.rules.challenge.challenge = 0;
-    EXPECT_TRUE(MayOpenMap(session.rules.challenge, nullptr)) << "outside Dark Velk the map is always allowed";
+    EXPECT_TRUE(MinimapAllowed(session.rules.challenge, nullptr)) << "outside Dark Velk the map is always allowed";
 }
 
 TEST(PanelKeys, TheMapDragsFromTheSecondFrameAndSpaceRecentres)
@@ -306,9 +306,10 @@ TEST(PanelKeys, TheUpgradeKeyWalksTheCycleOnTheHandAndTheWornPieces)
     rig.settings.devMode = true;
     session.world.info.cheats = true;
     rig.PutInHand("dragon_helmet");
-    ASSERT_TRUE(EquipDeveloperItem(session, "dragon_boots", 3, 13));
-    EXPECT_FALSE(EquipDeveloperItem(session, "no_such_item", 2, 7));
-    EXPECT_FALSE(EquipDeveloperItem(session, "dragon_boots", 11, 7));
+    game::Inventory& worn = session.character.hero.inventory;
+    ASSERT_TRUE(EquipNamedItem(worn, rig.items, 3, "dragon_boots", 13));
+    EXPECT_FALSE(EquipNamedItem(worn, rig.items, 2, "no_such_item", 7));
+    EXPECT_FALSE(EquipNamedItem(worn, rig.items, 11, "dragon_boots", 7));
     rig.Press(118);  // F7
     rig.Frame();
     game::Inventory& inventory = session.character.hero.inventory;

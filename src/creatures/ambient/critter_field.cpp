@@ -105,16 +105,20 @@ CritterRanges CritterRangesFor(bool farLife, float density)
 
 bool IsCritterNight(float hour) { return hour >= 19.5f || hour <= 5.5f; }
 
-float CritterDensityFrom(float presetDensity, const char* environmentText)
+float ParseDensityOverride(const char* text)
 {
-    float density = presetDensity;
-    if (environmentText != nullptr) {
-        const char* end = environmentText + std::strlen(environmentText);
-        float value = 0.0f;
-        const auto [rest, error] = std::from_chars(environmentText, end, value);
-        // "nan" parses as a number but is not above 0; so do negative values.
-        if (error == std::errc{} && rest != environmentText && value > 0.0f) density = value;
-    }
+    if (text == nullptr) return 0.0f;
+    const char* end = text + std::strlen(text);
+    float value = 0.0f;
+    const auto [rest, error] = std::from_chars(text, end, value);
+    // "nan" parses as a number but is not above 0; so do negative values.
+    if (error != std::errc{} || rest == text || !(value > 0.0f)) return 0.0f;
+    return value;
+}
+
+float CritterDensityFrom(float presetDensity, float densityOverride)
+{
+    const float density = densityOverride > 0.0f ? densityOverride : presetDensity;
     if (!(density >= 1.0f)) return 1.0f;  // below 1, or not a number
     return std::min(density, 3.0f);
 }

@@ -130,9 +130,12 @@ CritterRanges CritterRangesFor(bool farLife, float density);
 // Night for the critters: 19:30 to 05:30, both ends included.
 bool IsCritterNight(float hour);
 
-// The density the session hands the field: the preset's value, or a number above 0 from the
-// environment text when there is one, clamped to 1..3. Parsed without the locale; text that is
-// not a plain positive number keeps the preset.
-float CritterDensityFrom(float presetDensity, const char* environmentText);
+// The density override of an environment text: its number when above 0, else 0 (no text, not
+// a number, 0 or below). Parsed without the locale.
+float ParseDensityOverride(const char* text);
+
+// The density the session hands the field: the override when above 0, else the preset's
+// value, clamped to 1..3.
+float CritterDensityFrom(float presetDensity, float densityOverride);
 
 }  // namespace creatures

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "content/stack_values.h"
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "creatures/companion/companion_crafting.h"
@@ -283,7 +284,7 @@ void CompanionWakeUp(Companion& c, const Vector3& spawn, std::int32_t race, cons
     c.race = race;
     c.name = name;
     for (std::uint32_t i = 0; i < kCompanionSlots; ++i)
-        c.inventory.slots[i] = game::ItemStack{};
+        c.inventory.slots[i] = game::EmptyItemStack();
     c.heldItem = kCompanionNoItem;
     c.task = CompanionTask::kDecide;
     c.treeFound = c.stoneFound = c.dropKnown = false;

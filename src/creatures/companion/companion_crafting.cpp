@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/stack_values.h"
 #include "content/item_definition.h"
 #include "creatures/companion/companion.h"
 
@@ -45,7 +46,7 @@ bool TakeFromSlots(game::Inventory& inventory, std::uint16_t item, std::uint32_t
         stack.count = static_cast<std::uint16_t>(stack.count - taken);
         count -= taken;
         if (stack.count == 0)
-            stack = game::ItemStack{};
+            stack = game::EmptyItemStack();
     }
     return true;
 }

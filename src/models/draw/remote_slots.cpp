@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "content/stack_values.h"
 #include "content/inventory.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
@@ -51,14 +52,14 @@ void PutFloat(AppearanceMessage& m, std::size_t at, float value)
         m[at + b] = static_cast<std::uint8_t>(bits >> (8 * b));
 }
 
-void PutStack(AppearanceMessage& m, std::size_t at, const game::ItemStack& stack)
-{
-    PutU16(m, at, stack.IsEmpty() ? game::kNoItem : stack.item);
-    m[at + 2] = stack.IsEmpty() ? 0 : stack.level;
-    m[at + 3] = stack.IsEmpty() ? 0 : stack.rarity;
-}
-
 }  // namespace
+
+void PutGearKey(AppearanceMessage& m, std::size_t at, const game::ItemGearKey& key)
+{
+    PutU16(m, at, key.item);
+    m[at + 2] = key.level;
+    m[at + 3] = key.rarity;
+}
 
 std::uint16_t MessageU16(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -87,8 +88,8 @@ AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std:
     m[at::kColourCount] = static_cast<std::uint8_t>(count);
     std::copy_n(colours.begin(), count, m.begin() + at::kColours);
     for (std::size_t i = 0; i < game::kEquipmentPositions; ++i)
-        PutStack(m, at::kWorn + i * at::kStackBytes, inventory.equipment[i]);
-    PutStack(m, at::kHeld, inventory.slots[inventory.selectedSlot % game::kHotbarSlots]);
+        PutGearKey(m, at::kWorn + i * at::kStackBytes, game::GearKey(inventory.equipment[i]));
+    PutGearKey(m, at::kHeld, game::GearKey(inventory.slots[inventory.selectedSlot % game::kHotbarSlots]));
     PutU16(m, at::kPetSpecies, pet.species);
     m[at::kPetVariant] = pet.variant;
     m[at::kPetFlags] = pet.flags;
@@ -136,7 +137,7 @@ GearAppearance BuildGearAppearance(const ModelAssets& assets, const game::Invent
 
 void ReadRemoteHeldStack(const game::ItemRegistry& items, game::ItemStack& stack, std::span<const std::uint8_t, 4> bytes)
 {
-    stack = game::ItemStack{};
+    stack = game::EmptyItemStack();
     const std::uint16_t item = MessageU16(bytes, 0);
     if (item == game::kNoItem || items.Get(item) == nullptr)
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/item_stack.h"
+#include "content/stack_values.h"
 #include "models/draw/character_state.h"
 #include "models/draw/gear_appearance.h"
 
@@ -55,6 +56,10 @@ struct AppearancePet {
 AppearanceMessage WriteAppearanceMessage(std::uint8_t slot, std::span<const std::uint8_t> colours,
                                          const game::Inventory& inventory, const AppearancePet& pet,
                                          std::string_view title);
+
+// Writes a worn or held piece's gear key (item, level, rarity) at a stack position of the
+// appearance message.
+void PutGearKey(AppearanceMessage& m, std::size_t at, const game::ItemGearKey& key);
 
 // Little-endian fields of the messages.
 std::uint16_t MessageU16(std::span<const std::uint8_t> bytes, std::size_t at);

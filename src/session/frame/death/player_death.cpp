@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/stack_values.h"
 #include "content/item_definition.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -38,7 +39,7 @@ const Vector3 kDropLift{0.0f, 0.5f, 0.0f};
 // A stack set aside from the death: its slot (0..116) or worn position (117 on).
 struct HeldBack {
     std::uint32_t position = 0;
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
 };
 
 bool IsBound(const GameSession& session, const game::ItemStack& stack)

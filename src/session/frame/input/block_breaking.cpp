@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/stack_values.h"
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
@@ -126,7 +127,7 @@ void SpillRemovedEntities(HandWorld& world, PieceItems pieceItems)
     removed.swap(world.world.edits.removedEntities);
     for (const RemovedEntity& entity : removed) {
         if (pieceItems == PieceItems::kDrop && entity.hasPiece && entity.piece.item != kNoFurnitureItem) {
-            game::ItemStack stack;
+            game::ItemStack stack = game::EmptyItemStack();
             stack.item = entity.piece.item;
             stack.count = 1;
             SpawnBlockDrop(world.drops,

@@ -1,5 +1,6 @@
 #include "session/frame/input/block_drops.h"
 
+#include "content/stack_values.h"
 #include "content/item_registry.h"
 #include "session/state/world_objects/ground_drops.h"
 
@@ -23,7 +24,7 @@ void DropBlockItem(std::vector<DropRecord>& drops, const game::ItemRegistry* ite
     if (items == nullptr) return;
     const std::uint16_t item = items->ItemForBlock(block);
     if (item == 0xFFFF || items->Get(item) == nullptr) return;
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = item;
     stack.count = 1;
     SpawnBlockDrop(drops, {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.1f,

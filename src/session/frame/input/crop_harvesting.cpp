@@ -1,5 +1,6 @@
 #include "session/frame/input/crop_harvesting.h"
 
+#include "content/stack_values.h"
 #include "content/farming.h"
 #include "core/random.h"
 #include "net/lan_sends.h"
@@ -15,7 +16,7 @@ float Draw(HandWorld& world) { return world.random != nullptr ? DrawSessionRando
 
 void DropCropItems(HandWorld& world, const Vector3i& cell, std::uint16_t item, std::uint16_t count)
 {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = item;
     stack.count = count;
     SpawnBlockDrop(world.drops,

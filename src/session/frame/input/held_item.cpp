@@ -47,7 +47,7 @@ HandWorld WorldOfHand(GameSession& session)
         world.owners.emplace(SettlementOwners{CrimeWorldOf(session), session.crime, session.timing.realTime});
     if (session.lanSession.Role() == kLanRoleHost) {
         world.locks = &session.use.locks;
-        world.ownSlot = OwnPlayerSlot(session.lanSession);
+        world.ownSlot = OwnSlotOrZero(session.lanSession);
     }
     return world;
 }

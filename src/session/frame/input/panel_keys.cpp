@@ -11,7 +11,7 @@
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/view/hud/map_markers.h"
+#include "session/play/inventory/item_queries.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys_ceremony.h"
 #include "session/frame/input/panel_keys_seams.h"
@@ -55,7 +55,7 @@ void RunWorldMap(GameSession& session)
         !TextEntryOpen(session) && !session.panels.pauseMenuOpen && !keys.codexOpen && !ForgeOpen(session)) {
         if (keys.worldMapOpen)
             keys.worldMapOpen = false;
-        else if (MayOpenMap(session.rules.challenge, HeldItem(session)))
+        else if (MinimapAllowed(session.rules.challenge, HeldItem(session)))
             keys.worldMapOpen = true;
         else
             PushHudMessage(session.panels.hudMessages, kDarkVelkMapRefusal);
@@ -63,7 +63,7 @@ void RunWorldMap(GameSession& session)
         keys.mapCentreZ = feet.z;
         keys.mapDragging = false;
     }
-    if (keys.worldMapOpen && !MayOpenMap(session.rules.challenge, HeldItem(session)))
+    if (keys.worldMapOpen && !MinimapAllowed(session.rules.challenge, HeldItem(session)))
         keys.worldMapOpen = false;
     if (!keys.worldMapOpen)
         return;

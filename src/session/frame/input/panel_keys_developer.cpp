@@ -20,6 +20,7 @@
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/input/panel_keys_seams.h"
+#include "session/play/inventory/item_queries.h"
 #include "session/play/progression/branch_weapons.h"
 #include "session/play/progression/equipment_recompute.h"
 #include "session/play/progression/player_refresh.h"
@@ -110,8 +111,10 @@ void CycleUpgrades(GameSession& session)
 
 void EquipDragonSet(GameSession& session)
 {
-    for (const DeveloperPiece& piece : kDragonSet)
-        EquipDeveloperItem(session, piece.item, piece.position, kDragonLevel);
+    if (session.items != nullptr) {
+        for (const DeveloperPiece& piece : kDragonSet)
+            EquipNamedItem(session.character.hero.inventory, *session.items, piece.position, piece.item, kDragonLevel);
+    }
     RecomputeEquipment(ProgressionOf(session));
     ShowStatus(session, kDragonSetText, kDragonStatusSeconds);
 }
@@ -170,21 +173,6 @@ std::uint8_t NextDeveloperUpgradeLevel(std::uint8_t level)
     case 20: return 0;
     default: return 7;
     }
-}
-
-bool EquipDeveloperItem(GameSession& session, std::string_view itemId, std::uint32_t position, std::uint8_t level)
-{
-    if (session.items == nullptr || position >= game::kEquipmentPositions)
-        return false;
-    const std::uint16_t item = session.items->FindByName(itemId);
-    if (item == 0xFFFF)
-        return false;
-    game::ItemStack stack;
-    stack.item = item;
-    stack.count = 1;
-    stack.level = level;
-    session.character.hero.inventory.equipment[position] = stack;
-    return true;
 }
 
 void RunBranchWeaponCheck(GameSession& session)

@@ -24,10 +24,6 @@ bool DeveloperKeysAllowed(bool devMode, bool worldCheats, bool joinedClient);
 // any other level goes to 7.
 std::uint8_t NextDeveloperUpgradeLevel(std::uint8_t level);
 
-// Puts a new stack of the item with that upgrade level at the equipment position, over
-// what was there; false when the item or the position does not exist.
-bool EquipDeveloperItem(GameSession& session, std::string_view itemId, std::uint32_t position, std::uint8_t level);
-
 // Every 2 s, except on the dedicated server.
 void RunBranchWeaponCheck(GameSession& session);
 void RunDeveloperKeys(GameSession& session);

@@ -134,7 +134,7 @@ void RunInventoryPanel(GameSession& session)
 
     game::Inventory& inventory = session.character.hero.inventory;
     InventoryClickContext context{inventory, *session.items, state, layout, nullptr, nullptr, false, false, false,
-                                  SessionHasEvolvedForm(session.app, session.character), {}};
+                                  HasEvolutionPath(session.app, session.character), {}};
     ContainerFrame rect;
     if (panels.containerOpen) {
         const Vector3i& cell = panels.containerCell;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/stack_values.h"
 #include "models/assets/model_assets.h"
 #include "platform/app_window.h"
 #include "platform/key_codes.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The stack under the mouse and where it lies.
 struct PointedStack {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     TooltipSource source = TooltipSource::kOther;
 };
 
@@ -160,7 +161,7 @@ void DrawSessionInventory(GameSession& session)
     view.mouseX = platform::UiMouseX(*session.window);
     view.mouseY = platform::UiMouseY(*session.window);
     view.coinRatio = static_cast<std::uint64_t>(std::max(session.rules.files.economy.prices.coinRatio, 0));
-    view.evolvedForm = SessionHasEvolvedForm(session.app, session.character);
+    view.evolvedForm = HasEvolutionPath(session.app, session.character);
     view.stats = StatsOf(session);
 
     ContainerFrame frame;

@@ -17,7 +17,7 @@ namespace {
 // A guest acts on the host's answers to the request it waits on.
 void TakeLockAnswers(GameSession& session, const std::vector<LanBytes<19>>& received)
 {
-    const std::uint8_t ownSlot = OwnPlayerSlot(session.lanSession);
+    const std::uint8_t ownSlot = OwnSlotOrZero(session.lanSession);
     for (const auto& bytes : received) {
         const std::optional<UseLockRecord> record = ReadUseLockRecord(bytes);
         PendingUseLock answered;
@@ -82,6 +82,6 @@ void RunUseLocks(GameSession& session)
     const bool heldBefore = locks.held;
     const Vector3i cellBefore = locks.heldCell;
     KeepUseLocks(locks, lan, session.use.panels, static_cast<float>(session.timing.frameDt),
-                 session.panels.hudMessages, OwnPlayerSlot(lan));
+                 session.panels.hudMessages, OwnSlotOrZero(lan));
     ShareOpenChest(session, locks.held && (!heldBefore || cellBefore != locks.heldCell));
 }

@@ -53,7 +53,7 @@ bool IsJoinedClient(const UseWorld& world) { return world.lan.Role() == kLanRole
 // On the host, a container another player has open; its hint is told.
 bool HeldByAnotherPlayer(UseWorld& world, const Vector3i& cell)
 {
-    if (world.lan.Role() != kLanRoleHost || !IsLockedByAnother(world.use.locks, cell, OwnPlayerSlot(world.lan)))
+    if (world.lan.Role() != kLanRoleHost || !IsLockedByAnother(world.use.locks, cell, OwnSlotOrZero(world.lan)))
         return false;
     PushUseHint(world.messages, world.hand, "Lo está usando otro jugador");
     return true;
@@ -64,7 +64,7 @@ void UseGrave(UseWorld& world, const PlacedFurniture& piece, const game::Furnitu
     const Vector3i origin = OriginOf(piece);
     // A joined client recovers once the host grants the grave's lock.
     if (IsJoinedClient(world)) {
-        AskForUseLock(world.use.locks, world.lan, origin, definition.slots, {}, true, OwnPlayerSlot(world.lan));
+        AskForUseLock(world.use.locks, world.lan, origin, definition.slots, {}, true, OwnSlotOrZero(world.lan));
         return;
     }
     if (HeldByAnotherPlayer(world, origin)) return;
@@ -76,11 +76,11 @@ void UseGrave(UseWorld& world, const PlacedFurniture& piece, const game::Furnitu
 void OpenContainer(UseWorld& world, const Vector3i& cell, std::uint8_t slots, const std::string& title)
 {
     if (IsJoinedClient(world)) {
-        AskForUseLock(world.use.locks, world.lan, cell, slots, title, false, OwnPlayerSlot(world.lan));
+        AskForUseLock(world.use.locks, world.lan, cell, slots, title, false, OwnSlotOrZero(world.lan));
         return;
     }
     if (HeldByAnotherPlayer(world, cell)) return;
-    if (world.lan.Role() == kLanRoleHost) GrantUseLock(world.use.locks, cell, OwnPlayerSlot(world.lan));
+    if (world.lan.Role() == kLanRoleHost) GrantUseLock(world.use.locks, cell, OwnSlotOrZero(world.lan));
     FillChestOnFirstOpen(world.world, world.loot, world.rules, world.items, cell);
     OpenSharedContainer(world.use.panels, cell, slots, title);
 }

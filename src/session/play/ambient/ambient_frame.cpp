@@ -35,16 +35,8 @@ float PresetCritterDensity(const Settings& settings)
 
 void FollowSettings(SessionAmbient& ambient, const Settings* settings)
 {
-    if (!ambient.densityTextRead) {
-        ambient.densityTextRead = true;
-        if (const char* text = std::getenv("VELK_AMBIENTE_DENSIDAD")) {
-            ambient.hasDensityText = true;
-            ambient.densityText = text;
-        }
-    }
     const float preset = settings != nullptr ? PresetCritterDensity(*settings) : 1.0f;
-    ambient.critters.density =
-        creatures::CritterDensityFrom(preset, ambient.hasDensityText ? ambient.densityText.c_str() : nullptr);
+    ambient.critters.density = creatures::CritterDensityFrom(preset, AmbientDensityOverride());
     const std::uint8_t farLife = settings != nullptr ? settings->graphics.farLife : 0;
     if (farLife != ambient.farLife) {
         ambient.farLife = farLife;
@@ -54,6 +46,12 @@ void FollowSettings(SessionAmbient& ambient, const Settings* settings)
 }
 
 }  // namespace
+
+float AmbientDensityOverride()
+{
+    static const float value = creatures::ParseDensityOverride(std::getenv("VELK_AMBIENTE_DENSIDAD"));
+    return value;
+}
 
 void CreateAmbientResources(SessionAmbient& ambient, IRenderDevice* device, ModelAssets* models,
                             const Settings* settings, std::vector<std::string>& problems)

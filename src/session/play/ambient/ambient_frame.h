@@ -38,6 +38,9 @@ struct AmbientSurroundings {
 // One fixed step: fish and critters while the critters setting is on, then the thermal
 // motes and the liquid effects; nothing without a world.
 void StepAmbientLife(SessionAmbient& ambient, const AmbientSurroundings& surroundings);
+// The critter density that "VELK_AMBIENTE_DENSIDAD" forces over the graphics preset's: read
+// once for the process; 0 (the preset's value stays) when unset or not a number above 0.
+float AmbientDensityOverride();
 // Per frame: the critter density and far-life setting, then the instanced fish and critters.
 void DrawFishAndCritters(SessionAmbient& ambient, IRenderDevice* device, const Settings* settings,
                          const Vector3& camera);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/stack_values.h"
 #include "audio/audio_engine.h"
 #include "audio/sound_types.h"
 #include "content/item_definition.h"
@@ -15,6 +16,7 @@
 #include "rules/rarity_rolls.h"
 #include "net/lan_session.h"
 #include "session/play/combat/stalactite_shaking.h"
+#include "session/play/creatures/creature_temper.h"
 #include "session/state/app_context.h"
 #include "session/state/combat/session_combat.h"
 #include "session/state/creatures/session_creatures.h"
@@ -33,7 +35,6 @@ constexpr std::int32_t kHighestReportedLevel = 500;
 constexpr float kExplosionReach = 1.5f;
 constexpr float kCritSoundVolume = 0.9f;
 constexpr float kHitCombatMusicSeconds = 4.0f;
-constexpr std::uint8_t kPassiveTemper = 0;
 
 const game::SpeciesTable* HitSpeciesOf(const AppContext& app)
 {
@@ -43,12 +44,8 @@ const game::SpeciesTable* HitSpeciesOf(const AppContext& app)
 // The hit's last target is a creature that fights back (defensive or hostile).
 bool StruckAFighter(const CombatWorld& fight, const game::HitContext& context)
 {
-    const game::SpeciesTable* table = HitSpeciesOf(fight.app);
-    if (context.lastTarget == -1 || table == nullptr || fight.world.creatureWorld == nullptr)
-        return false;
-    const game::HitSpecies* species =
-        game::GetHitSpecies(*table, fight.world.creatureWorld->GetSpeciesIndex(context.lastTarget));
-    return species != nullptr && species->temper != kPassiveTemper;
+    if (context.lastTarget == -1 || fight.app.models == nullptr || fight.world.creatureWorld == nullptr) return false;
+    return IsNonPassiveCreature(*fight.world.creatureWorld, fight.app.models->creatureDefinitions, context.lastTarget);
 }
 
 // The item of that id and count with its rarity and affixes rolled for where it came from,
@@ -59,13 +56,13 @@ void DropRolledLoot(CombatWorld& fight, const Vector3& at, std::uint16_t item, s
     if (fight.items == nullptr) return;
     const game::ItemDefinition* definition = fight.items->Get(item);
     if (definition == nullptr) return;
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = item;
     stack.count = count;
     const game::RarityRules& rarity = RarityRulesInForce(fight.rules, fight.items);
     std::uint32_t& random = fight.combat.random;
     game::RollItemRarity(rarity, *definition, stack, game::LootLuck(rarity, origin), origin.level,
-                         game::MinimumDropRarity(rarity, origin), [&random] { return game::DrawHitRandom(random); });
+                         game::MinimumDropRarity(rarity, origin), [&random] { return game::NextRandomFloat(random); });
     SessionGroundObjects& objects = fight.world.groundObjects;
     DropItemStack(objects.drops, at, stack);
     ShareNewestDrop(objects.shared, fight.shared, objects.drops);
@@ -99,7 +96,7 @@ void ReportClientHit(CombatWorld& fight, std::uint32_t id, float amount, std::in
 
 }  // namespace
 
-std::uint8_t OwnPlayerSlot(const LanSession& lan) { return LanMySlot(lan); }
+std::uint8_t OwnSlotOrZero(const LanSession& lan) { return LanMySlot(lan); }
 
 bool CombatViewBlocked(const World& world, const Vector3& from, const Vector3& to)
 {
@@ -128,7 +125,7 @@ void BuildHitContext(CombatWorld& fight, game::HitContext& context, bool ownHit)
     context.rng = &combat.random;
     context.lastTarget = -1;
     context.kills = &combat.frameKills;
-    context.attackerSlot = ownHit ? OwnPlayerSlot(fight.lan) : game::kNoAttackerSlot;
+    context.attackerSlot = ownHit ? OwnSlotOrZero(fight.lan) : game::kNoAttackerSlot;
     context.dropLoot = [&fight](const Vector3& at, std::uint16_t item, std::uint16_t count,
                                 const game::LootOrigin& origin) { DropRolledLoot(fight, at, item, count, origin); };
     context.zoneLoot = &fight.rules.files.world.zoneLoot;

@@ -47,7 +47,7 @@ struct CombatWorld {
 };
 
 // The local player's slot: the host is 0, and so is a game without a network role.
-std::uint8_t OwnPlayerSlot(const LanSession& lan);
+std::uint8_t OwnSlotOrZero(const LanSession& lan);
 
 // An own hit (the local player's attack, or what hits for him) shows damage numbers, may
 // strike from hiding on a Dark Velk world, carries his critical values and item effects

@@ -50,7 +50,7 @@ void HandleKillRecord(CombatWorld fight, const game::KillRecord& record, std::ui
         const auto bytes = EncodeKillEvent(record, killerSlot);
         for (int copy = 0; copy < kKillEventCopies; ++copy) LanSendCombatDatagram(fight.lan, bytes);
     }
-    const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
+    const std::uint8_t ownSlot = OwnSlotOrZero(fight.lan);
     // A guest's blows only report to the host, so his own kills come back as credits; the
     // host (slot 0) rewarded its own when they were made.
     const bool guest = fight.lan.Role() == kLanRoleClient && ownSlot != 0;

@@ -68,7 +68,7 @@ std::vector<game::KillRecord> TakeFrameKills(CombatWorld fight)
     SessionCombat& combat = fight.combat;
     std::vector<game::KillRecord> kills;
     kills.swap(combat.frameKills);
-    const std::uint8_t ownSlot = OwnPlayerSlot(fight.lan);
+    const std::uint8_t ownSlot = OwnSlotOrZero(fight.lan);
     for (const game::KillRecord& kill : kills) HandleKillRecord(fight, kill, ownSlot);
     kills.insert(kills.end(), combat.receivedKills.begin(), combat.receivedKills.end());
     combat.receivedKills.clear();

@@ -100,7 +100,7 @@ void GrantPlayerXp(CombatWorld fight, std::uint64_t amount)
     fight.hud.levelUpTimer = kLevelBannerSeconds;
     const Vector3 at = fight.player.playerBody.position;
     SpawnGroundRing(fight.spells, at);
-    SendEffectMessage(fight.lan, OwnPlayerSlot(fight.lan), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
+    SendEffectMessage(fight.lan, OwnSlotOrZero(fight.lan), EffectKind::kLevelUpRing, 0, at, at, Vector3(),
                       0.0f, 0.0f);
     if (!fight.player.playerDead) RenewCombatStats(fight);
     audio::GetAudioEngine().Play(audio::kSoundLevelUp, 1.0f, 1.0f);

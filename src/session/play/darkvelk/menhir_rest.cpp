@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/stack_values.h"
 #include "content/inventory.h"
 #include "content/item_registry.h"
 #include "core/log.h"
@@ -21,7 +22,7 @@ bool RefillSapFlasks(game::Inventory& inventory, const game::ItemRegistry& items
     for (game::ItemStack& stack : inventory.slots) {
         if (stack.IsEmpty() || (stack.item != full && stack.item != empty)) continue;
         total += stack.count;
-        stack = game::ItemStack{};
+        stack = game::EmptyItemStack();
     }
     game::ItemStack refilled;
     refilled.item = full;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/stack_values.h"
 #include "core/random.h"
 #include "rules/difficulty.h"
 
@@ -21,7 +22,7 @@ bool IsPlainStack(const game::ItemStack& stack)
 
 game::ItemStack PlainStack(std::uint16_t item, std::uint16_t count)
 {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = item;
     stack.count = count;
     return stack;

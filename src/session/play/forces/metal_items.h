@@ -2,15 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace game {
 struct Inventory;
 struct ItemRegistry;
 }  // namespace game
-
-// True when the item's id text names a metal ("iron", "steel", "chain", "plate" ...).
-bool IsMetalItemId(std::string_view id);
 
 // The metal items among the four armour pieces worn; the held item adds one when metal.
 std::uint32_t ArmourMetalCount(const game::Inventory& inventory, const game::ItemRegistry& items);

@@ -90,7 +90,7 @@ void StickPiece(const ForgeWorld& world, game::ItemStack& stack)
     SessionForge& forge = world.forge;
     game::Inventory& inventory = world.inventory;
     const std::uint16_t material =
-        world.items != nullptr ? ForgeMaterialItem(*world.items, forge.forgeMaterial) : game::kNoItem;
+        world.items != nullptr ? SculptMaterialItem(*world.items, forge.forgeMaterial) : game::kNoItem;
     if (material == game::kNoItem || inventory.CountPlain(material) == 0) {
         Say(world, "No llevas " + std::string(GetSculptMaterial(forge.forgeMaterial).name));
         return;
@@ -117,7 +117,7 @@ std::uint16_t TakePieceOff(const ForgeWorld& world, game::ItemStack& stack)
     stack.sculpt = EncodeSculptCuts(forge.forge.cuts);
     ++forge.forgeRemoved;
     audio::GetAudioEngine().Play(audio::kSoundBlockBreak, kPieceOffVolume, 1.0f);
-    return world.items != nullptr ? ForgeMaterialItem(*world.items, material) : game::kNoItem;
+    return world.items != nullptr ? SculptMaterialItem(*world.items, material) : game::kNoItem;
 }
 
 std::uint16_t RunRightButton(const ForgeWorld& world, game::ItemStack& stack, const ForgeFrameInput& input)
@@ -137,7 +137,7 @@ std::uint16_t RunRightButton(const ForgeWorld& world, game::ItemStack& stack, co
 
 }  // namespace
 
-std::uint16_t ForgeMaterialItem(const game::ItemRegistry& items, std::uint8_t material)
+std::uint16_t SculptMaterialItem(const game::ItemRegistry& items, std::uint8_t material)
 {
     const std::string_view id = GetSculptMaterial(material).item;
     return id.empty() ? game::kNoItem : items.FindByName(id);

@@ -42,7 +42,7 @@ inline constexpr float kForgeDragTurn = 0.01f;        // radians per pixel
 inline constexpr float kForgeZoomPerNotch = -0.35f;
 
 // The item id of forge material 1..8; the no-item id for 0, 9 and above or an unknown id.
-std::uint16_t ForgeMaterialItem(const game::ItemRegistry& items, std::uint8_t material);
+std::uint16_t SculptMaterialItem(const game::ItemRegistry& items, std::uint8_t material);
 
 // What the forge reads and changes in the session.
 struct ForgeWorld {

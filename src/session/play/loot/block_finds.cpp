@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "content/stack_values.h"
 #include "content/farming.h"
 #include "content/fishing_set.h"
 #include "core/random.h"
@@ -62,7 +63,7 @@ void RollBlockBreakFinds(SessionWorld& sessionWorld, SessionLoot& loot, const Se
         for (const game::BaitDrop& bait : app.fishing->baitDrops) {
             if (bait.block != block) continue;
             if (factor * bait.chance > DrawSessionRandom(loot.random)) {
-                game::ItemStack stack;
+                game::ItemStack stack = game::EmptyItemStack();
                 stack.item = bait.item;
                 stack.count = 1;
                 DropItemStack(drops, point, stack);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "content/stack_values.h"
 #include "content/inventory.h"
 #include "core/log.h"
 #include "models/assets/model_assets.h"
@@ -77,13 +78,6 @@ void LogLooks(std::uint32_t slot, std::span<const std::uint8_t> record)
                             strnlen(reinterpret_cast<const char*>(record.data() + at::kTitle), kTitleField));
     LogPrintf("Aspecto del jugador %u: %u piezas, hasta +%u, rareza hasta %u, título «%s», mascota %s, colores [%s]",
               slot + 1, pieces, topLevel, topRarity, title.c_str(), PetWord(record[at::kPetFlags]), colours.c_str());
-}
-
-void PutNoStack(AppearanceMessage& record, std::size_t at)
-{
-    PutU16(record, at, game::kNoItem);
-    record[at + 2] = 0;
-    record[at + 3] = 0;
 }
 
 AppearancePet PetFields(const OwnPetLooks& pet)
@@ -196,7 +190,7 @@ AppearanceMessage BuildOwnAppearance(std::uint8_t slot, const OwnLooks& looks)
     AppearanceMessage record =
         WriteAppearanceMessage(slot, looks.colours, looks.inventory, PetFields(looks.pet), TravellingTitle(looks.title));
     for (std::size_t i = 0; i < kArmourPieces; ++i)
-        if (((looks.hiddenArmour >> i) & 1u) != 0) PutNoStack(record, at::kWorn + i * at::kStackBytes);
+        if (((looks.hiddenArmour >> i) & 1u) != 0) PutGearKey(record, at::kWorn + i * at::kStackBytes, game::GearKey(game::EmptyItemStack()));
     return record;
 }
 

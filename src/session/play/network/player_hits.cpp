@@ -92,7 +92,7 @@ void SendReport(PlayerHitsWorld& world, const PvpHitRecord& hit, float dealt, bo
 {
     PvpHitRecord report;
     report.targetSlot = hit.senderSlot;
-    report.senderSlot = OwnPlayerSlot(world.lan);
+    report.senderSlot = OwnSlotOrZero(world.lan);
     report.kind = hit.kind;
     report.flags = static_cast<std::uint8_t>(kPvpReport | (died ? kPvpVictimDied : 0));
     report.damage = dealt;
@@ -108,7 +108,7 @@ void StrikePlayer(LanSession& lan, std::int32_t level, const Vector3& position, 
 {
     PvpHitRecord hit;
     hit.targetSlot = slot;
-    hit.senderSlot = OwnPlayerSlot(lan);
+    hit.senderSlot = OwnSlotOrZero(lan);
     hit.damage = damage;
     hit.level = level;
     hit.position = position;

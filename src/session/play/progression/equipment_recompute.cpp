@@ -12,6 +12,7 @@
 #include "models/draw/sculpt_cuts.h"
 #include "rules/merchant_rules.h"
 #include "rules/price_book.h"
+#include "session/play/progression/evolution_path.h"
 #include "session/play/progression/player_refresh.h"
 #include "session/state/app_context.h"
 #include "session/state/farming/session_farming.h"
@@ -53,10 +54,11 @@ void AddAffinity(const EquipmentInputs& inputs, const game::ItemStack& stack, ga
 {
     if (stack.IsEmpty() || inputs.picks == nullptr) return;
     const game::ItemDefinition* item = inputs.items.Get(stack.item);
-    if (item == nullptr || !item->hasAffinity || item->branch.empty()) return;
-    if (CountBranchMatches(*inputs.picks, item->branch) < 1) return;
-    AddBonusBlock(totals.stats, item->affinityStats);
-    totals.effects.insert(totals.effects.end(), item->affinityEffects.begin(), item->affinityEffects.end());
+    if (item == nullptr) return;
+    const std::optional<BranchBonus> bonus = BranchBonusOfItem(*item, *inputs.picks);
+    if (!bonus) return;
+    AddBonusBlock(totals.stats, *bonus->stats);
+    totals.effects.insert(totals.effects.end(), bonus->effects->begin(), bonus->effects->end());
 }
 
 }  // namespace

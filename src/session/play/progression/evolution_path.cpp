@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/item_definition.h"
+
 namespace {
 
 constexpr std::uint64_t kHealerCopperPerLevel = 3000;
@@ -76,6 +78,12 @@ std::int32_t CountBranchMatches(const EvolutionPicks& picks, std::string_view br
     if (branch.empty()) return 0;
     return static_cast<std::int32_t>(
         std::count_if(picks.begin(), picks.end(), [branch](const std::string& pick) { return pick == branch; }));
+}
+
+std::optional<BranchBonus> BranchBonusOfItem(const game::ItemDefinition& item, const EvolutionPicks& picks)
+{
+    if (!item.hasAffinity || item.branch.empty() || CountBranchMatches(picks, item.branch) < 1) return std::nullopt;
+    return BranchBonus{&item.affinityStats, &item.affinityEffects, item.shots, item.diveBonus};
 }
 
 std::int32_t EvolutionFormModel(const EvolutionPicks& picks, const game::EvolutionTable* table, bool female,

@@ -2,11 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "content/effect_list.h"
 #include "models/races/race_records.h"
+
+namespace game {
+struct ItemDefinition;
+struct StatBlock;
+}  // namespace game
 
 // The questions asked of a character's evolution picks (the branch id chosen at each of
 // the five steps, an empty pick ending the list) against its race's evolution table.
@@ -28,6 +35,17 @@ std::int32_t NextEvolutionStep(const EvolutionPicks& picks, const game::Evolutio
                                std::int32_t& neededLevel);
 // Picks equal to the branch id (0 to 5); an empty id matches nothing.
 std::int32_t CountBranchMatches(const EvolutionPicks& picks, std::string_view branch);
+
+// What an item of an evolution branch adds while its wearer took that branch: stats and
+// effects when worn, and for a weapon its arrows and its plunge.
+struct BranchBonus {
+    const game::StatBlock* stats = nullptr;
+    const game::EffectList* effects = nullptr;
+    std::uint8_t shots = 1;
+    bool diveBonus = false;
+};
+// The item's branch bonus, when it has one, names a branch and one of the picks is it.
+std::optional<BranchBonus> BranchBonusOfItem(const game::ItemDefinition& item, const EvolutionPicks& picks);
 
 // The race row the body is drawn from: the female or male entry of the dominant branch at
 // the resolved step count when defined, else `baseRow`.

@@ -56,7 +56,7 @@ std::size_t SessionEvolutionStepsTaken(const AppContext& app, const SessionChara
     return ResolveEvolutionPath(character.state.evolutionNames, SessionEvolutionTable(app, character), indices);
 }
 
-bool SessionHasEvolvedForm(const AppContext& app, const SessionCharacter& character)
+bool HasEvolutionPath(const AppContext& app, const SessionCharacter& character)
 {
     return SessionEvolutionStepsTaken(app, character) > 0;
 }

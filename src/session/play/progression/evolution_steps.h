@@ -22,7 +22,7 @@ std::int32_t SessionNextEvolutionStep(const AppContext& app, const SessionCharac
 // How many steps the picks resolve to.
 std::size_t SessionEvolutionStepsTaken(const AppContext& app, const SessionCharacter& character);
 // Whether the picks resolve to at least one step.
-bool SessionHasEvolvedForm(const AppContext& app, const SessionCharacter& character);
+bool HasEvolutionPath(const AppContext& app, const SessionCharacter& character);
 // How often the item's branch was picked; 0 for an item without a branch.
 std::int32_t SessionBranchMatches(const game::ItemRegistry* items, const SessionCharacter& character,
                                   const game::ItemStack& stack);

@@ -21,6 +21,7 @@
 #include "rules/skill_trees.h"
 #include "rules/xp_rules.h"
 #include "rules/session_price_book.h"
+#include "session/play/progression/skill_points.h"
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
@@ -228,9 +229,8 @@ void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, 
     }
     static const std::vector<game::SkillTree> kNoTrees;
     const std::vector<game::SkillTree>& trees = app.skillTrees != nullptr ? *app.skillTrees : kNoTrees;
-    const std::int32_t perPoint = app.xpRules != nullptr ? std::max(app.xpRules->levelsPerPoint, 1) : 1;
-    const std::int32_t level = std::max(character.hero.level, character.hero.highestLevel);
-    const std::uint32_t points = static_cast<std::uint32_t>(std::max(level, 0) / perPoint);
+    const std::int32_t perPoint = app.xpRules != nullptr ? app.xpRules->levelsPerPoint : 1;
+    const auto points = static_cast<std::uint32_t>(SkillPointTotal(character.hero, perPoint));
     rules.files.player.stats = game::kPlayerBaseStats;
     if (!DataFolder(app).empty()) {
         game::LoadPlayerStats(RuleFile(app, "player/stats.json"), rules.files.player.stats, rules.problems);

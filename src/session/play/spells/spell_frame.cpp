@@ -150,7 +150,7 @@ void CastPlayerSpell(SessionSpells& spells, const SessionWorld& world, LanSessio
                      const Vector3& hand, const Vector3& target, const Vector3& direction, float speed, float power)
 {
     SpellEffectSystem& local = spells.local;
-    const std::uint8_t slot = OwnPlayerSlot(lan);
+    const std::uint8_t slot = OwnSlotOrZero(lan);
     if (IsGroundSpell(spell)) {
         SpawnGroundSpellEffect(local, spell, world.world.get(), target, direction, power);
         SendEffectMessage(lan, slot, EffectKind::kGroundImpact, spell, hand, target, direction, power,

@@ -33,13 +33,10 @@ std::string CellText(const char* format, std::int32_t x, std::int32_t y, std::in
     return line;
 }
 
-void WaterSound(ToolUse& out, const Vector3& at)
+void WaterSound(ToolUse& out, const Vector3i& cell)
 {
-    out.sound = true;
-    out.soundId = audio::kSoundStepWater;
-    out.soundAt = at;
-    out.volume = 0.9f;
-    out.pitch = 1.0f;
+    out.bucketSound = true;
+    out.bucketCell = cell;
 }
 
 }  // namespace
@@ -97,7 +94,7 @@ void FillBucket(const Vector3& eye, const Vector3& view, ToolWorld& world, ToolU
         return;
     world.setBlock(cell.x, cell.y, cell.z, blocks::kAir);
     world.give("water_bucket");
-    WaterSound(out, CentreOf(cell));
+    WaterSound(out, cell);
     out.swingKind = 1;
     out.log = CellText("Balde: lleno en (%d, %d, %d)", cell.x, cell.y, cell.z);
 }
@@ -129,7 +126,7 @@ void PourBucket(const BlockRayHit& pick, const Vector3& eye, ToolWorld& world, T
         return;
     world.setBlock(target.x, target.y, target.z, blocks::kWater);
     world.give("bucket");
-    WaterSound(out, CentreOf(target));
+    WaterSound(out, target);
     out.swingKind = 0;
     out.placedWater = true;
     out.log = CellText("Balde: echada en (%d, %d, %d)", target.x, target.y, target.z);

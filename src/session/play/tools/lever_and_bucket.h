@@ -35,6 +35,8 @@ struct ToolUse {
     Vector3 soundAt;
     float volume = 1.0f;
     float pitch = 1.0f;
+    bool bucketSound = false;  // the splash of a bucket filled or emptied at bucketCell
+    Vector3i bucketCell;
     std::int32_t swingKind = -1;  // -1 none
     bool placedWater = false;     // counts for the "place" goal
 };

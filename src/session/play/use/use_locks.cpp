@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::size_t kUseLockRecordBytes = 19;
 
-UseLockRecord RecordFor(std::uint8_t action, std::uint8_t slot, const Vector3i& cell)
-{
-    return UseLockRecord{action, slot, cell.x, cell.y, cell.z};
-}
-
 // A lock of another player stays while that player is connected and near the container.
 bool HolderStillThere(const LanSession& lan, const UseLock& lock)
 {
@@ -42,6 +37,11 @@ void ReleaseHeldLock(UseLocks& locks, LanSession& lan, std::uint8_t ownSlot)
 
 }  // namespace
 
+UseLockRecord MakeUseLockRecord(std::uint8_t action, std::uint8_t slot, const Vector3i& cell)
+{
+    return UseLockRecord{action, slot, cell.x, cell.y, cell.z};
+}
+
 std::optional<UseLockRecord> ReadUseLockRecord(std::span<const std::uint8_t> bytes)
 {
     if (!IsLanMessage(bytes, lan_message::kUseLock, kUseLockRecordBytes)) return std::nullopt;
@@ -63,7 +63,7 @@ LockAnswer TakeUseLockAnswer(UseLocks& locks, const UseLockRecord& record, HudMe
 
 void SendUseLockRelease(LanSession& lan, const Vector3i& cell, std::uint8_t ownSlot)
 {
-    const UseLockRecord release = RecordFor(kUseLockRelease, ownSlot, cell);
+    const UseLockRecord release = MakeUseLockRecord(kUseLockRelease, ownSlot, cell);
     LanSendUseLock(lan, release);
     LanSendUseLock(lan, release);
 }
@@ -103,7 +103,7 @@ bool AnswerUseLock(UseLocks& locks, const UseLockRecord& received, std::uint8_t 
     }
     if (received.action != kUseLockRequest) return false;
     const bool granted = GrantUseLock(locks, cell, senderSlot);
-    answer = RecordFor(granted ? kUseLockGranted : kUseLockDenied, senderSlot, cell);
+    answer = MakeUseLockRecord(granted ? kUseLockGranted : kUseLockDenied, senderSlot, cell);
     return true;
 }
 
@@ -111,7 +111,7 @@ void AskForUseLock(UseLocks& locks, LanSession& lan, const Vector3i& cell, std::
                    const std::string& title, bool recoverGrave, std::uint8_t ownSlot)
 {
     locks.pending = PendingUseLock{true, cell, slots, title, recoverGrave, 0.0f, 0.0f};
-    LanSendUseLock(lan, RecordFor(kUseLockRequest, ownSlot, cell));
+    LanSendUseLock(lan, MakeUseLockRecord(kUseLockRequest, ownSlot, cell));
 }
 
 std::optional<UseLockRecord> TickPendingUseLock(UseLocks& locks, LanSession& lan, float seconds,
@@ -124,11 +124,11 @@ std::optional<UseLockRecord> TickPendingUseLock(UseLocks& locks, LanSession& lan
     std::optional<UseLockRecord> sent;
     if (pending.sinceFirst >= kLockGiveUpSeconds) {
         PushHudMessage(messages, "El anfitrión no contesta: prueba otra vez");
-        sent = RecordFor(kUseLockRelease, ownSlot, pending.cell);
+        sent = MakeUseLockRecord(kUseLockRelease, ownSlot, pending.cell);
         pending.active = false;
     } else if (pending.sinceSend >= kLockResendSeconds) {
         pending.sinceSend = 0.0f;
-        sent = RecordFor(kUseLockRequest, ownSlot, pending.cell);
+        sent = MakeUseLockRecord(kUseLockRequest, ownSlot, pending.cell);
     }
     if (sent) LanSendUseLock(lan, *sent);
     return sent;

@@ -39,6 +39,10 @@ enum class LockAnswer : std::uint8_t {
     kRecoverGrave,  // the grave is its own: its things come back, and the lock goes again
 };
 
+// The record of an action on the container at the cell under that slot; the sender puts
+// the message's magic and type in front of it.
+UseLockRecord MakeUseLockRecord(std::uint8_t action, std::uint8_t slot, const Vector3i& cell);
+
 // The use-lock record out of a queued 19-byte message; none when it is not one.
 std::optional<UseLockRecord> ReadUseLockRecord(std::span<const std::uint8_t> bytes);
 

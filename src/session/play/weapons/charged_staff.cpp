@@ -45,7 +45,7 @@ void CastCharged(SessionSpells& spells, SessionHand& hand, const CombatWorld& fi
     }
     SpawnGroundSpellEffect(spells.local, spell, fight.world.world.get(), target, forward, charge);
     hand.struckThisFrame = true;  // the arm swings
-    SendEffectMessage(fight.lan, OwnPlayerSlot(fight.lan), EffectKind::kGroundImpact, spell, camera.position, target,
+    SendEffectMessage(fight.lan, OwnSlotOrZero(fight.lan), EffectKind::kGroundImpact, spell, camera.position, target,
                       forward, charge, 0.0f);
     spells.lastSpellCharge = charge;
     const float damage =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/stack_values.h"
 #include "audio/audio_engine.h"
 #include "content/item_definition.h"
 #include "content/item_registry.h"
@@ -109,7 +110,7 @@ void TakeOneFlare(WeaponHand& held)
         --stack.count;
         return;
     }
-    stack = game::ItemStack{};
+    stack = game::EmptyItemStack();
 }
 
 void FireHitscan(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim& aim)
@@ -183,7 +184,7 @@ void SwingMelee(WeaponHand& held, const game::ItemDefinition& weapon, const Hand
     const Vector3 eye = aim.eye;
     const Vector3 view = aim.direction;
     std::uint32_t& random = held.fight.combat.random;
-    audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::DrawHitRandom(random),
+    audio::GetAudioEngine().PlayAt(audio::kSoundMeleeSwing, eye, 0.55f, 0.96f + 0.08f * game::NextRandomFloat(random),
                                    1.5f, 20.0f, Vector3{});
     held.particles.EmitSweep(eye, view, kSlashTrailBlock, kSlashTrailAmount);
 
@@ -240,7 +241,7 @@ void FireBow(WeaponHand& held, const game::ItemDefinition& weapon, const HandAim
         game::LaunchProjectile(held.weapons.arrows, shot.from, shot.direction, shot.speed, shot.damage,
                                held.fight.character.hero.level, shot.gravity, 0, 0.0f);
         // The others see it fly; their copy hurts nobody.
-        SendEffectMessage(held.fight.lan, OwnPlayerSlot(held.fight.lan), EffectKind::kWeaponProjectile, 0, shot.from,
+        SendEffectMessage(held.fight.lan, OwnSlotOrZero(held.fight.lan), EffectKind::kWeaponProjectile, 0, shot.from,
                           target, shot.direction, kSharedArrowPower, shot.speed);
     }
     audio::GetAudioEngine().PlayAt(audio::kSoundShootBow, hand, 0.9f, 1.0f, 2.0f, 40.0f, Vector3{});

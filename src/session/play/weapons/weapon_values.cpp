@@ -73,10 +73,10 @@ Vector3 ArrowDirection(const Vector3& base, std::uint32_t index)
 HeldBranchWeapon BranchWeaponOf(const SessionCharacter& character, const game::ItemDefinition& item)
 {
     HeldBranchWeapon weapon;
-    if (!item.hasAffinity || item.branch.empty()) return weapon;
-    if (CountBranchMatches(character.state.evolutionNames, item.branch) <= 0) return weapon;
+    const std::optional<BranchBonus> bonus = BranchBonusOfItem(item, character.state.evolutionNames);
+    if (!bonus) return weapon;
     weapon.present = true;
-    weapon.arrows = std::max<std::uint8_t>(1, item.shots);
-    weapon.plunge = item.diveBonus;
+    weapon.arrows = std::max<std::uint8_t>(1, bonus->shots);
+    weapon.plunge = bonus->diveBonus;
     return weapon;
 }

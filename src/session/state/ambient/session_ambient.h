@@ -17,8 +17,4 @@ struct SessionAmbient {
     ThermalEffects thermals;
     bool modelsLoaded = false;
     std::uint8_t farLife = 0;
-    // The critter density text of the environment, read once.
-    bool densityTextRead = false;
-    bool hasDensityText = false;
-    std::string densityText;
 };

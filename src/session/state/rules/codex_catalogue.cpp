@@ -41,14 +41,14 @@ void AddEntry(CodexCategory& category, std::string_view id, std::string_view nam
     }
 }
 
-void AddItem(CodexCategory& category, const ItemRegistry& items, std::uint16_t item)
+}  // namespace
+
+void AddCodexEntry(CodexCategory& category, const ItemRegistry& items, std::uint16_t item)
 {
     if (const ItemDefinition* definition = items.Get(item)) {
         AddEntry(category, definition->id, definition->name);
     }
 }
-
-}  // namespace
 
 CodexCatalogue BuildCodexCatalogue(std::span<const CodexSpecies> species, const ItemRegistry& items,
                                    const MiningRules& mining, const CropBook& crops, const FishingSet& fishing,
@@ -70,14 +70,14 @@ CodexCatalogue BuildCodexCatalogue(std::span<const CodexSpecies> species, const 
     }
     for (std::size_t block = 0; block < kBlockIds; ++block) {
         if (mining.grade[block] > 0) {
-            AddItem(codex[kMinerals], items, items.ItemForBlock(static_cast<std::uint32_t>(block)));
+            AddCodexEntry(codex[kMinerals], items, items.ItemForBlock(static_cast<std::uint32_t>(block)));
         }
     }
     for (const CropDefinition& crop : crops.crops) {
-        AddItem(codex[kHerbarium], items, crop.produceItem);
+        AddCodexEntry(codex[kHerbarium], items, crop.produceItem);
     }
     for (const FishDefinition& fish : fishing.fish) {
-        AddItem(codex[kFish], items, fish.item);
+        AddCodexEntry(codex[kFish], items, fish.item);
     }
     for (int biome = 0; biome < kBiomeCount; ++biome) {
         const auto id = static_cast<std::uint8_t>(biome);
@@ -85,7 +85,7 @@ CodexCatalogue BuildCodexCatalogue(std::span<const CodexSpecies> species, const 
     }
     for (const Recipe& recipe : recipes.recipes) {
         if (recipe.count != 0) {
-            AddItem(codex[kForge], items, recipe.result);
+            AddCodexEntry(codex[kForge], items, recipe.result);
         }
     }
     return codex;

@@ -30,6 +30,10 @@ struct CodexSpecies {
     bool villager = false;  // villagers stay out of the bestiary
 };
 
+// Appends the item (its id and display name) to the category unless an entry of that id is
+// already there; an item outside the registry adds nothing.
+void AddCodexEntry(CodexCategory& category, const ItemRegistry& items, std::uint16_t item);
+
 // Bestiario (every species but villagers), Minerales (the item of each block with a mining
 // grade), Herbario (crop harvests), Peces, Biomas (the 40 biomes) and Forja (the outputs of
 // recipes whose item exists and whose count is not 0).

@@ -19,7 +19,7 @@ constexpr std::uint64_t kBiomeBits = (std::uint64_t{1} << kBiomeCount) - 1;
 
 }  // namespace
 
-void LowerItemLevel(std::vector<std::int32_t>& levels, std::uint16_t item, std::int32_t level)
+void RecordLowestLevel(std::vector<std::int32_t>& levels, std::uint16_t item, std::int32_t level)
 {
     if (item >= levels.size()) {
         return;
@@ -30,7 +30,7 @@ void LowerItemLevel(std::vector<std::int32_t>& levels, std::uint16_t item, std::
     }
 }
 
-std::int32_t ZoneStartLevel(const MerchantRules& merchants, std::uint32_t zone)
+std::int32_t LowestLevelAt(const MerchantRules& merchants, std::uint32_t zone)
 {
     if (zone == 0 || merchants.zoneLevels.size() < zone) {
         return 1;
@@ -56,7 +56,7 @@ std::int32_t SpeciesLootLevel(const LootSpecies& species, const MerchantRules& m
         }
     }
     if (!biomes.empty()) {
-        level = std::max(level, ZoneStartLevel(merchants, BiomeZone(biomes)));
+        level = std::max(level, LowestLevelAt(merchants, BiomeZone(biomes)));
     }
     return level;
 }
@@ -69,7 +69,7 @@ std::vector<std::int32_t> LootItemLevels(std::size_t itemCount, std::span<const 
     for (const LootSpecies& one : species) {
         const std::int32_t level = SpeciesLootLevel(one, merchants);
         for (const CreatureLootEntry& entry : one.loot) {
-            LowerItemLevel(levels, entry.item, level);
+            RecordLowestLevel(levels, entry.item, level);
         }
     }
     for (const IncursionLevel& incursion : incursions) {
@@ -78,7 +78,7 @@ std::vector<std::int32_t> LootItemLevels(std::size_t itemCount, std::span<const 
             continue;
         }
         for (std::uint16_t item : reward->second) {
-            LowerItemLevel(levels, item, incursion.lowestLevel);
+            RecordLowestLevel(levels, item, incursion.lowestLevel);
         }
     }
     return levels;
@@ -99,12 +99,7 @@ std::vector<std::uint16_t> StaffLevels(const ItemRegistry& registry, const Price
             continue;
         }
         const std::uint8_t zone = ItemZone(book, static_cast<std::uint16_t>(id));
-        std::int32_t level = 1;
-        if (item->level >= 1) {
-            level = item->level;
-        } else if (zone >= 1 && merchants.zoneLevels.size() >= zone) {
-            level = merchants.zoneLevels[zone - 1];
-        }
+        std::int32_t level = item->level >= 1 ? item->level : LowestLevelAt(merchants, zone);
         if (zone >= kOuterZone) {
             level = std::max(level, kOuterZoneStaffLevel);
         }

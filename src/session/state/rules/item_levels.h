@@ -33,10 +33,10 @@ inline constexpr std::uint8_t kOuterZone = 6;
 
 // When the id lies inside the list and its entry is 0 or above `level`, the entry becomes
 // the larger of `level` and 1.
-void LowerItemLevel(std::vector<std::int32_t>& levels, std::uint16_t item, std::int32_t level);
+void RecordLowestLevel(std::vector<std::int32_t>& levels, std::uint16_t item, std::int32_t level);
 
 // 1 for zone 0; entry zone - 1 of the merchants' zone levels when the table has it; else 1.
-std::int32_t ZoneStartLevel(const MerchantRules& merchants, std::uint32_t zone);
+std::int32_t LowestLevelAt(const MerchantRules& merchants, std::uint32_t zone);
 
 // The clear bits among bits 0 to 39: the biomes not visited yet.
 std::uint32_t CountUnvisitedBiomes(std::uint64_t visitedMask);

@@ -2,10 +2,12 @@
 
 #include "platform/app_window.h"
 
+void ClearWindowCallback(platform::AppWindow& window) { window.SetEndSessionCallback(nullptr); }
+
 ShutdownSaveHandler::~ShutdownSaveHandler()
 {
     if (window_ != nullptr)
-        window_->SetEndSessionCallback(nullptr);
+        ClearWindowCallback(*window_);
 }
 
 void ShutdownSaveHandler::Install(platform::AppWindow& window, std::function<void()> save)

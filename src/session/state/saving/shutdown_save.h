@@ -8,6 +8,9 @@ namespace platform {
 struct AppWindow;
 }
 
+// The window's end-of-session handler goes: a session that ended saves nothing more.
+void ClearWindowCallback(platform::AppWindow& window);
+
 // While it lives, the window's end-of-session handler (SIGTERM, SIGHUP) runs `save` on
 // the main thread inside the window pump; when it goes, the handler goes with it.
 class ShutdownSaveHandler {

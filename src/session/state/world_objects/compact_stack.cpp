@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/stack_values.h"
 #include "content/item_registry.h"
 #include "rules/rarity_rules.h"
 
@@ -64,7 +65,7 @@ CompactStack PackStackBytes(const game::ItemStack& stack)
 game::ItemStack UnpackCompactStack(const CompactStack& compact, const game::ItemRegistry& items,
                                    const game::RarityRules& rarity, const SculptTextTable& sculpts)
 {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     const std::uint16_t item = U16At(compact, 0);
     const std::uint16_t count = U16At(compact, 2);
     const game::ItemDefinition* definition = items.Get(item);

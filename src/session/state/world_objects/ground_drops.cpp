@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/stack_values.h"
 #include "content/inventory.h"
 #include "world/block_ids.h"
 #include "world/liquid_simulation.h"
@@ -194,7 +195,7 @@ bool StepDrop(GroundDrops& drops, GroundDrop& drop, float dt, const World& world
 
 void DropItem(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count)
 {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = itemId;
     stack.count = count;
     DropItemStack(drops, position, stack);
@@ -203,7 +204,7 @@ void DropItem(GroundDrops& drops, const Vector3& position, std::uint16_t itemId,
 void DropItemWithLifetime(GroundDrops& drops, const Vector3& position, std::uint16_t itemId, std::uint16_t count,
                           float lifetime)
 {
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     stack.item = itemId;
     stack.count = count;
     DropItemStackWithLifetime(drops, position, stack, lifetime);

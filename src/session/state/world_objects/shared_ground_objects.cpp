@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "content/stack_values.h"
 #include "content/inventory.h"
 #include "core/log.h"
 #include "world/world.h"
@@ -296,7 +297,7 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
 {
     if (!IsHost(link))
         return;
-    game::ItemStack stack;
+    game::ItemStack stack = game::EmptyItemStack();
     if (RemoveDropByNetworkId(player.drops, id, &stack)) {
         const CompactStack packed = PackCompactStack(state, link, stack);
         state.taken[id] = {takerSlot, packed, 0.0f};
@@ -323,7 +324,7 @@ void HandlePickupRequest(SharedObjectState& state, const SharedObjectLink& link,
     }
     // An object of the host's that vanished: every copy of it goes.
     if (CreatorByte(id) == link.ownSlot + 1) {
-        CompactStack empty = PackStackBytes(game::ItemStack{});
+        CompactStack empty = PackStackBytes(game::EmptyItemStack());
         state.taken[id] = {kNobodySlot, empty, 0.0f};
         Send(link, TakenRecord(id, kNobodySlot, empty));
     }

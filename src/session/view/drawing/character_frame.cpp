@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
 
 #include "content/inventory.h"
 #include "models/assets/model_assets.h"
@@ -49,7 +54,7 @@ LocalCharacterFrame LocalFrame(const CharacterDrawSources& sources)
     frame.position = body.position + player.renderOffset;
     frame.onGround = body.onGround;
     frame.flying = body.flying;
-    frame.facingYaw = player.camera.yaw;
+    frame.facingYaw = player.camera.yaw + PhotoTurnRadians();
     frame.lookPitch = player.camera.pitch;
     const game::ItemStack& held = inventory.slots[inventory.selectedSlot % game::kHotbarSlots];
     frame.heldItem = held.IsEmpty() ? game::kNoItem : held.item;
@@ -84,6 +89,21 @@ bool LocalBodyVisible(const SessionPlayer& player)
 {
     const Vector3 eye = EyePosition(player.playerBody) + player.renderOffset;
     return (player.camera.position - eye).Length() > kFirstPersonDistance;
+}
+
+float PhotoTurnFromText(const char* degrees)
+{
+    if (degrees == nullptr) return 0.0f;
+    float value = 0.0f;
+    const auto [rest, error] = std::from_chars(degrees, degrees + std::strlen(degrees), value);
+    if (error != std::errc{} || rest == degrees || !std::isfinite(value)) return 0.0f;
+    return value * std::numbers::pi_v<float> / 180.0f;
+}
+
+float PhotoTurnRadians()
+{
+    static const float turn = PhotoTurnFromText(std::getenv("VELK_FOTO_GIRO"));
+    return turn;
 }
 
 RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry)

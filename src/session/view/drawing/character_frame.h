@@ -51,6 +51,11 @@ RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry);
 // Whether the camera stands far enough from the local player's eye (more than 1.2 blocks)
 // for his body to be drawn: the third-person view.
 bool LocalBodyVisible(const SessionPlayer& player);
+// The turn in radians that "VELK_FOTO_GIRO" (degrees) adds to the facing the own character is
+// drawn with, so a screenshot can show it from the side; read once for the process, 0 unset.
+float PhotoTurnRadians();
+// The same turn from the variable's text; 0 for none or text that is not a number.
+float PhotoTurnFromText(const char* degrees);
 
 // Main pass: poses and draws the local player, then the remote players.
 void DrawPlayerCharacters(const CharacterDrawSources& sources);

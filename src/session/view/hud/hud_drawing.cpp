@@ -22,6 +22,7 @@
 #include "session/view/hud/hud_vitals.h"
 #include "session/view/hud/info_items.h"
 #include "session/view/hud/minimap.h"
+#include "session/play/inventory/item_queries.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/ambient/session_ambient.h"
 #include "session/state/app_context.h"
@@ -149,10 +150,13 @@ ChangeNoticeView ChangeNoticesOf(const HudSources& sources)
     return view;
 }
 
+// The challenge's own flag or the travel map in hand shows it, but a Dark Velk world
+// shows it only while the travel map is held.
 bool MinimapShown(const HudSources& sources)
 {
     const game::ItemDefinition* held = sources.heldItem;
-    return sources.rules.challenge.activeRow.minimap || (held != nullptr && held->id == "dv_map");
+    if (!MinimapAllowed(sources.rules.challenge, held)) return false;
+    return sources.rules.challenge.activeRow.minimap || (held != nullptr && held->id == kTravelMapItem);
 }
 
 InfoReadings InfoReadingsOf(const HudSources& sources)

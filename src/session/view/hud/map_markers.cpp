@@ -1,12 +1,9 @@
 #include "session/view/hud/map_markers.h"
 
-#include "content/item_definition.h"
 #include "net/lan_session.h"
 #include "net/messages/lan_routes.h"
-#include "rules/difficulty.h"
 #include "saves/world_map.h"
 #include "session/state/opening/session_world.h"
-#include "session/state/rules/challenge.h"
 #include "session/state/use/session_use.h"
 
 namespace {
@@ -80,11 +77,4 @@ std::vector<HudMapMarker> CollectMapMarkers(const SessionWorld& world, const Ses
     sources.lan = &lan;
     sources.ownSlot = LanMySlot(lan);
     return BuildMapMarkers(sources, labels);
-}
-
-bool MayOpenMap(const game::SessionChallenge& challenge, const game::ItemDefinition* held)
-{
-    if (challenge.challenge != game::kHardChallenge)
-        return true;
-    return held != nullptr && held->id == kTravelMapItem;
 }

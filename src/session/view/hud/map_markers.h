@@ -13,10 +13,6 @@ struct MapMarker;
 struct SessionUse;
 struct SessionWorld;
 class LanSession;
-namespace game {
-struct ItemDefinition;
-struct SessionChallenge;
-}  // namespace game
 
 struct HudMapMarker {
     float x = 0.0f;  // the block's centre
@@ -50,8 +46,3 @@ std::vector<HudMapMarker> BuildMapMarkers(const MapMarkerSources& sources, bool 
 // This frame's markers of the session: the world's map, the bed the player uses, the network's players.
 std::vector<HudMapMarker> CollectMapMarkers(const SessionWorld& world, const SessionUse& use, const LanSession& lan,
                                             bool labels);
-
-// False under the Dark Velk challenge unless the travel map is in the hand (`held`, null
-// for an empty hand).
-inline constexpr char kTravelMapItem[] = "dv_map";
-bool MayOpenMap(const game::SessionChallenge& challenge, const game::ItemDefinition* held);

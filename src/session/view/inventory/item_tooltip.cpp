@@ -11,6 +11,7 @@
 #include "rules/mining_rules.h"
 #include "rules/rarity_rolls.h"
 #include "rules/rarity_rules.h"
+#include "session/state/rules/item_levels.h"
 #include "session/view/hud/interface_palette.h"
 #include "session/view/hud/item_slot.h"
 
@@ -38,8 +39,7 @@ void AddLevelLine(ItemTooltip& tooltip, const game::ItemDefinition& definition, 
     if (!AsksForLevel(definition) || facts.merchants == nullptr || zone < 2 ||
         facts.merchants->zoneLevels.size() < zone)
         return;
-    // The level of the item's zone: the table's entry z - 1.
-    const std::int32_t level = facts.merchants->zoneLevels[zone - 1];
+    const std::int32_t level = game::LowestLevelAt(*facts.merchants, zone);
     tooltip.levelUnmet = game::ZoneForLevel(*facts.merchants, facts.playerLevel) < zone;
     tooltip.levelLine = static_cast<std::int32_t>(tooltip.lines.size());
     tooltip.lines.push_back(tooltip.levelUnmet ? "Necesitas nivel " + std::to_string(level) + " para usarlo"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/stack_values.h"
 #include "audio/audio_engine.h"
 #include "content/item_registry.h"
 #include "content/combat_juice.h"
@@ -112,7 +113,7 @@ void OpenReliquary(const IncursionReactionWorld& where, const game::IncursionEve
         if (rewards == nullptr)
             continue;
         for (std::uint16_t item : *rewards) {
-            game::ItemStack stack;
+            game::ItemStack stack = game::EmptyItemStack();
             stack.item = item;
             stack.count = 1;
             DropRelicStack(where, stack, level, event.position, kRewardLift);

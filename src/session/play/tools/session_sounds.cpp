@@ -1,0 +1,20 @@
+#include "session/play/tools/session_sounds.h"
+
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
+#include "core/vector_math.h"
+
+namespace {
+
+constexpr float kBucketVolume = 0.9f;
+constexpr float kBucketReferenceDistance = 1.5f;
+constexpr float kBucketMaximumDistance = 48.0f;
+
+}  // namespace
+
+void PlayBucketSound(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    const Vector3 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f};
+    audio::GetAudioEngine().PlayAt(audio::kSoundStepWater, centre, kBucketVolume, 1.0f, kBucketReferenceDistance,
+                                   kBucketMaximumDistance, Vector3{});
+}
