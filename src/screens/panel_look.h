@@ -41,8 +41,9 @@ constexpr bool IsUnderMouse(float mouseX, float mouseY, float left, float top, f
 float PanelLineStep(const UiBatch& batch);
 
 // The translated text when it fits `maxWidth` at `scale`; else the longest head of it, cut at
-// whole UTF-8 characters, that fits with ".." appended; ".." when none does.
-std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale);
+// whole UTF-8 characters, that fits with `ellipsis` appended; the ellipsis alone when none does.
+std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale,
+                         std::string_view ellipsis = kFitEllipsis);
 
 // The translated text broken at its spaces into lines no wider than `maxWidth`, filled
 // greedily; a word wider than that stands alone on its line, unbroken. No lines for an empty text.

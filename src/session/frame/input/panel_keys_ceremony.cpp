@@ -27,12 +27,6 @@ void ApplyPendingModel(GameSession& session)
 
 float CeremonyStrength(std::int32_t evolutionStage) { return 0.6f + 0.2f * static_cast<float>(evolutionStage); }
 
-void StartEvolutionCeremony(GameSession& session, std::int32_t stage)
-{
-    session.panelKeys.evolutionTimer = 0.0f;
-    session.panelKeys.evolutionStage = stage;
-}
-
 CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead)
 {
     CeremonyFrame frame;

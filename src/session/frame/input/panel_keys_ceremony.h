@@ -35,8 +35,5 @@ CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead);
 // 0.6 + 0.2 per evolution stage.
 float CeremonyStrength(std::int32_t evolutionStage);
 
-// Starts the ceremony for the step just taken.
-// (A step taken by /evo or the skills screen starts the same clock in ChooseEvolutionBranch.)
-void StartEvolutionCeremony(GameSession& session, std::int32_t stage);
-
+// Moves the ceremony that ChooseEvolutionBranch started on by the frame.
 void RunEvolutionCeremony(GameSession& session);

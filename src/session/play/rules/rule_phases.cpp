@@ -24,6 +24,7 @@
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
+#include "session/play/progression/character_skills.h"
 #include "session/play/rules/player_combat_stats.h"
 #include "session/state/opening/game_start.h"
 #include "session/state/rules/session_rule_state.h"
@@ -228,9 +229,7 @@ void RestoreSavedProgress(SessionCharacter& character, SessionRuleState& rules, 
     }
     static const std::vector<game::SkillTree> kNoTrees;
     const std::vector<game::SkillTree>& trees = app.skillTrees != nullptr ? *app.skillTrees : kNoTrees;
-    const std::int32_t perPoint = app.xpRules != nullptr ? std::max(app.xpRules->levelsPerPoint, 1) : 1;
-    const std::int32_t level = std::max(character.hero.level, character.hero.highestLevel);
-    const std::uint32_t points = static_cast<std::uint32_t>(std::max(level, 0) / perPoint);
+    const std::uint32_t points = SkillPointsEarned(character.hero, app.xpRules);
     rules.files.player.stats = game::kPlayerBaseStats;
     if (!DataFolder(app).empty()) {
         game::LoadPlayerStats(RuleFile(app, "player/stats.json"), rules.files.player.stats, rules.problems);
