@@ -37,6 +37,15 @@ constexpr bool IsUnderMouse(float mouseX, float mouseY, float left, float top, f
     return mouseX >= left && mouseX < left + width && mouseY >= top && mouseY < top + height;
 }
 
+// A rectangle of a panel that tells whether the mouse is over it (IsUnderMouse).
+struct PanelBox {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+    bool Holds(float px, float py) const { return IsUnderMouse(px, py, x, y, w, h); }
+};
+
 // The batch's line height plus 2: the distance between two panel lines at scale 1.
 float PanelLineStep(const UiBatch& batch);
 

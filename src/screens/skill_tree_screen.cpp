@@ -66,13 +66,7 @@ constexpr std::array<EffectName, game::kSkillEffectCount> kEffectNames = {{
     {"daño por caída", '-'},
 }};
 
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
-    bool Holds(float px, float py) const { return IsUnderMouse(px, py, x, y, w, h); }
-};
+using Rect = PanelBox;
 
 float ColumnWidth(const SkillTreeScreen& s) { return (s.width - kColumnGaps) / 3.0f; }
 

@@ -20,6 +20,7 @@ TEST_F(SkillTreeTextsInEnglish, FixedTextsAndFilledLines)
     EXPECT_EQ(TranslateString("Pide 6 puntos en esta rama"), "Needs 6 points in this branch");
     EXPECT_EQ(TranslateString("Cubitos: 3 / 16"), "Pieces: 3 / 16");
     EXPECT_EQ(TranslateString("Por rango: +4 % daño a distancia"), "Per rank: +4 % ranged damage");
+    EXPECT_EQ(TranslateString("Definitiva: +5 % vida, -10 % daño por caída"), "Ultimate: +5 % health, -10 % fall damage");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "models/assets/model_assets.h"
 #include "panels_fixture.h"
 #include "platform/key_codes.h"
 #include "rules/xp_rules.h"
+#include "session/state/hud/hud_messages.h"
 #include "session/view/progression/evolution_panel.h"
 
 namespace {
@@ -92,6 +94,65 @@ TEST(SkillTreeFrame, ClicksRaiseAndLowerTheCharactersRanksAndRefreshItsValues)
     RunSkillTreeClicks(*rig.session);
     EXPECT_EQ(rig.Ranks(), (std::vector<std::int32_t>{1, 1}));
     EXPECT_TRUE(rig.window.TakeLeftClick());
+}
+
+// An avian race with two evolution branches and a hero of level 100: the first tier is open.
+struct EvolvingRig : SkillTreeRig {
+    ModelAssets assets;
+
+    EvolvingRig()
+    {
+        game::CreatureSpecies row;
+        row.id = "avian";
+        row.name = "Aviano";
+        assets.raceDefinitions.push_back(row);
+        assets.baseRaceCount = 1;
+        game::EvolutionTable table;
+        table.branchCount = 2;
+        table.branchIds = {"halcon", "buho", ""};
+        table.branchNames = {"Halcón", "Búho", ""};
+        for (std::size_t slot = 0; slot < game::kEvolutionSlots; ++slot)
+            table.stageNames[slot] = "forma " + std::to_string(slot);
+        assets.raceEvolutions.push_back(table);
+        app.models = &assets;
+        session->character.hero.level = 100;
+    }
+    // The pointer on the middle of column `column`'s evolution button.
+    void PointAtEvolutionButton(int column)
+    {
+        const EvolutionPanel screen =
+            BuildEvolutionPanel({}, nullptr, 1, false, platform::UiWidthOf(window), platform::UiHeightOf(window));
+        const float c = (screen.width - 64.0f) / 3.0f;
+        const float scale = platform::UiScaleOf(window);
+        window.mouseX = static_cast<std::int32_t>(std::lround((screen.x + 18.0f + column * (c + 14.0f) + 20.0f) * scale));
+        window.mouseY = static_cast<std::int32_t>(std::lround((screen.y + 544.0f + 28.0f) * scale));
+    }
+};
+
+TEST(SkillTreeFrame, AnEvolutionButtonTakesTheStepOnlyWhereItIsDrawn)
+{
+    // Too short a window for the buttons: a click where they would be takes nothing.
+    EvolvingRig rig;
+    rig.window.height = 600;
+    ASSERT_LT(platform::UiHeightOf(rig.window) - 40.0f, 658.0f);
+    rig.PointAtEvolutionButton(1);
+    rig.window.leftClicked = true;
+    RunSkillTreeClicks(*rig.session);
+    EXPECT_TRUE(rig.session->character.state.evolutionNames[0].empty());
+    EXPECT_LT(rig.session->panelKeys.evolutionTimer, 0.0f);
+    EXPECT_EQ(game::SpentSkillPoints(rig.Ranks()), 0u);
+
+    // Tall enough: the click takes the branch and starts the ceremony.
+    rig.window.height = 1080;
+    rig.window.width = 1920;
+    rig.PointAtEvolutionButton(1);
+    rig.window.leftClicked = true;
+    RunSkillTreeClicks(*rig.session);
+    EXPECT_EQ(rig.session->character.state.evolutionNames[0], "buho");
+    EXPECT_EQ(rig.session->panelKeys.evolutionTimer, 0.0f);
+    EXPECT_TRUE(rig.session->panelKeys.ceremonyRefreshPending);
+    ASSERT_FALSE(rig.session->panels.hudMessages.entries.empty());
+    EXPECT_EQ(rig.session->panels.hudMessages.entries.back().text.rfind("¡Evolucionas! Escalón 100: Búho", 0), 0u);
 }
 
 }  // namespace
