@@ -135,7 +135,7 @@ TEST(SkillTreeFrame, AnEvolutionButtonTakesTheStepOnlyWhereItIsDrawn)
     EvolvingRig rig;
     rig.window.height = 600;
     ASSERT_LT(platform::UiHeightOf(rig.window) - 40.0f, 658.0f);
-    rig.PointAtEvolutionButton(1);
+    rig.PointAtEvolutionButton(0);
     rig.window.leftClicked = true;
     RunSkillTreeClicks(*rig.session);
     EXPECT_TRUE(rig.session->character.state.evolutionNames[0].empty());
@@ -145,14 +145,14 @@ TEST(SkillTreeFrame, AnEvolutionButtonTakesTheStepOnlyWhereItIsDrawn)
     // Tall enough: the click takes the branch and starts the ceremony.
     rig.window.height = 1080;
     rig.window.width = 1920;
-    rig.PointAtEvolutionButton(1);
+    rig.PointAtEvolutionButton(0);
     rig.window.leftClicked = true;
     RunSkillTreeClicks(*rig.session);
-    EXPECT_EQ(rig.session->character.state.evolutionNames[0], "buho");
+    EXPECT_EQ(rig.session->character.state.evolutionNames[0], "halcon");
     EXPECT_EQ(rig.session->panelKeys.evolutionTimer, 0.0f);
     EXPECT_TRUE(rig.session->panelKeys.ceremonyRefreshPending);
     ASSERT_FALSE(rig.session->panels.hudMessages.entries.empty());
-    EXPECT_EQ(rig.session->panels.hudMessages.entries.back().text.rfind("¡Evolucionas! Escalón 100: Búho", 0), 0u);
+    EXPECT_EQ(rig.session->panels.hudMessages.entries.back().text.rfind("¡Evolucionas! Escalón 100: Halcón", 0), 0u);
 }
 
 }  // namespace
