@@ -73,7 +73,8 @@ std::int32_t FindSkillNode(const SkillTree& tree, std::string_view id);  // -1 w
 
 // Ranks outside the list count 0 everywhere below.
 std::uint32_t SpentSkillPoints(const std::vector<std::int32_t>& ranks);
-// The skill tree panel calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// Every required node has a rank and the rest of its branch holds its branch points; the
+// skills screen lowers a rank only while each ranked node stays open.
 bool IsSkillNodeOpen(const SkillTree& tree, const std::vector<std::int32_t>& ranks, std::uint32_t node);
 
 enum SkillRaiseCode : std::uint8_t {
@@ -83,7 +84,8 @@ enum SkillRaiseCode : std::uint8_t {
     kSkillRaiseNeedsBranchPoints = 3,
     kSkillRaiseNoPoint = 4,
 };
-// The skill tree panel calls it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// Whether one more rank may go on the node, tested in the code order below; the skills
+// screen raises and colours its nodes by it.
 std::uint8_t CanRaiseSkillNode(const SkillTree& tree, const std::vector<std::int32_t>& ranks, std::uint32_t node,
                                std::uint32_t pointsAvailable);
 bool IsSkillDistributionValid(const SkillTree& tree, const std::vector<std::int32_t>& ranks,

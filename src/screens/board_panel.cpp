@@ -39,14 +39,7 @@ constexpr float kRewardLine = 1.9f;
 constexpr std::uint32_t kDoneFill = PackRgba(30, 44, 20, 200);
 constexpr std::size_t kHeadingChars = 64;  // 63 characters and the end
 
-struct Box {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
-
-    bool Holds(float px, float py) const { return IsUnderMouse(px, py, x, y, w, h); }
-};
+using Box = PanelBox;
 
 bool VillageTab(const BoardPanel& panel) { return panel.tab == 1; }
 

@@ -34,13 +34,7 @@ constexpr float kTitleButtonFromRight = 136.0f;
 constexpr float kTitleButtonTop = 9.0f;
 constexpr std::uint32_t kUnlockedFill = PackRgba(30, 40, 20, 200);
 
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
-    bool Holds(float px, float py) const { return IsUnderMouse(px, py, x, y, w, h); }
-};
+using Rect = PanelBox;
 
 Rect TabRect(const CodexPanel& panel, std::size_t i)
 {

@@ -31,7 +31,8 @@ float PanelLineStep(const UiBatch& batch)
     return batch.LineAdvance(1.0f);
 }
 
-std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale)
+std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale,
+                         std::string_view ellipsis)
 {
     const std::string translated = TranslateString(text);
     if (MeasureAsItStands(batch, translated, scale) <= maxWidth)
@@ -40,11 +41,11 @@ std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxW
     while (!head.empty()) {
         DropLastUtf8Character(head);
         std::string candidate = head;
-        candidate += kFitEllipsis;
+        candidate += ellipsis;
         if (MeasureAsItStands(batch, candidate, scale) <= maxWidth)
             return candidate;
     }
-    return std::string(kFitEllipsis);
+    return std::string(ellipsis);
 }
 
 std::vector<std::string> WrapPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale)

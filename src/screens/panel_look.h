@@ -37,12 +37,22 @@ constexpr bool IsUnderMouse(float mouseX, float mouseY, float left, float top, f
     return mouseX >= left && mouseX < left + width && mouseY >= top && mouseY < top + height;
 }
 
+// A rectangle of a panel that tells whether the mouse is over it (IsUnderMouse).
+struct PanelBox {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+    bool Holds(float px, float py) const { return IsUnderMouse(px, py, x, y, w, h); }
+};
+
 // The batch's line height plus 2: the distance between two panel lines at scale 1.
 float PanelLineStep(const UiBatch& batch);
 
 // The translated text when it fits `maxWidth` at `scale`; else the longest head of it, cut at
-// whole UTF-8 characters, that fits with ".." appended; ".." when none does.
-std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale);
+// whole UTF-8 characters, that fits with `ellipsis` appended; the ellipsis alone when none does.
+std::string FitPanelText(const UiBatch& batch, std::string_view text, float maxWidth, float scale,
+                         std::string_view ellipsis = kFitEllipsis);
 
 // The translated text broken at its spaces into lines no wider than `maxWidth`, filled
 // greedily; a word wider than that stands alone on its line, unbroken. No lines for an empty text.

@@ -13,6 +13,7 @@
 #include "session/frame/input/panel_keys_view.h"
 #include "session/frame/input/play_input.h"
 #include "session/play/commands/session_commands.h"
+#include "session/play/progression/evolution_steps.h"
 #include "session/play/dance/dance_wheel.h"
 #include "support/shipped_item_registry.h"
 
@@ -536,7 +537,7 @@ TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
     GameSession& session = *rig.session;
     session.panelKeys.ceremonyRefreshPending = true;
     session.progression.evolutionEffect.active = true;
-    StartEvolutionCeremony(session, 2);
+    StartEvolutionCeremony(session.panelKeys, 2);
     for (const Frame& frame : frames) {
         session.timing.frameDt = frame.seconds;
         session.player.playerBody.velocity.y = 0.0f;
@@ -550,7 +551,7 @@ TEST(PanelKeys, TheEvolutionCeremonyRisesBurstsOnceAndEnds)
     // A death ends it at once, with the waiting model change applied.
     session.panelKeys.ceremonyRefreshPending = true;
     session.progression.evolutionEffect.active = true;
-    StartEvolutionCeremony(session, 0);
+    StartEvolutionCeremony(session.panelKeys, 0);
     session.timing.frameDt = 0.1;
     RunEvolutionCeremony(session);
     EXPECT_TRUE(session.progression.evolutionEffect.active) << "no change before the burst";

@@ -12,6 +12,7 @@
 #include "session/view/forge/forge_drawing.h"
 #include "session/frame/input/panel_keys.h"
 #include "session/frame/panels/esc_chain.h"
+#include "support/recorded_ui.h"
 #include "use_fixture.h"
 
 namespace {
@@ -300,6 +301,43 @@ TEST(SculptForge, EscapeAndDeathCloseIt)
         rig.Frame({});
         EXPECT_FALSE(rig.Forge().forgeOpen);
     }
+}
+
+// The material list counts what the bag holds of each material; one not carried is greyed
+// with "x0", and the chosen one keeps its highlight even then.
+TEST(SculptForge, TheMaterialListCountsTheBagAndThePiecesAgainstTheCapacity)
+{
+    const NoTranslationScope untranslated;
+    ForgeRig rig;
+    rig.OpenWithOneIronPiece();
+    const auto drawn = [&rig] {
+        UiBatch batch;
+        batch.atlasReady = true;
+        DrawSculptForgePanel(rig.Forge(), rig.session.character.hero.inventory, &rig.items, batch);
+        return batch;
+    };
+    const std::uint32_t highlight = PackRgba(255, 214, 120, 60);
+    const UiBatch iron = drawn();
+    const auto chosen = testing_support::FindText(iron, "1  Hierro  x2");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->colour, PackRgba(255, 240, 200, 255));
+    EXPECT_EQ(testing_support::CountRects(iron, 12.0f, 87.0f, 234.0f, 20.0f, highlight), 1);
+    const auto missing = testing_support::FindText(iron, "3  Acero  x0");
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->colour, PackRgba(120, 120, 128, 255));
+    const auto unknown = testing_support::FindText(iron, "5  Espíritu de Fuego  x0");
+    ASSERT_TRUE(unknown.has_value()) << "a material without an item counts 0";
+    EXPECT_TRUE(testing_support::FindText(iron, "Forja de escultura").has_value());
+    EXPECT_TRUE(testing_support::FindText(iron, "Cubitos: 1 / 8").has_value());
+
+    rig.Frame({.materialKey = 3});
+    const UiBatch steel = drawn();
+    EXPECT_EQ(testing_support::CountRects(steel, 12.0f, 131.0f, 234.0f, 20.0f, highlight), 1);
+    EXPECT_EQ(testing_support::FindText(steel, "3  Acero  x0")->colour, PackRgba(120, 120, 128, 255));
+    EXPECT_EQ(testing_support::FindText(steel, "1  Hierro  x2")->colour, PackRgba(220, 220, 228, 255));
+
+    rig.Forge().forgeOpen = false;
+    EXPECT_TRUE(drawn().vertices.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "session/play/inventory/item_queries.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys_ceremony.h"
+#include "session/frame/panels/skill_tree_frame.h"
 #include "session/frame/input/panel_keys_seams.h"
 #include "session/frame/input/panel_keys_dance.h"
 #include "session/frame/input/panel_keys_developer.h"
@@ -159,6 +160,7 @@ void RunPanelKeys(GameSession& session)
     RunCodex(session);
     RunWorldMap(session);
     RunInventoryAndSkillTree(session);
+    RunSkillTreeClicks(session);
     RunFrameChores(session);
 }
 

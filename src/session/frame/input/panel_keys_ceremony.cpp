@@ -33,12 +33,6 @@ void PlayMoment(const CeremonyEffectRecords& records, CeremonyMoment moment, flo
 
 }  // namespace
 
-void StartEvolutionCeremony(GameSession& session, std::int32_t stage)
-{
-    session.panelKeys.evolutionTimer = 0.0f;
-    session.panelKeys.evolutionStage = stage;
-}
-
 CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead)
 {
     CeremonyFrame frame;

@@ -34,8 +34,5 @@ struct CeremonyFrame {
 // Moves a running clock (`timer` at least 0) on by the frame; an ended clock is -1.
 CeremonyFrame StepCeremonyClock(float& timer, float frameSeconds, bool dead);
 
-// Starts the ceremony for the step just taken.
-// (A step taken by /evo or the skills screen starts the same clock in ChooseEvolutionBranch.)
-void StartEvolutionCeremony(GameSession& session, std::int32_t stage);
-
+// Moves the ceremony that ChooseEvolutionBranch started on by the frame.
 void RunEvolutionCeremony(GameSession& session);

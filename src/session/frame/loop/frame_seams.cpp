@@ -44,6 +44,7 @@
 #include "session/frame/inventory/inventory_view.h"
 #include "session/view/panels/end_of_frame_screens.h"
 #include "session/frame/panels/menus_frame.h"
+#include "session/frame/panels/skill_tree_frame.h"
 #include "session/frame/saving/session_saving.h"
 #include "session/view/sound/session_audio.h"
 #include "session/play/spells/spell_frame.h"
@@ -267,7 +268,9 @@ void DrawHudPanels(GameSession& session)
     DrawSessionHud(session);
     DrawSessionCompanionOverlay(session);
     DrawSessionInventory(session);
-    DrawSculptForgePanel(session.forge);
+    DrawSessionSkillTree(session);
+    if (session.app.uiBatch != nullptr)
+        DrawSculptForgePanel(session.forge, session.character.hero.inventory, session.items, *session.app.uiBatch);
     DrawHudBannerAndMessages(session);
     DrawGuideConversation(session);
 }

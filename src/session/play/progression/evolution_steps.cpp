@@ -92,10 +92,7 @@ bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys
     } else {
         const EvolutionEffectLook look = EffectLookForBranch(branch);
         world.progression.evolutionEffect = {0.0f, look.colour, look.particleBlock, step, true};
-        // The ceremony starts at its first moment; its end refreshes the body.
-        keys.ceremonyRefreshPending = true;
-        keys.evolutionTimer = 0.0f;
-        keys.evolutionStage = step;
+        StartEvolutionCeremony(keys, step);
     }
     const bool female = world.character.hero.female;
     const std::string form = EvolutionFormName(picks, table, female);
@@ -104,6 +101,13 @@ bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys
     reply = "¡Evolucionas! Escalón " + std::to_string(stepLevel) + ": " +
             table->branchNames[static_cast<std::size_t>(branch)] + ". Ahora eres «" + form + "»";
     return true;
+}
+
+void StartEvolutionCeremony(SessionPanelKeys& keys, std::int32_t stage)
+{
+    keys.ceremonyRefreshPending = true;
+    keys.evolutionTimer = 0.0f;
+    keys.evolutionStage = stage;
 }
 
 void UndoEvolutionSteps(const ProgressionWorld& world, bool all)

@@ -37,8 +37,12 @@ EvolutionEffectLook EffectLookForBranch(std::int32_t branch);
 
 // Takes the next step with the branch: false (nothing changed) when no step is open or
 // the branch does not exist; `reply` gets the line for whoever asked.
-// /evo calls it; the step starts the ceremony's clock itself.
+// /evo and the skills screen's evolution buttons call it; the step starts the ceremony itself.
 bool ChooseEvolutionBranch(const ProgressionWorld& world, SessionPanelKeys& keys, std::int32_t branch, std::string& reply);
+
+// The one start of the evolution ceremony, for the step just taken: its clock at its first
+// moment, and the body to change when it bursts or ends.
+void StartEvolutionCeremony(SessionPanelKeys& keys, std::int32_t stage);
 
 // Once paid: the last step (or all of them) undone, the step told again, the form rebuilt.
 void UndoEvolutionSteps(const ProgressionWorld& world, bool all);

@@ -9,6 +9,7 @@
 #include "models/races/model_sets.h"
 #include "models/races/race_forms.h"
 #include "rules/vitals.h"
+#include "session/play/progression/character_skills.h"
 #include "session/play/progression/progression_world.h"
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
@@ -51,16 +52,6 @@ const game::RaceTraits& RaceRules(const AppContext& app, const std::string& race
 {
     static const game::RaceTraits kNeutralRace;
     return app.races != nullptr ? *game::FindRace(*app.races, raceId) : kNeutralRace;
-}
-
-// The race id of the character's race row (race 0 when out of range), else the hero's own text.
-std::string RaceIdOf(const AppContext& app, const SessionCharacter& character)
-{
-    if (app.models != nullptr) {
-        if (const game::CreatureSpecies* race = game::RaceByIndex(*app.models, character.state.raceIndex))
-            return race->id;
-    }
-    return character.hero.race;
 }
 
 void ApplyMovement(PhysicsBody& body, const PlayerMovementParams& movement)

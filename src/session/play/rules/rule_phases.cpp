@@ -25,6 +25,7 @@
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
+#include "session/play/progression/character_skills.h"
 #include "session/play/rules/player_combat_stats.h"
 #include "session/state/opening/game_start.h"
 #include "session/state/rules/session_rule_state.h"

@@ -6,10 +6,12 @@ EvolutionPanel BuildEvolutionPanel(const EvolutionPicks& picks, const game::Evol
                                    bool female, float windowWidth, float windowHeight)
 {
     EvolutionPanel panel;
-    panel.width = std::min(windowWidth - kEvolutionPanelMargin, kEvolutionPanelMostWidth);
-    panel.height = std::min(windowHeight - kEvolutionPanelMargin, kEvolutionPanelMostHeight);
-    panel.x = (windowWidth - panel.width) * 0.5f;
-    panel.y = (windowHeight - panel.height) * 0.5f;
+    screens::SkillTreeScreen laidOut;
+    screens::LayoutSkillTreeScreen(laidOut, windowWidth, windowHeight);
+    panel.x = laidOut.left;
+    panel.y = laidOut.top;
+    panel.width = laidOut.width;
+    panel.height = laidOut.height;
     if (table == nullptr) return panel;
     panel.shown = 1;
     panel.offeredStep = NextEvolutionStep(picks, table, level, panel.neededLevel);
@@ -30,4 +32,21 @@ EvolutionPanel BuildEvolutionPanel(const EvolutionPicks& picks, const game::Evol
     panel.formText = EvolutionFormName(picks, table, female);
     panel.pathText = EvolutionPathText(picks, table);
     return panel;
+}
+
+screens::SkillTreeScreen SkillTreeScreenOf(const EvolutionPanel& panel)
+{
+    screens::SkillTreeScreen screen;
+    screen.hasEvolutions = panel.shown != 0;
+    screen.availableTier = panel.offeredStep;
+    screen.nextTierLevel = panel.neededLevel;
+    screen.tiersInBranch = panel.stepCounts;
+    screen.branchForm = panel.branchTexts;
+    screen.currentForm = panel.formText;
+    screen.tiersTaken = panel.pathText;
+    screen.left = panel.x;
+    screen.top = panel.y;
+    screen.width = panel.width;
+    screen.height = panel.height;
+    return screen;
 }

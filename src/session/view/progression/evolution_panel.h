@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "screens/skill_tree_screen.h"
 #include "session/play/progression/evolution_path.h"
 
 // What the skills screen shows of the evolution: the step offered (or the level the next
@@ -24,11 +25,10 @@ struct EvolutionPanel {
     float height = 0.0f;
 };
 
-inline constexpr float kEvolutionPanelMargin = 40.0f;
-inline constexpr float kEvolutionPanelMostWidth = 1100.0f;
-inline constexpr float kEvolutionPanelMostHeight = 690.0f;
-
-// The panel anew for a window of this size; `table` null leaves it hidden.
-// The skills screen lays its evolution out with it once «Session surface: commands, chat, map, codex, goals and the skill tree» lands.
+// The panel anew for a window of this size, laid out as the skills screen; `table` null
+// leaves it hidden. The skills screen is filled from it every frame it is open.
 EvolutionPanel BuildEvolutionPanel(const EvolutionPicks& picks, const game::EvolutionTable* table, std::int32_t level,
                                    bool female, float windowWidth, float windowHeight);
+
+// The skills screen's state: the panel's rectangle and its evolution fields.
+screens::SkillTreeScreen SkillTreeScreenOf(const EvolutionPanel& panel);
