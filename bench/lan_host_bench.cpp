@@ -59,7 +59,7 @@ void BM_ResendAndAckOverAFullQueue(benchmark::State& state)
     for (auto _ : state) {
         guest.hostChannel.ackPending = true;
         LanResendAndAck(guest, guest.hostChannel, GuestAddress(0), kFrame);
-        benchmark::DoNotOptimize(guest.hostChannel.resendQueue.front().age);
+        benchmark::DoNotOptimize(guest.hostChannel.resendQueue.front().lastSent);
     }
 }
 BENCHMARK(BM_ResendAndAckOverAFullQueue);

@@ -39,7 +39,7 @@ void DrawMaterialRow(const SessionForge& forge, const game::Inventory& inventory
     const SculptMaterial& look = GetSculptMaterial(material);
     batch.FillRect(kTextLeft, y + 1.0f, kSwatchSize, kSwatchSize,
                    PackRgba(look.colour[0], look.colour[1], look.colour[2], 255));
-    const std::uint16_t item = items != nullptr ? ForgeMaterialItem(*items, material) : game::kNoItem;
+    const std::uint16_t item = items != nullptr ? SculptMaterialItem(*items, material) : game::kNoItem;
     const std::uint32_t count = item != game::kNoItem ? inventory.CountPlain(item) : 0;
     const std::string text = std::to_string(material) + "  " + TranslateString(look.name) + "  x" +
                              std::to_string(count);
