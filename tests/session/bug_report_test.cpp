@@ -70,10 +70,10 @@ TEST(BugReport, ThePauseEntrySavesAtOnceFillsTheFolderAndWaitsForAPictureWithout
     GameSession& session = *rig.session;
     BuildPauseMenu(session);
     OpenPauseMenu(session);
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     ChoosePauseEntry(session, kPauseBugReport);
     EXPECT_FALSE(session.panels.pauseMenuOpen);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Guardar: Informe de un fallo"), 1);
+    EXPECT_EQ(mark.Count("Guardar: Informe de un fallo"), 1);
     const std::string folder = session.menus.capture.pendingReportFolder;
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / "world.json")) << "the save was written before the copy";

@@ -18,7 +18,7 @@ using testing_support::PanelsRig;
 // The player's part of frames, each after a pump that brought the typed units (Enter as a
 // carriage return where it was typed) and the presses.
 struct TypingRig : PanelsRig {
-    std::size_t logMark = GetRecentLogLines().size();
+    testing_support::LogMarker logMark;
 
     TypingRig() { session->timing.frameDt = 0.1; }
     void Frame(std::u16string typed, const std::vector<std::uint8_t>& presses)
@@ -55,10 +55,10 @@ TEST(ChatLine, EnterThenSlashHelpThenEnterRunsTheWholeCommand)
         SCOPED_TRACE(c.name);
         TypingRig rig;
         for (const Frame& frame : c.frames) rig.Frame(frame.typed, frame.presses);
-        EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, "Comando: /help"), 1) << "the whole command ran once";
+        EXPECT_EQ(rig.logMark.Count("Comando: /help"), 1) << "the whole command ran once";
         EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
         EXPECT_FALSE(rig.session->menus.chat.open);
-        EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, kLanOpenLogLine), 0);
+        EXPECT_EQ(rig.logMark.Count(kLanOpenLogLine), 0);
         EXPECT_FALSE(rig.window.keysBlocked) << "the keys are the world's again once the chat closed";
     }
 }
@@ -107,7 +107,7 @@ TEST(ChatLine, TypingStopsAt120BytesAndLeadingSpacesKeepACommand)
     rig.Frame(u"", {platform::kVkEscape});
 
     rig.Frame(u"\r   /help\r", {kEnter});
-    EXPECT_EQ(testing_support::CountLoggedSince(rig.logMark, "Comando: /help"), 1);
+    EXPECT_EQ(rig.logMark.Count("Comando: /help"), 1);
     EXPECT_TRUE(testing_support::SaidInChat(*rig.session).empty());
 }
 

@@ -51,19 +51,19 @@ TEST(ChatLines, BlockingAnaHidesAna)
     ChatRig rig;
     rig.blocked = {"ANA"};
     ChatLineContext context = rig.Context();
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     AddChatLine(context, kChatKindText, 2, "Ána", "hola");
     AddChatLine(context, kChatKindSticker, 2, " ána", "feliz");
     EXPECT_TRUE(rig.shown.log.empty());
     EXPECT_TRUE(rig.shown.bubbles.empty());
     EXPECT_TRUE(rig.shown.stickers.empty());
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Chat:"), 0);
+    EXPECT_EQ(mark.Count("Chat:"), 0);
 
     AddChatLine(context, kChatKindText, 3, "Bea", "hola");
     ASSERT_EQ(rig.shown.log.size(), 1u);
     EXPECT_EQ(rig.shown.log[0].name, "Bea");
     EXPECT_EQ(rig.shown.log[0].colour, ChatNameColour("Bea"));
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Chat: <Bea> hola"), 1);
+    EXPECT_EQ(mark.Count("Chat: <Bea> hola"), 1);
 }
 
 TEST(ChatLines, StickersAndBubblesKeepOneEntryPerPlayer)

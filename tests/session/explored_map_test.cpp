@@ -16,7 +16,6 @@
 
 namespace {
 
-using testing_support::CountLoggedSince;
 
 constexpr std::int32_t kGrassY = 64;
 
@@ -80,13 +79,13 @@ TEST(ExploredMap, AWalkOfTwoHundredBlocksIsSavedInTheMapFileAndComesBack)
     EXPECT_EQ(written.columns, world.map.columns);
 
     // Opening the world again gives the same map and logs its size.
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     WorldMap reopened;
     std::vector<std::string> problems;
     LoadOpeningMap(world.folder, true, reopened, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(reopened.columns, world.map.columns);
-    EXPECT_EQ(CountLoggedSince(mark, "Mapa: 30 columnas y 0 marcas"), 1);
+    EXPECT_EQ(mark.Count("Mapa: 30 columnas y 0 marcas"), 1);
 }
 
 }  // namespace

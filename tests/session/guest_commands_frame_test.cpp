@@ -19,10 +19,8 @@
 
 namespace {
 
-using testing_support::CountLoggedSince;
 using testing_support::PanelsRig;
 
-std::size_t LogMark() { return GetRecentLogLines().size(); }
 
 void NameSlot(LanSession& lan, std::size_t slot, const char* name)
 {
@@ -51,10 +49,10 @@ TEST(GuestCommandsFrame, TheHostRunsAGuestsCommandUnderItsName)
     QueueCommandText(session.lanSession, 1, "/hora 12");
     QueueCommandText(session.lanSession, 1, "hora 13");
 
-    const std::size_t mark = LogMark();
+    const testing_support::LogMarker mark;
     RunGuestCommandsFrame(session);
-    EXPECT_EQ(CountLoggedSince(mark, "Comando de Roble: /hora 12"), 1);
-    EXPECT_EQ(CountLoggedSince(mark, "hora 13"), 0);
+    EXPECT_EQ(mark.Count("Comando de Roble: /hora 12"), 1);
+    EXPECT_EQ(mark.Count("hora 13"), 0);
     EXPECT_TRUE(session.lanSession.queues.commandTexts.empty());
     EXPECT_TRUE(session.commands.received.commandTexts.empty());
 }
@@ -143,16 +141,16 @@ TEST(GuestCommandsFrame, AJoinedClientNoticesItsHostGoing)
         session.lanSession.hostSilence = c.silent ? kLanHostSilenceLimit + 0.5f : 0.1f;
         session.lanSession.SetStatus(c.status);
 
-        const std::size_t mark = LogMark();
+        const testing_support::LogMarker mark;
         RunPlayRecordAndHostLossFrame(session);
         EXPECT_EQ(session.flow.hostLost, c.hostLost);
         EXPECT_EQ(session.flow.leaveRequested, c.leaves);
         EXPECT_EQ(session.app.notice, c.notice);
         const std::string lost = std::string("LAN: se perdió al anfitrión (") + c.status +
                                  "); se le espera para volver a entrar";
-        EXPECT_EQ(CountLoggedSince(mark, lost), c.hostLost ? 1 : 0);
+        EXPECT_EQ(mark.Count(lost), c.hostLost ? 1 : 0);
         if (*c.notice != '\0')
-            EXPECT_EQ(CountLoggedSince(mark, std::string("LAN: ") + c.notice), 1);
+            EXPECT_EQ(mark.Count(std::string("LAN: ") + c.notice), 1);
         if (c.hostLost)
             EXPECT_EQ(ChooseGameExit(session.flow), GameExit::HostLost);
         else if (c.leaves)
@@ -172,12 +170,12 @@ TEST(GuestCommandsFrame, ALinkedCharacterLeavesAWorldThatIsNotDarkVelkUnsaved)
     PanelsRig rig;
     GameSession& session = *rig.session;
     EnterDarkVelkWorld(session, false, true);
-    const std::size_t mark = LogMark();
+    const testing_support::LogMarker mark;
     RunPlayRecordAndHostLossFrame(session);
     EXPECT_TRUE(session.flow.leaveRequested);
     EXPECT_FALSE(session.character.load.saveCharacterAtExit);
     EXPECT_EQ(session.app.notice, "«Aria» está enlazado a Dark Velk: solo puede jugar en mundos Dark Velk");
-    EXPECT_EQ(CountLoggedSince(mark, "Dark Velk: Aria está enlazado y este mundo es Aventurero: al menú"), 1);
+    EXPECT_EQ(mark.Count("Dark Velk: Aria está enlazado y este mundo es Aventurero: al menú"), 1);
     EXPECT_EQ(session.network.guestCommands.link.state, DarkVelkLinkState::kRefused);
 }
 
@@ -189,13 +187,13 @@ TEST(GuestCommandsFrame, AnUnlinkedCharacterIsAskedAndPlaysOnceLinked)
     GameSession& session = *rig.session;
     EnterDarkVelkWorld(session, true, false);
     session.timing.simDt = 0.5;
-    const std::size_t mark = LogMark();
+    const testing_support::LogMarker mark;
     RunPlayRecordAndHostLossFrame(session);
     const SessionDialog& dialog = session.menus.dialog;
     ASSERT_TRUE(dialog.open);
     EXPECT_EQ(dialog.purpose, DialogPurpose::kDarkVelkLink);
     EXPECT_EQ(dialog.title, "Dark Velk: enlazar el personaje");
-    EXPECT_EQ(CountLoggedSince(mark, "Dark Velk: aviso de enlace para Aria"), 1);
+    EXPECT_EQ(mark.Count("Dark Velk: aviso de enlace para Aria"), 1);
     EXPECT_GE(session.player.playerCombat.graceTimer, 0.5f);
     EXPECT_FALSE(session.flow.leaveRequested);
 
@@ -266,11 +264,11 @@ TEST(GuestCommandsFrame, TheLocalReplyReachesTheChatLog)
 {
     PanelsRig rig;
     GameSession& session = *rig.session;
-    const std::size_t mark = LogMark();
+    const testing_support::LogMarker mark;
     SendLocalReply(CommandsOf(session), "¡Puedes evolucionar! Escalón 100");
     ASSERT_FALSE(session.commands.chat.log.empty());
     EXPECT_EQ(session.commands.chat.log.back().text, "¡Puedes evolucionar! Escalón 100");
-    EXPECT_EQ(CountLoggedSince(mark, "Comando: ¡Puedes evolucionar! Escalón 100"), 1);
+    EXPECT_EQ(mark.Count("Comando: ¡Puedes evolucionar! Escalón 100"), 1);
 }
 
 }  // namespace

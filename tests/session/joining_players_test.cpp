@@ -21,7 +21,6 @@ namespace {
 
 using testing_support::MakeItemRegistry;
 using testing_support::ReadBytes;
-using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -94,12 +93,12 @@ TEST(JoiningPlayers, EveryAcceptedGuestGetsTheWorldWithHisCharacter)
         if (c.kept != nullptr) ASSERT_TRUE(WriteBytes(KeptCopyPath(rig.hosting.playersFolder, "Ana"), c.kept));
         rig.Accept(2, "Ana");
         rig.Accept(5, "Bo");
-        const std::size_t mark = GetRecentLogLines().size();
+        const testing_support::LogMarker mark;
         UploadWorldToJoiners(rig.Records());
         EXPECT_EQ(rig.CharacterSent(2), c.sent);
         EXPECT_EQ(rig.CharacterSent(5), c.startCoins != 0 ? NewPlayerGrantText(c.startCoins) : "")
             << "two guests accepted in one frame both get the world";
-        EXPECT_EQ(CountLoggedSince(mark, c.logged), 1) << c.logged;
+        EXPECT_EQ(mark.Count(c.logged), 1) << c.logged;
         EXPECT_FALSE(rig.lan.slots[2].needsWorld || rig.lan.slots[5].needsWorld);
         EXPECT_TRUE(rig.lan.slots[3].snapshot.empty()) << "a slot not waiting gets nothing";
     }
@@ -135,11 +134,11 @@ TEST(JoiningPlayers, OnlyASignedCharacterReplacesTheKeptCopy)
     std::string tampered = good;
     tampered.replace(tampered.find("\"level\": 37,"), 12, "\"level\": 99,");
 
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     rig.Upload("Ana", tampered);
     KeepGuestCharacterCopies(rig.Records());
     EXPECT_EQ(rig.KeptSaves("Ana"), 3.0);
-    EXPECT_EQ(CountLoggedSince(mark, "Servidor: la copia del personaje de Ana no vale (la firma no cuadra); se queda la anterior"), 1);
+    EXPECT_EQ(mark.Count("Servidor: la copia del personaje de Ana no vale (la firma no cuadra); se queda la anterior"), 1);
 
     rig.Upload("Ana", good);
     KeepGuestCharacterCopies(rig.Records());

@@ -18,7 +18,6 @@
 
 namespace {
 
-using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 
 // A loopback port nobody holds right now (the server's port is its configuration's).
@@ -74,7 +73,7 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
         StartRig rig(kGameModeHost, true);
         rig.config.maxPlayers = c.maxPlayers;
         rig.config.password = c.password;
-        const std::size_t mark = GetRecentLogLines().size();
+        const testing_support::LogMarker mark;
         StartSessionNetwork(*rig.session);
         const LanSession& lan = rig.session->lanSession;
         ASSERT_EQ(lan.Role(), kLanRoleHost) << c.password;
@@ -96,9 +95,9 @@ TEST(NetworkStart, TheServerHostsOnItsPortWithItsLimitsAndKeepsItsPlayers)
         EXPECT_EQ(kept, value);
 
         const std::string game = "Servidor: «Valle» abierto en el puerto " + std::to_string(rig.config.port) + c.gameLine;
-        EXPECT_EQ(CountLoggedSince(mark, game), 1) << game;
-        EXPECT_EQ(CountLoggedSince(mark, "Servidor: mundo «Valle» en " + rig.session->world.folder), 1);
-        EXPECT_EQ(CountLoggedSince(mark, "Servidor: la IP de este equipo en la red local es "), 1);
+        EXPECT_EQ(mark.Count(game), 1) << game;
+        EXPECT_EQ(mark.Count("Servidor: mundo «Valle» en " + rig.session->world.folder), 1);
+        EXPECT_EQ(mark.Count("Servidor: la IP de este equipo en la red local es "), 1);
         EXPECT_EQ(rig.session->hosting.gameTitle, "Valle");
         EXPECT_EQ(rig.session->hosting.worldId, 1234u);
     }
@@ -120,13 +119,13 @@ TEST(NetworkStart, WithoutAWorldFolderTheServerKeepsNoCharacters)
     StartRig rig(kGameModeHost, true);
     rig.session->world.folder.clear();
     rig.session->world.info.name.clear();
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     StartSessionNetwork(*rig.session);
     EXPECT_EQ(rig.session->lanSession.Role(), kLanRoleHost);
     EXPECT_TRUE(rig.session->hosting.playersFolder.empty());
     EXPECT_FALSE(rig.session->lanSession.nameReservationCheck);
-    EXPECT_EQ(CountLoggedSince(mark, "Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
-    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Partida Velk Orvane» abierto"), 1);
+    EXPECT_EQ(mark.Count("Servidor: sin carpeta de jugadores; los personajes se quedan en el PC de cada uno"), 1);
+    EXPECT_EQ(mark.Count("Servidor: «Partida Velk Orvane» abierto"), 1);
 }
 
 TEST(NetworkStart, ACancelledLoadOrAConnectedGuestOpensNothing)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "log_marker.h"
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
@@ -62,16 +63,6 @@ inline int CommandReplies(const GameSession& session)
     for (const ChatLogLine& line : session.commands.chat.log)
         replies += line.colour == 0 ? 1 : 0;
     return replies;
-}
-
-// Lines logged since `mark` that contain `text`.
-inline int CountLoggedSince(std::size_t mark, const std::string& text)
-{
-    const std::vector<std::string> lines = GetRecentLogLines();
-    int count = 0;
-    for (std::size_t i = mark < lines.size() ? mark : 0; i < lines.size(); ++i)
-        count += lines[i].find(text) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 }  // namespace testing_support

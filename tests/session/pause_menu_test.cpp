@@ -12,7 +12,6 @@
 
 namespace {
 
-using testing_support::CountLoggedSince;
 using testing_support::PanelsRig;
 
 TEST(PauseMenu, TheEntriesAndTheirEnablingInSoloNoSaveAndJoinedGames)
@@ -64,12 +63,12 @@ TEST(PauseMenu, SavingTwiceSavesTwiceAndTheMenuStaysOpen)
     GameSession& session = *rig.session;
     BuildPauseMenu(session);
     OpenPauseMenu(session);
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     ChoosePauseEntry(session, kPauseSave);
     GetDiskWriter().WaitIdle();
     ChoosePauseEntry(session, kPauseSave);
     GetDiskWriter().WaitIdle();
-    EXPECT_EQ(CountLoggedSince(mark, "Guardar: Partida guardada"), 2);
+    EXPECT_EQ(mark.Count("Guardar: Partida guardada"), 2);
     EXPECT_TRUE(session.panels.pauseMenuOpen);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(session.world.folder) / "world.json"));
 }

@@ -68,12 +68,12 @@ TEST(RankingMarks, TheTestCheatSwitchMarksARecordOnce)
     RankingRecord ranking;
     EXPECT_FALSE(DarkVelkTestCheatsAllowed(ranking, false));
     EXPECT_FALSE(ranking.tampered);
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     EXPECT_TRUE(DarkVelkTestCheatsAllowed(ranking, true));
     EXPECT_TRUE(DarkVelkTestCheatsAllowed(ranking, true));
     EXPECT_TRUE(ranking.tampered);
     EXPECT_TRUE(ranking.cheated);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "VELK_PRUEBAS_TRUCOS: trucos de prueba"), 1);
+    EXPECT_EQ(mark.Count("VELK_PRUEBAS_TRUCOS: trucos de prueba"), 1);
 }
 
 TEST(RankingMarks, TheDarkVelkLink)

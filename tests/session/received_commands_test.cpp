@@ -43,7 +43,7 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
     far[6] = 40;
     queue.push_back(far);
     const std::vector<std::vector<std::uint8_t>> queueCopy = queue;
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     DrainCommandTexts(context, queue, {});
     EXPECT_TRUE(queue.empty());
     // Bea's report passed her rights: her one answer is the report's, no refusal.
@@ -52,8 +52,8 @@ TEST(ReceivedCommands, TheHostRunsAForwardedLineCleaned)
     EXPECT_EQ(sent[0].slot, 3);
     EXPECT_EQ(sent[0].message.text, "Reporte de Aria apuntado. Gracias por avisar");
     EXPECT_EQ(context.senderSlot, 0);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando de "), 1);  // the other three were dropped
+    EXPECT_EQ(mark.Count("Comando de Bea: /reportar Aria spam[00:00:00]"), 1);
+    EXPECT_EQ(mark.Count("Comando de "), 1);  // the other three were dropped
 
     rig.Note(HandleHostCommandText(context, DecodeCommandText(queueCopy[0]).value()));
     ASSERT_EQ(rig.handled.size(), 1u);
@@ -88,7 +88,7 @@ TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
     CommandTextMessage forged = Line(0, "/dar oro");  // a client runs no command lines
     std::vector<std::vector<std::uint8_t>> queue{Bytes(reply), Bytes(move), Bytes(lost), Bytes(status),
                                                  Bytes(forged)};
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     DrainCommandTexts(context, queue, endCreative);
     EXPECT_EQ(rig.chatLog, (std::vector<std::string>{"Mundo guardado (operador)", "Aria te lleva junto a Cris"}));
     ASSERT_TRUE(HostTeleportTarget(move).has_value());
@@ -96,15 +96,15 @@ TEST(ReceivedCommands, AClientTakesRepliesTeleportsAndItsOperatorStatus)
     EXPECT_FALSE(HostTeleportTarget(lost).has_value());
     EXPECT_FALSE(HostTeleportTarget(reply).has_value());
     EXPECT_TRUE(rig.clientOperator);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando: /dar oro"), 0);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Operador: sí (lo dice el anfitrión)"), 1);
+    EXPECT_EQ(mark.Count("Comando: /dar oro"), 0);
+    EXPECT_EQ(mark.Count("Operador: sí (lo dice el anfitrión)"), 1);
 
     status.flag = 0;
     queue = {Bytes(status), Bytes(status)};
     DrainCommandTexts(context, queue, endCreative);
     EXPECT_FALSE(rig.clientOperator);
     EXPECT_EQ(creativeEnded, 1);
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Operador: no"), 1);
+    EXPECT_EQ(mark.Count("Operador: no"), 1);
 }
 
 TEST(ReceivedCommands, TheHostTellsOperatorsTheirStatus)

@@ -12,7 +12,6 @@
 namespace {
 
 using testing_support::ReadBytes;
-using testing_support::CountLoggedSince;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -56,24 +55,24 @@ TEST(ServerNames, FirstUseKeepsTheValueForItsInstallationOnly)
 {
     TempFolder temp;
     const std::string folder = temp.Path().string();
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     ASSERT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40)));
     EXPECT_EQ(ReadBytes(NameFilePath(folder, "Ana")), "404142434445464748494a4b4c4d4e4f");
     const auto mode = std::filesystem::status(NameFilePath(folder, "Ana")).permissions();
     EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none)
         << "the value proves the name: only the server may read it";
-    EXPECT_EQ(CountLoggedSince(mark, "Servidor: «Ana» estrena su nombre en este servidor"), 1);
+    EXPECT_EQ(mark.Count("Servidor: «Ana» estrena su nombre en este servidor"), 1);
 
     EXPECT_TRUE(ReserveServerName(folder, "Ana", ValueOf(0x40))) << "the same installation again";
     EXPECT_FALSE(ReserveServerName(folder, "Ana", ValueOf(0x41))) << "another installation";
-    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 1);
+    EXPECT_EQ(mark.Count("estrena su nombre"), 1);
 
     // Names that differ only where a file name cannot share one name file.
     EXPECT_TRUE(ReserveServerName(folder, "Ana?", ValueOf(0x41)));
     EXPECT_FALSE(ReserveServerName(folder, "Ana*", ValueOf(0x40)));
     EXPECT_TRUE(ReserveServerName(folder, "Ana*", ValueOf(0x41)));
-    EXPECT_EQ(CountLoggedSince(mark, "estrena su nombre"), 2);
+    EXPECT_EQ(mark.Count("estrena su nombre"), 2);
 }
 
 TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
@@ -84,9 +83,9 @@ TEST(ServerNames, AFileThatCannotBeReadOrWrittenRefusesTheName)
     EXPECT_FALSE(ReserveServerName(folder, "Bo", ValueOf(1)));
     EXPECT_TRUE(std::filesystem::is_directory(NameFilePath(folder, "Bo")));
 
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     EXPECT_FALSE(ReserveServerName(temp.File("no/such/folder"), "Cai", ValueOf(1)));
-    EXPECT_EQ(CountLoggedSince(mark, "Servidor: no se pudo reservar el nombre «Cai» ("), 1);
+    EXPECT_EQ(mark.Count("Servidor: no se pudo reservar el nombre «Cai» ("), 1);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(ServerOrders, SaveAndStopAndUnknownWords)
 TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
 {
     ServerRig rig;
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     std::string replies;
     for (const char* line : {"say hola a todos", "say", "hora 12", "time noche", "clima lluvia", "weather auto",
                              "invocar Ana lobo 3", "spawn nadie lobo", "op Bea", "operador Bea quitar", "Hora 3"})
@@ -117,7 +117,7 @@ TEST(ServerOrders, OrdersThatRunAsCommandsAndChat)
     EXPECT_EQ(spoken, std::vector<std::string>{"Servidor: hola a todos"});
     for (const char* command : {"/hora 12", "/time noche", "/clima lluvia", "/weather auto", "/op Bea",
                                 "/operador Bea quitar"})
-        EXPECT_EQ(testing_support::CountLoggedSince(mark, std::string("Comando: ") + command), 1) << command;
+        EXPECT_EQ(mark.Count(std::string("Comando: ") + command), 1) << command;
     EXPECT_FALSE(rig.info.cheats);
     // Nobody is connected, so the spawn names nobody it could find.
     EXPECT_EQ(replies, "Uso: say <texto>\nNo hay nadie que se llame «Ana». Mira con list.\n"

@@ -122,10 +122,10 @@ TEST(SessionCommands, TheConsoleFindsThePlayerToSpawnBeside)
         EXPECT_EQ(rest, c.rest) << c.argument;
     }
 
-    const std::size_t mark = GetRecentLogLines().size();
+    const testing_support::LogMarker mark;
     EXPECT_EQ(RunConsoleSpawn(context, "ana MARIA lobo 30"), "");
     // It ran as the creature part alone, and the cheat gate let it through.
-    EXPECT_EQ(testing_support::CountLoggedSince(mark, "Comando: /invocar lobo 30"), 1);
+    EXPECT_EQ(mark.Count("Comando: /invocar lobo 30"), 1);
     EXPECT_EQ(rig.console, "");
     EXPECT_EQ(rig.body.x, 1.0f);  // both put back
     EXPECT_FALSE(rig.world.cheats);
