@@ -231,4 +231,15 @@ TEST(CharacterFrame, ThePhotoTurnIsReadInDegreesAndAnythingButANumberLeavesTheFa
     for (const Case& c : cases) EXPECT_NEAR(PhotoTurnFromText(c.text), c.radians, 1e-6f) << (c.text ? c.text : "unset");
 }
 
+TEST(CharacterFrame, TheForcedSpellLevelIsAWholeNumberHeldWithinTheLevels)
+{
+    struct Case {
+        const char* text;
+        std::int32_t level;
+    };
+    const Case cases[] = {{nullptr, 0}, {"5000", 999}, {"-3", 0},  {"40", 40},
+                          {"nivel", 0}, {"", 0},       {"99999999999999999999", 999}, {"-99999999999999999999", 0}};
+    for (const Case& c : cases) EXPECT_EQ(SpellLevelFromText(c.text), c.level) << (c.text ? c.text : "unset");
+}
+
 }  // namespace

@@ -106,6 +106,24 @@ float PhotoTurnRadians()
     return turn;
 }
 
+std::int32_t SpellLevelFromText(const char* level)
+{
+    if (level == nullptr) return 0;
+    long long value = 0;
+    const auto [rest, error] = std::from_chars(level, level + std::strlen(level), value);
+    if (rest == level) return 0;
+    // A number too long for the type still says "very large" or "very small".
+    if (error == std::errc::result_out_of_range) return level[0] == '-' ? 0 : 999;
+    if (error != std::errc{}) return 0;
+    return static_cast<std::int32_t>(std::clamp<long long>(value, 0, 999));
+}
+
+std::int32_t SpellLevelOverride()
+{
+    static const std::int32_t level = SpellLevelFromText(std::getenv("VELK_HECHIZO_NIVEL"));
+    return level;
+}
+
 RemotePlayerState RemotePlayerOf(const LanPlayerListEntry& entry)
 {
     RemotePlayerState player;
@@ -143,6 +161,8 @@ void DrawPlayerCharacters(const CharacterDrawSources& sources)
     SetLocalActions(sources.player, assets.characters.localActions);
     CopyReactionClocks(sources.player.reactions, assets.characters.localEventClocks);
     CopyEmoteState(sources.dance, assets.characters);
+    assets.characters.defaultStaffLevel = sources.character.hero.level;
+    assets.characters.staffLevelOverride = SpellLevelOverride();
     DrawCharacter(assets, device, sources.items, LocalFrame(sources));
 
     static_assert(kLanPlayerSlots == game::kRemoteSlotCount);

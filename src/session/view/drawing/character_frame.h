@@ -56,6 +56,11 @@ bool LocalBodyVisible(const SessionPlayer& player);
 float PhotoTurnRadians();
 // The same turn from the variable's text; 0 for none or text that is not a number.
 float PhotoTurnFromText(const char* degrees);
+// The spell-effect level "VELK_HECHIZO_NIVEL" forces on the own staff's look, clamped to
+// 0..999; read once for the process, 0 (the hero's own level) unset.
+std::int32_t SpellLevelOverride();
+// The same level from the variable's text; 0 for none or text that is not a whole number.
+std::int32_t SpellLevelFromText(const char* level);
 
 // Main pass: poses and draws the local player, then the remote players.
 void DrawPlayerCharacters(const CharacterDrawSources& sources);
