@@ -7,6 +7,7 @@
 #include "saves/world_map.h"
 #include "session/state/sound/near_sound_reach.h"
 #include "world/body_movement.h"
+#include "world/particle_system.h"
 #include "world/placed_furniture.h"
 #include "world/ray_pick.h"
 #include "world/world.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr float kPlaceSoundVolume = 0.85f;
 
 bool IsCoveredByPiece(const World& world, const Vector3i& cell)
 {
@@ -106,6 +106,7 @@ PlacingResult PlaceHeldBlock(HandWorld& world, SessionHand& hand, const HandAim&
     }
     world.world.SetBlock(cell.x, cell.y, cell.z, block, BlockEditCause::kHand);
     RefreshMapAt(world, cell);
+    if (world.particles != nullptr) world.particles->EmitBurst(BlockSoundPoint(cell), block, kPlaceParticles, 1.0f);
     audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint(cell), kPlaceSoundVolume, 1.0f,
                                    kNearSoundReference, kNearSoundMaximum, Vector3{});
     if (block == blocks::kForge) {

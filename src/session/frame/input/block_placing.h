@@ -14,6 +14,10 @@ namespace game {
 struct Inventory;
 }
 
+// What a block or a piece set down gives: a small burst of its colour and the place sound.
+inline constexpr int kPlaceParticles = 4;
+inline constexpr float kPlaceSoundVolume = 0.85f;
+
 enum class PlacingResult : std::uint8_t {
     kNone,     // no press, nothing to place, a miss, too far, in the player, empty slot
     kRefused,  // refused with a hint

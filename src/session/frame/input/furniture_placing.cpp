@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "audio/audio_engine.h"
+#include "audio/sound_types.h"
+
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "net/lan_sends.h"
@@ -10,10 +13,12 @@
 #include "session/frame/input/block_placing.h"
 #include "session/play/progression/session_goals.h"
 #include "session/play/use/use_messages.h"
+#include "session/state/sound/near_sound_reach.h"
 #include "session/frame/use/use_seams.h"
 #include "world/body_movement.h"
 #include "world/placed_furniture.h"
 #include "world/ray_pick.h"
+#include "world/particle_system.h"
 #include "world/world.h"
 
 namespace {
@@ -85,6 +90,10 @@ void PlaceHeldFurniture(GameSession& session)
     }
     inventory.TakeFromSelectedSlot(1);
     preview.placementValid = false;
+    const Vector3i origin{piece.x, piece.y, piece.z};
+    session.upkeep.particles.EmitBurst(BlockSoundPoint(origin), blocks::kFurniture, kPlaceParticles, 1.0f);
+    audio::GetAudioEngine().PlayAt(audio::kSoundBlockPlace, BlockSoundPoint(origin), kPlaceSoundVolume, 1.0f,
+                                   kNearSoundReference, kNearSoundMaximum, Vector3{});
     LanSendDoorEvent(session.lanSession, piece.x, piece.y, piece.z, piece.item, piece.facing);
     const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
     if (item == nullptr) return;

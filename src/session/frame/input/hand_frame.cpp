@@ -144,6 +144,8 @@ void RunHandPlacing(GameSession& session)
     if (!session.world.world) return;
     if (session.player.playerDead) return;
     HandWorld world = WorldOfHand(session);
-    PlaceHeldBlock(world, session.hand, AimOf(session), HeldItem(session), session.player.playerBody,
-                   session.character.hero.inventory);
+    const game::ItemDefinition* item = HeldItem(session);
+    if (PlaceHeldBlock(world, session.hand, AimOf(session), item, session.player.playerBody,
+                       session.character.hero.inventory) == PlacingResult::kPlaced)
+        CountSessionGoal(session.character, "place", item->id);
 }
