@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/inventory.h"
@@ -74,12 +75,15 @@ struct Dock {
         body.position = Vector3(16.0f, kFloor + 1.0f, 16.0f);
     }
 
-    // A vehicle of a definition standing `gap` blocks to the player's +x side of its box.
+    // A vehicle of a definition standing `gap` blocks to the player's +x side of its box; a
+    // cart gets a rail under it.
     std::int32_t Place(std::uint32_t definition, float gap)
     {
         const float halfWidth = vehicles.definitions[definition].halfWidth;
-        return SpawnVehicle(vehicles, definition, Vector3(body.position.x + halfWidth + gap, kFloor + 1.0f, 16.0f),
-                            0.0f, nullptr);
+        const Vector3 at(body.position.x + halfWidth + gap, kFloor + 1.0f, 16.0f);
+        if (vehicles.definitions[definition].isCart)
+            world_testing::PutBlock(world, static_cast<std::int32_t>(std::floor(at.x)), kFloor + 1, 16, blocks::kRail);
+        return SpawnVehicle(vehicles, definition, at, 0.0f, &world);
     }
 
     void DrivenByOther(std::int32_t id, float secondsAgo)
