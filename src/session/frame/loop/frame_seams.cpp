@@ -75,6 +75,8 @@
 #include "session/frame/loop/combat_world_of.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/frame/use/use_chain.h"
+#include "session/frame/use/vehicle_keys.h"
+#include "session/frame/step/balloon_frame.h"
 #include "session/play/weapons/thrown_objects.h"
 #include "session/play/weapons/weapon_use.h"
 #include "session/play/world_objects/session_ground_objects.h"
@@ -142,6 +144,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunSculptForge(session);
     RunInventoryPanel(session);
     RunHandActions(session);
+    RunVehicleKeys(session);
     RunPetKeys(session);
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
@@ -156,7 +159,7 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
-void RunVehiclesBeforeStep(GameSession& /*session*/) {}
+void RunVehiclesBeforeStep(GameSession& session) { RunSessionBalloon(session); }
 namespace {
 // Flowing water carries the creatures standing or swimming in it.
 void DriftSessionCreatures(GameSession& session)

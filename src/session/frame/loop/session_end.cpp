@@ -10,6 +10,7 @@
 #include "session/frame/loop/session_exit.h"
 #include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
+#include "session/frame/step/balloon_frame.h"
 #include "session/frame/step/room_worlds.h"
 
 namespace {
@@ -79,6 +80,7 @@ GameExit FinishSession(GameSession& session)
 {
     ReleaseCursor(session);
     SaveAtExit(session);
+    EndSessionBalloon(session);
     ResetAudio(session);
     FlushHandOver(session);
     session.lanSession.Close();

@@ -6,7 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/play/network/other_players_looks.h"
 #include "session/play/network/shared_boats.h"
-#include "session/play/network/vehicle_sends.h"
+#include "session/play/use/vehicle_boarding.h"
 #include "session/play/pet/pet_step.h"
 
 namespace {
@@ -54,11 +54,11 @@ void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frame
 void RunSharedBoats(GameSession& session, float frameSeconds)
 {
     LanReceiveQueues& queues = session.lanSession.queues;
-    // Nobody drives a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-    const std::int32_t driven = 0;
+    const std::int32_t driven = session.use.ridingAsPassenger == 0 ? session.use.ridingVehicleId : 0;
     const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
                            session.panels.hudMessages, session.world.world.get(), driven};
-    if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle) LeaveVehicle();
+    if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle)
+        LeaveVehicle(session.rules.vehicles, session.use, session.player.playerBody, session.world.world.get());
     queues.boatStates.clear();
     ShareOwnBoats(world, frameSeconds);
     AgeRemovedBoats(session.network.others, frameSeconds);

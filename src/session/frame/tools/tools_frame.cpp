@@ -10,6 +10,8 @@
 #include "session/view/drawing/character_frame.h"
 #include "session/play/tools/eating_crumbs.h"
 #include "session/play/tools/session_fishing.h"
+#include "session/play/tools/vehicle_hint_facts.h"
+#include "session/play/pet/pet_step.h"
 #include "session/frame/tools/use_key_press.h"
 
 namespace {
@@ -62,6 +64,14 @@ ToolHintsView ToolHintsViewOf(GameSession& session)
                                session.app.dataFolder,
                                session.player,
                                session.world.world.get()};
-    return ToolHintsView{session.tools,           aimed,       session.app.fishing, session.settings,
-                         session.timing.realTime, session.use, session.hits.dodgeFlash};
+    const VehicleHintWorld vehicles{session.rules.vehicles,
+                                    session.rules.balloon,
+                                    session.use,
+                                    session.player.playerBody.position,
+                                    HeldItem(session),
+                                    IsRidingPet(session.pet),
+                                    session.rules.tuning.transportFares,
+                                    session.rules.files.economy.prices};
+    return ToolHintsView{session.tools,           aimed,       session.app.fishing,       session.settings,
+                         session.timing.realTime, session.use, session.hits.dodgeFlash, VehicleHintFactsOf(vehicles)};
 }

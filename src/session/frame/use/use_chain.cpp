@@ -26,6 +26,7 @@
 #include "session/frame/use/sleep_night.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
+#include "session/frame/use/vehicle_keys.h"
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/play/use/weather_seams.h"
 
@@ -79,7 +80,7 @@ void RunLinks(GameSession& session, const UseChainInput& input, const LookTarget
     if (TalkToVillagers(session, PressOpen(session))) TakePress(session);
     RunGettingUp(use, input.getUp);
     if (PressOpen(session) && BrowseOtherPlayersStall(session)) TakePress(session);
-    if (PressOpen(session) && !session.use.seatedOnFurniture && SetVehicleDown()) TakePress(session);
+    if (PressOpen(session) && !session.use.seatedOnFurniture && SetHeldVehicleDown(session)) TakePress(session);
     if (session.player.playerDead) return;
     if (PressOpen(session) && TryOpenSculptForge(session)) TakePress(session);
     if (PressOpen(session) && !session.use.seatedOnFurniture && UseLookTarget(use, look)) TakePress(session);

@@ -7,4 +7,3 @@ void SendVehicleState(LanSession& /*lan*/, const SharedVehicle& /*shared*/, cons
 
 void SendVehicleRemoved(LanSession& /*lan*/, std::uint32_t /*networkId*/) {}
 
-void LeaveVehicle() {}

@@ -16,6 +16,3 @@ void SendVehicleState(LanSession& lan, const SharedVehicle& shared, const Vehicl
 // That a boat was taken away, to the other players.
 // Sends nothing until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void SendVehicleRemoved(LanSession& lan, std::uint32_t networkId);
-// The local player gets off the vehicle it rides.
-// Nobody rides a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void LeaveVehicle();

@@ -3,9 +3,6 @@
 #include "session/play/pet/pet_step.h"
 #include "session/state/pet/session_pet.h"
 
-bool SetVehicleDown() { return false; }
-
 std::string RiddenPetName(const SessionPet& pets) { return IsRidingPet(pets) ? pets.pet.name : std::string(); }
-bool IsRidingVehicle() { return false; }
 
 void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}

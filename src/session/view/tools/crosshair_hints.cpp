@@ -24,6 +24,12 @@ std::string SituationHintOf(const ToolHintsView& view)
     facts.seated = view.use.seatedOnFurniture;
     facts.useVerb = view.use.useVerb;
     facts.placeKey = BoundKeyName(view.settings, "place_block");
+    facts.mountKey = BoundKeyName(view.settings, "mount");
+    facts.forwardKey = BoundKeyName(view.settings, "move_forward");
+    facts.backKey = BoundKeyName(view.settings, "move_back");
+    facts.leftKey = BoundKeyName(view.settings, "move_left");
+    facts.rightKey = BoundKeyName(view.settings, "move_right");
+    facts.vehicle = view.vehicle;
     return SituationHint(facts);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "session/play/tools/aimed_block_name.h"
+#include "session/play/tools/tool_hints.h"
 
 class UiBatch;
 struct SessionTools;
@@ -23,6 +24,7 @@ struct ToolHintsView {
     double realTime = 0.0;                      // the session's seconds, for the gauges' pulse
     const SessionUse& use;                      // seated, and the verb of what is aimed at
     float dodgeFlash = 0.0f;                    // seconds left of the dodge flash
+    VehicleHintFacts vehicle;                   // what is ridden, near or held of the vehicles
 };
 
 void DrawToolHints(const ToolHintsView& view, UiBatch& batch, float screenWidth, float screenHeight);

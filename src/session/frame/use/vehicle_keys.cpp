@@ -1,0 +1,89 @@
+#include "session/frame/use/vehicle_keys.h"
+
+#include "content/item_definition.h"
+#include "models/assets/model_assets.h"
+#include "models/races/race_forms.h"
+#include "net/messages/lan_routes.h"
+#include "platform/app_window.h"
+#include "platform/key_codes.h"
+#include "saves/key_bindings.h"
+#include "session/frame/death/player_death.h"
+#include "session/frame/game_session.h"
+#include "session/frame/input/held_item.h"
+#include "session/frame/input/play_input.h"
+#include "session/frame/use/use_target.h"
+#include "session/play/pet/pet_step.h"
+#include "session/play/use/vehicle_boarding.h"
+#include "session/play/use/vehicle_setting_down.h"
+
+namespace {
+
+BoardingKeys BoardingKeysOf(const Settings* settings)
+{
+    return BoardingKeys{BoundKeyName(settings, "mount"), BoundKeyName(settings, "move_forward"),
+                        BoundKeyName(settings, "move_back"), BoundKeyName(settings, "move_left"),
+                        BoundKeyName(settings, "move_right")};
+}
+
+// The race size of a player slot as last drawn; 0 when its race is unknown.
+std::uint8_t SizeClassOfSlot(const GameSession& session, std::uint8_t slot)
+{
+    if (session.app.models == nullptr || slot >= game::kRemoteSlotCount) return 0;
+    const ModelAssets& assets = *session.app.models;
+    const game::CreatureSpecies* race = game::RaceByIndex(assets, assets.characters.remoteRace[slot]);
+    return race != nullptr ? race->mountSize : 0;
+}
+
+}  // namespace
+
+void RunVehicleKeys(GameSession& session)
+{
+    VehicleSystem& vehicles = session.rules.vehicles;
+    SessionUse& rider = session.use;
+    if (rider.ridingVehicleId != 0 && FindVehicle(vehicles, rider.ridingVehicleId) == nullptr) {
+        rider.ridingVehicleId = 0;
+        rider.ridingAsPassenger = 0;
+    }
+    if (session.window == nullptr || session.items == nullptr || !PlayInputActive(session) ||
+        session.player.playerDead)
+        return;
+    const std::int32_t vehicleId = VehicleInQuestion(vehicles, rider, session.player.playerBody.position);
+    const bool acts = rider.ridingVehicleId != 0 || (vehicleId != 0 && !IsRidingPet(session.pet));
+    const std::uint8_t mountKey = BoundKey(session.settings, "mount");
+    if (!acts || mountKey == 0 || !session.window->TakeKeyPress(mountKey)) return;
+    const std::uint8_t ownSlot = LanMySlot(session.lanSession);
+    const std::uint8_t driver = OtherDriverOf(session.network.others, vehicleId, ownSlot);
+    BoardingWorld world{vehicles,
+                        rider,
+                        session.player.playerBody,
+                        session.world.world.get(),
+                        session.character.hero.inventory,
+                        session.items,
+                        session.rules.files.economy.prices,
+                        session.rules.tuning.transportFares,
+                        session.world.sideFiles.furniture.containers,
+                        session.network.others,
+                        &session.lanSession,
+                        ownSlot,
+                        session.rules.balloon,
+                        session.panels.hudMessages,
+                        session.character,
+                        driver != kNoDriverSlot ? SizeClassOfSlot(session, driver) : std::uint8_t{0}};
+    const MountOutcome outcome = PressMount(world, BoardingKeysOf(session.settings), vehicleId,
+                                            session.window->IsKeyDown(platform::kVkShift));
+    if (outcome.openCargo)
+        OpenSharedContainer(rider.panels, outcome.cargoCell, kCargoContainerKind, outcome.cargoName);
+    if (!outcome.dropped.IsEmpty()) DropStackFromPlayer(session, outcome.dropped);
+}
+
+bool SetHeldVehicleDown(GameSession& session)
+{
+    const game::ItemDefinition* held = HeldItem(session);
+    if (held == nullptr || held->vehicle.empty() || session.use.ridingVehicleId != 0 || !session.world.world)
+        return false;
+    SettingDownWorld world{session.rules.vehicles,          session.network.others,
+                           LanMySlot(session.lanSession),   *session.world.world,
+                           session.character.hero.inventory, session.world.info.creative,
+                           session.panels.hudMessages};
+    return SetVehicleDown(world, *held, AimOf(session), session.player.camera.yaw, BoardingKeysOf(session.settings));
+}

@@ -1,0 +1,285 @@
+#include "session/play/use/vehicle_boarding.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/translation.h"
+#include "content/inventory.h"
+#include "content/item_registry.h"
+#include "net/lan_session.h"
+#include "rules/coins.h"
+#include "session/play/network/vehicle_sends.h"
+#include "session/play/progression/session_goals.h"
+#include "session/state/gameplay/vehicles/balloon_state.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
+#include "session/state/hud/hud_messages.h"
+#include "session/state/network/other_players_state.h"
+#include "session/state/use/session_use.h"
+#include "world/body_movement.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kLeaveSideGap = 0.9f;        // blocks beyond the half-size where the rider is set down
+constexpr float kCarriageRestSpeed = 0.05f;  // blocks per second: slower counts as standing
+constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFFu;
+constexpr std::uint32_t kVehicleKeyBits = 24;
+
+std::string Tr(const char* text) { return TranslateString(text); }
+
+const VehicleDefinition* DefinitionOf(const VehicleSystem& vehicles, const VehicleInstance& vehicle)
+{
+    return vehicle.definition < vehicles.definitions.size() ? &vehicles.definitions[vehicle.definition] : nullptr;
+}
+
+bool IsLineVehicle(const VehicleDefinition& definition) { return definition.isAirship || definition.isCarriage; }
+
+std::uint32_t NextRandom(std::uint32_t& state)
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+// The body's box at a feet position meets no solid block.
+bool BodyFitsAt(const World& world, const PhysicsBody& body, const Vector3& feet)
+{
+    const float half = body.width * 0.5f;
+    const auto x0 = static_cast<std::int32_t>(std::floor(feet.x - half));
+    const auto x1 = static_cast<std::int32_t>(std::floor(feet.x + half));
+    const auto z0 = static_cast<std::int32_t>(std::floor(feet.z - half));
+    const auto z1 = static_cast<std::int32_t>(std::floor(feet.z + half));
+    const auto y0 = static_cast<std::int32_t>(std::floor(feet.y));
+    const auto y1 = static_cast<std::int32_t>(std::floor(feet.y + body.height));
+    for (std::int32_t y = y0; y <= y1; ++y)
+        for (std::int32_t z = z0; z <= z1; ++z)
+            for (std::int32_t x = x0; x <= x1; ++x)
+                if (IsSolidForBodies(world, x, y, z)) return false;
+    return true;
+}
+
+bool CargoHoldsAnything(game::ItemContainers& containers, std::int32_t vehicleId)
+{
+    const Vector3i cell = VehicleStorageCell(vehicleId);
+    const auto* slots = FindContainer(containers, MakeBlockPosKey(cell.x, cell.y, cell.z));
+    if (slots == nullptr) return false;
+    for (const game::ItemStack& stack : *slots)
+        if (!stack.IsEmpty()) return true;
+    return false;
+}
+
+// Getting on, whichever seat: the furniture seat and the glider are left, the deed counted.
+void GetOn(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
+           std::int32_t seat)
+{
+    world.rider.ridingVehicleId = vehicle.id;
+    world.rider.ridingAsPassenger = seat;
+    world.rider.lastVehicleYaw = vehicle.yaw;
+    world.rider.seatedOnFurniture = false;
+    world.body.gliding = 0;
+    CountSessionGoal(world.character, "use", definition.id);
+}
+
+std::string DriverControls(const VehicleDefinition& definition, const std::string& name, const BoardingKeys& keys)
+{
+    if (definition.isCart)
+        return Tr("En ") + name + ": " + keys.forward + Tr(" empuja, ") + keys.back +
+               Tr(" frena y da marcha atrás, ") + keys.mount + Tr(" te baja");
+    return Tr("A bordo de ") + name + ": " + keys.forward + "/" + keys.back +
+           Tr(definition.drive == kDriveSail ? " ajustan la vela, " : " reman, ") + keys.left + "/" + keys.right +
+           Tr(" giran y ") + keys.mount + Tr(" te baja");
+}
+
+void PickUp(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
+            MountOutcome& outcome)
+{
+    if (definition.isCart && CargoHoldsAnything(world.containers, vehicle.id)) {
+        PushHudMessage(world.messages, Tr("Vacía la vagoneta antes de recogerla"));
+        return;
+    }
+    if (OtherDriverOf(world.others, vehicle.id, world.ownSlot) != kNoDriverSlot) {
+        PushHudMessage(world.messages, Tr("Alguien va en esa barca"));
+        return;
+    }
+    const std::uint16_t item =
+        world.items != nullptr ? VehicleItemOf(*world.items, definition.id) : kNoVehicleItem;
+    const game::ItemDefinition* itemDefinition = world.items != nullptr ? world.items->Get(item) : nullptr;
+    if (item == kNoVehicleItem || itemDefinition == nullptr) {
+        PushHudMessage(world.messages, Tr("Esa barca no se puede recoger: ningún objeto la echa al agua"));
+        return;
+    }
+    game::ItemStack stack;
+    stack.item = item;
+    stack.count = 1;
+    if (world.inventory.AddStack(stack, *world.items) != 0) outcome.dropped = stack;
+    const std::string itemName = TranslateString(itemDefinition->name);
+    RemoveVehicleShared(world.vehicles, world.others, world.lan, vehicle.id);
+    PushHudMessage(world.messages, Tr("Recoges ") + itemName);
+}
+
+void BoardLineVehicle(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
+                      const BoardingKeys& keys)
+{
+    if (!LineVehicleAtStop(world.vehicles, world.balloon, vehicle.id)) {
+        PushHudMessage(world.messages, Tr(definition.isAirship ? "Sube cuando esté amarrado"
+                                                               : "Sube cuando esté parada en la posta"));
+        return;
+    }
+    const std::uint64_t fare = definition.isAirship ? world.fares.airshipFare : world.fares.carriageFare;
+    const bool paid = fare == 0 || (world.items != nullptr &&
+                                    game::SpendCoins(world.inventory, fare, world.prices, *world.items));
+    if (!paid) {
+        if (game::CoinsHeld(world.inventory, world.prices) < fare)
+            PushHudMessage(world.messages, Tr("El pasaje cuesta ") + game::CoinText(fare, world.prices));
+        else
+            PushHudMessage(world.messages, Tr("Haz sitio en la mochila para el cambio del pasaje"));
+        return;
+    }
+    const std::size_t seats = definition.seats.size();
+    const std::int32_t seat =
+        seats < 2 ? 0 : 1 + static_cast<std::int32_t>((NextRandom(world.vehicles.random) & 0xFFu) % (seats - 1));
+    GetOn(world, vehicle, definition, seat);
+    std::string text = fare != 0 ? Tr("Pagas ") + game::CoinText(fare, world.prices) + ". " : std::string();
+    text += definition.isAirship ? Tr("A bordo: ") + keys.mount + Tr(" baja (en vuelo, saltas por la borda)")
+                                 : Tr("A bordo: ") + keys.mount + Tr(" te baja");
+    PushHudMessage(world.messages, text);
+}
+
+}  // namespace
+
+std::uint16_t VehicleItemOf(const game::ItemRegistry& items, const std::string& vehicleId)
+{
+    for (std::size_t i = 0; i < items.Count(); ++i) {
+        const game::ItemDefinition* item = items.Get(static_cast<std::uint16_t>(i));
+        if (item != nullptr && !item->vehicle.empty() && item->vehicle == vehicleId) return static_cast<std::uint16_t>(i);
+    }
+    return kNoVehicleItem;
+}
+
+Vector3i VehicleStorageCell(std::int32_t vehicleId)
+{
+    const auto key = static_cast<std::uint32_t>(vehicleId);
+    return Vector3i{static_cast<std::int32_t>(key & kVehicleKeyMask), kVehicleStorageY,
+                    static_cast<std::int32_t>(key >> kVehicleKeyBits)};
+}
+
+std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const SessionUse& rider, const Vector3& feet)
+{
+    if (rider.ridingVehicleId != 0) return rider.ridingVehicleId;
+    return FindVehicleNear(vehicles, feet, kBoardingDistance);
+}
+
+std::uint8_t OtherDriverOf(const OtherPlayersState& others, std::int32_t vehicleId, std::uint8_t ownSlot)
+{
+    const auto found = others.sharedVehicles.find(vehicleId);
+    if (found == others.sharedVehicles.end()) return kNoDriverSlot;
+    const SharedVehicle& shared = found->second;
+    const bool fresh = shared.sinceLastState < kRemoteDriverFreshSeconds;
+    return shared.driver != kNoBoatDriver && shared.driver != ownSlot && fresh ? shared.driver : kNoDriverSlot;
+}
+
+bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId)
+{
+    const VehicleInstance* vehicle = FindVehicle(vehicles, vehicleId);
+    const VehicleDefinition* definition = vehicle != nullptr ? DefinitionOf(vehicles, *vehicle) : nullptr;
+    if (definition == nullptr) return false;
+    if (definition->isAirship) return IsBalloonMoored(balloon, vehicleId);
+    // The carriage's own line state joins here; until then a carriage standing still waits at its post.
+    const float speed = std::hypot(vehicle->velocity.x, vehicle->velocity.z);
+    return definition->isCarriage && speed < kCarriageRestSpeed;
+}
+
+MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld)
+{
+    MountOutcome outcome;
+    if (world.rider.ridingVehicleId != 0) {
+        LeaveVehicle(world.vehicles, world.rider, world.body, world.world);
+        return outcome;
+    }
+    const VehicleInstance* found = FindVehicle(world.vehicles, vehicleId);
+    const VehicleDefinition* definition = found != nullptr ? DefinitionOf(world.vehicles, *found) : nullptr;
+    if (definition == nullptr) return outcome;
+    const VehicleInstance vehicle = *found;  // a pick-up removes the instance
+    const std::string name = TranslateString(definition->name);
+    const bool line = IsLineVehicle(*definition);
+    const bool drivenByOther = OtherDriverOf(world.others, vehicle.id, world.ownSlot) != kNoDriverSlot;
+    const std::size_t seats = definition->seats.size();
+    if (shiftHeld && line) {
+        PushHudMessage(world.messages, name + Tr(" no se puede recoger: es de línea"));
+    } else if (shiftHeld) {
+        PickUp(world, vehicle, *definition, outcome);
+    } else if (line) {
+        BoardLineVehicle(world, vehicle, *definition, keys);
+    } else if (definition->hasCargo) {
+        outcome.openCargo = true;
+        outcome.cargoCell = VehicleStorageCell(vehicle.id);
+        outcome.cargoName = name;
+    } else if (seats == 0) {
+        PushHudMessage(world.messages, name + Tr(" no lleva asiento: Mayús+") + keys.mount + Tr(" para recogerla"));
+    } else if (drivenByOther && seats < 2) {
+        PushHudMessage(world.messages, Tr("Alguien va ya en esa barca"));
+    } else if (drivenByOther && seats == 2 && world.otherDriverSizeClass > 1) {
+        PushHudMessage(world.messages,
+                       Tr("No cabes: quien lleva el timón es tan grande que ocupa las dos plazas"));
+    } else if (drivenByOther) {
+        GetOn(world, vehicle, *definition, 1);
+        PushHudMessage(world.messages, Tr("De pasajero en ") + name + ": " + keys.mount + Tr(" te baja"));
+    } else {
+        GetOn(world, vehicle, *definition, 0);
+        PushHudMessage(world.messages, DriverControls(*definition, name, keys));
+    }
+    return outcome;
+}
+
+void LeaveVehicle(VehicleSystem& vehicles, SessionUse& rider, PhysicsBody& body, const World* world)
+{
+    const VehicleInstance* vehicle = FindVehicle(vehicles, rider.ridingVehicleId);
+    const VehicleDefinition* definition = vehicle != nullptr ? DefinitionOf(vehicles, *vehicle) : nullptr;
+    rider.ridingVehicleId = 0;
+    rider.ridingAsPassenger = 0;
+    if (definition == nullptr) return;
+    const float s = std::sin(vehicle->yaw);
+    const float c = std::cos(vehicle->yaw);
+    const float side = definition->halfWidth + kLeaveSideGap;
+    const float end = definition->halfLength + kLeaveSideGap;
+    // The two sides, then the two ends, in the vehicle's own axes (forward is +z turned by the heading).
+    const std::array<Vector3, 4> offsets = {Vector3(c * side, 0.0f, -s * side), Vector3(-c * side, 0.0f, s * side),
+                                            Vector3(s * end, 0.0f, c * end), Vector3(-s * end, 0.0f, -c * end)};
+    // With no side free the rider stands on the vehicle's top.
+    Vector3 spot(vehicle->position.x, vehicle->position.y + definition->height, vehicle->position.z);
+    for (const Vector3& offset : offsets) {
+        const Vector3 candidate = vehicle->position + offset;
+        if (world == nullptr || BodyFitsAt(*world, body, candidate)) {
+            spot = candidate;
+            break;
+        }
+    }
+    body.position = spot;
+    body.velocity = Vector3();
+}
+
+void RemoveVehicleShared(VehicleSystem& vehicles, OtherPlayersState& others, LanSession* lan, std::int32_t vehicleId)
+{
+    // The sharing table answers who else knows the vehicle; its removal goes out by its network id.
+    if (const auto shared = others.sharedVehicles.find(vehicleId); shared != others.sharedVehicles.end()) {
+        const std::uint32_t networkId = shared->second.networkId;
+        if (lan != nullptr && networkId != 0) SendVehicleRemoved(*lan, networkId);
+        if (networkId != 0) others.removedVehicles[networkId] = kRemovedVehicleSeconds;
+        others.sharedVehicles.erase(shared);
+    }
+    RemoveVehicle(vehicles, vehicleId);
+}
+
+std::int32_t SpawnSharedVehicle(VehicleSystem& vehicles, OtherPlayersState& others, std::uint8_t ownSlot,
+                                std::uint32_t definition, const Vector3& position, float yaw, const World* world)
+{
+    const std::int32_t id = SpawnVehicle(vehicles, definition, position, yaw, world);
+    if (id == 0) return 0;
+    // The sharing passes send the states of the boats this slot owns.
+    SharedVehicle& shared = others.sharedVehicles[id];
+    shared.networkId = (static_cast<std::uint32_t>(ownSlot) + 1u) << kVehicleKeyBits |
+                       (static_cast<std::uint32_t>(id) & kVehicleKeyMask);
+    shared.owner = ownSlot;
+    return id;
+}

@@ -1,0 +1,100 @@
+// What the mount key does to vehicles: getting on as driver or passenger, paying the fare of
+// the balloon and the carriage, opening a cart's load, picking a vehicle up into the
+// inventory and getting off beside it. Touches the vehicles, the rider's record and body,
+// the purse and the shared boats' table; the frame opens panels and drops what does not fit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/item_stack.h"
+#include "content/transport_fares.h"
+#include "core/vector_math.h"
+#include "session/play/rules/world_height_containers.h"
+
+class LanSession;
+struct BalloonState;
+struct HudMessageList;
+struct OtherPlayersState;
+struct PhysicsBody;
+struct SessionCharacter;
+struct SessionUse;
+struct VehicleDefinition;
+struct VehicleInstance;
+struct VehicleSystem;
+struct World;
+
+namespace game {
+struct Inventory;
+struct ItemRegistry;
+struct PriceRules;
+}  // namespace game
+
+inline constexpr std::uint16_t kNoVehicleItem = 0xFFFF;
+inline constexpr std::uint8_t kCargoContainerKind = 27;
+inline constexpr std::int32_t kVehicleStorageY = 30000;     // a vehicle's load is kept at this height
+inline constexpr float kRemoteDriverFreshSeconds = 1.5f;  // an older driver state no longer holds the boat
+inline constexpr float kRemovedVehicleSeconds = 6.0f;     // the remover keeps a removal this long
+inline constexpr std::uint8_t kNoDriverSlot = 0xFF;
+
+// The key names the boarding texts show, as bound now.
+struct BoardingKeys {
+    std::string mount;
+    std::string forward;
+    std::string back;
+    std::string left;
+    std::string right;
+};
+
+// What boarding reads and changes.
+struct BoardingWorld {
+    VehicleSystem& vehicles;
+    SessionUse& rider;  // the ridden vehicle, the seat, the heading, the furniture seat
+    PhysicsBody& body;
+    const World* world = nullptr;
+    game::Inventory& inventory;
+    const game::ItemRegistry* items = nullptr;
+    const game::PriceRules& prices;
+    const game::TransportFares& fares;
+    game::ItemContainers& containers;  // a cart's load lives here
+    OtherPlayersState& others;         // the shared boats' table
+    LanSession* lan = nullptr;         // null: nobody to tell
+    std::uint8_t ownSlot = 0;
+    const BalloonState& balloon;
+    HudMessageList& messages;
+    SessionCharacter& character;         // the goal counters
+    std::uint8_t otherDriverSizeClass = 0;  // the race size of whoever else drives the vehicle in question
+};
+
+// What the frame does after the key: open a cart's load, or drop a picked-up vehicle's item.
+struct MountOutcome {
+    bool openCargo = false;
+    Vector3i cargoCell;
+    std::string cargoName;
+    game::ItemStack dropped;  // the item that found no room in the inventory
+};
+
+// The item whose `vehicle` text names the definition; kNoVehicleItem when none does.
+std::uint16_t VehicleItemOf(const game::ItemRegistry& items, const std::string& vehicleId);
+// The cell of the shared container that holds a vehicle's load.
+Vector3i VehicleStorageCell(std::int32_t vehicleId);
+// The vehicle the mount key is about: the ridden one, else the one whose turned box lies
+// nearest the feet within boarding reach; 0 when none.
+std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const SessionUse& rider, const Vector3& feet);
+// The slot of another player whose fresh state says it drives the vehicle; kNoDriverSlot when none.
+std::uint8_t OtherDriverOf(const OtherPlayersState& others, std::int32_t vehicleId, std::uint8_t ownSlot);
+// A line vehicle waits where it takes passengers: the balloon moored, the carriage at its post.
+bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId);
+
+// The mount key on the vehicle in question, by the first row that applies: leave, the line
+// vehicle's pick-up refusal, pick-up, fare, cargo, seatless, taken, no room, passenger, driver.
+MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld);
+// Gets off the ridden vehicle onto the first of its four sides with room for the body.
+void LeaveVehicle(VehicleSystem& vehicles, SessionUse& rider, PhysicsBody& body, const World* world);
+// Takes a vehicle away here and tells the other players; the removal is kept a while so a
+// late state does not bring it back.
+void RemoveVehicleShared(VehicleSystem& vehicles, OtherPlayersState& others, LanSession* lan, std::int32_t vehicleId);
+// Puts a new vehicle into the shared boats' table under this player's slot; the sharing
+// passes announce it.
+std::int32_t SpawnSharedVehicle(VehicleSystem& vehicles, OtherPlayersState& others, std::uint8_t ownSlot,
+                                std::uint32_t definition, const Vector3& position, float yaw, const World* world);
