@@ -10,26 +10,16 @@
 
 #include "session/play/vehicles/drill_rails.h"
 #include "session/play/vehicles/rail_beams.h"
+#include "cart_fixture.h"
 #include "use_fixture.h"
 
 namespace {
 
+using cart_testing::TestCart;
+
 using use_testing::kGroundY;
 constexpr std::int32_t kTrackY = kGroundY + 1;
 
-VehicleDefinition Cart(bool drill)
-{
-    VehicleDefinition cart;
-    cart.id = drill ? "drill_cart" : "minecart";
-    cart.isCart = true;
-    cart.hasDrill = drill;
-    cart.parts.emplace_back().name = "box";
-    cart.seats = {Vector3(0.0f, 0.4f, 0.0f)};
-    cart.halfLength = 0.4f;
-    cart.speed = 20.0f;
-    cart.accel = 3.0f;
-    return cart;
-}
 
 struct RailSession : use_testing::UseSession {
     std::uint16_t rail = 0;
@@ -50,7 +40,7 @@ struct RailSession : use_testing::UseSession {
         stone = AddItem(stoneItem);
         items.SetBlockDrop(blocks::kStone, stone);
         for (std::int32_t z = 3; z <= 7; ++z) Put(5, kTrackY, z, blocks::kRail);
-        session.rules.vehicles.definitions = {Cart(drill)};
+        session.rules.vehicles.definitions = {TestCart(0.4f, drill)};
         cart = SpawnVehicle(session.rules.vehicles, 0, Vector3(5.5f, kTrackY + 0.1f, 3.5f), 0.0f, &world());
         session.player.ride.ridingVehicleId = cart;
         session.player.playerBody.position = {6.5f, kTrackY, 4.5f};

@@ -10,25 +10,15 @@
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
+#include "cart_fixture.h"
 
 namespace {
+
+using cart_testing::TestCart;
 
 constexpr std::int32_t kY = 70;
 constexpr float kStep = 0.05f;
 
-VehicleDefinition Cart(float halfLength, bool drill = false)
-{
-    VehicleDefinition cart;
-    cart.id = drill ? "drill_cart" : "minecart";
-    cart.isCart = true;
-    cart.hasDrill = drill;
-    cart.parts.emplace_back().name = "box";
-    cart.seats = {Vector3(0.0f, 0.5f, 0.0f)};
-    cart.halfLength = halfLength;
-    cart.speed = 20.0f;
-    cart.accel = 3.0f;
-    return cart;
-}
 
 // A straight run of rail along +z at x 5 from z `from` to `to`.
 std::vector<std::pair<Vector3i, BlockId>> Track(std::int32_t from, std::int32_t to)
@@ -73,7 +63,7 @@ TEST(RailDrive, ACartStopsItsHalfLengthShortOfTheEndOfTheTrack)
         World world = GroundWith(Track(5, 9));
         world_testing::PutBlock(world, 5, kY, 10, blocks::kStone);
         VehicleSystem vehicles;
-        vehicles.definitions = {Cart(c.halfLength)};
+        vehicles.definitions = {TestCart(c.halfLength)};
         VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 5.5f));
         cart.throttle = 1.0f;
         Drive(vehicles, cart, world, 6.0f);
@@ -92,7 +82,7 @@ TEST(RailDrive, PushedUpASlopeTheCartLosesGravitysShare)
                               {{20, kY, 5}, blocks::kRail},
                               {{20, kY, 6}, blocks::kRail}});
     VehicleSystem vehicles;
-    VehicleDefinition slow = Cart(0.4f);
+    VehicleDefinition slow = TestCart(0.4f);
     slow.accel = 0.05f;
     vehicles.definitions = {slow};
     const std::int32_t up = SpawnVehicle(vehicles, 0, Vector3(5.5f, kY + 0.1f, 5.5f), 0.0f, &world);
@@ -119,7 +109,7 @@ TEST(RailDrive, AReleasedCartRollsDownTheSlopeAndRestsOnTheFlat)
     blocks.push_back({{5, kY + 1, 3}, blocks::kRail});
     World world = GroundWith(blocks);
     VehicleSystem vehicles;
-    vehicles.definitions = {Cart(0.4f)};
+    vehicles.definitions = {TestCart(0.4f)};
     VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 4.5f));
     ASSERT_EQ(cart.railShape.kind, kRailSlope);
     Drive(vehicles, cart, world, 12.0f);
@@ -173,7 +163,7 @@ TEST(RailDrive, ACartFromTheThroughSideRunsOnOrTurnsAtASwitch)
             world_testing::PutBlock(world, i, kY, 10, blocks::kRail);
         }
         VehicleSystem vehicles;
-        vehicles.definitions = {Cart(0.4f)};
+        vehicles.definitions = {TestCart(0.4f)};
         VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(10.5f, kY + 0.1f, 6.5f));
         cart.throttle = 1.0f;
         Drive(vehicles, cart, world, 8.0f);
@@ -185,7 +175,7 @@ TEST(RailDrive, BrakingAtRestTurnsTheCartRoundOnItsRails)
 {
     World world = GroundWith(Track(3, 9));
     VehicleSystem vehicles;
-    vehicles.definitions = {Cart(0.4f)};
+    vehicles.definitions = {TestCart(0.4f)};
     VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 6.5f));
     ASSERT_EQ(cart.railExit, 0);
     cart.throttle = -1.0f;
@@ -201,7 +191,7 @@ TEST(RailDrive, OneStepNeverCarriesACartAcrossMoreThanEightTiles)
 {
     World world = GroundWith(Track(2, 30));
     VehicleSystem vehicles;
-    VehicleDefinition fast = Cart(0.4f);
+    VehicleDefinition fast = TestCart(0.4f);
     fast.speed = 60.0f;
     vehicles.definitions = {fast};
     VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 5.5f));
@@ -223,7 +213,7 @@ TEST(RailDrive, ADrillAsksForRailAtItsOwnPace)
         world_testing::PutBlock(world, 5, kY, 8, c.ahead);
         world_testing::PutBlock(world, 5, kY + 1, 8, c.ahead);
         VehicleSystem vehicles;
-        vehicles.definitions = {Cart(0.4f, true)};
+        vehicles.definitions = {TestCart(0.4f, true)};
         VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 5.5f));
         cart.throttle = 1.0f;
         std::vector<float> times;
@@ -264,7 +254,7 @@ TEST(RailDrive, NoRequestWithoutGroundAheadOrWithoutADrill)
         if (drill) world_testing::PutBlock(world, 5, kY - 1, 8, blocks::kAir);  // a gap under the next tile
         else world_testing::PutBlock(world, 5, kY, 8, blocks::kStone);
         VehicleSystem vehicles;
-        vehicles.definitions = {Cart(0.4f, drill)};
+        vehicles.definitions = {TestCart(0.4f, drill)};
         VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 5.5f));
         cart.throttle = 1.0f;
         Drive(vehicles, cart, world, 5.0f);
@@ -285,7 +275,7 @@ TEST(RailDrive, ABeamOverTheTrackStrikesARiderWhoDoesNotDuck)
         World world = GroundWith(Track(3, 12));
         world_testing::PutBlock(world, 5, kY + 1, 9, blocks::kStone);
         VehicleSystem vehicles;
-        vehicles.definitions = {Cart(0.4f)};
+        vehicles.definitions = {TestCart(0.4f)};
         VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 4.5f));
         cart.throttle = 1.0f;
         cart.duck = c.duck;
@@ -303,7 +293,7 @@ TEST(RailDrive, AConvoyCartCatchesUpWithItsLeaderAndStopsFollowingWhenItGoes)
 {
     World world = GroundWith(Track(2, 30));
     VehicleSystem vehicles;
-    vehicles.definitions = {Cart(0.4f)};
+    vehicles.definitions = {TestCart(0.4f)};
     VehicleInstance& leader = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 12.5f));
     leader.velocity = Vector3(0.0f, 0.0f, 4.0f);
     const std::int32_t leaderId = leader.id;
@@ -327,7 +317,7 @@ TEST(RailDrive, TheFrameMovesOnlyTheCartsNearThePlayer)
 {
     World world = GroundWith(Track(2, 30));
     VehicleSystem vehicles;
-    vehicles.definitions = {Cart(0.4f)};
+    vehicles.definitions = {TestCart(0.4f)};
     VehicleInstance& cart = SpawnCart(vehicles, world, Vector3(5.5f, kY + 0.1f, 5.5f));
     cart.throttle = 1.0f;
     const float startZ = cart.position.z;
