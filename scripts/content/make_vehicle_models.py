@@ -200,11 +200,64 @@ def vehicle_models():
     }
 
 
+# The cargo and drill carts: a plank crate on the mine cart's wheels, and an iron body
+# with a drill bit at its front that turns about z.
+def cargo_cart_box():
+    """A plank crate 16 x 10 x 20 bound in iron; the load of goods shows above its rim."""
+    m = model(16, 10, 20)
+    m.box(0, 0, 0, 16, 10, 20, WOOD)
+    m.box(1, 1, 1, 15, 10, 19, 0)
+    m.box(1, 0, 1, 15, 1, 19, WOOD_DARK)
+    for z in (0, 6, 13, 19):
+        m.box(0, 0, z, 16, 10, z + 1, WOOD_DARK)
+        m.box(1, 1, z, 15, 10, z + 1, 0)
+    m.box(0, 9, 0, 16, 10, 20, IRON_DARK)
+    m.box(1, 9, 1, 15, 10, 19, 0)
+    return m
+
+
+def drill_cart_body():
+    """An iron body 16 x 10 x 20 with an engine block behind the seat and a brass collar in front."""
+    m = model(16, 10, 20)
+    m.box(0, 0, 0, 16, 10, 20, IRON)
+    m.box(1, 1, 1, 15, 10, 13, 0)
+    m.box(1, 0, 1, 15, 1, 13, WOOD_DARK)
+    m.box(2, 1, 13, 14, 10, 19, IRON_DARK)
+    m.box(4, 3, 19, 12, 9, 20, BRASS)
+    m.box(0, 9, 0, 16, 10, 13, IRON_DARK)
+    m.box(1, 9, 1, 15, 10, 13, 0)
+    return m
+
+
+def drill_cart_drill():
+    """A drill bit 8 x 8 x 10 narrowing to its point along +z, with a spiral groove."""
+    m = model(8, 8, 10)
+    for z in range(10):
+        radius = 4.0 * (1.0 - z / 10.5)
+        for y in range(8):
+            for x in range(8):
+                dx, dy = x + 0.5 - 4.0, y + 0.5 - 4.0
+                if math.hypot(dx, dy) > radius:
+                    continue
+                groove = (int((math.atan2(dy, dx) / math.pi + 1.0) * 2.0 + z * 0.5) % 2) == 0
+                m.set(x, y, z, IRON_DARK if groove else IRON)
+    return m
+
+
+def cart_models():
+    return {
+        "vehicles/cargo_cart_box": cargo_cart_box(),
+        "vehicles/drill_cart_body": drill_cart_body(),
+        "vehicles/drill_cart_drill": drill_cart_drill(),
+    }
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     data_folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "mods")
     models_folder = os.path.join(os.path.normpath(data_folder), "models")
     models = vehicle_models()
+    models.update(cart_models())
     written = write_models(models_folder, models)
     print("%d modelos de vehículos, %d escritos de nuevo, en %s" % (len(models), written, models_folder))
     return 0

@@ -67,6 +67,25 @@ TEST_F(ShippedVehicles, EveryVehicleAndPartLoads)
     EXPECT_EQ(carriage->teamAt.size(), 2u);
 }
 
+TEST_F(ShippedVehicles, TheCargoAndDrillCartsRunOnRails)
+{
+    const VehicleDefinition* cargo = Find("cargo_cart");
+    const VehicleDefinition* drill = Find("drill_cart");
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_NE(drill, nullptr);
+    EXPECT_TRUE(cargo->isCart);
+    EXPECT_TRUE(cargo->hasCargo);  // from its id alone
+    EXPECT_FALSE(cargo->hasDrill);
+    EXPECT_TRUE(drill->isCart);
+    EXPECT_TRUE(drill->hasDrill);
+    EXPECT_FALSE(drill->hasCargo);
+    // Their bodies are the mine cart's size: 1.6 wide and 2 long.
+    for (const VehicleDefinition* cart : {cargo, drill}) {
+        EXPECT_FLOAT_EQ(cart->halfWidth, 0.8f) << cart->id;
+        EXPECT_FLOAT_EQ(cart->halfLength, 1.0f) << cart->id;
+    }
+}
+
 TEST(ShippedModels, TheTravelMenhirModelsLoad)
 {
     ModelLibrary library;

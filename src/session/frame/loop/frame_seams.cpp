@@ -65,6 +65,7 @@
 #include "session/play/uniques/unique_sky.h"
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/frame/use/use_seams.h"
+#include "session/frame/vehicles/rail_carts_frame.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/play/upkeep/test_probes.h"
 #include "session/frame/upkeep/world_step.h"
@@ -159,7 +160,11 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
-void RunVehiclesBeforeStep(GameSession& session) { RunSessionBalloon(session); }
+void RunVehiclesBeforeStep(GameSession& session)
+{
+    RunRailCarts(session);
+    RunSessionBalloon(session);
+}
 namespace {
 // Flowing water carries the creatures standing or swimming in it.
 void DriftSessionCreatures(GameSession& session)

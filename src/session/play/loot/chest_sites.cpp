@@ -20,6 +20,8 @@ bool OnTrapTrigger(const DungeonPlan& plan, const Vector3i& chest)
     return false;
 }
 
+}  // namespace
+
 std::int32_t PlanZoneLevel(const World& world, const DungeonPlan& plan)
 {
     if (plan.definition == nullptr) return 1;
@@ -29,8 +31,6 @@ std::int32_t PlanZoneLevel(const World& world, const DungeonPlan& plan)
         rooms.push_back({room.kind, room.minX, room.minY, room.minZ, room.maxX, room.maxY, room.maxZ});
     return world.ZoneLevelOfPlan({plan.entranceX, plan.entranceY, plan.entranceZ}, plan.colossal != nullptr, rooms);
 }
-
-}  // namespace
 
 DungeonChestSite DungeonChestSiteIn(const World& world, const Vector3i& chest)
 {

@@ -1,0 +1,78 @@
+#include "session/frame/vehicles/rail_carts_frame.h"
+
+#include <algorithm>
+
+#include "core/diagnostic_probe.h"
+#include "core/log.h"
+#include "creatures/world/creature_world.h"
+#include "models/assets/model_assets.h"
+#include "net/lan_session.h"
+#include "saves/key_bindings.h"
+#include "session/frame/game_session.h"
+#include "session/frame/step/room_worlds.h"
+#include "session/play/vehicles/drill_rails.h"
+#include "session/play/vehicles/kobold_convoys.h"
+#include "session/play/vehicles/rail_beams.h"
+#include "session/state/gameplay/vehicles/rail_drive.h"
+
+namespace {
+
+// The ridden vehicle when it runs on rails, 0 otherwise.
+std::int32_t RiddenRailVehicle(const GameSession& session)
+{
+    const VehicleSystem& vehicles = session.rules.vehicles;
+    const VehicleInstance* ridden = FindVehicle(vehicles, session.player.ride.ridingVehicleId);
+    if (ridden == nullptr || ridden->definition >= vehicles.definitions.size()) return 0;
+    return vehicles.definitions[ridden->definition].isCart ? ridden->id : 0;
+}
+
+// VELK_SONDA_TALADRO: with nothing ridden, a drill cart is put on the rail at the player's
+// feet, facing his view, and driven forward every frame, so its digging can be watched.
+void RunDrillCartProbe(GameSession& session, World& world)
+{
+    static const bool probing = IsProbeVariableSet("VELK_SONDA_TALADRO");
+    if (!probing) return;
+    VehicleSystem& vehicles = session.rules.vehicles;
+    VehicleRide& ride = session.player.ride;
+    if (FindVehicle(vehicles, ride.ridingVehicleId) == nullptr) {
+        const int drill = FindVehicleDefinition(vehicles, "drill_cart");
+        const Vector3 feet = session.player.playerBody.position;
+        const std::int32_t id = drill < 0 ? 0
+                                          : SpawnVehicle(vehicles, static_cast<std::uint32_t>(drill), feet,
+                                                         session.player.camera.yaw, &world);
+        if (id == 0) return;
+        ride.ridingVehicleId = id;
+        ride.ridingAsPassenger = 0;
+        LogPrintf("SONDA taladro: vagoneta taladradora %d en (%.0f, %.0f, %.0f)", id, feet.x, feet.y - 64.0f, feet.z);
+    }
+    SetDriveInput(vehicles, ride.ridingVehicleId, 1.0f, 0.0f, false);
+}
+
+}  // namespace
+
+void RunRailCarts(GameSession& session)
+{
+    World* world = session.world.world.get();
+    if (world == nullptr) return;
+    VehicleSystem& vehicles = session.rules.vehicles;
+    RailCartsState& rails = session.rules.rails;
+    const auto simDt = static_cast<float>(session.timing.simDt);
+    rails.drillMessageTimer = std::max(0.0f, rails.drillMessageTimer - static_cast<float>(session.timing.frameDt));
+
+    RunDrillCartProbe(session, *world);
+    UpdateRailCarts(vehicles, simDt, *world, session.player.playerBody.position, kCartActiveRadius);
+
+    const ItemHandOver handOver = HandOverOf(session);
+    DrillRailsWorld drill{*world,    vehicles, session.rules.files.world.mining, &session.world.lava,
+                          handOver, session.panels.hudMessages, rails.drillMessageTimer};
+    CarryOutDrillRequests(drill, DrivesVehicle(session.player.ride) ? session.player.ride.ridingVehicleId : 0);
+
+    creatures::CreatureWorld* creatureWorld = session.world.creatureWorld.get();
+    if (session.lanSession.Role() != kLanRoleClient && creatureWorld != nullptr && session.app.models != nullptr)
+        UpdateKoboldConvoy(rails.convoy, simDt, *world, vehicles, *creatureWorld, Species(*session.app.models),
+                           RiddenRailVehicle(session));
+
+    BeamWorld beams{session.player, vehicles, session.app.combatRules, session.panels.hudMessages,
+                    KeyDisplayName(BoundKey(session.settings, "sneak"))};
+    StrikeRidersUnderBeams(beams);
+}
