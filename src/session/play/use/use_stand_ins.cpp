@@ -7,5 +7,3 @@ bool SetVehicleDown() { return false; }
 
 std::string RiddenPetName(const SessionPet& pets) { return IsRidingPet(pets) ? pets.pet.name : std::string(); }
 bool IsRidingVehicle() { return false; }
-
-void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}

@@ -19,7 +19,3 @@ bool SetVehicleDown();
 std::string RiddenPetName(const SessionPet& pets);
 // Answers from the vehicles once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool IsRidingVehicle();
-
-// A placed travel menhir item becomes a travel menhir at the piece's origin.
-// Registers the built menhir once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void AddPlacedTravelMenhir(const PlacedFurniture& piece);
