@@ -111,7 +111,7 @@ struct MenhirRig {
         piece.item = kMenhirItem;
         world.marks.pieceStore.Place(piece);
     }
-    MenhirWorld World() { return {list, menhirs, lan, messages, naming, hero, character, progress, xp, travel, &world,
+    MenhirWorld Records() { return {list, menhirs, lan, messages, naming, hero, character, progress, xp, travel, &world,
                                   kMenhirItem}; }
     Traveller Hero() { return {player, &creatures, species, kNow}; }
     std::string LastMessage() const { return messages.entries.empty() ? std::string() : messages.entries.back().text; }
@@ -201,7 +201,7 @@ TEST(TryMenhirTravel, RefusesWithTheFirstFailingChecksMessage)
         rig.character.xp = c.xp;
         TravelDestination row = rig.Far();
         row.here = c.here;
-        MenhirWorld world = rig.World();
+        MenhirWorld world = rig.Records();
         const bool started = TryMenhirTravel(world, rig.Hero(), row);
         EXPECT_EQ(started, std::string(c.message).empty()) << c.what;
         EXPECT_EQ(rig.menhirs.travel.active, started) << c.what;
@@ -210,7 +210,7 @@ TEST(TryMenhirTravel, RefusesWithTheFirstFailingChecksMessage)
     MenhirRig poor;
     poor.character.level = 1;
     poor.character.xp = 10;
-    MenhirWorld world = poor.World();
+    MenhirWorld world = poor.Records();
     EXPECT_FALSE(TryMenhirTravel(world, poor.Hero(), poor.Far()));
     EXPECT_EQ(poor.LastMessage(), "Te falta experiencia para viajar");
 }
@@ -260,7 +260,7 @@ TEST(UpdateTravel, AStepOrAHitCancelsTheChargeAndStandingStillArrivesAndPays)
     for (const Case& c : cases) {
         MenhirRig rig;
         rig.player.playerCombat.sinceHit = 100.0f;
-        MenhirWorld world = rig.World();
+        MenhirWorld world = rig.Records();
         ASSERT_TRUE(TryMenhirTravel(world, rig.Hero(), rig.Far()));
         rig.player.playerBody.position = rig.player.playerBody.position + c.step;
         rig.player.playerCombat.sinceHit -= c.sinceHitDrop;
@@ -273,7 +273,7 @@ TEST(UpdateTravel, AStepOrAHitCancelsTheChargeAndStandingStillArrivesAndPays)
     rig.PlaceMenhir({250, 70, 0});
     rig.character.level = 10;
     rig.character.xp = 100;  // less than the cost of 175: one level lost
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     ASSERT_TRUE(TryMenhirTravel(world, rig.Hero(), rig.Far()));
     EXPECT_FALSE(UpdateTravel(world, rig.Hero(), 1.0f).has_value());
     const std::optional<TravelLanding> landing = UpdateTravel(world, rig.Hero(), 0.5f);
@@ -291,7 +291,7 @@ TEST(UpdateTravel, AStepOrAHitCancelsTheChargeAndStandingStillArrivesAndPays)
 TEST(UpdateTravel, AMenhirBrokenDuringTheChargeStillMovesTheHeroForFree)
 {
     MenhirRig rig;  // nothing stands at the destination
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     ASSERT_TRUE(TryMenhirTravel(world, rig.Hero(), rig.Far()));
     const std::optional<TravelLanding> landing = UpdateTravel(world, rig.Hero(), 1.5f);
     ASSERT_TRUE(landing.has_value());
@@ -306,7 +306,7 @@ TEST(UseMenhir, TheFirstUseDiscoversAndTheSecondOpensTheMenu)
 {
     MenhirRig rig;
     FindOrAddMenhir(rig.list, 250, 70, 0, "", "Lejos").shared.push_back("Ana");
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     UseMenhir(world, {0, 70, 0});
     EXPECT_EQ(rig.LastMessage(), "Menhir descubierto: «Menhir»");
     EXPECT_FALSE(rig.menhirs.menu.open);
@@ -325,7 +325,7 @@ TEST(UseMenhir, TheFirstUseDiscoversAndTheSecondOpensTheMenu)
 TEST(UseMenhir, WithNoOtherDestinationTheHeroIsToldToDiscoverOne)
 {
     MenhirRig rig;
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     UseMenhir(world, {0, 70, 0});
     UseMenhir(world, {0, 70, 0});
     EXPECT_FALSE(rig.menhirs.menu.open);
@@ -335,7 +335,7 @@ TEST(UseMenhir, WithNoOtherDestinationTheHeroIsToldToDiscoverOne)
 TEST(NameMenhir, ALongTypedNameIsCutAtACharacter)
 {
     MenhirRig rig;
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     RegisterBuiltMenhir(world, {0, 70, 0});
     EXPECT_TRUE(rig.naming.open && rig.naming.menhir);
     EXPECT_EQ(FindMenhirAt(rig.list, 0, 70, 0)->name, "Menhir de Ana");
@@ -352,7 +352,7 @@ TEST(TravelMenu, TwelveDestinationsShowNineRowsAndTheCostWithGroupedDigits)
 {
     MenhirRig rig;
     for (int i = 0; i < 12; ++i) FindOrAddMenhir(rig.list, i * 10, 70, 0, "Ana", "M" + std::to_string(i));
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     OpenTravelMenu(world, {0, 70, 0});
     ASSERT_EQ(rig.menhirs.menu.rows.size(), 12u);
     const float line = 18.0f;
@@ -371,7 +371,7 @@ TEST(TravelMenu, ArrowsWrapAndTheSelectionStaysVisible)
 {
     MenhirRig rig;
     for (int i = 0; i < 12; ++i) FindOrAddMenhir(rig.list, i * 10, 70, 0, "Ana", "M" + std::to_string(i));
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     OpenTravelMenu(world, {0, 70, 0});
     TravelMenu& menu = rig.menhirs.menu;
     menu.selected = 0;
@@ -407,7 +407,7 @@ struct HostRig : MenhirRig {
         update.bytes = EncodeMenhirRequest({action, at, name});
         update.senderSlot = 1;
         lan.queues.menhirUpdates.push_back(update);
-        MenhirWorld world = World();
+        MenhirWorld world = Records();
         HandleMenhirRequests(world);
     }
 };
@@ -476,7 +476,7 @@ TEST(SweepMissingMenhirs, AMenhirWhosePieceIsGoneLeavesTheListOnlyWhereTheWorldI
     FindOrAddMenhir(rig.list, 0, 70, 0, "", "Stands");
     FindOrAddMenhir(rig.list, 5, 70, 5, "", "Broken");
     FindOrAddMenhir(rig.list, 100, 70, 100, "", "Unloaded");
-    MenhirWorld world = rig.World();
+    MenhirWorld world = rig.Records();
     SweepMissingMenhirs(world, 1.0f);
     EXPECT_EQ(rig.list.size(), 3u);  // not before 2 s
     SweepMissingMenhirs(world, 1.5f);
