@@ -191,7 +191,7 @@ TEST(TryMenhirTravel, RefusesWithTheFirstFailingChecksMessage)
         {"resting", 1, 1e9f, 900, false, "El menhir aún descansa: podrás volver a viajar en 4:59"},
         {"rest over", 300, 1e9f, 900, false, ""},
         {"hit lately", 0, 9.9f, 900, false, "No puedes viajar en plena pelea"},
-        {"too poor", 0, 1e9f, 0, false, ""},  // level 10 holds levels 1-9 below it
+        {"empty bar", 0, 1e9f, 0, false, ""},  // the completed levels 1-9 pay for it
         {"fine", 0, 1e9f, 900, false, ""},
     };
     for (const Case& c : cases) {
