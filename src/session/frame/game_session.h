@@ -45,6 +45,7 @@
 #include "session/state/use/session_guide.h"
 #include "session/state/use/session_use.h"
 #include "session/state/weapons/weapon_state.h"
+#include "session/state/world_objects/menhir_travel_state.h"
 
 // Everything one session owns, grouped by concern. A section function takes the
 // sub-records it needs; the members are declared in the order they are built, so
@@ -107,6 +108,7 @@ struct GameSession {
     SessionPanelKeys panelKeys;
     SessionScreenLayers screenLayers;
     SessionForge forge;
+    SessionMenhirs menhirs;  // the travel menu, the charge and its sparkles
     SettlementWatch crime;  // the guards' memory of the local player
     SessionNetwork network;
 };

@@ -33,6 +33,7 @@
 #include "session/play/uniques/unique_sky.h"
 #include "session/view/weapons/arrow_drawing.h"
 #include "session/view/pet/pet_drawing.h"
+#include "session/view/fx/travel_sparkles_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
@@ -213,10 +214,10 @@ void DrawParticlesAndTrails(GameSession& session)
     DrawSessionCharacterSparkles(session.characterFx, session.app.models, DeviceOf(session), session.timing.frameDt);
     DrawThermalAndLiquidEffects(session.ambient, DeviceOf(session), session.app.models, session.player.camera.position);
 }
-// The rain, snow, sand, bolts and bubbles; the menhirs' travel effects and crystals come
-// before it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+// The menhir travels' sparkles, then the rain, snow, sand, bolts and bubbles.
 void DrawMenhirsAndPrecipitation(GameSession& session)
 {
+    DrawTravelSparkles(session.menhirs.effects, session.app.models, DeviceOf(session));
     DrawPrecipitation(session.world.sky.weather, DeviceOf(session));
 }
 void DrawHeldModel(GameSession& session)

@@ -34,7 +34,6 @@ void DrawWorldEffects(GameSession& session);
 // The companion, posed and drawn while it is awake.
 void DrawSessionCompanion(GameSession& session);
 void DrawParticlesAndTrails(GameSession& session);  // particles, horde units, glide trail, liquid effects
-// Draws the menhirs' effects once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir effects and crystals, held glow, rain
+void DrawMenhirsAndPrecipitation(GameSession& session);  // menhir travel sparkles, rain
 void DrawHeldModel(GameSession& session);  // first person only
 void CollectSceneLights(GameSession& session);  // creature, horde and spell lights for the foreground

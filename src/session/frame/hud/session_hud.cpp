@@ -15,6 +15,7 @@
 #include "session/view/tools/crosshair_hints.h"
 #include "session/frame/tools/tools_frame.h"
 #include "session/view/hud/hud_status.h"
+#include "session/frame/world_objects/menhir_frame.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void DrawSessionHud(GameSession& session)
     DrawDamageNumbersAndTitles(session, *batch, screen);
     DrawSessionNaming(*batch, screen.width, screen.height, session.menus.naming, session.pet.pet, session.app.models,
                       session.world.worldPlaySeconds);
+    DrawSessionTravelMenu(session, *batch, screen.width, screen.height);
 }
 
 void DrawSessionCompanionOverlay(GameSession& session)

@@ -11,6 +11,7 @@
 #include "session/state/farming/session_farming.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/block_placing.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/play/progression/session_goals.h"
 #include "session/play/use/use_messages.h"
 #include "session/state/sound/near_sound_reach.h"
@@ -97,6 +98,9 @@ void PlaceHeldFurniture(GameSession& session)
     LanSendDoorEvent(session.lanSession, piece.x, piece.y, piece.z, piece.item, piece.facing);
     const game::ItemDefinition* item = session.items != nullptr ? session.items->Get(piece.item) : nullptr;
     if (item == nullptr) return;
-    if (item->id == "travel_menhir") AddPlacedTravelMenhir(piece);
+    if (item->id == "travel_menhir") {
+        MenhirWorld menhirs = MenhirWorldOf(session);
+        RegisterBuiltMenhir(menhirs, {piece.x, piece.y, piece.z});
+    }
     CountSessionGoal(session.character, "place", item->id);
 }

@@ -11,7 +11,6 @@
 #include "session/view/panels/lan_notices.h"
 #include "session/view/posing/emote_wiring.h"
 
-bool TravelMenuOpen(const GameSession& /*session*/) { return false; }
 bool ConversationOpen(const GameSession& session) { return IsConversationOpen(session.guide); }
 
 void ShowDanceOnPose(GameSession& session, std::int32_t /*dance*/)

@@ -9,8 +9,6 @@
 
 struct GameSession;
 
-// Opens the travel menu's panel once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-bool TravelMenuOpen(const GameSession& session);
 // True while a conversation with a villager holds the screen and the keys.
 bool ConversationOpen(const GameSession& session);
 

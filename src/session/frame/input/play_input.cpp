@@ -8,7 +8,7 @@ bool IsPanelOpen(const GameSession& session)
     const SessionPanelKeys& keys = session.panelKeys;
     const SessionMenus& menus = session.menus;
     return session.use.panels.inventoryOpen || keys.skillTreeOpen || menus.naming.open ||
-           TravelMenuOpen(session) || keys.worldMapOpen || keys.codexOpen || session.forge.forgeOpen || menus.chat.open ||
+           session.menhirs.menu.open || keys.worldMapOpen || keys.codexOpen || session.forge.forgeOpen || menus.chat.open ||
            ConversationOpen(session);
 }
 

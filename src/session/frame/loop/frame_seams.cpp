@@ -83,6 +83,7 @@
 #include "session/play/world_objects/session_ground_objects.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/frame/world_objects/ground_objects_records.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/frame/weather/session_weather.h"
 
 // Empty until their rooms are built; see the header.
@@ -141,6 +142,7 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunPanelKeys(session);
     RunViewWheelAndDeveloperKeys(session);
     RunSessionDarkVelk(session);
+    RunSessionMenhirs(session);
     RunSessionStall(TradeOf(session), StallInputOf(session));
     RunSculptForge(session);
     RunInventoryPanel(session);

@@ -6,6 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/view/panels/menu_seams.h"
 #include "session/frame/panels/naming_entry.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/frame/use/guide_talk.h"
 #include "session/frame/use/use_target.h"
@@ -28,7 +29,7 @@ void RunEscChain(GameSession& session)
         return;
     SessionPanelKeys& keys = session.panelKeys;
     const bool closed = CloseGuideConversation(session.guide) || CloseSculptForge(session) || Close(keys.codexOpen) ||
-                        Close(keys.worldMapOpen) || CloseMenhirList() || CloseNamingEntry(session.menus.naming) ||
+                        Close(keys.worldMapOpen) || CloseTravelMenu(session.menhirs.menu) || CloseNamingEntry(session.menus.naming) ||
                         Close(keys.skillTreeOpen) || Close(session.inventory.crafting.searchFocused) ||
                         CloseInventoryPanels(session.use.panels);
     if (!closed)

@@ -6,7 +6,7 @@
 #include "platform/key_codes.h"
 #include "session/frame/game_session.h"
 #include "session/state/hud/hud_messages.h"
-#include "session/view/panels/menu_seams.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/view/panels/text_entry.h"
 #include "session/play/pet/pet_step.h"
 
@@ -16,7 +16,8 @@ void Name(GameSession& session)
 {
     NamingEntry& naming = session.menus.naming;
     if (naming.menhir) {
-        NameMenhir(naming.text);
+        MenhirWorld menhirs = MenhirWorldOf(session);
+        NameMenhir(menhirs, session.menhirs.namingAt, naming.text);
         naming.open = false;
     } else if (!naming.text.empty()) {
         RenamePet(session.pet, session.character.hero, naming.text);

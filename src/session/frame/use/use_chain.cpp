@@ -27,6 +27,7 @@
 #include "session/frame/use/use_seams.h"
 #include "session/frame/use/use_target.h"
 #include "session/frame/use/vehicle_keys.h"
+#include "session/frame/world_objects/menhir_frame.h"
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/play/use/weather_seams.h"
 
@@ -109,6 +110,7 @@ UseWorld UseWorldOf(GameSession& session)
                     std::nullopt,
                     session.network.shared};
     use.uniques.emplace(UniqueWorldOf(session));
+    use.menhirs.emplace(MenhirWorldOf(session));
     return use;
 }
 

@@ -85,10 +85,11 @@ void OpenContainer(UseWorld& world, const Vector3i& cell, std::uint8_t slots, co
     OpenSharedContainer(world.use.panels, cell, slots, title);
 }
 
-// The rest of a Dark Velk world; the discovery and the travel menu come with the menhir list.
+// A Dark Velk world rests the hero there first; then the menhir is discovered or its menu opens.
 void UseTravelMenhir(UseWorld& world, const PlacedFurniture& piece)
 {
     RestAtMenhir(world.darkVelk, world.use, world.world.creatureWorld.get(), OriginOf(piece));
+    if (world.menhirs) UseMenhir(*world.menhirs, OriginOf(piece));
 }
 
 void UseAltar(UseWorld& world, const PlacedFurniture& piece)

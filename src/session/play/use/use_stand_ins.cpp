@@ -4,5 +4,3 @@
 #include "session/state/pet/session_pet.h"
 
 std::string RiddenPetName(const SessionPet& pets) { return IsRidingPet(pets) ? pets.pet.name : std::string(); }
-
-void AddPlacedTravelMenhir(const PlacedFurniture& /*piece*/) {}

@@ -6,6 +6,7 @@
 #include "session/play/darkvelk/darkvelk_moves.h"
 #include "session/play/uniques/unique_spawning.h"
 #include "session/state/network/shared_world_state.h"
+#include "session/play/world_objects/menhir_sharing.h"
 
 // What the use key's rooms read and change in the session (the crosshair's target, doors,
 // seats, beds and the night's sleep), gathered by the frame (UseWorldOf) for one frame so a
@@ -45,4 +46,5 @@ struct UseWorld {
     SessionDialog* dialog = nullptr;  // where a merchant's fine notice opens; null: none opens
     std::optional<UniqueWorld> uniques;  // an altar's offering wakes them; none: no altar answers
     SharedWorldState& shared;            // a guest's offering waits there for the host's answer
+    std::optional<MenhirWorld> menhirs;  // a travel menhir discovers or opens its menu; none: nothing
 };

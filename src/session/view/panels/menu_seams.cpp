@@ -2,7 +2,5 @@
 
 #include "session/state/commands/session_commands_state.h"
 
-bool CloseMenhirList() { return false; }
-void NameMenhir(const std::string& /*name*/) {}
 
 bool OperatorCreativeGranted(const SessionCommands& commands) { return commands.personalCreative; }

@@ -6,12 +6,6 @@
 // What the menus, the dialogs and the Esc chain ask of rooms that are not built yet, each
 // in its plain form; the issue that builds the room fills the body and gives it the records it needs.
 
-// Closes the travel menhirs' list once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
-// lands; false while none was open.
-bool CloseMenhirList();
-// Names the menhir the player stands at,
-// once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void NameMenhir(const std::string& name);
 
 struct SessionCommands;
 
