@@ -41,7 +41,8 @@ TEST_F(VehicleTextsInEnglish, TheShippedVehiclesHaveEnglishNames)
     VehicleSystem vehicles;
     std::vector<std::string> problems;
     LoadVehicles(vehicles, dataFolder, library, nullptr, problems);
-    ASSERT_EQ(vehicles.definitions.size(), 4u);
+    for (const char* id : {"boat", "minecart", "carriage", "goblin_balloon", "paddle_boat", "sail_boat", "steamer"})
+        EXPECT_GE(FindVehicleDefinition(vehicles, id), 0) << id;
     for (const VehicleDefinition& definition : vehicles.definitions)
         EXPECT_FALSE(LooksSpanish(definition.name)) << definition.id << ": " << definition.name;
     EXPECT_EQ(vehicles.definitions[FindVehicleDefinition(vehicles, "boat")].name, "Rowing boat");

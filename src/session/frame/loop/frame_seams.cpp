@@ -65,6 +65,7 @@
 #include "session/play/uniques/unique_sky.h"
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/frame/use/use_seams.h"
+#include "session/frame/vehicles/vehicles_before_step.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/play/upkeep/test_probes.h"
 #include "session/frame/upkeep/world_step.h"
@@ -156,7 +157,17 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
-void RunVehiclesBeforeStep(GameSession& /*session*/) {}
+// The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
+// the driver's keys reach the vehicle, the vehicles move, then the other players' vehicles
+// follow what was received for them.
+void RunVehiclesBeforeStep(GameSession& session)
+{
+    RunWaitingCarts(session);
+    EndSessionLostRide(session);
+    RunVehicleControls(session);
+    RunVehiclePhysics(session);
+    RunRemoteVehicles(session);
+}
 namespace {
 // Flowing water carries the creatures standing or swimming in it.
 void DriftSessionCreatures(GameSession& session)

@@ -54,8 +54,8 @@ void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frame
 void RunSharedBoats(GameSession& session, float frameSeconds)
 {
     LanReceiveQueues& queues = session.lanSession.queues;
-    // Nobody drives a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-    const std::int32_t driven = 0;
+    const VehicleRide& ride = session.player.ride;
+    const std::int32_t driven = DrivesVehicle(ride) ? ride.ridingVehicleId : 0;
     const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
                            session.panels.hudMessages, session.world.world.get(), driven};
     if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle) LeaveVehicle();

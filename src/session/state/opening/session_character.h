@@ -4,6 +4,7 @@
 
 #include "core/vector_math.h"
 #include "rules/combat_stats.h"
+#include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "saves/character_record.h"
 #include "session/state/opening/character_load_state.h"
 #include "session/state/opening/character_state.h"
@@ -28,6 +29,7 @@ struct SessionPlayer {
     PlayerReactionClocks reactions;  // the flinch and tumble of the drawn character
     PlayerStepState step;  // input, breath, lava and queued hits of the fixed step
     std::uint8_t gearGlowLevel = 0;  // upgraded gear glints from 7; the developer upgrade key cycles it
+    VehicleRide ride;  // the vehicle ridden and the seat
 };
 
 struct SessionCharacter {
