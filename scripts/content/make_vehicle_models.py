@@ -5,7 +5,8 @@
 
 The vehicle files of mods/vehicles/ name these models part by part: the rowing boat's hull and
 oars, the mine cart's box (also drawn under a cart's load of goods) and wheel, the road
-carriage's body, wheel and shafts, and the goblin balloon's gondola, envelope and propeller.
+carriage's body, wheel and shafts, and the goblin balloon's gondola, envelope and propeller;
+the canoe's hull and paddle, the sailing boat's hull, sail and rudder, the steamer's hull and wheel.
 A vehicle's `voxelSize` gives the blocks per voxel; y is up and +z the front, as every model.
 The files are byte-for-byte the same on every run. Standard library only.
 """
@@ -184,6 +185,87 @@ def balloon_propeller():
     return m
 
 
+def narrow_hull(sx, sy, sz, bow, stern, colour, rim):
+    """An open hull sx x sy x sz narrowing to a point over `bow` cells at the front (+z) and
+    `stern` cells at the back, one voxel thick, its keel and gunwale in `rim`."""
+    m = model(sx, sy, sz)
+    centre = sx / 2.0
+    for z in range(sz):
+        front = max(0.0, (z - (sz - 1 - bow)) / float(bow))
+        back = max(0.0, ((stern - 1) - z) / float(stern)) if stern else 0.0
+        half = centre * (1.0 - 0.9 * front * front) * (1.0 - 0.6 * back * back)
+        for x in range(sx):
+            inside = abs(x + 0.5 - centre)
+            if inside > half:
+                continue
+            for y in range(sy):
+                if inside > half - 1.2 or y == 0 or z in (0, sz - 1):
+                    m.set(x, y, z, rim if y in (0, sy - 1) else colour)
+    return m
+
+
+def paddle_boat_hull():
+    """A canoe 10 x 5 x 34, pointed at both ends, with one seat."""
+    m = narrow_hull(10, 5, 34, 10, 10, WOOD_LIGHT, WOOD_DARK)
+    m.box(1, 2, 15, 9, 3, 18, WOOD)
+    return m
+
+
+def paddle():
+    """A double-bladed paddle 26 long along x, its blades at both ends, held at the middle."""
+    m = model(26, 2, 4)
+    m.box(4, 0, 1, 22, 1, 2, WOOD_LIGHT)
+    m.box(0, 0, 0, 4, 1, 4, WOOD)
+    m.box(22, 0, 0, 26, 1, 4, WOOD)
+    m.box(11, 1, 1, 15, 2, 2, ROPE)
+    return m
+
+
+def sail_boat_hull():
+    """A sailing boat 16 x 7 x 36 with a deck at the bow and a bench at the stern."""
+    m = narrow_hull(16, 7, 36, 13, 4, WOOD, WOOD_DARK)
+    m.box(2, 5, 26, 14, 6, 33, WOOD_LIGHT)
+    m.box(2, 3, 5, 14, 4, 8, WOOD_LIGHT)
+    return m
+
+
+def sail():
+    """A mast 34 high with a boom and a cloth sail 2 x 34 x 18 reaching back (-z) from it."""
+    m = model(2, 34, 18)
+    m.box(0, 0, 16, 2, 34, 18, WOOD_DARK)
+    m.box(0, 2, 0, 2, 3, 16, WOOD_DARK)
+    for y in range(3, 32):
+        reach = int(16 * (1.0 - (y - 3) / 30.0))
+        m.box(0, y, 16 - reach, 1, y + 1, 16, CLOTH if (y // 6) % 2 == 0 else ROPE)
+    return m
+
+
+def rudder():
+    """A rudder blade 2 x 7 x 5 with its tiller."""
+    m = model(2, 7, 5)
+    m.box(0, 0, 0, 2, 5, 3, WOOD_DARK)
+    m.box(0, 5, 2, 2, 7, 5, WOOD)
+    return m
+
+
+def steamer_hull():
+    """A paddle steamer 20 x 14 x 44: an iron-banded hull, a cabin and a brass-topped funnel."""
+    m = model(20, 14, 44)
+    m.cells.update(narrow_hull(20, 8, 44, 14, 3, WOOD, IRON_DARK).cells)
+    m.box(1, 1, 1, 19, 2, 42, WOOD_DARK)
+    m.box(4, 2, 12, 16, 7, 28, WOOD_LIGHT)
+    m.box(5, 3, 12, 15, 6, 28, 0)
+    m.box(3, 7, 11, 17, 8, 29, CLOTH_DARK)
+    m.box(8, 7, 20, 12, 14, 24, IRON)
+    m.box(8, 13, 20, 12, 14, 24, BRASS)
+    return m
+
+
+def paddle_wheel():
+    """The stern wheel 16 wide and 12 across, turning about x."""
+    return wheel(12, 16, IRON_DARK, WOOD, IRON_DARK)
+
+
 def vehicle_models():
     return {
         "vehicles/boat_hull": boat_hull(),
@@ -197,6 +279,13 @@ def vehicle_models():
         "vehicles/goblin_balloon_gondola": balloon_gondola(),
         "vehicles/goblin_balloon_envelope": balloon_envelope(),
         "vehicles/goblin_balloon_propeller": balloon_propeller(),
+        "vehicles/paddle_boat_hull": paddle_boat_hull(),
+        "vehicles/paddle": paddle(),
+        "vehicles/sail_boat_hull": sail_boat_hull(),
+        "vehicles/sail": sail(),
+        "vehicles/rudder": rudder(),
+        "vehicles/steamer_hull": steamer_hull(),
+        "vehicles/paddle_wheel": paddle_wheel(),
     }
 
 

@@ -348,3 +348,19 @@ RECIPES["weapons"] = [
     ("rocket_launcher", 1, "creation_altar", [("cosmic_ether", 4), ("adamantite_ingot", 4), ("sulfur", 4),
                                               ("primal_magma_ore", 2)]),
 ]
+
+# ---- boats.json: the boats set on the water from the inventory ----
+ITEM_FILES["boats"] = [
+    item("rowing_boat", "Barca de remos", "Rowing boat", category="tool", color="planks", maxStack=1, vehicle="boat"),
+    item("paddle_boat", "Piragua", "Canoe", category="tool", color="planks", maxStack=1, vehicle="paddle_boat"),
+    item("sail_boat", "Velero", "Sailing boat", category="tool", color="cloth_cream", maxStack=1,
+         vehicle="sail_boat"),
+    item("steamer", "Vapor de ruedas", "Paddle steamer", category="tool", color="iron_bars", maxStack=1,
+         vehicle="steamer"),
+]
+RECIPES["boats"] = [
+    ("rowing_boat", 1, "workbench", [("planks", 8), ("stick", 2)]),
+    ("paddle_boat", 1, "workbench", [("planks", 5), ("stick", 1), ("rope", 1)]),
+    ("sail_boat", 1, "workbench", [("planks", 10), ("cloth_cream", 3), ("rope", 3)]),
+    ("steamer", 1, "anvil", [("planks", 12), ("steel_ingot", 6), ("copper_ingot", 4), ("bucket", 1)]),
+]

@@ -86,6 +86,30 @@ TEST_F(ShippedVehicles, TheCargoAndDrillCartsRunOnRails)
     }
 }
 
+// Each boat is driven as its parts say and sized from its hull.
+TEST_F(ShippedVehicles, TheBoatsDriveByTheirParts)
+{
+    struct Case {
+        const char* id;
+        std::uint8_t drive;
+        std::vector<std::string> parts;
+    };
+    for (const Case& c : {Case{"boat", kDriveOars, {"hull", "oar_r", "oar_l"}},
+                          Case{"paddle_boat", kDrivePaddle, {"hull", "paddle"}},
+                          Case{"sail_boat", kDriveSail, {"hull", "sail", "rudder"}},
+                          Case{"steamer", kDriveSteam, {"hull", "paddle_wheel"}}}) {
+        const VehicleDefinition* boat = Find(c.id);
+        ASSERT_NE(boat, nullptr) << c.id;
+        EXPECT_TRUE(boat->IsBoat()) << c.id;
+        EXPECT_EQ(boat->drive, c.drive) << c.id;
+        std::vector<std::string> names;
+        for (const VehiclePart& part : boat->parts) names.push_back(part.name);
+        EXPECT_EQ(names, c.parts) << c.id;
+        EXPECT_GT(boat->halfLength, boat->halfWidth) << c.id;
+        EXPECT_FALSE(boat->seats.empty()) << c.id;
+    }
+}
+
 TEST(ShippedModels, TheTravelMenhirModelsLoad)
 {
     ModelLibrary library;

@@ -7,6 +7,7 @@
 #include "content/item_definition.h"
 #include "rules/price_rules.h"
 #include "session/play/tools/vehicle_hint_facts.h"
+#include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/use/session_use.h"
@@ -90,7 +91,7 @@ TEST(ToolHints, ABoatTwoAndSixTenthsAwayOffersNoBoarding)
     boat.seats = {Vector3()};
     vehicles.definitions = {boat};
     BalloonState balloon;
-    SessionUse rider;
+    VehicleRide ride;
     game::TransportFares fares;
     game::PriceRules prices;
     game::ItemDefinition rope;
@@ -101,10 +102,10 @@ TEST(ToolHints, ABoatTwoAndSixTenthsAwayOffersNoBoarding)
     for (const Case c : {Case{2.6f, NearVehicle::kNone}, Case{2.4f, NearVehicle::kBoat}}) {
         vehicles.instances.clear();
         SpawnVehicle(vehicles, 0, Vector3(boat.halfWidth + c.gap, 0.0f, 0.0f), 0.0f, nullptr);
-        const VehicleHintWorld world{vehicles, balloon, rider, Vector3(), &rope, false, fares, prices};
+        const VehicleHintWorld world{vehicles, balloon, ride, Vector3(), &rope, false, fares, prices};
         EXPECT_EQ(VehicleHintFactsOf(world).near, c.near) << c.gap;
         // Riding the pet, nothing is offered.
-        const VehicleHintWorld onPet{vehicles, balloon, rider, Vector3(), &rope, true, fares, prices};
+        const VehicleHintWorld onPet{vehicles, balloon, ride, Vector3(), &rope, true, fares, prices};
         EXPECT_EQ(VehicleHintFactsOf(onPet).near, NearVehicle::kNone) << c.gap;
     }
 }

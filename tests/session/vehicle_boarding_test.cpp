@@ -14,6 +14,7 @@
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"
 #include "session/state/opening/session_character.h"
+#include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/use/session_use.h"
 #include "world/block_ids.h"
 #include "world/body_movement.h"
@@ -40,6 +41,7 @@ VehicleDefinition Definition(const char* id, const char* name, std::size_t seats
 struct Dock {
     VehicleSystem vehicles;
     SessionUse rider;
+    VehicleRide ride;
     PhysicsBody body;
     World world;
     game::Inventory inventory;
@@ -96,11 +98,11 @@ struct Dock {
 
     std::string Press(bool shift, std::uint8_t otherDriverSize = 0)
     {
-        BoardingWorld boarding{vehicles, rider,    body,     &world,   inventory,        &items,
+        BoardingWorld boarding{vehicles, ride, rider,    body,     &world,   inventory,        &items,
                                prices,   fares,    containers, others, nullptr,          kOwnSlot,
                                balloon,  messages, character,  otherDriverSize};
         messages.entries.clear();
-        last = PressMount(boarding, keys, VehicleInQuestion(vehicles, rider, body.position), shift);
+        last = PressMount(boarding, keys, VehicleInQuestion(vehicles, ride, body.position), shift);
         return messages.entries.empty() ? std::string() : messages.entries.back().text;
     }
 
@@ -117,7 +119,7 @@ TEST(VehicleBoarding, OnlyAVehicleWithinTwoAndAHalfBlocksOfTheFeetIsBoarded)
         Dock dock;
         const std::int32_t boat = dock.Place(0, c.gap);
         const std::string hint = dock.Press(false);
-        EXPECT_EQ(dock.rider.ridingVehicleId, c.boards ? boat : 0) << c.gap;
+        EXPECT_EQ(dock.ride.ridingVehicleId, c.boards ? boat : 0) << c.gap;
         EXPECT_EQ(hint, c.boards ? "A bordo de Barca de remos: W/S reman, A/D giran y R te baja" : "") << c.gap;
     }
 }
@@ -152,8 +154,8 @@ TEST(VehicleBoarding, TheMountKeyTakesTheFirstRowThatApplies)
         const std::int32_t id = dock.Place(c.definition, 0.5f);
         if (c.driverSecondsAgo >= 0.0f) dock.DrivenByOther(id, c.driverSecondsAgo);
         EXPECT_EQ(dock.Press(c.shift, c.driverSize), c.hint) << c.name;
-        EXPECT_EQ(dock.rider.ridingVehicleId, c.rides ? id : 0) << c.name;
-        EXPECT_EQ(dock.rider.ridingAsPassenger, c.seat) << c.name;
+        EXPECT_EQ(dock.ride.ridingVehicleId, c.rides ? id : 0) << c.name;
+        EXPECT_EQ(dock.ride.ridingAsPassenger, c.seat) << c.name;
         EXPECT_NE(FindVehicle(dock.vehicles, id), nullptr) << c.name;
     }
 }
@@ -166,7 +168,7 @@ TEST(VehicleBoarding, BoardingClosesTheGliderLeavesTheSeatAndCountsTheUse)
     dock.rider.seatedOnFurniture = true;
     dock.body.gliding = 1;
     dock.Press(false);
-    EXPECT_FLOAT_EQ(dock.rider.lastVehicleYaw, 1.25f);
+    EXPECT_FLOAT_EQ(dock.ride.lastVehicleYaw, 1.25f);
     EXPECT_FALSE(dock.rider.seatedOnFurniture);
     EXPECT_EQ(dock.body.gliding, 0);
     EXPECT_EQ(game::GoalCounter(dock.character.hero.goals, "use", "boat"), 1u);
@@ -188,10 +190,10 @@ TEST(VehicleBoarding, TheBalloonsFareIsPaidOnlyInFull)
         dock.balloon.docked = true;
         dock.inventory.purse = c.purse;
         EXPECT_EQ(dock.Press(false), c.hint) << c.purse;
-        EXPECT_EQ(dock.rider.ridingVehicleId, c.boards ? balloon : 0) << c.purse;
+        EXPECT_EQ(dock.ride.ridingVehicleId, c.boards ? balloon : 0) << c.purse;
         EXPECT_EQ(dock.inventory.purse, c.purseAfter) << c.purse;
         // A passenger of four seats sits in one of the three beside the helm.
-        if (c.boards) EXPECT_TRUE(dock.rider.ridingAsPassenger >= 1 && dock.rider.ridingAsPassenger <= 3);
+        if (c.boards) EXPECT_TRUE(dock.ride.ridingAsPassenger >= 1 && dock.ride.ridingAsPassenger <= 3);
     }
 }
 
@@ -258,7 +260,7 @@ TEST(VehicleBoarding, LeavingSetsTheRiderDownOnTheFirstSideWithRoom)
     Dock dock;
     const std::int32_t boat = dock.Place(0, 0.5f);
     dock.Press(false);
-    ASSERT_EQ(dock.rider.ridingVehicleId, boat);
+    ASSERT_EQ(dock.ride.ridingVehicleId, boat);
     const Vector3 at = FindVehicle(dock.vehicles, boat)->position;
     // A wall on the boat's +x side: the rider steps off to the -x side instead.
     const auto wallX = static_cast<std::int32_t>(std::floor(at.x + 0.7f + 0.9f));
@@ -266,7 +268,7 @@ TEST(VehicleBoarding, LeavingSetsTheRiderDownOnTheFirstSideWithRoom)
         for (std::int32_t z = 14; z <= 18; ++z) world_testing::PutBlock(dock.world, wallX, y, z, blocks::kStone);
     dock.body.velocity = Vector3(3.0f, 0.0f, 0.0f);
     dock.Press(false);
-    EXPECT_EQ(dock.rider.ridingVehicleId, 0);
+    EXPECT_EQ(dock.ride.ridingVehicleId, 0);
     EXPECT_FLOAT_EQ(dock.body.position.x, at.x - 0.7f - 0.9f);
     EXPECT_FLOAT_EQ(dock.body.position.z, at.z);
     EXPECT_FLOAT_EQ(dock.body.velocity.x, 0.0f);

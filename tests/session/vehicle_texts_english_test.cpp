@@ -41,7 +41,8 @@ TEST_F(VehicleTextsInEnglish, TheShippedVehiclesHaveEnglishNames)
     VehicleSystem vehicles;
     std::vector<std::string> problems;
     LoadVehicles(vehicles, dataFolder, library, nullptr, problems);
-    for (const char* id : {"boat", "minecart", "carriage", "goblin_balloon", "cargo_cart", "drill_cart"})
+    for (const char* id : {"boat", "minecart", "carriage", "goblin_balloon", "cargo_cart", "drill_cart", "paddle_boat",
+                           "sail_boat", "steamer"})
         ASSERT_GE(FindVehicleDefinition(vehicles, id), 0) << id;
     for (const VehicleDefinition& definition : vehicles.definitions)
         EXPECT_FALSE(LooksSpanish(definition.name)) << definition.id << ": " << definition.name;

@@ -66,6 +66,7 @@
 #include "session/frame/uniques/unique_world_of.h"
 #include "session/frame/use/use_seams.h"
 #include "session/frame/vehicles/rail_carts_frame.h"
+#include "session/frame/vehicles/vehicles_before_step.h"
 #include "session/frame/upkeep/applied_settings.h"
 #include "session/play/upkeep/test_probes.h"
 #include "session/frame/upkeep/world_step.h"
@@ -162,10 +163,18 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
+// The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
+// the driver's keys reach the vehicle, the balloon keeps its route, the vehicles move, the other
+// players' vehicles follow what was received for them, then the carts run their rails.
 void RunVehiclesBeforeStep(GameSession& session)
 {
-    RunRailCarts(session);
+    RunWaitingCarts(session);
+    EndSessionLostRide(session);
+    RunVehicleControls(session);
     RunSessionBalloon(session);
+    RunVehiclePhysics(session);
+    RunRemoteVehicles(session);
+    RunRailCarts(session);
 }
 namespace {
 // Flowing water carries the creatures standing or swimming in it.

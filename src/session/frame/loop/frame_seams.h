@@ -29,8 +29,8 @@ void RunPanelsAndPlayerActions(GameSession& session);  // panels, guards, menhir
 // The saved foes come back here, then the incursions, the falling stalactites and the meteors; runs the structures' pass (the dungeon half with «Dungeons at play and the early dungeon bosses») once «Colossal structures II and their stages in play» lands.
 void RunStructuresAndWorldEvents(GameSession& session);  // structures, encounters, traps, incursions, meteors
 void RunBlockPlacing(GameSession& session);
-// Steps the vehicles once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-void RunVehiclesBeforeStep(GameSession& session);  // minecarts, ridden vehicle, carriages, drills
+// Waiting carts, the ridden vehicle's controls, the vehicles' step and other players' vehicles.
+void RunVehiclesBeforeStep(GameSession& session);
 
 // One fixed step of the player's motion and vitals, the world's forces and the creatures.
 void RunFixedStepBody(GameSession& session);

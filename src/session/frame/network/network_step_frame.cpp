@@ -38,7 +38,7 @@ std::uint8_t StateFlagsOf(const GameSession& session)
     input.gliding = body.glideFalling != 0;
     input.gliderOpen = body.gliding != 0;
     input.seated = session.use.seatedOnFurniture;
-    input.ridingVehicle = IsRidingVehicle(session.use);
+    input.ridingVehicle = IsRidingVehicle(session.player.ride);
     input.inBed = session.use.inBed;
     input.sleepProbe = SleepProbeOn();
     return LocalPlayerFlags(input);

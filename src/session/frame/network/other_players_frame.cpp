@@ -54,11 +54,12 @@ void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frame
 void RunSharedBoats(GameSession& session, float frameSeconds)
 {
     LanReceiveQueues& queues = session.lanSession.queues;
-    const std::int32_t driven = session.use.ridingAsPassenger == 0 ? session.use.ridingVehicleId : 0;
+    const VehicleRide& ride = session.player.ride;
+    const std::int32_t driven = DrivesVehicle(ride) ? ride.ridingVehicleId : 0;
     const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
                            session.panels.hudMessages, session.world.world.get(), driven};
     if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle)
-        LeaveVehicle(session.rules.vehicles, session.use, session.player.playerBody, session.world.world.get());
+        LeaveVehicle(session.rules.vehicles, session.player.ride, session.player.playerBody, session.world.world.get());
     queues.boatStates.clear();
     ShareOwnBoats(world, frameSeconds);
     AgeRemovedBoats(session.network.others, frameSeconds);

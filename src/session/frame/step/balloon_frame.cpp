@@ -22,7 +22,7 @@ void RunSessionBalloon(GameSession& session)
     if (session.world.world == nullptr || session.server.config != nullptr) return;
     UpdateBalloon(session.rules.balloon, static_cast<float>(session.timing.simDt), *session.world.world,
                   session.rules.vehicles, session.player.playerBody.position, WorldSeconds(session.world.clock),
-                  session.use.ridingVehicleId);
+                  session.player.ride.ridingVehicleId);
 }
 
 void EndSessionBalloon(GameSession& session) { RemoveBalloon(session.rules.balloon, session.rules.vehicles); }

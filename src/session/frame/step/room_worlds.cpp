@@ -95,7 +95,7 @@ StallFrameInput StallInputOf(GameSession& session)
     }
     input.dead = session.player.playerDead;
     input.onGround = body.onGround != 0;
-    input.riding = IsRidingVehicle(session.use) || !RiddenPetName(session.pet).empty();
+    input.riding = IsRidingVehicle(session.player.ride) || !RiddenPetName(session.pet).empty();
     input.swimming = body.waterFraction >= body.swimDepth;
     input.flying = body.flying != 0;
     input.gliding = body.gliding != 0;

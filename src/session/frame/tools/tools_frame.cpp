@@ -66,7 +66,7 @@ ToolHintsView ToolHintsViewOf(GameSession& session)
                                session.world.world.get()};
     const VehicleHintWorld vehicles{session.rules.vehicles,
                                     session.rules.balloon,
-                                    session.use,
+                                    session.player.ride,
                                     session.player.playerBody.position,
                                     HeldItem(session),
                                     IsRidingPet(session.pet),

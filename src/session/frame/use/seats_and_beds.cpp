@@ -46,7 +46,7 @@ bool RefusedWhileRiding(UseWorld& world, const char* petText, const char* vehicl
         PushUseHint(world.messages, world.hand, "Bájate de " + pet + petText);
         return true;
     }
-    if (IsRidingVehicle(world.use)) {
+    if (IsRidingVehicle(world.player.ride)) {
         PushUseHint(world.messages, world.hand, vehicleText);
         return true;
     }

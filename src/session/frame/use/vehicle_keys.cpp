@@ -40,20 +40,22 @@ void RunVehicleKeys(GameSession& session)
 {
     VehicleSystem& vehicles = session.rules.vehicles;
     SessionUse& rider = session.use;
-    if (rider.ridingVehicleId != 0 && FindVehicle(vehicles, rider.ridingVehicleId) == nullptr) {
-        rider.ridingVehicleId = 0;
-        rider.ridingAsPassenger = 0;
+    VehicleRide& ride = session.player.ride;
+    if (ride.ridingVehicleId != 0 && FindVehicle(vehicles, ride.ridingVehicleId) == nullptr) {
+        ride.ridingVehicleId = 0;
+        ride.ridingAsPassenger = 0;
     }
     if (session.window == nullptr || session.items == nullptr || !PlayInputActive(session) ||
         session.player.playerDead)
         return;
-    const std::int32_t vehicleId = VehicleInQuestion(vehicles, rider, session.player.playerBody.position);
-    const bool acts = rider.ridingVehicleId != 0 || (vehicleId != 0 && !IsRidingPet(session.pet));
+    const std::int32_t vehicleId = VehicleInQuestion(vehicles, ride, session.player.playerBody.position);
+    const bool acts = ride.ridingVehicleId != 0 || (vehicleId != 0 && !IsRidingPet(session.pet));
     const std::uint8_t mountKey = BoundKey(session.settings, "mount");
     if (!acts || mountKey == 0 || !session.window->TakeKeyPress(mountKey)) return;
     const std::uint8_t ownSlot = LanMySlot(session.lanSession);
     const std::uint8_t driver = OtherDriverOf(session.network.others, vehicleId, ownSlot);
     BoardingWorld world{vehicles,
+                        ride,
                         rider,
                         session.player.playerBody,
                         session.world.world.get(),
@@ -79,7 +81,7 @@ void RunVehicleKeys(GameSession& session)
 bool SetHeldVehicleDown(GameSession& session)
 {
     const game::ItemDefinition* held = HeldItem(session);
-    if (held == nullptr || held->vehicle.empty() || session.use.ridingVehicleId != 0 || !session.world.world)
+    if (held == nullptr || held->vehicle.empty() || IsRidingVehicle(session.player.ride) || !session.world.world)
         return false;
     SettingDownWorld world{session.rules.vehicles,          session.network.others,
                            LanMySlot(session.lanSession),   *session.world.world,

@@ -95,7 +95,7 @@ void RunSessionWeatherHazards(GameSession& session)
                                        session.lanSession,
                                        session.upkeep.particles,
                                        mount,
-                                       IsRidingVehicle(session.use)};
+                                       IsRidingVehicle(session.player.ride)};
     const HazardOutcome outcome = StepWeatherHazards(records, static_cast<float>(session.timing.frameDt),
                                                      static_cast<float>(session.timing.simDt));
     if (outcome.struck) StrikePlayer(session, outcome.metal);

@@ -5,7 +5,7 @@
 #include "session/play/use/vehicle_boarding.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
-#include "session/state/use/session_use.h"
+#include "session/state/gameplay/vehicles/vehicle_ride.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ NearVehicle KindOf(const VehicleDefinition& definition)
 VehicleHintFacts VehicleHintFactsOf(const VehicleHintWorld& world)
 {
     VehicleHintFacts facts;
-    const SessionUse& rider = world.rider;
-    if (rider.ridingVehicleId != 0) {
-        const VehicleDefinition* ridden = DefinitionOf(world.vehicles, rider.ridingVehicleId);
+    const VehicleRide& ride = world.ride;
+    if (ride.ridingVehicleId != 0) {
+        const VehicleDefinition* ridden = DefinitionOf(world.vehicles, ride.ridingVehicleId);
         facts.riding = true;
         facts.ridingRail = ridden != nullptr && ridden->isCart;
-        facts.passenger = rider.ridingAsPassenger != 0;
+        facts.passenger = ride.ridingAsPassenger != 0;
         return facts;
     }
     if (world.held != nullptr && !world.held->vehicle.empty()) {

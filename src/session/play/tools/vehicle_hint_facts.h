@@ -7,7 +7,7 @@
 #include "session/play/tools/tool_hints.h"
 
 struct BalloonState;
-struct SessionUse;
+struct VehicleRide;
 struct VehicleSystem;
 
 namespace game {
@@ -18,7 +18,7 @@ struct PriceRules;
 struct VehicleHintWorld {
     const VehicleSystem& vehicles;
     const BalloonState& balloon;
-    const SessionUse& rider;
+    const VehicleRide& ride;
     Vector3 feet;
     const game::ItemDefinition* held = nullptr;  // the item in the selected slot; null none
     bool petRidden = false;

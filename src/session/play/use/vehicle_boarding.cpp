@@ -14,6 +14,7 @@
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"
+#include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/use/session_use.h"
 #include "world/body_movement.h"
 #include "world/world.h"
@@ -73,9 +74,9 @@ bool CargoHoldsAnything(game::ItemContainers& containers, std::int32_t vehicleId
 void GetOn(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
            std::int32_t seat)
 {
-    world.rider.ridingVehicleId = vehicle.id;
-    world.rider.ridingAsPassenger = seat;
-    world.rider.lastVehicleYaw = vehicle.yaw;
+    world.ride.ridingVehicleId = vehicle.id;
+    world.ride.ridingAsPassenger = seat;
+    world.ride.lastVehicleYaw = vehicle.yaw;
     world.rider.seatedOnFurniture = false;
     world.body.gliding = 0;
     CountSessionGoal(world.character, "use", definition.id);
@@ -164,9 +165,9 @@ Vector3i VehicleStorageCell(std::int32_t vehicleId)
                     static_cast<std::int32_t>(key >> kVehicleKeyBits)};
 }
 
-std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const SessionUse& rider, const Vector3& feet)
+std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet)
 {
-    if (rider.ridingVehicleId != 0) return rider.ridingVehicleId;
+    if (ride.ridingVehicleId != 0) return ride.ridingVehicleId;
     return FindVehicleNear(vehicles, feet, kBoardingDistance);
 }
 
@@ -193,8 +194,8 @@ bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloo
 MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld)
 {
     MountOutcome outcome;
-    if (world.rider.ridingVehicleId != 0) {
-        LeaveVehicle(world.vehicles, world.rider, world.body, world.world);
+    if (world.ride.ridingVehicleId != 0) {
+        LeaveVehicle(world.vehicles, world.ride, world.body, world.world);
         return outcome;
     }
     const VehicleInstance* found = FindVehicle(world.vehicles, vehicleId);
@@ -232,12 +233,12 @@ MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int
     return outcome;
 }
 
-void LeaveVehicle(VehicleSystem& vehicles, SessionUse& rider, PhysicsBody& body, const World* world)
+void LeaveVehicle(VehicleSystem& vehicles, VehicleRide& ride, PhysicsBody& body, const World* world)
 {
-    const VehicleInstance* vehicle = FindVehicle(vehicles, rider.ridingVehicleId);
+    const VehicleInstance* vehicle = FindVehicle(vehicles, ride.ridingVehicleId);
     const VehicleDefinition* definition = vehicle != nullptr ? DefinitionOf(vehicles, *vehicle) : nullptr;
-    rider.ridingVehicleId = 0;
-    rider.ridingAsPassenger = 0;
+    ride.ridingVehicleId = 0;
+    ride.ridingAsPassenger = 0;
     if (definition == nullptr) return;
     const float s = std::sin(vehicle->yaw);
     const float c = std::cos(vehicle->yaw);

@@ -19,6 +19,7 @@ struct OtherPlayersState;
 struct PhysicsBody;
 struct SessionCharacter;
 struct SessionUse;
+struct VehicleRide;
 struct VehicleDefinition;
 struct VehicleInstance;
 struct VehicleSystem;
@@ -49,7 +50,8 @@ struct BoardingKeys {
 // What boarding reads and changes.
 struct BoardingWorld {
     VehicleSystem& vehicles;
-    SessionUse& rider;  // the ridden vehicle, the seat, the heading, the furniture seat
+    VehicleRide& ride;  // the ridden vehicle, the seat, the heading
+    SessionUse& rider;  // the furniture seat and the panels
     PhysicsBody& body;
     const World* world = nullptr;
     game::Inventory& inventory;
@@ -80,7 +82,7 @@ std::uint16_t VehicleItemOf(const game::ItemRegistry& items, const std::string& 
 Vector3i VehicleStorageCell(std::int32_t vehicleId);
 // The vehicle the mount key is about: the ridden one, else the one whose turned box lies
 // nearest the feet within boarding reach; 0 when none.
-std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const SessionUse& rider, const Vector3& feet);
+std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet);
 // The slot of another player whose fresh state says it drives the vehicle; kNoDriverSlot when none.
 std::uint8_t OtherDriverOf(const OtherPlayersState& others, std::int32_t vehicleId, std::uint8_t ownSlot);
 // A line vehicle waits where it takes passengers: the balloon moored, the carriage at its post.
@@ -90,7 +92,7 @@ bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloo
 // vehicle's pick-up refusal, pick-up, fare, cargo, seatless, taken, no room, passenger, driver.
 MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld);
 // Gets off the ridden vehicle onto the first of its four sides with room for the body.
-void LeaveVehicle(VehicleSystem& vehicles, SessionUse& rider, PhysicsBody& body, const World* world);
+void LeaveVehicle(VehicleSystem& vehicles, VehicleRide& ride, PhysicsBody& body, const World* world);
 // Takes a vehicle away here and tells the other players; the removal is kept a while so a
 // late state does not bring it back.
 void RemoveVehicleShared(VehicleSystem& vehicles, OtherPlayersState& others, LanSession* lan, std::int32_t vehicleId);

@@ -18,4 +18,5 @@ struct SharedVehicle {
     Vector3 targetPosition;
     std::array<float, 3> targetAngles{};  // heading and the two tilts
     std::array<std::uint8_t, 2> angleBytes{};
+    bool remotelyDriven = false;  // another player's recent state drives it here
 };

@@ -14,6 +14,10 @@ SavedVehicleLists RestoreSavedVehicles(VehicleSystem& vehicles, const std::vecto
             lists.orphans.push_back(record);
             continue;
         }
+        if (vehicles.definitions[static_cast<std::size_t>(definition)].isCart) {
+            lists.waitingCarts.push_back(record);
+            continue;
+        }
         SpawnVehicle(vehicles, static_cast<std::uint32_t>(definition), Vector3{record.x, record.y, record.z},
                      record.yaw, world);
     }

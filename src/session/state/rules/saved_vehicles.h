@@ -13,9 +13,17 @@
 struct VehicleSystem;
 struct World;
 
+inline constexpr float kWaitingCartSeconds = 0.5f;  // how often the waiting carts look for their rails
+
 struct SavedVehicleLists {
     std::vector<BoatRecord> orphans;  // written back unchanged by the world save
+    // Carts wait until their column is loaded; one that then finds no rail is kept aside,
+    // written back with the world and tried again next session.
+    std::vector<BoatRecord> waitingCarts;
+    std::vector<BoatRecord> unrailedCarts;
+    float waitingCartTimer = kWaitingCartSeconds;
 };
 
+// Boats stand again at once; carts go to the waiting list.
 SavedVehicleLists RestoreSavedVehicles(VehicleSystem& vehicles, const std::vector<BoatRecord>& saved,
                                        const World* world, std::vector<std::string>& problems);

@@ -35,9 +35,6 @@ struct UsePanels {
 struct SessionUse {
     bool seatedOnFurniture = false;
     bool inBed = false;
-    std::int32_t ridingVehicleId = 0;    // the ridden vehicle instance, 0 none
-    std::int32_t ridingAsPassenger = 0;  // the seat taken; 0 the driver's
-    float lastVehicleYaw = 0.0f;         // the ridden vehicle's heading when last looked at
     Vector3i seatPiece;  // the origin of the piece rested on
     Vector3 seatPoint;   // the used cell's centre in x and z, the piece's y
     float seatHeight = 0.0f;  // the body rests this far above seatPoint
@@ -57,7 +54,6 @@ struct SessionUse {
 };
 
 // The player sits in or stands on a vehicle.
-inline bool IsRidingVehicle(const SessionUse& use) { return use.ridingVehicleId != 0; }
 
 // The body rests in a bed this far above the bed's cell.
 inline constexpr float kBedRestHeight = 0.45f;

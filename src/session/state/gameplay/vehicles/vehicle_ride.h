@@ -11,4 +11,5 @@ struct VehicleRide {
     std::int32_t lastYawVehicle = 0;  // the vehicle lastVehicleYaw was read from
 };
 
+inline bool IsRidingVehicle(const VehicleRide& ride) { return ride.ridingVehicleId != 0; }
 inline bool DrivesVehicle(const VehicleRide& ride) { return ride.ridingVehicleId != 0 && ride.ridingAsPassenger == 0; }

@@ -109,6 +109,7 @@ struct VehicleSystem {
     std::array<GpuMesh, 3> particleMeshes{};
     std::array<std::uint32_t, 3> particleIndexCounts{};
     std::array<std::vector<ParticleInstance>, 3> particleInstances;
+    std::uint32_t pushedByCurrent = 0;  // vehicles a current carried in the last step (the physics probe line)
     std::vector<RailRequest> railRequests;
     std::vector<std::int32_t> strikeRequests;
     ModelLibrary* library = nullptr;

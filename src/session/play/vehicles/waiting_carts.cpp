@@ -1,0 +1,40 @@
+#include "session/play/vehicles/waiting_carts.h"
+
+#include <cmath>
+
+#include "core/log.h"
+#include "session/state/gameplay/vehicles/vehicle_system.h"
+#include "session/state/rules/saved_vehicles.h"
+#include "world/world.h"
+
+namespace {
+
+std::int32_t Floor(float value) { return static_cast<std::int32_t>(std::floor(value)); }
+
+bool ColumnReady(const World& world, const BoatRecord& cart)
+{
+    return world.HasColumn(Floor(cart.x), Floor(cart.z)) && world.IsSectionReady(Floor(cart.x), Floor(cart.y), Floor(cart.z));
+}
+
+}  // namespace
+
+void PlaceWaitingCarts(VehicleSystem& vehicles, SavedVehicleLists& lists, const World& world, float frameSeconds)
+{
+    lists.waitingCartTimer -= frameSeconds;
+    if (lists.waitingCartTimer > 0.0f || lists.waitingCarts.empty()) return;
+    lists.waitingCartTimer = kWaitingCartSeconds;
+    std::erase_if(lists.waitingCarts, [&](const BoatRecord& cart) {
+        if (!ColumnReady(world, cart)) return false;
+        const int definition = FindVehicleDefinition(vehicles, cart.type);
+        const std::int32_t id =
+            definition < 0 ? 0
+                           : SpawnVehicle(vehicles, static_cast<std::uint32_t>(definition),
+                                          Vector3(cart.x, cart.y, cart.z), cart.yaw, &world);
+        if (id == 0) {
+            LogPrintf("Vagoneta '%s' sin raíl en (%d, %d): se deja fuera", cart.type.c_str(), Floor(cart.x),
+                      Floor(cart.z));
+            lists.unrailedCarts.push_back(cart);
+        }
+        return true;
+    });
+}
