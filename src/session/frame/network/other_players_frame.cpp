@@ -4,6 +4,7 @@
 #include "models/assets/model_assets.h"
 #include "net/lan_session.h"
 #include "session/frame/game_session.h"
+#include "session/frame/network/shared_boat_probe.h"
 #include "session/play/network/other_players_looks.h"
 #include "session/play/network/shared_boats.h"
 #include "session/play/network/vehicle_sends.h"
@@ -54,10 +55,11 @@ void SendOwnLooksOf(GameSession& session, const ModelAssets& assets, float frame
 void RunSharedBoats(GameSession& session, float frameSeconds)
 {
     LanReceiveQueues& queues = session.lanSession.queues;
-    // Nobody drives a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
-    const std::int32_t driven = 0;
-    const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
-                           session.panels.hudMessages, session.world.world.get(), driven};
+    // Nobody but the probe drives a vehicle until «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+    const std::int32_t driven = StepSharedBoatProbe(session, frameSeconds);
+    const BoatsWorld world{session.rules.vehicles,     session.network.others,   session.lanSession,
+                           session.panels.hudMessages, session.world.world.get(), driven,
+                           session.world.groundObjects.shared.epoch};
     if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle) LeaveVehicle();
     queues.boatStates.clear();
     ShareOwnBoats(world, frameSeconds);

@@ -47,13 +47,9 @@ struct RailRequest {
     Vector3i railTile;
 };
 
-// One four-float entry of a particle instance list.
-struct ParticleInstance {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float sizeWord = 0.0f;
-};
+// One four-float entry of a particle instance list: corner x, y, z and a negative size word
+// (below -64 drawn glowing), as the instanced draw reads it.
+using ParticleInstance = MeshInstance;
 
 struct VehicleInstance {
     std::int32_t id = 0;
