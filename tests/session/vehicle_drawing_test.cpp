@@ -7,6 +7,7 @@
 
 #include "models/draw/matrix_chain.h"
 #include "models/model_library.h"
+#include "models/pose_fixtures.h"
 #include "render/inert_render_device.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "support/instanced_draws.h"
@@ -221,6 +222,40 @@ TEST(VehicleDrawing, TheShadowPassMakesNoParticleMeshesAndDrawsNoParticles)
     DrawVehicles(rig.vehicles, &rig.device, rig.library, nullptr, {0.0f, 60.0f, 0.0f}, kVehicleDrawDistance, false);
     EXPECT_EQ(rig.device.meshesCreated, meshesBefore + 3);
     EXPECT_EQ(rig.device.instanced.size(), 1u);
+}
+
+// A carriage with no parts of its own, so every model draw is one of its figures.
+std::size_t FigureDraws(std::size_t animals, const char* driver, bool withSpecies)
+{
+    ModelLibrary library;
+    std::vector<game::CreatureSpecies> species{pose_test::FixtureWolf(library), pose_test::FixtureBiped(library)};
+    VehicleRecordingDevice device;
+    library.UploadPending(&device);
+    VehicleSystem vehicles;
+    if (withSpecies) vehicles.species = &species;
+    VehicleDefinition carriage;
+    carriage.isCarriage = true;
+    carriage.teamAnimal = "wolf";
+    carriage.teamAt.assign(animals, Vector3{});
+    carriage.teamDriver = driver;
+    vehicles.definitions.push_back(carriage);
+    VehicleInstance& instance = vehicles.instances.emplace_back();
+    instance.id = 1;
+    instance.animationTime = 0.05f;
+    DrawVehicles(vehicles, &device, library, nullptr, {}, kVehicleDrawDistance, false);
+    EXPECT_EQ(instance.animationTime, withSpecies ? 0.0f : 0.05f);  // the main pass took it as its step
+    return device.models.size();
+}
+
+TEST(VehicleDrawing, ACarriageDrawsItsAnimalsAndOnlyTheFiguresItNames)
+{
+    const std::size_t oneWolf = FigureDraws(1, "", true);
+    ASSERT_GT(oneWolf, 0u);
+    EXPECT_EQ(FigureDraws(2, "", true), 2 * oneWolf);
+    EXPECT_EQ(FigureDraws(3, "", true), 2 * oneWolf);  // two draught animals at most
+    EXPECT_GT(FigureDraws(2, "fixture_biped", true), 2 * oneWolf);
+    EXPECT_EQ(FigureDraws(2, "nobody_known", true), 2 * oneWolf);
+    EXPECT_EQ(FigureDraws(2, "fixture_biped", false), 0u);
 }
 
 }  // namespace

@@ -14,16 +14,18 @@ namespace {
 constexpr char kProbeBoat[] = "boat";
 constexpr float kCircleRadius = 3.0f;     // blocks
 constexpr float kCircleSeconds = 8.0f;    // one lap
-constexpr float kProbeSeconds = 14.0f;    // then the boat is taken away
-constexpr float kAheadOfPlayer = 5.0f;    // blocks
+constexpr float kSettleSeconds = 8.0f;    // the other player's world loads first
+constexpr float kProbeSeconds = 30.0f;    // then the boat is taken away
+constexpr float kBesidePlayer = 4.0f;     // blocks
 
-bool AnotherPlayerIn(const LanSession& lan)
+// The first guest a host has, -1 when none; a connected guest watches with the host (0).
+int WatchingSlot(const LanSession& lan)
 {
-    if (lan.Role() == kLanRoleClient) return LanMaySend(lan);
+    if (lan.Role() == kLanRoleClient) return LanMaySend(lan) ? 0 : -1;
     const auto& players = lan.PlayerList();
     for (std::size_t slot = 1; slot < players.size(); ++slot)
-        if (players[slot].used) return true;
-    return false;
+        if (players[slot].used) return static_cast<int>(slot);
+    return -1;
 }
 
 VehicleNetwork NetworkOf(GameSession& session)
@@ -40,9 +42,13 @@ void SetDown(GameSession& session, BoatProbeState& probe)
         probe.done = true;
         return;
     }
+    // A host sets it beside its guest, whom a dedicated server has nowhere near its own spot.
+    const int watcher = WatchingSlot(session.lanSession);
+    const Vector3 near = session.lanSession.Role() == kLanRoleHost
+                             ? session.lanSession.slots[static_cast<std::size_t>(watcher)].position
+                             : session.player.playerBody.position;
     const float yaw = session.player.camera.yaw;
-    const Vector3 feet = session.player.playerBody.position;
-    probe.centre = {feet.x + std::sin(yaw) * kAheadOfPlayer, feet.y, feet.z + std::cos(yaw) * kAheadOfPlayer};
+    probe.centre = {near.x + kBesidePlayer, near.y + 1.0f, near.z + kBesidePlayer};
     probe.boat = SpawnSharedVehicle(NetworkOf(session), static_cast<std::uint32_t>(definition), probe.centre, yaw,
                                     session.world.world.get());
     const auto shared = session.network.others.sharedVehicles.find(probe.boat);
@@ -70,7 +76,8 @@ std::int32_t StepSharedBoatProbe(GameSession& session, float frameSeconds)
     BoatProbeState& probe = session.network.boatProbe;
     if (!on || probe.done || session.world.world == nullptr) return 0;
     if (probe.boat == 0) {
-        if (AnotherPlayerIn(session.lanSession)) SetDown(session, probe);
+        probe.waited = WatchingSlot(session.lanSession) >= 0 ? probe.waited + frameSeconds : 0.0f;
+        if (probe.waited >= kSettleSeconds) SetDown(session, probe);
         return probe.boat;
     }
     probe.clock += frameSeconds;

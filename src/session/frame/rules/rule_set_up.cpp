@@ -50,6 +50,7 @@ void RunRuleFilesPhase(GameSession& session)
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     CreateVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
+    if (app.models != nullptr) session.rules.vehicles.species = &Species(*app.models);
     CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
                            session.app.models, session.settings, session.rules.problems);

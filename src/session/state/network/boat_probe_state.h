@@ -8,6 +8,7 @@
 
 struct BoatProbeState {
     std::int32_t boat = 0;  // local vehicle id, 0 before it is set down
+    float waited = 0.0f;    // seconds another player has been in, before it is set down
     float clock = 0.0f;     // seconds since it was set down
     Vector3 centre;
     bool done = false;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/definitions/creature_species.h"
+#include "models/draw/posed_model_drawing.h"
 #include "models/model_library.h"
+#include "models/pose/pose_dispatcher.h"
+#include "models/pose/pose_params.h"
 #include "render/render_device.h"
 #include "scene/voxel_mesher.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -63,6 +67,22 @@ void DrawParts(VehicleSystem& vehicles, const VehicleInstance& instance, const V
         if (heap != kNoVehicleModel)
             library.Draw(device, heap, false, MultiplyMatrix4(TranslationMatrix4(kHeapInBox), matrix));
     }
+}
+
+// The carriage's draught animals, then its coachman and guard, seated; the main pass poses them
+// with the time since the last main pass.
+void DrawTeam(VehicleSystem& vehicles, VehicleInstance& instance, const VehicleDefinition& definition,
+              IRenderDevice* device, const ModelLibrary& library, bool shadowPass)
+{
+    if (vehicles.species == nullptr) return;
+    const float step = shadowPass ? 0.0f : instance.animationTime;
+    if (!shadowPass) instance.animationTime = 0.0f;
+    const TeamFigureView view{*vehicles.species, library, device, instance, step};
+    const int animals = static_cast<int>(std::min<std::size_t>(definition.teamAt.size(), kTeamAnimals));
+    for (int figure = 0; figure < animals; ++figure)
+        DrawTeamFigure(view, definition.teamAnimal, figure, false, definition.teamScale);
+    if (!definition.teamDriver.empty()) DrawTeamFigure(view, definition.teamDriver, kCoachmanFigure, true, 1.0f);
+    if (!definition.teamGuard.empty()) DrawTeamFigure(view, definition.teamGuard, kGuardFigure, true, 1.0f);
 }
 
 float DrawnSize(const VehicleParticle& particle, float distance)
@@ -141,6 +161,35 @@ Matrix4 VehiclePartAnimation(std::string_view name, const VehicleInstance& insta
     return IdentityMatrix4();
 }
 
+void DrawTeamFigure(const TeamFigureView& view, std::string_view speciesId, int figure, bool sits, float scale)
+{
+    const std::int32_t index = FindCreatureSpecies(view.species, speciesId);
+    if (index < 0 || figure < 0 || figure >= kTeamFigures) return;
+    const game::CreatureSpecies& species = view.species[static_cast<std::size_t>(index)];
+    VehicleInstance& carriage = view.carriage;
+    PoseParams params;
+    InitPoseParams(params);
+    params.velocity = sits ? Vector3{} : carriage.velocity;
+    params.facingYaw = carriage.yaw;
+    params.hasWorldYaw = 1;
+    params.worldYaw = carriage.yaw;
+    params.seated = sits ? 1 : 0;
+    params.seatYaw = carriage.yaw;
+    HeldModel weapon;
+    if (figure == kGuardFigure && species.weaponModel != game::kNoModelId) {
+        weapon.model = species.weaponModel;
+        weapon.grip = species.weaponGripAt;
+        weapon.scale = species.weaponScale;
+    }
+    const std::size_t slot = static_cast<std::size_t>(figure);
+    ModelPose pose;
+    PoseModel(species, params, view.step, carriage.teamPoses[slot], pose);
+    const std::uint32_t spread = static_cast<std::uint32_t>(carriage.id) * 2654435761u;
+    const std::int32_t variant = figure * 7 + static_cast<std::int32_t>(spread / 256u);
+    DrawPosedModel(view.device, view.library, species, pose, carriage.teamSpots[slot], weapon, variant, HeldModel{},
+                   scale, GearAppearance{});
+}
+
 int CargoHeapLevel(float cargoFill)
 {
     if (!(cargoFill > kCargoShownFill)) return -1;
@@ -151,7 +200,7 @@ void DrawVehicles(VehicleSystem& vehicles, IRenderDevice* device, const ModelLib
                   const Vector3& viewer, float distance, bool shadowPass)
 {
     if (device == nullptr) return;
-    for (const VehicleInstance& instance : vehicles.instances) {
+    for (VehicleInstance& instance : vehicles.instances) {
         const float dx = instance.position.x - viewer.x;
         const float dz = instance.position.z - viewer.z;
         if (dx * dx + dz * dz > distance * distance || instance.definition >= vehicles.definitions.size()) continue;
@@ -163,6 +212,7 @@ void DrawVehicles(VehicleSystem& vehicles, IRenderDevice* device, const ModelLib
                                   static_cast<float>(world->SkyLightAt(lit)) / kFullLight);
         }
         DrawParts(vehicles, instance, definition, device, library, shadowPass);
+        if (definition.isCarriage) DrawTeam(vehicles, instance, definition, device, library, shadowPass);
     }
     if (shadowPass) return;
     device->SetModelLight(0.0f, 1.0f);

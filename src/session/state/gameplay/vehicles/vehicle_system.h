@@ -14,7 +14,9 @@
 #include "session/state/gameplay/vehicles/rail_track.h"
 #include "session/state/gameplay/vehicles/vehicle_definition.h"
 
+namespace game {
 struct CreatureSpecies;
+}
 struct ModelLibrary;
 struct World;
 
@@ -108,7 +110,7 @@ struct VehicleSystem {
     std::vector<RailRequest> railRequests;
     std::vector<std::int32_t> strikeRequests;
     ModelLibrary* library = nullptr;
-    const std::vector<CreatureSpecies>* species = nullptr;
+    const std::vector<game::CreatureSpecies>* species = nullptr;  // the team figures' kinds; none: no figures
     std::uint16_t minecartBoxModel = kNoVehicleModel;
     std::array<std::uint16_t, kCargoHeapLevels> cargoHeapModels{kNoVehicleModel, kNoVehicleModel, kNoVehicleModel,
                                                                  kNoVehicleModel};
