@@ -29,7 +29,7 @@ BoatStateRecord Record(std::uint32_t networkId, std::uint8_t flags, const Vector
     PutF32(record.bytes, 13, at.x);
     PutF32(record.bytes, 17, at.y);
     PutF32(record.bytes, 21, at.z);
-    PutU16(record.bytes, 25, static_cast<std::uint16_t>(EncodeLooksAngle(1.25f)));
+    record.bytes[31] = 64;  // heading: a quarter turn
     record.senderSlot = sender;
     return record;
 }
@@ -137,7 +137,7 @@ TEST(SharedBoats, ABoatSeenFirstStandsWhereItsStateSaysAndMovesTowardsTheNext)
     const VehicleInstance* vehicle = FindVehicle(rig.vehicles, id);
     ASSERT_NE(vehicle, nullptr);
     EXPECT_FLOAT_EQ(vehicle->position.x, 4.0f);
-    EXPECT_FLOAT_EQ(vehicle->yaw, 1.25f);
+    EXPECT_NEAR(vehicle->yaw, 1.5707964f, 1e-6f);
     const SharedVehicle& shared = rig.state.sharedVehicles.at(id);
     EXPECT_EQ(shared.owner, 2);
     EXPECT_EQ(shared.driver, kNoBoatDriver);

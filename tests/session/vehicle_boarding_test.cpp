@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/lan_session.h"
+
 #include <cmath>
 #include <string>
 
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr std::int32_t kFloor = 64;
-constexpr std::uint8_t kOwnSlot = 0;
 constexpr std::uint8_t kOtherSlot = 3;
 
 VehicleDefinition Definition(const char* id, const char* name, std::size_t seats)
@@ -42,6 +43,7 @@ struct Dock {
     VehicleSystem vehicles;
     SessionUse rider;
     VehicleRide ride;
+    LanSession lan;  // no role: nothing goes out
     PhysicsBody body;
     World world;
     game::Inventory inventory;
@@ -99,7 +101,7 @@ struct Dock {
     std::string Press(bool shift, std::uint8_t otherDriverSize = 0)
     {
         BoardingWorld boarding{vehicles, ride, rider,    body,     &world,   inventory,        &items,
-                               prices,   fares,    containers, others, nullptr,          kOwnSlot,
+                               prices,   fares,    containers, others, lan,              0,
                                balloon,  messages, character,  otherDriverSize};
         messages.entries.clear();
         last = PressMount(boarding, keys, VehicleInQuestion(vehicles, ride, body.position), shift);

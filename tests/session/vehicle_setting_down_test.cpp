@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/lan_session.h"
+
 #include <cmath>
 #include <string>
 
@@ -27,6 +29,7 @@ struct Shore {
     World world;
     VehicleSystem vehicles;
     OtherPlayersState others;
+    LanSession lan;  // no role: nothing goes out
     game::Inventory inventory;
     HudMessageList messages;
     BoardingKeys keys{"R", "W", "S", "A", "D"};
@@ -59,7 +62,7 @@ struct Shore {
 
     std::string SetDown(const game::ItemDefinition& held, const HandAim& aim, bool freeCrafting = false)
     {
-        SettingDownWorld setting{vehicles, others, 0, world, inventory, freeCrafting, messages};
+        SettingDownWorld setting{vehicles, others, lan, 0, world, inventory, freeCrafting, messages};
         messages.entries.clear();
         EXPECT_TRUE(SetVehicleDown(setting, held, aim, 0.5f, keys));
         return messages.entries.empty() ? std::string() : messages.entries.back().text;
@@ -153,7 +156,7 @@ TEST(VehicleSettingDown, AnItemNamingNoVehicleFileSaysSoOverTheWater)
     EXPECT_EQ(shore.SetDown(ghost, AimDownAt(3.0f)), "Esta barca no tiene ficha en mods/vehicles");
     EXPECT_TRUE(shore.vehicles.instances.empty());
     game::ItemDefinition plain;
-    SettingDownWorld setting{shore.vehicles, shore.others, 0, shore.world, shore.inventory, false, shore.messages};
+    SettingDownWorld setting{shore.vehicles, shore.others, shore.lan, 0, shore.world, shore.inventory, false, shore.messages};
     EXPECT_FALSE(SetVehicleDown(setting, plain, AimDownAt(3.0f), 0.0f, shore.keys));
 }
 

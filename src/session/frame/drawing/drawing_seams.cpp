@@ -34,6 +34,7 @@
 #include "session/view/weapons/arrow_drawing.h"
 #include "session/view/pet/pet_drawing.h"
 #include "session/view/fx/travel_sparkles_drawing.h"
+#include "session/view/vehicles/vehicle_drawing.h"
 
 // Empty, or what is built of them, until their rooms are built; see the header.
 
@@ -141,9 +142,9 @@ void DrawSessionCharacters(GameSession& session)
     SetWorld(assets, outsideWorld);
     CollectSessionCharacterGlows(fx, &assets, session.timing.realTime);
 }
-// The world, the creatures, the local player, the pet and the falling stalactites into the
-// sun's shadow map; the vehicles, dungeon models and the other ambient effects join with
-// their rooms.
+// The world, the creatures, the local player, the pet, the falling stalactites and the
+// vehicles into the sun's shadow map; the dungeon models and the other ambient effects join
+// with their rooms.
 void DrawSunShadowPass(GameSession& session)
 {
     IRenderDevice* device = DeviceOf(session);
@@ -160,6 +161,9 @@ void DrawSunShadowPass(GameSession& session)
     DrawSessionCharacterShadows(session.app.models, device);
     DrawSessionPet(session.pet, session.app, *device, true, static_cast<float>(session.timing.simDt));
     DrawFallingStalactiteShadows(session.world, session.app.models, device);
+    if (session.app.models != nullptr)
+        DrawVehicles(session.rules.vehicles, device, session.app.models->library, world, camera,
+                     kVehicleShadowDistance, true);
     device->EndShadowPass();
 }
 void CollectFishAndCritters(GameSession& session)
@@ -176,11 +180,15 @@ void DrawPlayersAndCreatures(GameSession& session)
     DrawPlayerArrows(session.weapons, session.network.shared.remoteArrows, session.app.models, *device,
                      session.view.viewProjection);
 }
-// The vehicles and dungeon models come with their rooms.
+// The pet and the vehicles; the dungeon models come with their room.
 void DrawPetsVehiclesAndDungeonModels(GameSession& session)
 {
-    if (IRenderDevice* device = DeviceOf(session))
-        DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
+    IRenderDevice* device = DeviceOf(session);
+    if (device == nullptr) return;
+    DrawSessionPet(session.pet, session.app, *device, false, static_cast<float>(session.timing.simDt));
+    if (session.app.models != nullptr)
+        DrawVehicles(session.rules.vehicles, device, session.app.models->library, session.world.world.get(),
+                     session.player.camera.position, kVehicleDrawDistance, false);
 }
 // The ambient effect system's motes and the Cosmic Storm's effects around the camera. The
 // game has no ambient effect system yet, so nothing is drawn; the storm shows in the sky.

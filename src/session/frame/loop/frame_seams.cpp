@@ -9,6 +9,7 @@
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
+#include "session/view/vehicles/vehicle_drawing.h"
 #include "session/view/capture/capture_step.h"
 #include "session/play/combat/combat_context.h"
 #include "session/frame/loop/kill_rewards_phase.h"
@@ -325,4 +326,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
 }

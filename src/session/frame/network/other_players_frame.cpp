@@ -56,8 +56,9 @@ void RunSharedBoats(GameSession& session, float frameSeconds)
     LanReceiveQueues& queues = session.lanSession.queues;
     const VehicleRide& ride = session.player.ride;
     const std::int32_t driven = DrivesVehicle(ride) ? ride.ridingVehicleId : 0;
-    const BoatsWorld world{session.rules.vehicles, session.network.others, session.lanSession,
-                           session.panels.hudMessages, session.world.world.get(), driven};
+    const BoatsWorld world{session.rules.vehicles,     session.network.others,   session.lanSession,
+                           session.panels.hudMessages, session.world.world.get(), driven,
+                           session.world.groundObjects.shared.epoch};
     if (ApplyReceivedBoats(world, queues.boatStates).leaveVehicle)
         LeaveVehicle(session.rules.vehicles, session.player.ride, session.player.playerBody, session.world.world.get());
     queues.boatStates.clear();

@@ -8,6 +8,7 @@
 #include "session/play/ambient/ambient_frame.h"
 #include "session/view/drawing/world_effects_drawing.h"
 #include "session/view/drawing/world_events_drawing.h"
+#include "session/view/vehicles/vehicle_drawing.h"
 #include "session/frame/game_session.h"
 #include "session/play/commands/session_commands.h"
 #include "session/play/dance/dance_wheel.h"
@@ -48,6 +49,8 @@ void RunRuleFilesPhase(GameSession& session)
     LoadSessionRuleFiles(session.rules, app);
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
+    CreateVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
+    if (app.models != nullptr) session.rules.vehicles.species = &Species(*app.models);
     CreateSessionSpellResources(session.spells, session.device != nullptr ? session.device->get() : nullptr);
     CreateAmbientResources(session.ambient, session.device != nullptr ? session.device->get() : nullptr,
                            session.app.models, session.settings, session.rules.problems);

@@ -65,8 +65,8 @@ void RunVehicleKeys(GameSession& session)
                         session.rules.tuning.transportFares,
                         session.world.sideFiles.furniture.containers,
                         session.network.others,
-                        &session.lanSession,
-                        ownSlot,
+                        session.lanSession,
+                        session.world.groundObjects.shared.epoch,
                         session.rules.balloon,
                         session.panels.hudMessages,
                         session.character,
@@ -84,7 +84,8 @@ bool SetHeldVehicleDown(GameSession& session)
     if (held == nullptr || held->vehicle.empty() || IsRidingVehicle(session.player.ride) || !session.world.world)
         return false;
     SettingDownWorld world{session.rules.vehicles,          session.network.others,
-                           LanMySlot(session.lanSession),   *session.world.world,
+                           session.lanSession,              session.world.groundObjects.shared.epoch,
+                           *session.world.world,
                            session.character.hero.inventory, session.world.info.creative,
                            session.panels.hudMessages};
     return SetVehicleDown(world, *held, AimOf(session), session.player.camera.yaw, BoardingKeysOf(session.settings));

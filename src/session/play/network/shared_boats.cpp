@@ -10,6 +10,7 @@
 #include "net/looks_sends.h"
 #include "net/messages/lan_routes.h"
 #include "net/wire_bytes.h"
+#include "session/play/network/vehicle_network_records.h"
 #include "session/play/network/vehicle_sends.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
@@ -23,6 +24,7 @@ constexpr float kRemovedForgetSeconds = -30.0f;
 constexpr std::uint8_t kLastSlot = 31;
 constexpr float kTurn = 6.2831853f;
 constexpr float kPi = 3.14159265f;
+constexpr float kVelocityScale = 5000.0f;
 constexpr char kTakenOverText[] = "Otro jugador lleva ya esta barca";
 
 bool IsFinite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -89,17 +91,9 @@ void ApplyBoatState(const BoatsWorld& world, const BoatState& boat, BoatsOutcome
     if (drivenHere) return;
     shared.hasTarget = true;
     shared.targetPosition = boat.position;
+    shared.targetVelocity = boat.velocity;
     shared.targetAngles = boat.angles;
     shared.angleBytes = boat.angleBytes;
-}
-
-// The boat's turning angle as a fraction of a full turn, and the second angle over 0..π.
-std::array<std::uint8_t, 2> AngleBytes(const VehicleInstance& vehicle)
-{
-    const float turn = std::fmod(std::fmod(vehicle.yaw, kTurn) + kTurn, kTurn) / kTurn;
-    const float second = std::clamp(vehicle.pitch / kPi + 0.5f, 0.0f, 1.0f);
-    return {static_cast<std::uint8_t>(static_cast<int>(turn * 256.0f) & 0xFF),
-            static_cast<std::uint8_t>(std::lround(second * 255.0f))};
 }
 
 void SendDrivenBoat(const BoatsWorld& world, float frameSeconds)
@@ -112,11 +106,8 @@ void SendDrivenBoat(const BoatsWorld& world, float frameSeconds)
     if (definition.isAirship || definition.isCarriage || state.boatSendTimer > 0.0f) return;
     const std::uint8_t self = LanMySlot(world.lan);
     auto [entry, added] = state.sharedVehicles.try_emplace(vehicle->id);
-    if (added)
-        entry->second.networkId = (static_cast<std::uint32_t>(self) + 1u) << 24 |
-                                  (static_cast<std::uint32_t>(vehicle->id) & 0xFFFFFFu);
+    if (added) entry->second.networkId = NextVehicleNetworkId(state, self, world.tag);
     entry->second.owner = entry->second.driver = self;
-    entry->second.angleBytes = AngleBytes(*vehicle);
     SendVehicleState(world.lan, entry->second, *vehicle, kVehicleStateDriven);
     state.boatSendTimer = kDrivenSendSeconds;
 }
@@ -152,9 +143,13 @@ BoatState ReadBoatState(std::span<const std::uint8_t, 33> record)
     boat.flags = record[11];
     boat.driver = record[12];
     boat.position = {GetF32(record, 13), GetF32(record, 17), GetF32(record, 21)};
-    for (std::size_t i = 0; i < boat.angles.size(); ++i)
-        boat.angles[i] = DecodeLooksAngle(static_cast<std::int16_t>(GetU16(record, 25 + 2 * i)));
+    const auto velocity = [&](std::size_t at) {
+        return static_cast<float>(static_cast<std::int16_t>(GetU16(record, at))) / kVelocityScale;
+    };
+    boat.velocity = {velocity(25), velocity(27), velocity(29)};
     boat.angleBytes = {record[31], record[32]};
+    boat.angles = {static_cast<float>(record[31]) / 256.0f * kTurn, (static_cast<float>(record[32]) / 255.0f - 0.5f) * kPi,
+                   0.0f};
     return boat;
 }
 

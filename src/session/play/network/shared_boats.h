@@ -27,7 +27,8 @@ struct BoatState {
     std::uint8_t flags = 0;
     std::uint8_t driver = 0;
     Vector3 position;
-    std::array<float, 3> angles{};  // heading and the two tilts, radians
+    Vector3 velocity;               // blocks per second
+    std::array<float, 3> angles{};  // heading (byte 31), pitch (byte 32) and roll (not sent: 0), radians
     std::array<std::uint8_t, 2> angleBytes{};
 };
 
@@ -43,6 +44,7 @@ struct BoatsWorld {
     HudMessageList& messages;
     const World* world = nullptr;
     std::int32_t drivenVehicle = 0;  // the vehicle the local player drives (not as a passenger), 0 none
+    std::uint8_t tag = 0;            // the session's network tag, for the ids of newly driven vehicles
 };
 
 // What the received states ask of the local player.

@@ -14,6 +14,7 @@
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"
+#include "session/play/network/vehicle_network_records.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/use/session_use.h"
 #include "world/body_movement.h"
@@ -99,7 +100,7 @@ void PickUp(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleD
         PushHudMessage(world.messages, Tr("Vacía la vagoneta antes de recogerla"));
         return;
     }
-    if (OtherDriverOf(world.others, vehicle.id, world.ownSlot) != kNoDriverSlot) {
+    if (IsDrivenByOther(world.others, world.lan, vehicle.id)) {
         PushHudMessage(world.messages, Tr("Alguien va en esa barca"));
         return;
     }
@@ -115,7 +116,8 @@ void PickUp(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleD
     stack.count = 1;
     if (world.inventory.AddStack(stack, *world.items) != 0) outcome.dropped = stack;
     const std::string itemName = TranslateString(itemDefinition->name);
-    RemoveVehicleShared(world.vehicles, world.others, world.lan, vehicle.id);
+    RemoveSharedVehicle(VehicleNetwork{world.vehicles, world.others, world.lan, world.tag}, vehicle.id,
+                        world.ride.ridingVehicleId);
     PushHudMessage(world.messages, Tr("Recoges ") + itemName);
 }
 
@@ -171,15 +173,6 @@ std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide&
     return FindVehicleNear(vehicles, feet, kBoardingDistance);
 }
 
-std::uint8_t OtherDriverOf(const OtherPlayersState& others, std::int32_t vehicleId, std::uint8_t ownSlot)
-{
-    const auto found = others.sharedVehicles.find(vehicleId);
-    if (found == others.sharedVehicles.end()) return kNoDriverSlot;
-    const SharedVehicle& shared = found->second;
-    const bool fresh = shared.sinceLastState < kRemoteDriverFreshSeconds;
-    return shared.driver != kNoBoatDriver && shared.driver != ownSlot && fresh ? shared.driver : kNoDriverSlot;
-}
-
 bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId)
 {
     const VehicleInstance* vehicle = FindVehicle(vehicles, vehicleId);
@@ -204,7 +197,7 @@ MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int
     const VehicleInstance vehicle = *found;  // a pick-up removes the instance
     const std::string name = TranslateString(definition->name);
     const bool line = IsLineVehicle(*definition);
-    const bool drivenByOther = OtherDriverOf(world.others, vehicle.id, world.ownSlot) != kNoDriverSlot;
+    const bool drivenByOther = IsDrivenByOther(world.others, world.lan, vehicle.id);
     const std::size_t seats = definition->seats.size();
     if (shiftHeld && line) {
         PushHudMessage(world.messages, name + Tr(" no se puede recoger: es de línea"));
@@ -260,27 +253,3 @@ void LeaveVehicle(VehicleSystem& vehicles, VehicleRide& ride, PhysicsBody& body,
     body.velocity = Vector3();
 }
 
-void RemoveVehicleShared(VehicleSystem& vehicles, OtherPlayersState& others, LanSession* lan, std::int32_t vehicleId)
-{
-    // The sharing table answers who else knows the vehicle; its removal goes out by its network id.
-    if (const auto shared = others.sharedVehicles.find(vehicleId); shared != others.sharedVehicles.end()) {
-        const std::uint32_t networkId = shared->second.networkId;
-        if (lan != nullptr && networkId != 0) SendVehicleRemoved(*lan, networkId);
-        if (networkId != 0) others.removedVehicles[networkId] = kRemovedVehicleSeconds;
-        others.sharedVehicles.erase(shared);
-    }
-    RemoveVehicle(vehicles, vehicleId);
-}
-
-std::int32_t SpawnSharedVehicle(VehicleSystem& vehicles, OtherPlayersState& others, std::uint8_t ownSlot,
-                                std::uint32_t definition, const Vector3& position, float yaw, const World* world)
-{
-    const std::int32_t id = SpawnVehicle(vehicles, definition, position, yaw, world);
-    if (id == 0) return 0;
-    // The sharing passes send the states of the boats this slot owns.
-    SharedVehicle& shared = others.sharedVehicles[id];
-    shared.networkId = (static_cast<std::uint32_t>(ownSlot) + 1u) << kVehicleKeyBits |
-                       (static_cast<std::uint32_t>(id) & kVehicleKeyMask);
-    shared.owner = ownSlot;
-    return id;
-}

@@ -34,9 +34,7 @@ struct PriceRules;
 inline constexpr std::uint16_t kNoVehicleItem = 0xFFFF;
 inline constexpr std::uint8_t kCargoContainerKind = 27;
 inline constexpr std::int32_t kVehicleStorageY = 30000;     // a vehicle's load is kept at this height
-inline constexpr float kRemoteDriverFreshSeconds = 1.5f;  // an older driver state no longer holds the boat
 inline constexpr float kRemovedVehicleSeconds = 6.0f;     // the remover keeps a removal this long
-inline constexpr std::uint8_t kNoDriverSlot = 0xFF;
 
 // The key names the boarding texts show, as bound now.
 struct BoardingKeys {
@@ -60,8 +58,8 @@ struct BoardingWorld {
     const game::TransportFares& fares;
     game::ItemContainers& containers;  // a cart's load lives here
     OtherPlayersState& others;         // the shared boats' table
-    LanSession* lan = nullptr;         // null: nobody to tell
-    std::uint8_t ownSlot = 0;
+    LanSession& lan;                   // no role: nobody to tell
+    std::uint8_t tag = 0;              // the session's network tag
     const BalloonState& balloon;
     HudMessageList& messages;
     SessionCharacter& character;         // the goal counters
@@ -83,8 +81,6 @@ Vector3i VehicleStorageCell(std::int32_t vehicleId);
 // The vehicle the mount key is about: the ridden one, else the one whose turned box lies
 // nearest the feet within boarding reach; 0 when none.
 std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet);
-// The slot of another player whose fresh state says it drives the vehicle; kNoDriverSlot when none.
-std::uint8_t OtherDriverOf(const OtherPlayersState& others, std::int32_t vehicleId, std::uint8_t ownSlot);
 // A line vehicle waits where it takes passengers: the balloon moored, the carriage at its post.
 bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId);
 
@@ -93,10 +89,3 @@ bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloo
 MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld);
 // Gets off the ridden vehicle onto the first of its four sides with room for the body.
 void LeaveVehicle(VehicleSystem& vehicles, VehicleRide& ride, PhysicsBody& body, const World* world);
-// Takes a vehicle away here and tells the other players; the removal is kept a while so a
-// late state does not bring it back.
-void RemoveVehicleShared(VehicleSystem& vehicles, OtherPlayersState& others, LanSession* lan, std::int32_t vehicleId);
-// Puts a new vehicle into the shared boats' table under this player's slot; the sharing
-// passes announce it.
-std::int32_t SpawnSharedVehicle(VehicleSystem& vehicles, OtherPlayersState& others, std::uint8_t ownSlot,
-                                std::uint32_t definition, const Vector3& position, float yaw, const World* world);

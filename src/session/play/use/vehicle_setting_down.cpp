@@ -1,5 +1,7 @@
 #include "session/play/use/vehicle_setting_down.h"
 
+#include "session/play/network/vehicle_network_records.h"
+
 #include <cmath>
 #include <string>
 
@@ -46,7 +48,8 @@ bool SetCartDown(SettingDownWorld& world, std::uint32_t definition, const HandAi
         if (IsRailBlock(world.world.GetBlock(target.x, target.y, target.z))) {
             const Vector3 spot(static_cast<float>(target.x) + 0.5f, static_cast<float>(target.y),
                                static_cast<float>(target.z) + 0.5f);
-            id = SpawnSharedVehicle(world.vehicles, world.others, world.ownSlot, definition, spot, heading, &world.world);
+            id = SpawnSharedVehicle(VehicleNetwork{world.vehicles, world.others, world.lan, world.tag}, definition, spot, heading,
+                                    &world.world);
         }
     }
     if (id == 0) {
@@ -104,7 +107,7 @@ bool SetVehicleDown(SettingDownWorld& world, const game::ItemDefinition& held, c
     }
     const VehicleDefinition& boat = world.vehicles.definitions[static_cast<std::size_t>(definition)];
     const Vector3 position(spot.position.x, spot.position.y - boat.waterline, spot.position.z);
-    if (SpawnSharedVehicle(world.vehicles, world.others, world.ownSlot, static_cast<std::uint32_t>(definition),
+    if (SpawnSharedVehicle(VehicleNetwork{world.vehicles, world.others, world.lan, world.tag}, static_cast<std::uint32_t>(definition),
                            position, heading, &world.world) == 0)
         return true;
     TakeOneItem(world);

@@ -21,7 +21,8 @@ inline constexpr float kBoatSurfaceSink = 0.16f;  // the spot lies this far belo
 struct SettingDownWorld {
     VehicleSystem& vehicles;
     OtherPlayersState& others;
-    std::uint8_t ownSlot = 0;
+    LanSession& lan;          // where a new vehicle's state goes; no role: nobody
+    std::uint8_t tag = 0;     // the session's network tag, in the new vehicle's id
     const World& world;
     game::Inventory& inventory;
     bool freeCrafting = false;  // creative mode keeps the item

@@ -13,6 +13,7 @@
 struct OtherPlayersState {
     std::map<std::int32_t, SharedVehicle> sharedVehicles;  // by local vehicle id
     std::map<std::uint32_t, float> removedVehicles;        // network id -> seconds, counting down
+    std::uint16_t vehicleIdCounter = 0;  // the low 16 bits of the last network id given out
     float boatSendTimer = 0.0f;
     float boatShareTimer = 0.0f;
     float looksSendTimer = 0.0f;

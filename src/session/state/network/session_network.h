@@ -1,6 +1,7 @@
 // The game session's share of a networked game, one record per concern.
 #pragma once
 
+#include "session/state/network/boat_probe_state.h"
 #include "session/state/network/guest_commands_state.h"
 #include "session/state/network/network_creatures_state.h"
 #include "session/state/network/network_step_state.h"
@@ -17,4 +18,5 @@ struct SessionNetwork {
     PlayerHitsState playerHits;
     GuestCommandsState guestCommands;
     ServerDutiesState serverDuties;
+    BoatProbeState boatProbe;
 };

@@ -14,7 +14,9 @@
 #include "session/state/gameplay/vehicles/rail_track.h"
 #include "session/state/gameplay/vehicles/vehicle_definition.h"
 
+namespace game {
 struct CreatureSpecies;
+}
 struct ModelLibrary;
 struct World;
 
@@ -47,13 +49,9 @@ struct RailRequest {
     Vector3i railTile;
 };
 
-// One four-float entry of a particle instance list.
-struct ParticleInstance {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float sizeWord = 0.0f;
-};
+// One four-float entry of a particle instance list: corner x, y, z and a negative size word
+// (below -64 drawn glowing), as the instanced draw reads it.
+using ParticleInstance = MeshInstance;
 
 struct VehicleInstance {
     std::int32_t id = 0;
@@ -113,7 +111,7 @@ struct VehicleSystem {
     std::vector<RailRequest> railRequests;
     std::vector<std::int32_t> strikeRequests;
     ModelLibrary* library = nullptr;
-    const std::vector<CreatureSpecies>* species = nullptr;
+    const std::vector<game::CreatureSpecies>* species = nullptr;  // the team figures' kinds; none: no figures
     std::uint16_t minecartBoxModel = kNoVehicleModel;
     std::array<std::uint16_t, kCargoHeapLevels> cargoHeapModels{kNoVehicleModel, kNoVehicleModel, kNoVehicleModel,
                                                                  kNoVehicleModel};
