@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "net/lan_session.h"
-
 #include <cmath>
 #include <string>
 
 #include "content/inventory.h"
 #include "content/item_registry.h"
+#include "net/lan_session.h"
 #include "rules/goals.h"
 #include "rules/price_rules.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"

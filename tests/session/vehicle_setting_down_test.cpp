@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "net/lan_session.h"
-
 #include <cmath>
 #include <string>
 
 #include "content/inventory.h"
 #include "content/item_definition.h"
+#include "net/lan_session.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"

@@ -12,11 +12,6 @@
 
 namespace {
 
-struct Wave {
-    float kx, kz, frequency, amplitude, timeRate;
-};
-constexpr std::array<Wave, 2> kWaves = {{{0.96f, 0.28f, 0.55f, 0.11f, 1.1f}, {-0.37f, 0.93f, 0.9f, 0.07f, 1.6f}}};
-
 // Blocks a hull passes through: air, water and the soft plants and pebbles (not the placed
 // flowers, rails or anything else).
 constexpr std::array<BlockId, 13> kHullFreeBlocks = {
@@ -78,14 +73,6 @@ void UpdateVehicles(VehicleSystem& vehicles, const VehicleStepInput& input)
         h = std::min(kVehicleStepSeconds, input.dt / static_cast<float>(steps));
     }
     for (int i = 0; i < steps; ++i) StepAll(vehicles, input, h);
-}
-
-float WaveHeight(float x, float z, float time)
-{
-    float height = 0.0f;
-    for (const Wave& wave : kWaves)
-        height += wave.amplitude * std::sin((x * wave.kx + z * wave.kz) * wave.frequency + time * wave.timeRate);
-    return height;
 }
 
 bool HullBlocked(const World& world, const VehicleDefinition& definition, const Vector3& position, float yaw)

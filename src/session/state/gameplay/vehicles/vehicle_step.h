@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/vector_math.h"
+#include "session/state/gameplay/vehicles/vehicle_waves.h"
 
 struct VehicleDefinition;
 struct VehicleSystem;
@@ -29,8 +30,6 @@ struct VehicleStepInput {
 // Splits the frame into steps of at most 0.05 s, four at most (the rest is dropped).
 void UpdateVehicles(VehicleSystem& vehicles, const VehicleStepInput& input);
 
-// The sum of the two waves at a point of the water at a time.
-float WaveHeight(float x, float z, float time);
 // The hull at this position and heading would overlap a block it cannot pass.
 bool HullBlocked(const World& world, const VehicleDefinition& definition, const Vector3& position, float yaw);
 // Ages, moves and lands the particles by one step; dead ones are swapped out.
