@@ -10,6 +10,7 @@
 #include "content/item_stack.h"
 #include "content/transport_fares.h"
 #include "core/vector_math.h"
+#include "session/play/network/vehicle_network_records.h"
 #include "session/play/rules/world_height_containers.h"
 
 class LanSession;
@@ -34,7 +35,6 @@ struct PriceRules;
 inline constexpr std::uint16_t kNoVehicleItem = 0xFFFF;
 inline constexpr std::uint8_t kCargoContainerKind = 27;
 inline constexpr std::int32_t kVehicleStorageY = 30000;     // a vehicle's load is kept at this height
-inline constexpr float kRemovedVehicleSeconds = 6.0f;     // the remover keeps a removal this long
 
 // The key names the boarding texts show, as bound now.
 struct BoardingKeys {
