@@ -50,6 +50,7 @@
 #include "session/play/spells/spell_frame.h"
 #include "session/frame/step/explored_map.h"
 #include "session/frame/step/fixed_step.h"
+#include "session/frame/vehicles/road_carriage_frame.h"
 #include "session/frame/server/joining_players.h"
 #include "session/frame/network/guest_commands_frame.h"
 #include "session/frame/network/network_creatures_frame.h"
@@ -156,7 +157,8 @@ void RunStructuresAndWorldEvents(GameSession& session)
     RunSessionWorldEvents(session);
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
-void RunVehiclesBeforeStep(GameSession& /*session*/) {}
+// Nobody rides a vehicle yet: the ridden vehicle's id comes with boarding.
+void RunVehiclesBeforeStep(GameSession& session) { RunRoadCarriage(session, 0); }
 namespace {
 // Flowing water carries the creatures standing or swimming in it.
 void DriftSessionCreatures(GameSession& session)

@@ -11,6 +11,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/play/gameplay/vehicles/road_carriage.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ GameExit FinishSession(GameSession& session)
 {
     ReleaseCursor(session);
     SaveAtExit(session);
+    RemoveCarriage(session.rules.carriage, session.rules.vehicles);  // its timetable places it again next session
     ResetAudio(session);
     FlushHandOver(session);
     session.lanSession.Close();

@@ -15,6 +15,7 @@
 #include "session/state/gameplay/events/incursion_rules.h"
 #include "session/state/gameplay/uniques/unique_rules.h"
 #include "session/state/gameplay/uniques/unique_triggers.h"
+#include "session/state/gameplay/vehicles/carriage_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/model_lookup.h"
 #include "session/state/rules/codex_catalogue.h"
@@ -31,6 +32,7 @@ struct SessionRuleState {
     game::PetRules pets;
     game::PouchItemSet pouchItems;  // the items that go to the pouch first
     VehicleSystem vehicles;         // the vehicle definitions, then the vehicles standing again
+    CarriageState carriage;         // the road carriage, placed again by its timetable each session
     // The travel menhir's models: active, crystal and ring (kNoModel when missing).
     std::array<std::uint16_t, 3> menhirModels{kNoModel, kNoModel, kNoModel};
     SavedVehicleLists savedVehicles;  // the saved vehicles the world save writes back as they were
