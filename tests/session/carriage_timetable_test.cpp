@@ -60,7 +60,7 @@ TEST(CarriageTimetable, ShortRoadShuttlesBetweenTheTwoPosts)
         const CarriagePoint point = CarriageScheduleAt(*road, t);
         nearest = std::min(nearest, point.distance);
         farthest = std::max(farthest, point.distance);
-        EXPECT_FLOAT_EQ(point.z, point.distance);
+        EXPECT_FLOAT_EQ(point.z, point.distance + carriage_testing::kRoadZ);
     }
     EXPECT_FLOAT_EQ(nearest, 13.0f);
     EXPECT_FLOAT_EQ(farthest, 14.0f);

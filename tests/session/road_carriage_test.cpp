@@ -54,7 +54,7 @@ TEST(RoadCarriage, AppearsOnTheGroundWithItsTeamWhereTheTimetableSays)
     ASSERT_NE(carriage, nullptr);
     EXPECT_TRUE(carriage->scripted);
     EXPECT_FLOAT_EQ(carriage->position.y, kTop);
-    EXPECT_FLOAT_EQ(carriage->position.z, 13.0f);
+    EXPECT_FLOAT_EQ(carriage->position.z, 13.5f);
     EXPECT_FLOAT_EQ(scene.state.height, kTop);
     EXPECT_TRUE(IsCarriageAtPost(scene.state, scene.state.vehicleId));
     EXPECT_FALSE(IsCarriageAtPost(scene.state, scene.state.vehicleId + 1));
@@ -62,7 +62,7 @@ TEST(RoadCarriage, AppearsOnTheGroundWithItsTeamWhereTheTimetableSays)
     // The team stands on the ground ahead of it (it faces back along the road, -z), the
     // coachman on his seat.
     EXPECT_FLOAT_EQ(carriage->teamSpots[0].y, kTop);
-    EXPECT_NEAR(carriage->teamSpots[0].z, 13.0f - 3.4f, 1e-4f);
+    EXPECT_NEAR(carriage->teamSpots[0].z, 13.5f - 3.4f, 1e-4f);
     EXPECT_NEAR(carriage->teamSpots[2].y, kTop + 1.5f, 1e-4f);
 
     // Under way: the same instance moves on, its wheels turn and its word changes.
@@ -71,7 +71,7 @@ TEST(RoadCarriage, AppearsOnTheGroundWithItsTeamWhereTheTimetableSays)
     carriage = FindVehicle(scene.vehicles, id);
     ASSERT_NE(carriage, nullptr);
     EXPECT_EQ(scene.state.vehicleId, id);
-    EXPECT_NEAR(carriage->position.z, 13.0f + TravelDistance(74.0f, 6.0f), 0.5f);
+    EXPECT_NEAR(carriage->position.z, 13.5f + TravelDistance(74.0f, 6.0f), 0.5f);
     EXPECT_GT(carriage->velocity.z, 5.0f);
     EXPECT_GT(carriage->wheelSpin, 0.0f);
     EXPECT_STREQ(CarriageStateWord(scene.state), "en marcha");
@@ -119,7 +119,7 @@ TEST(RoadCarriage, PushesTheWalkingPlayerInItsWayToHisOwnSide)
 {
     CarriageScene scene;
     scene.Update(10.0);
-    // The carriage waits at (0.5, 13) facing -z: its right-hand side is -x.
+    // The carriage waits at (0.5, 13.5) facing -z: its right-hand side is -x.
     struct Case {
         const char* what;
         Vector3 player;

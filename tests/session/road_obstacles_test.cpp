@@ -37,7 +37,7 @@ struct RoadScene {
     {
         CarriagePoint point;
         point.x = carriage_testing::kRoadX;
-        point.z = distance;
+        point.z = distance + carriage_testing::kRoadZ;
         point.distance = distance;
         return point;
     }
@@ -119,6 +119,7 @@ TEST(RoadObstacles, PlacedWallAcrossTheRoadStopsTheCarriageSevenMetresBefore)
     RoadScene scene;
     BuildWall(scene.world, kWallMetre, true);
     scene.ScanAll();
+    ASSERT_TRUE(scene.Metre(kWallMetre).closed);
     const float stop = kWallMetre - 7.0f;
     struct Step {
         float scheduled;

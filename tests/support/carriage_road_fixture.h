@@ -13,13 +13,14 @@ namespace carriage_testing {
 
 inline constexpr std::int32_t kGroundY = 63;  // the road's top is at 64
 inline constexpr float kRoadX = 0.5f;
+inline constexpr float kRoadZ = 0.5f;  // metre i of the road lies in block row z = i
 inline constexpr std::int32_t kHalfWidth = 9;
 
 inline RoadPathPtr StraightRoad(float length, std::uint64_t key = 0x1234)
 {
     auto road = std::make_shared<RoadPath>();
     road->key = key;
-    road->points = {{kRoadX, 0.0f}, {kRoadX, length}};
+    road->points = {{kRoadX, kRoadZ}, {kRoadX, kRoadZ + length}};
     road->lengths = {0.0f, length};
     road->length = length;
     road->maxX = 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/pose/motion_math.h"
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -20,12 +22,6 @@ float TurnAt(float secondsIntoWait)
 }
 
 }  // namespace
-
-float WrapAngle(float angle)
-{
-    angle = std::remainder(angle, 2.0f * kPi);
-    return angle;
-}
 
 float TravelTime(float distance)
 {

@@ -20,5 +20,3 @@ float UsableRoadLength(const RoadPath& road);
 // The whole cycle: out, wait, back, wait.
 float CarriagePeriod(const RoadPath& road);
 CarriagePoint CarriageScheduleAt(const RoadPath& road, double worldSeconds);
-// An angle wrapped to ±π.
-float WrapAngle(float angle);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "models/pose/motion_math.h"
 #include "session/play/gameplay/vehicles/carriage_timetable.h"
 #include "world/physics_probe.h"
 #include "world/world.h"
