@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "session/state/gameplay/vehicles/carriage_state.h"
+#include "worldgen/road_network.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 #include "world/world_fixture.h"

@@ -73,8 +73,10 @@ void MeasureRoadLevel(RoadMetre& metre, const World& world, const RoadPoint& at)
         metre.surfaceCached = true;
     }
     metre.roadLevel = metre.terrainSurface;
+    const auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == world.blocks.columns.end()) return;
     for (int y = metre.terrainSurface + kRoadLevelAbove; y >= metre.terrainSurface - kRoadLevelBelow; --y) {
-        if (!IsGroundTransparent(world.GetBlock(x, y, z))) {
+        if (!IsGroundTransparent(BlockInColumn(found->second, x, y, z))) {
             metre.roadLevel = y + 1;
             return;
         }
@@ -90,9 +92,13 @@ struct PointLevel {
 // a player's block of any height, or a natural rise of two blocks and more.
 PointLevel LevelOfColumn(const World& world, int x, int z, int reference)
 {
+    // One column lookup for the whole short scan.
+    const auto found = world.blocks.columns.find(ColumnKey(ColumnOf(x), ColumnOf(z)));
+    if (found == world.blocks.columns.end()) return {0, false};
+    const ChunkColumn& column = found->second;
     bool wet = false;
     for (int y = reference + kScanAbove; y >= reference - kScanBelow; --y) {
-        const BlockId id = world.GetBlock(x, y, z);
+        const BlockId id = BlockInColumn(column, x, y, z);
         if (IsWaterLike(id)) {
             wet = true;
             continue;
@@ -105,7 +111,7 @@ PointLevel LevelOfColumn(const World& world, int x, int z, int reference)
             return {static_cast<std::uint8_t>(std::min(y - reference + 1, static_cast<int>(kLaneBlocked))), true};
         return {static_cast<std::uint8_t>(y >= reference + kScanAbove ? kLaneBlocked : 0), false};
     }
-    return {static_cast<std::uint8_t>(world.HasColumn(x, z) ? kLaneBlocked : 0), false};
+    return {kLaneBlocked, false};  // a hole in a loaded column
 }
 
 int ReferenceLevel(const std::vector<RoadMetre>& metres, std::size_t i)
