@@ -47,7 +47,7 @@ CarriagePoint CarriageScheduleAt(const RoadPath& road, double worldSeconds)
 {
     const float d = UsableRoadLength(road);
     const float e = TravelTime(d);
-    const double period = 2.0 * (static_cast<double>(e) + kPostWaitSeconds);
+    const double period = CarriagePeriod(road);
     double u = std::fmod(static_cast<double>(road.key % kPhaseModulus) * kPhasePerRoad + worldSeconds, period);
     if (u < 0.0) u += period;
     const float t = static_cast<float>(u);
