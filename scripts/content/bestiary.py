@@ -495,4 +495,4 @@ def write_all(h):
         halo=O(color='80FFE0', size=0.5, pulse=1.2))
 
     # The builds the unique monsters of make_creatures.py borrow.
-    return O(bear=bear, cat=cat, roc=roc, lizard=lizard, walker=walker, club=club, mv=mv, colours=colours)
+    return O(bear=bear, cat=cat, deer=deer, roc=roc, lizard=lizard, walker=walker, club=club, mv=mv, colours=colours)

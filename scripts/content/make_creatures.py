@@ -519,3 +519,11 @@ unique_monster('tempest_roc', 'Roc del Ojo de la Tormenta', 'El padre de los roc
     tags=['bird', 'monster', 'unique'], anim=O(flapRate=2.2, flapAngle=1.1, flight='roc'),
     halo=O(color='80E0FF', size=2.0, pulse=1.4),
     variants=[O([('1', '3A4A6A'), ('2', '24304A'), ('3', 'E8F0FF'), ('7', 'A0F0FF')])])
+
+# ---------------- The carriage's draught horse: drawn in the team of the road carriage, never
+# met in the wild. It borrows the deer's long-legged build, broader, in a bay coat.
+put('mobs', creature('horse', 'Caballo', 'Caballo de tiro de las diligencias; tira del coche de posta en posta.', 'quadruped', 0.1,
+    builds['mv'](5, 1.1, 1.8), builds['deer'], temper='passive', stats=stats(60, 0, 5),
+    tags=['animal'], spawn=O(count=0), anim=O(gait='bound'), variantsOnly=True,
+    variants=[builds['colours']((1, '7A4A28'), (2, '3A2414'), (3, '5A3620'), (6, '7A4A28'))]),
+    'Horse', 'A draught horse of the carriages; it pulls the coach from post to post.')

@@ -7,6 +7,7 @@
 #include "content/item_definition.h"
 #include "rules/price_rules.h"
 #include "session/play/tools/vehicle_hint_facts.h"
+#include "session/state/gameplay/vehicles/carriage_state.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -92,6 +93,7 @@ TEST(ToolHints, ABoatTwoAndSixTenthsAwayOffersNoBoarding)
     vehicles.definitions = {boat};
     BalloonState balloon;
     VehicleRide ride;
+    CarriageState carriage;
     game::TransportFares fares;
     game::PriceRules prices;
     game::ItemDefinition rope;
@@ -102,10 +104,10 @@ TEST(ToolHints, ABoatTwoAndSixTenthsAwayOffersNoBoarding)
     for (const Case c : {Case{2.6f, NearVehicle::kNone}, Case{2.4f, NearVehicle::kBoat}}) {
         vehicles.instances.clear();
         SpawnVehicle(vehicles, 0, Vector3(boat.halfWidth + c.gap, 0.0f, 0.0f), 0.0f, nullptr);
-        const VehicleHintWorld world{vehicles, balloon, ride, Vector3(), &rope, false, fares, prices};
+        const VehicleHintWorld world{vehicles, balloon, carriage, ride, Vector3(), &rope, false, fares, prices};
         EXPECT_EQ(VehicleHintFactsOf(world).near, c.near) << c.gap;
         // Riding the pet, nothing is offered.
-        const VehicleHintWorld onPet{vehicles, balloon, ride, Vector3(), &rope, true, fares, prices};
+        const VehicleHintWorld onPet{vehicles, balloon, carriage, ride, Vector3(), &rope, true, fares, prices};
         EXPECT_EQ(VehicleHintFactsOf(onPet).near, NearVehicle::kNone) << c.gap;
     }
 }

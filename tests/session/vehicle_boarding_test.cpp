@@ -11,6 +11,7 @@
 #include "rules/goals.h"
 #include "rules/price_rules.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"
+#include "session/state/gameplay/vehicles/carriage_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"
@@ -43,6 +44,7 @@ struct Dock {
     SessionUse rider;
     VehicleRide ride;
     LanSession lan;  // no role: nothing goes out
+    CarriageState carriage;
     PhysicsBody body;
     World world;
     game::Inventory inventory;
@@ -101,7 +103,7 @@ struct Dock {
     {
         BoardingWorld boarding{vehicles, ride, rider,    body,     &world,   inventory,        &items,
                                prices,   fares,    containers, others, lan,              0,
-                               balloon,  messages, character,  otherDriverSize};
+                               balloon,  carriage, messages, character,  otherDriverSize};
         messages.entries.clear();
         last = PressMount(boarding, keys, VehicleInQuestion(vehicles, ride, body.position), shift);
         return messages.entries.empty() ? std::string() : messages.entries.back().text;

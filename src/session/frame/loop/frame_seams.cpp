@@ -51,6 +51,7 @@
 #include "session/play/spells/spell_frame.h"
 #include "session/frame/step/explored_map.h"
 #include "session/frame/step/fixed_step.h"
+#include "session/frame/vehicles/road_carriage_frame.h"
 #include "session/frame/server/joining_players.h"
 #include "session/frame/network/guest_commands_frame.h"
 #include "session/frame/network/network_creatures_frame.h"
@@ -165,7 +166,7 @@ void RunStructuresAndWorldEvents(GameSession& session)
 }
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 // The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
-// the driver's keys reach the vehicle, the balloon keeps its route, the vehicles move, the other
+// the driver's keys reach the vehicle, the balloon and the carriage keep their routes, the vehicles move, the other
 // players' vehicles follow what was received for them, then the carts run their rails.
 void RunVehiclesBeforeStep(GameSession& session)
 {
@@ -173,6 +174,7 @@ void RunVehiclesBeforeStep(GameSession& session)
     EndSessionLostRide(session);
     RunVehicleControls(session);
     RunSessionBalloon(session);
+    RunRoadCarriage(session, session.player.ride.ridingVehicleId);
     RunVehiclePhysics(session);
     RunRemoteVehicles(session);
     RunRailCarts(session);

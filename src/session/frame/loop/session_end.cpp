@@ -12,6 +12,7 @@
 #include "session/frame/saving/save_session.h"
 #include "session/frame/step/balloon_frame.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/play/gameplay/vehicles/road_carriage.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ GameExit FinishSession(GameSession& session)
     ReleaseCursor(session);
     SaveAtExit(session);
     EndSessionBalloon(session);
+    RemoveCarriage(session.rules.carriage, session.rules.vehicles);  // its timetable places it again next session
     ResetAudio(session);
     FlushHandOver(session);
     session.lanSession.Close();

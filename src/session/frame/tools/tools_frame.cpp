@@ -66,6 +66,7 @@ ToolHintsView ToolHintsViewOf(GameSession& session)
                                session.world.world.get()};
     const VehicleHintWorld vehicles{session.rules.vehicles,
                                     session.rules.balloon,
+                                    session.rules.carriage,
                                     session.player.ride,
                                     session.player.playerBody.position,
                                     HeldItem(session),

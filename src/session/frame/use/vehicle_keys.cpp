@@ -68,6 +68,7 @@ void RunVehicleKeys(GameSession& session)
                         session.lanSession,
                         session.world.groundObjects.shared.epoch,
                         session.rules.balloon,
+                        session.rules.carriage,
                         session.panels.hudMessages,
                         session.character,
                         driver != kNoDriverSlot ? SizeClassOfSlot(session, driver) : std::uint8_t{0}};

@@ -52,7 +52,7 @@ VehicleHintFacts VehicleHintFactsOf(const VehicleHintWorld& world)
     if (definition == nullptr) return facts;
     facts.near = KindOf(*definition);
     if (definition->isAirship || definition->isCarriage) {
-        facts.nearAtStop = LineVehicleAtStop(world.vehicles, world.balloon, near);
+        facts.nearAtStop = LineVehicleAtStop(world.vehicles, world.balloon, world.carriage, near);
         facts.fareText = game::CoinText(definition->isAirship ? world.fares.airshipFare : world.fares.carriageFare,
                                         world.prices);
     }

@@ -7,6 +7,7 @@
 #include "session/play/tools/tool_hints.h"
 
 struct BalloonState;
+struct CarriageState;
 struct VehicleRide;
 struct VehicleSystem;
 
@@ -18,6 +19,7 @@ struct PriceRules;
 struct VehicleHintWorld {
     const VehicleSystem& vehicles;
     const BalloonState& balloon;
+    const CarriageState& carriage;
     const VehicleRide& ride;
     Vector3 feet;
     const game::ItemDefinition* held = nullptr;  // the item in the selected slot; null none

@@ -14,6 +14,7 @@
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/state/network/other_players_state.h"
+#include "session/play/gameplay/vehicles/road_carriage.h"
 #include "session/play/network/vehicle_network_records.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/use/session_use.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr float kLeaveSideGap = 0.9f;        // blocks beyond the half-size where the rider is set down
-constexpr float kCarriageRestSpeed = 0.05f;  // blocks per second: slower counts as standing
 constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFFu;
 constexpr std::uint32_t kVehicleKeyBits = 24;
 
@@ -124,7 +124,7 @@ void PickUp(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleD
 void BoardLineVehicle(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
                       const BoardingKeys& keys)
 {
-    if (!LineVehicleAtStop(world.vehicles, world.balloon, vehicle.id)) {
+    if (!LineVehicleAtStop(world.vehicles, world.balloon, world.carriage, vehicle.id)) {
         PushHudMessage(world.messages, Tr(definition.isAirship ? "Sube cuando esté amarrado"
                                                                : "Sube cuando esté parada en la posta"));
         return;
@@ -173,15 +173,14 @@ std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide&
     return FindVehicleNear(vehicles, feet, kBoardingDistance);
 }
 
-bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId)
+bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, const CarriageState& carriage,
+                       std::int32_t vehicleId)
 {
     const VehicleInstance* vehicle = FindVehicle(vehicles, vehicleId);
     const VehicleDefinition* definition = vehicle != nullptr ? DefinitionOf(vehicles, *vehicle) : nullptr;
     if (definition == nullptr) return false;
     if (definition->isAirship) return IsBalloonMoored(balloon, vehicleId);
-    // The carriage's own line state joins here; until then a carriage standing still waits at its post.
-    const float speed = std::hypot(vehicle->velocity.x, vehicle->velocity.z);
-    return definition->isCarriage && speed < kCarriageRestSpeed;
+    return definition->isCarriage && IsCarriageAtPost(carriage, vehicleId);
 }
 
 MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int32_t vehicleId, bool shiftHeld)

@@ -15,6 +15,7 @@
 
 class LanSession;
 struct BalloonState;
+struct CarriageState;
 struct HudMessageList;
 struct OtherPlayersState;
 struct PhysicsBody;
@@ -61,6 +62,7 @@ struct BoardingWorld {
     LanSession& lan;                   // no role: nobody to tell
     std::uint8_t tag = 0;              // the session's network tag
     const BalloonState& balloon;
+    const CarriageState& carriage;
     HudMessageList& messages;
     SessionCharacter& character;         // the goal counters
     std::uint8_t otherDriverSizeClass = 0;  // the race size of whoever else drives the vehicle in question
@@ -82,7 +84,8 @@ Vector3i VehicleStorageCell(std::int32_t vehicleId);
 // nearest the feet within boarding reach; 0 when none.
 std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet);
 // A line vehicle waits where it takes passengers: the balloon moored, the carriage at its post.
-bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, std::int32_t vehicleId);
+bool LineVehicleAtStop(const VehicleSystem& vehicles, const BalloonState& balloon, const CarriageState& carriage,
+                       std::int32_t vehicleId);
 
 // The mount key on the vehicle in question, by the first row that applies: leave, the line
 // vehicle's pick-up refusal, pick-up, fare, cargo, seatless, taken, no room, passenger, driver.

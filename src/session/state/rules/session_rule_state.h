@@ -17,6 +17,7 @@
 #include "session/state/gameplay/uniques/unique_triggers.h"
 #include "session/state/gameplay/vehicles/balloon_state.h"
 #include "session/state/gameplay/vehicles/rail_carts_state.h"
+#include "session/state/gameplay/vehicles/carriage_state.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/model_lookup.h"
 #include "session/state/rules/codex_catalogue.h"
@@ -35,6 +36,7 @@ struct SessionRuleState {
     VehicleSystem vehicles;         // the vehicle definitions, then the vehicles standing again
     BalloonState balloon;           // the goblin balloon between two stations near the player
     RailCartsState rails;           // the kobold convoy and the drill's message cool-down
+    CarriageState carriage;         // the road carriage, placed again by its timetable each session
     // The travel menhir's models: active, crystal and ring (kNoModel when missing).
     std::array<std::uint16_t, 3> menhirModels{kNoModel, kNoModel, kNoModel};
     SavedVehicleLists savedVehicles;  // the saved vehicles the world save writes back as they were

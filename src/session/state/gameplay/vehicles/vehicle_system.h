@@ -97,6 +97,7 @@ struct VehicleInstance {
     std::array<PoseState, kTeamFigures> teamPoses{};
     float animationTime = 0.0f;
     float soundTimer = 0.0f;
+    bool placed = false;  // a scripted vehicle set on the ground at least once
 };
 
 struct VehicleSystem {
