@@ -2,7 +2,7 @@
 // map page full screen at 1920 x 1080, zoomed out (0.5) and in (3), over a map explored in a
 // band of rolling grass, sand and lakes that fills the whole view. The page draws its ground
 // as a picture kept between frames: a frame of a still view, and a frame after the view was
-// dragged by one cell, which paints the picture anew. The same ground in merged quads for
+// dragged by one cell, which scrolls the picture and paints the cells uncovered. The same ground in merged quads for
 // comparison; and the minimap, 168 units square at zoom 2 with the markers and the arrow
 // (target 0.2 ms).
 

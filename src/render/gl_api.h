@@ -46,6 +46,9 @@ inline constexpr GLenum GL_CULL_FACE = 0x0B44;
 inline constexpr GLenum GL_DEPTH_TEST = 0x0B71;
 inline constexpr GLenum GL_BLEND = 0x0BE2;
 inline constexpr GLenum GL_SCISSOR_TEST = 0x0C11;
+inline constexpr GLenum GL_UNPACK_ROW_LENGTH = 0x0CF2;
+inline constexpr GLenum GL_UNPACK_SKIP_ROWS = 0x0CF3;
+inline constexpr GLenum GL_UNPACK_SKIP_PIXELS = 0x0CF4;
 inline constexpr GLenum GL_UNPACK_ALIGNMENT = 0x0CF5;
 inline constexpr GLenum GL_PACK_ALIGNMENT = 0x0D05;
 inline constexpr GLenum GL_TEXTURE_2D = 0x0DE1;
@@ -63,6 +66,7 @@ inline constexpr GLenum GL_TEXTURE_MAG_FILTER = 0x2800;
 inline constexpr GLenum GL_TEXTURE_MIN_FILTER = 0x2801;
 inline constexpr GLenum GL_TEXTURE_WRAP_S = 0x2802;
 inline constexpr GLenum GL_TEXTURE_WRAP_T = 0x2803;
+inline constexpr GLenum GL_REPEAT = 0x2901;
 inline constexpr GLenum GL_POLYGON_OFFSET_FILL = 0x8037;
 inline constexpr GLenum GL_RGBA8 = 0x8058;
 inline constexpr GLenum GL_CLAMP_TO_BORDER = 0x812D;
@@ -187,6 +191,8 @@ inline constexpr GLenum GL_MAX_SAMPLES = 0x8D57;
     X(void, glBindTexture, (GLenum target, GLuint texture))                                                  \
     X(void, glTexImage2D, (GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, \
                            GLint border, GLenum format, GLenum type, const void* pixels))                    \
+    X(void, glTexSubImage2D, (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,        \
+                              GLsizei height, GLenum format, GLenum type, const void* pixels))               \
     X(void, glTexParameteri, (GLenum target, GLenum pname, GLint param))                                     \
     X(void, glTexParameterfv, (GLenum target, GLenum pname, const GLfloat* params))                          \
     X(void, glBlendFunc, (GLenum sfactor, GLenum dfactor))                                                   \

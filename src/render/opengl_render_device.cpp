@@ -1117,22 +1117,54 @@ void OpenGLRenderDevice::DrawUiPicture(const UiPicture& picture, bool reload, co
         api_.glGenTextures(1, &pictureTexture_);
         pictureShown_ = nullptr;
     }
-    if (reload || pictureShown_ != &picture) {
+    const bool held = pictureShown_ == &picture && pictureWidth_ == picture.width && pictureHeight_ == picture.height;
+    if (reload || !held) {
         api_.glActiveTexture(GL_TEXTURE0);
         api_.glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         api_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        // PackRgba words are the bytes red, green, blue, alpha in memory.
-        api_.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GL_RGBA8), static_cast<GLsizei>(picture.width),
-                          static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(GL_NEAREST));
-        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(GL_NEAREST));
-        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(GL_CLAMP_TO_EDGE));
-        api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(GL_CLAMP_TO_EDGE));
+        if (held && !picture.changedRegions.empty())
+            SendPictureRegions(picture);
+        else
+            SendWholePicture(picture);
         api_.glBindTexture(GL_TEXTURE_2D, 0);
         pictureShown_ = &picture;
+        pictureWidth_ = picture.width;
+        pictureHeight_ = picture.height;
     }
     static constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
     DrawUiWithTexture(corners, 4, kQuadIndices, 6, pictureTexture_, true);
+}
+
+void OpenGLRenderDevice::SendWholePicture(const UiPicture& picture)
+{
+    // PackRgba words are the bytes red, green, blue, alpha in memory.
+    api_.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GL_RGBA8), static_cast<GLsizei>(picture.width),
+                      static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(GL_NEAREST));
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(GL_NEAREST));
+    // The picture repeats, so a scrolled picture's square may run past its edges.
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(GL_REPEAT));
+    api_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(GL_REPEAT));
+}
+
+void OpenGLRenderDevice::SendPictureRegions(const UiPicture& picture)
+{
+    // Each region is read straight out of the whole picture's rows.
+    api_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(picture.width));
+    for (const UiPictureRegion& region : picture.changedRegions) {
+        if (region.x >= picture.width || region.y >= picture.height)
+            continue;
+        const std::uint32_t width = std::min(region.width, picture.width - region.x);
+        const std::uint32_t height = std::min(region.height, picture.height - region.y);
+        api_.glPixelStorei(GL_UNPACK_SKIP_PIXELS, static_cast<GLint>(region.x));
+        api_.glPixelStorei(GL_UNPACK_SKIP_ROWS, static_cast<GLint>(region.y));
+        api_.glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(region.x), static_cast<GLint>(region.y),
+                             static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA, GL_UNSIGNED_BYTE,
+                             picture.pixels.data());
+    }
+    api_.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    api_.glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    api_.glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
 }
 
 void OpenGLRenderDevice::DrawUiWithTexture(const UiVertex* vertices, std::uint32_t vertexCount,

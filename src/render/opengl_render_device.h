@@ -168,6 +168,9 @@ private:
     void SendShadowUniforms(const Program& program);
     void UploadWorldPalette(const Program& program);
     bool BuildInterfaceProgram();
+    // The picture into the bound picture texture: all of it, or only its changed regions.
+    void SendWholePicture(const UiPicture& picture);
+    void SendPictureRegions(const UiPicture& picture);
     // The interface quads with the glyph atlas (coverage) or a picture (colour) bound.
     void DrawUiWithTexture(const UiVertex* vertices, std::uint32_t vertexCount, const std::uint32_t* indices,
                            std::uint32_t indexCount, gl::GLuint texture, bool picture);
@@ -335,4 +338,6 @@ private:
     gl::GLuint glyphTexture_ = 0;
     gl::GLuint pictureTexture_ = 0;
     const UiPicture* pictureShown_ = nullptr;  // whose pixels the picture texture holds
+    std::uint32_t pictureWidth_ = 0;           // and at what size
+    std::uint32_t pictureHeight_ = 0;
 };

@@ -67,14 +67,33 @@ struct UiVertex {
 };
 static_assert(sizeof(UiVertex) == 20);
 
+// Texels [x, x + width) x [y, y + height) of a picture.
+struct UiPictureRegion {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
 // An RGBA picture the interface draws at its texels' own colours, nearest texel, kept by its
 // owner between frames so that a picture that did not change is not sent to the device again.
+// The picture repeats: a texture square past 1 shows it again from its left or top edge, so
+// an owner may scroll it by moving its quad's square and rewriting only the texels uncovered.
 struct UiPicture {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::vector<std::uint32_t> pixels;  // PackRgba words, rows top-down
     bool changed = true;                // set by the owner on every rewrite, cleared by the flush
+    // While `changed`: the texels rewritten since the last flush; none listed means all of them.
+    std::vector<UiPictureRegion> changedRegions;
 };
+
+// Marks the whole picture for sending.
+void MarkPictureChanged(UiPicture& picture);
+// Marks the region for sending besides what is marked already.
+void MarkPictureRegionChanged(UiPicture& picture, const UiPictureRegion& region);
+// As the flush does once the device has the pixels.
+void MarkPictureSent(UiPicture& picture);
 
 // The frame's light, fog, season and carried light; 27 floats. Colours are display colours.
 struct SceneLighting {
@@ -164,7 +183,8 @@ public:
                         std::uint32_t indexCount) = 0;
     // One quad (four corners in the order the UI batch writes them) showing the picture times
     // the corners' colour. The device keeps the last picture it was given and sends the pixels
-    // again when `reload` is set or the picture is another one.
+    // again when `reload` is set (only the picture's changed regions when it lists some and
+    // the device holds this picture at its size) or the picture is another one.
     virtual void DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners) = 0;
     // Pixels of four bytes blue, green, red, 255, rows top-down.
     virtual bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) = 0;

@@ -53,6 +53,31 @@ void UiBatch::AddQuad(float x, float y, float w, float h, float u0, float v0, fl
     }
 }
 
+std::uint32_t UiBatch::AddQuadRoom(std::uint32_t count)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size() / 4);
+    vertices.resize(vertices.size() + 4 * static_cast<std::size_t>(count));
+    indices.resize(indices.size() + 6 * static_cast<std::size_t>(count));
+    return first;
+}
+
+void UiBatch::PutSolidQuad(std::uint32_t quad, float x, float y, float w, float h, std::uint32_t color)
+{
+    const std::uint32_t base = quad * 4;
+    UiVertex* corner = vertices.data() + base;
+    corner[0] = MakeVertex(x, y, kWhiteTexel, kWhiteTexel, color);
+    corner[1] = MakeVertex(x + w, y, kWhiteTexel, kWhiteTexel, color);
+    corner[2] = MakeVertex(x + w, y + h, kWhiteTexel, kWhiteTexel, color);
+    corner[3] = MakeVertex(x, y + h, kWhiteTexel, kWhiteTexel, color);
+    std::uint32_t* index = indices.data() + static_cast<std::size_t>(quad) * 6;
+    index[0] = base;
+    index[1] = base + 1;
+    index[2] = base + 2;
+    index[3] = base + 2;
+    index[4] = base + 3;
+    index[5] = base;
+}
+
 void UiBatch::DrawPicture(UiPicture& picture, float x, float y, float w, float h, float u0, float v0, float u1,
                           float v1)
 {
@@ -160,7 +185,7 @@ void UiBatch::Flush(IRenderDevice* device)
         const std::uint32_t pictureQuad = draw.firstVertex / 4;
         SendQuads(*device, sent, nextQuad, pictureQuad);
         device->DrawUiPicture(*draw.picture, draw.picture->changed, sent + draw.firstVertex);
-        draw.picture->changed = false;
+        MarkPictureSent(*draw.picture);
         nextQuad = pictureQuad + 1;
     }
     SendQuads(*device, sent, nextQuad, quadCount);

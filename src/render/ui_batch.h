@@ -53,6 +53,12 @@ struct UiBatch {
     // other quads; nothing unless w and h are positive. The picture must outlive the flush,
     // which sends its pixels when they changed.
     void DrawPicture(UiPicture& picture, float x, float y, float w, float h, float u0, float v0, float u1, float v1);
+    // Room for `count` solid quads at the end, each to be written by PutSolidQuad before the
+    // flush; gives the number of the first. Many quads drawn at once skip growing the lists
+    // one quad at a time.
+    std::uint32_t AddQuadRoom(std::uint32_t count);
+    // Writes quad number `quad` (made room for) as FillRect would, whatever its size.
+    void PutSolidQuad(std::uint32_t quad, float x, float y, float w, float h, std::uint32_t color);
     // Solid; nothing unless w and h are positive.
     void FillRect(float x, float y, float w, float h, std::uint32_t color);
     // Solid, top corners in one colour and bottom corners in the other; any size.

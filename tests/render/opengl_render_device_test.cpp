@@ -431,6 +431,56 @@ TEST_F(OpenGLDeviceTest, APictureShowsItsTexelsSharpAndItsClearTexelsShowWhatIsB
     EXPECT_TRUE(IsNear(PixelAt(frame(other, false), kWidth, 35, 45), greenPixel, 0)) << "another picture is sent";
 }
 
+TEST_F(OpenGLDeviceTest, APictureSendsOnlyItsChangedRegionsAndRepeatsPastItsEdges)
+{
+    auto device = MakeDevice();
+    ASSERT_NE(device, nullptr);
+    const std::uint32_t red = PackRgba(255, 0, 0, 255);
+    const std::uint32_t blue = PackRgba(0, 0, 255, 255);
+    const std::uint32_t green = PackRgba(0, 255, 0, 255);
+    UiPicture picture{3, 2, {red, red, red, green, green, green}, true};
+    // Texels 20 pixels square from (30, 40); the square from u0 across three texels.
+    const auto frame = [&](bool reload, float u0) {
+        const float u1 = u0 + 1.0f;
+        const UiVertex corners[4] = {
+            {30.0f, 40.0f, u0, 0.0f, 255, 255, 255, 255},
+            {90.0f, 40.0f, u1, 0.0f, 255, 255, 255, 255},
+            {90.0f, 80.0f, u1, 1.0f, 255, 255, 255, 255},
+            {30.0f, 80.0f, u0, 1.0f, 255, 255, 255, 255},
+        };
+        device->BeginFrame(kClearR, kClearG, kClearB);
+        device->DrawUiPicture(picture, reload, corners);
+        return CaptureAndEnd(*device);
+    };
+    const Pixel redPixel{0, 0, 255, 255};
+    const Pixel bluePixel{255, 0, 0, 255};
+    const Pixel greenPixel{0, 255, 0, 255};
+    ASSERT_TRUE(IsNear(PixelAt(frame(true, 0.0f), kWidth, 75, 45), redPixel, 0));
+
+    // Texels 2 and 3 rewritten, only the region of texel 2 marked.
+    picture.pixels[2] = blue;
+    picture.pixels[3] = blue;
+    picture.changedRegions = {{2, 0, 1, 1}};
+    std::vector<std::uint8_t> pixels = frame(true, 0.0f);
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 75, 45), bluePixel, 0)) << "the region is sent";
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 35, 65), greenPixel, 0)) << "texels outside it are kept";
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 55, 45), redPixel, 0));
+
+    // From the middle texel on: texels 1, 2, then 0 again past the right edge.
+    pixels = frame(false, 1.0f / 3.0f);
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 35, 45), redPixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 55, 45), bluePixel, 0));
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 85, 45), redPixel, 0)) << "the picture repeats";
+    EXPECT_TRUE(IsNear(PixelAt(pixels, kWidth, 85, 75), greenPixel, 0));
+
+    // Another size is sent whole, whatever regions it lists.
+    picture.width = 1;
+    picture.height = 1;
+    picture.pixels = {green};
+    picture.changedRegions = {{0, 0, 0, 0}};
+    EXPECT_TRUE(IsNear(PixelAt(frame(true, 0.0f), kWidth, 35, 45), greenPixel, 0));
+}
+
 TEST_F(OpenGLDeviceTest, ColourFilterAppliesToTheCaptureOnlyWhenAsked)
 {
     auto device = MakeDevice();

@@ -340,6 +340,69 @@ TEST(UiBatch, PicturesGoInTheirPlaceAmongTheQuadsAndTheirPixelsOnlyWhenChanged)
     EXPECT_TRUE(batch.pictures.empty());
 }
 
+TEST(UiBatch, APictureSendsTheRegionsMarkedSinceTheLastFlushOrAllOfIt)
+{
+    struct Case {
+        const char* what;
+        bool wholeFirst;  // the whole picture marked before the regions
+        std::vector<UiPictureRegion> marked;
+        std::vector<UiPictureRegion> sent;  // none: the whole picture
+    };
+    const UiPictureRegion column{3, 0, 1, 4};
+    const UiPictureRegion row{0, 2, 4, 1};
+    const Case cases[] = {
+        {"two regions", false, {column, row}, {column, row}},
+        {"the whole picture stays whole", true, {column}, {}},
+        {"an empty region marks nothing", false, {{1, 1, 0, 3}, row}, {row}},
+    };
+    for (const Case& c : cases) {
+        UiPicture picture{4, 4, std::vector<std::uint32_t>(16, kRed), false};
+        if (c.wholeFirst)
+            MarkPictureChanged(picture);
+        for (const UiPictureRegion& region : c.marked)
+            MarkPictureRegionChanged(picture, region);
+        UiBatch batch;
+        batch.DrawPicture(picture, 0.0f, 0.0f, 4.0f, 4.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+        RecordingDevice device;
+        batch.Flush(&device);
+        ASSERT_EQ(device.uiDraws.size(), 1u) << c.what;
+        EXPECT_TRUE(device.uiDraws[0].reload) << c.what;
+        const std::vector<UiPictureRegion>& sent = device.uiDraws[0].regions;
+        ASSERT_EQ(sent.size(), c.sent.size()) << c.what;
+        for (std::size_t k = 0; k < sent.size(); ++k)
+            EXPECT_TRUE(sent[k].x == c.sent[k].x && sent[k].y == c.sent[k].y && sent[k].width == c.sent[k].width &&
+                        sent[k].height == c.sent[k].height)
+                << c.what << " region " << k;
+        EXPECT_FALSE(picture.changed) << c.what;
+        EXPECT_TRUE(picture.changedRegions.empty()) << c.what << ": the flush forgets what it sent";
+        MarkPictureRegionChanged(picture, column);
+        batch.Flush(&device);
+        EXPECT_EQ(device.uiDraws.back().regions.size(), 1u) << c.what << ": a region marked after the flush alone";
+    }
+}
+
+TEST(UiBatch, QuadsWrittenIntoRoomMadeAtOnceAreTheQuadsFillRectMakes)
+{
+    const std::uint32_t blue = PackRgba(10, 20, 230, 128);
+    UiBatch filled;
+    filled.FillRect(1.0f, 2.0f, 3.0f, 4.0f, kRed);
+    filled.FillRect(5.0f, 6.0f, 7.0f, 8.0f, blue);
+    filled.FillRect(9.0f, 9.5f, 0.5f, 0.25f, kRed);
+    UiBatch put;
+    put.FillRect(1.0f, 2.0f, 3.0f, 4.0f, kRed);  // one before the room
+    const std::uint32_t first = put.AddQuadRoom(2);
+    EXPECT_EQ(first, 1u);
+    put.PutSolidQuad(first + 1, 9.0f, 9.5f, 0.5f, 0.25f, kRed);  // in any order
+    put.PutSolidQuad(first, 5.0f, 6.0f, 7.0f, 8.0f, blue);
+    ASSERT_EQ(put.vertices.size(), filled.vertices.size());
+    EXPECT_EQ(put.indices, filled.indices);
+    for (std::size_t k = 0; k < filled.vertices.size(); ++k) {
+        const UiVertex& a = put.vertices[k];
+        const UiVertex& b = filled.vertices[k];
+        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && ColorOf(a) == ColorOf(b)) << "vertex " << k;
+    }
+}
+
 TEST(UiBatch, FlushWithoutDeviceOrQuadsSendsNothing)
 {
     UiBatch batch;

@@ -22,6 +22,7 @@ struct UiDrawCall {
     std::vector<std::uint32_t> indices;
     const UiPicture* picture = nullptr;  // set for a picture's quad
     bool reload = false;
+    std::vector<UiPictureRegion> regions;  // the picture's changed regions when it was drawn
 };
 
 class RecordingDevice final : public InertRenderDevice {
@@ -44,7 +45,7 @@ public:
     }
     void DrawUiPicture(const UiPicture& picture, bool reload, const UiVertex* corners) override
     {
-        uiDraws.push_back({std::vector<UiVertex>(corners, corners + 4), {}, &picture, reload});
+        uiDraws.push_back({std::vector<UiVertex>(corners, corners + 4), {}, &picture, reload, picture.changedRegions});
     }
     bool CaptureFrame(std::vector<std::uint8_t>& pixels, std::uint32_t& width, std::uint32_t& height) override
     {

@@ -123,15 +123,29 @@ TEST(MapOverlay, NegativeCellsFindTheirTileByFloorDivision)
 
 TEST(MapOverlay, ZoomedOutRowsResumeOnTheirSampledColumnsPastTilesNeverExplored)
 {
-    // Tiles 0 and 2 explored, -1, 1 and 3 not; zoom 0.5 samples every second cell from
-    // column -1, so the runs hold columns 1..15 and 33..47, one unit per sample.
+    // Tiles 0 and 2 explored, -1, 1 and 3 not. The sampled cells lie on multiples of the
+    // step wherever the view's edge is, and a row resumes past the gap on the first of them.
     WorldMap map = GrassColumn();
     map.columns[MapColumnKey(2, 0)].fill(MapSample{kGrass, 70, 0});
-    const MapView view{0.0f, 0.0f, 48.0f, 16.0f, 95.0f, 16.0f, 0.5f};
-    UiBatch batch;
-    DrawMapTerrain(batch, map, view);
-    EXPECT_EQ(CountRects(batch, 0.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 0";
-    EXPECT_EQ(CountRects(batch, 16.75f, 9.5f, 8.0f, 1.0f, kGrassColour), 1) << "row 4 in tile 2";
+    struct Case {
+        float zoom, centreX;
+        float top, texel;                   // the sampled row 3 or 4
+        float left0, width0, left2, width2;  // its runs in tiles 0 and 2
+    };
+    const Case cases[] = {
+        // Every second cell from column -2: columns 0..14 and 32..46, row 4.
+        {0.5f, 95.0f, 9.5f, 1.0f, 0.25f, 8.0f, 16.25f, 8.0f},
+        // Every third from column -3, 0.9 units each: columns 0..15 and, past the tile never
+        // explored, 33..45 rather than the tile's first cell; row 3.
+        {0.3f, 155.0f, 9.2f, 0.9f, 0.75f, 5.4f, 10.65f, 4.5f},
+    };
+    for (const Case& c : cases) {
+        const MapView view{0.0f, 0.0f, 48.0f, 16.0f, c.centreX, 16.0f, c.zoom};
+        UiBatch batch;
+        DrawMapTerrain(batch, map, view);
+        EXPECT_EQ(CountRects(batch, c.left0, c.top, c.width0, c.texel, kGrassColour), 1) << "tile 0, zoom " << c.zoom;
+        EXPECT_EQ(CountRects(batch, c.left2, c.top, c.width2, c.texel, kGrassColour), 1) << "tile 2, zoom " << c.zoom;
+    }
 }
 
 // Tiles x -3..2, z -2..1 with two never explored: grass and sand at rolling heights, lakes
@@ -210,9 +224,9 @@ std::uint32_t QuadColourAt(const UiBatch& batch, float px, float py)
     return colour;
 }
 
-// The texel the batch's one picture shows at a point, as the device's nearest sampling picks
-// it; 0 outside the picture's quad.
-std::uint32_t PictureColourAt(const UiBatch& batch, float px, float py)
+// The texel the batch's one picture shows at a point from the given texels, as the device's
+// nearest sampling picks it; 0 outside the picture's quad.
+std::uint32_t TexelShownAt(const UiBatch& batch, float px, float py, const std::vector<std::uint32_t>& texels)
 {
     const UiPictureDraw& draw = batch.pictures.at(0);
     const UiVertex& a = batch.vertices[draw.firstVertex];
@@ -222,9 +236,16 @@ std::uint32_t PictureColourAt(const UiBatch& batch, float px, float py)
     const float u = a.u + (px - a.x) / (c.x - a.x) * (c.u - a.u);
     const float v = a.v + (py - a.y) / (c.y - a.y) * (c.v - a.v);
     const UiPicture& picture = *draw.picture;
-    const auto column = std::min(static_cast<std::uint32_t>(u * static_cast<float>(picture.width)), picture.width - 1);
-    const auto row = std::min(static_cast<std::uint32_t>(v * static_cast<float>(picture.height)), picture.height - 1);
-    return picture.pixels[static_cast<std::size_t>(row) * picture.width + column];
+    // The picture repeats past its edges.
+    const auto column = static_cast<std::uint32_t>(u * static_cast<float>(picture.width)) % picture.width;
+    const auto row = static_cast<std::uint32_t>(v * static_cast<float>(picture.height)) % picture.height;
+    return texels[static_cast<std::size_t>(row) * picture.width + column];
+}
+
+// The same from the picture's own texels.
+std::uint32_t PictureColourAt(const UiBatch& batch, float px, float py)
+{
+    return TexelShownAt(batch, px, py, batch.pictures.at(0).picture->pixels);
 }
 
 TEST(MapOverlay, TheGroundPictureShowsWhatTheQuadsShow)
@@ -260,6 +281,93 @@ TEST(MapOverlay, TheGroundPictureShowsWhatTheQuadsShow)
         EXPECT_EQ(differing, 0) << "zoom " << view.zoom;
         EXPECT_GT(explored, 0);
         EXPECT_GT(unexplored, 0) << "the view shows holes and the space around it";
+    }
+}
+
+// What a device holds after each flush: the whole picture, or only its changed regions
+// written over what it held; returns how many texels were sent.
+std::size_t SendToCopy(const UiPicture& picture, std::vector<std::uint32_t>& held)
+{
+    if (!picture.changed)
+        return 0;
+    if (picture.changedRegions.empty() || held.size() != picture.pixels.size()) {
+        held = picture.pixels;
+        return held.size();
+    }
+    std::size_t sent = 0;
+    for (const UiPictureRegion& region : picture.changedRegions) {
+        for (std::uint32_t y = region.y; y < region.y + region.height; ++y) {
+            const std::size_t first = static_cast<std::size_t>(y) * picture.width + region.x;
+            std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(first), region.width,
+                        held.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        sent += static_cast<std::size_t>(region.width) * region.height;
+    }
+    return sent;
+}
+
+TEST(MapOverlay, ADraggedGroundPictureScrollsAndSendsOnlyTheCellsUncovered)
+{
+    const WorldMap map = PatchworkMap();
+    struct Drag {
+        float dx, dz;  // sampled cells
+        bool whole;    // past the picture: painted and sent anew
+    };
+    // One after another on one kept picture: a cell each way, several with fractions, and
+    // away past the picture and back.
+    const Drag drags[] = {
+        {1.0f, 0.0f, false},    {0.0f, -1.0f, false},   {-1.0f, 1.0f, false},  {-3.4f, 2.3f, false},
+        {5.7f, -4.1f, false},   {1500.0f, 0.0f, true},  {-1500.0f, 0.5f, true}, {3.0f, 3.0f, false},
+    };
+    struct Zoom {
+        float zoom;
+        float sampledCell;  // blocks
+    };
+    for (const Zoom& z : {Zoom{2.0f, 2.0f}, Zoom{0.5f, 4.0f}, Zoom{0.3f, 6.0f}, Zoom{3.7f, 2.0f}}) {
+        const float zoom = z.zoom;
+        MapView view{0.0f, 0.0f, 80.0f, 50.0f, -7.1f, 2.9f, zoom};
+        MapTerrainPicture terrain;
+        std::vector<std::uint32_t> held;
+        UiBatch batch;
+        DrawMapTerrainPicture(batch, terrain, map, view);
+        SendToCopy(terrain.picture, held);
+        MarkPictureSent(terrain.picture);
+        for (const Drag& drag : drags) {
+            view.centreX += drag.dx * z.sampledCell;
+            view.centreZ += drag.dz * z.sampledCell;
+            batch.BeginFrame();
+            DrawMapTerrainPicture(batch, terrain, map, view);
+            ASSERT_EQ(batch.pictures.size(), 1u);
+            const std::size_t sent = SendToCopy(terrain.picture, held);
+            MarkPictureSent(terrain.picture);
+            const UiPicture& picture = terrain.picture;
+            const auto where = [&] {
+                return testing::Message() << "zoom " << zoom << " at " << view.centreX << ", " << view.centreZ;
+            };
+            if (drag.whole) {
+                EXPECT_EQ(sent, picture.pixels.size()) << where();
+            } else {
+                // At most the columns and rows the view moved over, one more each for the fraction.
+                const auto across = static_cast<std::size_t>(std::fabs(drag.dx)) + 1;
+                const auto down = static_cast<std::size_t>(std::fabs(drag.dz)) + 1;
+                EXPECT_GT(sent, 0u) << where();
+                EXPECT_LE(sent, across * picture.height + down * picture.width)
+                    << where() << ": only the strips uncovered";
+            }
+            EXPECT_TRUE(held == terrain.picture.pixels) << where() << ": the device holds every texel";
+            UiBatch quads;
+            DrawMapTerrain(quads, map, view);
+            const ProbeGrid probes(view);
+            const std::vector<std::uint32_t> expected = QuadColours(quads, probes);
+            int differing = 0;
+            for (int k = 0; k < probes.down; ++k)
+                for (int i = 0; i < probes.across; ++i)
+                    differing += TexelShownAt(batch, probes.X(i), probes.Y(k), held) !=
+                                         expected[static_cast<std::size_t>(k) * probes.across + i]
+                                     ? 1
+                                     : 0;
+            EXPECT_EQ(differing, 0) << where();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // The world map page's ground as one picture, kept between frames: one texel per sampled map
-// cell, rewritten only when the view samples other cells or the map's samples change.
+// cell, scrolled as the view moves and rewritten whole only when the map's samples change or
+// the view jumps further than the picture reaches.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "render/render_device.h"
 
@@ -17,4 +19,9 @@ struct MapTerrainPicture {
     std::int32_t firstColumn = 0;
     std::int32_t firstRow = 0;
     std::int32_t step = 0;
+    // The texel holding the top-left sampled cell: a moved view scrolls the picture round
+    // rather than painting it anew, so the texels wrap past its right and bottom edges.
+    std::uint32_t originColumn = 0;
+    std::uint32_t originRow = 0;
+    std::vector<std::uint32_t> strip;  // newly uncovered cells, before they go to their texels
 };

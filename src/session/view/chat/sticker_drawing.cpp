@@ -84,14 +84,20 @@ void DrawStickerImage(const screens::StickerList& stickers, UiBatch& batch, std:
     const float left = centreX - static_cast<float>(sticker.width) * pixelSize / 2.0f;
     const float top = bottomY - static_cast<float>(sticker.height) * pixelSize;
     const auto scaledAlpha = static_cast<std::uint32_t>(std::clamp(alpha, 0, 255));
+    if (pixelSize <= 0.0f)
+        return;
+    // Every run of some length is a quad; room for them all is made at once.
+    const auto drawn = static_cast<std::uint32_t>(std::count_if(
+        sticker.runs.begin(), sticker.runs.end(), [](const screens::StickerRun& run) { return run.length > 0; }));
+    std::uint32_t quad = batch.AddQuadRoom(drawn);
     for (const screens::StickerRun& run : sticker.runs) {
-        const float width = static_cast<float>(run.length) * pixelSize;
-        if (width <= 0.0f || pixelSize <= 0.0f)
+        if (run.length == 0)
             continue;
         const std::uint32_t runAlpha = run.colour >> 24;
         const std::uint32_t colour = (run.colour & 0x00FFFFFFu) | (runAlpha * scaledAlpha / 255u) << 24;
-        batch.FillRect(left + static_cast<float>(run.x) * pixelSize, top + static_cast<float>(run.y) * pixelSize,
-                       width, pixelSize, colour);
+        batch.PutSolidQuad(quad++, left + static_cast<float>(run.x) * pixelSize,
+                           top + static_cast<float>(run.y) * pixelSize, static_cast<float>(run.length) * pixelSize,
+                           pixelSize, colour);
     }
 }
 

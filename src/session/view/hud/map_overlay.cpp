@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/vector_math.h"
@@ -90,15 +92,26 @@ struct TerrainGrid {
     float firstTop = 0.0f;         // top edge of the first row
 };
 
+// The largest multiple of step at or below value.
+std::int32_t AlignDown(std::int32_t value, std::int32_t step)
+{
+    return value - ((value % step) + step) % step;
+}
+
 TerrainGrid TerrainGridOf(const MapView& view)
 {
     TerrainGrid grid;
     grid.cell = std::max(view.zoom, kSmallestCell);
     grid.step = grid.cell < 1.0f ? static_cast<std::int32_t>(std::floor(1.0f / grid.cell)) : 1;
-    grid.firstColumn = static_cast<std::int32_t>(std::floor((view.centreX - view.width / view.zoom) / 2.0f));
-    grid.firstRow = static_cast<std::int32_t>(std::floor((view.centreZ + view.height / view.zoom) / 2.0f));
-    grid.columns = static_cast<std::int32_t>(std::floor(view.width / grid.cell)) + 2;
-    grid.rows = static_cast<std::int32_t>(std::floor(view.height / grid.cell)) + 2;
+    // The sampled cells lie on multiples of step whatever the view's centre, so a moved view
+    // samples the cells it kept and a kept picture scrolls; the edges reach out up to
+    // step - 1 cells further, and the sampled count stays the same as the view moves.
+    const auto edgeColumn = static_cast<std::int32_t>(std::floor((view.centreX - view.width / view.zoom) / 2.0f));
+    const auto edgeRow = static_cast<std::int32_t>(std::floor((view.centreZ + view.height / view.zoom) / 2.0f));
+    grid.firstColumn = AlignDown(edgeColumn, grid.step);
+    grid.firstRow = -AlignDown(-edgeRow, grid.step);
+    grid.columns = static_cast<std::int32_t>(std::floor(view.width / grid.cell)) + 2 + (grid.step - 1);
+    grid.rows = static_cast<std::int32_t>(std::floor(view.height / grid.cell)) + 2 + (grid.step - 1);
     const float halfZoom = view.zoom / 2.0f;
     grid.firstLeft = (2.0f * static_cast<float>(grid.firstColumn) - view.centreX) * halfZoom + view.x + view.width / 2.0f;
     grid.firstTop =
@@ -160,12 +173,35 @@ std::uint32_t SampledRows(const TerrainGrid& grid)
     return static_cast<std::uint32_t>((grid.rows + grid.step - 1) / grid.step);
 }
 
-// Looks up the bands of the tiles a grid's rows cross, one band at a time.
-TileBands BandsOf(const WorldMap& map, const TerrainGrid& grid)
+// The sampled columns [begin, end) of a grid, counted from its left edge.
+struct SampledSpan {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+};
+
+SampledSpan AllColumns(const TerrainGrid& grid)
 {
-    const std::int32_t firstTileX = grid.firstColumn >> 4;
-    const std::int32_t lastColumn = grid.firstColumn + (static_cast<std::int32_t>(SampledColumns(grid)) - 1) * grid.step;
-    return TileBands(map, firstTileX, static_cast<std::size_t>((lastColumn >> 4) - firstTileX + 1));
+    return {0, SampledColumns(grid)};
+}
+
+// The map column of the sampled column `index`.
+std::int32_t ColumnOf(const TerrainGrid& grid, std::uint32_t index)
+{
+    return grid.firstColumn + static_cast<std::int32_t>(index) * grid.step;
+}
+
+// Floor division by 16: C++20 shifts keep the sign, so cell -1 is in tile -1.
+std::int32_t FirstTileX(const TerrainGrid& grid, SampledSpan columns)
+{
+    return ColumnOf(grid, columns.begin) >> 4;
+}
+
+// Looks up the bands of the tiles the sampled columns cross, one band at a time.
+TileBands BandsOf(const WorldMap& map, const TerrainGrid& grid, SampledSpan columns)
+{
+    const std::int32_t firstTileX = FirstTileX(grid, columns);
+    const std::int32_t lastTileX = ColumnOf(grid, columns.end - 1) >> 4;
+    return TileBands(map, firstTileX, static_cast<std::size_t>(lastTileX - firstTileX + 1));
 }
 
 // The sampled cell `index` cells from the left whose column is at or past `column`.
@@ -177,17 +213,16 @@ std::uint32_t FirstSampleFrom(const TerrainGrid& grid, std::int32_t column)
 }
 
 // The colours of the sampled rows [first, end) (row i is map row firstRow - i * step), each
-// row SampledColumns texels from the first column rightward; 0 where the cell is unexplored
-// (every explored colour is opaque). A band of tiles is read tile by tile, so each tile comes
-// from memory once however many of its rows are sampled.
-void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid& grid, std::uint32_t first,
-                       std::uint32_t end, std::uint32_t* out)
+// row the sampled columns' texels rightward; 0 where the cell is unexplored (every explored
+// colour is opaque). A band of tiles is read tile by tile, so each tile comes from memory
+// once however many of its rows are sampled. The bands are those of the same columns.
+void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid& grid, SampledSpan columns,
+                       std::uint32_t first, std::uint32_t end, std::uint32_t* out)
 {
-    const std::uint32_t width = SampledColumns(grid);
-    const std::int32_t firstTileX = grid.firstColumn >> 4;
+    const std::uint32_t width = columns.end - columns.begin;
+    const std::int32_t firstTileX = FirstTileX(grid, columns);
     const auto rowOf = [&](std::uint32_t i) { return grid.firstRow - static_cast<std::int32_t>(i) * grid.step; };
     for (std::uint32_t i = first; i < end;) {
-        // Floor division by 16: C++20 shifts keep the sign, so cell -1 is in tile -1.
         const std::int32_t tileZ = rowOf(i) >> 4;
         std::uint32_t bandEnd = i + 1;
         while (bandEnd < end && (rowOf(bandEnd) >> 4) == tileZ)
@@ -197,14 +232,16 @@ void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid
         const std::vector<const MapColumn*>& band = bands.Of(tileZ);
         for (std::size_t k = 0; k < band.size(); ++k) {
             const std::int32_t tileLeft = (firstTileX + static_cast<std::int32_t>(k)) * kMapSamplesPerSide;
-            const std::uint32_t from = FirstSampleFrom(grid, tileLeft);
-            const std::uint32_t to = std::min(width, FirstSampleFrom(grid, tileLeft + kMapSamplesPerSide));
+            const std::uint32_t from = std::max(columns.begin, FirstSampleFrom(grid, tileLeft));
+            const std::uint32_t to = std::min(columns.end, FirstSampleFrom(grid, tileLeft + kMapSamplesPerSide));
+            if (from >= to)
+                continue;
             const MapColumn* tile = band[k];
             const MapColumn* northTile = northBand[k];
             for (std::uint32_t r = i; r < bandEnd; ++r) {
                 std::uint32_t* texels = out + static_cast<std::size_t>(r - first) * width;
                 if (tile == nullptr) {
-                    std::fill(texels + from, texels + to, 0u);
+                    std::fill(texels + (from - columns.begin), texels + (to - columns.begin), 0u);
                     continue;
                 }
                 const std::int32_t rowInTile = rowOf(r) - tileZ * kMapSamplesPerSide;
@@ -215,7 +252,8 @@ void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid
                 for (std::uint32_t j = from; j < to; ++j) {
                     const std::int32_t column = grid.firstColumn + static_cast<std::int32_t>(j) * grid.step - tileLeft;
                     const MapSample& cell = cells[column];
-                    texels[j] = cell.block == 0 ? 0u : colours.Of(cell, above != nullptr ? above + column : nullptr);
+                    texels[j - columns.begin] =
+                        cell.block == 0 ? 0u : colours.Of(cell, above != nullptr ? above + column : nullptr);
                 }
             }
         }
@@ -225,6 +263,91 @@ void SampleTerrainRows(TileBands& bands, CellColours& colours, const TerrainGrid
 
 // The largest picture side the world map asks the device for; a wider view is drawn in quads.
 constexpr std::uint32_t kLargestPictureSide = 4096;
+
+// Every texel painted anew from the grid, the top-left cell in the first texel.
+void RepaintTerrainPicture(MapTerrainPicture& terrain, const WorldMap& map, const TerrainGrid& grid,
+                           std::uint32_t width, std::uint32_t height)
+{
+    UiPicture& picture = terrain.picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.resize(static_cast<std::size_t>(width) * height);
+    CellColours colours;
+    TileBands bands = BandsOf(map, grid, AllColumns(grid));
+    SampleTerrainRows(bands, colours, grid, AllColumns(grid), 0, height, picture.pixels.data());
+    MarkPictureChanged(picture);
+    terrain.map = &map;
+    terrain.mapRevision = map.revision;
+    terrain.firstColumn = grid.firstColumn;
+    terrain.firstRow = grid.firstRow;
+    terrain.step = grid.step;
+    terrain.originColumn = 0;
+    terrain.originRow = 0;
+}
+
+// The sampled rows [first, end) of the columns, counted from the view's top-left cell, painted
+// into the texels that hold them past the origin, and marked for sending.
+void PaintTerrainCells(MapTerrainPicture& terrain, TileBands& bands, CellColours& colours, const TerrainGrid& grid,
+                       SampledSpan columns, std::uint32_t first, std::uint32_t end)
+{
+    if (first >= end || columns.begin >= columns.end)
+        return;
+    UiPicture& picture = terrain.picture;
+    const std::uint32_t across = columns.end - columns.begin;
+    terrain.strip.resize(static_cast<std::size_t>(across) * (end - first));
+    SampleTerrainRows(bands, colours, grid, columns, first, end, terrain.strip.data());
+    // The texel span wraps at the right edge at most once: a run before it and one after.
+    const std::uint32_t left = (terrain.originColumn + columns.begin) % picture.width;
+    const std::uint32_t beforeWrap = std::min(across, picture.width - left);
+    for (std::uint32_t r = first; r < end; ++r) {
+        const std::uint32_t* cells = terrain.strip.data() + static_cast<std::size_t>(r - first) * across;
+        const std::uint32_t texelRow = (terrain.originRow + r) % picture.height;
+        std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(texelRow) * picture.width;
+        std::copy(cells, cells + beforeWrap, row + left);
+        std::copy(cells + beforeWrap, cells + across, row);
+    }
+    const std::uint32_t top = (terrain.originRow + first) % picture.height;
+    const std::uint32_t rows = end - first;
+    const std::uint32_t rowsBeforeWrap = std::min(rows, picture.height - top);
+    for (const auto& [x, w] : {std::pair{left, beforeWrap}, std::pair{0u, across - beforeWrap}}) {
+        MarkPictureRegionChanged(picture, {x, top, w, rowsBeforeWrap});
+        MarkPictureRegionChanged(picture, {x, 0, w, rows - rowsBeforeWrap});
+    }
+}
+
+// The view moved by whole sampled cells, fewer than the picture holds: the kept texels stay
+// where they are, the origin moves over them, and only the cells uncovered are painted.
+void ScrollTerrainPicture(MapTerrainPicture& terrain, const WorldMap& map, const TerrainGrid& grid,
+                          std::int32_t across, std::int32_t down)
+{
+    const UiPicture& picture = terrain.picture;
+    const auto width = static_cast<std::int32_t>(picture.width);
+    const auto height = static_cast<std::int32_t>(picture.height);
+    const auto wrap = [](std::uint32_t origin, std::int32_t by, std::int32_t size) {
+        return static_cast<std::uint32_t>(((static_cast<std::int32_t>(origin) + by) % size + size) % size);
+    };
+    terrain.originColumn = wrap(terrain.originColumn, across, width);
+    terrain.originRow = wrap(terrain.originRow, down, height);
+    terrain.firstColumn = grid.firstColumn;
+    terrain.firstRow = grid.firstRow;
+    // The uncovered rows right across, then the uncovered columns down the rows kept.
+    const auto newRows = static_cast<std::uint32_t>(std::abs(down));
+    const auto newColumns = static_cast<std::uint32_t>(std::abs(across));
+    const std::uint32_t rowsBegin = down > 0 ? picture.height - newRows : 0;
+    const std::uint32_t keptBegin = down < 0 ? newRows : 0;
+    const std::uint32_t keptEnd = down > 0 ? picture.height - newRows : picture.height;
+    const SampledSpan columns = across > 0 ? SampledSpan{picture.width - newColumns, picture.width}
+                                           : SampledSpan{0, newColumns};
+    CellColours colours;
+    if (newRows > 0) {
+        TileBands bands = BandsOf(map, grid, AllColumns(grid));
+        PaintTerrainCells(terrain, bands, colours, grid, AllColumns(grid), rowsBegin, rowsBegin + newRows);
+    }
+    if (newColumns > 0) {
+        TileBands bands = BandsOf(map, grid, columns);
+        PaintTerrainCells(terrain, bands, colours, grid, columns, keptBegin, keptEnd);
+    }
+}
 
 void FillCentredSquare(UiBatch& batch, float cx, float cy, float side, std::uint32_t colour)
 {
@@ -251,7 +374,7 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
         return 0;
     CellColours colours;
     const TerrainGrid grid = TerrainGridOf(view);
-    TileBands bands = BandsOf(map, grid);
+    TileBands bands = BandsOf(map, grid, AllColumns(grid));
     const float halfZoom = view.zoom / 2.0f;
     const float coveredRight = grid.firstLeft + static_cast<float>(grid.columns) * grid.cell;
     const float viewRight = view.x + view.width;
@@ -269,7 +392,7 @@ std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& v
         if (height <= 0.0f)
             continue;
         const auto sampled = static_cast<std::uint32_t>(i / grid.step);
-        SampleTerrainRows(bands, colours, grid, sampled, sampled + 1, rowColours.data());
+        SampleTerrainRows(bands, colours, grid, AllColumns(grid), sampled, sampled + 1, rowColours.data());
         bool runOpen = false;
         float runLeft = 0.0f;
         std::uint32_t runColour = 0;
@@ -315,24 +438,15 @@ void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const Wor
         return;
     }
     UiPicture& picture = terrain.picture;
-    const bool same = terrain.map == &map && terrain.mapRevision == map.revision &&
-                      terrain.firstColumn == grid.firstColumn && terrain.firstRow == grid.firstRow &&
-                      terrain.step == grid.step && picture.width == width && picture.height == height;
-    if (!same) {
-        picture.width = width;
-        picture.height = height;
-        picture.pixels.resize(static_cast<std::size_t>(width) * height);
-        // One texel per sampled cell, rows from the top; unexplored cells stay clear.
-        CellColours colours;
-        TileBands bands = BandsOf(map, grid);
-        SampleTerrainRows(bands, colours, grid, 0, height, picture.pixels.data());
-        picture.changed = true;
-        terrain.map = &map;
-        terrain.mapRevision = map.revision;
-        terrain.firstColumn = grid.firstColumn;
-        terrain.firstRow = grid.firstRow;
-        terrain.step = grid.step;
-    }
+    const bool sameCells = terrain.map == &map && terrain.mapRevision == map.revision && terrain.step == grid.step &&
+                           picture.width == width && picture.height == height;
+    // Sampled cells the view moved by, right and down; both grids lie on multiples of step.
+    const std::int64_t across = (static_cast<std::int64_t>(grid.firstColumn) - terrain.firstColumn) / grid.step;
+    const std::int64_t down = (static_cast<std::int64_t>(terrain.firstRow) - grid.firstRow) / grid.step;
+    if (!sameCells || std::llabs(across) >= width || std::llabs(down) >= height)
+        RepaintTerrainPicture(terrain, map, grid, width, height);
+    else if (across != 0 || down != 0)
+        ScrollTerrainPicture(terrain, map, grid, static_cast<std::int32_t>(across), static_cast<std::int32_t>(down));
     // The texels are the sampled cells, step cells wide and high, clipped to the view.
     const float texel = static_cast<float>(grid.step) * grid.cell;
     const float right = grid.firstLeft + static_cast<float>(width) * texel;
@@ -343,9 +457,12 @@ void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const Wor
     const float shownBottom = std::min(bottom, view.y + view.height);
     const float spanX = right - grid.firstLeft;
     const float spanY = bottom - grid.firstTop;
-    batch.DrawPicture(picture, left, top, shownRight - left, shownBottom - top, (left - grid.firstLeft) / spanX,
-                      (top - grid.firstTop) / spanY, (shownRight - grid.firstLeft) / spanX,
-                      (shownBottom - grid.firstTop) / spanY);
+    // The square starts at the origin texel and runs on past the picture's edges into its repeat.
+    const float u = static_cast<float>(terrain.originColumn) / static_cast<float>(width);
+    const float v = static_cast<float>(terrain.originRow) / static_cast<float>(height);
+    batch.DrawPicture(picture, left, top, shownRight - left, shownBottom - top, u + (left - grid.firstLeft) / spanX,
+                      v + (top - grid.firstTop) / spanY, u + (shownRight - grid.firstLeft) / spanX,
+                      v + (shownBottom - grid.firstTop) / spanY);
 }
 
 void DrawMapMarkers(UiBatch& batch, const MapView& view, const std::vector<HudMapMarker>& markers, bool labels)

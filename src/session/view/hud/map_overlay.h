@@ -37,8 +37,9 @@ void MapToWorld(const MapView& view, float mapX, float mapY, float& worldX, floa
 std::size_t DrawMapTerrain(UiBatch& batch, const WorldMap& map, const MapView& view);
 
 // The same ground as DrawMapTerrain, as one picture with a texel per sampled cell, kept in
-// `terrain` and repainted only when the view samples other cells or the map changed; views
-// zoomed out below a quarter unit per cell fall back to the quads.
+// `terrain`: a view moved by whole cells scrolls it and paints (and marks for sending) only
+// the cells uncovered; other cells or a changed map paint it anew. Views zoomed out below a
+// quarter unit per cell fall back to the quads.
 void DrawMapTerrainPicture(UiBatch& batch, MapTerrainPicture& terrain, const WorldMap& map, const MapView& view);
 
 // The markers whose point lies inside the view (other players smaller), each with its name
