@@ -7,6 +7,7 @@
 #include "creatures/world/creature_world.h"
 #include "core/log.h"
 #include "world/block_ids.h"
+#include "world/column_cursor.h"
 #include "world/body_movement.h"
 #include "world/particle_system.h"
 #include "world/physics_probe.h"
@@ -22,9 +23,9 @@ constexpr float kMaxPlayerPush = 3.0f;
 constexpr float kPlayerMass = 0.9f;
 constexpr BlockId kBurnColourBlock = 242;
 
-bool MagmaAt(const World& world, const Vector3& p, float rise)
+bool MagmaAt(ColumnCursor& cursor, const Vector3& p, float rise)
 {
-    return world.GetBlock(FloorToInt(p.x), FloorToInt(p.y + rise), FloorToInt(p.z)) == blocks::kMagma;
+    return BlockAt(cursor, FloorToInt(p.x), FloorToInt(p.y + rise), FloorToInt(p.z)) == blocks::kMagma;
 }
 
 bool IsStunned(const Creature& creature) { return creature.stats.stunTimer > 0.0f; }
@@ -53,7 +54,8 @@ void CapHorizontal(Vector3& v, float cap)
 
 bool CreatureWorld::BurnInLava(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt)
 {
-    const bool inLava = MagmaAt(world, creature.position, 0.1f) || MagmaAt(world, creature.position, 0.5f);
+    ColumnCursor cursor{world.blocks};
+    const bool inLava = MagmaAt(cursor, creature.position, 0.1f) || MagmaAt(cursor, creature.position, 0.5f);
     if (!inLava && creature.burnLeft <= 0.0f) {
         creature.burnTimer = 0.0f;
         return false;

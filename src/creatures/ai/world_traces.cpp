@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/column_cursor.h"
 #include "world/world.h"
 
 namespace creatures {
@@ -128,10 +129,11 @@ bool BoxIsFree(const World& world, const Vector3& point, float width, float heig
     const std::int32_t z1 = static_cast<std::int32_t>(std::floor(point.z + w));
     const std::int32_t y0 = static_cast<std::int32_t>(std::floor(point.y + 0.1f));
     const std::int32_t y1 = static_cast<std::int32_t>(std::floor(point.y + h));
+    ColumnCursor cursor{world.blocks};
     for (std::int32_t y = y0; y <= y1; ++y) {
         for (std::int32_t z = z0; z <= z1; ++z) {
             for (std::int32_t x = x0; x <= x1; ++x) {
-                if (!IsPassableBlock(world.GetBlock(x, y, z))) {
+                if (!IsPassableBlock(BlockAt(cursor, x, y, z))) {
                     return false;
                 }
             }
