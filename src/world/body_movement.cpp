@@ -325,6 +325,11 @@ bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const W
     return Collides(body, position, world, cursor);
 }
 
+bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const World& world, ColumnCursor& cursor)
+{
+    return Collides(body, position, world, cursor);
+}
+
 void StepGlider(PhysicsBody& body, float dt, const Vector3& viewForward)
 {
     const float wing = body.gliderFullWing ? 1.0f : 0.5f;

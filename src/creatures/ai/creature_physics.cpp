@@ -206,10 +206,11 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
         // into that rim would leave a free body overlapping a block, which the next body step
         // resolves by putting it back on the middle of its cell, again and again. The body's
         // own collision test keeps a free body out of blocks.
-        const bool free = !TestBodyCollision(creature.body, creature.position, world);
+        ColumnCursor cursor{world.blocks};  // the three places tested lie within a step of each other
+        const bool free = !TestBodyCollision(creature.body, creature.position, world, cursor);
         const auto fits = [&](const Vector3& p) {
-            return BoxIsFree(world, p, creature.body.width, creature.body.height) &&
-                   !(free && TestBodyCollision(creature.body, p, world));
+            return BoxIsFree(cursor, p, creature.body.width, creature.body.height) &&
+                   !(free && TestBodyCollision(creature.body, p, world, cursor));
         };
         Vector3 at = creature.position;
         const Vector3 movedX{at.x + push.x, at.y, at.z};
