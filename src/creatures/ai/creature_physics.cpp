@@ -21,6 +21,9 @@ constexpr float kBurnInterval = 0.5f;
 constexpr float kAfterburnSeconds = 3.0f;
 constexpr float kMaxPlayerPush = 3.0f;
 constexpr float kPlayerMass = 0.9f;
+// More than a player's push reach beyond a body's radius (0.3), so that rounding never skips
+// a body the push would reach.
+constexpr float kPlayerReachMargin = 1.0f;
 constexpr BlockId kBurnColourBlock = 242;
 
 bool MagmaAt(ColumnCursor& cursor, const Vector3& p, float rise)
@@ -126,7 +129,11 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
     std::sort(pushBodies.begin(), pushBodies.end(),
               [](const PushBody& a, const PushBody& b) { return a.position.x < b.position.x; });
     float largest = 0.0f;
-    for (const PushBody& body : pushBodies) largest = std::max(largest, body.radius);
+    bool finiteX = true;
+    for (const PushBody& body : pushBodies) {
+        largest = std::max(largest, body.radius);
+        finiteX = finiteX && std::isfinite(body.position.x);
+    }
 
     // Sort and sweep: b lies after a in x, so only the bodies within a's reach are compared.
     for (std::size_t i = 0; i < pushBodies.size(); ++i) {
@@ -174,8 +181,21 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
         }
     }
 
+    // A player reaches only the bodies whose x lies within the widest reach of his: the
+    // bodies are sorted by x, so the others are skipped by two searches. Where a player's or
+    // a body's x is not a number, every body is tested, as before the searches.
+    const float playerReach = largest + kPlayerReachMargin;
     auto pushByPlayer = [&](const Vector3& player, bool local) {
-        for (PushBody& body : pushBodies) {
+        auto first = pushBodies.begin();
+        auto last = pushBodies.end();
+        if (finiteX && std::isfinite(player.x)) {
+            first = std::lower_bound(pushBodies.begin(), pushBodies.end(), player.x - playerReach,
+                                     [](const PushBody& body, float x) { return body.position.x < x; });
+            last = std::upper_bound(first, pushBodies.end(), player.x + playerReach,
+                                    [](float x, const PushBody& body) { return x < body.position.x; });
+        }
+        for (auto reached = first; reached != last; ++reached) {
+            PushBody& body = *reached;
             float nx = 0.0f;
             float nz = 0.0f;
             const float k = OverlapPush(player, body.position, body.radius, body.height, nx, nz);
