@@ -63,11 +63,14 @@ void BM_BuildCreatureSnapshotForEveryGuest(benchmark::State& state)
     FillHost(host, species);
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
+    creatures::SnapshotSources sources;
     std::size_t sent = 0;
     for (auto _ : state) {
+        // As the host sends: the shown creatures gathered once, then each guest's snapshot.
+        creatures::GatherSnapshotSources(host, sources, true);
         for (int guest = 0; guest < kGuests; ++guest) {
-            creatures::BuildCreatureSnapshot(host, entries, GuestPosition(guest), creatures::kCreatureStateRadius, true,
-                                             &leaps);
+            creatures::BuildCreatureSnapshot(host, sources, entries, GuestPosition(guest),
+                                             creatures::kCreatureStateRadius, true, &leaps);
             sent += entries.size();
         }
         benchmark::DoNotOptimize(entries.data());

@@ -61,6 +61,7 @@ struct CrowdRun {
     std::uint32_t burnTicks = 0;
     std::size_t shown = 0;
     std::size_t awake = 0;
+    std::size_t differentAlone = 0;  // snapshots of a send unlike the same guest's built alone
 };
 
 CrowdRun RunCrowdedHost()
@@ -107,17 +108,28 @@ CrowdRun RunCrowdedHost()
     Digest digest;
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
+    std::vector<CreatureStateEntry> alone;
+    std::vector<LeapRecord> aloneLeaps;
+    SnapshotSources sources;
     for (int step = 0; step < kSteps; ++step) {
         const float drift = 0.03f * static_cast<float>(step);
         const Vector3 host{guests[0].x + drift, 64.0f, guests[0].z};
         cw.TrackRemotePlayers(tracked, scene.species, scene.world, host, kStep);
         cw.Tick(kStep, scene.world, scene.species, host, 12.0f);
         if (step % 30 == 0) {
-            for (const Vector3& guest : guests) {
-                BuildCreatureSnapshot(cw, entries, guest, 48.0f, false, &leaps);
-                digest.Bytes(entries.data(), entries.size() * sizeof(CreatureStateEntry));
-                run.shown += entries.size();
-                digest.Bytes(leaps.data(), leaps.size() * sizeof(LeapRecord));
+            // As the host sends: the shown creatures gathered once, then every guest's
+            // snapshot, each the same as that guest's snapshot built alone.
+            for (const bool centreOnly : {false, true}) {
+                GatherSnapshotSources(cw, sources, centreOnly);
+                for (const Vector3& guest : guests) {
+                    BuildCreatureSnapshot(cw, sources, entries, guest, 48.0f, centreOnly, &leaps);
+                    BuildCreatureSnapshot(cw, alone, guest, 48.0f, centreOnly, &aloneLeaps);
+                    run.differentAlone += alone != entries || aloneLeaps != leaps ? 1 : 0;
+                    if (centreOnly) continue;
+                    digest.Bytes(entries.data(), entries.size() * sizeof(CreatureStateEntry));
+                    run.shown += entries.size();
+                    digest.Bytes(leaps.data(), leaps.size() * sizeof(LeapRecord));
+                }
             }
         }
     }
@@ -151,6 +163,7 @@ TEST(CrowdedHostStep, CreaturesDoBitForBitWhatTheyDidBeforeTheStepWasMadeFaster)
     EXPECT_GT(run.burnTicks, 0u);
     EXPECT_GT(run.shown, 0u);
     EXPECT_GT(run.awake, 0u);
+    EXPECT_EQ(run.differentAlone, 0u);
     EXPECT_EQ(run.digest, 0xd49dd12e26c4bbe4ull);
 }
 
