@@ -87,8 +87,10 @@ void BM_ApplyCreatureSnapshotOverTwoThousandRecords(benchmark::State& state)
     FillHost(host, species);
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
-    creatures::BuildCreatureSnapshot(host, entries, GuestPosition(kGuests / 2), creatures::kCreatureStateRadius, true,
-                                     &leaps);
+    creatures::SnapshotSources sources;
+    creatures::GatherSnapshotSources(host, sources, true);
+    creatures::BuildCreatureSnapshot(host, sources, entries, GuestPosition(kGuests / 2),
+                                     creatures::kCreatureStateRadius, true, &leaps);
 
     // The guest already shows every creature: its list is as long as the host's.
     CreatureWorld guest;
@@ -101,7 +103,8 @@ void BM_ApplyCreatureSnapshotOverTwoThousandRecords(benchmark::State& state)
         const std::size_t last = std::min(host.creatures.size(), first + creatures::kMostCreatureStates);
         part.creatures.assign(host.creatures.begin() + static_cast<std::ptrdiff_t>(first),
                               host.creatures.begin() + static_cast<std::ptrdiff_t>(last));
-        creatures::BuildCreatureSnapshot(part, everything, {}, 1e9f, true, nullptr);
+        creatures::GatherSnapshotSources(part, sources, true);
+        creatures::BuildCreatureSnapshot(part, sources, everything, {}, 1e9f, true, nullptr);
         creatures::ApplyCreatureSnapshot(guest, scratch, everything.data(), static_cast<std::uint32_t>(everything.size()),
                                          species, 0.0f, nullptr, static_cast<std::uint32_t>(first + 1));
     }

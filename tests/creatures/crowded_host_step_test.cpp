@@ -61,7 +61,7 @@ struct CrowdRun {
     std::uint32_t burnTicks = 0;
     std::size_t shown = 0;
     std::size_t awake = 0;
-    std::size_t differentAlone = 0;  // snapshots of a send unlike the same guest's built alone
+    std::size_t differentAlone = 0;  // snapshots of a send unlike one gathered for its guest alone
 };
 
 CrowdRun RunCrowdedHost()
@@ -118,12 +118,14 @@ CrowdRun RunCrowdedHost()
         cw.Tick(kStep, scene.world, scene.species, host, 12.0f);
         if (step % 30 == 0) {
             // As the host sends: the shown creatures gathered once, then every guest's
-            // snapshot, each the same as that guest's snapshot built alone.
+            // snapshot, each the same as one built from sources gathered for it alone.
             for (const bool centreOnly : {false, true}) {
                 GatherSnapshotSources(cw, sources, centreOnly);
                 for (const Vector3& guest : guests) {
                     BuildCreatureSnapshot(cw, sources, entries, guest, 48.0f, centreOnly, &leaps);
-                    BuildCreatureSnapshot(cw, alone, guest, 48.0f, centreOnly, &aloneLeaps);
+                    SnapshotSources fresh;
+                    GatherSnapshotSources(cw, fresh, centreOnly);
+                    BuildCreatureSnapshot(cw, fresh, alone, guest, 48.0f, centreOnly, &aloneLeaps);
                     run.differentAlone += alone != entries || aloneLeaps != leaps ? 1 : 0;
                     if (centreOnly) continue;
                     digest.Bytes(entries.data(), entries.size() * sizeof(CreatureStateEntry));

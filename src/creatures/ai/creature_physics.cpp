@@ -23,7 +23,7 @@ constexpr float kMaxPlayerPush = 3.0f;
 constexpr float kPlayerMass = 0.9f;
 // More than a player's push reach beyond a body's radius (0.3), so that rounding never skips
 // a body the push would reach.
-constexpr float kPlayerReachMargin = 1.0f;
+constexpr double kPlayerReachMargin = 1.0;
 constexpr BlockId kBurnColourBlock = 242;
 
 bool MagmaAt(ColumnCursor& cursor, const Vector3& p, float rise)
@@ -184,15 +184,17 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
     // A player reaches only the bodies whose x lies within the widest reach of his: the
     // bodies are sorted by x, so the others are skipped by two searches. Where a player's or
     // a body's x is not a number, every body is tested, as before the searches.
-    const float playerReach = largest + kPlayerReachMargin;
+    // The bounds are worked out in double so that no rounding narrows them, however far out.
+    const double playerReach = static_cast<double>(largest) + kPlayerReachMargin;
     auto pushByPlayer = [&](const Vector3& player, bool local) {
         auto first = pushBodies.begin();
         auto last = pushBodies.end();
         if (finiteX && std::isfinite(player.x)) {
-            first = std::lower_bound(pushBodies.begin(), pushBodies.end(), player.x - playerReach,
-                                     [](const PushBody& body, float x) { return body.position.x < x; });
-            last = std::upper_bound(first, pushBodies.end(), player.x + playerReach,
-                                    [](float x, const PushBody& body) { return x < body.position.x; });
+            const double x = static_cast<double>(player.x);
+            first = std::lower_bound(pushBodies.begin(), pushBodies.end(), x - playerReach,
+                                     [](const PushBody& body, double bound) { return body.position.x < bound; });
+            last = std::upper_bound(first, pushBodies.end(), x + playerReach,
+                                    [](double bound, const PushBody& body) { return bound < body.position.x; });
         }
         for (auto reached = first; reached != last; ++reached) {
             PushBody& body = *reached;

@@ -255,14 +255,6 @@ void GatherSnapshotSources(const CreatureWorld& world, SnapshotSources& sources,
     }
 }
 
-void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
-                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps)
-{
-    SnapshotSources sources;
-    GatherSnapshotSources(world, sources, centreOnly);
-    BuildCreatureSnapshot(world, sources, entries, centre, radius, centreOnly, leaps);
-}
-
 void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
                            std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
                            bool centreOnly, std::vector<LeapRecord>* leaps)

@@ -47,10 +47,8 @@ void GatherSnapshotSources(const CreatureWorld& world, SnapshotSources& sources,
 
 // Host: the creatures one guest sees, most important and nearest first, at most 120
 // within the radius of the centre (and, unless `centreOnly`, of every remote player),
-// with one leap record per entry when `leaps` is given. Both lists are emptied first.
-void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
-                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps);
-// The same from sources gathered, with the same `centreOnly`, since the world last changed.
+// with one leap record per entry when `leaps` is given. Both lists are emptied first. The
+// sources are gathered, with the same `centreOnly`, since the creatures last changed.
 void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
                            std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
                            bool centreOnly, std::vector<LeapRecord>* leaps);
