@@ -63,11 +63,14 @@ void BM_BuildCreatureSnapshotForEveryGuest(benchmark::State& state)
     FillHost(host, species);
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
+    creatures::SnapshotSources sources;
     std::size_t sent = 0;
     for (auto _ : state) {
+        // As the host sends: the shown creatures gathered once, then each guest's snapshot.
+        creatures::GatherSnapshotSources(host, sources, true);
         for (int guest = 0; guest < kGuests; ++guest) {
-            creatures::BuildCreatureSnapshot(host, entries, GuestPosition(guest), creatures::kCreatureStateRadius, true,
-                                             &leaps);
+            creatures::BuildCreatureSnapshot(host, sources, entries, GuestPosition(guest),
+                                             creatures::kCreatureStateRadius, true, &leaps);
             sent += entries.size();
         }
         benchmark::DoNotOptimize(entries.data());
@@ -84,8 +87,10 @@ void BM_ApplyCreatureSnapshotOverTwoThousandRecords(benchmark::State& state)
     FillHost(host, species);
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
-    creatures::BuildCreatureSnapshot(host, entries, GuestPosition(kGuests / 2), creatures::kCreatureStateRadius, true,
-                                     &leaps);
+    creatures::SnapshotSources sources;
+    creatures::GatherSnapshotSources(host, sources, true);
+    creatures::BuildCreatureSnapshot(host, sources, entries, GuestPosition(kGuests / 2),
+                                     creatures::kCreatureStateRadius, true, &leaps);
 
     // The guest already shows every creature: its list is as long as the host's.
     CreatureWorld guest;
@@ -98,7 +103,8 @@ void BM_ApplyCreatureSnapshotOverTwoThousandRecords(benchmark::State& state)
         const std::size_t last = std::min(host.creatures.size(), first + creatures::kMostCreatureStates);
         part.creatures.assign(host.creatures.begin() + static_cast<std::ptrdiff_t>(first),
                               host.creatures.begin() + static_cast<std::ptrdiff_t>(last));
-        creatures::BuildCreatureSnapshot(part, everything, {}, 1e9f, true, nullptr);
+        creatures::GatherSnapshotSources(part, sources, true);
+        creatures::BuildCreatureSnapshot(part, sources, everything, {}, 1e9f, true, nullptr);
         creatures::ApplyCreatureSnapshot(guest, scratch, everything.data(), static_cast<std::uint32_t>(everything.size()),
                                          species, 0.0f, nullptr, static_cast<std::uint32_t>(first + 1));
     }

@@ -4,8 +4,10 @@
 // frame each guest's state and one block change handed to the host's datagram handler, with
 // every guest's reliable queue already full of unacknowledged relays. The main thread's
 // milliseconds of one frame (the 1/60 s step runs inside it) as median and 95th percentile,
-// once the columns round the guests are in; target 8 ms, half a frame at 60 Hz. No socket is
-// open: what the host sends is built and dropped, so the bench needs no network.
+// once the columns round the guests are in; target 8 ms, half a frame at 60 Hz. The null
+// device's pacing wait is kept out of the time: the bench waits out the rest of each 1/60 s
+// itself, after the frame, so every frame still carries its one step. No socket is open: what
+// the host sends is built and dropped, so the bench needs no network.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/item_registry.h"
@@ -54,6 +57,7 @@ constexpr float kGuestRing = 48.0f;     // the guests stand round the spawn, ins
 constexpr float kCreatureSpread = 30.0f;
 constexpr std::int32_t kViewRadius = 6;
 constexpr double kFrameTargetMs = 8.0;
+constexpr std::chrono::nanoseconds kFramePeriod{16'666'667};
 
 PeerAddress GuestAddress(std::size_t slot) { return {0x0100007Fu, static_cast<std::uint16_t>(40000 + slot)}; }
 
@@ -69,13 +73,21 @@ std::vector<game::CreatureSpecies> BenchSpecies()
     return list;
 }
 
+// The frame pacing moves from the device to the bench's loop, outside the timed frame.
+PacingClock BenchPacing()
+{
+    PacingClock clock = SteadyPacingClock();
+    clock.sleepUntil = [](double) {};
+    return clock;
+}
+
 // What start-up hands the dedicated server for a new world in a fresh saves folder.
 struct ServerRig {
     fs::path root;
     std::string dataRoot;
     game::ItemRegistry items;
     Settings settings;
-    std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
+    std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>(BenchPacing());
     ModelAssets models;  // only the creature species: the server draws nothing
     AppContext app;
     GameStart start;
@@ -214,6 +226,7 @@ void BM_DedicatedServerFrameWithEveryGuest(benchmark::State& state)
         RunFrame(*session);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         ++frame;
+        std::this_thread::sleep_until(begin + kFramePeriod);
     }
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);

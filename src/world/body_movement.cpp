@@ -8,6 +8,7 @@
 
 #include "world/block_ids.h"
 #include "world/placed_furniture.h"
+#include "world/column_cursor.h"
 #include "world/world.h"
 
 namespace {
@@ -146,16 +147,42 @@ void StepFreeFlight(PhysicsBody& body, float dt, float forward, float strafe, bo
     body.gliding = 0;
 }
 
-void Unstick(PhysicsBody& body, const World& world)
+// The body's box at `position` overlaps a solid shape; the cursor keeps the column of the
+// last cell read, so the many tests of one body step find each column once.
+bool Collides(const PhysicsBody& body, const Vector3& position, const World& world, ColumnCursor& cursor)
 {
-    if (body.mounted || !TestBodyCollision(body, body.position, world)) return;
+    const Box box = BodyBox(body, position);
+    const std::int32_t x0 = FloorToInt(box.minX), x1 = FloorToInt(box.maxX);
+    const std::int32_t z0 = FloorToInt(box.minZ), z1 = FloorToInt(box.maxZ);
+    const std::int32_t feetLayer = FloorToInt(box.minY);
+    const std::int32_t y1 = FloorToInt(box.maxY);
+    std::array<Box, 2> shapes{};
+    for (std::int32_t y = feetLayer - 1; y <= y1; ++y) {
+        for (std::int32_t z = z0; z <= z1; ++z) {
+            for (std::int32_t x = x0; x <= x1; ++x) {
+                const BlockId id = BlockAt(cursor, x, y, z);
+                // Below the feet only fences reach up into the box.
+                if (y < feetLayer && id != blocks::kFence) continue;
+                const int count = CellShapes(body, world, id, x, y, z, shapes);
+                for (int i = 0; i < count; ++i) {
+                    if (Overlaps(box, shapes[i])) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void Unstick(PhysicsBody& body, const World& world, ColumnCursor& cursor)
+{
+    if (body.mounted || !Collides(body, body.position, world, cursor)) return;
     const float baseX = std::floor(body.position.x) + 0.5f;
     const float baseY = std::floor(body.position.y);
     const float baseZ = std::floor(body.position.z) + 0.5f;
     for (const Vector3i& o : kUnstickOffsets) {
         const Vector3 candidate(baseX + static_cast<float>(o.x), baseY + static_cast<float>(o.y),
                                 baseZ + static_cast<float>(o.z));
-        if (!TestBodyCollision(body, candidate, world)) {
+        if (!Collides(body, candidate, world, cursor)) {
             body.position = candidate;
             body.velocity.Zero();
             return;
@@ -201,23 +228,23 @@ void UpdateGliderState(PhysicsBody& body, bool jump, bool inMagma, const Vector3
 
 // Ground within the ledge depth below the feet, and none below the next position:
 // the blocked components stop so the body does not walk off.
-void GuardEdge(PhysicsBody& body, float dt, const World& world)
+void GuardEdge(PhysicsBody& body, float dt, const World& world, ColumnCursor& cursor)
 {
     const Vector3 p = body.position;
     const float probeY = p.y - kLedgeProbeDepth;
-    if (!TestBodyCollision(body, Vector3(p.x, probeY, p.z), world)) return;
+    if (!Collides(body, Vector3(p.x, probeY, p.z), world, cursor)) return;
     Vector3& v = body.velocity;
-    if (v.x != 0.0f && !TestBodyCollision(body, Vector3(p.x + v.x * dt, probeY, p.z), world)) v.x = 0.0f;
-    if (v.z != 0.0f && !TestBodyCollision(body, Vector3(p.x + v.x * dt, probeY, p.z + v.z * dt), world)) v.z = 0.0f;
-    if (v.x != 0.0f && v.z != 0.0f && !TestBodyCollision(body, Vector3(p.x + v.x * dt, probeY, p.z + v.z * dt), world))
+    if (v.x != 0.0f && !Collides(body, Vector3(p.x + v.x * dt, probeY, p.z), world, cursor)) v.x = 0.0f;
+    if (v.z != 0.0f && !Collides(body, Vector3(p.x + v.x * dt, probeY, p.z + v.z * dt), world, cursor)) v.z = 0.0f;
+    if (v.x != 0.0f && v.z != 0.0f && !Collides(body, Vector3(p.x + v.x * dt, probeY, p.z + v.z * dt), world, cursor))
         v.z = 0.0f;
 }
 
-void MoveVertically(PhysicsBody& body, float dt, const World& world)
+void MoveVertically(PhysicsBody& body, float dt, const World& world, ColumnCursor& cursor)
 {
     Vector3& p = body.position;
     const float newY = p.y + body.velocity.y * dt;
-    if (!TestBodyCollision(body, Vector3(p.x, newY, p.z), world)) {
+    if (!Collides(body, Vector3(p.x, newY, p.z), world, cursor)) {
         p.y = newY;
         body.onGround = 0;
         return;
@@ -229,7 +256,7 @@ void MoveVertically(PhysicsBody& body, float dt, const World& world)
         const std::int32_t first = 2 * FloorToInt(newY);
         for (std::int32_t k = first; k <= first + 4; ++k) {
             const float h = static_cast<float>(k) * 0.5f;
-            if (!TestBodyCollision(body, Vector3(p.x, h, p.z), world)) {
+            if (!Collides(body, Vector3(p.x, h, p.z), world, cursor)) {
                 p.y = h;
                 break;
             }
@@ -239,16 +266,17 @@ void MoveVertically(PhysicsBody& body, float dt, const World& world)
     body.velocity.y = 0.0f;
 }
 
-void MoveHorizontally(PhysicsBody& body, float dt, bool jump, bool inWater, bool inMagma, const World& world)
+void MoveHorizontally(PhysicsBody& body, float dt, bool jump, bool inWater, bool inMagma, const World& world,
+                      ColumnCursor& cursor)
 {
     Vector3& v = body.velocity;
     if (!(std::fabs(v.x) > kMinDirectionLength || std::fabs(v.z) > kMinDirectionLength)) return;
     if (body.edgeGuard && body.onGround && !inWater && !body.onLadder && !inMagma && !body.flying && v.y <= 0.0f)
-        GuardEdge(body, dt, world);
+        GuardEdge(body, dt, world, cursor);
 
     Vector3& p = body.position;
     const Vector3 target(p.x + v.x * dt, p.y, p.z + v.z * dt);
-    if (!TestBodyCollision(body, target, world)) {
+    if (!Collides(body, target, world, cursor)) {
         p = target;
         return;
     }
@@ -256,10 +284,10 @@ void MoveHorizontally(PhysicsBody& body, float dt, bool jump, bool inWater, bool
     if (inMagma && jump) v.y = std::max(v.y, kMagmaClimbOutSpeed);
 
     if (body.onGround || inWater || body.onLadder || inMagma) {
-        if (!TestBodyCollision(body, Vector3(target.x, target.y + kStepUpMaxRaise, target.z), world)) {
+        if (!Collides(body, Vector3(target.x, target.y + kStepUpMaxRaise, target.z), world, cursor)) {
             for (float raise = kStepUpRaiseStep; raise <= kStepUpMaxRaise; raise += kStepUpRaiseStep) {
                 const Vector3 raised(target.x, target.y + raise, target.z);
-                if (!TestBodyCollision(body, raised, world)) {
+                if (!Collides(body, raised, world, cursor)) {
                     p = raised;
                     return;
                 }
@@ -268,14 +296,14 @@ void MoveHorizontally(PhysicsBody& body, float dt, bool jump, bool inWater, bool
     }
 
     const Vector3 alongX(p.x + v.x * dt, p.y, p.z);
-    if (!TestBodyCollision(body, alongX, world)) {
+    if (!Collides(body, alongX, world, cursor)) {
         p = alongX;
     } else {
         v.x = 0.0f;
         if (body.gliding) body.glideSpeed *= 0.5f;
     }
     const Vector3 alongZ(p.x, p.y, p.z + v.z * dt);
-    if (!TestBodyCollision(body, alongZ, world)) {
+    if (!Collides(body, alongZ, world, cursor)) {
         p = alongZ;
     } else {
         v.z = 0.0f;
@@ -293,26 +321,13 @@ bool IsLowFenceProbeOn()
 
 bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const World& world)
 {
-    const Box box = BodyBox(body, position);
-    const std::int32_t x0 = FloorToInt(box.minX), x1 = FloorToInt(box.maxX);
-    const std::int32_t z0 = FloorToInt(box.minZ), z1 = FloorToInt(box.maxZ);
-    const std::int32_t feetLayer = FloorToInt(box.minY);
-    const std::int32_t y1 = FloorToInt(box.maxY);
-    std::array<Box, 2> shapes{};
-    for (std::int32_t y = feetLayer - 1; y <= y1; ++y) {
-        for (std::int32_t z = z0; z <= z1; ++z) {
-            for (std::int32_t x = x0; x <= x1; ++x) {
-                const BlockId id = world.GetBlock(x, y, z);
-                // Below the feet only fences reach up into the box.
-                if (y < feetLayer && id != blocks::kFence) continue;
-                const int count = CellShapes(body, world, id, x, y, z, shapes);
-                for (int i = 0; i < count; ++i) {
-                    if (Overlaps(box, shapes[i])) return true;
-                }
-            }
-        }
-    }
-    return false;
+    ColumnCursor cursor{world.blocks};
+    return Collides(body, position, world, cursor);
+}
+
+bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const World& world, ColumnCursor& cursor)
+{
+    return Collides(body, position, world, cursor);
 }
 
 void StepGlider(PhysicsBody& body, float dt, const Vector3& viewForward)
@@ -360,21 +375,23 @@ void MoveBody(PhysicsBody& body, float dt, float forward, float strafe, bool jum
         return;
     }
 
-    Unstick(body, world);
+    // Every cell this step reads lies round the body: the cursor finds each column once.
+    ColumnCursor cursor{world.blocks};
+    Unstick(body, world, cursor);
 
     const Vector3 flatForward = Flat(forward3);
     const Vector3 flatRight = Flat(right);
     Vector3 wish = flatForward * forward + flatRight * strafe;
     if (wish.Length() > kMinDirectionLength) wish = wish.Normalized();
 
-    body.waterFraction = LiquidFraction(body, [&world](std::int32_t x, std::int32_t y, std::int32_t z) {
-        const BlockId id = world.GetBlock(x, y, z);
-        return IsWaterBlock(id) || (IsOneOf(id, kLandPlantIds) && IsWaterBlock(world.GetBlock(x, y + 1, z)));
+    body.waterFraction = LiquidFraction(body, [&cursor](std::int32_t x, std::int32_t y, std::int32_t z) {
+        const BlockId id = BlockAt(cursor, x, y, z);
+        return IsWaterBlock(id) || (IsOneOf(id, kLandPlantIds) && IsWaterBlock(BlockAt(cursor, x, y + 1, z)));
     });
     const bool inWater = body.waterFraction >= body.swimDepth;
     body.magmaFraction = body.magmaIsLiquid ? LiquidFraction(body,
-                                                             [&world](std::int32_t x, std::int32_t y, std::int32_t z) {
-                                                                 return world.GetBlock(x, y, z) == blocks::kMagma;
+                                                             [&cursor](std::int32_t x, std::int32_t y, std::int32_t z) {
+                                                                 return BlockAt(cursor, x, y, z) == blocks::kMagma;
                                                              })
                                             : 0.0f;
     const bool inMagma = body.magmaFraction > 0.0f;
@@ -440,8 +457,8 @@ void MoveBody(PhysicsBody& body, float dt, float forward, float strafe, bool jum
     const std::int32_t columnX = FloorToInt(body.position.x);
     const std::int32_t columnZ = FloorToInt(body.position.z);
     const bool ladderCell =
-        world.GetBlock(columnX, FloorToInt(body.position.y + 0.05f), columnZ) == blocks::kLadder ||
-        world.GetBlock(columnX, FloorToInt(body.position.y + 0.9f), columnZ) == blocks::kLadder;
+        BlockAt(cursor, columnX, FloorToInt(body.position.y + 0.05f), columnZ) == blocks::kLadder ||
+        BlockAt(cursor, columnX, FloorToInt(body.position.y + 0.9f), columnZ) == blocks::kLadder;
     body.onLadder = (!body.gliding && !inWater && body.climbSpeed > 0.0f && ladderCell) ? 1 : 0;
 
     if (!body.gliding) {
@@ -460,7 +477,7 @@ void MoveBody(PhysicsBody& body, float dt, float forward, float strafe, bool jum
 
     if (body.onLadder) {
         const bool pushing = wish.Length() > kMinDirectionLength && forward > 0.0f &&
-                             TestBodyCollision(body, body.position + wish * 0.25f, world);
+                             Collides(body, body.position + wish * 0.25f, world, cursor);
         if (jump || pushing) {
             v.y = body.climbSpeed;
         } else if (body.sneak) {
@@ -490,8 +507,8 @@ void MoveBody(PhysicsBody& body, float dt, float forward, float strafe, bool jum
     if (body.hovering) v.y = std::max(v.y, body.hoverSpeed);
     if (body.maxFallSpeed > 0.0f && !body.hovering && !body.gliding) v.y = std::max(v.y, -body.maxFallSpeed);
 
-    MoveVertically(body, dt, world);
-    MoveHorizontally(body, dt, jump, inWater, inMagma, world);
+    MoveVertically(body, dt, world, cursor);
+    MoveHorizontally(body, dt, jump, inWater, inMagma, world, cursor);
 
     if (body.position.y < kBodyRescueY) {
         body.position.y = static_cast<float>(

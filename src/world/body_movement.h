@@ -7,6 +7,7 @@
 
 #include "core/vector_math.h"
 
+struct ColumnCursor;
 struct World;
 
 struct PhysicsBody {
@@ -93,6 +94,9 @@ bool IsLowFenceProbeOn();
 // True when the body's box placed at `position` overlaps a block's collision shape
 // (touching faces do not); the body's own position is not used.
 bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const World& world);
+// The same, reading the cells through `cursor` (of `world`'s blocks), for callers that test
+// one body at several nearby points.
+bool TestBodyCollision(const PhysicsBody& body, const Vector3& position, const World& world, ColumnCursor& cursor);
 
 // One step of dt seconds: forward and strafe are input amounts (positive forward and to
 // the right), jump and sprint the held states; only yaw and pitch of the view are read.

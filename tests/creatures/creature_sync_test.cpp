@@ -37,6 +37,7 @@ struct SyncRig {
     CreatureWorld guest;
     std::vector<CreatureStateEntry> entries;
     std::vector<LeapRecord> leaps;
+    SnapshotSources sources;
     SnapshotScratch scratch;
 
     SyncRig()
@@ -59,7 +60,8 @@ struct SyncRig {
 
     void Send(const Vector3& guestAt = {})
     {
-        BuildCreatureSnapshot(host, entries, guestAt, kCreatureStateRadius, true, &leaps);
+        GatherSnapshotSources(host, sources, true);
+        BuildCreatureSnapshot(host, sources, entries, guestAt, kCreatureStateRadius, true, &leaps);
     }
 
     void Apply(std::uint32_t stamp, float dt = 0.05f)
@@ -111,7 +113,7 @@ TEST(CreatureSnapshotBuild, OfMoreThanOneHundredAndTwentyTheFarthestStaysBehindA
 
     // On the guest the one it saw before stops being shown 2 s after its last entry.
     std::vector<CreatureStateEntry> all;
-    BuildCreatureSnapshot(rig.host, all, {100.0f, 0.0f, 0.0f}, 1.0f, true, nullptr);
+    BuildCreatureSnapshot(rig.host, rig.sources, all, {100.0f, 0.0f, 0.0f}, 1.0f, true, nullptr);
     ASSERT_EQ(all.size(), 1u);
     ApplyCreatureSnapshot(rig.guest, rig.scratch, all.data(), 1, rig.species, 0.05f, nullptr, 1);
     ASSERT_NE(rig.Shown(farthest), nullptr);

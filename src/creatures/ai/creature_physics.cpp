@@ -7,6 +7,7 @@
 #include "creatures/world/creature_world.h"
 #include "core/log.h"
 #include "world/block_ids.h"
+#include "world/column_cursor.h"
 #include "world/body_movement.h"
 #include "world/particle_system.h"
 #include "world/physics_probe.h"
@@ -20,11 +21,14 @@ constexpr float kBurnInterval = 0.5f;
 constexpr float kAfterburnSeconds = 3.0f;
 constexpr float kMaxPlayerPush = 3.0f;
 constexpr float kPlayerMass = 0.9f;
+// More than a player's push reach beyond a body's radius (0.3), so that rounding never skips
+// a body the push would reach.
+constexpr double kPlayerReachMargin = 1.0;
 constexpr BlockId kBurnColourBlock = 242;
 
-bool MagmaAt(const World& world, const Vector3& p, float rise)
+bool MagmaAt(ColumnCursor& cursor, const Vector3& p, float rise)
 {
-    return world.GetBlock(FloorToInt(p.x), FloorToInt(p.y + rise), FloorToInt(p.z)) == blocks::kMagma;
+    return BlockAt(cursor, FloorToInt(p.x), FloorToInt(p.y + rise), FloorToInt(p.z)) == blocks::kMagma;
 }
 
 bool IsStunned(const Creature& creature) { return creature.stats.stunTimer > 0.0f; }
@@ -53,7 +57,8 @@ void CapHorizontal(Vector3& v, float cap)
 
 bool CreatureWorld::BurnInLava(Creature& creature, const game::CreatureSpecies& species, const World& world, float dt)
 {
-    const bool inLava = MagmaAt(world, creature.position, 0.1f) || MagmaAt(world, creature.position, 0.5f);
+    ColumnCursor cursor{world.blocks};
+    const bool inLava = MagmaAt(cursor, creature.position, 0.1f) || MagmaAt(cursor, creature.position, 0.5f);
     if (!inLava && creature.burnLeft <= 0.0f) {
         creature.burnTimer = 0.0f;
         return false;
@@ -124,7 +129,11 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
     std::sort(pushBodies.begin(), pushBodies.end(),
               [](const PushBody& a, const PushBody& b) { return a.position.x < b.position.x; });
     float largest = 0.0f;
-    for (const PushBody& body : pushBodies) largest = std::max(largest, body.radius);
+    bool finiteX = true;
+    for (const PushBody& body : pushBodies) {
+        largest = std::max(largest, body.radius);
+        finiteX = finiteX && std::isfinite(body.position.x);
+    }
 
     // Sort and sweep: b lies after a in x, so only the bodies within a's reach are compared.
     for (std::size_t i = 0; i < pushBodies.size(); ++i) {
@@ -172,8 +181,23 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
         }
     }
 
+    // A player reaches only the bodies whose x lies within the widest reach of his: the
+    // bodies are sorted by x, so the others are skipped by two searches. Where a player's or
+    // a body's x is not a number, every body is tested, as before the searches.
+    // The bounds are worked out in double so that no rounding narrows them, however far out.
+    const double playerReach = static_cast<double>(largest) + kPlayerReachMargin;
     auto pushByPlayer = [&](const Vector3& player, bool local) {
-        for (PushBody& body : pushBodies) {
+        auto first = pushBodies.begin();
+        auto last = pushBodies.end();
+        if (finiteX && std::isfinite(player.x)) {
+            const double x = static_cast<double>(player.x);
+            first = std::lower_bound(pushBodies.begin(), pushBodies.end(), x - playerReach,
+                                     [](const PushBody& body, double bound) { return body.position.x < bound; });
+            last = std::upper_bound(first, pushBodies.end(), x + playerReach,
+                                    [](double bound, const PushBody& body) { return bound < body.position.x; });
+        }
+        for (auto reached = first; reached != last; ++reached) {
+            PushBody& body = *reached;
             float nx = 0.0f;
             float nz = 0.0f;
             const float k = OverlapPush(player, body.position, body.radius, body.height, nx, nz);
@@ -204,10 +228,11 @@ void CreatureWorld::PushApart(const World& world, const Vector3& localPlayer, fl
         // into that rim would leave a free body overlapping a block, which the next body step
         // resolves by putting it back on the middle of its cell, again and again. The body's
         // own collision test keeps a free body out of blocks.
-        const bool free = !TestBodyCollision(creature.body, creature.position, world);
+        ColumnCursor cursor{world.blocks};  // the three places tested lie within a step of each other
+        const bool free = !TestBodyCollision(creature.body, creature.position, world, cursor);
         const auto fits = [&](const Vector3& p) {
-            return BoxIsFree(world, p, creature.body.width, creature.body.height) &&
-                   !(free && TestBodyCollision(creature.body, p, world));
+            return BoxIsFree(cursor, p, creature.body.width, creature.body.height) &&
+                   !(free && TestBodyCollision(creature.body, p, world, cursor));
         };
         Vector3 at = creature.position;
         const Vector3 movedX{at.x + push.x, at.y, at.z};

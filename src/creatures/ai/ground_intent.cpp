@@ -8,6 +8,7 @@
 #include "creatures/ai/world_traces.h"
 #include "creatures/world/creature_world.h"
 #include "world/block_ids.h"
+#include "world/column_cursor.h"
 #include "world/world.h"
 
 // Where a ground creature wants to go, before it moves: the goal, the shore and the look ahead.
@@ -209,11 +210,6 @@ void Wander(CreatureWorld& creatures, Creature& creature, const game::CreatureSp
     }
 }
 
-bool IsWaterAt(const World& world, std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    return IsWaterCell(world.GetBlock(x, y, z));
-}
-
 bool SwimsNow(const Creature& creature)
 {
     return creature.body.flying == 0 && creature.body.waterFraction >= creature.body.swimDepth;
@@ -316,12 +312,14 @@ void AvoidHazardsAhead(CreatureWorld& creatures, Creature& creature, const game:
     const std::int32_t z = FloorToInt(at.z + std::cos(creature.Yaw()) * kLookAheadBlocks);
     const bool steered = intent.following || intent.hasGoal;
 
+    ColumnCursor ahead{world.blocks};  // the cells looked at lie in one column
     bool hazard = false;
-    if (!species.swimmer && !SwimsNow(creature)) hazard = IsWaterAt(world, x, y, z) || IsWaterAt(world, x, y - 1, z);
+    if (!species.swimmer && !SwimsNow(creature))
+        hazard = IsWaterCell(BlockAt(ahead, x, y, z)) || IsWaterCell(BlockAt(ahead, x, y - 1, z));
     if (world.GetSurfaceY(x, z) < y - kDeepDrop) hazard = true;
     if (hazard && !steered) TurnAwayFromHazard(creatures, creature);
 
-    const bool magma = world.GetBlock(x, y, z) == blocks::kMagma || world.GetBlock(x, y - 1, z) == blocks::kMagma;
+    const bool magma = BlockAt(ahead, x, y, z) == blocks::kMagma || BlockAt(ahead, x, y - 1, z) == blocks::kMagma;
     if (magma && !IsFireNative(species)) {
         if (!steered) {
             TurnAwayFromHazard(creatures, creature);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/column_cursor.h"
 #include "world/world.h"
 
 namespace creatures {
@@ -120,6 +121,12 @@ Vector3 TraceForwardOnGround(const World& world, const Vector3& start, const Vec
 
 bool BoxIsFree(const World& world, const Vector3& point, float width, float height)
 {
+    ColumnCursor cursor{world.blocks};
+    return BoxIsFree(cursor, point, width, height);
+}
+
+bool BoxIsFree(ColumnCursor& cursor, const Vector3& point, float width, float height)
+{
     const float w = std::max(width / 2.0f - 0.05f, 0.05f);
     const float h = std::max(height - 0.1f, 1.1f);
     const std::int32_t x0 = static_cast<std::int32_t>(std::floor(point.x - w));
@@ -131,7 +138,7 @@ bool BoxIsFree(const World& world, const Vector3& point, float width, float heig
     for (std::int32_t y = y0; y <= y1; ++y) {
         for (std::int32_t z = z0; z <= z1; ++z) {
             for (std::int32_t x = x0; x <= x1; ++x) {
-                if (!IsPassableBlock(world.GetBlock(x, y, z))) {
+                if (!IsPassableBlock(BlockAt(cursor, x, y, z))) {
                     return false;
                 }
             }

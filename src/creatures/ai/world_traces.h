@@ -9,6 +9,7 @@
 #include "creatures/world/creature_record.h"
 #include "world/block_ids.h"
 
+struct ColumnCursor;
 struct World;
 
 namespace creatures {
@@ -28,6 +29,8 @@ Vector3 TraceWalkXZ(const World& world, const Vector3& from, const Vector3& to);
 // Boss charges trace their path with it once «Dungeons at play and the early dungeon bosses» lands.
 Vector3 TraceForwardOnGround(const World& world, const Vector3& start, const Vector3& direction, float maxDistance);
 bool BoxIsFree(const World& world, const Vector3& point, float width, float height);
+// The same through a cursor of the world's blocks, for several tests round one body.
+bool BoxIsFree(ColumnCursor& cursor, const Vector3& point, float width, float height);
 bool BodyFitsAt(const Creature& creature, const World& world, const Vector3& point);
 // Whether a leap from start to target is clear; a blocked arc moves the target down to the
 // floor under the last clear sample, up to four times, else back to the start.

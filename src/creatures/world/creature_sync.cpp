@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "models/definitions/boss_queries.h"
 
@@ -148,12 +149,6 @@ float HorizontalSquared(const Vector3& a, const Vector3& b)
     return dx * dx + dz * dz;
 }
 
-struct Candidate {
-    std::uint8_t priority = 0;
-    float distanceSquared = 0.0f;
-    std::uint32_t index = 0;
-};
-
 
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -244,25 +239,41 @@ void ApplyBossAttack(Creature& creature, const CreatureState& state, const game:
 }  // namespace
 
 
-void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
-                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps)
+void GatherSnapshotSources(const CreatureWorld& world, SnapshotSources& sources, bool centreOnly)
+{
+    const std::vector<Creature>& creatures = world.creatures;
+    sources.shown.clear();
+    for (std::size_t i = 0; i < creatures.size(); ++i) {
+        const Creature& creature = creatures[i];
+        if (!ShownToGuests(creature) || !Finite(creature.position)) continue;
+        float remote = std::numeric_limits<float>::infinity();
+        if (!centreOnly)
+            for (const Vector3& player : world.remotePlayers)
+                remote = std::min(remote, HorizontalSquared(creature.position, player));
+        sources.shown.push_back({creature.position.x, creature.position.z, remote,
+                                 PriorityClass(creature, world.SpeciesOf(creature)), static_cast<std::uint32_t>(i)});
+    }
+}
+
+void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
+                           std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
+                           bool centreOnly, std::vector<LeapRecord>* leaps)
 {
     const std::vector<Creature>& creatures = world.creatures;
     entries.clear();
     if (leaps != nullptr) leaps->clear();
     const float reachSquared = radius * radius;
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < creatures.size(); ++i) {
-        const Creature& creature = creatures[i];
-        if (!ShownToGuests(creature) || !Finite(creature.position)) continue;
-        float nearest = HorizontalSquared(creature.position, centre);
-        if (!centreOnly)
-            for (const Vector3& player : world.remotePlayers)
-                nearest = std::min(nearest, HorizontalSquared(creature.position, player));
+    std::vector<SnapshotCandidate>& candidates = sources.candidates;
+    candidates.clear();
+    for (const ShownCreature& shown : sources.shown) {
+        const float dx = shown.x - centre.x;
+        const float dz = shown.z - centre.z;
+        float nearest = dx * dx + dz * dz;
+        if (!centreOnly) nearest = std::min(nearest, shown.remoteSquared);
         if (!(reachSquared >= nearest)) continue;
-        candidates.push_back({PriorityClass(creature, world.SpeciesOf(creature)), nearest, static_cast<std::uint32_t>(i)});
+        candidates.push_back({shown.priority, nearest, shown.index});
     }
-    const auto before = [](const Candidate& a, const Candidate& b) {
+    const auto before = [](const SnapshotCandidate& a, const SnapshotCandidate& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.distanceSquared < b.distanceSquared;
     };
     const std::size_t taken = std::min(candidates.size(), kMostCreatureStates);

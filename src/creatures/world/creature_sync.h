@@ -19,11 +19,39 @@ struct SnapshotScratch {
     std::unordered_map<EntityId, std::uint32_t> index;
 };
 
+// Host: a creature shown to guests, as every guest's snapshot of one send looks at it.
+struct ShownCreature {
+    float x = 0.0f;
+    float z = 0.0f;
+    float remoteSquared = 0.0f;  // horizontal distance squared to the nearest remote player
+    std::uint8_t priority = 0;   // 0 bosses, leapers and leaders, 1 notable, 2 the rest
+    std::uint32_t index = 0;     // into the world's creatures
+};
+
+struct SnapshotCandidate {
+    std::uint8_t priority = 0;
+    float distanceSquared = 0.0f;
+    std::uint32_t index = 0;
+};
+
+// Host: what the snapshots of one send start from, gathered once for all guests (the
+// creatures change only between sends), and the sorting scratch, kept between sends.
+struct SnapshotSources {
+    std::vector<ShownCreature> shown;
+    std::vector<SnapshotCandidate> candidates;
+};
+
+// Host: the creatures shown to guests, in the order of the world's list; their distances to
+// the remote players only when the snapshots built from them are not `centreOnly`.
+void GatherSnapshotSources(const CreatureWorld& world, SnapshotSources& sources, bool centreOnly);
+
 // Host: the creatures one guest sees, most important and nearest first, at most 120
 // within the radius of the centre (and, unless `centreOnly`, of every remote player),
-// with one leap record per entry when `leaps` is given. Both lists are emptied first.
-void BuildCreatureSnapshot(const CreatureWorld& world, std::vector<CreatureStateEntry>& entries, const Vector3& centre,
-                           float radius, bool centreOnly, std::vector<LeapRecord>* leaps);
+// with one leap record per entry when `leaps` is given. Both lists are emptied first. The
+// sources are gathered, with the same `centreOnly`, since the creatures last changed.
+void BuildCreatureSnapshot(const CreatureWorld& world, SnapshotSources& sources,
+                           std::vector<CreatureStateEntry>& entries, const Vector3& centre, float radius,
+                           bool centreOnly, std::vector<LeapRecord>* leaps);
 
 // Joined client: the records follow the entries gathered for the stamp; a record that no
 // entry named for 2 s stops being awake. An entry whose position is not a number is

@@ -231,10 +231,14 @@ void SendCreatureStatesToGuests(const creatures::CreatureWorld& world, LanSessio
         state.creatureSyncTimer = 0.0f;
     else
         state.creatureSyncTimer -= kCreatureStatesSeconds;
+    bool gathered = false;
     for (std::size_t slot = 1; slot < kLanPlayerSlots; ++slot) {
         if (!lan.slots[slot].used) continue;
-        creatures::BuildCreatureSnapshot(world, state.entries, lan.slots[slot].position, creatures::kCreatureStateRadius,
-                                         true, &state.leaps);
+        // The creatures shown are the same for every guest of a send: looked over once.
+        if (!gathered) creatures::GatherSnapshotSources(world, state.snapshotSources, true);
+        gathered = true;
+        creatures::BuildCreatureSnapshot(world, state.snapshotSources, state.entries, lan.slots[slot].position,
+                                         creatures::kCreatureStateRadius, true, &state.leaps);
         const std::span<const std::uint8_t> records(state.entries.empty() ? nullptr : state.entries.front().data(),
                                                     state.entries.size() * creatures::kCreatureStateBytes);
         const bool leaps = state.leaps.size() == state.entries.size() && !state.leaps.empty();

@@ -18,6 +18,7 @@ struct NetworkCreaturesState {
     // The host's scratch for one guest's states, kept so that sending allocates only to grow.
     std::vector<creatures::CreatureStateEntry> entries;
     std::vector<creatures::LeapRecord> leaps;
+    creatures::SnapshotSources snapshotSources;  // gathered once per send for every guest
     // A guest's scratch for following the host's snapshots.
     creatures::SnapshotScratch followed;
 };
