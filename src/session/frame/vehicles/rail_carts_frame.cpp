@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/diagnostic_probe.h"
-#include "core/log.h"
 #include "creatures/world/creature_world.h"
 #include "models/assets/model_assets.h"
 #include "net/lan_session.h"
@@ -26,28 +24,6 @@ std::int32_t RiddenRailVehicle(const GameSession& session)
     return vehicles.definitions[ridden->definition].isCart ? ridden->id : 0;
 }
 
-// VELK_SONDA_TALADRO: with nothing ridden, a drill cart is put on the rail at the player's
-// feet, facing his view, and driven forward every frame, so its digging can be watched.
-void RunDrillCartProbe(GameSession& session, World& world)
-{
-    static const bool probing = IsProbeVariableSet("VELK_SONDA_TALADRO");
-    if (!probing) return;
-    VehicleSystem& vehicles = session.rules.vehicles;
-    VehicleRide& ride = session.player.ride;
-    if (FindVehicle(vehicles, ride.ridingVehicleId) == nullptr) {
-        const int drill = FindVehicleDefinition(vehicles, "drill_cart");
-        const Vector3 feet = session.player.playerBody.position;
-        const std::int32_t id = drill < 0 ? 0
-                                          : SpawnVehicle(vehicles, static_cast<std::uint32_t>(drill), feet,
-                                                         session.player.camera.yaw, &world);
-        if (id == 0) return;
-        ride.ridingVehicleId = id;
-        ride.ridingAsPassenger = 0;
-        LogPrintf("SONDA taladro: vagoneta taladradora %d en (%.0f, %.0f, %.0f)", id, feet.x, feet.y - 64.0f, feet.z);
-    }
-    SetDriveInput(vehicles, ride.ridingVehicleId, 1.0f, 0.0f, false);
-}
-
 }  // namespace
 
 void RunRailCarts(GameSession& session)
@@ -59,7 +35,6 @@ void RunRailCarts(GameSession& session)
     const auto simDt = static_cast<float>(session.timing.simDt);
     rails.drillMessageTimer = std::max(0.0f, rails.drillMessageTimer - static_cast<float>(session.timing.frameDt));
 
-    RunDrillCartProbe(session, *world);
     UpdateRailCarts(vehicles, simDt, *world, session.player.playerBody.position, kCartActiveRadius);
 
     const ItemHandOver handOver = HandOverOf(session);
