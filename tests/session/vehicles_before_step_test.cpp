@@ -11,6 +11,7 @@
 #include "session/state/rules/saved_vehicles.h"
 #include "log_marker.h"
 #include "world/block_ids.h"
+#include "world/body_movement.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -143,6 +144,34 @@ TEST(VehicleRide, TheRideEndsWithTheRidersDeathOrTheVehicle)
     EndLostRide(ride, vehicles, false);
     EXPECT_EQ(ride.ridingVehicleId, 0);
     EXPECT_EQ(ride.ridingAsPassenger, 0);
+}
+
+// The rider sits in the seat taken and goes where the vehicle goes; with the vehicle gone
+// the body is left where it stood.
+TEST(VehicleRide, TheRiderIsHeldInTheSeatTaken)
+{
+    VehicleSystem vehicles = BoatAndCart();
+    vehicles.definitions[0].seats = {Vector3(0.0f, 0.3f, 0.5f), Vector3(0.0f, 0.3f, -0.6f)};
+    const std::int32_t id = SpawnVehicle(vehicles, 0, Vector3(10.0f, 64.0f, 10.0f), 0.0f, nullptr);
+    VehicleRide ride;
+    ride.ridingVehicleId = id;
+    ride.ridingAsPassenger = 1;
+    PhysicsBody body;
+    body.position = Vector3(0.0f, 40.0f, 0.0f);
+    body.velocity = Vector3(3.0f, -9.0f, 0.0f);
+    for (const Vector3 place : {Vector3(10.0f, 64.0f, 10.0f), Vector3(14.0f, 64.2f, 6.0f)}) {
+        FindVehicle(vehicles, id)->position = place;
+        ASSERT_TRUE(HoldRiderOnSeat(body, vehicles, ride));
+        const SeatPlace seat = SeatPosition(vehicles, id, 1);
+        EXPECT_NEAR((body.position - seat.position).Length(), 0.0f, 1e-5f);
+        EXPECT_NEAR(body.position.y, place.y + 0.3f, 0.2f);
+        EXPECT_EQ(body.velocity.Length(), 0.0f);
+        EXPECT_EQ(body.onGround, 1);
+    }
+    const Vector3 last = body.position;
+    RemoveVehicle(vehicles, id);
+    EXPECT_FALSE(HoldRiderOnSeat(body, vehicles, ride));
+    EXPECT_EQ(body.position.x, last.x);
 }
 
 // A driven remote vehicle 9 blocks from its state jumps there; at 5 it glides by

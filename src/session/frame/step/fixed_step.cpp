@@ -25,6 +25,7 @@
 #include "session/frame/step/room_worlds.h"
 #include "session/play/upkeep/colossal_search_probe.h"
 #include "session/play/upkeep/fence_probe.h"
+#include "session/play/vehicles/vehicle_controls.h"
 #include "platform/frame_pacing.h"
 #include "world/world.h"
 
@@ -128,6 +129,8 @@ void RunPlayerFixedStep(GameSession& session)
         ParkServerBody(player.playerBody);
     } else if (session.use.seatedOnFurniture) {
         HoldSeatedBody(player.playerBody, session.use);
+    } else if (IsRidingVehicle(player.ride) && HoldRiderOnSeat(player.playerBody, session.rules.vehicles, player.ride)) {
+        // The vehicle carries the rider; its own step moved it before the fixed steps.
     } else {
         PlayerMotionRules motion;
         motion.sneakSpeed = session.rules.pets.sneakSpeed;

@@ -5,6 +5,7 @@
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/network/shared_vehicle.h"
+#include "world/body_movement.h"
 
 float RiderSpeedFactor(const game::VehicleFitMap& fits, const std::string& vehicleType, std::uint8_t sizeClass)
 {
@@ -39,4 +40,14 @@ void EndLostRide(VehicleRide& ride, const VehicleSystem& vehicles, bool playerDe
         ride.ridingVehicleId = 0;
         ride.ridingAsPassenger = 0;
     }
+}
+
+bool HoldRiderOnSeat(PhysicsBody& body, const VehicleSystem& vehicles, const VehicleRide& ride)
+{
+    const SeatPlace seat = SeatPosition(vehicles, ride.ridingVehicleId, static_cast<std::size_t>(ride.ridingAsPassenger));
+    if (!seat.found) return false;
+    body.position = seat.position;
+    body.velocity = {};
+    body.onGround = 1;
+    return true;
 }

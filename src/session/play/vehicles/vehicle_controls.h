@@ -7,6 +7,7 @@
 
 #include "content/vehicle_fit.h"
 
+struct PhysicsBody;
 struct SharedVehicle;
 struct VehicleRide;
 struct VehicleSystem;
@@ -28,6 +29,10 @@ float RiderSpeedFactor(const game::VehicleFitMap& fits, const std::string& vehic
 
 void DriveVehicles(VehicleSystem& vehicles, const std::map<std::int32_t, SharedVehicle>& shared,
                    const game::VehicleFitMap& fits, const RiderControls& controls);
+
+// The rider sits in the seat taken: the body stands there, still and on the ground; false
+// when the vehicle or the seat is gone (the body is left as it was).
+bool HoldRiderOnSeat(PhysicsBody& body, const VehicleSystem& vehicles, const VehicleRide& ride);
 
 // The ride ends when the rider died or the vehicle is gone.
 void EndLostRide(VehicleRide& ride, const VehicleSystem& vehicles, bool playerDead);
