@@ -58,7 +58,6 @@ RoadPathPtr RoadBetween(WorldGenerator& generator, const RoadNode& a, const Road
 // The roads that touch a 256-block cell, cached with empty answers.
 std::shared_ptr<const RoadList> RoadsOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ);
 // Appends the distinct roads whose box meets the square (x ± 160, z ± 160).
-// The carriage follows roads found with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void FindRoadsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, RoadList& out);
 // True when a road of the point's own cell passes within `width` of the block's centre.
 bool IsNearRoad(WorldGenerator& generator, std::int32_t x, std::int32_t z, float width);

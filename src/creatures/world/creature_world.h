@@ -205,7 +205,6 @@ public:
     // Spawning: the new creature's id, or 0 when nothing was spawned (always 0 on a joined client).
     EntityId SpawnCreature(const SpeciesList& speciesList, const World& world, std::uint32_t speciesIndex,
                            const Vector3& at, float yaw, std::int32_t level, float scale, bool ordinary);
-    // Cart riders and convoys are spawned with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
     EntityId SpawnCreatureOfSpecies(const SpeciesList& speciesList, std::uint32_t speciesIndex, const Vector3& at,
                                     float yaw, std::int32_t level);
     // Rolls the level and rank of a record whose position is set.

@@ -23,5 +23,4 @@ Vector3 FindStandSpotBesideFurniture(const World& world, const PlacedFurniture& 
 // Around a menhir block: the front, then the eight neighbours, at the same
 // height, one higher, then one lower; dry, floored and clear of pieces. Two
 // blocks above the menhir when nothing fits.
-// Travel to a menhir lands the player with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 Vector3 FindStandSpotAround(const World& world, const Vector3i& block, std::uint8_t facing);

@@ -35,15 +35,12 @@ std::vector<std::uint8_t> BuildMenhirsFile(const MenhirList& list);
 bool SaveMenhirs(const MenhirList& list, const std::string& path, std::string& error);
 
 // The first record at that position, or null.
-// Travel menhirs call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 TravelMenhir* FindMenhirAt(MenhirList& list, std::int32_t x, std::int32_t y, std::int32_t z);
 // The record at that position unchanged, else a new one appended with the owner and
 // name cut ("Menhir" for an empty name).
-// Travel menhirs call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 TravelMenhir& FindOrAddMenhir(MenhirList& list, std::int32_t x, std::int32_t y, std::int32_t z,
                               std::string_view owner, std::string_view name);
 // The owner by exact bytes, or a player who discovered it; the public flag plays no part.
-// Travel menhirs call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool MenhirAllowsPlayer(const TravelMenhir& menhir, std::string_view player);
 // At most `limit` bytes, never ending inside a multi-byte character.
 std::string CutUtf8(std::string_view text, std::size_t limit);

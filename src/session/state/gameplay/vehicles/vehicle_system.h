@@ -123,7 +123,6 @@ struct VehicleSystem {
 
     // The model id of a cargo heap of level 0..3 tinted with a 24-bit colour (0xRRGGBB),
     // made and uploaded on first use; the plain heap without a library or a device.
-    // The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
     std::uint16_t GetCargoModel(int level, std::uint32_t colour, IRenderDevice* device);
 };
 
@@ -133,20 +132,16 @@ int FindVehicleDefinition(const VehicleSystem& vehicles, const std::string& id);
 // nothing was created (the counter then stays).
 std::int32_t SpawnVehicle(VehicleSystem& vehicles, std::uint32_t definition, const Vector3& position, float yaw,
                           const World* world);
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void RemoveVehicle(VehicleSystem& vehicles, std::int32_t id);
-// The vehicles' step calls this writable form once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 VehicleInstance* FindVehicle(VehicleSystem& vehicles, std::int32_t id);
 const VehicleInstance* FindVehicle(const VehicleSystem& vehicles, std::int32_t id);
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+// Shows a cart's load; the load step of the vehicles before the fixed steps calls it once it is built
+// («Getting around: vehicles, carts, balloon, carriage and travel menhirs»).
 void SetVehicleCargo(VehicleSystem& vehicles, std::int32_t id, float fill, const ColorRgba8& colour);
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 void SetDriveInput(VehicleSystem& vehicles, std::int32_t id, float throttle, float steer, bool duck);
 // The nearest instance whose box lies within maxDistance of the point; 0 when none.
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 std::int32_t FindVehicleNear(const VehicleSystem& vehicles, const Vector3& point, float maxDistance);
 // Position, then yaw, then -pitch about x, then roll about z.
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 Matrix4 VehicleTransform(const VehicleInstance& instance);
 
 struct SeatPlace {
@@ -155,8 +150,6 @@ struct SeatPlace {
     float yaw = 0.0f;
 };
 // A cart's seats drop with the rider's duck.
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 SeatPlace SeatPosition(const VehicleSystem& vehicles, std::int32_t id, std::size_t seat);
 // Puts an existing cart on the rail under it; false when there is none.
-// The vehicles' step and drawing call it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool AttachToRail(VehicleSystem& vehicles, std::int32_t id, const World& world);
