@@ -24,8 +24,6 @@
 namespace {
 
 constexpr float kLeaveSideGap = 0.9f;        // blocks beyond the half-size where the rider is set down
-constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFFu;
-constexpr std::uint32_t kVehicleKeyBits = 24;
 
 std::string Tr(const char* text) { return TranslateString(text); }
 
@@ -158,13 +156,6 @@ std::uint16_t VehicleItemOf(const game::ItemRegistry& items, const std::string& 
         if (item != nullptr && !item->vehicle.empty() && item->vehicle == vehicleId) return static_cast<std::uint16_t>(i);
     }
     return kNoVehicleItem;
-}
-
-Vector3i VehicleStorageCell(std::int32_t vehicleId)
-{
-    const auto key = static_cast<std::uint32_t>(vehicleId);
-    return Vector3i{static_cast<std::int32_t>(key & kVehicleKeyMask), kVehicleStorageY,
-                    static_cast<std::int32_t>(key >> kVehicleKeyBits)};
 }
 
 std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet)

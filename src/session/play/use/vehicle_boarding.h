@@ -12,6 +12,7 @@
 #include "core/vector_math.h"
 #include "session/play/network/vehicle_network_records.h"
 #include "session/play/rules/world_height_containers.h"
+#include "session/state/gameplay/vehicles/vehicle_storage_cell.h"
 
 class LanSession;
 struct BalloonState;
@@ -35,7 +36,6 @@ struct PriceRules;
 
 inline constexpr std::uint16_t kNoVehicleItem = 0xFFFF;
 inline constexpr std::uint8_t kCargoContainerKind = 27;
-inline constexpr std::int32_t kVehicleStorageY = 30000;     // a vehicle's load is kept at this height
 
 // The key names the boarding texts show, as bound now.
 struct BoardingKeys {
@@ -78,8 +78,6 @@ struct MountOutcome {
 
 // The item whose `vehicle` text names the definition; kNoVehicleItem when none does.
 std::uint16_t VehicleItemOf(const game::ItemRegistry& items, const std::string& vehicleId);
-// The cell of the shared container that holds a vehicle's load.
-Vector3i VehicleStorageCell(std::int32_t vehicleId);
 // The vehicle the mount key is about: the ridden one, else the one whose turned box lies
 // nearest the feet within boarding reach; 0 when none.
 std::int32_t VehicleInQuestion(const VehicleSystem& vehicles, const VehicleRide& ride, const Vector3& feet);

@@ -5,6 +5,7 @@
 
 #include "content/inventory.h"
 #include "rules/price_rules.h"
+#include "session/state/gameplay/vehicles/vehicle_storage_cell.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/use/session_use.h"
 #include "world/block_ids.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr float kPanelReach = 7.5f;
 constexpr float kVehicleStorageReach = 5.5f;
-constexpr std::int32_t kVehicleStorageY = 30000;
-constexpr std::uint32_t kVehicleKeyBits = 24;
-constexpr std::uint32_t kVehicleKeyMask = 0xFFFFFF;
 
 float DistanceToCellCentre(const Vector3& eye, const Vector3i& cell)
 {
@@ -38,9 +36,7 @@ bool ContainerStaysOpen(const UsePanels& panels, const World* world, const Vehic
 {
     const Vector3i& cell = panels.containerCell;
     if (cell.y == kVehicleStorageY) {
-        const auto key = static_cast<std::int32_t>((static_cast<std::uint32_t>(cell.x) & kVehicleKeyMask) |
-                                                   (static_cast<std::uint32_t>(cell.z) << kVehicleKeyBits));
-        const VehicleInstance* vehicle = FindVehicle(vehicles, key);
+        const VehicleInstance* vehicle = FindVehicle(vehicles, VehicleOfStorageCell(cell));
         if (vehicle == nullptr) return false;
         const Vector3 d = vehicle->position - feet;
         return std::sqrt(Dot(d, d)) <= kVehicleStorageReach;
