@@ -1,0 +1,26 @@
+// The cielo colossal structure: its planner, its carver, and its section slots and sky wind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "colossal/colossal_carving.h"
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_query_records.h"
+#include "worldgen/dungeon_plan.h"
+#include "worldgen/world_generator.h"
+
+// Plans the cielo in region (regionX, regionZ) at the site; empty when the shape rejects it.
+std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState);
+
+// Carves the cielo into one column (the common carver arguments).
+void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
+
+// The four sections of the cielo as slot pairs; all zero without a shape record.
+void CieloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
+
+// True when the point lies in the eye-wind of this cielo; fills `out` (zeroed first).
+bool CieloWindAt(const DungeonPlan& plan, const Vector3& point, SkyWindState& out);
