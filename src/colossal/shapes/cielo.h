@@ -10,6 +10,10 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
+// The valley floor's structure height at local (u, v): about 36 with a dip under the eye,
+// rising by 34 over the last 50 blocks before the rim.
+float CieloValleyFloor(const ColossalDefinition& definition, float u, float v);
+
 // Plans the cielo in region (regionX, regionZ) at the site; empty when the shape rejects it.
 std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,

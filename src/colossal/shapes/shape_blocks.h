@@ -1,0 +1,34 @@
+// Small reads the shape carvers share: the block a column under construction holds now.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "colossal/colossal_carving.h"
+
+// The block at (x, y, z) of the column (x, z local, y a world height); air where no section is.
+inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    if (y < kCarveLowestY || y >= kCarveTopY)
+        return blocks::kAir;
+    const ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+    if (section == nullptr)
+        return blocks::kAir;
+    return section->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
+}
+
+inline float Fraction(float value) { return value - std::floor(value); }
+
+// Adds [bottom, top] when it is not empty and the list has room.
+inline void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)
+{
+    if (top < bottom || list.count >= kMaxSpans)
+        return;
+    list.spans[static_cast<std::size_t>(list.count++)] = {bottom, top};
+}
+
+// A span over structure heights low..high as world heights, widened one block each way.
+inline void AddHeightSpan(SpanList& list, float low, float high)
+{
+    AddSpan(list, static_cast<std::int32_t>(std::floor(low)) + 63, static_cast<std::int32_t>(std::ceil(high)) + 65);
+}
