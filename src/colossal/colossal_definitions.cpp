@@ -439,11 +439,6 @@ RaizGeometry MakeRaizGeometry(const ColossalDefinition& d)
     return g;
 }
 
-std::string_view ColossalShapeName(std::uint8_t shape)
-{
-    return shape < kShapes.size() ? kShapes[shape].name : std::string_view{};
-}
-
 bool ParseColossalDefinition(std::string_view text, ColossalDefinition& out, std::string& error)
 {
     out = ColossalDefinition{};

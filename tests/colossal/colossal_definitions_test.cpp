@@ -275,6 +275,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
     EXPECT_TRUE(ColossalDefinitionProblems().empty());
     const ColossalShape order[] = {kShapeRaiz,      kShapeCielo, kShapeAnillo, kShapeFerrocarril,
                                    kShapeColumnata, kShapeCanon, kShapeCrater, kShapeTaller};
+    const char* ids[] = {"raiz", "cielo", "anillo", "ferrocarril", "columnata", "canon", "crater", "taller"};
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;
@@ -288,7 +289,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
         const ColossalDefinition& d = shipped[i];
         EXPECT_EQ(d.priority, static_cast<std::int32_t>(i) + 1) << d.id;
         EXPECT_EQ(d.shape, order[i]) << d.id;
-        EXPECT_EQ(d.id, ColossalShapeName(d.shape));
+        EXPECT_EQ(d.id, ids[i]);
         EXPECT_FALSE(d.faction.empty()) << d.id;
         EXPECT_FALSE(d.boss.empty()) << d.id;
         EXPECT_GE(d.kmMin, 2.0f) << d.id;
