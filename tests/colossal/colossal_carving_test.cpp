@@ -171,6 +171,14 @@ TEST(ColossalPlanFrame, LocalCellsTurnWithTheFacingAndComeBack)
         EXPECT_EQ(plan.rooms[0].maxY, 1);
         EXPECT_EQ(plan.rooms[0].kind, kRoomBoss);
     }
+    ColossalDefinition second;
+    second.priority = 2;
+    const ColossalPlanDraft draft = BeginColossalPlan(second, -1, 7, 1000, -500, 5);
+    EXPECT_EQ(draft.plan->colossal, draft.colossal);
+    EXPECT_EQ(draft.plan->definition, &second);
+    EXPECT_EQ(draft.colossal->definition, &second);
+    EXPECT_EQ(draft.colossal->facing, 1);
+    EXPECT_EQ(draft.plan->siteKey, ColossalStructureKey(-1, 7, 2));
     EXPECT_EQ(ColossalStructureKey(-1, 7, 1) >> 56, 0x5Cu);
     EXPECT_EQ(ColossalStructureKey(-1, 7, 2) >> 56, 0x62u);
     EXPECT_EQ(ColossalStructureKey(-1, 7, 2) & 0xFFFFFFFFu, 7u);
