@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegree = kPi / 180.0f;
+// The fixed angles' points are worked out in double: R cos 60 must floor to 140, not 139.
+constexpr double kDegreeExact = 3.14159265358979323846 / 180.0;
 constexpr std::int32_t kColumnEdge = 32;
 constexpr std::int32_t kLowestCarved = -445;
 constexpr std::int32_t kTopCarved = 319;
@@ -49,6 +51,13 @@ struct RingShape {
     float gateV = 0.0f;
     std::array<float, 4> chamberU{};
     std::array<float, 4> chamberV{};
+    std::array<float, 12> alcoveU{};
+    std::array<float, 12> alcoveV{};
+    // Offsets from a chamber's centre of the crystal spikes and the mushrooms.
+    std::array<float, 9> spikeU{};
+    std::array<float, 9> spikeV{};
+    std::array<float, 7> mushroomU{};
+    std::array<float, 7> mushroomV{};
 };
 
 RingShape RingOf(const ColossalDefinition& definition)
@@ -61,11 +70,27 @@ RingShape RingOf(const ColossalDefinition& definition)
     s.A = static_cast<float>(definition.ring.arenaRadius);
     s.H = static_cast<float>(definition.ring.arenaHeight);
     s.F = s.Y - 10.0f;
-    s.gateU = s.R * std::cos(60.0f * kDegree);
-    s.gateV = s.R * std::sin(60.0f * kDegree);
+    const double radius = definition.ring.radius;
+    s.gateU = static_cast<float>(radius * std::cos(60.0 * kDegreeExact));
+    s.gateV = static_cast<float>(radius * std::sin(60.0 * kDegreeExact));
     for (std::size_t k = 0; k < 4; ++k) {
-        s.chamberU[k] = s.R * std::cos(kChamberAngles[k] * kDegree);
-        s.chamberV[k] = s.R * std::sin(kChamberAngles[k] * kDegree);
+        s.chamberU[k] = static_cast<float>(radius * std::cos(kChamberAngles[k] * kDegreeExact));
+        s.chamberV[k] = static_cast<float>(radius * std::sin(kChamberAngles[k] * kDegreeExact));
+    }
+    const float q = s.R - s.T - 5.0f;
+    for (std::size_t i = 0; i < kAlcoveAngles.size(); ++i) {
+        s.alcoveU[i] = q * std::cos(kAlcoveAngles[i] * kDegree);
+        s.alcoveV[i] = q * std::sin(kAlcoveAngles[i] * kDegree);
+    }
+    for (std::size_t i = 0; i < 9; ++i) {
+        const float ri = 22.0f * (0.5f + 0.5f * static_cast<float>(i % 2));
+        s.spikeU[i] = ri * std::cos(2.4f * static_cast<float>(i));
+        s.spikeV[i] = ri * std::sin(2.4f * static_cast<float>(i));
+    }
+    for (std::size_t i = 0; i < 7; ++i) {
+        const float ri = 20.0f * (0.4f + 0.6f * static_cast<float>(i % 2));
+        s.mushroomU[i] = ri * std::cos(2.1f * static_cast<float>(i));
+        s.mushroomV[i] = ri * std::sin(2.1f * static_cast<float>(i));
     }
     return s;
 }
@@ -196,10 +221,9 @@ BlockId TubeBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVox
 BlockId AlcoveBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVoxel& p, BlockId b)
 {
     const RingShape& s = k.s;
-    const float q = s.R - s.T - 5.0f;
-    for (const float angle : kAlcoveAngles) {
-        const float du = col.u - q * std::cos(angle * kDegree);
-        const float dv = col.v - q * std::sin(angle * kDegree);
+    for (std::size_t i = 0; i < kAlcoveAngles.size(); ++i) {
+        const float du = col.u - s.alcoveU[i];
+        const float dv = col.v - s.alcoveV[i];
         const float e = std::sqrt(du * du + dv * dv);
         if (e >= 7.5f)
             continue;
@@ -235,11 +259,10 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
     case kCrystal:
         if (!inside && el < 1.12f && p.fy > s.F && ColossalNoise3D(col.u, p.fy, col.v, 4.0f, 31u) > 0.55f)
             b = blocks::kCrystal;
-        for (std::int32_t i = 0; i < 9; ++i) {
-            const float ri = 22.0f * (0.5f + 0.5f * static_cast<float>(i % 2));
+        for (std::size_t i = 0; i < 9; ++i) {
             const float hi = 10.0f + 7.0f * static_cast<float>(i % 3);
-            const float su = cu + ri * std::cos(2.4f * static_cast<float>(i)) - col.u;
-            const float sv = cv + ri * std::sin(2.4f * static_cast<float>(i)) - col.v;
+            const float su = cu + s.spikeU[i] - col.u;
+            const float sv = cv + s.spikeV[i] - col.v;
             if (s.F < p.fy && p.fy <= s.F + hi && std::sqrt(su * su + sv * sv) < 3.2f * (1.0f - (p.fy - s.F) / hi))
                 b = blocks::kCrystal;
         }
@@ -247,11 +270,10 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
     case kMushrooms:
         if (floorDisc)
             b = blocks::kMossyStone;
-        for (std::int32_t i = 0; i < 7; ++i) {
-            const float ri = 20.0f * (0.4f + 0.6f * static_cast<float>(i % 2));
+        for (std::size_t i = 0; i < 7; ++i) {
             const float hi = 14.0f + 8.0f * static_cast<float>(i % 3);
-            const float su = cu + ri * std::cos(2.1f * static_cast<float>(i)) - col.u;
-            const float sv = cv + ri * std::sin(2.1f * static_cast<float>(i)) - col.v;
+            const float su = cu + s.mushroomU[i] - col.u;
+            const float sv = cv + s.mushroomV[i] - col.v;
             const float e = std::sqrt(su * su + sv * sv);
             if (e < 2.5f && s.F < p.fy && p.fy <= s.F + hi)
                 b = blocks::kMushroomStem;
@@ -404,13 +426,10 @@ std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const C
                                              std::int32_t siteZ, std::uint32_t rollState)
 {
     const RingShape s = RingOf(definition);
-    const auto frame = std::make_shared<ColossalPlan>();
-    frame->definition = &definition;
-    frame->regionX = regionX;
-    frame->regionZ = regionZ;
-    frame->originX = siteX;
-    frame->originZ = siteZ;
-    frame->facing = ColossalFacing(definition.priority, regionX, regionZ, rollState);
+    const ColossalPlanDraft draft = BeginColossalPlan(definition, regionX, regionZ, siteX, siteZ,
+                                                      ColossalFacing(definition.priority, regionX, regionZ, rollState));
+    const std::shared_ptr<ColossalPlan>& frame = draft.colossal;
+    const std::shared_ptr<DungeonPlan>& plan = draft.plan;
     frame->baseY = generator.SampleColumn(siteX, siteZ).height;
     AnilloFields& fields = frame->shapeFields.emplace<AnilloFields>();
 
@@ -419,11 +438,6 @@ std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const C
     const ColumnCell gate = frame->LocalToWorld(pu, pv);
     // The gate stands on the ring line, where the hills rise their full 14.
     fields.gateCrest = static_cast<float>(generator.SampleColumn(gate.x, gate.z).height + CrownBump(0.0f) - 64);
-
-    const std::shared_ptr<DungeonPlan> plan = MakeDungeonPlan();
-    plan->definition = &definition;
-    plan->siteKey = ColossalStructureKey(regionX, regionZ, definition.priority);
-    plan->colossal = frame;
 
     const std::int32_t mu = static_cast<std::int32_t>(std::floor(s.gateU - 18.0f));
     const std::int32_t mv = pv;
@@ -463,8 +477,10 @@ std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const C
 
     AddColossalMenhir(*frame, *plan, mu, mv, plan->entranceY + 1);
     for (const float degrees : kRingMenhirAngles)
-        AddColossalMenhir(*frame, *plan, static_cast<std::int32_t>(std::floor(s.R * std::cos(degrees * kDegree))),
-                          static_cast<std::int32_t>(std::floor(s.R * std::sin(degrees * kDegree))), F + 64);
+        AddColossalMenhir(*frame, *plan,
+                          static_cast<std::int32_t>(std::floor(definition.ring.radius * std::cos(degrees * kDegreeExact))),
+                          static_cast<std::int32_t>(std::floor(definition.ring.radius * std::sin(degrees * kDegreeExact))),
+                          F + 64);
 
     plan->isColossal = 1;
     const ColumnCell a = frame->LocalToWorld(s.iR + 66, -22);

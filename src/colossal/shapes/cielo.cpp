@@ -144,7 +144,29 @@ struct CieloCarve {
     float f1 = 0.0f;
     float f2 = 0.0f;
     float f3 = 0.0f;
+    // The ring's pillars and the islands' standing stones: centre x, z and height.
+    std::array<std::array<float, 3>, 12> pillars{};
+    std::array<std::array<std::array<float, 3>, 5>, kNearIslands> stones{};
 };
+
+void PlaceStonesAndPillars(CieloCarve& k)
+{
+    for (std::int32_t pillar = 0; pillar < 12; ++pillar) {
+        const float a = kPi * static_cast<float>(pillar) / 6.0f + 0.13f;
+        k.pillars[static_cast<std::size_t>(pillar)] = {(k.outer - 5.0f) * std::cos(a), (k.outer - 5.0f) * std::sin(a),
+                                                      8.0f + 26.0f * HashUnit16(pillar, 5, 0, 83)};
+    }
+    const std::size_t islands = std::min(k.fields->islands.size(), kNearIslands);
+    for (std::size_t i = 0; i < islands; ++i) {
+        const SkyIsland& s = k.fields->islands[i];
+        for (std::int32_t stone = 0; stone < 5; ++stone) {
+            const float a = kTwoPi * static_cast<float>(stone) / 5.0f + s.angle + static_cast<float>(i);
+            k.stones[i][static_cast<std::size_t>(stone)] = {s.x + 0.7f * s.radius * std::cos(a),
+                                                            s.z + 0.7f * s.radius * std::sin(a),
+                                                            4.0f + 12.0f * HashUnit16(stone, static_cast<std::int32_t>(i), 0, 81)};
+        }
+    }
+}
 
 // What one block column of the carve knows before its blocks are visited.
 struct CieloColumn {
@@ -285,11 +307,10 @@ BlockId IslandBlock(const CieloCarve& k, const CieloColumn& col, std::size_t i, 
         if (ColossalNoise3D(col.u, 0.0f, col.v, 2.0f, 71u + static_cast<std::uint32_t>(i)) > 0.72f)
             b = t.roots;
     }
-    for (std::int32_t stone = 0; stone < 5; ++stone) {
-        const float a = kTwoPi * static_cast<float>(stone) / 5.0f + s.angle + static_cast<float>(i);
-        const float sx = s.x + 0.7f * s.radius * std::cos(a);
-        const float sz = s.z + 0.7f * s.radius * std::sin(a);
-        const float height = 4.0f + 12.0f * HashUnit16(stone, static_cast<std::int32_t>(i), 0, 81);
+    for (const std::array<float, 3>& stone : k.stones[i]) {
+        const float sx = stone[0];
+        const float sz = stone[1];
+        const float height = stone[2];
         if (std::fabs(col.u - sx) < 1.5f && std::fabs(col.v - sz) < 1.5f && s.y < c && c <= s.y + height)
             b = height > 11.0f && c > s.y + height - 2.0f ? t.gold : t.marble;
     }
@@ -342,11 +363,10 @@ BlockId ArenaRingBlock(const CieloCarve& k, const CieloColumn& col, float c, flo
     }
     if (col.r < k.inner + 2.0f && A < c && c <= A + 2.0f)
         b = t.gold;
-    for (std::int32_t pillar = 0; pillar < 12; ++pillar) {
-        const float a = kPi * static_cast<float>(pillar) / 6.0f + 0.13f;
-        const float px = (k.outer - 5.0f) * std::cos(a) - col.u;
-        const float pz = (k.outer - 5.0f) * std::sin(a) - col.v;
-        const float height = 8.0f + 26.0f * HashUnit16(pillar, 5, 0, 83);
+    for (const std::array<float, 3>& pillar : k.pillars) {
+        const float px = pillar[0] - col.u;
+        const float pz = pillar[1] - col.v;
+        const float height = pillar[2];
         if (px * px + pz * pz < 2.8f * 2.8f && A < c && c <= A + height)
             b = height > 22.0f && c > A + height - 3.0f ? t.gold : t.marble;
     }
@@ -468,13 +488,10 @@ std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const Co
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
 {
-    const auto frame = std::make_shared<ColossalPlan>();
-    frame->definition = &definition;
-    frame->regionX = regionX;
-    frame->regionZ = regionZ;
-    frame->originX = siteX;
-    frame->originZ = siteZ;
-    frame->facing = ColossalFacing(definition.priority, regionX, regionZ, rollState);
+    const ColossalPlanDraft draft = BeginColossalPlan(definition, regionX, regionZ, siteX, siteZ,
+                                                      ColossalFacing(definition.priority, regionX, regionZ, rollState));
+    const std::shared_ptr<ColossalPlan>& frame = draft.colossal;
+    const std::shared_ptr<DungeonPlan>& plan = draft.plan;
     frame->baseY = generator.SampleColumn(siteX, siteZ).height;
     CieloFields& fields = frame->shapeFields.emplace<CieloFields>();
 
@@ -488,11 +505,6 @@ std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const Co
     }
     PlanLinks(definition, fields);
     PlanRocks(fields);
-
-    const std::shared_ptr<DungeonPlan> plan = MakeDungeonPlan();
-    plan->definition = &definition;
-    plan->siteKey = ColossalStructureKey(regionX, regionZ, definition.priority);
-    plan->colossal = frame;
 
     const ColumnCell entrance = frame->LocalToWorld(-170, 0);
     plan->entranceX = entrance.x;
@@ -565,6 +577,7 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
     k.f1 = CieloValleyFloor(*k.definition, -186.0f, 0.0f);
     k.f2 = CieloValleyFloor(*k.definition, -132.0f, 0.0f);
     k.f3 = CieloValleyFloor(*k.definition, -112.0f, 54.0f) + 8.0f;
+    PlaceStonesAndPillars(k);
 
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {

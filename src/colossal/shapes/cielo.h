@@ -7,6 +7,7 @@
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_query_records.h"
+#include "colossal/shapes/cielo_wind.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
@@ -25,6 +26,3 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
 
 // The four sections of the cielo as slot pairs; all zero without a shape record.
 void CieloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-
-// True when the point lies in the eye-wind of this cielo; fills `out` (zeroed first).
-bool CieloWindAt(const DungeonPlan& plan, const Vector3& point, SkyWindState& out);
