@@ -234,3 +234,42 @@ TEST(Anillo, RoomNamesFollowThePointDownTheRing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Anillo, TheSiteSearchKeepsToItsGridItsDistanceBandAndFirmGround)
+{
+    struct Case {
+        const char* name;
+        float kmMin, kmMax;
+        bool found;
+    };
+    const Case cases[] = {{"any distance", 0.0f, 1e9f, true}, {"a band nothing reaches", 500.0f, 501.0f, false}};
+    for (const Case& c : cases) {
+        ColossalDefinition d = AnilloDefinition();
+        d.kmMin = c.kmMin;
+        d.kmMax = c.kmMax;
+        WorldGenerator generator(kSeed);
+        bool found = false;
+        for (std::int32_t rz = -1; rz <= 1 && !found; ++rz)
+            for (std::int32_t rx = -1; rx <= 1 && !found; ++rx) {
+                std::int32_t x = 0;
+                std::int32_t z = 0;
+                if (!FindAnilloSite(generator, d, 0, rx, rz, ColossalRollState(kSeed), x, z))
+                    continue;
+                found = true;
+                const std::int32_t cellX = x - rx * kColossalRegionBlocks - 448;
+                const std::int32_t cellZ = z - rz * kColossalRegionBlocks - 448;
+                EXPECT_GE(cellX, 0);
+                EXPECT_LE(cellX % 512, 128) << "a cell corner and a jitter of 0..128";
+                EXPECT_LE(cellZ % 512, 128);
+                EXPECT_LT(cellX / 512, 15);
+                const auto plan = PlanAnillo(generator, d, rx, rz, x, z, ColossalRollState(kSeed));
+                const ColumnCell gate = plan->colossal->LocalToWorld(140, 242);
+                EXPECT_GE(generator.SampleColumn(gate.x, gate.z).height, 67) << "the gate stands on firm ground";
+            }
+        EXPECT_EQ(found, c.found) << c.name;
+    }
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/shape_blocks.h"
+#include "colossal/colossal_siting.h"
+#include "content/world_gen_settings.h"
+#include "core/random.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/road_network.h"
 #include "worldgen/structure_cells.h"
 
@@ -419,7 +423,108 @@ BlockId AnilloBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloV
     return b;
 }
 
+// The sampler's terms as the site tests read them: wet, trench, lava and hole.
+bool FirmGateGround(const ColumnSample& sample)
+{
+    return sample.height >= 67 && sample.water <= 0.05f && sample.trench <= 0.0f && sample.lava <= 0.5f &&
+           sample.voidness <= 0.5f;
+}
+
+std::int32_t FloorDiv(std::int32_t value, std::int32_t divisor)
+{
+    const std::int32_t q = value / divisor;
+    return value % divisor != 0 && value < 0 ? q - 1 : q;
+}
+
+bool DungeonNear(WorldGenerator& generator, std::int32_t gx, std::int32_t gz)
+{
+    constexpr std::int32_t kCell = 1024;
+    for (std::int32_t cz = FloorDiv(gz - 124, kCell); cz <= FloorDiv(gz + 124, kCell); ++cz)
+        for (std::int32_t cx = FloorDiv(gx - 124, kCell); cx <= FloorDiv(gx + 124, kCell); ++cx) {
+            const DungeonPlanPtr plan = DungeonPlanAt(generator, cx, cz, false);
+            if (plan != nullptr && plan->maxX >= gx - 24 && plan->minX <= gx + 24 && plan->maxZ >= gz - 24 &&
+                plan->minZ <= gz + 24)
+                return true;
+        }
+    return false;
+}
+
+// Land under the whole ring: 24 samples on it and 8 beyond, none sunk or in a trench, three
+// quarters of them at least at height 66.
+bool RingOnLand(const WorldGenerator& generator, std::int32_t x, std::int32_t z, float radius)
+{
+    std::int32_t taken = 0;
+    std::int32_t high = 0;
+    for (const auto& [count, reach] : {std::pair{24, radius}, std::pair{8, radius + 96.0f}}) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            const double a = static_cast<double>(i) * 2.0 * 3.14159265358979323846 / count;
+            const ColumnSample sample =
+                generator.SampleColumn(x + static_cast<std::int32_t>(std::cos(a) * reach),
+                                       z + static_cast<std::int32_t>(std::sin(a) * reach));
+            ++taken;
+            if (sample.trench > 0.0f || sample.height < 0)
+                return false;
+            if (sample.height >= 66)
+                ++high;
+        }
+    }
+    return 4 * high >= 3 * taken;
+}
+
+// No plan of an earlier definition in the region reaches the square round (x, z).
+bool SiteUnclaimed(WorldGenerator& generator, std::int32_t definitionIndex, std::int32_t rx, std::int32_t rz,
+                   std::int32_t x, std::int32_t z, std::int32_t reach)
+{
+    const std::int32_t r = reach + 16;
+    for (std::int32_t earlier = 0; earlier < definitionIndex; ++earlier) {
+        const std::shared_ptr<const DungeonPlan> plan = ColossalPlanForRegion(generator, rx, rz, earlier, true);
+        if (plan != nullptr && plan->maxX >= x - r && plan->minX <= x + r && plan->maxZ >= z - r && plan->minZ <= z + r)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
+                    std::int32_t regionX, std::int32_t regionZ, std::uint32_t rollState, std::int32_t& outX,
+                    std::int32_t& outZ)
+{
+    const std::uint32_t p = static_cast<std::uint32_t>(definition.priority);
+    const std::uint8_t facing = ColossalFacing(definition.priority, regionX, regionZ, rollState);
+    const std::uint32_t start = HashCoordinates(regionX, static_cast<std::int32_t>(31u * p + 29u), regionZ, rollState);
+    const RingShape s = RingOf(definition);
+    ColossalPlan turn;
+    turn.facing = facing;
+    const ColumnCell gateOffset =
+        turn.LocalToWorld(static_cast<std::int32_t>(std::floor(s.gateU)), static_cast<std::int32_t>(std::floor(s.gateV)));
+    for (std::uint32_t k = 0; k < 40; ++k) {
+        const std::uint32_t t = (start + 97u * k) % 225u;
+        const std::uint32_t c = HashCoordinates(regionX + static_cast<std::int32_t>(t), 37, regionZ, rollState);
+        const std::int32_t x = regionX * kColossalRegionBlocks + 448 + static_cast<std::int32_t>(t % 15u) * 512 +
+                               static_cast<std::int32_t>(c % 129u);
+        const std::int32_t z = regionZ * kColossalRegionBlocks + 448 + static_cast<std::int32_t>(t / 15u) * 512 +
+                               static_cast<std::int32_t>((c >> 8) % 129u);
+        const double dx = static_cast<double>(x) - generator.spawnX;
+        const double dz = static_cast<double>(z) - generator.spawnZ;
+        const double km = std::sqrt(dx * dx + dz * dz) * 0.001 / generator.Settings().zoneDistance;
+        if (km < definition.kmMin || km >= definition.kmMax)
+            continue;
+        const std::int32_t gx = x + gateOffset.x;
+        const std::int32_t gz = z + gateOffset.z;
+        if (!FirmGateGround(generator.SampleColumn(gx, gz)) || IsInCity(generator, gx, gz, 44) ||
+            IsNearRoad(generator, gx, gz, 30.0f))
+            continue;
+        if (DungeonNear(generator, gx, gz) || !RingOnLand(generator, x, z, s.R))
+            continue;
+        if (!SiteUnclaimed(generator, definitionIndex, regionX, regionZ, x, z, definition.footprintRadius))
+            continue;
+        outX = x;
+        outZ = z;
+        return true;
+    }
+    return false;
+}
 
 std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const ColossalDefinition& definition,
                                              std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
