@@ -168,6 +168,16 @@ void PlaceStonesAndPillars(CieloCarve& k)
     }
 }
 
+// Where a column stands against one bridge: the distance from its line, the deck height there
+// and whether the rail has a piece there.
+struct BridgeSpot {
+    float reach = 0.0f;
+    float deck = 0.0f;
+    bool rail = false;
+};
+
+BridgeSpot MeasureBridge(const SkyBridge& s, float u, float v);
+
 // What one block column of the carve knows before its blocks are visited.
 struct CieloColumn {
     float u = 0.0f;
@@ -189,6 +199,13 @@ struct CieloColumn {
     std::array<std::uint8_t, kNearRocks> rocks{};
     std::array<std::uint8_t, kNearBridges> bridges{};
     std::array<std::uint8_t, kNearLifts> lifts{};
+    std::array<float, kNearIslands> islandReach{};
+    std::array<bool, kNearIslands> islandRoots{};
+    std::array<BridgeSpot, kNearBridges> bridgeSpots{};
+    float ringSag = 0.0f;  // sin(pi s) of the ring's underside at this column
+    float pillarHeight = -1.0f;  // of the ring pillar standing on this column; below 0 none
+    std::array<float, kNearIslands> stoneHeight{};  // per near island, as the pillar's
+    bool ringRoots = false;
     std::size_t islandCount = 0;
     std::size_t rockCount = 0;
     std::size_t bridgeCount = 0;
@@ -218,6 +235,37 @@ void FindNear(const CieloCarve& k, CieloColumn& col)
         const WindLift& s = f.lifts[i];
         if (std::fabs(col.u - s.x) <= 6.0f && std::fabs(col.v - s.z) <= 6.0f)
             col.lifts[col.liftCount++] = static_cast<std::uint8_t>(i);
+    }
+}
+
+// The parts of the rules that depend on the column only.
+void MeasureColumn(const CieloCarve& k, CieloColumn& col)
+{
+    const CieloFields& f = *k.fields;
+    for (std::size_t n = 0; n < col.islandCount; ++n) {
+        const std::size_t i = col.islands[n];
+        const SkyIsland& s = f.islands[i];
+        col.islandReach[n] = std::sqrt((col.u - s.x) * (col.u - s.x) + (col.v - s.z) * (col.v - s.z));
+        col.islandRoots[n] = col.islandReach[n] < 0.9f * s.radius &&
+                             ColossalNoise3D(col.u, 0.0f, col.v, 2.0f, 71u + static_cast<std::uint32_t>(i)) > 0.72f;
+        // The later of two overlapping stones decides, as the rule's order has it.
+        col.stoneHeight[n] = -1.0f;
+        for (const std::array<float, 3>& stone : k.stones[i])
+            if (std::fabs(col.u - stone[0]) < 1.5f && std::fabs(col.v - stone[1]) < 1.5f)
+                col.stoneHeight[n] = stone[2];
+    }
+    for (std::size_t n = 0; n < col.bridgeCount; ++n)
+        col.bridgeSpots[n] = MeasureBridge(f.bridges[col.bridges[n]], col.u, col.v);
+    if (col.r > k.inner && col.r < k.outer) {
+        const float s = std::clamp((col.r - k.inner) / (k.outer - k.inner), 0.0f, 1.0f);
+        col.ringSag = std::sin(kPi * s);
+        col.ringRoots = ColossalNoise3D(col.u, 0.0f, col.v, 2.0f, 64u) > 0.74f;
+        for (const std::array<float, 3>& pillar : k.pillars) {
+            const float px = pillar[0] - col.u;
+            const float pz = pillar[1] - col.v;
+            if (px * px + pz * pz < 2.8f * 2.8f)
+                col.pillarHeight = pillar[2];
+        }
     }
 }
 
@@ -254,14 +302,37 @@ void CollectSpans(const CieloCarve& k, const CieloColumn& col, SpanList& spans)
         AddHeightSpan(spans, k.arenaY - 34.0f, k.arenaY + 1.0f);
 }
 
+// The block noise q of the rules, worked out only when a rule reaches it.
+class LazyNoise {
+public:
+    LazyNoise(float u, float c, float v) : u_(u), c_(c), v_(v) {}
+    float operator()()
+    {
+        if (!known_) {
+            value_ = ColossalNoise3D(u_, c_, v_, 7.0f, 51u);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    float u_;
+    float c_;
+    float v_;
+    bool known_ = false;
+    float value_ = 0.0f;
+};
+
 // The colossus lying inside the wind gate: its legs, plinth, stair, torso and head.
-BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, float q, BlockId b)
+BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, LazyNoise& q, BlockId b)
 {
     const ColossalTheme& t = k.definition->blocks;
     const float du = col.u + 132.0f;
     for (const float leg : {-10.0f, 10.0f}) {
-        const float top = leg < 0.0f ? k.legTop : k.legTop - 6.0f + 6.0f * (q - 0.5f);
-        if (std::fabs(du) < 5.5f && std::fabs(col.v - leg) < 5.5f && col.ground - 3.0f < c && c <= top)
+        if (std::fabs(du) >= 5.5f || std::fabs(col.v - leg) >= 5.5f)
+            continue;
+        const float top = leg < 0.0f ? k.legTop : k.legTop - 6.0f + 6.0f * (q() - 0.5f);
+        if (col.ground - 3.0f < c && c <= top)
             b = c < k.f2 + 8.0f && std::fabs(du) > 4.0f ? t.marbleDark : t.marble;
     }
     if (std::fabs(du) < 9.0f && std::fabs(col.v) < 18.0f && col.ground - 3.0f < c && c <= k.f2 + 5.0f)
@@ -273,7 +344,7 @@ BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, floa
             b = t.path;
     }
     if (col.u > -178.0f && col.u < -128.0f && col.v > 26.0f && col.v < 46.0f && col.ground - 2.0f < c &&
-        c <= col.ground + 12.0f + 3.0f * (q - 0.5f))
+        c <= col.ground + 12.0f + 3.0f * (q() - 0.5f))
         b = std::fabs(col.u + 150.0f) < 2.0f ? t.gold : t.marble;
     const float hu = col.u + 112.0f;
     const float hv = col.v - 54.0f;
@@ -283,71 +354,95 @@ BlockId ColossusBlock(const CieloCarve& k, const CieloColumn& col, float c, floa
     return b;
 }
 
-BlockId IslandBlock(const CieloCarve& k, const CieloColumn& col, std::size_t i, float c, float q, BlockId b)
+// The island's body at a block inside its cone: grass, dirt, stone, and the paved top.
+BlockId IslandTop(const CieloCarve& k, const SkyIsland& s, float e, float c)
 {
-    const ColossalTheme& t = k.definition->blocks;
-    const SkyIsland& s = k.fields->islands[i];
-    const float du = col.u - s.x;
-    const float dv = col.v - s.z;
-    const float e = std::sqrt(du * du + dv * dv);
-    const float depth = (s.radius - e) * 1.7f * (0.5f * q + 0.75f);
-    if (e < s.radius && s.y - depth < c && c <= s.y) {
-        b = blocks::kStone;
-        if (c > s.y - 1.0f)
-            b = blocks::kGrass;
-        else if (s.y - 3.0f < c)
-            b = blocks::kDirt;
-        if (c > s.y - 1.5f) {
-            if (e < 0.45f * s.radius)
-                b = t.marble;
-            if (std::fabs(e - 0.45f * s.radius) < 1.0f)
-                b = t.gold;
-        }
-    } else if (e < 0.9f * s.radius && s.y - depth - 9.0f * q < c && c <= s.y - depth) {
-        if (ColossalNoise3D(col.u, 0.0f, col.v, 2.0f, 71u + static_cast<std::uint32_t>(i)) > 0.72f)
-            b = t.roots;
-    }
-    for (const std::array<float, 3>& stone : k.stones[i]) {
-        const float sx = stone[0];
-        const float sz = stone[1];
-        const float height = stone[2];
-        if (std::fabs(col.u - sx) < 1.5f && std::fabs(col.v - sz) < 1.5f && s.y < c && c <= s.y + height)
-            b = height > 11.0f && c > s.y + height - 2.0f ? t.gold : t.marble;
+    BlockId b = blocks::kStone;
+    if (c > s.y - 1.0f)
+        b = blocks::kGrass;
+    else if (s.y - 3.0f < c)
+        b = blocks::kDirt;
+    if (c > s.y - 1.5f) {
+        if (e < 0.45f * s.radius)
+            b = k.definition->blocks.marble;
+        if (std::fabs(e - 0.45f * s.radius) < 1.0f)
+            b = k.definition->blocks.gold;
     }
     return b;
 }
 
-BlockId BridgeBlock(const CieloCarve& k, const SkyBridge& s, const CieloColumn& col, float c, BlockId b)
+BlockId StandingStones(const CieloCarve& k, std::size_t n, const CieloColumn& col, float c, BlockId b)
+{
+    const float top = k.fields->islands[col.islands[n]].y;
+    const float height = col.stoneHeight[n];
+    if (height > 0.0f && top < c && c <= top + height)
+        b = height > 11.0f && c > top + height - 2.0f ? k.definition->blocks.gold : k.definition->blocks.marble;
+    return b;
+}
+
+BlockId IslandBlock(const CieloCarve& k, const CieloColumn& col, std::size_t n, float c, LazyNoise& q, BlockId b)
+{
+    const ColossalTheme& t = k.definition->blocks;
+    const std::size_t i = col.islands[n];
+    const SkyIsland& s = k.fields->islands[i];
+    const float e = col.islandReach[n];
+    // Body and roots lie under the island's top, inside its rim; q only decides the cone's
+    // depth between 1.275 and 2.125 times (R - e), so it is worked out only inside that band.
+    if (c > s.y || e >= s.radius) {
+        return StandingStones(k, n, col, c, b);
+    }
+    const float shallowest = s.y - 1.275f * (s.radius - e);
+    const float depth = c > shallowest ? 0.0f : (s.radius - e) * 1.7f * (0.5f * q() + 0.75f);
+    if (c > shallowest) {
+        b = IslandTop(k, s, e, c);
+    } else if (c < s.y - 2.125f * (s.radius - e) - 9.0f) {
+    } else if (s.y - depth < c) {
+        b = IslandTop(k, s, e, c);
+    } else if (e < 0.9f * s.radius && s.y - depth - 9.0f * q() < c && col.islandRoots[n]) {
+        b = t.roots;
+    }
+    return StandingStones(k, n, col, c, b);
+}
+
+BridgeSpot MeasureBridge(const SkyBridge& s, float u, float v)
 {
     const float ax = s.x1 - s.x0;
     const float az = s.z1 - s.z0;
     const float lengthSquared = std::max(ax * ax + az * az, 1.0f);
-    const float t = std::clamp(((col.u - s.x0) * ax + (col.v - s.z0) * az) / lengthSquared, 0.0f, 1.0f);
-    const float px = s.x0 + t * ax - col.u;
-    const float pz = s.z0 + t * az - col.v;
-    const float e = std::sqrt(px * px + pz * pz);
-    const float deck = s.y0 + t * (s.y1 - s.y0) - 3.0f * std::sin(kPi * t);
-    if (e < 1.7f && deck - 1.0f < c && c <= deck)
+    const float t = std::clamp(((u - s.x0) * ax + (v - s.z0) * az) / lengthSquared, 0.0f, 1.0f);
+    const float px = s.x0 + t * ax - u;
+    const float pz = s.z0 + t * az - v;
+    BridgeSpot spot;
+    spot.reach = std::sqrt(px * px + pz * pz);
+    spot.deck = s.y0 + t * (s.y1 - s.y0) - 3.0f * std::sin(kPi * t);
+    const float along = t * std::sqrt(lengthSquared);
+    spot.rail = along - 4.0f * std::floor(along / 4.0f) < 2.2f;
+    return spot;
+}
+
+BlockId BridgeBlock(const CieloCarve& k, const BridgeSpot& spot, float c, BlockId b)
+{
+    if (spot.reach < 1.7f && spot.deck - 1.0f < c && c <= spot.deck)
         return k.definition->blocks.marbleDark;
-    if (std::fabs(e - 1.9f) < 0.6f && deck < c && c <= deck + 1.0f) {
-        const float along = t * std::sqrt(lengthSquared);
-        if (along - 4.0f * std::floor(along / 4.0f) < 2.2f)
-            return k.definition->blocks.gold;
-    }
+    if (std::fabs(spot.reach - 1.9f) < 0.6f && spot.deck < c && c <= spot.deck + 1.0f && spot.rail)
+        return k.definition->blocks.gold;
     return b;
 }
 
-BlockId ArenaRingBlock(const CieloCarve& k, const CieloColumn& col, float c, float q, BlockId b)
+BlockId ArenaRingBlock(const CieloCarve& k, const CieloColumn& col, float c, LazyNoise& q, BlockId b)
 {
     const ColossalTheme& t = k.definition->blocks;
     const float A = k.arenaY;
-    const float s = std::clamp((col.r - k.inner) / (k.outer - k.inner), 0.0f, 1.0f);
-    const float bottom = A - 4.0f - 50.0f * std::sin(kPi * s) * (0.5f * q + 0.7f);
-    if (bottom < c && c <= A - 4.0f) {
+    // The underside's bottom lies between 35 and 60 times the sag below the floor, by q.
+    if (c <= A - 4.0f && c > A - 4.0f - 35.0f * col.ringSag) {
         b = ColossalNoise3D(col.u, c, col.v, 4.0f, 63u) > 0.78f ? t.grav : blocks::kStone;
-    } else if (bottom - 10.0f * q < c && c <= bottom) {
-        if (ColossalNoise3D(col.u, 0.0f, col.v, 2.0f, 64u) > 0.74f)
+    } else if (c <= A - 4.0f && c > A - 14.0f - 60.0f * col.ringSag) {
+        const float bottom = A - 4.0f - 50.0f * col.ringSag * (0.5f * q() + 0.7f);
+        if (bottom < c) {
+            b = ColossalNoise3D(col.u, c, col.v, 4.0f, 63u) > 0.78f ? t.grav : blocks::kStone;
+        } else if (bottom - 10.0f * q() < c && col.ringRoots) {
             b = t.roots;
+        }
     }
     if (A - 4.0f < c && c <= A) {
         b = t.marble;
@@ -363,13 +458,9 @@ BlockId ArenaRingBlock(const CieloCarve& k, const CieloColumn& col, float c, flo
     }
     if (col.r < k.inner + 2.0f && A < c && c <= A + 2.0f)
         b = t.gold;
-    for (const std::array<float, 3>& pillar : k.pillars) {
-        const float px = pillar[0] - col.u;
-        const float pz = pillar[1] - col.v;
-        const float height = pillar[2];
-        if (px * px + pz * pz < 2.8f * 2.8f && A < c && c <= A + height)
-            b = height > 22.0f && c > A + height - 3.0f ? t.gold : t.marble;
-    }
+    const float height = col.pillarHeight;
+    if (height > 0.0f && A < c && c <= A + height)
+        b = height > 22.0f && c > A + height - 3.0f ? t.gold : t.marble;
     return b;
 }
 
@@ -411,8 +502,7 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColu
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
     const bool ring = col.r > k.inner && col.r < k.outer;
-    const bool wantsNoise = col.colossus || col.rockCount > 0 || col.islandCount > 0 || ring;
-    const float q = wantsNoise ? ColossalNoise3D(col.u, c, col.v, 7.0f, 51u) : 0.0f;
+    LazyNoise q(col.u, c, col.v);
 
     if (col.blend < 1.0f) {
         if (y == col.groundY)
@@ -441,7 +531,8 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColu
         const float du = col.u - s.x;
         const float dv = col.v - s.z;
         const float dc = c - s.y;
-        if (std::sqrt(du * du + dv * dv + 2.25f * dc * dc) < (0.5f * q + 0.75f) * s.size)
+        const float e = std::sqrt(du * du + dv * dv + 2.25f * dc * dc);
+        if (e < 0.75f * s.size || (e < 1.25f * s.size && e < (0.5f * q() + 0.75f) * s.size))
             b = ColossalNoise3D(col.u, c, col.v, 3.0f, 61u) > 0.76f ? t.grav : blocks::kStone;
     }
     if (col.r < 24.0f && col.ground < c && c < k.arenaY + 4.0f) {
@@ -451,9 +542,9 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColu
             b = t.wind;
     }
     for (std::size_t n = 0; n < col.islandCount; ++n)
-        b = IslandBlock(k, col, col.islands[n], c, q, b);
+        b = IslandBlock(k, col, n, c, q, b);
     for (std::size_t n = 0; n < col.bridgeCount && b == blocks::kAir; ++n)
-        b = BridgeBlock(k, k.fields->bridges[col.bridges[n]], col, c, b);
+        b = BridgeBlock(k, col.bridgeSpots[n], c, b);
     for (std::size_t n = 0; n < col.liftCount; ++n) {
         const WindLift& s = k.fields->lifts[col.lifts[n]];
         const float du = col.u - s.x;
@@ -601,6 +692,7 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
                          col.blend * static_cast<float>(col.surface - 64);
             col.groundY = static_cast<std::int32_t>(std::floor(col.ground + 64.0f));
             FindNear(k, col);
+            MeasureColumn(k, col);
             col.gate = std::fabs(col.u + 186.0f) < 4.5f && std::fabs(col.v) < 27.0f;
             col.colossus = col.u > -180.0f && col.u < -95.0f && col.v > -22.0f && col.v < 66.0f;
             col.vault = col.iu >= 35 && col.iu <= 62 && col.iv >= -11 && col.iv <= 11;
