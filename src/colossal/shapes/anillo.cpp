@@ -144,6 +144,12 @@ struct AnilloColumn {
     bool muda = false;
     std::int32_t chamber = -1;
     bool alcove = false;
+    // Worked out once per column: the nearest alcove's distance (9 when none is near), the
+    // chamber's distance and its spikes' or mushrooms' distances, the stair's turn.
+    float alcoveReach = 9.0f;
+    float chamberReach = 0.0f;
+    std::array<float, 9> featureReach{};
+    float stairTurn = 0.0f;
 };
 
 bool CrownStands(const AnilloCarve& k, const AnilloColumn& col, const ColumnSections& sections, std::int32_t x,
@@ -174,6 +180,35 @@ void CollectSpans(const AnilloCarve& k, const AnilloColumn& col, SpanList& spans
         AddHeightSpan(spans, s.F - 2.0f, 1.1f * s.H + s.Y + 19.0f);
     if (col.muda)
         AddHeightSpan(spans, s.F - 4.0f, s.F + 36.0f);
+}
+
+void MeasureColumn(const RingShape& s, AnilloColumn& col)
+{
+    if (col.tube || col.alcove)
+        for (std::size_t i = 0; i < kAlcoveAngles.size(); ++i) {
+            const float du = col.u - s.alcoveU[i];
+            const float dv = col.v - s.alcoveV[i];
+            const float e = std::sqrt(du * du + dv * dv);
+            if (e < 7.5f) {
+                col.alcoveReach = e;  // alcoves lie 90 blocks apart: one at most is near
+                break;
+            }
+        }
+    if (col.chamber >= 0) {
+        const std::size_t k = static_cast<std::size_t>(col.chamber);
+        const float cu = s.chamberU[k];
+        const float cv = s.chamberV[k];
+        col.chamberReach = std::sqrt((col.u - cu) * (col.u - cu) + (col.v - cv) * (col.v - cv));
+        const bool spikes = k == kCrystal;
+        const std::size_t count = spikes ? 9 : 7;
+        for (std::size_t i = 0; i < count && (spikes || k == kMushrooms); ++i) {
+            const float su = cu + (spikes ? s.spikeU[i] : s.mushroomU[i]) - col.u;
+            const float sv = cv + (spikes ? s.spikeV[i] : s.mushroomV[i]) - col.v;
+            col.featureReach[i] = std::sqrt(su * su + sv * sv);
+        }
+    }
+    if (col.gate)
+        col.stairTurn = (std::atan2(col.v - s.gateV, col.u - s.gateU) + kPi) / (2.0f * kPi);
 }
 
 // Per block: the shared inputs of the rules.
@@ -225,12 +260,10 @@ BlockId TubeBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVox
 BlockId AlcoveBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVoxel& p, BlockId b)
 {
     const RingShape& s = k.s;
-    for (std::size_t i = 0; i < kAlcoveAngles.size(); ++i) {
-        const float du = col.u - s.alcoveU[i];
-        const float dv = col.v - s.alcoveV[i];
-        const float e = std::sqrt(du * du + dv * dv);
+    {
+        const float e = col.alcoveReach;
         if (e >= 7.5f)
-            continue;
+            return b;
         if (e < 6.0f && s.F < p.fy && p.fy <= s.F + 10.0f)
             b = e < 1.8f && p.fy > s.F + 9.0f ? k.theme->glyph : blocks::kAir;
         else if (e >= 6.0f && !p.core && s.F - 1.0f < p.fy && p.fy <= s.F + 11.0f && IsReplaceableForCarving(b))
@@ -247,9 +280,7 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
     const std::size_t index = static_cast<std::size_t>(col.chamber);
     const float cu = s.chamberU[index];
     const float cv = s.chamberV[index];
-    const float du = col.u - cu;
-    const float dv = col.v - cv;
-    const float dV = std::sqrt(du * du + dv * dv);
+    const float dV = col.chamberReach;
     const float ey = (p.fy - (s.Y + 8.0f)) / 26.0f;
     const float el = std::sqrt((dV / 36.0f) * (dV / 36.0f) + ey * ey);
     const bool inside = el < 1.0f && p.fy > s.F;
@@ -265,9 +296,7 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
             b = blocks::kCrystal;
         for (std::size_t i = 0; i < 9; ++i) {
             const float hi = 10.0f + 7.0f * static_cast<float>(i % 3);
-            const float su = cu + s.spikeU[i] - col.u;
-            const float sv = cv + s.spikeV[i] - col.v;
-            if (s.F < p.fy && p.fy <= s.F + hi && std::sqrt(su * su + sv * sv) < 3.2f * (1.0f - (p.fy - s.F) / hi))
+            if (s.F < p.fy && p.fy <= s.F + hi && col.featureReach[i] < 3.2f * (1.0f - (p.fy - s.F) / hi))
                 b = blocks::kCrystal;
         }
         break;
@@ -276,9 +305,7 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
             b = blocks::kMossyStone;
         for (std::size_t i = 0; i < 7; ++i) {
             const float hi = 14.0f + 8.0f * static_cast<float>(i % 3);
-            const float su = cu + s.mushroomU[i] - col.u;
-            const float sv = cv + s.mushroomV[i] - col.v;
-            const float e = std::sqrt(su * su + sv * sv);
+            const float e = col.featureReach[i];
             if (e < 2.5f && s.F < p.fy && p.fy <= s.F + hi)
                 b = blocks::kMushroomStem;
             const float capY = 2.2f * (p.fy - s.F - hi);
@@ -304,8 +331,8 @@ BlockId ChamberBlock(const AnilloCarve& k, const AnilloColumn& col, const Anillo
             b = blocks::kWater;
         if (floorDisc && std::fabs(col.dR) < 3.0f)
             b = k.theme->path;
-        const float phi = std::atan2(dv, du) / kDegree;
-        if (inside && std::fabs(dV - 34.0f) < 1.5f && std::fabs(phi - 90.0f) < 6.0f)
+        if (inside && std::fabs(dV - 34.0f) < 1.5f &&
+            std::fabs(std::atan2(col.v - cv, col.u - cu) / kDegree - 90.0f) < 6.0f)
             b = blocks::kWater;
         break;
     }
@@ -395,7 +422,7 @@ BlockId GateBlock(const AnilloCarve& k, const AnilloColumn& col, const AnilloVox
         if (p.fy <= c0) {
             if (dg < 4.0f)
                 b = k.theme->work;
-            else if (Fraction((c0 - p.fy) / 26.0f - (std::atan2(gv, gu) + kPi) / (2.0f * kPi)) * 26.0f < 2.0f)
+            else if (Fraction((c0 - p.fy) / 26.0f - col.stairTurn) * 26.0f < 2.0f)
                 b = k.theme->path;
         }
     }
@@ -657,6 +684,7 @@ void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
                     col.chamber = c;
             }
             col.alcove = std::fabs(col.r - (s.R - s.T - 5.0f)) < 8.0f;
+            MeasureColumn(s, col);
 
             SpanList spans;
             CollectSpans(k, col, spans);
