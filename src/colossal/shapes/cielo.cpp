@@ -206,6 +206,10 @@ struct CieloColumn {
     float pillarHeight = -1.0f;  // of the ring pillar standing on this column; below 0 none
     std::array<float, kNearIslands> stoneHeight{};  // per near island, as the pillar's
     bool ringRoots = false;
+    // The block noises of the rules up this column: q, the ring's underside, the rocks' glow.
+    ColumnNoise q;
+    ColumnNoise underside;
+    ColumnNoise rockGlow;
     std::size_t islandCount = 0;
     std::size_t rockCount = 0;
     std::size_t bridgeCount = 0;
@@ -305,20 +309,19 @@ void CollectSpans(const CieloCarve& k, const CieloColumn& col, SpanList& spans)
 // The block noise q of the rules, worked out only when a rule reaches it.
 class LazyNoise {
 public:
-    LazyNoise(float u, float c, float v) : u_(u), c_(c), v_(v) {}
+    LazyNoise(ColumnNoise& column, float c) : column_(column), c_(c) {}
     float operator()()
     {
         if (!known_) {
-            value_ = ColossalNoise3D(u_, c_, v_, 7.0f, 51u);
+            value_ = column_.At(c_);
             known_ = true;
         }
         return value_;
     }
 
 private:
-    float u_;
+    ColumnNoise& column_;
     float c_;
-    float v_;
     bool known_ = false;
     float value_ = 0.0f;
 };
@@ -429,17 +432,17 @@ BlockId BridgeBlock(const CieloCarve& k, const BridgeSpot& spot, float c, BlockI
     return b;
 }
 
-BlockId ArenaRingBlock(const CieloCarve& k, const CieloColumn& col, float c, LazyNoise& q, BlockId b)
+BlockId ArenaRingBlock(const CieloCarve& k, CieloColumn& col, float c, LazyNoise& q, BlockId b)
 {
     const ColossalTheme& t = k.definition->blocks;
     const float A = k.arenaY;
     // The underside's bottom lies between 35 and 60 times the sag below the floor, by q.
     if (c <= A - 4.0f && c > A - 4.0f - 35.0f * col.ringSag) {
-        b = ColossalNoise3D(col.u, c, col.v, 4.0f, 63u) > 0.78f ? t.grav : blocks::kStone;
+        b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
     } else if (c <= A - 4.0f && c > A - 14.0f - 60.0f * col.ringSag) {
         const float bottom = A - 4.0f - 50.0f * col.ringSag * (0.5f * q() + 0.7f);
         if (bottom < c) {
-            b = ColossalNoise3D(col.u, c, col.v, 4.0f, 63u) > 0.78f ? t.grav : blocks::kStone;
+            b = col.underside.At(c) > 0.78f ? t.grav : blocks::kStone;
         } else if (bottom - 10.0f * q() < c && col.ringRoots) {
             b = t.roots;
         }
@@ -496,13 +499,13 @@ BlockId VaultBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColu
     return b;
 }
 
-BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColumn& col, std::int32_t y, BlockId b)
+BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, CieloColumn& col, std::int32_t y, BlockId b)
 {
     const ColossalTheme& t = k.definition->blocks;
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
     const bool ring = col.r > k.inner && col.r < k.outer;
-    LazyNoise q(col.u, c, col.v);
+    LazyNoise q(col.q, c);
 
     if (col.blend < 1.0f) {
         if (y == col.groundY)
@@ -533,7 +536,7 @@ BlockId CieloBlock(const CieloCarve& k, const DungeonPlan& plan, const CieloColu
         const float dc = c - s.y;
         const float e = std::sqrt(du * du + dv * dv + 2.25f * dc * dc);
         if (e < 0.75f * s.size || (e < 1.25f * s.size && e < (0.5f * q() + 0.75f) * s.size))
-            b = ColossalNoise3D(col.u, c, col.v, 3.0f, 61u) > 0.76f ? t.grav : blocks::kStone;
+            b = col.rockGlow.At(c) > 0.76f ? t.grav : blocks::kStone;
     }
     if (col.r < 24.0f && col.ground < c && c < k.arenaY + 4.0f) {
         const float wall = 9.0f + 0.06f * std::max(c - 24.0f, 0.0f);
@@ -693,6 +696,9 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             col.groundY = static_cast<std::int32_t>(std::floor(col.ground + 64.0f));
             FindNear(k, col);
             MeasureColumn(k, col);
+            col.q = ColumnNoise(col.u, col.v, 7.0f, 51u);
+            col.underside = ColumnNoise(col.u, col.v, 4.0f, 63u);
+            col.rockGlow = ColumnNoise(col.u, col.v, 3.0f, 61u);
             col.gate = std::fabs(col.u + 186.0f) < 4.5f && std::fabs(col.v) < 27.0f;
             col.colossus = col.u > -180.0f && col.u < -95.0f && col.v > -22.0f && col.v < 66.0f;
             col.vault = col.iu >= 35 && col.iu <= 62 && col.iv >= -11 && col.iv <= 11;

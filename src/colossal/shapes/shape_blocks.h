@@ -1,6 +1,7 @@
 // Small reads the shape carvers share: the block a column under construction holds now.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -32,3 +33,24 @@ inline void AddHeightSpan(SpanList& list, float low, float high)
 {
     AddSpan(list, static_cast<std::int32_t>(std::floor(low)) + 63, static_cast<std::int32_t>(std::ceil(high)) + 65);
 }
+
+// ColossalNoise3D up one column: (x, z), the cell and the seed stay, y changes block by block.
+// The lattice corners are hashed again only when y enters another cell; every value is the
+// one ColossalNoise3D gives, to the bit.
+class ColumnNoise {
+public:
+    ColumnNoise() = default;
+    ColumnNoise(float x, float z, float cell, std::uint32_t seed);
+    float At(float y);
+
+private:
+    float cell_ = 1.0f;
+    std::uint32_t seed_ = 0;
+    std::int32_t ix_ = 0;
+    std::int32_t iz_ = 0;
+    float sx_ = 0.0f;
+    float sz_ = 0.0f;
+    std::int32_t iy_ = 0;
+    bool known_ = false;
+    std::array<float, 8> corners_{};
+};
