@@ -21,8 +21,6 @@ constexpr float kDegree = kPi / 180.0f;
 // The fixed angles' points are worked out in double: R cos 60 must floor to 140, not 139.
 constexpr double kDegreeExact = 3.14159265358979323846 / 180.0;
 constexpr std::int32_t kColumnEdge = 32;
-constexpr std::int32_t kLowestCarved = -445;
-constexpr std::int32_t kTopCarved = 319;
 constexpr std::int32_t kBoxHalf = 400;
 constexpr float kChamberReachSquared = 1707.3424f;  // 41.32 squared
 
@@ -627,14 +625,10 @@ void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     const AnilloFields* fields = FieldsOf(plan);
     if (fields == nullptr)
         return;
+    if (!ClampCarveRange(plan, cx, cz, yMin, yMax))
+        return;
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
-    if (plan.minX >= x0 + kColumnEdge || plan.maxX < x0 || plan.minZ >= z0 + kColumnEdge || plan.maxZ < z0)
-        return;
-    yMin = std::max(yMin, kLowestCarved);
-    yMax = std::min(yMax, kTopCarved);
-    if (yMin >= yMax)
-        return;
 
     const ColossalPlan& frame = *plan.colossal;
     AnilloCarve k;
@@ -691,25 +685,17 @@ void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             if (spans.count == 0)
                 continue;
             MergeSpans(spans);
-            for (std::int32_t n = 0; n < spans.count; ++n) {
-                const Span span = spans.spans[static_cast<std::size_t>(n)];
-                const std::int32_t bottom = std::max(span.start, yMin);
-                const std::int32_t top = std::min(span.end, yMax - 1);
-                for (std::int32_t y = bottom; y <= top; ++y) {
-                    AnilloVoxel p;
-                    p.x = x;
-                    p.y = y;
-                    p.z = z;
-                    p.h = y - 64;
-                    p.fy = static_cast<float>(p.h) + 0.5f;
-                    const float dy = 1.25f * (p.fy - s.Y);
-                    p.core = std::sqrt(col.dR * col.dR + dy * dy) < s.T && p.fy > s.F;
-                    const BlockId was = CarvedBlockAt(sections, x, y, z);
-                    const BlockId now = AnilloBlock(k, col, p, was);
-                    if (now != was)
-                        SetCarvedBlock(sections, x, y, z, now);
-                }
-            }
+            CarveSpans(sections, x, z, spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
+                AnilloVoxel p;
+                p.x = x;
+                p.y = y;
+                p.z = z;
+                p.h = y - 64;
+                p.fy = static_cast<float>(p.h) + 0.5f;
+                const float dy = 1.25f * (p.fy - s.Y);
+                p.core = std::sqrt(col.dR * col.dR + dy * dy) < s.T && p.fy > s.F;
+                return AnilloBlock(k, col, p, was);
+            });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

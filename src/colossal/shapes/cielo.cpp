@@ -14,8 +14,6 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr std::int32_t kColumnEdge = 32;
-constexpr std::int32_t kLowestCarved = -445;
-constexpr std::int32_t kTopCarved = 319;
 constexpr std::size_t kNearIslands = 12;
 constexpr std::size_t kNearRocks = 54;
 constexpr std::size_t kNearBridges = 16;
@@ -648,14 +646,10 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
     const CieloFields* fields = FieldsOf(plan);
     if (fields == nullptr)
         return;
+    if (!ClampCarveRange(plan, cx, cz, yMin, yMax))
+        return;
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
-    if (plan.minX >= x0 + kColumnEdge || plan.maxX < x0 || plan.minZ >= z0 + kColumnEdge || plan.maxZ < z0)
-        return;
-    yMin = std::max(yMin, kLowestCarved);
-    yMax = std::min(yMax, kTopCarved);
-    if (yMin >= yMax)
-        return;
 
     const ColossalPlan& frame = *plan.colossal;
     CieloCarve k;
@@ -706,17 +700,8 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             SpanList spans;
             CollectSpans(k, col, spans);
             MergeSpans(spans);
-            for (std::int32_t n = 0; n < spans.count; ++n) {
-                const Span span = spans.spans[static_cast<std::size_t>(n)];
-                const std::int32_t bottom = std::max(span.start, yMin);
-                const std::int32_t top = std::min(span.end, yMax - 1);
-                for (std::int32_t y = bottom; y <= top; ++y) {
-                    const BlockId was = CarvedBlockAt(sections, x, y, z);
-                    const BlockId now = CieloBlock(k, plan, col, y, was);
-                    if (now != was)
-                        SetCarvedBlock(sections, x, y, z, now);
-                }
-            }
+            CarveSpans(sections, x, z, spans, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return CieloBlock(k, plan, col, y, was); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -1,6 +1,7 @@
 // Small reads the shape carvers share: the block a column under construction holds now.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,38 @@ inline void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)
     if (top < bottom || list.count >= kMaxSpans)
         return;
     list.spans[static_cast<std::size_t>(list.count++)] = {bottom, top};
+}
+
+// The entry checks of a shape carver: false when the plan's box misses column (cx, cz);
+// otherwise yMin and yMax are clamped to the heights a shape may write, false when none is left.
+inline bool ClampCarveRange(const DungeonPlan& plan, std::int32_t cx, std::int32_t cz, std::int32_t& yMin,
+                            std::int32_t& yMax)
+{
+    const std::int32_t x0 = 32 * cx;
+    const std::int32_t z0 = 32 * cz;
+    if (plan.minX >= x0 + 32 || plan.maxX < x0 || plan.minZ >= z0 + 32 || plan.maxZ < z0)
+        return false;
+    yMin = std::max(yMin, std::int32_t{-445});
+    yMax = std::min(yMax, std::int32_t{319});
+    return yMin < yMax;
+}
+
+// Every height of the merged spans within yMin..yMax - 1, bottom up: `rule(y, block now)` gives
+// the block, written only where it differs.
+template <typename Rule>
+void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans, std::int32_t yMin,
+                std::int32_t yMax, Rule&& rule)
+{
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        const std::int32_t top = std::min(span.end, yMax - 1);
+        for (std::int32_t y = std::max(span.start, yMin); y <= top; ++y) {
+            const BlockId was = CarvedBlockAt(sections, x, y, z);
+            const BlockId now = rule(y, was);
+            if (now != was)
+                SetCarvedBlock(sections, x, y, z, now);
+        }
+    }
 }
 
 // A span over structure heights low..high as world heights, widened one block each way.
