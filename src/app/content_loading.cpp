@@ -62,7 +62,8 @@ void LoadGameData(ContentRecords& content, const std::string& dataFolder, Startu
     }
     AppendAll(problems, GetWorldGenSettings().problems);
     LoadWorldGenerationContent(content.worldGeneration, dataFolder, problems);
-    AppendAll(problems, GetColossalDefinitions().problems);
+    ColossalDefinitions();
+    AppendAll(problems, ColossalDefinitionProblems());
 }
 
 void LoadModels(ModelAssets& models, const ContentRecords& content, const std::string& dataFolder,

@@ -690,7 +690,7 @@ void GenerateDeepLayers(WorldGenerator& generator, std::int32_t cx, std::int32_t
                 CarveDungeon(generator, *plan, x0, z0, ColumnOrigin(only.data()), deepSurface.data());
             }
         }
-        CarveColossalsInColumn(generator, cx, cz, only, y0, y0 + kEdge, nullptr);
+        GeneratorCarveColossals(generator, cx, cz, only, y0, y0 + kEdge, nullptr);
         threadGeneration.deepRange = false;
     }
 }

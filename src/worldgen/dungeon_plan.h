@@ -138,6 +138,10 @@ struct DungeonPlan {
     std::vector<Vector3i> junctions;
     std::vector<DungeonStairwell> stairwells;
     std::shared_ptr<const ColossalPlan> colossal;
+    // A colossal structure (its `siteKey` is the structure key); the box of its final chamber,
+    // minX, minY, minZ, maxX, maxY, maxZ.
+    std::uint8_t isColossal = 0;
+    std::array<std::int32_t, 6> vaultBox{};
     std::uint8_t hasArena = 0;
     std::array<std::int32_t, 6> arena{};
     std::int32_t farthestRoom = -1;

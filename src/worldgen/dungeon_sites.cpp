@@ -133,7 +133,7 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
             const float km = SpawnDistance(generator, x, z) / 1000.0f / settings.zoneDistance;
             if (km <= kNearestEntranceKm) continue;
             if (IsInCity(generator, x, z, kCityMargin)) continue;
-            if (!skipColossal && ColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
+            if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach,
                                                       x + kColossalReach, z + kColossalReach)) {
                 continue;
             }
@@ -213,7 +213,7 @@ DungeonPlanPtr SearchTrenchSite(WorldGenerator& generator, std::int32_t cellX, s
         }
     }
     if (!found || depth >= 0) return nullptr;
-    if (!skipColossal && ColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach, x + kColossalReach,
+    if (!skipColossal && GeneratorColossalOccupiesArea(generator, x - kColossalReach, z - kColossalReach, x + kColossalReach,
                                               z + kColossalReach)) {
         return nullptr;
     }
@@ -301,5 +301,5 @@ void FindStructurePlansNear(WorldGenerator& generator, std::int32_t x, std::int3
             }
         }
     }
-    CollectColossalsNear(generator, x, z, radius, out);
+    GeneratorColossalsNear(generator, x, z, radius, out);
 }

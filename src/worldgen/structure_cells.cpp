@@ -185,7 +185,7 @@ bool FindCellSite(WorldGenerator& generator, std::int32_t cellX, std::int32_t ce
             static_cast<std::int64_t>(x0) + kStructureCellBlocks - 1, INT32_MAX));
         const std::int32_t z1 = static_cast<std::int32_t>(std::min<std::int64_t>(
             static_cast<std::int64_t>(z0) + kStructureCellBlocks - 1, INT32_MAX));
-        if (ColossalOccupiesArea(generator, x0, z0, x1, z1)) {
+        if (GeneratorColossalOccupiesArea(generator, x0, z0, x1, z1)) {
             return false;
         }
     }

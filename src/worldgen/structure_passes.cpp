@@ -111,5 +111,5 @@ void BuildColumnStructures(WorldGenerator& generator, std::int32_t cx, std::int3
 
     // Roads come after the furniture footprints; colossal structures are written last.
     BuildRoads(generator, x0, z0, sections, surface);
-    CarveColossalsInColumn(generator, cx, cz, sections, 0, kHeightLimit, surface);
+    GeneratorCarveColossals(generator, cx, cz, sections, 0, kHeightLimit, surface);
 }

@@ -15,6 +15,7 @@ WorldColumnSource::WorldColumnSource(const GenerationParams& params, const Gener
     generator_.structureCatalogue = inputs.catalogue;
     generator_.dungeonDefinitions = inputs.dungeonDefinitions;
     generator_.dungeonPlanner = inputs.dungeonPlanner;
+    generator_.colossal = inputs.colossal;
     generator_.sharedPlans = inputs.sharedPlans;
     generator_.lowHeight = params.classicSurface != 0;
     generator_.settlementHook = params.hasHook != 0;

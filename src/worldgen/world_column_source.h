@@ -14,6 +14,7 @@ struct GeneratorInputs {
     const std::vector<StructureDefinition>* catalogue = nullptr;
     const std::vector<DungeonDefinition>* dungeonDefinitions = nullptr;
     DungeonPlanner dungeonPlanner;
+    ColossalCode colossal;
     std::shared_ptr<SharedPlans> sharedPlans;
 };
 

@@ -19,6 +19,7 @@
 #include "worldgen/surface_choice.h"
 
 struct OreVeinSet;
+struct WorldGenerator;
 struct WorldGenSettings;
 
 // Plans made by the settlement, dungeon, road and colossal planners; the generator
@@ -47,6 +48,23 @@ struct DungeonSiteRequest {
 // as this function object. Empty: no dungeon is planned.
 using DungeonPlanner =
     std::function<std::shared_ptr<const DungeonPlan>(const DungeonDefinition&, const DungeonSiteRequest&)>;
+
+// The colossal structures' planners and carvers live above the generator; whoever builds a
+// generator hands them in (through `GeneratorInputs`) as these plain functions. A null
+// member: no colossal structure (only bare tools and tests build such a generator).
+struct ColossalCode {
+    // Carves every colossal plan reaching column (cx, cz) into the given slots within
+    // [yMin, yMax); with surface heights (32 x 32, index z * 32 + x) the clean-up runs after.
+    void (*carveColumn)(WorldGenerator& generator, std::int32_t cx, std::int32_t cz,
+                        const std::array<ChunkSection*, kColumnSlotCount>& sections, std::int32_t yMin,
+                        std::int32_t yMax, const std::int32_t* surfaceHeights) = nullptr;
+    // Appends the plans whose box meets the square of `reach` around (x, z).
+    void (*collectNear)(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach,
+                        std::vector<std::shared_ptr<const DungeonPlan>>& out) = nullptr;
+    // True when a structure that keeps settlements away covers part of [x0, x1] x [z0, z1].
+    bool (*occupiesArea)(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
+                         std::int32_t z1) = nullptr;
+};
 
 // The noise permutation: 0..255 shuffled, then repeated so index sums need no wrap.
 using NoisePermutation = std::array<std::uint8_t, 512>;
@@ -80,6 +98,8 @@ struct WorldGenerator {
     const OreVeinSet* oreVeins = nullptr;
     // Lays out the dungeon of a site; must be pure (same answer on every thread).
     DungeonPlanner dungeonPlanner;
+    // The colossal structures' code; see ColossalCode.
+    ColossalCode colossal;
     // The World has a settlement callback installed: furniture placeholders are written.
     bool settlementHook = false;
     // Classic terrain of worlds made by an older generator version.

@@ -81,8 +81,8 @@ TEST(ColossalSearchProbe, RingsStopOnceNoFartherRingCanHoldANearerPlan)
 TEST(ColossalSearchProbe, AnUnknownIdWritesOnlyTheNoDefinitionLine)
 {
     World world;
-    ColossalDefinitions definitions;
-    definitions.definitions.push_back({"cielo"});
+    std::vector<ColossalDefinition> definitions(1);
+    definitions[0].id = "cielo";
     const auto lines = ColossalSearchLines(world, definitions, "atlantida", {0.0f, 70.0f, 0.0f});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "SONDA colosal busca: no hay ninguna ficha «atlantida» (mods/dungeons/colosales)");
@@ -91,8 +91,8 @@ TEST(ColossalSearchProbe, AnUnknownIdWritesOnlyTheNoDefinitionLine)
 TEST(ColossalSearchProbe, AKnownIdWithNoPlanSaysHowManyRegionsWereAsked)
 {
     World world;
-    ColossalDefinitions definitions;
-    definitions.definitions.push_back({"cielo"});
+    std::vector<ColossalDefinition> definitions(1);
+    definitions[0].id = "cielo";
     const auto lines = ColossalSearchLines(world, definitions, "cielo", {-100.0f, 70.0f, 20000.0f});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("SONDA colosal busca: ninguna «cielo» a menos de 88 km (529 regiones, ", 0), 0u)

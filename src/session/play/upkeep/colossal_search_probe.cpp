@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "colossal/colossal_definitions.h"
+#include "colossal/colossal_siting.h"
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
 #include "world/block_ids.h"
 #include "world/world.h"
-#include "worldgen/colossal_queries.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_column_source.h"
 
@@ -142,10 +142,10 @@ std::vector<PlanRoomBox> RoomBoxes(const DungeonPlan& plan)
     return rooms;
 }
 
-std::int32_t DefinitionIndex(const ColossalDefinitions& definitions, std::string_view id)
+std::int32_t DefinitionIndex(const std::vector<ColossalDefinition>& definitions, std::string_view id)
 {
-    for (std::size_t i = 0; i < definitions.definitions.size(); ++i)
-        if (definitions.definitions[i].id == id)
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+        if (definitions[i].id == id)
             return static_cast<std::int32_t>(i);
     return -1;
 }
@@ -233,7 +233,7 @@ ColossalRingSearch SearchColossalRings(float x, float z, const ColossalRegionPla
     return search;
 }
 
-std::vector<std::string> ColossalSearchLines(World& world, const ColossalDefinitions& definitions, std::string_view id,
+std::vector<std::string> ColossalSearchLines(World& world, const std::vector<ColossalDefinition>& definitions, std::string_view id,
                                              const Vector3& position)
 {
     const std::string idText(id);
@@ -250,7 +250,7 @@ std::vector<std::string> ColossalSearchLines(World& world, const ColossalDefinit
         },
         [&](std::int32_t rx, std::int32_t rz) {
             if (generator != nullptr)
-                ColossalSiteStatsForRegion(*generator, rx, rz, index, stats);
+                CountColossalSiting(*generator, rx, rz, index, stats);
         });
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -266,7 +266,7 @@ std::vector<std::string> ColossalSearchLines(World& world, const ColossalDefinit
 
 void ProbeColossalSearch(World& world, std::string_view id, const Vector3& position)
 {
-    for (const std::string& line : ColossalSearchLines(world, GetColossalDefinitions(), id, position))
+    for (const std::string& line : ColossalSearchLines(world, ColossalDefinitions(), id, position))
         LogPrintf("%s", line.c_str());
 }
 

@@ -13,7 +13,7 @@
 #include "core/vector_math.h"
 #include "session/state/upkeep/probe_runs.h"
 
-struct ColossalDefinitions;
+struct ColossalDefinition;
 struct DungeonPlan;
 struct World;
 
@@ -44,7 +44,7 @@ ColossalRingSearch SearchColossalRings(float x, float z, const ColossalRegionPla
 Vector3 ColossalPlanCentre(const DungeonPlan& plan);
 
 // The probe's lines for definition `id` searched from `position` in `world`.
-std::vector<std::string> ColossalSearchLines(World& world, const ColossalDefinitions& definitions, std::string_view id,
+std::vector<std::string> ColossalSearchLines(World& world, const std::vector<ColossalDefinition>& definitions, std::string_view id,
                                              const Vector3& position);
 
 // Logs the probe's lines (see above).

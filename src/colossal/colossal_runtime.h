@@ -1,0 +1,28 @@
+// The world-level questions the player step asks inside colossal structures (currents, slow
+// fall, haze, storms, magnets, forge hazards, the sanctuary's loops) and the probe's queries.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "colossal/colossal_query_records.h"
+#include "core/vector_math.h"
+#include "world/world.h"
+#include "worldgen/dungeon_plan.h"
+
+bool MaelstromCurrentAt(World& world, const Vector3& point, CurrentVector& out);
+bool SlowFallZoneAt(World& world, const Vector3& point);
+float DenHazeAt(World& world, const Vector3& point);
+bool NestStormAt(World& world, const Vector3& point, float nidoClock, NestStormState& out);
+bool MagnetPullAt(World& world, const Vector3& point, PullVector& out);
+bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeHazardState& out);
+void ForgeEventsNear(World& world, const Vector3& point, float previousClock, float clock, std::vector<ForgeEvent>& out);
+bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& view, Vector3& newPosition, std::uint8_t& kind);
+bool SanctuaryDarkWaterAt(World& world, const Vector3& point);
+
+// The probe's queries.
+std::shared_ptr<const DungeonPlan> NearestColossal(World& world, float x, float z);
+std::string ColossalRegionReport(World& world, float x, float z, std::int32_t definitionIndex);
+std::uint32_t ColumnSectionMask(World& world, float x, float z);

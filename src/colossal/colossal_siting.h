@@ -1,0 +1,51 @@
+// Where colossal structures stand: per region of 8192 blocks and definition, the roll, the
+// site search and the plan, with the caches kept in each generator, and the queries that find
+// the plans around a point.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "colossal/colossal_definitions.h"
+#include "worldgen/dungeon_plan.h"
+#include "worldgen/world_generator.h"
+
+// What the siting of one colossal definition came to over the regions asked, for the probes.
+struct ColossalSitingStats {
+    std::uint32_t regions = 0;
+    std::uint32_t withPlan = 0;
+    std::uint32_t legacy = 0;  // regions this world already had before: no new structure there
+    std::uint32_t noRoll = 0;
+    std::uint32_t siteTaken = 0;
+    std::uint32_t noSite = 0;
+    std::uint32_t tries = 0;  // valley sites looked at
+    std::uint32_t outOfRange = 0;
+    std::uint32_t noFirmGround = 0;
+    std::uint32_t tooSteep = 0;
+    std::uint32_t nearCity = 0;
+    float kmMin = 0.0f;
+    float kmMax = 0.0f;
+};
+
+// The plan of one definition in region (rx, rz); none when the region gets no structure of
+// it. `forced` ignores that the region was already sited in this world.
+std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz,
+                                                         std::int32_t definitionIndex, bool forced);
+
+// Appends every plan whose box reaches [x - reach, x + reach] x [z - reach, z + reach], in the
+// order region row, region column, definition.
+void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach,
+                          std::vector<std::shared_ptr<const DungeonPlan>>& out);
+
+// True when a structure that keeps settlements away covers part of [minX, maxX] x [minZ, maxZ].
+bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t minX, std::int32_t minZ, std::int32_t maxX,
+                          std::int32_t maxZ);
+
+// Adds region (rx, rz) to the siting statistics of one definition.
+void CountColossalSiting(WorldGenerator& generator, std::int32_t rx, std::int32_t rz, std::int32_t definitionIndex,
+                         ColossalSitingStats& stats);
+
+// The statistics as one Spanish sentence.
+std::string ColossalSiteStats(const ColossalSitingStats& stats);

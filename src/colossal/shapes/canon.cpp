@@ -1,0 +1,17 @@
+#include "colossal/shapes/canon.h"
+
+// Stand-in until the canon shape is built: it plans and carves nothing.
+std::shared_ptr<const DungeonPlan> PlanCanon(WorldGenerator&, const ColossalDefinition&, std::int32_t, std::int32_t,
+                                            std::int32_t, std::int32_t, std::uint32_t)
+{
+    return nullptr;
+}
+
+void CarveCanon(WorldGenerator&, const DungeonPlan&, std::int32_t, std::int32_t, const ColumnSections&, std::int32_t,
+              std::int32_t, const std::int32_t*)
+{
+}
+
+const char* CanonRoomName(const DungeonPlan&, float, float, float) { return ""; }
+
+void CanonSectionSlots(const DungeonPlan&, ColossalSectionSlotPairs& out) { out = {}; }

@@ -1,0 +1,6 @@
+// What a crater plan holds beyond the fields every colossal plan has; the crater planner fills it
+// and its carver, names and queries read it.
+#pragma once
+
+struct CraterFields {
+};

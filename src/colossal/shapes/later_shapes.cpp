@@ -1,0 +1,430 @@
+#include "colossal/shapes/later_shapes.h"
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanNido(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
+    (void)rollState;
+    return nullptr;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* NidoRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* CanteraRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z)
+{
+    (void)plan, (void)x, (void)y, (void)z;
+    return "";
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void NidoSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void DunasSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    (void)plan;
+    out = {};
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out)
+{
+    (void)plan, (void)point;
+    out = {};
+    return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point)
+{
+    (void)plan, (void)point;
+    return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool NidoStorm(const DungeonPlan& plan, const Vector3& point, float nidoClock, NestStormState& out)
+{
+    (void)plan, (void)point, (void)nidoClock;
+    out = {};
+    return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool ForjaHazards(const DungeonPlan& plan, const Vector3& point, float forjaClock, ForgeHazardState& out)
+{
+    (void)plan, (void)point, (void)forjaClock;
+    out = {};
+    return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+void ForjaEvents(const DungeonPlan& plan, float previousClock, float clock, std::vector<ForgeEvent>& out)
+{
+    (void)plan, (void)previousClock, (void)clock, (void)out;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
+                   std::uint8_t& kind)
+{
+    (void)plan, (void)point, (void)view, (void)newPosition, (void)kind;
+    return false;
+}

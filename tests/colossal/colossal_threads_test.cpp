@@ -1,0 +1,148 @@
+// Every shape carves the same blocks whatever thread, order or cache state asks: the chunk
+// workers each plan and carve on their own generator, and a world must not depend on which
+// worker reached a column first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "colossal/colossal_carving.h"
+#include "colossal/colossal_cleanup.h"
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/anillo.h"
+#include "colossal/shapes/cielo.h"
+#include "core/hash.h"
+#include "worldgen/world_generator.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261220;
+constexpr int kColumnsAcross = 3;  // per axis, spread over the structure's box
+
+using PlanMaker = std::function<std::shared_ptr<const DungeonPlan>(WorldGenerator&, const ColossalDefinition&)>;
+
+// One structure per shape: the shipped definition and a site its planner accepts.
+struct ShapeRow {
+    const char* definitionId;
+    PlanMaker plan;
+};
+
+// Each shape's owner adds its row once its planner and carver are built.
+std::vector<ShapeRow> ShapeRows()
+{
+    return {
+        {"cielo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCielo(g, d, 0, 0, 2300, 1700, ColossalRollState(kSeed));
+         }},
+        {"anillo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanAnillo(g, d, 0, 0, 3100, 2500, ColossalRollState(kSeed));
+         }},
+    };
+}
+
+const ColossalDefinition* FindDefinition(const std::string& id)
+{
+    for (const ColossalDefinition& d : ColossalDefinitions())
+        if (d.id == id)
+            return &d;
+    return nullptr;
+}
+
+struct Column {
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+};
+
+std::vector<Column> ColumnsOver(const DungeonPlan& plan)
+{
+    std::vector<Column> columns;
+    const auto chunkOf = [](std::int32_t block) { return block >> 5; };
+    for (int j = 0; j < kColumnsAcross; ++j)
+        for (int i = 0; i < kColumnsAcross; ++i) {
+            const std::int64_t x = plan.minX + (std::int64_t{plan.maxX} - plan.minX) * i / (kColumnsAcross - 1);
+            const std::int64_t z = plan.minZ + (std::int64_t{plan.maxZ} - plan.minZ) * j / (kColumnsAcross - 1);
+            columns.push_back({chunkOf(static_cast<std::int32_t>(x)), chunkOf(static_cast<std::int32_t>(z))});
+        }
+    columns.push_back({chunkOf(plan.entranceX), chunkOf(plan.entranceZ)});
+    return columns;
+}
+
+// Terrain, then the structure and the clean-up, hashed over every block of the column.
+std::uint64_t CarvedColumnHash(WorldGenerator& generator, const DungeonPlan& plan, const Column& c)
+{
+    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
+    ColumnSections sections{};
+    for (int s = 0; s < kColumnSlotCount; ++s) {
+        owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(c.cx, s - 14, c.cz);
+        sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
+    }
+    generator.GenerateColumn(c.cx, c.cz, sections);
+    std::array<std::int32_t, kColumnCellCount> heights{};
+    for (std::int32_t z = 0; z < 32; ++z)
+        for (std::int32_t x = 0; x < 32; ++x)
+            heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(c.cx * 32 + x, c.cz * 32 + z).height;
+    CarveColossal(generator, plan, c.cx, c.cz, sections, kCarveLowestY, kCarveTopY, heights.data());
+    const std::vector<std::shared_ptr<const DungeonPlan>> carved = {std::shared_ptr<const DungeonPlan>(
+        std::shared_ptr<const DungeonPlan>{}, &plan)};
+    CleanUpAfterColossalCarve(generator, carved, c.cx, c.cz, sections, kCarveLowestY, kCarveTopY, heights.data());
+    std::uint64_t hash = kFnv64Offset;
+    for (const auto& section : owned)
+        hash = Fnv1a64(section->blocks.data(), section->blocks.size(), hash);
+    return hash;
+}
+
+// Carves `columns` in the given order over `workers` threads, each with a generator of its
+// own (fresh caches) that makes its own plan; the hashes come back in column order.
+std::vector<std::uint64_t> CarveAll(const ShapeRow& row, const ColossalDefinition& definition,
+                                    const std::vector<Column>& columns, const std::vector<std::size_t>& order,
+                                    int workers)
+{
+    std::vector<std::uint64_t> hashes(columns.size(), 0);
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            WorldGenerator generator(kSeed);
+            const std::shared_ptr<const DungeonPlan> plan = row.plan(generator, definition);
+            if (plan == nullptr)
+                return;
+            for (std::size_t k = static_cast<std::size_t>(w); k < order.size(); k += static_cast<std::size_t>(workers))
+                hashes[order[k]] = CarvedColumnHash(generator, *plan, columns[order[k]]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    return hashes;
+}
+
+TEST(ColossalThreads, EachShapeCarvesTheSameBlocksOnAnyThreadInAnyOrder)
+{
+    const std::vector<ShapeRow> rows = ShapeRows();
+    if (rows.empty())
+        GTEST_SKIP() << "no shape is carved yet";
+    for (const ShapeRow& row : rows) {
+        const ColossalDefinition* definition = FindDefinition(row.definitionId);
+        ASSERT_NE(definition, nullptr) << row.definitionId << " is a shipped definition";
+        WorldGenerator probe(kSeed);
+        const std::shared_ptr<const DungeonPlan> plan = row.plan(probe, *definition);
+        ASSERT_NE(plan, nullptr) << row.definitionId << ": its planner takes the row's site";
+        const std::vector<Column> columns = ColumnsOver(*plan);
+        std::vector<std::size_t> forward(columns.size());
+        for (std::size_t i = 0; i < forward.size(); ++i)
+            forward[i] = i;
+        std::vector<std::size_t> backward(forward.rbegin(), forward.rend());
+
+        const std::vector<std::uint64_t> alone = CarveAll(row, *definition, columns, forward, 1);
+        EXPECT_EQ(CarveAll(row, *definition, columns, backward, 3), alone) << row.definitionId;
+        EXPECT_EQ(CarveAll(row, *definition, columns, forward, 3), alone) << row.definitionId;
+    }
+}
+
+}  // namespace
