@@ -61,8 +61,9 @@ public:
     }
     void DestroyMesh(GpuMesh& mesh) override
     {
-        if (mesh.vertexBuffer != 0)
+        if (mesh.vertexBuffer != 0) {
             EXPECT_EQ(log_.live.erase(mesh.vertexBuffer), 1u) << "a mesh of another device was destroyed here";
+        }
         mesh = GpuMesh{};
     }
     bool CreateGlyphTexture(const std::uint8_t*, std::uint32_t, std::uint32_t) override { return log_.glyphs = true; }
@@ -152,8 +153,9 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         EXPECT_NE(rig.device.get(), before) << c.name;
         EXPECT_EQ(rig.device->GetBackendKind(), c.kindAfter) << c.name;
         EXPECT_EQ(session.panels.statusText, c.status) << c.name;
-        if (*c.status != '\0')
+        if (*c.status != '\0') {
             EXPECT_TRUE(Logged(c.status)) << c.name;
+        }
         EXPECT_TRUE(world.meshes.columns.empty()) << c.name << ": no section keeps an old mesh";
         EXPECT_FALSE(world.streaming.pendingMeshRequests.empty()) << c.name << ": the sections are meshed again";
 
