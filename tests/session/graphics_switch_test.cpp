@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/log.h"
@@ -110,17 +112,20 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
 {
     struct Case {
         const char* name;
+        std::uint8_t running;
         bool direct3dStarts;
-        bool openGlStarts;  // the second time: the backend the session ran on
+        bool openGlStarts;
         BackendSwitchOutcome outcome;
         std::uint8_t kindAfter;
         const char* status;
     };
     const Case cases[] = {
-        {"Direct3D starts", true, true, BackendSwitchOutcome::Switched, kBackendD3D11, ""},
-        {"back to OpenGL", false, true, BackendSwitchOutcome::FellBack, kBackendOpenGL,
+        {"Direct3D starts", kBackendOpenGL, true, true, BackendSwitchOutcome::Switched, kBackendD3D11, ""},
+        {"back to OpenGL", kBackendOpenGL, false, true, BackendSwitchOutcome::FellBack, kBackendOpenGL,
          "Gráficos: no se pudo pasar a otro motor; se vuelve a OpenGL"},
-        {"nothing starts", false, false, BackendSwitchOutcome::NoneStarts, kBackendNull,
+        {"back to Direct3D", kBackendD3D11, true, false, BackendSwitchOutcome::FellBack, kBackendD3D11,
+         "Gráficos: no se pudo pasar a OpenGL; se vuelve a DirectX 11"},
+        {"nothing starts", kBackendOpenGL, false, false, BackendSwitchOutcome::NoneStarts, kBackendNull,
          "Gráficos: ningún motor arranca; se guarda y se cierra"},
     };
     for (const Case& c : cases) {
@@ -128,7 +133,7 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         GlyphAtlas atlas;
         rig.app.atlas = &atlas;
         DeviceFarm farm;
-        rig.device = farm.Make(kBackendOpenGL, true);
+        rig.device = farm.Make(c.running, true);
         const DeviceLog& first = *farm.logs.front();
         GameSession session(rig.app, rig.start);
         NameThePlayer(session);
@@ -144,7 +149,7 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         farm.direct3dStarts = c.direct3dStarts;
         farm.openGlStarts = c.openGlStarts;
         const IRenderDevice* before = rig.device.get();
-        EXPECT_EQ(SwitchGraphicsBackend(session, BackendSwitchTarget(kBackendOpenGL), farm.Maker()), c.outcome)
+        EXPECT_EQ(SwitchGraphicsBackend(session, BackendSwitchTarget(c.running), farm.Maker()), c.outcome)
             << c.name;
 
         EXPECT_TRUE(first.shutDown) << c.name;
@@ -171,6 +176,13 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
             EXPECT_EQ(now.kind, c.kindAfter) << c.name;
             EXPECT_GT(now.created, 0u) << c.name << ": the effects were made again on the new device";
             EXPECT_TRUE(now.glyphs) << c.name;
+            // The streaming brings the sections back onto the new device through its usual queue.
+            for (int frame = 0; frame < 500 && world.meshes.columns.empty(); ++frame) {
+                world.UpdateStreaming(at, rig.device.get(), 1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_FALSE(world.meshes.columns.empty()) << c.name;
+            EXPECT_GT(now.live.size(), 0u) << c.name;
         }
     }
 }
