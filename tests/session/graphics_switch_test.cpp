@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/log.h"
 #include "render/glyph_atlas.h"
 #include "render/inert_render_device.h"
 #include "render/null_render_device.h"
 #include "session/frame/loop/set_up.h"
+#include "log_marker.h"
 #include "set_up_rig.h"
 #include "support/temp_folder.h"
 #include "world/block_ids.h"
@@ -100,14 +100,6 @@ struct DeviceFarm {
     }
 };
 
-bool Logged(const std::string& text)
-{
-    for (const std::string& line : GetRecentLogLines())
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatStarted)
 {
     struct Case {
@@ -149,6 +141,7 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         farm.direct3dStarts = c.direct3dStarts;
         farm.openGlStarts = c.openGlStarts;
         const IRenderDevice* before = rig.device.get();
+        const testing_support::LogMarker marker;
         EXPECT_EQ(SwitchGraphicsBackend(session, BackendSwitchTarget(c.running), farm.Maker()), c.outcome)
             << c.name;
 
@@ -159,7 +152,9 @@ TEST(GraphicsSwitch, TheOldDeviceIsLeftEmptyAndTheSessionDrawsOnTheDeviceThatSta
         EXPECT_EQ(rig.device->GetBackendKind(), c.kindAfter) << c.name;
         EXPECT_EQ(session.panels.statusText, c.status) << c.name;
         if (*c.status != '\0') {
-            EXPECT_TRUE(Logged(c.status)) << c.name;
+            // A save for the reason names it again.
+            const int lines = c.outcome == BackendSwitchOutcome::NoneStarts ? 2 : 1;
+            EXPECT_EQ(marker.Count(c.status), lines) << c.name;
         }
         EXPECT_TRUE(world.meshes.columns.empty()) << c.name << ": no section keeps an old mesh";
         EXPECT_FALSE(world.streaming.pendingMeshRequests.empty()) << c.name << ": the sections are meshed again";
