@@ -74,11 +74,11 @@ World::~World()
 void World::ReleaseDeviceMeshes(IRenderDevice* device)
 {
     DropAllSectionMeshes(meshes, device);
+    // Without a device the prop meshes stay for a later release.
     if (device != nullptr) {
         for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
+        drawing.propMeshesBuilt = 0;
     }
-    drawing.propMeshes.fill(GpuMesh{});
-    drawing.propMeshesBuilt = 0;
 }
 
 void World::RemeshAllColumns()
