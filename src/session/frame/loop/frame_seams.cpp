@@ -6,6 +6,7 @@
 #include "net/messages/received_queue_handover.h"
 #include "platform/frame_pacing.h"
 #include "rules/race_traits.h"
+#include "scene/horizon_builder.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
@@ -329,4 +330,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseHorizonTiles(session.world.sky.horizon, session.device != nullptr ? session.device->get() : nullptr);
 }
