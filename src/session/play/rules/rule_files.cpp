@@ -38,11 +38,14 @@ constexpr std::array<const char*, 3> kMenhirModelNames = {
 // The menhir's three models; the travel menhir item draws with the first, glowing where the
 // session's test says the menhir is open to the hero.
 void ResolveMenhirModels(SessionRuleState& rules, ModelAssets& assets, const game::ItemRegistry& items,
-                         const MenhirActiveTest& activeMenhirs, std::vector<std::string>& problems)
+                         IRenderDevice* device, const MenhirActiveTest& activeMenhirs,
+                         std::vector<std::string>& problems)
 {
     for (std::size_t i = 0; i < kMenhirModelNames.size(); ++i) {
         rules.menhirModels[i] = assets.library.GetOrLoad(kMenhirModelNames[i], 0, problems);
     }
+    // Loaded after the vehicles' upload: without their own the glowing menhir and the ring draw nothing.
+    assets.library.UploadPending(device);
     SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], activeMenhirs);
 }
 
@@ -88,7 +91,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app, const 
         LoadVehicles(rules.vehicles, folder, app.models->library, DeviceOf(app), problems);
         // The falling-block and fire meshes are made by the rule phase beside this; those of
         // the trap, debris and ring effects come with those effects.
-        ResolveMenhirModels(rules, *app.models, items, activeMenhirs, problems);
+        ResolveMenhirModels(rules, *app.models, items, DeviceOf(app), activeMenhirs, problems);
     }
     game::LoadVehicleFit(folder, rules.tuning.vehicleFit, problems);
     game::LoadTransportFares(folder, rules.tuning.transportFares, problems);
