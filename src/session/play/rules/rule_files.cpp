@@ -108,8 +108,9 @@ void SettleSavedWorldRecords(SessionRuleState& rules, const SavedWorldRecords& r
     }
     rules.sessionNumber = TakeSessionNumber(numbering, steadyTicks);
     rules.savedVehicles = {};
+    // A joined client sees the host's vehicles as the host shares them.
     if (records.vehicles != nullptr && records.shared != nullptr && records.lan != nullptr &&
-        records.containers != nullptr) {
+        records.containers != nullptr && !records.joinedAsClient) {
         const VehicleNetwork network{rules.vehicles, *records.shared, *records.lan, records.tag};
         rules.savedVehicles =
             RestoreSavedVehicles(network, *records.containers, *records.vehicles, records.world, rules.problems);
