@@ -168,7 +168,7 @@ void RunStructuresAndWorldEvents(GameSession& session)
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 // The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
 // the driver's keys reach the vehicle, the balloon and the carriage keep their routes, the vehicles move, the other
-// players' vehicles follow what was received for them, then the carts run their rails.
+// players' vehicles follow what was received for them, the carts show their loads, then the carts run their rails.
 void RunVehiclesBeforeStep(GameSession& session)
 {
     RunWaitingCarts(session);
@@ -178,6 +178,7 @@ void RunVehiclesBeforeStep(GameSession& session)
     RunRoadCarriage(session, session.player.ride.ridingVehicleId);
     RunVehiclePhysics(session);
     RunRemoteVehicles(session);
+    RunCartLoads(session);
     RunRailCarts(session);
 }
 namespace {
