@@ -141,15 +141,9 @@ void StampPlanProps(const WorldGenerator& generator, const DungeonPlan& plan, st
             const BlockId id = prop.lit != 0 && h == prop.height - 1 ? blocks::kFurnitureLight : blocks::kFurniture;
             for (std::int32_t j = 0; j < prop.sizeZ; ++j) {
                 for (std::int32_t i = 0; i < prop.sizeX; ++i) {
-                    std::int32_t dx = i;
-                    std::int32_t dz = j;
-                    for (int turn = 0; turn < (prop.rotation & 3); ++turn) {
-                        const std::int32_t was = dx;
-                        dx = dz;
-                        dz = -was;
-                    }
-                    const std::int32_t lx = prop.x + dx - kColumnEdge * cx;
-                    const std::int32_t lz = prop.z + dz - kColumnEdge * cz;
+                    const FootprintOffset cell = TurnFootprintCell(i, j, prop.rotation);
+                    const std::int32_t lx = prop.x + cell.dx - kColumnEdge * cx;
+                    const std::int32_t lz = prop.z + cell.dz - kColumnEdge * cz;
                     if (lx >= 0 && lx < kColumnEdge && lz >= 0 && lz < kColumnEdge)
                         SetCarvedBlock(sections, lx, y, lz, id);
                 }

@@ -108,6 +108,41 @@ void ReadRounded(const data::JsonValue& block, std::string_view key, std::int32_
         out = Rounded(v->number);
 }
 
+// The number keys of one geometry block and the fields they fill.
+template <typename Block>
+struct NumberKey {
+    std::string_view key;
+    std::int32_t Block::*field;
+};
+
+constexpr std::array<NumberKey<ColossalShaft>, 4> kShaftKeys = {{
+    {"radius", &ColossalShaft::radius}, {"top", &ColossalShaft::top},
+    {"bottom", &ColossalShaft::bottom}, {"pitch", &ColossalShaft::pitch},
+}};
+constexpr std::array<NumberKey<ColossalCavern>, 7> kCavernKeys = {{
+    {"center", &ColossalCavern::center}, {"radiusY", &ColossalCavern::radiusY},
+    {"radiusX", &ColossalCavern::radiusX}, {"floor", &ColossalCavern::floor},
+    {"pitch", &ColossalCavern::pitch},   {"columns", &ColossalCavern::columns},
+    {"columnRing", &ColossalCavern::columnRing},
+}};
+constexpr std::array<NumberKey<ColossalSky>, 5> kSkyKeys = {{
+    {"valley", &ColossalSky::valley},         {"arenaY", &ColossalSky::arenaY},
+    {"arenaInner", &ColossalSky::arenaInner}, {"arenaOuter", &ColossalSky::arenaOuter},
+    {"legTop", &ColossalSky::legTop},
+}};
+constexpr std::array<NumberKey<ColossalRing>, 5> kRingKeys = {{
+    {"radius", &ColossalRing::radius},           {"y", &ColossalRing::y},
+    {"tube", &ColossalRing::tube},               {"arenaRadius", &ColossalRing::arenaRadius},
+    {"arenaHeight", &ColossalRing::arenaHeight},
+}};
+
+template <typename Block, std::size_t N>
+void ReadNumbers(const data::JsonValue& object, Block& out, const std::array<NumberKey<Block>, N>& keys)
+{
+    for (const NumberKey<Block>& k : keys)
+        ReadRounded(object, k.key, out.*k.field);
+}
+
 template <std::size_t N>
 bool FindName(const std::array<std::string_view, N>& names, std::string_view name, std::size_t& out)
 {
@@ -213,37 +248,12 @@ bool ReadGeometry(const data::JsonValue& root, ColossalDefinition& out, std::str
     }
     ReadRounded(halls, "height", out.hallHeight);
 
-    const data::JsonValue& shaft = ObjectOr(root, "shaft");
-    ReadRounded(shaft, "radius", out.shaft.radius);
-    ReadRounded(shaft, "top", out.shaft.top);
-    ReadRounded(shaft, "bottom", out.shaft.bottom);
-    ReadRounded(shaft, "pitch", out.shaft.pitch);
-
-    const data::JsonValue& cavern = ObjectOr(root, "cavern");
-    ReadRounded(cavern, "center", out.cavern.center);
-    ReadRounded(cavern, "radiusY", out.cavern.radiusY);
-    ReadRounded(cavern, "radiusX", out.cavern.radiusX);
-    ReadRounded(cavern, "floor", out.cavern.floor);
-    ReadRounded(cavern, "pitch", out.cavern.pitch);
-    ReadRounded(cavern, "columns", out.cavern.columns);
-    ReadRounded(cavern, "columnRing", out.cavern.columnRing);
-
+    ReadNumbers(ObjectOr(root, "shaft"), out.shaft, kShaftKeys);
+    ReadNumbers(ObjectOr(root, "cavern"), out.cavern, kCavernKeys);
     if (!ReadPlatforms(root, out, error))
         return false;
-
-    const data::JsonValue& sky = ObjectOr(root, "sky");
-    ReadRounded(sky, "valley", out.sky.valley);
-    ReadRounded(sky, "arenaY", out.sky.arenaY);
-    ReadRounded(sky, "arenaInner", out.sky.arenaInner);
-    ReadRounded(sky, "arenaOuter", out.sky.arenaOuter);
-    ReadRounded(sky, "legTop", out.sky.legTop);
-
-    const data::JsonValue& ring = ObjectOr(root, "ring");
-    ReadRounded(ring, "radius", out.ring.radius);
-    ReadRounded(ring, "y", out.ring.y);
-    ReadRounded(ring, "tube", out.ring.tube);
-    ReadRounded(ring, "arenaRadius", out.ring.arenaRadius);
-    ReadRounded(ring, "arenaHeight", out.ring.arenaHeight);
+    ReadNumbers(ObjectOr(root, "sky"), out.sky, kSkyKeys);
+    ReadNumbers(ObjectOr(root, "ring"), out.ring, kRingKeys);
     return true;
 }
 

@@ -506,14 +506,8 @@ void CarveDungeon(const WorldGenerator& generator, const DungeonPlan& plan, std:
                 const BlockId id = (piece.lit != 0 && i == piece.height - 1) ? blocks::kFurnitureLight : blocks::kFurniture;
                 for (std::int32_t j = 0; j < piece.sizeZ; ++j) {
                     for (std::int32_t n = 0; n < piece.sizeX; ++n) {
-                        std::int32_t a = n;
-                        std::int32_t b = j;
-                        for (int turn = 0; turn < (piece.rotation & 3); ++turn) {
-                            const std::int32_t tmp = a;
-                            a = b;
-                            b = -tmp;
-                        }
-                        k.Plain(piece.x + a, piece.y + i, piece.z + b, id);
+                        const FootprintOffset cell = TurnFootprintCell(n, j, piece.rotation);
+                        k.Plain(piece.x + cell.dx, piece.y + i, piece.z + cell.dz, id);
                     }
                 }
             }

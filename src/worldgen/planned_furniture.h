@@ -18,6 +18,21 @@ struct PlannedFurniture {
     const char* tag = "";  // static text
 };
 
+// Cell (i, j) of a footprint turned `turns` quarter turns by (a, b) -> (b, -a): its offset
+// from the piece's origin cell.
+struct FootprintOffset {
+    std::int32_t dx = 0;
+    std::int32_t dz = 0;
+};
+
+inline FootprintOffset TurnFootprintCell(std::int32_t i, std::int32_t j, std::uint8_t turns)
+{
+    FootprintOffset offset{i, j};
+    for (int turn = 0; turn < (turns & 3); ++turn)
+        offset = {offset.dz, -offset.dx};
+    return offset;
+}
+
 inline void AppendPlannedFurniture(std::vector<PlannedFurniture>& pieces, const PlannedFurniture& piece)
 {
     pieces.push_back(piece);

@@ -8,6 +8,7 @@
 #include "worldgen/dungeon_carving.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/planned_furniture.h"
 #include "worldgen/road_pass.h"
 #include "worldgen/settlement_furniture.h"
 #include "worldgen/structure_cells.h"
@@ -51,15 +52,9 @@ void ReserveFurnitureFootprint(const FurniturePlacement& placement, std::int32_t
     for (std::int32_t i = 0; i < placement.height; ++i) {
         for (std::int32_t j = 0; j < placement.depth; ++j) {
             for (std::int32_t k = 0; k < placement.width; ++k) {
-                std::int32_t a = k;
-                std::int32_t b = j;
-                for (int turn = 0; turn < (placement.facing & 3); ++turn) {
-                    const std::int32_t t = a;
-                    a = b;
-                    b = -t;
-                }
-                const std::int64_t lx = static_cast<std::int64_t>(placement.x) + a - x0;
-                const std::int64_t lz = static_cast<std::int64_t>(placement.z) + b - z0;
+                const FootprintOffset cell = TurnFootprintCell(k, j, placement.facing);
+                const std::int64_t lx = static_cast<std::int64_t>(placement.x) + cell.dx - x0;
+                const std::int64_t lz = static_cast<std::int64_t>(placement.z) + cell.dz - z0;
                 if (lx < 0 || lz < 0 || lx >= kColumnEdge || lz >= kColumnEdge) continue;
                 SetColumnBlock(column, static_cast<int>(lx), placement.y + i, static_cast<int>(lz), blocks::kFurniture);
             }

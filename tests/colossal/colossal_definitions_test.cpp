@@ -200,6 +200,26 @@ TEST(ColossalDefinitionParse, ListsTakeTheirElementsAsWritten)
     EXPECT_EQ(Parsed("{\"id\": \"a\", \"theme\": {\"mound\": []}}").mound.size(), 6u);
 }
 
+TEST(ColossalDefinitionParse, EveryGeometryKeyReachesItsField)
+{
+    // A shape without checks, every key a different number.
+    const ColossalDefinition d = Parsed(
+        "{\"id\": \"a\", \"shape\": \"taller\", \"crown\": {\"top\": 1}, \"halls\": {\"height\": 2},"
+        " \"shaft\": {\"radius\": 3, \"top\": 4, \"bottom\": 5, \"pitch\": 6},"
+        " \"cavern\": {\"center\": 7, \"radiusY\": 8, \"radiusX\": 9, \"floor\": 10, \"pitch\": 11, \"columns\": 12,"
+        " \"columnRing\": 13},"
+        " \"sky\": {\"valley\": 14, \"arenaY\": 15, \"arenaInner\": 16, \"arenaOuter\": 17, \"legTop\": 18},"
+        " \"ring\": {\"radius\": 19, \"y\": 20, \"tube\": 21, \"arenaRadius\": 22, \"arenaHeight\": 23}}");
+    const std::int32_t read[] = {d.crownTop,        d.hallHeight,       d.shaft.radius,     d.shaft.top,
+                                 d.shaft.bottom,    d.shaft.pitch,      d.cavern.center,    d.cavern.radiusY,
+                                 d.cavern.radiusX,  d.cavern.floor,     d.cavern.pitch,     d.cavern.columns,
+                                 d.cavern.columnRing, d.sky.valley,     d.sky.arenaY,       d.sky.arenaInner,
+                                 d.sky.arenaOuter,  d.sky.legTop,       d.ring.radius,      d.ring.y,
+                                 d.ring.tube,       d.ring.arenaRadius, d.ring.arenaHeight};
+    for (std::size_t i = 0; i < std::size(read); ++i)
+        EXPECT_EQ(read[i], static_cast<std::int32_t>(i) + 1) << "key number " << i + 1;
+}
+
 TEST(ColossalDefinitionParse, AtMostSixteenPlatformsAreKept)
 {
     // Each platform is a room and a test per shaft block: the rest of a long list is not read.
