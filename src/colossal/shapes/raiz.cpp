@@ -122,13 +122,10 @@ std::shared_ptr<const DungeonPlan> PlanRaiz(WorldGenerator& generator, const Col
                                             std::int32_t siteZ, std::int32_t peakHeight, std::uint32_t rollState)
 {
     const RaizGeometry g = MakeRaizGeometry(definition);
-    auto frame = std::make_shared<ColossalPlan>();
-    frame->definition = &definition;
-    frame->regionX = regionX;
-    frame->regionZ = regionZ;
-    frame->originX = siteX;
-    frame->originZ = siteZ;
-    frame->facing = RaizFacing(regionX, regionZ, rollState);
+    ColossalPlanDraft draft =
+        BeginColossalPlan(definition, regionX, regionZ, siteX, siteZ, RaizFacing(regionX, regionZ, rollState));
+    const std::shared_ptr<ColossalPlan>& frame = draft.colossal;
+    const std::shared_ptr<DungeonPlan>& plan = draft.plan;
     frame->baseY = peakHeight;
 
     RaizFields& fields = frame->shapeFields.emplace<RaizFields>();
@@ -142,10 +139,6 @@ std::shared_ptr<const DungeonPlan> PlanRaiz(WorldGenerator& generator, const Col
     fields.entranceHeight = std::max(ground, RaizPeakProfile(static_cast<float>(kEntranceU) + 0.5f, 0.5f));
     fields.approachSlope = std::clamp((kRoadTopHeight - static_cast<float>(fields.entranceHeight)) / 26.0f, -1.0f, 1.0f);
 
-    auto plan = std::make_shared<DungeonPlan>();
-    plan->definition = &definition;
-    plan->siteKey = ColossalStructureKey(regionX, regionZ, definition.priority);
-    plan->colossal = frame;
     plan->entranceX = entrance.x;
     plan->entranceZ = entrance.z + 3;
     plan->entranceY = fields.entranceHeight;
