@@ -66,12 +66,25 @@ struct RaizCarve {
     std::array<float, 16> columnX{}, columnZ{};
     float phaseCos = 0, phaseSin = 0;
     std::size_t platformCount = 0;
+    // Per world height (index y + 448), made once per call: the ramp's radius at the block
+    // centre, the columns' waisted width and the height term of the
+    // cavern's super-ellipsoid.
+    std::array<float, kCarveTopY - kCarveLowestY> rampRadius{};
+    std::array<float, kCarveTopY - kCarveLowestY> columnWidth{};
+    std::array<float, kCarveTopY - kCarveLowestY> heightTerm{};
+    // Bit i: platform i reaches that height (y - 3 < c <= y + 56).
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
 };
+
+std::size_t HeightIndex(std::int32_t y) { return static_cast<std::size_t>(y - kCarveLowestY); }
 
 // One block column's values.
 struct RaizColumn {
     std::int32_t wx = 0, wz = 0;
     float u = 0, v = 0, r = 0, theta = 0, m = 0, t = 0;
+    float radial = 0;  // (r / Rx)^4, the horizontal term of the cavern's shape
+    std::uint16_t nearColumns = 0;  // bit j: cavern column j may hold this block column (widest 6)
+    float moundTop = 0;             // the mound's top here, when r < 10.5
     std::int32_t iu = 0, iv = 0;
     bool hasSurface = false;
     std::int32_t T = 0, G = 0;
@@ -79,9 +92,13 @@ struct RaizColumn {
     std::int32_t ry = 0;
 };
 
-bool Inside(const RaizCarve& k, const RaizColumn& col, float c)
+// The cell at world height y lies inside the cavern.
+bool Inside(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
 {
-    return c > k.Cf && Pow4(col.r / k.Rx) + Pow4((c - k.Cc) / k.Ry) < 1.0f;
+    if (y < kCarveLowestY || y >= kCarveTopY)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    return c > k.Cf && col.radial + k.heightTerm[HeightIndex(y)] < 1.0f;
 }
 
 void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
@@ -207,15 +224,13 @@ void ShaftWallRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, fl
         B = k.def->blocks.glyph;
 }
 
-void PlatformRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
+void PlatformRule(const RaizCarve& k, const RaizColumn& col, std::int32_t worldY, float c, BlockId& B)
 {
     if (col.r >= k.R - 4.0f)
         return;
-    for (std::size_t i = 0; i < k.platformCount; ++i) {
-        const ColossalPlatform& p = k.def->platforms[i];
+    for (std::uint32_t active = k.platformsAt[HeightIndex(worldY)]; active != 0; active &= active - 1) {
+        const ColossalPlatform& p = k.def->platforms[static_cast<std::size_t>(__builtin_ctz(active))];
         const float y = static_cast<float>(p.y);
-        if (!(c > y - 3.0f && c <= y + 56.0f))
-            continue;
         if (col.r < 11.0f && c <= y) {
             B = k.def->blocks.work;
             if (std::abs(col.r - 7.0f) < 1.2f && c > y - 1.0f)
@@ -236,13 +251,15 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
 {
     if (!(col.r < 1.03f * k.Rx + 2.0f && c > k.Cf - 4.0f && c <= k.Cc + k.Ry + 2.0f))
         return;
-    const float e = Pow4(col.r / k.Rx) + Pow4((c - k.Cc) / k.Ry);
+    const std::size_t at = HeightIndex(y);
+    const float e = col.radial + k.heightTerm[at];
     if (e < 1.0f && c > k.Cf) {
         B = blocks::kAir;
         bool inColumn = false;
-        const float waist = (c - k.Cc) / 28.0f;
-        const float width = 6.0f - 3.0f * std::exp(-(waist * waist));
+        const float width = k.columnWidth[at];
         for (std::int32_t j = 0; j < k.columnCount; ++j) {
+            if ((col.nearColumns >> j & 1u) == 0)
+                continue;
             const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
             const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
             if (du * du + dv * dv < width * width) {
@@ -251,9 +268,9 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
                 break;
             }
         }
-        if (col.r < 10.5f && !k.def->mound.empty() && RaizMoundTop(col.iu, col.iv, k.Cf) > c)
+        if (col.r < 10.5f && !k.def->mound.empty() && col.moundTop > c)
             B = k.def->mound[MoundBlockHash(col.wx, y, col.wz) % static_cast<std::uint32_t>(k.def->mound.size())];
-        const float rho = std::min(RaizCavernRadius(k.g, c + 4.0f), RaizCavernRadius(k.g, c));
+        const float rho = k.rampRadius[at];
         if (col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f) {
             const float f = Frac((col.theta - k.fields->spiralPhase) / kTwoPi);
             const float q = k.Cp * Frac((k.Sb - 8.0f - c) / k.Cp - f);
@@ -272,7 +289,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
         if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.7f)
             B = k.def->blocks.glyph;
     }
-    if (col.r < 104.0f && Inside(k, col, c + 1.0f)) {
+    if (col.r < 104.0f && Inside(k, col, y + 1)) {
         bool glyph = std::abs(col.r - 30.0f) < 1.2f || std::abs(col.r - 60.0f) < 1.2f || std::abs(col.r - 88.0f) < 1.0f;
         for (int spoke = 0; spoke < 8 && !glyph; ++spoke) {
             const float a = static_cast<float>(spoke) * kPi / 4.0f;
@@ -298,7 +315,7 @@ void WalkwayRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         B = blocks::kAir;
 }
 
-void AnnexRule(const RaizCarve& k, const RaizColumn& col, std::int32_t h, float c, BlockId& B)
+void AnnexRule(const RaizCarve& k, const RaizColumn& col, std::int32_t h, BlockId& B)
 {
     if (!col.annexZone || h < k.CfBlock - 3 || h >= k.CfBlock + 21)
         return;
@@ -306,7 +323,7 @@ void AnnexRule(const RaizCarve& k, const RaizColumn& col, std::int32_t h, float 
     const bool room = col.iu >= 116 && col.iu <= 143 && col.iv >= -12 && col.iv <= 12 && h >= Cf && h < Cf + 18;
     const bool corridor = col.iu < 116 && col.iv >= -1 && col.iv <= 1 && h >= Cf && h < Cf + 4;
     const bool shell = col.iu < 116 && col.iv >= -2 && col.iv <= 2 && h >= Cf - 1 && h < Cf + 5;
-    if (col.iu >= 113 || (shell && !Inside(k, col, c)))
+    if (col.iu >= 113 || (shell && !Inside(k, col, h + 64)))
         B = k.def->blocks.work;
     if (room) {
         B = blocks::kAir;
@@ -365,10 +382,10 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
     if (col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f && !(col.u < 0.0f && std::abs(col.v) < 4.0f))
         B = k.def->blocks.trim;
     ShaftWallRule(k, col, y, c, B);
-    PlatformRule(k, col, c, B);
+    PlatformRule(k, col, y, c, B);
     CavernRule(k, col, y, c, inShaft, B);
     WalkwayRule(k, col, c, B);
-    AnnexRule(k, col, h, c, B);
+    AnnexRule(k, col, h, B);
     EntranceRules(k, col, y, B);
     if (B != S)
         SetCarvedBlock(sections, lx, y, lz, B);
@@ -422,6 +439,19 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
     k.phaseCos = std::cos(fields.spiralPhase);
     k.phaseSin = std::sin(fields.spiralPhase);
     k.platformCount = std::min(k.def->platforms.size(), kMaxColossalPlatforms);
+    for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y) {
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        const std::size_t at = HeightIndex(y);
+        k.rampRadius[at] = std::min(RaizCavernRadius(k.g, c + 4.0f), RaizCavernRadius(k.g, c));
+        const float waist = (c - k.Cc) / 28.0f;
+        k.columnWidth[at] = 6.0f - 3.0f * std::exp(-(waist * waist));
+        k.heightTerm[at] = Pow4((c - k.Cc) / k.Ry);
+        for (std::size_t i = 0; i < k.platformCount; ++i) {
+            const float py = static_cast<float>(k.def->platforms[i].y);
+            if (c > py - 3.0f && c <= py + 56.0f)
+                k.platformsAt[at] |= static_cast<std::uint16_t>(1u << i);
+        }
+    }
     return k;
 }
 
@@ -463,6 +493,15 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.iu = static_cast<std::int32_t>(std::floor(col.u));
             col.iv = static_cast<std::int32_t>(std::floor(col.v));
             col.t = (col.theta + kPi) / kTwoPi;
+            col.radial = Pow4(col.r / k.Rx);
+            for (std::int32_t j = 0; j < k.columnCount; ++j) {
+                const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
+                const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
+                if (du * du + dv * dv < 36.0f)
+                    col.nearColumns |= static_cast<std::uint16_t>(1u << j);
+            }
+            if (col.r < 10.5f)
+                col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
             std::int32_t E = RaizPeakProfile(col.u, col.v);
             col.hallZone = col.m < 50.0f && col.r < 62.0f;
             if (col.hallZone)
