@@ -85,6 +85,12 @@ struct RaizColumn {
     float radial = 0;  // (r / Rx)^4, the horizontal term of the cavern's shape
     std::uint16_t nearColumns = 0;  // bit j: cavern column j may hold this block column (widest 6)
     float moundTop = 0;             // the mound's top here, when r < 10.5
+    std::int32_t pillar = -1;       // the hall pillar holding this block column, -1 none
+    bool pillarShell = false;       // on that pillar's outer shell
+    std::array<float, 2> stairDistance{};
+    std::array<float, 2> stairTurn{};  // the angle round each stair's newel, in turns 0..1
+    bool walkway = false;           // on the walkway from the shaft to the cavern
+    float walkwayY = 0;
     std::int32_t iu = 0, iv = 0;
     bool hasSurface = false;
     std::int32_t T = 0, G = 0;
@@ -127,6 +133,11 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
     }
 }
 
+constexpr std::array<std::array<float, 2>, 8> kPillars = {
+    {{28, 28}, {28, -28}, {-28, 28}, {-28, -28}, {28, 0}, {-28, 0}, {0, 28}, {0, -28}}};
+constexpr std::size_t kCornerPillars = 4;  // the lowest hall keeps only these
+constexpr std::array<std::array<float, 2>, 2> kStairs = {{{36, -36}, {-36, 36}}};
+
 void HallRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
 {
     if (!col.hallZone || !(c > k.F2 - 3.0f && c <= k.F0 + k.Hh + 3.0f))
@@ -138,36 +149,22 @@ void HallRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         if (!(inPlan && c > Fk && c <= Fk + k.Hh))
             continue;
         B = blocks::kAir;
-        constexpr std::array<std::array<float, 2>, 8> kPillars = {
-            {{28, 28}, {28, -28}, {-28, 28}, {-28, -28}, {28, 0}, {-28, 0}, {0, 28}, {0, -28}}};
-        for (std::size_t p = 0; p < kPillars.size(); ++p) {
-            if (h == 2 && p >= 4)
-                break;  // the lowest hall keeps only its corner pillars
-            const float du = std::abs(col.u - kPillars[p][0]);
-            const float dv = std::abs(col.v - kPillars[p][1]);
-            if (du >= 3.5f || dv >= 3.5f)
-                continue;
+        if (col.pillar >= 0 && (h != 2 || static_cast<std::size_t>(col.pillar) < kCornerPillars)) {
             B = c > Fk + k.Hh - 4.0f || c <= Fk + 3.0f ? k.def->blocks.trim : k.def->blocks.work;
-            if (c > Fk + 16.0f && c <= Fk + 18.0f && (du > 2.0f || dv > 2.0f))
+            if (c > Fk + 16.0f && c <= Fk + 18.0f && col.pillarShell)
                 B = k.def->blocks.glyph;
-            break;
         }
         return;
     }
-    for (int s = 0; s < 2; ++s) {
-        const float us = s == 0 ? 36.0f : -36.0f;
-        const float vs = -us;
-        const float du = col.u - us;
-        const float dv = col.v - vs;
-        const float d = std::sqrt(du * du + dv * dv);
-        const float upper = floors[static_cast<std::size_t>(s)];
-        const float lower = floors[static_cast<std::size_t>(s + 1)];
-        if (!(d < 6.0f && c > lower && c <= upper))
+    for (std::size_t s = 0; s < kStairs.size(); ++s) {
+        const float upper = floors[s];
+        const float lower = floors[s + 1];
+        if (!(col.stairDistance[s] < 6.0f && c > lower && c <= upper))
             continue;
         B = blocks::kAir;
-        if (d < 1.5f)
+        if (col.stairDistance[s] < 1.5f)
             B = k.def->blocks.work;
-        else if (12.0f * Frac((upper - c) / 12.0f - (std::atan2(dv, du) + kPi) / kTwoPi) < 1.0f)
+        else if (12.0f * Frac((upper - c) / 12.0f - col.stairTurn[s]) < 1.0f)
             B = k.def->blocks.path;
         return;
     }
@@ -181,6 +178,32 @@ void HallRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
             B = k.def->blocks.glyph;
         return;
     }
+}
+
+// The hall pillars and stairs a block column lies in, and whether it lies on the walkway.
+void SetColumnPlaces(const RaizCarve& k, RaizColumn& col)
+{
+    for (std::size_t p = 0; p < kPillars.size(); ++p) {
+        const float du = std::abs(col.u - kPillars[p][0]);
+        const float dv = std::abs(col.v - kPillars[p][1]);
+        if (du < 3.5f && dv < 3.5f) {
+            col.pillar = static_cast<std::int32_t>(p);
+            col.pillarShell = du > 2.0f || dv > 2.0f;
+            break;
+        }
+    }
+    for (std::size_t s = 0; s < kStairs.size(); ++s) {
+        const float du = col.u - kStairs[s][0];
+        const float dv = col.v - kStairs[s][1];
+        col.stairDistance[s] = std::sqrt(du * du + dv * dv);
+        col.stairTurn[s] = (std::atan2(dv, du) + kPi) / kTwoPi;
+    }
+    const float along = col.u * k.phaseCos + col.v * k.phaseSin;
+    const float across = col.v * k.phaseCos - col.u * k.phaseSin;
+    const float top = k.fields->caveTopRadius;
+    col.walkway = along >= k.R - 6.0f && along <= top + 1.0f && std::abs(across) < 1.5f;
+    const float s = std::clamp((along - (k.R - 3.0f)) / std::max(top - (k.R - 3.0f), 1.0f), 0.0f, 1.0f);
+    col.walkwayY = k.Sb - 8.0f * s;
 }
 
 // The shaft's wall, falls, spiral path and its markers.
@@ -302,13 +325,9 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
 
 void WalkwayRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
 {
-    const float along = col.u * k.phaseCos + col.v * k.phaseSin;
-    const float across = col.v * k.phaseCos - col.u * k.phaseSin;
-    const float top = k.fields->caveTopRadius;
-    if (!(along >= k.R - 6.0f && along <= top + 1.0f && std::abs(across) < 1.5f && c > k.Sb - 14.0f && c <= k.Sb + 6.0f))
+    if (!col.walkway || !(c > k.Sb - 14.0f && c <= k.Sb + 6.0f))
         return;
-    const float s = std::clamp((along - (k.R - 3.0f)) / std::max(top - (k.R - 3.0f), 1.0f), 0.0f, 1.0f);
-    const float wy = k.Sb - 8.0f * s;
+    const float wy = col.walkwayY;
     if (c > wy - 2.0f && c <= wy)
         B = k.def->blocks.path;
     else if (c > wy && c <= wy + 4.0f)
@@ -502,6 +521,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             }
             if (col.r < 10.5f)
                 col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
+            SetColumnPlaces(k, col);
             std::int32_t E = RaizPeakProfile(col.u, col.v);
             col.hallZone = col.m < 50.0f && col.r < 62.0f;
             if (col.hallZone)
