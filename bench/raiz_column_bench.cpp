@@ -1,12 +1,12 @@
 // The worst column of the raiz on one thread: the column over the shaft's axis, generated
 // whole (terrain, every pass), then carved (crown, halls, shaft, cavern with its mound) and
 // tidied by the clean-up, as the generator's colossal pass does. Reports the median and 99th
-// percentile of the whole column and the colossal passes' share of it.
+// percentile of the whole column (processor time) and the colossal passes' share of it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,9 +24,8 @@ namespace {
 constexpr std::int32_t kSeed = 12345;
 constexpr std::int32_t kAxis = 16;  // the anchor sits in the middle of column (0, 0)
 
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// Processor time of this one-threaded program, so that a busy machine's waits do not count.
+double NowMillis() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void BM_RaizShaftColumn(benchmark::State& state)
 {
@@ -48,15 +47,15 @@ void BM_RaizShaftColumn(benchmark::State& state)
             owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(0, s - 14, 0);
             sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
         }
-        const Clock::time_point start = Clock::now();
+        const double start = NowMillis();
         generator.GenerateColumn(0, 0, sections);
-        const Clock::time_point terrain = Clock::now();
+        const double terrain = NowMillis();
         CarveColossal(generator, *plan, 0, 0, sections, kCarveLowestY, kCarveTopY, heights.data());
         CleanUpAfterColossalCarve(generator, plans, 0, 0, sections, kCarveLowestY, kCarveTopY, heights.data());
-        const Clock::time_point end = Clock::now();
+        const double end = NowMillis();
         benchmark::DoNotOptimize(sections[14]->nonAirCount);
-        whole.push_back(Millis(end - start));
-        colossal.push_back(Millis(end - terrain));
+        whole.push_back(end - start);
+        colossal.push_back(end - terrain);
     }
     state.counters["median_ms"] = Percentile(whole, 0.5);
     state.counters["p99_ms"] = Percentile(whole, 0.99);
