@@ -33,6 +33,20 @@ bool Collect(World& world, const Vector3& point, std::int32_t radius, PlanList& 
     return !list.empty();
 }
 
+// The structures round the point asked in list order; the first that answers true decides.
+// `list` is the query's own thread-local list, emptied again before returning.
+template <typename Ask>
+bool FirstTrue(World& world, const Vector3& point, std::int32_t radius, PlanList& list, Ask ask)
+{
+    const ListScope scope{list};
+    if (!Collect(world, point, radius, list))
+        return false;
+    for (const std::shared_ptr<const DungeonPlan>& plan : list)
+        if (plan != nullptr && ask(*plan))
+            return true;
+    return false;
+}
+
 const ColossalPlan* ShapeFrame(const std::shared_ptr<const DungeonPlan>& plan, ColossalShape shape)
 {
     if (plan == nullptr || plan->colossal == nullptr || plan->colossal->definition == nullptr)
@@ -57,25 +71,13 @@ bool MaelstromCurrentAt(World& world, const Vector3& point, CurrentVector& out)
 {
     out = {};
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 0, list))
-        return false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : list)
-        if (plan != nullptr && MaelstromCurrent(*plan, point, out))
-            return true;
-    return false;
+    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return MaelstromCurrent(plan, point, out); });
 }
 
 bool SlowFallZoneAt(World& world, const Vector3& point)
 {
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 0, list))
-        return false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : list)
-        if (plan != nullptr && SlowFallZoneContains(*plan, point))
-            return true;
-    return false;
+    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return SlowFallZoneContains(plan, point); });
 }
 
 float DenHazeAt(World& world, const Vector3& point)
@@ -105,13 +107,7 @@ bool NestStormAt(World& world, const Vector3& point, float nidoClock, NestStormS
 {
     out = {};
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 120, list))
-        return false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : list)
-        if (plan != nullptr && NidoStorm(*plan, point, nidoClock, out))
-            return true;
-    return false;
+    return FirstTrue(world, point, 120, list, [&](const DungeonPlan& plan) { return NidoStorm(plan, point, nidoClock, out); });
 }
 
 bool MagnetPullAt(World& world, const Vector3& point, PullVector& out)
@@ -155,13 +151,7 @@ bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeH
 {
     out = {};
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 0, list))
-        return false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : list)
-        if (plan != nullptr && ForjaHazards(*plan, point, forjaClock, out))
-            return true;
-    return false;
+    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return ForjaHazards(plan, point, forjaClock, out); });
 }
 
 void ForgeEventsNear(World& world, const Vector3& point, float previousClock, float clock, std::vector<ForgeEvent>& out)
@@ -190,13 +180,7 @@ void ForgeEventsNear(World& world, const Vector3& point, float previousClock, fl
 bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& view, Vector3& newPosition, std::uint8_t& kind)
 {
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 0, list))
-        return false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : list)
-        if (plan != nullptr && SantuarioLoop(*plan, point, view, newPosition, kind))
-            return true;
-    return false;
+    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return SantuarioLoop(plan, point, view, newPosition, kind); });
 }
 
 bool SanctuaryDarkWaterAt(World& world, const Vector3& point)

@@ -74,6 +74,20 @@ struct RaizCarve {
     std::array<float, kCarveTopY - kCarveLowestY> heightTerm{};
     // Bit i: platform i reaches that height (y - 3 < c <= y + 56).
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
+    // RaizRule bits of the rules whose height range holds the block centre.
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> rulesAt{};
+};
+
+// The rules a block may need: a rule runs only where both the height and the block column
+// allow it, so the long runs of open shaft and cavern skip the rest.
+enum RaizRule : std::uint16_t {
+    kRuleFinger = 1u << 0,
+    kRuleHall = 1u << 1,
+    kRuleShaftWall = 1u << 2,
+    kRulePlatform = 1u << 3,
+    kRuleCavern = 1u << 4,
+    kRuleWalkway = 1u << 5,
+    kRuleAnnex = 1u << 6,
 };
 
 std::size_t HeightIndex(std::int32_t y) { return static_cast<std::size_t>(y - kCarveLowestY); }
@@ -91,6 +105,7 @@ struct RaizColumn {
     std::array<float, 2> stairTurn{};  // the angle round each stair's newel, in turns 0..1
     bool walkway = false;           // on the walkway from the shaft to the cavern
     float walkwayY = 0;
+    std::uint16_t rules = 0;  // RaizRule bits of the rules whose columns hold this one
     std::int32_t iu = 0, iv = 0;
     bool hasSurface = false;
     std::int32_t T = 0, G = 0;
@@ -389,8 +404,11 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
     BlockId B = S;
     if (col.hasSurface && y > col.T && y <= col.G)
         B = y == col.G && c > 140.0f ? blocks::kSnow : blocks::kStone;
-    FingerRule(k, col, c, B);
-    HallRule(k, col, c, B);
+    const std::uint16_t rules = static_cast<std::uint16_t>(k.rulesAt[HeightIndex(y)] & col.rules);
+    if ((rules & kRuleFinger) != 0)
+        FingerRule(k, col, c, B);
+    if ((rules & kRuleHall) != 0)
+        HallRule(k, col, c, B);
     if (col.hasSurface && c > 138.0f && y <= col.G && col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f))
         B = blocks::kAir;
     if (col.r < 12.0f && c > k.F0 - 5.0f && c <= k.F0)
@@ -400,11 +418,16 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
         B = blocks::kAir;
     if (col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f && !(col.u < 0.0f && std::abs(col.v) < 4.0f))
         B = k.def->blocks.trim;
-    ShaftWallRule(k, col, y, c, B);
-    PlatformRule(k, col, y, c, B);
-    CavernRule(k, col, y, c, inShaft, B);
-    WalkwayRule(k, col, c, B);
-    AnnexRule(k, col, h, B);
+    if ((rules & kRuleShaftWall) != 0)
+        ShaftWallRule(k, col, y, c, B);
+    if ((rules & kRulePlatform) != 0)
+        PlatformRule(k, col, y, c, B);
+    if ((rules & kRuleCavern) != 0)
+        CavernRule(k, col, y, c, inShaft, B);
+    if ((rules & kRuleWalkway) != 0)
+        WalkwayRule(k, col, c, B);
+    if ((rules & kRuleAnnex) != 0)
+        AnnexRule(k, col, h, B);
     EntranceRules(k, col, y, B);
     if (B != S)
         SetCarvedBlock(sections, lx, y, lz, B);
@@ -465,11 +488,28 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         const float waist = (c - k.Cc) / 28.0f;
         k.columnWidth[at] = 6.0f - 3.0f * std::exp(-(waist * waist));
         k.heightTerm[at] = Pow4((c - k.Cc) / k.Ry);
+        const std::int32_t h = y - 64;
+        std::uint16_t rules = 0;
+        if (c > 150.0f && c < k.K)
+            rules |= kRuleFinger;
+        if (c > k.F2 - 3.0f && c <= k.F0 + k.Hh + 3.0f)
+            rules |= kRuleHall;
+        if (c > k.Sb && c < k.St)
+            rules |= kRuleShaftWall;
+        if (c > k.Cf - 4.0f && c <= k.Cc + k.Ry + 2.0f)
+            rules |= kRuleCavern;
+        if (c > k.Sb - 14.0f && c <= k.Sb + 6.0f)
+            rules |= kRuleWalkway;
+        if (h >= k.CfBlock - 3 && h < k.CfBlock + 21)
+            rules |= kRuleAnnex;
+        k.rulesAt[at] = rules;
         for (std::size_t i = 0; i < k.platformCount; ++i) {
             const float py = static_cast<float>(k.def->platforms[i].y);
             if (c > py - 3.0f && c <= py + 56.0f)
                 k.platformsAt[at] |= static_cast<std::uint16_t>(1u << i);
         }
+        if (k.platformsAt[at] != 0)
+            k.rulesAt[at] |= kRulePlatform;
     }
     return k;
 }
@@ -534,6 +574,20 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.annexZone = col.iu >= 44 && col.iu <= 146 && col.iv >= -15 && col.iv <= 15;
             col.ry = fields->entranceHeight +
                      static_cast<std::int32_t>(std::round(fields->approachSlope * static_cast<float>(col.iu + 53)));
+            if (col.r > 16.0f && col.r < 66.0f)
+                col.rules |= kRuleFinger;
+            if (col.hallZone)
+                col.rules |= kRuleHall;
+            if (col.r >= k.R - 6.0f && col.r < k.R + 3.0f)
+                col.rules |= kRuleShaftWall;
+            if (col.r < k.R - 4.0f)
+                col.rules |= kRulePlatform;
+            if (col.r < 1.03f * k.Rx + 2.0f)
+                col.rules |= kRuleCavern;
+            if (col.walkway)
+                col.rules |= kRuleWalkway;
+            if (col.annexZone)
+                col.rules |= kRuleAnnex;
 
             SpanList spans;
             if (col.hasSurface && col.G > col.T)
