@@ -18,6 +18,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/raiz.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -38,6 +39,10 @@ struct ShapeRow {
 std::vector<ShapeRow> ShapeRows()
 {
     return {
+        {"raiz",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanRaiz(g, d, 0, 0, 1200, 900, 210, ColossalRollState(kSeed));
+         }},
         {"cielo",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanCielo(g, d, 0, 0, 2300, 1700, ColossalRollState(kSeed));

@@ -1,7 +1,39 @@
 #include "session/frame/step/force_world_of.h"
 
+#include <vector>
+
+#include "audio/audio_engine.h"
+#include "colossal/colossal_runtime.h"
 #include "session/frame/game_session.h"
 #include "session/play/pet/pet_step.h"
+#include "session/state/sound/near_sound_reach.h"
+
+namespace {
+
+constexpr int kForgeBurstBig = 14;
+constexpr int kForgeBurstSmall = 6;
+constexpr float kForgeSoundVolume = 0.8f;
+
+// The forge's hammers and belts that struck since the last step, near the player: a burst of
+// sparks and a clank at each.
+void ShowForgeEvents(GameSession& session, float previousClock, float clock)
+{
+    World* world = session.world.world.get();
+    if (world == nullptr)
+        return;
+    thread_local std::vector<ForgeEvent> events;
+    events.clear();
+    ForgeEventsNear(*world, session.player.playerBody.position, previousClock, clock, events);
+    for (const ForgeEvent& event : events) {
+        session.upkeep.particles.EmitBurst(event.position, blocks::kMagma, event.big != 0 ? kForgeBurstBig : kForgeBurstSmall,
+                                           1.0f);
+        audio::GetAudioEngine().PlayAt(event.big != 0 ? audio::kSoundStepMetal : audio::kSoundGolemClank, event.position,
+                                       kForgeSoundVolume, 1.0f, kNearSoundReference, kNearSoundMaximum, Vector3{});
+    }
+    events.clear();
+}
+
+}  // namespace
 
 ForceWorld ForceWorldOf(GameSession& session)
 {
@@ -21,13 +53,15 @@ ForceWorld ForceWorldOf(GameSession& session)
 void ApplyForcesBeforeMove(GameSession& session)
 {
     ForcesRunState& run = session.app.forces;
+    const float previousClock = run.colossalClock;
     RunForceClocks(run, static_cast<float>(session.timing.stepLength));
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
     AskBossZones(body, answers);
-    AskColossalStructures(body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
+    AskColossalStructures(session.world.world.get(), body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
                           answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+    ShowForgeEvents(session, previousClock, run.colossalClock);
 }
 
 void ApplyBossHold(GameSession& session)

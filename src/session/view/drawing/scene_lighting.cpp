@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colossal/colossal_runtime.h"
 #include "content/furniture_catalog.h"
 #include "content/item_definition.h"
 #include "content/item_stats.h"
@@ -221,7 +222,9 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
                           sources.player.playerBody.underwaterView + EquipmentStat(sources, game::StatId::kWaterVision));
 
     const float simSeconds = static_cast<float>(sources.simSeconds);
-    const float target = view.submerged ? 0.0f : std::clamp(StructureInteriorFactorAt(camera), 0.0f, 1.0f);
+    // The colossal structures ask their questions of the live world (their plan caches fill as they answer).
+    World& live = *sources.world.world;
+    const float target = view.submerged ? 0.0f : std::clamp(DenHazeAt(live, camera), 0.0f, 1.0f);
     run.caveFactor = StepCaveFactor(run.caveFactor, target, simSeconds);
     if (run.caveFactor > 0.0f && !view.submerged) {
         ApplyCaveDarkness(run.caveFactor, viewDistance, daylight, lighting);
@@ -238,7 +241,7 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
     } else {
         run.caveDust = 0.0f;
     }
-    if (view.submerged && IsInFloodedStructure(camera))
+    if (view.submerged && SanctuaryDarkWaterAt(live, camera))
         ApplyDarkWater(lighting);
     if (IsUnderStructureRoof(camera))
         ApplyShelter(daylight, lighting, view.submerged);

@@ -8,7 +8,5 @@ struct SessionUniques;
 
 float CosmicStormSkyStrength(const SessionUniques& uniques);  // 0 without a storm
 
-// The structure questions answer "outside" until «Colossal structures II and their stages in play» lands.
-float StructureInteriorFactorAt(const Vector3& point);  // 0 outside
+// The roof question answers "outside" until «Colossal structures II and their stages in play» lands.
 bool IsUnderStructureRoof(const Vector3& point);
-bool IsInFloodedStructure(const Vector3& point);
