@@ -194,9 +194,6 @@ struct RaizGeometry {
 
 RaizGeometry MakeRaizGeometry(const ColossalDefinition& definition);
 
-// The shape's name in the files ("raiz", "canon"...); "" for a byte above 21.
-std::string_view ColossalShapeName(std::uint8_t shape);
-
 inline constexpr std::uint64_t kColossalFileCapBytes = 262144;
 
 // Resets `out` to the defaults, parses and validates one file; false with the message in `error`.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colossal/colossal_definitions.h"
+
 namespace {
 
 constexpr std::uint32_t kFacingPrioritySalt = 0x69FF0DD7u;
@@ -65,6 +67,24 @@ std::uint64_t ColossalStructureKey(std::int32_t rx, std::int32_t rz, std::int32_
     const std::uint64_t tag = priority > 1 ? (0x60u | (static_cast<std::uint32_t>(priority) & 0x1Fu)) : 0x5Cu;
     const std::uint64_t high = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(rx)) & 0xFFFFFFu) | (tag << 24);
     return high << 32 | static_cast<std::uint32_t>(rz);
+}
+
+ColossalPlanDraft BeginColossalPlan(const ColossalDefinition& definition, std::int32_t regionX, std::int32_t regionZ,
+                                    std::int32_t originX, std::int32_t originZ, std::uint8_t facing)
+{
+    ColossalPlanDraft draft;
+    draft.colossal = std::make_shared<ColossalPlan>();
+    draft.colossal->definition = &definition;
+    draft.colossal->regionX = regionX;
+    draft.colossal->regionZ = regionZ;
+    draft.colossal->originX = originX;
+    draft.colossal->originZ = originZ;
+    draft.colossal->facing = static_cast<std::uint8_t>(facing & 3);
+    draft.plan = MakeDungeonPlan();
+    draft.plan->definition = &definition;
+    draft.plan->siteKey = ColossalStructureKey(regionX, regionZ, definition.priority);
+    draft.plan->colossal = draft.colossal;
+    return draft;
 }
 
 std::int32_t AddColossalRoom(const ColossalPlan& frame, DungeonPlan& plan, std::uint8_t kind, std::int32_t uFrom,

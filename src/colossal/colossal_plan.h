@@ -67,6 +67,20 @@ std::uint8_t RaizFacing(std::int32_t rx, std::int32_t rz, std::uint32_t rollStat
 // The structure key of region (rx, rz): tag 0x5C for priority 1, else 0x60 | (priority & 0x1F).
 std::uint64_t ColossalStructureKey(std::int32_t rx, std::int32_t rz, std::int32_t priority);
 
+// A plan being built: the planner fills both records, then hands out `plan`.
+struct ColossalPlanDraft {
+    std::shared_ptr<ColossalPlan> colossal;
+    std::shared_ptr<DungeonPlan> plan;
+};
+
+// The first steps of every planner: the colossal record with its definition, region, origin
+// and facing (ColossalFacing, or RaizFacing for the raiz), and the dungeon plan pointing at the
+// definition, keyed by ColossalStructureKey, holding the record. Planners go on with `baseY`,
+// the shape fields, the entrance, box, rooms, doors and props, then set `isColossal` and
+// `vaultBox`.
+ColossalPlanDraft BeginColossalPlan(const ColossalDefinition& definition, std::int32_t regionX, std::int32_t regionZ,
+                                    std::int32_t originX, std::int32_t originZ, std::uint8_t facing);
+
 // Appends a room over local cells uFrom..uTo-1 by vFrom..vTo-1 and structure heights
 // yFrom..yTo; returns its index.
 std::int32_t AddColossalRoom(const ColossalPlan& frame, DungeonPlan& plan, std::uint8_t kind, std::int32_t uFrom,

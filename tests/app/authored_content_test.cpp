@@ -16,6 +16,7 @@
 
 #include "app/content_loading.h"
 #include "app/loading_progress.h"
+#include "colossal/colossal_definitions.h"
 #include "content/inventory.h"
 #include "content/loot_tables.h"
 #include "content/pouch_rules.h"
@@ -43,6 +44,7 @@ struct AuthoredContent {
     ContentRecords records;
     game::LootTables loot;
     game::Inventory kit;
+    std::vector<ColossalDefinition> colossals;  // read again into a list of its own, as the pack checks do
     std::vector<std::string> problems;
 
     AuthoredContent()
@@ -54,6 +56,7 @@ struct AuthoredContent {
         game::LoadChestLoot(loot.chest, JoinPath(data, "world/chest_loot.json"), records.items, problems);
         game::LoadStartingKit(JoinPath(data, "player/starting_kit.json"), records.items, kit, problems);
         game::LoadPouchRules(JoinPath(data, "equipment/pouch.json"), records.items, nullptr, problems);
+        LoadColossalDefinitions(data, problems, colossals);
     }
 
     std::uint16_t Item(std::string_view id) const { return records.items.FindByName(id); }
@@ -72,6 +75,7 @@ TEST(AuthoredContent, LoadsWithoutAProblemLine)
     EXPECT_TRUE(content.problems.empty()) << JoinedLines(content.problems);
     EXPECT_GT(content.records.items.Count(), 600u);
     EXPECT_GT(content.records.recipes.Count(), 400u);
+    EXPECT_EQ(content.colossals.size(), 8u);
 }
 
 // The model step of start-up over the same data: every model the items, furniture and crops
