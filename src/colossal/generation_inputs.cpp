@@ -1,17 +1,12 @@
 #include "colossal/generation_inputs.h"
 
-#include "colossal/colossal_carving.h"
-#include "colossal/colossal_siting.h"
+#include "colossal/colossal_code.h"
 
 GeneratorInputs MakeGeneratorInputs(const WorldGenerationContent& content,
                                     const std::vector<ColossalDefinition>& colossals)
 {
     GeneratorInputs inputs = MakeDungeonGeneratorInputs(content);
-    inputs.colossal.carveColumn = &CarveColossalsInColumn;
-    inputs.colossal.collectNear = &CollectColossalsNear;
-    inputs.colossal.occupiesArea = &ColossalOccupiesArea;
-    inputs.colossal.collectFootprints = &CollectColossalFootprints;
-    inputs.colossal.definitions = &colossals;
+    inputs.colossal = MakeColossalCode(colossals);
     return inputs;
 }
 
