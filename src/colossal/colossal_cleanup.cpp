@@ -1,10 +1,285 @@
 #include "colossal/colossal_cleanup.h"
 
-// Stand-in until the clean-up is built.
-void CleanUpAfterColossalCarve(WorldGenerator&, const std::vector<std::shared_ptr<const DungeonPlan>>&, std::int32_t,
-                               std::int32_t, const ColumnSections&, std::int32_t, std::int32_t, const std::int32_t*)
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+
+#include "colossal/colossal_plan.h"
+#include "colossal/legacy_keys.h"
+#include "core/list_keys.h"
+#include "core/log.h"
+
+namespace {
+
+constexpr std::int32_t kEdge = 32;
+constexpr std::int32_t kLowestLevel = -446;
+constexpr std::uint32_t kProbeLineCap = 200;
+
+bool IsEmptyOrSeeThrough(BlockId id)
 {
+    return id == blocks::kAir || id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass ||
+           id == blocks::kFire || id == blocks::kFlare;
 }
 
-// Stand-in until the clean-up is built.
-bool IsColossalThemeBlock(const ColossalDefinition&, BlockId) { return false; }
+bool IsWaterClass(BlockId id) { return id == blocks::kWater || id == blocks::kKelp || id == blocks::kSeaGrass; }
+
+bool IsAquaticPlant(BlockId id) { return id == blocks::kKelp || id == blocks::kSeaGrass; }
+
+bool IsPlant(BlockId id)
+{
+    switch (id) {
+    case blocks::kFlowerRed: case blocks::kFlowerYellow: case blocks::kTallGrass: case blocks::kPebbles:
+    case blocks::kMushroomRed: case blocks::kMushroomBrown: case blocks::kDryTallGrass: case blocks::kDeadBush:
+    case blocks::kKelp: case blocks::kSeaGrass: case blocks::kFlowerBlue: case blocks::kFlowerWhite:
+    case blocks::kFlowerPink: case blocks::kCrop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsTree(BlockId id)
+{
+    switch (id) {
+    case blocks::kWood: case blocks::kLeaves: case blocks::kBirchWood: case blocks::kBirchMark:
+    case blocks::kBirchLeaves: case blocks::kPineWood: case blocks::kPineLeaves: case blocks::kBushLeaves:
+    case blocks::kCactus: case blocks::kAcaciaWood: case blocks::kAcaciaLeaves: case blocks::kJungleWood:
+    case blocks::kJungleLeaves: case blocks::kMapleWood: case blocks::kMapleLeaves: case blocks::kGoldenLeaves:
+    case blocks::kBamboo: case blocks::kBambooLeaves: case blocks::kMangroveWood: case blocks::kMangroveLeaves:
+    case blocks::kMushroomStem: case blocks::kDarkWood: case blocks::kDarkLeaves: case blocks::kPalmWood:
+    case blocks::kPalmLeaves: case blocks::kCharredWood: case blocks::kPrimordialWood: case blocks::kPrimordialLeaves:
+    case blocks::kGiantFern: case blocks::kCelestialWood: case blocks::kCelestialLeaves:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNeverLoose(BlockId id)
+{
+    switch (id) {
+    case blocks::kIronBars: case blocks::kLadder: case blocks::kChest: case blocks::kMagma: case blocks::kFurniture:
+    case blocks::kFurnitureLight: case blocks::kLockedGate: case blocks::kStalactiteStone:
+    case blocks::kStalactiteStoneTip: case blocks::kStalactiteLime: case blocks::kStalactiteLimeTip:
+    case blocks::kIcicle: case blocks::kIcicleTip:
+        return true;
+    default:
+        return IsPassableBlock(id) || IsPartialBlock(id) || IsLeavesBlock(id) || IsTreeLogBlock(id);
+    }
+}
+
+bool KeepsWater(std::uint8_t shape)
+{
+    return shape == kShapeRaiz || shape == kShapeAnillo || shape == kShapeMaelstrom || shape == kShapeAtlantida ||
+           shape == kShapeFosa || shape == kShapeTaller || shape == kShapeGuarida || shape == kShapeSantuario;
+}
+
+bool ThemeProtected(std::uint8_t shape)
+{
+    return shape == kShapeCielo || shape == kShapeRoble || shape == kShapeGuarida || shape == kShapeNido ||
+           shape == kShapeSantuario;
+}
+
+bool KeepsTrees(std::uint8_t shape) { return shape == kShapeAnillo || shape == kShapeTaller; }
+
+// The column's blocks, with absent sections told apart from air.
+struct ColumnView {
+    const ColumnSections* sections;
+
+    ChunkSection* SectionOf(std::int32_t y) const
+    {
+        if (y < kCarveLowestY || y >= kCarveTopY)
+            return nullptr;
+        return (*sections)[static_cast<std::size_t>((y >> 5) + 14)];
+    }
+    // Air for an absent section.
+    BlockId At(std::int32_t x, std::int32_t y, std::int32_t z) const
+    {
+        const ChunkSection* s = SectionOf(y);
+        return s == nullptr ? blocks::kAir : s->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
+    }
+};
+
+struct CleanUpCounts {
+    std::uint32_t plants = 0;
+    std::uint32_t trees = 0;
+    std::uint32_t loose = 0;
+    std::uint32_t water = 0;
+};
+
+bool ProbeOn()
+{
+    static const bool on = std::getenv("VELK_SONDA_COLOSAL") != nullptr;
+    return on;
+}
+
+void ReportCleanUp(const ColossalDefinition* first, std::int32_t cx, std::int32_t cz, const CleanUpCounts& n)
+{
+    if (!ProbeOn() || (n.plants | n.trees | n.loose | n.water) == 0)
+        return;
+    static std::atomic<std::uint32_t> lines{0};
+    if (lines.fetch_add(1) >= kProbeLineCap)
+        return;
+    const char* name = first == nullptr ? "?" : !first->name.empty() ? first->name.c_str() : first->id.c_str();
+    LogPrintf("SONDA colosal: limpieza tras la talla en %s, columna (%d, %d): %u plantas sin apoyo, %u de árboles "
+              "sobre lo tallado, %u bloques sueltos, %u de agua (quitada o tapada con piedra)",
+              name, cx, cz, n.plants, n.trees, n.loose, n.water);
+}
+
+bool IsExistingRegion(const WorldGenerator& generator, const ColossalPlan& frame)
+{
+    if (generator.legacyCellKeys == nullptr)
+        return false;
+    const std::uint64_t key =
+        TagColossalRegionKey(ColossalRegionLegacyKey(frame.regionX, frame.regionZ, frame.definition->priority));
+    return std::binary_search(generator.legacyCellKeys->begin(), generator.legacyCellKeys->end(), key);
+}
+
+}  // namespace
+
+bool IsColossalThemeBlock(const ColossalDefinition& definition, BlockId block)
+{
+    const ColossalTheme& t = definition.blocks;
+    const std::array<BlockId, 42> theme = {
+        t.work, t.trim, t.glyph, t.path, t.chain, t.column, t.relic, t.marble, t.marbleDark, t.gold, t.grav,
+        t.roots, t.wind, t.scales, t.skin, t.rune, t.sand, t.coral, t.coralDark, t.wood, t.woodDark, t.cloth,
+        t.roof, t.sun, t.verdin, t.seal, t.brick, t.iron, t.ember, t.leaf, t.leafAlt, t.honey, t.comb, t.straw,
+        t.ice, t.iceDark, t.iceGlow, t.snow, t.trail, t.pine, t.pineLeaf, t.pelt};
+    return std::find(theme.begin(), theme.end(), block) != theme.end() ||
+           std::find(definition.mound.begin(), definition.mound.end(), block) != definition.mound.end();
+}
+
+void CleanUpAfterColossalCarve(WorldGenerator& generator, const std::vector<std::shared_ptr<const DungeonPlan>>& candidates,
+                               std::int32_t cx, std::int32_t cz, const ColumnSections& sections, std::int32_t yMin,
+                               std::int32_t yMax, const std::int32_t* heights)
+{
+    if (heights == nullptr || candidates.empty())
+        return;
+    std::array<const ColossalDefinition*, kEdge * kEdge> owner{};
+    std::array<std::uint8_t, kEdge * kEdge> open{};
+    const ColumnView view{&sections};
+    bool anyOwner = false;
+    for (std::int32_t z = 0; z < kEdge; ++z) {
+        for (std::int32_t x = 0; x < kEdge; ++x) {
+            const std::int32_t wx = cx * kEdge + x;
+            const std::int32_t wz = cz * kEdge + z;
+            const std::size_t cell = static_cast<std::size_t>(z * kEdge + x);
+            for (const std::shared_ptr<const DungeonPlan>& plan : candidates) {
+                if (plan == nullptr || plan->colossal == nullptr || plan->colossal->definition == nullptr)
+                    continue;
+                if (wx < plan->minX || wx > plan->maxX || wz < plan->minZ || wz > plan->maxZ)
+                    continue;
+                if (IsExistingRegion(generator, *plan->colossal))
+                    continue;
+                owner[cell] = plan->colossal->definition;
+                break;
+            }
+            if (owner[cell] == nullptr)
+                continue;
+            anyOwner = true;
+            const std::int32_t H = heights[cell];
+            if (H >= yMin && H < yMax)
+                open[cell] = view.SectionOf(H) == nullptr || IsEmptyOrSeeThrough(view.At(x, H, z)) ? 1 : 0;
+        }
+    }
+    if (!anyOwner)
+        return;
+
+    CleanUpCounts counts;
+    const ColossalDefinition* firstWorked = nullptr;
+    // A level below what this pass may touch counts as stone.
+    const auto below = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        return y - 1 < yMin ? blocks::kStone : view.At(x, y - 1, z);
+    };
+    const auto belowOpen = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        return y - 1 >= yMin && (view.SectionOf(y - 1) == nullptr || IsEmptyOrSeeThrough(view.At(x, y - 1, z)));
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::int32_t z = 0; z < kEdge; ++z) {
+            for (std::int32_t x = 0; x < kEdge; ++x) {
+                const std::size_t cell = static_cast<std::size_t>(z * kEdge + x);
+                const ColossalDefinition* def = owner[cell];
+                if (def == nullptr || (open[cell] != 0) != (pass == 0))
+                    continue;
+                bool nearOpen = false;
+                for (std::int32_t dz = -1; dz <= 1 && !nearOpen; ++dz)
+                    for (std::int32_t dx = -1; dx <= 1 && !nearOpen; ++dx) {
+                        const std::int32_t nx = x + dx, nz = z + dz;
+                        nearOpen = nx >= 0 && nx < kEdge && nz >= 0 && nz < kEdge &&
+                                   open[static_cast<std::size_t>(nz * kEdge + nx)] != 0;
+                    }
+                if (pass == 1 && !nearOpen)
+                    continue;
+                if (firstWorked == nullptr)
+                    firstWorked = def;
+                const std::uint8_t shape = def->shape;
+                const std::int32_t H = heights[cell];
+                const std::int32_t low = std::max({yMin + 1, kLowestLevel, H - 96});
+                const std::int32_t high = std::min(H + 56, yMax - 2);
+                for (std::int32_t y = low; y <= high; ++y) {
+                    if (view.SectionOf(y) == nullptr)
+                        continue;
+                    BlockId block = view.At(x, y, z);
+                    if (block == blocks::kAir)
+                        continue;
+                    if (IsPlant(block)) {
+                        const BlockId under = below(x, y, z);
+                        if (under == blocks::kAir || under == blocks::kWater || under == blocks::kFlare ||
+                            under == blocks::kFire) {
+                            const bool aquatic = IsAquaticPlant(block);
+                            block = aquatic ? blocks::kWater : blocks::kAir;
+                            SetCarvedBlock(sections, x, y, z, block);
+                            ++counts.plants;
+                            if (!aquatic)
+                                continue;
+                        }
+                    }
+                    if (pass == 0) {
+                        if (!KeepsTrees(shape) && IsTree(block) && y > H - 4) {
+                            if (!(ThemeProtected(shape) && IsColossalThemeBlock(*def, block))) {
+                                SetCarvedBlock(sections, x, y, z, blocks::kAir);
+                                ++counts.trees;
+                            }
+                        } else if (!KeepsWater(shape) && IsWaterClass(block)) {
+                            SetCarvedBlock(sections, x, y, z, blocks::kAir);
+                            ++counts.water;
+                        }
+                        continue;
+                    }
+                    if (IsWaterClass(block)) {
+                        if (KeepsWater(shape) || y < H - 12)
+                            continue;
+                        bool cap = view.SectionOf(y - 1) == nullptr || view.At(x, y - 1, z) == blocks::kAir;
+                        constexpr std::array<std::array<std::int32_t, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+                        for (const auto& side : kSides) {
+                            const std::int32_t nx = x + side[0], nz = z + side[1];
+                            if (nx >= 0 && nx < kEdge && nz >= 0 && nz < kEdge && view.At(nx, y, nz) == blocks::kAir)
+                                cap = true;
+                        }
+                        if (cap) {
+                            SetCarvedBlock(sections, x, y, z, blocks::kStone);
+                            ++counts.water;
+                        }
+                        continue;
+                    }
+                    if (y < H - 40 || y > H + 6 || IsNeverLoose(block) || IsColossalThemeBlock(*def, block))
+                        continue;
+                    if (!belowOpen(x, y, z))
+                        continue;
+                    // A neighbour outside the column counts as solid.
+                    const bool loose = x > 0 && x < kEdge - 1 && z > 0 && z < kEdge - 1 &&
+                                       IsEmptyOrSeeThrough(view.At(x + 1, y, z)) &&
+                                       IsEmptyOrSeeThrough(view.At(x - 1, y, z)) &&
+                                       IsEmptyOrSeeThrough(view.At(x, y, z + 1)) &&
+                                       IsEmptyOrSeeThrough(view.At(x, y, z - 1));
+                    if (loose) {
+                        SetCarvedBlock(sections, x, y, z, blocks::kAir);
+                        ++counts.loose;
+                    }
+                }
+            }
+        }
+    }
+    ReportCleanUp(firstWorked, cx, cz, counts);
+}

@@ -2,12 +2,24 @@
 // ranges and their names, and the blocks of the raiz mound; dispatched on the shape.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "colossal/colossal_query_records.h"
 #include "core/vector_math.h"
 #include "worldgen/dungeon_plan.h"
+
+// The dunas floors, floor 1 first, heights relative to the dune's reference; the room names
+// and the slow-fall zones read the same table.
+struct DunasFloor {
+    float height;
+    const char* name;
+};
+inline constexpr std::array<DunasFloor, 4> kDunasFloors = {{{14.0f, "Piso 1 · Las Galerías de Muda"},
+                                                           {-12.0f, "Piso 2 · El Cementerio de Caparazones"},
+                                                           {-38.0f, "Piso 3 · La Veta de Vidrio"},
+                                                           {-64.0f, "Piso 4 · La Puesta"}}};
 
 // The 32-block slot (0..23) of structure height h.
 std::int32_t SectionSlotOfHeight(float h);

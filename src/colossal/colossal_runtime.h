@@ -12,6 +12,11 @@
 #include "world/world.h"
 #include "worldgen/dungeon_plan.h"
 
+// Fills `out` (emptied first) with the structures whose box reaches the block column of the
+// point widened by `radius`; nothing for a world without generation.
+void CollectColossalsAround(World& world, const Vector3& point, std::int32_t radius,
+                            std::vector<std::shared_ptr<const DungeonPlan>>& out);
+
 bool MaelstromCurrentAt(World& world, const Vector3& point, CurrentVector& out);
 bool SlowFallZoneAt(World& world, const Vector3& point);
 float DenHazeAt(World& world, const Vector3& point);

@@ -10,6 +10,7 @@
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_query_records.h"
+#include "colossal/shapes/later_runtime.h"
 #include "core/vector_math.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
@@ -113,11 +114,4 @@ void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
-// Runtime members.
-bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out);
-bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point);
-bool NidoStorm(const DungeonPlan& plan, const Vector3& point, float nidoClock, NestStormState& out);
-bool ForjaHazards(const DungeonPlan& plan, const Vector3& point, float forjaClock, ForgeHazardState& out);
-void ForjaEvents(const DungeonPlan& plan, float previousClock, float clock, std::vector<ForgeEvent>& out);
-bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
-                   std::uint8_t& kind);
+// Runtime members: later_runtime.h.

@@ -25,7 +25,7 @@ void ApplyForcesBeforeMove(GameSession& session)
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
     AskBossZones(body, answers);
-    AskColossalStructures(body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
+    AskColossalStructures(session.world.world.get(), body, CameraForward(session.player.camera), run.nestWindClock, run.colossalClock,
                           answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
 }

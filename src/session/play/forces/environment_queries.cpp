@@ -1,10 +1,40 @@
 #include "session/play/forces/environment_queries.h"
 
+#include "colossal/colossal_runtime.h"
+#include "world/body_movement.h"
+
+namespace {
+
+// The slow-fall zones are asked only while the body falls faster than this.
+constexpr float kSlowFallAskSpeed = -6.0f;
+
+}  // namespace
+
 void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
-void AskColossalStructures(const PhysicsBody& /*body*/, const Vector3& /*forward*/,
-                           float /*nestClock*/, float /*colossalClock*/, EnvironmentAnswers& /*answers*/)
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward,
+                           float nestClock, float colossalClock, EnvironmentAnswers& answers)
 {
+    if (world == nullptr)
+        return;
+    const Vector3& at = body.position;
+    CurrentVector current;
+    if (MaelstromCurrentAt(*world, at, current))
+        answers.liquidFlow = Vector3(current.x, current.y, current.z);
+    NestStormState storm;
+    if (NestStormAt(*world, at, nestClock, storm))
+        answers.nestStorm = NestStormAnswer{storm.push != 0, storm.windWarning != 0, storm.pushVector};
+    PullVector pull;
+    if (MagnetPullAt(*world, at, pull))
+        answers.lodestonePull = Vector3(pull.x, pull.y, pull.z);
+    ForgeHazardState hazard;
+    if (ForgeHazardsAt(*world, at, colossalClock, hazard))
+        answers.hazard = ColossalHazardAnswer{hazard.push != 0, hazard.pushVector, hazard.damage, hazard.knockback};
+    Vector3 moved;
+    std::uint8_t kind = 0;
+    if (SanctuaryLoopAt(*world, at, forward, moved, kind))
+        answers.loopRoom = LoopRoomAnswer{moved, kind};
+    answers.slowFall = body.velocity.y < kSlowFallAskSpeed && SlowFallZoneAt(*world, at);
 }
 
 std::optional<Vector3> HolderAnchor(std::int32_t /*holder*/) { return std::nullopt; }

@@ -9,6 +9,7 @@
 #include "core/vector_math.h"
 
 struct PhysicsBody;
+struct World;
 
 // The wind over the sky islands: an updraft lifts the body towards a height.
 struct SkyWindAnswer {
@@ -61,10 +62,9 @@ struct EnvironmentAnswers {
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures at the body (sky wind, liquid flow, the nest's storm at its clock, lodestones, hazards at
-// the structures' clock, looping rooms ahead of `forward`, slow fall),
-// once «Colossal structures II and their stages in play» lands.
-void AskColossalStructures(const PhysicsBody& body, const Vector3& forward,
+// The colossal structures of `world` at the body (liquid flow, the nest's storm at its clock, lodestones, hazards
+// at the structures' clock, looping rooms ahead of `forward`, slow fall while falling fast); nothing without a world.
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward,
                            float nestClock, float colossalClock, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);

@@ -22,6 +22,7 @@
 #include "session/view/hud/hud_vitals.h"
 #include "session/view/hud/info_items.h"
 #include "session/view/hud/minimap.h"
+#include "session/play/colossal/structure_status.h"
 #include "session/play/inventory/item_queries.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/ambient/session_ambient.h"
@@ -74,7 +75,7 @@ void ScanSessionInfoItems(const HudSources& sources)
                                             static_cast<std::int32_t>(std::floor(position.z)));
         probe.skyLight = world->SkyLightAt({position.x, position.y + 1.6f, position.z});
     }
-    probe.inDungeon = !StructureStatusText(position).empty();
+    probe.inDungeon = !StructureStatusText(sources.world.world.get(), position).empty();
     ScanInfoItems(sources.hud, sources.character.hero.inventory, *sources.items,
                   static_cast<float>(sources.timing.frameDt), probe);
 }
@@ -98,7 +99,7 @@ StatusColumnView StatusColumnOf(const HudSources& sources)
     view.sandstorm = sources.world.sky.hazards.sandstorm;
     const SkyEvents& sky = sources.world.sky.events;
     view.crimsonMoon = sky.crimsonMoon != 0;
-    view.structureText = StructureStatusText(PlayerPosition(sources));
+    view.structureText = StructureStatusText(sources.world.world.get(), PlayerPosition(sources));
     view.foodSeconds = sources.farming.foodEffectSeconds;
     if (sources.items != nullptr) {
         if (const game::ItemDefinition* food = sources.items->Get(sources.farming.foodEffectItem))

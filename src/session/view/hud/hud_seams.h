@@ -24,5 +24,3 @@ struct SurfacePanelSources {
 // The speech bubbles and stickers over the players, the chat and the dance and sticker wheel,
 // drawn over the HUD and under the level banner, on a screen of `width` x `height` interface units.
 void DrawSessionSurfacePanels(UiBatch& batch, float width, float height, const SurfacePanelSources& sources);
-// The dungeon or colossal room the player's feet stand in, as its status text; empty outside.
-std::string StructureStatusText(const Vector3& feet);

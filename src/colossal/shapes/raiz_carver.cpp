@@ -1,0 +1,549 @@
+// The raiz carver: per block column a handful of height spans, per block the rules from the
+// mountain body down to the cavern, the annex and the approach, first to last.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/raiz.h"
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * kPi;
+constexpr std::int32_t kLowestCarveY = -445;
+constexpr std::int32_t kHighestCarveY = 319;
+
+float Frac(float x) { return x - std::floor(x); }
+
+float Pow4(float x)
+{
+    const float s = x * x;
+    return s * s;
+}
+
+BlockId BlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    const ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+    return section == nullptr ? blocks::kAir : section->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
+}
+
+std::uint32_t MoundBlockHash(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
+                      static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ 0xA7A4F365u;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return h ^ (h >> 15);
+}
+
+// The deep-rock band of a block DeepRockBlock gave: -1 for the stone above world y 0.
+std::int32_t DeepBand(BlockId rock)
+{
+    switch (rock) {
+    case blocks::kSlate: return 0;
+    case blocks::kCalcite: return 1;
+    case blocks::kBasalt: return 2;
+    case blocks::kVoidStone: return 3;
+    default: return -1;
+    }
+}
+
+// What every block of one call shares: the geometry and the tables made once per call.
+struct RaizCarve {
+    const WorldGenerator* generator = nullptr;
+    const DungeonPlan* plan = nullptr;
+    const ColossalDefinition* def = nullptr;
+    const RaizFields* fields = nullptr;
+    RaizGeometry g;
+    float K = 0, F0 = 0, F1 = 0, F2 = 0, Hh = 0, R = 0, St = 0, Sb = 0, P = 0;
+    float Cc = 0, Ry = 0, Rx = 0, Cf = 0, Cp = 0;
+    std::int32_t CfBlock = 0;
+    std::size_t fingerCount = 0;
+    std::array<float, 8> fingerCos{}, fingerSin{}, fingerTop{};
+    std::int32_t columnCount = 0;
+    std::array<float, 16> columnX{}, columnZ{};
+    float phaseCos = 0, phaseSin = 0;
+    std::size_t platformCount = 0;
+    // Per world height (index y + 448), made once per call: the ramp's radius at the block
+    // centre, the columns' waisted width and the height term of the
+    // cavern's super-ellipsoid.
+    std::array<float, kCarveTopY - kCarveLowestY> rampRadius{};
+    std::array<float, kCarveTopY - kCarveLowestY> columnWidth{};
+    std::array<float, kCarveTopY - kCarveLowestY> heightTerm{};
+    // Bit i: platform i reaches that height (y - 3 < c <= y + 56).
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
+};
+
+std::size_t HeightIndex(std::int32_t y) { return static_cast<std::size_t>(y - kCarveLowestY); }
+
+// One block column's values.
+struct RaizColumn {
+    std::int32_t wx = 0, wz = 0;
+    float u = 0, v = 0, r = 0, theta = 0, m = 0, t = 0;
+    float radial = 0;  // (r / Rx)^4, the horizontal term of the cavern's shape
+    std::uint16_t nearColumns = 0;  // bit j: cavern column j may hold this block column (widest 6)
+    float moundTop = 0;             // the mound's top here, when r < 10.5
+    std::int32_t iu = 0, iv = 0;
+    bool hasSurface = false;
+    std::int32_t T = 0, G = 0;
+    bool hallZone = false, padZone = false, roadZone = false, annexZone = false;
+    std::int32_t ry = 0;
+};
+
+// The cell at world height y lies inside the cavern.
+bool Inside(const RaizCarve& k, const RaizColumn& col, std::int32_t y)
+{
+    if (y < kCarveLowestY || y >= kCarveTopY)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    return c > k.Cf && col.radial + k.heightTerm[HeightIndex(y)] < 1.0f;
+}
+
+void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
+{
+    if (!(c > 150.0f && c < k.K && col.r > 16.0f && col.r < 66.0f))
+        return;
+    for (std::size_t i = 0; i < k.fingerCount; ++i) {
+        const float top = k.fingerTop[i];
+        if (c >= top)
+            continue;
+        const float s = std::clamp((c - 170.0f) / (top - 170.0f), 0.0f, 1.0f);
+        const float over = std::max(c - 212.0f, 0.0f);
+        const float reach = 34.0f + 0.3f * (c - 170.0f) - 0.025f * over * over;
+        const float along = col.u * k.fingerCos[i] + col.v * k.fingerSin[i];
+        const float across = col.v * k.fingerCos[i] - col.u * k.fingerSin[i];
+        const float thick = 7.5f - 4.0f * s;
+        if ((along - reach) * (along - reach) + across * across >= thick * thick)
+            continue;
+        B = k.def->blocks.work;
+        const float band = c - 170.0f;
+        if (band - 20.0f * std::floor(band / 20.0f) < 2.0f)
+            B = k.def->blocks.trim;
+        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.72f)
+            B = k.def->blocks.glyph;
+        return;
+    }
+}
+
+void HallRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
+{
+    if (!col.hallZone || !(c > k.F2 - 3.0f && c <= k.F0 + k.Hh + 3.0f))
+        return;
+    const std::array<float, 3> floors = {k.F0, k.F1, k.F2};
+    const bool inPlan = col.m < 46.0f && col.r < 58.0f;
+    for (int h = 0; h < 3; ++h) {
+        const float Fk = floors[static_cast<std::size_t>(h)];
+        if (!(inPlan && c > Fk && c <= Fk + k.Hh))
+            continue;
+        B = blocks::kAir;
+        constexpr std::array<std::array<float, 2>, 8> kPillars = {
+            {{28, 28}, {28, -28}, {-28, 28}, {-28, -28}, {28, 0}, {-28, 0}, {0, 28}, {0, -28}}};
+        for (std::size_t p = 0; p < kPillars.size(); ++p) {
+            if (h == 2 && p >= 4)
+                break;  // the lowest hall keeps only its corner pillars
+            const float du = std::abs(col.u - kPillars[p][0]);
+            const float dv = std::abs(col.v - kPillars[p][1]);
+            if (du >= 3.5f || dv >= 3.5f)
+                continue;
+            B = c > Fk + k.Hh - 4.0f || c <= Fk + 3.0f ? k.def->blocks.trim : k.def->blocks.work;
+            if (c > Fk + 16.0f && c <= Fk + 18.0f && (du > 2.0f || dv > 2.0f))
+                B = k.def->blocks.glyph;
+            break;
+        }
+        return;
+    }
+    for (int s = 0; s < 2; ++s) {
+        const float us = s == 0 ? 36.0f : -36.0f;
+        const float vs = -us;
+        const float du = col.u - us;
+        const float dv = col.v - vs;
+        const float d = std::sqrt(du * du + dv * dv);
+        const float upper = floors[static_cast<std::size_t>(s)];
+        const float lower = floors[static_cast<std::size_t>(s + 1)];
+        if (!(d < 6.0f && c > lower && c <= upper))
+            continue;
+        B = blocks::kAir;
+        if (d < 1.5f)
+            B = k.def->blocks.work;
+        else if (12.0f * Frac((upper - c) / 12.0f - (std::atan2(dv, du) + kPi) / kTwoPi) < 1.0f)
+            B = k.def->blocks.path;
+        return;
+    }
+    for (int h = 0; h < 3; ++h) {
+        const float Fk = floors[static_cast<std::size_t>(h)];
+        if (!(c > Fk - 3.0f && c <= Fk + k.Hh + 3.0f))
+            continue;
+        B = k.def->blocks.work;
+        if (c > Fk - 1.0f && c <= Fk && inPlan &&
+            (std::abs(col.r - 20.0f) < 1.2f || std::abs(col.r - 40.0f) < 1.2f))
+            B = k.def->blocks.glyph;
+        return;
+    }
+}
+
+// The shaft's wall, falls, spiral path and its markers.
+void ShaftWallRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float c, BlockId& B)
+{
+    if (!(col.r >= k.R - 6.0f && col.r < k.R + 3.0f && c > k.Sb && c < k.St))
+        return;
+    const float q = k.P * Frac((k.St - c) / k.P - col.t);
+    const bool headroom = q > k.P - 6.0f;
+    if (col.r >= k.R) {
+        const BlockId rock = DeepRockBlock(*k.generator, col.wx, y, col.wz);
+        if (IsReplaceableForCarving(B))
+            B = rock;
+        if (col.r < k.R + 1.0f) {
+            const float n = ColossalNoise3D(col.u, c, col.v, 4.0f, 31);
+            const std::int32_t band = DeepBand(rock);
+            if (band <= 0) {
+                if (n > 0.8f)
+                    B = blocks::kGlowLichen;
+                else if (n > 0.52f)
+                    B = blocks::kMossyStone;
+            } else if (band == 1 && n > 0.58f) {
+                B = blocks::kCrystal;
+            } else if (band == 2 && n > 0.7f) {
+                B = blocks::kMagma;
+            } else if (band == 3 && n > 0.75f) {
+                B = blocks::kVoidGlow;
+            }
+        }
+        return;
+    }
+    if (col.r >= k.R - 2.0f && !headroom && q >= 2.0f) {
+        if (std::abs(col.theta - 2.0f) < 0.07f && c > -100.0f && c < 0.0f)
+            B = blocks::kWater;
+        if (std::abs(col.theta + 1.0f) < 0.06f && c > -300.0f && c < -200.0f)
+            B = blocks::kMagma;
+    }
+    if (q < 2.0f)
+        B = k.def->blocks.path;
+    if (col.r < k.R - 5.0f && q < 1.0f && Frac(16.0f * col.t) < 0.1f)
+        B = k.def->blocks.glyph;
+}
+
+void PlatformRule(const RaizCarve& k, const RaizColumn& col, std::int32_t worldY, float c, BlockId& B)
+{
+    if (col.r >= k.R - 4.0f)
+        return;
+    for (std::uint32_t active = k.platformsAt[HeightIndex(worldY)]; active != 0; active &= active - 1) {
+        const ColossalPlatform& p = k.def->platforms[static_cast<std::size_t>(__builtin_ctz(active))];
+        const float y = static_cast<float>(p.y);
+        if (col.r < 11.0f && c <= y) {
+            B = k.def->blocks.work;
+            if (std::abs(col.r - 7.0f) < 1.2f && c > y - 1.0f)
+                B = k.def->blocks.glyph;
+        } else if (static_cast<float>(p.side) * col.u > 0.0f && std::abs(col.v) < 2.0f && col.r >= 11.0f &&
+                   col.r < k.R - 5.0f && c > y - 2.0f && c <= y) {
+            B = k.def->blocks.work;
+        } else if (col.r >= 9.0f && col.r < 11.0f && c > y && c <= y + 5.0f && std::abs(col.v) > 3.0f &&
+                   std::abs(col.u) > 3.0f) {
+            B = k.def->blocks.work;
+        } else if (c > y + 5.0f && std::abs(std::abs(col.u) - 7.0f) < 0.6f && std::abs(std::abs(col.v) - 7.0f) < 0.6f) {
+            B = k.def->blocks.chain;
+        }
+    }
+}
+
+void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float c, bool inShaft, BlockId& B)
+{
+    if (!(col.r < 1.03f * k.Rx + 2.0f && c > k.Cf - 4.0f && c <= k.Cc + k.Ry + 2.0f))
+        return;
+    const std::size_t at = HeightIndex(y);
+    const float e = col.radial + k.heightTerm[at];
+    if (e < 1.0f && c > k.Cf) {
+        B = blocks::kAir;
+        bool inColumn = false;
+        const float width = k.columnWidth[at];
+        for (std::int32_t j = 0; j < k.columnCount; ++j) {
+            if ((col.nearColumns >> j & 1u) == 0)
+                continue;
+            const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
+            const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
+            if (du * du + dv * dv < width * width) {
+                B = ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
+                inColumn = true;
+                break;
+            }
+        }
+        if (col.r < 10.5f && !k.def->mound.empty() && col.moundTop > c)
+            B = k.def->mound[MoundBlockHash(col.wx, y, col.wz) % static_cast<std::uint32_t>(k.def->mound.size())];
+        const float rho = k.rampRadius[at];
+        if (col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f) {
+            const float f = Frac((col.theta - k.fields->spiralPhase) / kTwoPi);
+            const float q = k.Cp * Frac((k.Sb - 8.0f - c) / k.Cp - f);
+            if (q < 2.0f)
+                B = col.r < rho - 5.0f && q < 1.0f && Frac(24.0f * f) < 0.1f ? k.def->blocks.glyph : k.def->blocks.path;
+            else if (q > k.Cp - 6.0f && inColumn)
+                B = blocks::kAir;
+        }
+        return;
+    }
+    if (inShaft)
+        return;
+    if (e < 1.12f) {
+        if (IsReplaceableForCarving(B))
+            B = DeepRockBlock(*k.generator, col.wx, y, col.wz);
+        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.7f)
+            B = k.def->blocks.glyph;
+    }
+    if (col.r < 104.0f && Inside(k, col, y + 1)) {
+        bool glyph = std::abs(col.r - 30.0f) < 1.2f || std::abs(col.r - 60.0f) < 1.2f || std::abs(col.r - 88.0f) < 1.0f;
+        for (int spoke = 0; spoke < 8 && !glyph; ++spoke) {
+            const float a = static_cast<float>(spoke) * kPi / 4.0f;
+            const float ca = std::cos(a), sa = std::sin(a);
+            glyph = std::abs(col.v * ca - col.u * sa) < 1.0f && col.u * ca + col.v * sa > 30.0f;
+        }
+        B = glyph ? k.def->blocks.glyph : k.def->blocks.work;
+    }
+}
+
+void WalkwayRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
+{
+    const float along = col.u * k.phaseCos + col.v * k.phaseSin;
+    const float across = col.v * k.phaseCos - col.u * k.phaseSin;
+    const float top = k.fields->caveTopRadius;
+    if (!(along >= k.R - 6.0f && along <= top + 1.0f && std::abs(across) < 1.5f && c > k.Sb - 14.0f && c <= k.Sb + 6.0f))
+        return;
+    const float s = std::clamp((along - (k.R - 3.0f)) / std::max(top - (k.R - 3.0f), 1.0f), 0.0f, 1.0f);
+    const float wy = k.Sb - 8.0f * s;
+    if (c > wy - 2.0f && c <= wy)
+        B = k.def->blocks.path;
+    else if (c > wy && c <= wy + 4.0f)
+        B = blocks::kAir;
+}
+
+void AnnexRule(const RaizCarve& k, const RaizColumn& col, std::int32_t h, BlockId& B)
+{
+    if (!col.annexZone || h < k.CfBlock - 3 || h >= k.CfBlock + 21)
+        return;
+    const std::int32_t Cf = k.CfBlock;
+    const bool room = col.iu >= 116 && col.iu <= 143 && col.iv >= -12 && col.iv <= 12 && h >= Cf && h < Cf + 18;
+    const bool corridor = col.iu < 116 && col.iv >= -1 && col.iv <= 1 && h >= Cf && h < Cf + 4;
+    const bool shell = col.iu < 116 && col.iv >= -2 && col.iv <= 2 && h >= Cf - 1 && h < Cf + 5;
+    if (col.iu >= 113 || (shell && !Inside(k, col, h + 64)))
+        B = k.def->blocks.work;
+    if (room) {
+        B = blocks::kAir;
+        if (col.iu == 130 && col.iv == 0 && h == Cf + 9)
+            B = k.def->blocks.relic;
+        if (h == Cf && col.iv == 4 && (col.iu == 128 || col.iu == 130 || col.iu == 132))
+            B = blocks::kChest;
+    } else if (corridor) {
+        B = blocks::kAir;
+        if (col.iu == 108 && k.plan->keyRoom >= 0)
+            B = blocks::kLockedGate;
+        if (col.iu == 114)
+            B = blocks::kIronBars;
+    }
+}
+
+void EntranceRules(const RaizCarve& k, const RaizColumn& col, std::int32_t y, BlockId& B)
+{
+    const std::int32_t eh = k.fields->entranceHeight;
+    if (col.padZone) {
+        if (y == eh)
+            B = k.def->blocks.work;
+        else if (y >= eh - 4 && y < eh)
+            B = blocks::kStone;
+        else if (y > eh && y <= eh + 6)
+            B = blocks::kAir;
+    }
+    if (col.roadZone) {
+        if (y >= col.ry - 2 && y <= col.ry)
+            B = k.def->blocks.path;
+        else if (y > col.ry && y <= std::max(col.ry + 4, col.G))
+            B = blocks::kAir;
+        else if (y < col.ry - 2 && y > col.G)
+            B = blocks::kStone;
+    }
+}
+
+void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
+                std::int32_t lz, std::int32_t y)
+{
+    const std::int32_t h = y - 64;
+    const float c = static_cast<float>(h) + 0.5f;
+    const BlockId S = BlockAt(sections, lx, y, lz);
+    BlockId B = S;
+    if (col.hasSurface && y > col.T && y <= col.G)
+        B = y == col.G && c > 140.0f ? blocks::kSnow : blocks::kStone;
+    FingerRule(k, col, c, B);
+    HallRule(k, col, c, B);
+    if (col.hasSurface && c > 138.0f && y <= col.G && col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f))
+        B = blocks::kAir;
+    if (col.r < 12.0f && c > k.F0 - 5.0f && c <= k.F0)
+        B = blocks::kWater;
+    const bool inShaft = col.r < k.R && c > k.Sb - 12.0f && c <= k.St;
+    if (inShaft)
+        B = blocks::kAir;
+    if (col.r >= k.R && col.r < k.R + 2.5f && c > k.St && c <= k.St + 2.5f && !(col.u < 0.0f && std::abs(col.v) < 4.0f))
+        B = k.def->blocks.trim;
+    ShaftWallRule(k, col, y, c, B);
+    PlatformRule(k, col, y, c, B);
+    CavernRule(k, col, y, c, inShaft, B);
+    WalkwayRule(k, col, c, B);
+    AnnexRule(k, col, h, B);
+    EntranceRules(k, col, y, B);
+    if (B != S)
+        SetCarvedBlock(sections, lx, y, lz, B);
+}
+
+void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)
+{
+    if (top >= bottom && list.count < kMaxSpans)
+        list.spans[static_cast<std::size_t>(list.count++)] = {bottom, top};
+}
+
+std::int32_t FloorPlus(float x, std::int32_t add) { return static_cast<std::int32_t>(std::floor(x)) + add; }
+std::int32_t CeilPlus(float x, std::int32_t add) { return static_cast<std::int32_t>(std::ceil(x)) + add; }
+
+RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, const RaizFields& fields)
+{
+    RaizCarve k;
+    k.generator = &generator;
+    k.plan = &plan;
+    k.def = plan.colossal->definition;
+    k.fields = &fields;
+    k.g = MakeRaizGeometry(*k.def);
+    k.K = k.g.crownTop;
+    k.F0 = k.g.hallFloors[0];
+    k.F1 = k.g.hallFloors[1];
+    k.F2 = k.g.hallFloors[2];
+    k.Hh = k.g.hallHeight;
+    k.R = k.g.shaftRadius;
+    k.St = k.g.shaftTop;
+    k.Sb = k.g.shaftBottom;
+    k.P = k.g.shaftPitch;
+    k.Cc = k.g.cavernCenter;
+    k.Ry = k.g.cavernRadiusY;
+    k.Rx = k.g.cavernRadiusX;
+    k.Cf = k.g.cavernFloor;
+    k.Cp = k.g.cavernPitch;
+    k.CfBlock = k.g.cavernFloorBlock;
+    k.fingerCount = std::min(k.def->fingers.size(), kMaxCrownFingers);
+    for (std::size_t i = 0; i < k.fingerCount; ++i) {
+        const float a = static_cast<float>(k.def->fingers[i]) * kPi / 180.0f;
+        k.fingerCos[i] = std::cos(a);
+        k.fingerSin[i] = std::sin(a);
+        k.fingerTop[i] = k.K - static_cast<float>((7 * static_cast<std::int32_t>(i)) % 22);
+    }
+    k.columnCount = std::clamp(k.g.cavernColumns, 0, static_cast<std::int32_t>(k.columnX.size()));
+    for (std::int32_t j = 0; j < k.columnCount; ++j) {
+        const float a = kTwoPi * static_cast<float>(j) / static_cast<float>(k.columnCount);
+        k.columnX[static_cast<std::size_t>(j)] = k.g.cavernColumnRing * std::cos(a);
+        k.columnZ[static_cast<std::size_t>(j)] = k.g.cavernColumnRing * std::sin(a);
+    }
+    k.phaseCos = std::cos(fields.spiralPhase);
+    k.phaseSin = std::sin(fields.spiralPhase);
+    k.platformCount = std::min(k.def->platforms.size(), kMaxColossalPlatforms);
+    for (std::int32_t y = kCarveLowestY; y < kCarveTopY; ++y) {
+        const float c = static_cast<float>(y - 64) + 0.5f;
+        const std::size_t at = HeightIndex(y);
+        k.rampRadius[at] = std::min(RaizCavernRadius(k.g, c + 4.0f), RaizCavernRadius(k.g, c));
+        const float waist = (c - k.Cc) / 28.0f;
+        k.columnWidth[at] = 6.0f - 3.0f * std::exp(-(waist * waist));
+        k.heightTerm[at] = Pow4((c - k.Cc) / k.Ry);
+        for (std::size_t i = 0; i < k.platformCount; ++i) {
+            const float py = static_cast<float>(k.def->platforms[i].y);
+            if (c > py - 3.0f && c <= py + 56.0f)
+                k.platformsAt[at] |= static_cast<std::uint16_t>(1u << i);
+        }
+    }
+    return k;
+}
+
+}  // namespace
+
+void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
+        return;
+    const RaizFields* fields = std::get_if<RaizFields>(&plan.colossal->shapeFields);
+    if (fields == nullptr)
+        return;
+    const std::int32_t x0 = cx * 32;
+    const std::int32_t z0 = cz * 32;
+    if (x0 + 31 < plan.minX || x0 > plan.maxX || z0 + 31 < plan.minZ || z0 > plan.maxZ)
+        return;
+    yMin = std::max(yMin, kLowestCarveY);
+    yMax = std::min(yMax, kHighestCarveY);
+    if (yMin >= yMax)
+        return;
+    const RaizCarve k = MakeCarve(generator, plan, *fields);
+    const ColossalPlan& frame = *plan.colossal;
+    const float fr = static_cast<float>(k.def->footprintRadius);
+
+    for (std::int32_t lz = 0; lz < 32; ++lz) {
+        for (std::int32_t lx = 0; lx < 32; ++lx) {
+            RaizColumn col;
+            col.wx = x0 + lx;
+            col.wz = z0 + lz;
+            const LocalPoint local = frame.WorldToLocal(static_cast<float>(col.wx) + 0.5f, static_cast<float>(col.wz) + 0.5f);
+            col.u = local.u;
+            col.v = local.v;
+            col.r = std::sqrt(col.u * col.u + col.v * col.v);
+            if (col.r > fr - 2.0f)
+                continue;
+            col.theta = std::atan2(col.v, col.u);
+            col.m = std::max(std::abs(col.u), std::abs(col.v));
+            col.iu = static_cast<std::int32_t>(std::floor(col.u));
+            col.iv = static_cast<std::int32_t>(std::floor(col.v));
+            col.t = (col.theta + kPi) / kTwoPi;
+            col.radial = Pow4(col.r / k.Rx);
+            for (std::int32_t j = 0; j < k.columnCount; ++j) {
+                const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
+                const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
+                if (du * du + dv * dv < 36.0f)
+                    col.nearColumns |= static_cast<std::uint16_t>(1u << j);
+            }
+            if (col.r < 10.5f)
+                col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
+            std::int32_t E = RaizPeakProfile(col.u, col.v);
+            col.hallZone = col.m < 50.0f && col.r < 62.0f;
+            if (col.hallZone)
+                E = std::max(E, static_cast<std::int32_t>(k.F0 + k.Hh) + 70);
+            col.hasSurface = columnHeights != nullptr;
+            col.T = col.hasSurface ? columnHeights[lz * 32 + lx] : 0;
+            col.G = col.hasSurface ? std::max(col.T, E) : E;
+            col.padZone = col.hasSurface && std::abs(col.iu + 58) <= 4 && std::abs(col.iv) <= 4;
+            col.roadZone = col.hasSurface && col.iu >= -53 && col.iu <= -27 && col.iv >= -1 && col.iv <= 1;
+            col.annexZone = col.iu >= 44 && col.iu <= 146 && col.iv >= -15 && col.iv <= 15;
+            col.ry = fields->entranceHeight +
+                     static_cast<std::int32_t>(std::round(fields->approachSlope * static_cast<float>(col.iu + 53)));
+
+            SpanList spans;
+            if (col.hasSurface && col.G > col.T)
+                AddSpan(spans, col.T + 1, col.G);
+            if (col.r > 16.0f && col.r < 66.0f)
+                AddSpan(spans, 213, CeilPlus(k.K, 65));
+            if (col.hasSurface && col.r < 75.0f)
+                AddSpan(spans, 201, col.G + 1);
+            if (col.hallZone)
+                AddSpan(spans, FloorPlus(k.F2 - 3.0f, 63), CeilPlus(k.F0 + k.Hh + 3.0f, 65));
+            if (col.r < k.R + 3.5f)
+                AddSpan(spans, FloorPlus(k.Sb - 12.0f, 63), CeilPlus(k.St + 3.0f, 65));
+            if (col.r < fields->caveTopRadius + 4.0f)
+                AddSpan(spans, FloorPlus(k.Sb - 14.0f, 63), CeilPlus(k.Sb + 6.0f, 65));
+            if (col.r < 1.03f * k.Rx + 2.0f)
+                AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cc + k.Ry + 2.0f, 65));
+            if (col.annexZone)
+                AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cf + 22.0f, 65));
+            if (col.padZone || col.roadZone) {
+                const std::int32_t eh = fields->entranceHeight;
+                AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
+            }
+            MergeSpans(spans);
+            for (std::int32_t i = 0; i < spans.count; ++i) {
+                const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
+                const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
+                for (std::int32_t y = bottom; y <= top; ++y)
+                    CarveBlock(k, col, sections, lx, lz, y);
+            }
+        }
+    }
+    StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
+}
