@@ -18,6 +18,7 @@
 #include "content/world_gen_settings.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/dungeon_sites.h"
+#include "worldgen/feature_builders.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
@@ -39,12 +40,6 @@ std::uint32_t Mix(std::uint32_t h)
 }
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
-
-std::int32_t FloorDiv(std::int32_t value, std::int32_t divisor)
-{
-    const std::int32_t q = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? q - 1 : q;
-}
 
 const std::vector<ColossalDefinition>& DefinitionsOf(const WorldGenerator& generator)
 {

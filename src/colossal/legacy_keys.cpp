@@ -9,17 +9,12 @@
 #include "colossal/colossal_siting.h"
 #include "world/world.h"
 #include "worldgen/dungeon_sites.h"
+#include "worldgen/feature_builders.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
 
 constexpr std::int32_t kBiomaMargin = 208;
-
-std::int32_t FloorDiv(std::int32_t value, std::int32_t divisor)
-{
-    const std::int32_t q = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? q - 1 : q;
-}
 
 // The 24-bit x and z of a packed block position (x in bits 40-63, z in bits 16-39).
 std::int32_t SignExtend24(std::uint64_t bits)

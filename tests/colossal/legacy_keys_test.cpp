@@ -11,24 +11,16 @@
 #include "colossal/colossal_siting.h"
 #include "colossal/legacy_keys.h"
 #include "world/world.h"
+#include "support/lone_raiz.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
 
 constexpr std::int32_t kSeed = 20261220;
 
-std::vector<ColossalDefinition> OneRaiz()
-{
-    ColossalDefinition d;
-    d.id = "raiz";
-    d.minPeak = 0;
-    d.kmMin = 0.0f;
-    d.kmMax = 1000.0f;
-    return {d};
-}
 
 struct KeyWorld {
-    std::vector<ColossalDefinition> definitions = OneRaiz();
+    std::vector<ColossalDefinition> definitions = testing_support::LoneRaiz();
     World world;
 
     KeyWorld() : world(kSeed, 0, WorldBindings{MakeWorldColumnSourceFactory(Inputs(definitions)), {}, nullptr, 0}) {}
