@@ -60,7 +60,8 @@ void RunColossalPasses(SessionWorld& world, std::vector<std::string>& problems)
         info.colossalTidy = 1;
         return;
     }
-    std::vector<std::uint64_t> keys = world.oldCellKeys;
+    // The list step 11 installed: the kept cells and the markers of the passes run so far.
+    std::vector<std::uint64_t> keys = world.world->LegacyKeys();
     const bool mayWrite = world.mayBeSaved && !world.opening.newerWorld && world.opening.saveOldVillages;
     const auto write = [&](const char* prefix) {
         std::string error;
