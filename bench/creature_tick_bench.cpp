@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "creatures/world/creature_world.h"
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "render/null_render_device.h"
 #include "scene/chunk_meshing.h"
 #include "shipped_generation.h"

@@ -20,7 +20,7 @@
 
 #include "content/world_gen_settings.h"
 #include "dungeons/prefab_structures.h"
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "world/chunk_section.h"
 #include "worldgen/biomes.h"
 #include "worldgen/caverns.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "models/prop_models.h"
 #include "opengl_bench_device.h"
 #include "render/graphics_settings.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "shipped_generation.h"
 #include "net/lan_session.h"
 #include "render/null_render_device.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "settled_world.h"
 #include "shipped_generation.h"
 #include "platform/system_info.h"

@@ -39,6 +39,33 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
 void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach,
                           std::vector<std::shared_ptr<const DungeonPlan>>& out);
 
+// Fills `out` (emptied first) with the World's view of the plans CollectColossalsNear finds,
+// made once per plan and generator.
+void CollectColossalFootprints(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin,
+                               std::vector<ColossalFootprintRef>& out);
+
+// The site search of the definition's site kind, the claim test, then the shape's planner.
+std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const ColossalDefinition& definition,
+                                                std::int32_t definitionIndex, std::int32_t rx, std::int32_t rz,
+                                                std::uint32_t rollState);
+
+// The shared site search of valle, desierto, volcan and bioma sites: up to 225 spots of the
+// region, each tested for distance, firm and even ground and cities; counts into `stats`.
+bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
+                      std::int32_t rz, std::uint32_t rollState, std::int32_t& outX, std::int32_t& outZ,
+                      ColossalSitingStats* stats);
+
+// No dungeon, village or city within `reach` of (x, z).
+bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach);
+
+// No earlier definition's plan in the region (forced) reaches within reach + 16 of (x, z).
+bool IsColossalSiteUnclaimed(WorldGenerator& generator, std::int32_t definitionIndex, std::int32_t rx,
+                             std::int32_t rz, std::int32_t x, std::int32_t z, std::int32_t reach);
+
+// The site alone (no planner, no claim test), cached per generator; false when none.
+bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz, std::int32_t definitionIndex,
+                           std::int32_t& outX, std::int32_t& outZ);
+
 // True when a structure that keeps settlements away covers part of [minX, maxX] x [minZ, maxZ].
 bool ColossalOccupiesArea(WorldGenerator& generator, std::int32_t minX, std::int32_t minZ, std::int32_t maxX,
                           std::int32_t maxZ);

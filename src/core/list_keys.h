@@ -19,6 +19,15 @@ constexpr std::uint64_t ColossalVersionMarker(std::int32_t version)
     return version > 1 ? kColossalMarkerCurrent | (static_cast<std::uint64_t>(version) & 0xFFu) : kColossalMarkerFirst;
 }
 
+// The key a world keeps for colossal region (rx, rz) of a kind of this priority: tag 0x5D for
+// priority 1 or less, else 0x80 | (priority & 0x3F), in the top byte over the region's indices.
+constexpr std::uint64_t ColossalRegionLegacyKey(std::int32_t rx, std::int32_t rz, std::int32_t priority)
+{
+    const std::uint64_t tag = priority <= 1 ? 0x5Du : 0x80u | (static_cast<std::uint64_t>(priority) & 0x3Fu);
+    return (tag << 56) | ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(rx)) & 0xFFFFFFu) << 32) |
+           static_cast<std::uint32_t>(rz);
+}
+
 constexpr std::uint64_t TagColossalRegionKey(std::uint64_t key) { return key | kColossalRegionTag; }
 
 // The top five bits are 00001.

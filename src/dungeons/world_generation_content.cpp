@@ -17,17 +17,11 @@ void LoadWorldGenerationContent(WorldGenerationContent& content, const std::stri
     content.danger = LoadDangerSettings(dataFolder, problems);
 }
 
-GeneratorInputs MakeGeneratorInputs(const WorldGenerationContent& content)
+GeneratorInputs MakeDungeonGeneratorInputs(const WorldGenerationContent& content)
 {
     GeneratorInputs inputs;
     inputs.catalogue = &content.structures;
     inputs.dungeonDefinitions = &content.dungeons;
     inputs.dungeonPlanner = MakeDungeonPlanner();
     return inputs;
-}
-
-void BindWorldGeneration(const WorldGenerationContent& content, WorldBindings& bindings)
-{
-    bindings.makeColumnSource = MakeWorldColumnSourceFactory(MakeGeneratorInputs(content));
-    bindings.dangerBands = &content.danger;
 }

@@ -23,10 +23,7 @@ struct WorldGenerationContent {
 void LoadWorldGenerationContent(WorldGenerationContent& content, const std::string& dataFolder,
                                 std::vector<std::string>& problems);
 
-// What every generator of a World is handed: the catalogue and definitions of `content`
-// and the dungeon layout's planner.
-GeneratorInputs MakeGeneratorInputs(const WorldGenerationContent& content);
-
-// Fills the generation part of a World's bindings: the terrain generator factory over
-// `content` and its danger settings. `content` must outlive the World.
-void BindWorldGeneration(const WorldGenerationContent& content, WorldBindings& bindings);
+// The dungeon half of what every generator of a World is handed: the catalogue and
+// definitions of `content` and the dungeon layout's planner. The program's generators are
+// built from MakeGeneratorInputs (colossal/generation_inputs.h), which adds the colossal code.
+GeneratorInputs MakeDungeonGeneratorInputs(const WorldGenerationContent& content);

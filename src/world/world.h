@@ -246,6 +246,12 @@ struct World {
                                  const std::vector<PlanRoomBox>& rooms) const;
     const DangerBand* DangerBandAt(std::int32_t x, std::int32_t z) const;
 
+    // The keys of the places an older generator's layout keeps (sorted, unique): installs them
+    // in this World's generator and every worker's, consuming `keys`, and streams anew.
+    void SetLegacyKeys(std::vector<std::uint64_t>& keys);
+    // The installed list; empty before any installation.
+    const std::vector<std::uint64_t>& LegacyKeys() const;
+
     // Colossal stages and the structure the player stands in.
     // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
     std::int32_t ColossalStage(std::uint64_t planId) const;

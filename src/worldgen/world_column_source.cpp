@@ -86,6 +86,14 @@ std::int32_t WorldColumnSource::FindStructurePlansNear(std::int32_t x, std::int3
     return static_cast<std::int32_t>(out.size() - before);
 }
 
+void WorldColumnSource::CollectColossalsNear(std::int32_t x, std::int32_t z, std::int32_t margin,
+                                             std::vector<ColossalFootprintRef>& out)
+{
+    out.clear();
+    if (generator_.colossal.collectFootprints != nullptr)
+        generator_.colossal.collectFootprints(generator_, x, z, margin, out);
+}
+
 ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& given)
 {
     GeneratorInputs inputs = given;

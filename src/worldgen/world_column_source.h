@@ -36,6 +36,8 @@ public:
                           std::vector<StructurePlacement>& out) override;
     std::int32_t FindStructurePlansNear(std::int32_t x, std::int32_t z, std::int32_t radius,
                                         std::vector<std::shared_ptr<const DungeonPlan>>& out) override;
+    void CollectColossalsNear(std::int32_t x, std::int32_t z, std::int32_t margin,
+                              std::vector<ColossalFootprintRef>& out) override;
 
     WorldGenerator& Generator() { return generator_; }
 

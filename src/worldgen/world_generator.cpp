@@ -1,8 +1,10 @@
 #include "worldgen/world_generator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/world_gen_settings.h"
+#include "core/list_keys.h"
 #include "worldgen/noise.h"
 
 namespace {
@@ -21,8 +23,9 @@ void ClearStructureCaches(WorldGenerator& generator)
     generator.dungeonPlanCache.clear();
     generator.roadCellCache.clear();
     generator.roadPathCache.clear();
-    generator.colossalRegionCache.clear();
+    generator.colossalPlanCache.clear();
     generator.colossalSiteCache.clear();
+    generator.colossalFootprintCache.clear();
 }
 
 }  // namespace
@@ -37,7 +40,8 @@ WorldGenerator::WorldGenerator(std::int32_t worldSeed) : seed(worldSeed)
     cityPlanCache.max_load_factor(kCacheLoadFactor);
     roadCellCache.max_load_factor(kCacheLoadFactor);
     roadPathCache.max_load_factor(kCacheLoadFactor);
-    colossalRegionCache.max_load_factor(kCacheLoadFactor);
+    colossalPlanCache.max_load_factor(kCacheLoadFactor);
+    colossalFootprintCache.max_load_factor(kCacheLoadFactor);
     colossalSiteCache.max_load_factor(kCacheLoadFactor);
 }
 
@@ -56,6 +60,12 @@ void WorldGenerator::SetLegacyCellKeys(std::shared_ptr<const std::vector<std::ui
     legacyCellKeys = std::move(keys);
     // City and cavern plans do not depend on the legacy cells.
     ClearStructureCaches(*this);
+}
+
+bool WorldGenerator::IsLegacyColossalRegion(std::int32_t rx, std::int32_t rz, std::int32_t priority) const
+{
+    return legacyCellKeys != nullptr && std::binary_search(legacyCellKeys->begin(), legacyCellKeys->end(),
+                                                           ColossalRegionLegacyKey(rx, rz, priority));
 }
 
 std::uint64_t WorldGenerator::AdjustStructureKey(std::uint64_t key) const

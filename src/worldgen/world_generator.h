@@ -12,6 +12,7 @@
 
 #include "core/hash.h"
 #include "world/chunk_section.h"
+#include "world/colossal_footprint.h"
 #include "worldgen/caverns.h"
 #include "worldgen/column_sample.h"
 #include "worldgen/structure_definitions.h"
@@ -27,7 +28,7 @@ struct WorldGenSettings;
 struct CityPlan;
 struct DungeonPlan;
 struct RoadPath;
-struct ColossalPlan;
+struct ColossalDefinition;
 struct ColossalState;
 struct SharedPlans;
 
@@ -64,6 +65,18 @@ struct ColossalCode {
     // True when a structure that keeps settlements away covers part of [x0, x1] x [z0, z1].
     bool (*occupiesArea)(WorldGenerator& generator, std::int32_t x0, std::int32_t z0, std::int32_t x1,
                          std::int32_t z1) = nullptr;
+    // Fills `out` (emptied first) with what the World reads of the plans reaching the square.
+    void (*collectFootprints)(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin,
+                              std::vector<ColossalFootprintRef>& out) = nullptr;
+    // The colossal definitions in registry order; null: none.
+    const std::vector<ColossalDefinition>* definitions = nullptr;
+};
+
+// A colossal structure's site as the site cache keeps it; x = kNoColossalSite is none.
+inline constexpr std::int32_t kNoColossalSite = -2147483647 - 1;
+struct ColossalSiteSpot {
+    std::int32_t x = kNoColossalSite;
+    std::int32_t z = 0;
 };
 
 // The noise permutation: 0..255 shuffled, then repeated so index sums need no wrap.
@@ -117,8 +130,9 @@ struct WorldGenerator {
     PlanCache<std::shared_ptr<const CityPlan>> cityPlanCache;
     PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>> roadCellCache;
     PlanCache<std::shared_ptr<const RoadPath>> roadPathCache;
-    PlanCache<std::shared_ptr<const std::vector<std::shared_ptr<const ColossalPlan>>>> colossalRegionCache;
-    PlanCache<std::shared_ptr<const ColossalPlan>> colossalSiteCache;
+    PlanCache<std::shared_ptr<const DungeonPlan>> colossalPlanCache;  // empty pointers too
+    PlanCache<ColossalSiteSpot> colossalSiteCache;
+    PlanCache<ColossalFootprintRef> colossalFootprintCache;  // by structure key
     std::shared_ptr<ColossalState> colossalState;
     // The settlement, dungeon and road plans the generators of one world share (shared_plans.h);
     // null: this generator makes every plan itself.
@@ -135,6 +149,8 @@ struct WorldGenerator {
     // Options.
     void SetSpawn(std::int32_t x, std::int32_t z, float radius);
     void SetLegacyCellKeys(std::shared_ptr<const std::vector<std::uint64_t>> keys);
+    // True when the world already had region (rx, rz) of a colossal kind of this priority.
+    bool IsLegacyColossalRegion(std::int32_t rx, std::int32_t rz, std::int32_t priority) const;
     std::int32_t HeightLimit() const { return lowHeight ? kClassicHeightLimit : kHeightLimit; }
     std::uint64_t AdjustStructureKey(std::uint64_t key) const;
     const WorldGenSettings& Settings() const;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "support/shipped_world_content.h"
 #include "session/frame/upkeep/world_step.h"
 #include "use_fixture.h"

@@ -15,7 +15,7 @@
 
 #include "column_fixture.h"
 #include "content/world_gen_settings.h"
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "support/shipped_world_content.h"
 #include "worldgen/city_plans.h"
 #include "worldgen/feature_builders.h"

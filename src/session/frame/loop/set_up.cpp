@@ -11,6 +11,7 @@
 #include "session/play/creatures/population_frame.h"
 #include "session/frame/game_session.h"
 #include "session/frame/opening/character_load.h"
+#include "session/frame/opening/colossal_pass.h"
 #include "session/frame/opening/join_phase.h"
 #include "session/frame/opening/joined_world.h"
 #include "session/frame/opening/player_entry.h"
@@ -185,7 +186,7 @@ bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
     world.savedPlayer = LoadSavedPlayer(world.folder, WorldWasRead(world), session.character.playerName, problems);
     session.character.huntContracts = world.savedPlayer ? world.savedPlayer->bounties : std::vector<PlayerBounty>{};
     LoadOpeningMap(world.folder, WorldWasRead(world), world.map, problems);
-    // The colossal structures' passes come with their issue.
+    RunColossalPasses(world, problems);
     if (session.flow.joinedAsClient && !joined.worldSnapshot.empty() && !session.flow.loadAborted &&
         session.items != nullptr)
         ApplyHostWorld({*session.items, session.app.furniture, session.app.farming}, joined.worldSnapshot, world,

@@ -52,7 +52,8 @@ void ApplyHostWorld(const SideFileBooks& books, std::span<const std::uint8_t> sn
     blocks.marks.cropRecords = std::move(received.cropMap);
     world.oldCellKeys = std::move(received.oldWorldKeys);
     SortUniqueKeys(world.oldCellKeys);
-    HandKeptCellsToWorld(blocks, world.oldCellKeys);
+    std::vector<std::uint64_t> installed = world.oldCellKeys;
+    blocks.SetLegacyKeys(installed);
     world.clock.hour = 0.0f;
     world.clock.day = 0;
     world.clock.Advance(received.clockHour);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "colossal/legacy_keys.h"
 #include "core/log.h"
 #include "session/frame/opening/old_villages_file.h"
+#include "world/world.h"
 
 namespace {
 
@@ -54,4 +56,19 @@ std::vector<std::uint64_t> RunOldCellPasses(const std::string& worldFolder, bool
     return keys;
 }
 
-ChangedCellLists ChangedCellListsOf(const World& /*world*/) { return {}; }
+ChangedCellLists ChangedCellListsOf(World& world)
+{
+    // The pieces villages place themselves are no player's change.
+    std::vector<std::uint16_t> villageItems;
+    if (world.marks.furnitureLookup)
+        for (const char* name : {"bounty_board", "merchant_counter", "tavern_bar"})
+            villageItems.push_back(world.marks.furnitureLookup(name));
+    const PieceFilter villagePieces = [villageItems](const PlacedFurniture& piece) {
+        return std::find(villageItems.begin(), villageItems.end(), piece.item) != villageItems.end();
+    };
+    ChangedCellLists lists;
+    lists.villageCells = CollectChangedVillageCells(world, kChangedCellMarginBlocks, villagePieces);
+    if (WorldGenerator* generator = GeneratorOfWorld(world))
+        lists.dungeonCells = CollectChangedDungeonKeys(world, *generator, {});
+    return lists;
+}

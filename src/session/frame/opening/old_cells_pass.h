@@ -23,10 +23,9 @@ struct ChangedCellLists {
     std::vector<std::uint64_t> dungeonCells;
 };
 
-// The village cells and dungeon keys of `world` with something players changed. None yet:
-// the world lists them once «Colossal structures I: definitions, siting and the first shapes»
-// lands.
-ChangedCellLists ChangedCellListsOf(const World& world);
+// The village cells (within 24 blocks of a change; the pieces villages place themselves do
+// not count) and dungeon keys of `world` with something players changed.
+ChangedCellLists ChangedCellListsOf(World& world);
 
 // Loads or builds the kept-cell list of a world that was read: a valid file is
 // taken as it is; an unhandled world lists its changed village cells and is

@@ -51,23 +51,6 @@ void LoadLiquidsAndFacings(const std::string& folder, SessionWorld& world, std::
 
 }  // namespace
 
-void HandKeptCellsToWorld(World& world, const std::vector<std::uint64_t>& keys)
-{
-    if (keys.empty())
-        return;
-    ChunkJobPool& pool = world.streaming.jobPool;
-    GenerationParams params;
-    {
-        std::lock_guard<std::mutex> lock(pool.mutex);
-        params = pool.params;
-    }
-    params.legacyCellKeys = std::make_shared<const std::vector<std::uint64_t>>(keys);
-    // The World's own generator answers like the workers', so it is made from the same parameters.
-    if (pool.makeColumnSource)
-        world.generator = pool.makeColumnSource(params);
-    SetChunkJobGenerationParams(pool, params);
-}
-
 void LoadOpenedWorldFiles(const SideFileBooks& books, SessionWorld& world, std::vector<std::string>& problems)
 {
     if (world.opening.worldLoadResult != kWorldJsonRead || world.folder.empty() || world.world == nullptr)
@@ -80,7 +63,8 @@ void LoadOpenedWorldFiles(const SideFileBooks& books, SessionWorld& world, std::
 
     world.oldCellKeys = RunOldCellPasses(folder, world.mayBeSaved, world.info, world.opening,
                                          ChangedCellListsOf(*world.world), problems);
-    HandKeptCellsToWorld(*world.world, world.oldCellKeys);
+    std::vector<std::uint64_t> installed = world.oldCellKeys;
+    world.world->SetLegacyKeys(installed);
 
     LoadLiquidsAndFacings(folder, world, problems);
     LoadCropsAndBoats(folder, *world.world, lookups, world.sideFiles, world.opening, problems);

@@ -35,9 +35,6 @@ struct SideFileBooks {
 // not read (a new world, a damaged world.json, a joined or unsaved session).
 void LoadOpenedWorldFiles(const SideFileBooks& books, SessionWorld& world, std::vector<std::string>& problems);
 
-// Hands the sorted kept-cell keys to the World's generators, before any column is made.
-void HandKeptCellsToWorld(World& world, const std::vector<std::uint64_t>& keys);
-
 // map.bin of a world that was read, logged with its columns and markers, without the
 // markers of old incursions.
 void LoadOpeningMap(const std::string& worldFolder, bool worldWasRead, WorldMap& map,

@@ -8,7 +8,7 @@
 #include "content/item_registry.h"
 #include "content/light_emitters_file.h"
 #include "core/file_read.h"
-#include "dungeons/world_generation_content.h"
+#include "colossal/generation_inputs.h"
 #include "models/prop_models.h"
 #include "platform/thread_priority.h"
 #include "render/render_device.h"
