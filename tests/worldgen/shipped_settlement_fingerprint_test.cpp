@@ -18,6 +18,8 @@
 #include "dungeons/world_generation_content.h"
 #include "support/shipped_world_content.h"
 #include "worldgen/city_plans.h"
+#include "worldgen/dungeon_plan.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/world_column_source.h"
@@ -123,6 +125,32 @@ TEST(ShippedSettlementFingerprint, TheSpawnTheFirstVillageAndTheFirstCityKeepThe
     });
     ASSERT_FALSE(city.empty());
     ExpectFingerprint("city", FingerprintOf(generator, ColumnsUnder(city, 12)), 0xBA673BBD21C32FB6ull);
+}
+
+// A dungeon's first column, taken by a generator that has planned nothing yet, makes every plan
+// round it (the village wells and roads, the cities, the dungeon itself, the river levels); the
+// columns made then and after keep their blocks however those plans are found.
+TEST(ShippedSettlementFingerprint, TheFirstDungeonSitesKeepTheirBlocksWhenTheirFirstColumnMakesThePlans)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> corners;
+    {
+        ShippedGenerator probe;
+        for (std::int32_t z = -3; z < 3 && corners.size() < 2; ++z) {
+            for (std::int32_t x = -3; x < 3 && corners.size() < 2; ++x) {
+                if (const DungeonPlanPtr plan = DungeonPlanAt(probe.Generator(), x, z, false))
+                    corners.emplace_back(FloorDiv(plan->minX, 32), FloorDiv(plan->minZ, 32));
+            }
+        }
+    }
+    ASSERT_EQ(corners.size(), 2u);
+    std::uint64_t hash = kFnv64Offset;
+    for (const auto& [cx, cz] : corners) {
+        ShippedGenerator fresh;
+        const ColumnList columns{{cx, cz}, {cx + 1, cz}, {cx, cz + 1}, {cx + 1, cz + 1}};
+        hash ^= FingerprintOf(fresh.Generator(), columns);
+        hash *= 0x100000001B3ull;
+    }
+    ExpectFingerprint("dungeon sites", hash, 0xD6EE9EF67FC7E7C6ull);
 }
 
 }  // namespace
