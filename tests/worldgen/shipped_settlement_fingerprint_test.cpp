@@ -21,6 +21,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/road_network.h"
 #include "worldgen/structure_cells.h"
 #include "worldgen/world_column_source.h"
 #include "world/world_coords.h"
@@ -151,6 +152,29 @@ TEST(ShippedSettlementFingerprint, TheFirstDungeonSitesKeepTheirBlocksWhenTheirF
         hash *= 0x100000001B3ull;
     }
     ExpectFingerprint("dungeon sites", hash, 0xD6EE9EF67FC7E7C6ull);
+}
+
+// The roads each cell round the spawn holds, in their order, with every point: the road planner
+// learns which villages stand only where a road could start or end, and must find the same roads.
+TEST(ShippedSettlementFingerprint, TheRoadsOfTheCellsRoundTheSpawnStayTheSame)
+{
+    ShippedGenerator shipped;
+    std::uint64_t hash = kFnv64Offset;
+    std::size_t roads = 0;
+    for (std::int32_t cz = -4; cz < 4; ++cz) {
+        for (std::int32_t cx = -4; cx < 4; ++cx) {
+            const std::shared_ptr<const RoadList> list = RoadsOfCell(shipped.Generator(), cx, cz);
+            const std::uint64_t count = list->size();
+            hash = Fnv1a64(&count, sizeof count, hash);
+            for (const RoadPathPtr& road : *list) {
+                hash = Fnv1a64(&road->key, sizeof road->key, hash);
+                hash = Fnv1a64(road->points.data(), road->points.size() * sizeof(RoadPoint), hash);
+            }
+            roads += list->size();
+        }
+    }
+    EXPECT_GT(roads, 8u);
+    ExpectFingerprint("roads", hash, 0x196CBA625A722990ull);
 }
 
 }  // namespace
