@@ -224,6 +224,20 @@ bool LoneWellPossible(const WorldGenerator& generator)
     });
 }
 
+// Whether a lone well, centred on the cell's site like a village's, covers the village well's
+// footprint whichever way it faces: every well of the catalogue is square, of one size, and
+// stands on land rather than on a shore.
+bool LoneWellStandsOnTheVillageSpot(const WorldGenerator& generator)
+{
+    const StructureDefinition* village = FindStructureDefinition(generator, "well");
+    if (village == nullptr || village->sizeX != village->sizeZ) return false;
+    const std::vector<StructureDefinition>& catalogue = GetStructureDefinitions(generator);
+    return std::all_of(catalogue.begin(), catalogue.end(), [village](const StructureDefinition& definition) {
+        return definition.id != "well" ||
+               (definition.sizeX == village->sizeX && definition.sizeZ == village->sizeX && !definition.shore);
+    });
+}
+
 std::optional<StructurePlacement> WellIn(const PlacementList& list)
 {
     const auto well = std::find_if(list.begin(), list.end(), IsVillageWell);
@@ -322,12 +336,15 @@ WellSpot VillageWellSpotOfCell(const WorldGenerator& generator, std::int32_t cel
                                StructurePlacement& spot)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (generator.structureCellCache.contains(key) || generator.villageWellCache.contains(key) ||
-        LoneWellPossible(generator)) {
+    if (generator.structureCellCache.contains(key) || generator.villageWellCache.contains(key)) {
+        return WellSpot::kAsk;
+    }
+    const bool lone = LoneWellPossible(generator);
+    if (lone && !LoneWellStandsOnTheVillageSpot(generator)) {
         return WellSpot::kAsk;
     }
     const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
-    if (!SiteRollPasses(h) || !VillageRollPasses(generator, cellX, cellZ)) {
+    if (!SiteRollPasses(h) || (!lone && !VillageRollPasses(generator, cellX, cellZ))) {
         return WellSpot::kNone;
     }
     std::int32_t siteX = 0;

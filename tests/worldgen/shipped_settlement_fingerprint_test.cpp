@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -175,6 +177,37 @@ TEST(ShippedSettlementFingerprint, TheRoadsOfTheCellsRoundTheSpawnStayTheSame)
     }
     EXPECT_GT(roads, 8u);
     ExpectFingerprint("roads", hash, 0x196CBA625A722990ull);
+}
+
+// What the hashes of a cell tell the road planner of its well, before any layout, holds once the
+// cell is planned: no well where they say none can stand, and a well only on the spot they give,
+// for villages and lone wells alike.
+TEST(ShippedSettlementFingerprint, AWellSpotToldByTheHashesIsWhereTheCellsWellStands)
+{
+    ShippedGenerator told;
+    ShippedGenerator planned;
+    std::size_t spots = 0;
+    std::size_t wells = 0;
+    for (std::int32_t cz = -12; cz < 12; ++cz) {
+        for (std::int32_t cx = -12; cx < 12; ++cx) {
+            StructurePlacement spot;
+            const WellSpot answer = VillageWellSpotOfCell(told.Generator(), cx, cz, spot);
+            const std::optional<StructurePlacement> well = VillageWellOfCell(planned.Generator(), cx, cz);
+            wells += well ? 1 : 0;
+            if (answer == WellSpot::kNone) {
+                EXPECT_FALSE(well) << cx << ", " << cz;
+            } else if (answer == WellSpot::kThereIfLaidOut) {
+                ++spots;
+                if (well) {
+                    EXPECT_EQ(std::tie(well->x0, well->z0, well->width, well->depth),
+                              std::tie(spot.x0, spot.z0, spot.width, spot.depth))
+                        << cx << ", " << cz;
+                }
+            }
+        }
+    }
+    EXPECT_GT(wells, 10u);
+    EXPECT_GT(spots, wells) << "some spots the hashes give hold no well once laid out";
 }
 
 }  // namespace
