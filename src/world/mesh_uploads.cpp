@@ -86,7 +86,8 @@ void MeshEditedSections(World& world, IRenderDevice* device)
     edits.sectionsNow.clear();
     edits.sectionsBatched.clear();
     edits.remeshEverything = false;
-    if (touched) ::RecountMeshTotals(world.meshes, world.blocks);
+    // A world nobody looks at meshes nothing: its totals stay as they are.
+    if (touched && world.meshes.drawn) ::RecountMeshTotals(world.meshes, world.blocks);
 }
 
 bool World::TryEnqueueMeshJob(ChunkColumn& column, int slot)

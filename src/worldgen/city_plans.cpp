@@ -86,8 +86,13 @@ bool MeasureCityGround(const WorldGenerator& generator, std::int32_t x, std::int
 {
     std::array<std::int32_t, kGroundOffsets.size() * kGroundOffsets.size()> heights{};
     std::size_t count = 0;
-    for (std::int32_t dz : kGroundOffsets) {
-        for (std::int32_t dx : kGroundOffsets) {
+    // The outer offsets first: a site that fails is most often found out at its rim, and the
+    // answer does not hang on the order.
+    static constexpr std::array<std::size_t, kGroundOffsets.size()> kRimFirst = {0, 4, 2, 1, 3};
+    for (const std::size_t j : kRimFirst) {
+        for (const std::size_t i : kRimFirst) {
+            const std::int32_t dx = kGroundOffsets[i];
+            const std::int32_t dz = kGroundOffsets[j];
             const ColumnSample sample = generator.SampleColumn(x + dx, z + dz);
             if (sample.water > kMaxGroundWater || sample.height < kMinGroundHeight ||
                 sample.baseBiome != centreBiome || sample.voidness > kMaxGroundVoid) {

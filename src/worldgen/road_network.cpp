@@ -34,6 +34,9 @@ constexpr float kSecondLinkDot = 0.5f;
 constexpr std::size_t kLinkCandidates = 6;
 constexpr std::int32_t kCellMargin = 12;
 constexpr std::int32_t kNearRoadReach = 160;
+// A road strays from the box of its ends by its stubs (16) and its sway (at most 16 times the
+// noise); this is twice that, to spare.
+constexpr double kRoadBoxWidening = 64.0;
 
 bool HasDirection(const RoadNode& n) { return n.direction.x != 0.0f || n.direction.z != 0.0f; }
 
@@ -309,6 +312,33 @@ RoadPathPtr RoadBetween(WorldGenerator& generator, const RoadNode& a, const Road
 
 namespace {
 
+// Whether a road from `node` to one of the nodes it may link with could come near the road
+// cell at (x0, z0): a road keeps inside the box of its two ends widened by its stubs and its
+// sway. A node none of whose links could adds no road to the cell, so whether it or they stand
+// need not be known (which takes their villages' layouts).
+bool MayLinkAcross(const RoadNode& node, const std::vector<NodeSlot>& slots, std::int64_t x0, std::int64_t z0)
+{
+    const double reachX0 = static_cast<double>(x0 - kCellMargin) - kRoadBoxWidening;
+    const double reachX1 = static_cast<double>(x0 + kRoadCellBlocks + kCellMargin) + kRoadBoxWidening;
+    const double reachZ0 = static_cast<double>(z0 - kCellMargin) - kRoadBoxWidening;
+    const double reachZ1 = static_cast<double>(z0 + kRoadCellBlocks + kCellMargin) + kRoadBoxWidening;
+    const double nx = node.position.x;
+    const double nz = node.position.z;
+    for (const NodeSlot& other : slots) {
+        if (other.node.owner == node.owner) continue;
+        const double ox = other.node.position.x;
+        const double oz = other.node.position.z;
+        const double dx = ox - nx;
+        const double dz = oz - nz;
+        if (!(dx * dx + dz * dz < kLinkDistanceSq)) continue;
+        if (std::min(nx, ox) <= reachX1 && std::max(nx, ox) >= reachX0 && std::min(nz, oz) <= reachZ1 &&
+            std::max(nz, oz) >= reachZ0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The roads that pass through the cell, traced between the present nodes in reach of it.
 std::shared_ptr<const RoadList> PlanRoadsOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
 {
@@ -334,7 +364,7 @@ std::shared_ptr<const RoadList> PlanRoadsOfCell(WorldGenerator& generator, std::
                 node.position.x > static_cast<float>(x0 + kRoadCellBlocks + kLinkReach) ||
                 node.position.z < static_cast<float>(z0 - kLinkReach) ||
                 node.position.z > static_cast<float>(z0 + kRoadCellBlocks + kLinkReach) ||
-                !IsPresent(generator, source)) {
+                !MayLinkAcross(node, slots, x0, z0) || !IsPresent(generator, source)) {
                 continue;
             }
             candidates.clear();

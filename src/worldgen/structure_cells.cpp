@@ -224,6 +224,20 @@ bool LoneWellPossible(const WorldGenerator& generator)
     });
 }
 
+// Whether a lone well, centred on the cell's site like a village's, covers the village well's
+// footprint whichever way it faces: every well of the catalogue is square, of one size, and
+// stands on land rather than on a shore.
+bool LoneWellStandsOnTheVillageSpot(const WorldGenerator& generator)
+{
+    const StructureDefinition* village = FindStructureDefinition(generator, "well");
+    if (village == nullptr || village->sizeX != village->sizeZ) return false;
+    const std::vector<StructureDefinition>& catalogue = GetStructureDefinitions(generator);
+    return std::all_of(catalogue.begin(), catalogue.end(), [village](const StructureDefinition& definition) {
+        return definition.id != "well" ||
+               (definition.sizeX == village->sizeX && definition.sizeZ == village->sizeX && !definition.shore);
+    });
+}
+
 std::optional<StructurePlacement> WellIn(const PlacementList& list)
 {
     const auto well = std::find_if(list.begin(), list.end(), IsVillageWell);
@@ -322,12 +336,15 @@ WellSpot VillageWellSpotOfCell(const WorldGenerator& generator, std::int32_t cel
                                StructurePlacement& spot)
 {
     const std::uint64_t key = CellKey(cellX, cellZ);
-    if (generator.structureCellCache.contains(key) || generator.villageWellCache.contains(key) ||
-        LoneWellPossible(generator)) {
+    if (generator.structureCellCache.contains(key) || generator.villageWellCache.contains(key)) {
+        return WellSpot::kAsk;
+    }
+    const bool lone = LoneWellPossible(generator);
+    if (lone && !LoneWellStandsOnTheVillageSpot(generator)) {
         return WellSpot::kAsk;
     }
     const std::uint32_t h = CellHash(cellX, cellZ, kSiteSalt);
-    if (!SiteRollPasses(h) || !VillageRollPasses(generator, cellX, cellZ)) {
+    if (!SiteRollPasses(h) || (!lone && !VillageRollPasses(generator, cellX, cellZ))) {
         return WellSpot::kNone;
     }
     std::int32_t siteX = 0;
@@ -407,24 +424,25 @@ bool FitStructureOnLand(const WorldGenerator& generator, StructurePlacement& pla
     const StructureDefinition& definition = *placement.definition;
     CentreFootprint(placement, x, z);
     // The corners, the middles of the edges and the centre. Ground found too uneven among the
-    // first points stays too uneven with the rest, so the search stops there.
+    // first points stays too uneven with the rest, so the search stops there; the points
+    // farthest apart come first, as they differ most (the answer does not hang on the order).
+    static constexpr std::array<std::array<std::int32_t, 2>, 9> kPoints = {
+        {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {1, 1}, {1, 0}, {1, 2}, {0, 1}, {2, 1}}};
     std::array<std::int32_t, 9> heights{};
     std::size_t count = 0;
     std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-    for (std::int32_t j = 0; j <= 2; ++j) {
-        for (std::int32_t i = 0; i <= 2; ++i) {
-            const ColumnSample sample = generator.SampleColumn(WrapAdd(placement.x0, i * (placement.width - 1) / 2),
-                                                               WrapAdd(placement.z0, j * (placement.depth - 1) / 2));
-            if (sample.water > kMaxLandWater || sample.height <= kSeaTopY) {
-                return false;
-            }
-            heights[count++] = sample.height;
-            lowest = std::min(lowest, sample.height);
-            highest = std::max(highest, sample.height);
-            if (highest - lowest > definition.maxUnevenness) {
-                return false;
-            }
+    for (const auto& [i, j] : kPoints) {
+        const ColumnSample sample = generator.SampleColumn(WrapAdd(placement.x0, i * (placement.width - 1) / 2),
+                                                           WrapAdd(placement.z0, j * (placement.depth - 1) / 2));
+        if (sample.water > kMaxLandWater || sample.height <= kSeaTopY) {
+            return false;
+        }
+        heights[count++] = sample.height;
+        lowest = std::min(lowest, sample.height);
+        highest = std::max(highest, sample.height);
+        if (highest - lowest > definition.maxUnevenness) {
+            return false;
         }
     }
     std::sort(heights.begin(), heights.end());

@@ -26,8 +26,9 @@ bool IsLegacyStructureCell(const WorldGenerator& generator, std::int32_t cellX, 
 // as decides it; remembered per generator.
 std::optional<StructurePlacement> VillageWellOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ);
 // What a cell's hashes tell of its village well before any layout: none can stand there; it
-// stands at `spot` if the village's layout keeps it; or VillageWellOfCell must be asked (the
-// cell is planned already, or a lone structure of the catalogue could be a well).
+// stands at `spot` if the village's layout keeps it (or the cell's lone well, which stands on
+// the same spot, fits); or VillageWellOfCell must be asked (the cell is planned already, or a
+// lone well of the catalogue could stand elsewhere).
 enum class WellSpot { kNone, kThereIfLaidOut, kAsk };
 WellSpot VillageWellSpotOfCell(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
                                StructurePlacement& spot);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -235,6 +236,33 @@ TEST(PlayerTrack, AGuestWhoLeavesPutsAllItsCreaturesToSleepChasersIncluded)
     EXPECT_EQ(awakeOfGuest(), 4u);
     scene.cw.TrackRemotePlayers({}, scene.species, scene.world, host, dt);
     EXPECT_EQ(awakeOfGuest(), 0u) << "gone: every one sleeps";
+}
+
+// Two guests' tracks dropped in one step, each by its own rule: the one back near the host
+// keeps only its chasers awake, the one gone puts every one of its creatures to sleep.
+TEST(PlayerTrack, TwoTracksDroppedInOneStepEachPutTheirOwnReserveToSleep)
+{
+    Meadow scene;
+    scene.species.push_back(Meadow::Walker(4, 2));
+    const Vector3 host{-200.0f, 65.0f, 0.5f};
+    const float dt = 1.0f / 60.0f;
+    scene.cw.TrackRemotePlayers({{6, {-20.0f, 65.0f, 0.5f}}, {7, {-30.0f, 65.0f, 20.5f}}}, scene.species,
+                                scene.world, host, dt);
+    const auto awakeOf = [&](std::uint8_t slot) {
+        std::size_t n = 0;
+        for (const Creature& record : scene.cw.creatures) n += record.ownerSlot == slot && record.awake != 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(awakeOf(6), 4u);
+    ASSERT_EQ(awakeOf(7), 4u);
+    // Half of each reserve chases.
+    std::array<std::size_t, 8> seen{};
+    for (Creature& record : scene.cw.creatures) {
+        if (record.ownerSlot == 6 || record.ownerSlot == 7) record.chaseTimer = seen[record.ownerSlot]++ % 2 == 0 ? 5.0f : 0.0f;
+    }
+    scene.cw.TrackRemotePlayers({{6, {-150.0f, 65.0f, 0.5f}}}, scene.species, scene.world, host, dt);
+    EXPECT_EQ(awakeOf(6), 2u) << "near the host: the chasers stay awake";
+    EXPECT_EQ(awakeOf(7), 0u) << "gone: every one sleeps";
 }
 
 TEST(PlayerTrack, AFarGuestWithoutItsAreaLoadedGetsNoReserve)

@@ -1,5 +1,6 @@
 // The habitat around each player and the tracks of the guests who play far from the host.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "creatures/ai/point_patterns.h"
@@ -33,6 +34,9 @@ struct Ring {
     float offset;  // angle of point k: (k + offset) × 2π / count
 };
 constexpr Ring kRings[] = {{8, 45.0f, 0.0f}, {12, 80.0f, 0.5f}, {16, 115.0f, 0.0f}};
+
+// What putting a dropped track's reserve to sleep does to its awake records.
+enum class SleepRule : std::uint8_t { kNone, kUnlessChasing, kAll };
 
 bool IsUsablePeerPosition(const Vector3& p)
 {
@@ -194,6 +198,21 @@ void CreatureWorld::TrackRemotePlayers(const std::vector<GuestPosition>& guests,
         track->position = guest.position;
     }
 
+    // The reserves of the tracks dropped this step are put to sleep in one pass over the
+    // records, made before anything else reads them: a record belongs to one slot only, so
+    // the pass does what one pass per track did.
+    std::array<SleepRule, 256> sleepOf{};
+    bool sleepPending = false;
+    const auto putReservesToSleep = [&] {
+        if (!sleepPending) return;
+        for (Creature& record : creatures) {
+            const SleepRule rule = sleepOf[record.ownerSlot];
+            if (rule == SleepRule::kNone || record.awake == 0 || !IsReserveKind(record)) continue;
+            if (rule == SleepRule::kAll || record.chaseTimer <= 0.0f) record.awake = 0;
+        }
+        sleepOf.fill(SleepRule::kNone);
+        sleepPending = false;
+    };
     for (std::size_t t = 0; t < remoteTracks.size(); ++t) {
         PlayerTrack& track = remoteTracks[t];
         if (track.present == 0 && std::find(held.begin(), held.end(), track.slot) != held.end()) continue;
@@ -201,12 +220,11 @@ void CreatureWorld::TrackRemotePlayers(const std::vector<GuestPosition>& guests,
         const bool present = track.present != 0;
         if (!(track.valid != 0 && present && distSq >= kTrackOffSq)) {
             track.valid = 0;
-            for (Creature& record : creatures) {
-                if (record.ownerSlot != track.slot || record.awake == 0 || !IsReserveKind(record)) continue;
-                if (!present || record.chaseTimer <= 0.0f) record.awake = 0;
-            }
+            sleepOf[track.slot] = present ? SleepRule::kUnlessChasing : SleepRule::kAll;
+            sleepPending = true;
             if (!present || distSq < kTrackOffSq) continue;
             if (distSq <= kTrackOnSq || !AreaLoaded(world, track.position)) continue;
+            putReservesToSleep();
             track.valid = 1;
             SampleHabitatFor(track, world);
             track.refreshTimer = kTrackPeriodSeconds;
@@ -230,6 +248,7 @@ void CreatureWorld::TrackRemotePlayers(const std::vector<GuestPosition>& guests,
         const HabitatPoint& centre = live.sample.points[0];
         const float movedSq = HorizontalDistanceSq({centre.x, 0.0f, centre.z}, live.position);
         if (live.refreshTimer > 0.0f && movedSq <= kTrackMoveSq) continue;
+        putReservesToSleep();
         live.speed = std::sqrt(movedSq) / std::max(live.age, kMinTrackSeconds);
         live.age = 0.0f;
         live.zoneLevel = world.ZoneLevelAtPosition(live.position, false);
@@ -238,6 +257,7 @@ void CreatureWorld::TrackRemotePlayers(const std::vector<GuestPosition>& guests,
         live.freshSample = 1;
         PlaceGuestGroups(*this, speciesList, world, hostPos, live.slot, true, kRefreshAttempts);
     }
+    putReservesToSleep();
 }
 
 }  // namespace creatures
