@@ -212,8 +212,6 @@ std::shared_ptr<const DungeonPlan> PlanAtSite(WorldGenerator& generator, const C
     case kSiteVolcan:
         if (d.shape == kShapeCiudad) return PlanCiudad(generator, d, rx, rz, x, z, s);
         return PlanCaldera(generator, d, rx, rz, x, z, s);
-    case kSiteTierra:
-        return PlanAnillo(generator, d, rx, rz, x, z, s);
     default:
         break;
     }
@@ -311,8 +309,14 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
     case kSiteMar:
         // The sea site search comes with «Colossal structures II and their stages in play».
         return nullptr;
+    case kSiteTierra: {
+        // The buried ring has a site search of its own, which tests the claim itself.
+        std::int32_t x = 0;
+        std::int32_t z = 0;
+        if (!FindAnilloSite(generator, definition, definitionIndex, rx, rz, rollState, x, z)) return nullptr;
+        return PlanAnillo(generator, definition, rx, rz, x, z, rollState);
+    }
     case kSiteValle:
-    case kSiteTierra:
     case kSiteDesierto:
     case kSiteVolcan:
     case kSiteBioma: {

@@ -6,8 +6,8 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
-#include "colossal/shapes/shape_blocks.h"
 #include "colossal/colossal_siting.h"
+#include "colossal/shapes/shape_blocks.h"
 #include "content/world_gen_settings.h"
 #include "core/random.h"
 #include "worldgen/dungeon_sites.h"
@@ -496,19 +496,6 @@ bool RingOnLand(const WorldGenerator& generator, std::int32_t x, std::int32_t z,
     return 4 * high >= 3 * taken;
 }
 
-// No plan of an earlier definition in the region reaches the square round (x, z).
-bool SiteUnclaimed(WorldGenerator& generator, std::int32_t definitionIndex, std::int32_t rx, std::int32_t rz,
-                   std::int32_t x, std::int32_t z, std::int32_t reach)
-{
-    const std::int32_t r = reach + 16;
-    for (std::int32_t earlier = 0; earlier < definitionIndex; ++earlier) {
-        const std::shared_ptr<const DungeonPlan> plan = ColossalPlanForRegion(generator, rx, rz, earlier, true);
-        if (plan != nullptr && plan->maxX >= x - r && plan->minX <= x + r && plan->maxZ >= z - r && plan->minZ <= z + r)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
@@ -542,7 +529,7 @@ bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definit
             continue;
         if (DungeonNear(generator, gx, gz) || !RingOnLand(generator, x, z, s.R))
             continue;
-        if (!SiteUnclaimed(generator, definitionIndex, regionX, regionZ, x, z, definition.footprintRadius))
+        if (!IsColossalSiteUnclaimed(generator, definitionIndex, regionX, regionZ, x, z, definition.footprintRadius))
             continue;
         outX = x;
         outZ = z;
