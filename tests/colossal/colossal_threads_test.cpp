@@ -16,6 +16,7 @@
 #include "colossal/colossal_cleanup.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/columnata.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -35,7 +36,11 @@ struct ShapeRow {
 // Each shape's owner adds its row once its planner and carver are built.
 std::vector<ShapeRow> ShapeRows()
 {
-    return {};
+    return {
+        {"columnata", [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanColumnata(g, d, 0, 0, 1400, -700, ColossalRollState(kSeed));
+         }},
+    };
 }
 
 const ColossalDefinition* FindDefinition(const std::string& id)
