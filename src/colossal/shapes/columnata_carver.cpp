@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/columnata.h"
+#include "core/random.h"
 
 namespace {
 
@@ -39,6 +40,74 @@ std::array<RiverPillar, 8> MakeRiverPillars()
 
 float Frac(float x) { return x - std::floor(x); }
 
+float SmoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
+
+// ColossalNoise3D up one block column: the lattice corners are hashed again only when y enters
+// another cell, and the sum keeps ColossalNoise3D's products in its order, so every value agrees
+// to the bit.
+class ColumnNoise {
+public:
+    ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cell_(cell), seed_(seed)
+    {
+        const float X = std::floor(x / cell);
+        const float Z = std::floor(z / cell);
+        sx_ = SmoothStep01(x / cell - X);
+        sz_ = SmoothStep01(z / cell - Z);
+        ix_ = static_cast<std::int32_t>(X);
+        iz_ = static_cast<std::int32_t>(Z);
+    }
+    float At(float y)
+    {
+        const float fy = y / cell_;
+        const float Y = std::floor(fy);
+        const float sy = SmoothStep01(fy - Y);
+        const std::int32_t iy = static_cast<std::int32_t>(Y);
+        if (!known_ || iy != iy_) {
+            for (int c = 0; c < 2; ++c)
+                for (int b = 0; b < 2; ++b)
+                    for (int a = 0; a < 2; ++a)
+                        corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
+            iy_ = iy;
+            known_ = true;
+        }
+        float sum = 0.0f;
+        for (int c = 0; c < 2; ++c)
+            for (int b = 0; b < 2; ++b)
+                for (int a = 0; a < 2; ++a)
+                    sum += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * (a != 0 ? sx_ : 1.0f - sx_) *
+                           (b != 0 ? sy : 1.0f - sy) * (c != 0 ? sz_ : 1.0f - sz_);
+        return sum;
+    }
+
+private:
+    float cell_ = 1.0f;
+    std::uint32_t seed_ = 0;
+    std::int32_t ix_ = 0, iz_ = 0, iy_ = 0;
+    float sx_ = 0.0f, sz_ = 0.0f;
+    bool known_ = false;
+    std::array<float, 8> corners_{};
+};
+
+// The block's 3-D noise, sampled only when a rule's outcome depends on it.
+class BlockNoise {
+public:
+    BlockNoise(ColumnNoise& column, float fy) : column_(column), fy_(fy) {}
+    float Get()
+    {
+        if (!known_) {
+            value_ = column_.At(fy_);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    ColumnNoise& column_;
+    float fy_;
+    bool known_ = false;
+    float value_ = 0.0f;
+};
+
 float Pow4(float x)
 {
     const float s = x * x;
@@ -70,6 +139,10 @@ struct ColumnataColumn {
     ColumnataGridCell cell;
     bool near = false, thick = false, stump = false, crowned = false;
     float stumpTop = 0.0f, T = 0.0f, columnTop = 0.0f, d = 0.0f, turn = 0.0f;
+    float sink = 0.0f;  // how far the hall's ceiling sinks toward the ends of u
+    bool onPlatform = false, riverZone = false;
+    std::uint8_t pillars = 0;       // bit k: river pillar k stands on this block column
+    std::int32_t chamberPillar = 0;  // a cold-chamber pillar's p + 7 here, 0 none
 };
 
 struct ColumnataCarve {
@@ -87,30 +160,42 @@ void StumpRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, Bloc
     B = fy > c.stumpTop - 1.0f ? k.theme->trim : c.thick ? k.theme->marbleDark : k.theme->work;
 }
 
-void RiverRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, float n, BlockId& B)
+void RiverRule(const ColumnataCarve& k, const ColumnataColumn& c, float fy, BlockNoise& n, BlockId& B)
 {
     const float a = std::abs(c.u - 165.0f);
-    const float W = 14.0f + 4.0f * (n - 0.5f);
-    if (a < W && fy <= -222.0f)
+    // The river's half-width stays within 12..16, so the noise matters only nearer than that.
+    if (a < 16.01f && fy <= -222.0f && a < 14.0f + 4.0f * (n.Get() - 0.5f))
         B = k.theme->ember;
     else if (a >= 16.0f && -234.0f < fy && fy <= -205.0f)
         B = fy > -206.0f ? k.theme->trim : c.thick ? k.theme->marbleDark : k.theme->work;
     else if (a >= 14.0f && a < 16.0f && -222.0f < fy && fy <= -205.0f)
         B = k.theme->glyph;
-    for (const RiverPillar& p : k.pillars)
-        if (HexRadius(c.u - p.cu, c.v - p.dv) < 5.0f && -207.0f < fy && fy <= p.top)
+    for (std::size_t i = 0; i < k.pillars.size(); ++i) {
+        const RiverPillar& p = k.pillars[i];
+        if ((c.pillars >> i & 1u) != 0 && -207.0f < fy && fy <= p.top)
             B = fy > p.top - 1.0f ? k.theme->sun : k.theme->work;
+    }
 }
 
 // Returns whether the block lies in the hall.
-bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, float fy, float n, BlockId& B)
+bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y, float fy, BlockNoise& n,
+              ColumnNoise& glyphs, BlockId& B)
 {
     const float au = std::abs(c.u);
     const float av = std::abs(c.v);
-    const float C = -40.0f - 12.0f * n - 30.0f * Pow4(au / 205.0f);
-    const bool inHall = au < 205.0f - 6.0f * n && av < 100.0f - 8.0f * n && -250.0f < fy && fy < C;
+    const float sink = c.sink;
+    // Above -38 - sink neither the hall nor its shell reach, whatever the noise says.
+    if (!(au < 207.0f && av < 102.0f && -251.0f < fy && fy < -38.0f - sink))
+        return false;
+    // The noise is 0..1: well inside the hall's least extent the block is in the hall whatever it says.
+    // The same holds outside its greatest extent, and for the shell well below its ceiling.
+    const bool surelyIn = au < 198.99f && av < 91.99f && -250.0f < fy && fy < -52.01f - sink;
+    const bool surelyOut = au >= 205.0f || av >= 100.0f || fy <= -250.0f || fy >= -40.0f - sink;
+    const bool inHall = surelyIn || (!surelyOut && au < 205.0f - 6.0f * n.Get() && av < 100.0f - 8.0f * n.Get() &&
+                                     fy < -40.0f - 12.0f * n.Get() - sink);
     if (!inHall) {
-        if (au < 207.0f && av < 102.0f && -251.0f < fy && fy < C + 2.0f && IsReplaceableForCarving(B))
+        const bool underShellTop = fy < -50.01f - sink || fy < -40.0f - 12.0f * n.Get() - sink + 2.0f;
+        if (underShellTop && IsReplaceableForCarving(B))
             B = DeepRockBlock(*k.generator, c.wx, y, c.wz);
         return false;
     }
@@ -121,12 +206,12 @@ bool HallRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t y,
         B = c.thick ? k.theme->marbleDark : k.theme->work;
         if (fy > c.columnTop - 1.0f)
             B = c.crowned && c.cell.hd >= 4.0f ? k.theme->sun : k.theme->trim;
-        else if (fy < -224.0f && ColossalNoise3D(c.u, fy, c.v, 4.0f, 45) > 0.6f)
+        else if (fy < -224.0f && glyphs.At(fy) > 0.6f)
             B = k.theme->glyph;
     }
-    if (HexRadius(c.u, c.v) < 15.0f && fy <= kPlatformTop)
+    if (c.onPlatform && fy <= kPlatformTop)
         B = fy > kPlatformTop - 1.0f ? k.theme->trim : k.theme->work;
-    if (c.cell.cu > 110.0f || c.u > 110.0f)
+    if (c.riverZone)
         RiverRule(k, c, fy, n, B);
     return true;
 }
@@ -164,9 +249,9 @@ void ColdChamberRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int
     const float av = std::abs(c.v);
     if (du < 12.0f && av < 12.0f && h >= -205 && h <= -192) {
         B = blocks::kAir;
-        for (const std::int32_t p : {-6, 0, 6})
-            if (HexRadius(c.u - 226.0f - static_cast<float>(p), c.v) < 2.2f && h < std::abs(p) - 201)
-                B = k.theme->coral;
+        const std::int32_t p = c.chamberPillar - 7;
+        if (c.chamberPillar != 0 && h < std::abs(p) - 201)
+            B = k.theme->coral;
         if (h == -205 && c.iv == 8 && (c.iu == 224 || c.iu == 226 || c.iu == 228))
             B = blocks::kChest;
     } else {
@@ -182,7 +267,7 @@ void ColdChamberRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int
 }
 
 // Sets up one block column; false when the structure leaves it alone.
-bool MakeColumn(const ColossalPlan& frame, float reach, std::int32_t x0, std::int32_t z0, std::int32_t lx,
+bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach, std::int32_t x0, std::int32_t z0, std::int32_t lx,
                 std::int32_t lz, const std::int32_t* columnHeights, ColumnataColumn& c)
 {
     c.x = lx;
@@ -209,6 +294,16 @@ bool MakeColumn(const ColossalPlan& frame, float reach, std::int32_t x0, std::in
     c.columnTop = ColumnataColumnTop(c.cell);
     c.d = std::sqrt((c.u + 206.0f) * (c.u + 206.0f) + c.v * c.v);
     c.turn = (std::atan2(c.v, c.u + 206.0f) + kPi) / (2.0f * kPi);
+    c.sink = 30.0f * Pow4(std::abs(c.u) / 205.0f);
+    c.onPlatform = HexRadius(c.u, c.v) < 15.0f;
+    c.riverZone = c.cell.cu > 110.0f || c.u > 110.0f;
+    for (std::size_t i = 0; i < k.pillars.size(); ++i)
+        if (HexRadius(c.u - k.pillars[i].cu, c.v - k.pillars[i].dv) < 5.0f)
+            c.pillars |= static_cast<std::uint8_t>(1u << i);
+    // The pillars do not overlap, so at most one holds a block column.
+    for (const std::int32_t p : {-6, 0, 6})
+        if (HexRadius(c.u - 226.0f - static_cast<float>(p), c.v) < 2.2f)
+            c.chamberPillar = p + 7;
     return true;
 }
 
@@ -263,19 +358,21 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
     for (std::int32_t lz = 0; lz < 32; ++lz) {
         for (std::int32_t lx = 0; lx < 32; ++lx) {
             ColumnataColumn c;
-            if (!MakeColumn(frame, reach, x0, z0, lx, lz, columnHeights, c))
+            if (!MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, c))
                 continue;
             const SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            ColumnNoise noise(c.u, c.v, 9.0f, 13);
+            ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
             for (std::int32_t s = 0; s < spans.count; ++s) {
                 const Span span = spans.spans[static_cast<std::size_t>(s)];
                 for (std::int32_t y = span.start; y <= span.end; ++y) {
                     const std::int32_t h = y - 64;
                     const float fy = static_cast<float>(h) + 0.5f;
                     const BlockId S = BlockAt(sections, lx, y, lz);
-                    const float n = ColossalNoise3D(c.u, fy, c.v, 9.0f, 13);
+                    BlockNoise n(noise, fy);
                     BlockId B = S;
                     StumpRule(k, c, fy, B);
-                    const bool inHall = HallRule(k, c, y, fy, n, B);
+                    const bool inHall = HallRule(k, c, y, fy, n, glyphs, B);
                     HollowColumnRule(k, c, fy, B);
                     GalleryRule(k, c, fy, B);
                     ColdChamberRule(k, c, h, inHall, B);
