@@ -457,6 +457,7 @@ void BM_ColumnataWorstColumn(benchmark::State& state)
     }
     state.counters["median_ms"] = Percentile(whole, 0.5);
     state.counters["p99_ms"] = Percentile(whole, 0.99);
+    state.counters["colossal_median_ms"] = Percentile(colossal, 0.5);
     state.counters["colossal_share"] = Percentile(colossal, 0.5) / std::max(Percentile(whole, 0.5), 1e-9);
 }
 BENCHMARK(BM_ColumnataWorstColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -36,7 +36,8 @@ struct StoneColumn {
     }
     BlockId Block(std::int32_t lx, std::int32_t y, std::int32_t lz) const
     {
-        return owned[static_cast<std::size_t>((y >> 5) + 14)]->blocks[static_cast<std::size_t>(lx + 32 * (y & 31) + 1024 * lz)];
+        const ChunkSection& section = *owned[static_cast<std::size_t>((y >> 5) + 14)];
+        return section.blocks[static_cast<std::size_t>(lx + 32 * (y & 31) + 1024 * lz)];
     }
 };
 

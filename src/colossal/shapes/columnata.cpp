@@ -60,7 +60,8 @@ ColumnataGridCell ColumnataCellAt(float u, float v)
 
 float ColumnataCellValue(std::int32_t i, std::int32_t j, std::uint32_t salt)
 {
-    std::uint32_t x = (static_cast<std::uint32_t>(i) * 0x8DA6B343u ^ static_cast<std::uint32_t>(j) * 0xCB1AB31Fu) ^ salt;
+    std::uint32_t x = static_cast<std::uint32_t>(i) * 0x8DA6B343u ^ static_cast<std::uint32_t>(j) * 0xCB1AB31Fu;
+    x ^= salt;
     x ^= x >> 13;
     x *= 0x5BD1E995u;
     x ^= x >> 15;
@@ -131,5 +132,6 @@ void ColumnataSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& ou
     constexpr std::array<std::array<float, 2>, 4> kHeights = {{{-56.0f, 40.0f}, {-232.0f, -40.0f}, {-236.0f, -161.0f},
                                                                {-207.0f, -189.0f}}};
     for (std::size_t s = 0; s < kHeights.size(); ++s)
-        out.pairs[s] = {SectionSlotOfHeight(std::floor(kHeights[s][0])), SectionSlotOfHeight(std::floor(kHeights[s][1]))};
+        out.pairs[s] = {SectionSlotOfHeight(std::floor(kHeights[s][0])),
+                        SectionSlotOfHeight(std::floor(kHeights[s][1]))};
 }

@@ -66,7 +66,8 @@ public:
             for (int c = 0; c < 2; ++c)
                 for (int b = 0; b < 2; ++b)
                     for (int a = 0; a < 2; ++a)
-                        corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
+                        corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] =
+                            HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
             iy_ = iy;
             known_ = true;
         }
@@ -267,8 +268,8 @@ void ColdChamberRule(const ColumnataCarve& k, const ColumnataColumn& c, std::int
 }
 
 // Sets up one block column; false when the structure leaves it alone.
-bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach, std::int32_t x0, std::int32_t z0, std::int32_t lx,
-                std::int32_t lz, const std::int32_t* columnHeights, ColumnataColumn& c)
+bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach, std::int32_t x0, std::int32_t z0,
+                std::int32_t lx, std::int32_t lz, const std::int32_t* columnHeights, ColumnataColumn& c)
 {
     c.x = lx;
     c.z = lz;
@@ -287,8 +288,9 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
     c.thick = c.cell.hd > 5.0f;
     const float acu = std::abs(c.cell.cu);
     const float avc = std::abs(c.cell.vc);
-    c.stumpTop = c.T + 2.0f + 22.0f * ColumnataCellValue(c.cell.i, c.cell.j, kColumnataStumpSalt) *
-                                  std::clamp(1.0f - acu / 200.0f, 0.0f, 1.0f) * std::clamp(1.0f - avc / 95.0f, 0.0f, 1.0f);
+    const float stumpValue = ColumnataCellValue(c.cell.i, c.cell.j, kColumnataStumpSalt);
+    c.stumpTop = c.T + 2.0f + 22.0f * stumpValue * std::clamp(1.0f - acu / 200.0f, 0.0f, 1.0f) *
+                                  std::clamp(1.0f - avc / 95.0f, 0.0f, 1.0f);
     c.stump = columnHeights != nullptr && c.near && acu < 190.0f && avc < 90.0f;
     c.crowned = ColumnataCellValue(c.cell.i, c.cell.j, kColumnataCrownSalt) > 0.66f && avc < 40.0f;
     c.columnTop = ColumnataColumnTop(c.cell);
