@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -422,7 +423,8 @@ void BM_GenerateRoadColumnFreshPlans(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateRoadColumnFreshPlans)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Arg 0: the column over the hall's centre; arg 1: the column over the hollow column.
+// Arg 0: the column over the hall's centre; arg 1: the column over the hollow column. Processor
+// time, so that a busy machine's waits do not count.
 void BM_ColumnataWorstColumn(benchmark::State& state)
 {
     ColossalDefinition definition;
@@ -445,15 +447,15 @@ void BM_ColumnataWorstColumn(benchmark::State& state)
     std::vector<double> colossal;
     for (auto _ : state) {
         UpperSections sections(0);
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         generator.GenerateColumn(cx, cz, sections.slots);
-        const auto terrain = std::chrono::steady_clock::now();
+        const std::clock_t terrain = std::clock();
         CarveColossal(generator, *plan, cx, cz, sections.slots, kCarveLowestY, kCarveTopY, heights.data());
         CleanUpAfterColossalCarve(generator, plans, cx, cz, sections.slots, kCarveLowestY, kCarveTopY, heights.data());
-        const auto end = std::chrono::steady_clock::now();
+        const std::clock_t end = std::clock();
         benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
-        whole.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        colossal.push_back(std::chrono::duration<double, std::milli>(end - terrain).count());
+        whole.push_back(1000.0 * static_cast<double>(end - start) / CLOCKS_PER_SEC);
+        colossal.push_back(1000.0 * static_cast<double>(end - terrain) / CLOCKS_PER_SEC);
     }
     state.counters["median_ms"] = Percentile(whole, 0.5);
     state.counters["p99_ms"] = Percentile(whole, 0.99);
