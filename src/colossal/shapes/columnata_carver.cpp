@@ -90,23 +90,20 @@ private:
 };
 
 // The block's 3-D noise, sampled only when a rule's outcome depends on it.
-class BlockNoise {
-public:
-    BlockNoise(ColumnNoise& column, float fy) : column_(column), fy_(fy) {}
+struct BlockNoise {
+    ColumnNoise& column;
+    float fy = 0.0f;
+    bool known = false;
+    float value = 0.0f;
+
     float Get()
     {
-        if (!known_) {
-            value_ = column_.At(fy_);
-            known_ = true;
+        if (!known) {
+            value = column.At(fy);
+            known = true;
         }
-        return value_;
+        return value;
     }
-
-private:
-    ColumnNoise& column_;
-    float fy_;
-    bool known_ = false;
-    float value_ = 0.0f;
 };
 
 float Pow4(float x)
@@ -371,7 +368,7 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
                     const std::int32_t h = y - 64;
                     const float fy = static_cast<float>(h) + 0.5f;
                     const BlockId S = BlockAt(sections, lx, y, lz);
-                    BlockNoise n(noise, fy);
+                    BlockNoise n{noise, fy};
                     BlockId B = S;
                     StumpRule(k, c, fy, B);
                     const bool inHall = HallRule(k, c, y, fy, n, glyphs, B);
