@@ -6,7 +6,10 @@
 // river caches behave as in play. Also: the columns of a city with every structure pass
 // (median and 99th percentile), and loading a prefab structure list of 40 models. The road
 // columns follow a planned road between two villages, with the road plans warm as a worker
-// has them after its first columns there, and once more from a fresh generator.
+// has them after its first columns there, and once more from a fresh generator. The
+// columnata's worst columns (the hall's centre with the platform, and the hollow column with
+// the gallery) are generated and carved as the colossal pass does (median, 99th percentile,
+// the carver and clean-up's share).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,15 +17,22 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "colossal/colossal_carving.h"
+#include "colossal/colossal_cleanup.h"
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/columnata.h"
 #include "content/world_gen_settings.h"
 #include "dungeons/prefab_structures.h"
 #include "models/vox_file.h"
+#include "step_percentile.h"
 #include "models/voxel_model.h"
 #include "world/chunk_section.h"
 #include "worldgen/biomes.h"
@@ -412,5 +422,46 @@ void BM_GenerateRoadColumnFreshPlans(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GenerateRoadColumnFreshPlans)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Arg 0: the column over the hall's centre; arg 1: the column over the hollow column. Processor
+// time, so that a busy machine's waits do not count.
+void BM_ColumnataWorstColumn(benchmark::State& state)
+{
+    ColossalDefinition definition;
+    definition.shape = kShapeColumnata;
+    definition.site = kSiteValle;
+    definition.priority = 5;
+    definition.footprintRadius = 245;
+    WorldGenerator generator(kSeed);
+    const std::shared_ptr<const DungeonPlan> plan =
+        PlanColumnata(generator, definition, 0, 0, 16, 16, ColossalRollState(kSeed));
+    const ColumnCell spot = plan->colossal->LocalToWorld(state.range(0) == 0 ? 0 : -206, 0);
+    const std::int32_t cx = spot.x >> 5;
+    const std::int32_t cz = spot.z >> 5;
+    const std::vector<std::shared_ptr<const DungeonPlan>> plans = {plan};
+    std::array<std::int32_t, kColumnCellCount> heights{};
+    for (std::int32_t z = 0; z < 32; ++z)
+        for (std::int32_t x = 0; x < 32; ++x)
+            heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(cx * 32 + x, cz * 32 + z).height;
+    std::vector<double> whole;
+    std::vector<double> colossal;
+    for (auto _ : state) {
+        UpperSections sections(0);
+        const std::clock_t start = std::clock();
+        generator.GenerateColumn(cx, cz, sections.slots);
+        const std::clock_t terrain = std::clock();
+        CarveColossal(generator, *plan, cx, cz, sections.slots, kCarveLowestY, kCarveTopY, heights.data());
+        CleanUpAfterColossalCarve(generator, plans, cx, cz, sections.slots, kCarveLowestY, kCarveTopY, heights.data());
+        const std::clock_t end = std::clock();
+        benchmark::DoNotOptimize(sections.slots[kSlotOfYZero]->nonAirCount);
+        whole.push_back(1000.0 * static_cast<double>(end - start) / CLOCKS_PER_SEC);
+        colossal.push_back(1000.0 * static_cast<double>(end - terrain) / CLOCKS_PER_SEC);
+    }
+    state.counters["median_ms"] = Percentile(whole, 0.5);
+    state.counters["p99_ms"] = Percentile(whole, 0.99);
+    state.counters["colossal_median_ms"] = Percentile(colossal, 0.5);
+    state.counters["colossal_share"] = Percentile(colossal, 0.5) / std::max(Percentile(whole, 0.5), 1e-9);
+}
+BENCHMARK(BM_ColumnataWorstColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/columnata.h"
 #include "colossal/shapes/raiz.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
@@ -50,6 +51,10 @@ std::vector<ShapeRow> ShapeRows()
         {"anillo",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanAnillo(g, d, 0, 0, 3100, 2500, ColossalRollState(kSeed));
+         }},
+        {"columnata",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanColumnata(g, d, 0, 0, 1400, -700, ColossalRollState(kSeed));
          }},
     };
 }
