@@ -37,6 +37,18 @@ const CraterFields* FieldsOf(const DungeonPlan& plan)
     return std::get_if<CraterFields>(&plan.colossal->shapeFields);
 }
 
+// sqrt(squared) < limit without the root where the square is clearly on one side; the same
+// answer as the root's to the bit, since the root is taken near the limit.
+bool RootBelow(float squared, float limit)
+{
+    const float square = limit * limit;
+    if (squared < square * 0.9999f)
+        return true;
+    if (squared > square * 1.0001f)
+        return false;
+    return std::sqrt(squared) < limit;
+}
+
 float Hash01(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed) { return HashUnit(x, y, z, seed); }
 
 // The bowl's ground as a structure height: a raised rim at 160 round a sunken floor.
@@ -61,6 +73,18 @@ void AddCraterDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u,
     plan.doors.push_back(door);
 }
 
+template <std::size_t N>
+struct NearList {
+    std::array<std::uint8_t, N> index{};
+    std::array<float, N> reach{};
+    std::size_t count = 0;
+    void Add(std::size_t i, float e)
+    {
+        index[count] = static_cast<std::uint8_t>(i);
+        reach[count++] = e;
+    }
+};
+
 // What stays the same up one block column.
 struct CraterColumn {
     float u = 0.0f;
@@ -83,10 +107,11 @@ struct CraterColumn {
     float rampTurn = 0.0f;   // the helical ramp's angle as a fraction of a turn
     float stairTurn = 0.0f;  // the cavern stair's, round its own axis
     float planeSquared = 0.0f;
-    std::array<float, 9> stoneReach{};
-    std::array<float, 10> coneReach{};
-    std::array<float, 6> rockReach{};
-    std::array<float, 6> rockTop{};
+    // The stepping stones, crystal cones and floating rocks this column passes through, in
+    // order, with their distances: few columns meet more than one.
+    NearList<9> stones;
+    NearList<10> cones;
+    NearList<6> rocks;
     float stairReach = 0.0f;
     float vaultReach = 0.0f;
 };
@@ -95,7 +120,28 @@ struct CraterCarve {
     WorldGenerator* generator = nullptr;
     const DungeonPlan* plan = nullptr;
     const ColossalTheme* theme = nullptr;
+    // The cavern's cones and rocks round the dais, worked out once per chunk column.
+    std::array<float, 10> coneU{};
+    std::array<float, 10> coneV{};
+    std::array<float, 6> rockU{};
+    std::array<float, 6> rockV{};
+    std::array<float, 6> rockTop{};
 };
+
+void PlaceCavernFeatures(CraterCarve& k)
+{
+    for (std::size_t i = 0; i < k.coneU.size(); ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 10.0f;
+        k.coneU[i] = 29.0f * std::cos(a);
+        k.coneV[i] = 29.0f * std::sin(a);
+    }
+    for (std::size_t i = 0; i < k.rockU.size(); ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 6.0f + 0.4f;
+        k.rockU[i] = 75.0f * std::cos(a);
+        k.rockV[i] = 75.0f * std::sin(a);
+        k.rockTop[i] = 10.0f * std::sin(1.7f * static_cast<float>(i)) - 322.0f;
+    }
+}
 
 // The voxel under the rules: its block and whether any rule set it. A rule that writes air
 // into a natural cave leaves the block as it was, yet the voxel is the structure's and the
@@ -128,7 +174,7 @@ struct CraterNoises {
 
 enum NoiseSlot : std::size_t { kDoorNoise, kDomeNoise, kShaftNoise, kCoralNoise, kCoralDarkNoise, kDaisNoise };
 
-void MeasureColumn(CraterColumn& col, const std::int32_t* columnHeights, std::int32_t index)
+void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* columnHeights, std::int32_t index)
 {
     col.planeSquared = col.u * col.u + col.v * col.v;
     col.w = std::clamp((kRimOuter - col.r) / 20.0f, 0.0f, 1.0f);
@@ -156,20 +202,23 @@ void MeasureColumn(CraterColumn& col, const std::int32_t* columnHeights, std::in
     for (std::size_t i = 0; i < kStones.size(); ++i) {
         const float du = col.u - kStones[i].u;
         const float dv = col.v - kStones[i].v;
-        col.stoneReach[i] = std::sqrt(du * du + dv * dv);
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < kStones[i].radius)
+            col.stones.Add(i, e);
     }
-    for (std::size_t i = 0; i < col.coneReach.size(); ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / 10.0f;
-        const float du = col.u - 29.0f * std::cos(a);
-        const float dv = col.v - 29.0f * std::sin(a);
-        col.coneReach[i] = std::sqrt(du * du + dv * dv);
+    for (std::size_t i = 0; i < k.coneU.size() && col.r < 33.0f; ++i) {
+        const float du = col.u - k.coneU[i];
+        const float dv = col.v - k.coneV[i];
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < 2.4f)  // a cone is never wider than at its foot
+            col.cones.Add(i, e);
     }
-    for (std::size_t i = 0; i < col.rockReach.size(); ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / 6.0f + 0.4f;
-        const float du = col.u - 75.0f * std::cos(a);
-        const float dv = col.v - 75.0f * std::sin(a);
-        col.rockReach[i] = std::sqrt(du * du + dv * dv);
-        col.rockTop[i] = 10.0f * std::sin(1.7f * static_cast<float>(i)) - 322.0f;
+    for (std::size_t i = 0; i < k.rockU.size(); ++i) {
+        const float du = col.u - k.rockU[i];
+        const float dv = col.v - k.rockV[i];
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < 9.0f)
+            col.rocks.Add(i, e);
     }
     col.stairReach = std::sqrt((col.u + 12.0f) * (col.u + 12.0f) + col.v * col.v);
     col.vaultReach = std::sqrt((col.u - 8.0f) * (col.u - 8.0f) + col.v * col.v);
@@ -213,15 +262,15 @@ void SpireRule(const CraterCarve& k, const CraterColumn& col, float c, CraterVox
         p.Put(col.spireGlyph ? k.theme->glyph : k.theme->grav);
 }
 
-void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd, CraterNoises& noises, CraterVoxel& p)
+// dd2 is the squared distance from the dome's centre.
+void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2, CraterNoises& noises, CraterVoxel& p)
 {
-    if (dd < 56.0f) {
-        if (dd >= 49.0f)
-            p.Put(noises.At(kDomeNoise, c, 5.0f, 31) > 0.7f ? k.theme->sun : k.theme->marbleDark);
-        else
-            p.Put(blocks::kAir);
-    }
-    if (dd < 49.0f && col.r > 41.0f && c > -76.0f && c < -8.0f) {
+    const bool hollow = RootBelow(dd2, 49.0f);
+    if (hollow)
+        p.Put(blocks::kAir);
+    else if (RootBelow(dd2, 56.0f))
+        p.Put(noises.At(kDomeNoise, c, 5.0f, 31) > 0.7f ? k.theme->sun : k.theme->marbleDark);
+    if (hollow && col.r > 41.0f && c > -76.0f && c < -8.0f) {
         const float phi = col.rampTurn;
         const float turn = std::round((-10.0f - c) / 30.0f - phi);
         const float q = -10.0f - 30.0f * (turn + phi) - c;
@@ -229,9 +278,11 @@ void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd,
             p.Put(col.r < 42.5f ? k.theme->grav : k.theme->glyph);
     }
     // The doorway widens outward with the noise's wobble; the hall's path runs through it.
-    if (col.u > 4.0f && c > -12.0f && dd < 57.0f) {
-        const float n = noises.At(kDoorNoise, c, 9.0f, 13);
-        if (std::fabs(col.v) < 5.0f + 0.16f * (col.u - 4.0f) + 4.0f * (n - 0.5f))
+    // The noise moves the edge by at most 2: it is read only near it.
+    const float half = 5.0f + 0.16f * (col.u - 4.0f);
+    const float side = std::fabs(col.v);
+    if (col.u > 4.0f && c > -12.0f && side < half + 2.0f && RootBelow(dd2, 57.0f)) {
+        if (side < half + 4.0f * (noises.At(kDoorNoise, c, 9.0f, 13) - 0.5f))
             p.Put(blocks::kAir);
     }
     if (std::fabs(col.v) < 7.0f && col.u > 46.0f && col.u < 70.0f && c > -14.0f && c <= -12.0f)
@@ -246,9 +297,10 @@ void ShaftRules(const CraterCarve& k, const CraterColumn& col, float c, CraterNo
         p.Put(blocks::kAir);
     else if (col.r >= 20.0f && c > -210.0f && c <= -79.0f)
         p.Put(noises.At(kShaftNoise, c, 4.0f, 41) > 0.74f ? k.theme->glyph : k.theme->seal);
-    for (std::size_t i = 0; i < kStones.size(); ++i) {
+    for (std::size_t n = 0; n < col.stones.count; ++n) {
+        const std::size_t i = col.stones.index[n];
         const SteppingStone& s = kStones[i];
-        const float e = col.stoneReach[i];
+        const float e = col.stones.reach[n];
         if (e < s.radius && c > s.top - 1.3f * (s.radius - e) - 1.0f && c <= s.top)
             p.Put(ColossalNoise3D(col.u, c, col.v, 3.0f, 51 + static_cast<std::uint32_t>(i)) > 0.66f ? k.theme->sun
                                                                                                     : k.theme->marbleDark);
@@ -290,10 +342,11 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
 {
     const float ru = col.r / 140.0f;
     const float rc = (c + 305.0f) / 95.0f;
-    const float e = std::sqrt(ru * ru + rc * rc);
-    if (e < 1.0f) {
+    const float e2 = ru * ru + rc * rc;
+    const bool open = RootBelow(e2, 1.0f);
+    if (open) {
         p.Put(blocks::kAir);
-    } else if (e < 1.0f / 0.95f) {
+    } else if (RootBelow(e2, 1.0f / 0.95f)) {
         p.Put(k.theme->roof);
         if (noises.At(kCoralNoise, c, 22.0f, 61) > 0.66f)
             p.Put(k.theme->coral);
@@ -302,7 +355,7 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
         if (Hash01(col.worldX, y, col.worldZ, 63) > 0.965f)
             p.Put(k.theme->gold);
     }
-    if (col.r < 20.0f && e >= 1.0f && c > -305.0f)
+    if (col.r < 20.0f && !open && c > -305.0f)
         p.Put(blocks::kAir);
     if (col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r)) {
         if (c > -331.0f)
@@ -310,15 +363,15 @@ void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, 
         else
             p.Put(noises.At(kDaisNoise, c, 4.0f, 71) > 0.68f ? k.theme->sun : k.theme->marbleDark);
     }
-    if (col.r < 33.0f)
-        for (std::size_t i = 0; i < col.coneReach.size(); ++i) {
-            const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
-            if (c > -330.0f && c < height - 330.0f && col.coneReach[i] < 2.4f * (1.0f - (c + 330.0f) / height))
-                p.Put(i % 2 == 1 ? k.theme->glyph : k.theme->grav);
-        }
-    for (std::size_t i = 0; i < col.rockReach.size(); ++i) {
-        const float top = col.rockTop[i];
-        const float d = col.rockReach[i];
+    for (std::size_t n = 0; n < col.cones.count; ++n) {
+        const std::size_t i = col.cones.index[n];
+        const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
+        if (c > -330.0f && c < height - 330.0f && col.cones.reach[n] < 2.4f * (1.0f - (c + 330.0f) / height))
+            p.Put(i % 2 == 1 ? k.theme->glyph : k.theme->grav);
+    }
+    for (std::size_t n = 0; n < col.rocks.count; ++n) {
+        const float top = k.rockTop[col.rocks.index[n]];
+        const float d = col.rocks.reach[n];
         if (d < 9.0f && c > top - 1.2f * (9.0f - d) - 1.0f && c <= top)
             p.Put(c > top - 1.0f ? k.theme->trim : k.theme->marbleDark);
     }
@@ -331,11 +384,13 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
     const float c = static_cast<float>(h) + 0.5f;
     CraterVoxel p;
     p.block = was;
-    const float dy = 1.05f * (c + 30.0f);
-    const float dd = std::sqrt(col.planeSquared + dy * dy);
     GroundRules(k, col, c, p);
     SpireRule(k, col, c, p);
-    DomeRules(k, col, c, dd, noises, p);
+    if (col.r < 57.0f) {  // the dome's distance is never below the column's
+        const float dy = 1.05f * (c + 30.0f);
+        if (std::fabs(dy) < 57.0f)
+            DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
+    }
     ShaftRules(k, col, c, noises, p);
     const bool cavern = col.r < kCavernReach && c > -407.0f && c < -198.0f;
     if (cavern)
@@ -415,6 +470,7 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     k.generator = &generator;
     k.plan = &plan;
     k.theme = &frame.definition->blocks;
+    PlaceCavernFeatures(k);
     const float leftAlone = static_cast<float>(frame.definition->footprintRadius - 2);
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
@@ -433,7 +489,7 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
                 continue;
             col.iu = static_cast<std::int32_t>(std::floor(col.u));
             col.iv = static_cast<std::int32_t>(std::floor(col.v));
-            MeasureColumn(col, columnHeights, z * kColumnEdge + x);
+            MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
             SpanList spans;
             CollectSpans(col, spans);
             if (spans.count == 0)
