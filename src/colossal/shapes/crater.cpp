@@ -197,9 +197,15 @@ void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* 
             col.spireGlyph = Hash01(cu, 1, cv, 24) > 0.5f;
         }
     }
-    col.rampTurn = Fraction(std::atan2(col.v, col.u) / (2.0f * kPi));
-    col.stairTurn = (std::atan2(col.v, col.u + 12.0f) + kPi) / (2.0f * kPi);
-    for (std::size_t i = 0; i < kStones.size(); ++i) {
+    // Each angle and list only where its rule can reach: the ramp between 41 and 49, the stair
+    // within 4 of its axis, the stones in the shaft, the rocks near their ring of 75.
+    if (col.r > 41.0f && col.r < 49.0f)
+        col.rampTurn = Fraction(std::atan2(col.v, col.u) / (2.0f * kPi));
+    col.stairReach = std::sqrt((col.u + 12.0f) * (col.u + 12.0f) + col.v * col.v);
+    col.vaultReach = std::sqrt((col.u - 8.0f) * (col.u - 8.0f) + col.v * col.v);
+    if (col.stairReach < 4.0f)
+        col.stairTurn = (std::atan2(col.v, col.u + 12.0f) + kPi) / (2.0f * kPi);
+    for (std::size_t i = 0; i < kStones.size() && col.r < 23.0f; ++i) {
         const float du = col.u - kStones[i].u;
         const float dv = col.v - kStones[i].v;
         const float e = std::sqrt(du * du + dv * dv);
@@ -213,15 +219,13 @@ void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* 
         if (e < 2.4f)  // a cone is never wider than at its foot
             col.cones.Add(i, e);
     }
-    for (std::size_t i = 0; i < k.rockU.size(); ++i) {
+    for (std::size_t i = 0; i < k.rockU.size() && std::fabs(col.r - 75.0f) < 9.5f; ++i) {
         const float du = col.u - k.rockU[i];
         const float dv = col.v - k.rockV[i];
         const float e = std::sqrt(du * du + dv * dv);
         if (e < 9.0f)
             col.rocks.Add(i, e);
     }
-    col.stairReach = std::sqrt((col.u + 12.0f) * (col.u + 12.0f) + col.v * col.v);
-    col.vaultReach = std::sqrt((col.u - 8.0f) * (col.u - 8.0f) + col.v * col.v);
 }
 
 void CollectSpans(const CraterColumn& col, SpanList& spans)
