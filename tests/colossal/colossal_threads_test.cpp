@@ -19,6 +19,7 @@
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
+#include "colossal/shapes/crater.h"
 #include "colossal/shapes/raiz.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
@@ -55,6 +56,10 @@ std::vector<ShapeRow> ShapeRows()
         {"columnata",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanColumnata(g, d, 0, 0, 1400, -700, ColossalRollState(kSeed));
+         }},
+        {"crater",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCrater(g, d, 0, 0, 2700, 1900, ColossalRollState(kSeed));
          }},
     };
 }

@@ -1,15 +1,520 @@
 #include "colossal/shapes/crater.h"
 
-// Stand-in until the crater shape is built: it plans and carves nothing.
-std::shared_ptr<const DungeonPlan> PlanCrater(WorldGenerator&, const ColossalDefinition&, std::int32_t, std::int32_t,
-                                            std::int32_t, std::int32_t, std::uint32_t)
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "colossal/colossal_names.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/shape_blocks.h"
+#include "core/random.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr std::int32_t kColumnEdge = 32;
+constexpr float kRimOuter = 220.0f;  // where the rim weight reaches 0: the natural ground stays beyond
+constexpr float kCavernReach = 148.0f;
+constexpr float kSpireCell = 9.0f;
+
+struct SteppingStone {
+    float u, top, v, radius;
+};
+constexpr std::array<SteppingStone, 9> kStones = {{{-8, -96, 6, 6},
+                                                   {10, -110, -6, 5},
+                                                   {-6, -124, -10, 6},
+                                                   {8, -138, 8, 5},
+                                                   {-10, -152, 2, 6},
+                                                   {6, -166, -8, 5},
+                                                   {-4, -180, 10, 5},
+                                                   {10, -194, 0, 5},
+                                                   {-6, -206, -6, 4}}};
+
+const CraterFields* FieldsOf(const DungeonPlan& plan)
 {
-    return nullptr;
+    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
+        return nullptr;
+    return std::get_if<CraterFields>(&plan.colossal->shapeFields);
 }
 
-void CarveCrater(WorldGenerator&, const DungeonPlan&, std::int32_t, std::int32_t, const ColumnSections&, std::int32_t,
-              std::int32_t, const std::int32_t*)
+// sqrt(squared) < limit without the root where the square is clearly on one side; the same
+// answer as the root's to the bit, since the root is taken near the limit.
+bool RootBelow(float squared, float limit)
 {
+    const float square = limit * limit;
+    if (squared < square * 0.9999f)
+        return true;
+    if (squared > square * 1.0001f)
+        return false;
+    return std::sqrt(squared) < limit;
 }
 
-void CraterSectionSlots(const DungeonPlan&, ColossalSectionSlotPairs& out) { out = {}; }
+float Hash01(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t seed) { return HashUnit(x, y, z, seed); }
+
+// The bowl's ground as a structure height: a raised rim at 160 round a sunken floor.
+float CraterHeight(float u, float v)
+{
+    const float r = std::sqrt(u * u + v * v);
+    const float rim = (r - 160.0f) / 24.0f;
+    const float bowl = r < 160.0f ? 50.0f * (1.0f - (r / 160.0f) * (r / 160.0f)) : 0.0f;
+    return 34.0f + 16.0f * (ColossalNoise3D(u, 0.0f, v, 26.0f, 5) - 0.5f) + 30.0f * std::exp(-rim * rim) - bowl;
+}
+
+// A door of the vault room at local cell (u, 0), on the corridor floor.
+void AddCraterDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t vaultRoom)
+{
+    const ColumnCell cell = frame.LocalToWorld(u, 0);
+    DungeonDoor door;
+    door.x = cell.x;
+    door.y = -294;
+    door.z = cell.z;
+    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
+    door.room = static_cast<std::uint16_t>(vaultRoom);
+    plan.doors.push_back(door);
+}
+
+template <std::size_t N>
+struct NearList {
+    std::array<std::uint8_t, N> index{};
+    std::array<float, N> reach{};
+    std::size_t count = 0;
+    void Add(std::size_t i, float e)
+    {
+        index[count] = static_cast<std::uint8_t>(i);
+        reach[count++] = e;
+    }
+};
+
+// What stays the same up one block column.
+struct CraterColumn {
+    float u = 0.0f;
+    float v = 0.0f;
+    float r = 0.0f;
+    std::int32_t iu = 0;
+    std::int32_t iv = 0;
+    std::int32_t worldX = 0;
+    std::int32_t worldZ = 0;
+    bool heights = false;
+    float w = 0.0f;
+    float H = -64.0f;
+    float T = -64.0f;
+    bool spire = false;
+    float spireBase = 0.0f;
+    float spireHeight = 0.0f;
+    float spireRadius = 0.0f;
+    float spireDistance = 0.0f;
+    bool spireGlyph = false;
+    float rampTurn = 0.0f;   // the helical ramp's angle as a fraction of a turn
+    float stairTurn = 0.0f;  // the cavern stair's, round its own axis
+    float planeSquared = 0.0f;
+    // The stepping stones, crystal cones and floating rocks this column passes through, in
+    // order, with their distances: few columns meet more than one.
+    NearList<9> stones;
+    NearList<10> cones;
+    NearList<6> rocks;
+    float stairReach = 0.0f;
+    float vaultReach = 0.0f;
+};
+
+struct CraterCarve {
+    WorldGenerator* generator = nullptr;
+    const DungeonPlan* plan = nullptr;
+    const ColossalTheme* theme = nullptr;
+    // The cavern's cones and rocks round the dais, worked out once per chunk column.
+    std::array<float, 10> coneU{};
+    std::array<float, 10> coneV{};
+    std::array<float, 6> rockU{};
+    std::array<float, 6> rockV{};
+    std::array<float, 6> rockTop{};
+};
+
+void PlaceCavernFeatures(CraterCarve& k)
+{
+    for (std::size_t i = 0; i < k.coneU.size(); ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 10.0f;
+        k.coneU[i] = 29.0f * std::cos(a);
+        k.coneV[i] = 29.0f * std::sin(a);
+    }
+    for (std::size_t i = 0; i < k.rockU.size(); ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 6.0f + 0.4f;
+        k.rockU[i] = 75.0f * std::cos(a);
+        k.rockV[i] = 75.0f * std::sin(a);
+        k.rockTop[i] = 10.0f * std::sin(1.7f * static_cast<float>(i)) - 322.0f;
+    }
+}
+
+// The voxel under the rules: its block and whether any rule set it. A rule that writes air
+// into a natural cave leaves the block as it was, yet the voxel is the structure's and the
+// host-rock fill must not close it.
+struct CraterVoxel {
+    BlockId block = blocks::kAir;
+    bool set = false;
+    void Put(BlockId id)
+    {
+        block = id;
+        set = true;
+    }
+};
+
+// The per-voxel noises up one column, each made when its rule first asks.
+struct CraterNoises {
+    float u = 0.0f;
+    float v = 0.0f;
+    std::array<ColumnNoise, 6> noise{};
+    std::array<bool, 6> made{};
+    float At(std::size_t slot, float c, float cell, std::uint32_t seed)
+    {
+        if (!made[slot]) {
+            noise[slot] = ColumnNoise(u, v, cell, seed);
+            made[slot] = true;
+        }
+        return noise[slot].At(c);
+    }
+};
+
+enum NoiseSlot : std::size_t { kDoorNoise, kDomeNoise, kShaftNoise, kCoralNoise, kCoralDarkNoise, kDaisNoise };
+
+void MeasureColumn(const CraterCarve& k, CraterColumn& col, const std::int32_t* columnHeights, std::int32_t index)
+{
+    col.planeSquared = col.u * col.u + col.v * col.v;
+    col.w = std::clamp((kRimOuter - col.r) / 20.0f, 0.0f, 1.0f);
+    if (columnHeights != nullptr) {
+        col.heights = true;
+        col.H = static_cast<float>(columnHeights[index] - 63);
+        col.T = col.H + (CraterHeight(col.u, col.v) - col.H) * col.w;
+        const std::int32_t cu = static_cast<std::int32_t>(std::floor(col.u / kSpireCell));
+        const std::int32_t cv = static_cast<std::int32_t>(std::floor(col.v / kSpireCell));
+        const float pu = (static_cast<float>(cu) + 0.2f + 0.6f * Hash01(cu, 0, cv, 21)) * kSpireCell;
+        const float pv = (static_cast<float>(cv) + 0.2f + 0.6f * Hash01(cu, 0, cv, 22)) * kSpireCell;
+        const float s = Hash01(cu, 0, cv, 23);
+        const float reach = std::sqrt(pu * pu + pv * pv);
+        if (s > 0.42f && reach > 62.0f && reach < 154.0f) {
+            col.spire = true;
+            col.spireBase = CraterHeight(pu, pv);
+            col.spireHeight = 8.0f + 26.0f * s;
+            col.spireRadius = 1.4f + 2.2f * s;
+            col.spireDistance = std::sqrt((col.u - pu) * (col.u - pu) + (col.v - pv) * (col.v - pv));
+            col.spireGlyph = Hash01(cu, 1, cv, 24) > 0.5f;
+        }
+    }
+    // Each angle and list only where its rule can reach: the ramp between 41 and 49, the stair
+    // within 4 of its axis, the stones in the shaft, the rocks near their ring of 75.
+    if (col.r > 41.0f && col.r < 49.0f)
+        col.rampTurn = Fraction(std::atan2(col.v, col.u) / (2.0f * kPi));
+    col.stairReach = std::sqrt((col.u + 12.0f) * (col.u + 12.0f) + col.v * col.v);
+    col.vaultReach = std::sqrt((col.u - 8.0f) * (col.u - 8.0f) + col.v * col.v);
+    if (col.stairReach < 4.0f)
+        col.stairTurn = (std::atan2(col.v, col.u + 12.0f) + kPi) / (2.0f * kPi);
+    for (std::size_t i = 0; i < kStones.size() && col.r < 23.0f; ++i) {
+        const float du = col.u - kStones[i].u;
+        const float dv = col.v - kStones[i].v;
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < kStones[i].radius)
+            col.stones.Add(i, e);
+    }
+    for (std::size_t i = 0; i < k.coneU.size() && col.r < 33.0f; ++i) {
+        const float du = col.u - k.coneU[i];
+        const float dv = col.v - k.coneV[i];
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < 2.4f)  // a cone is never wider than at its foot
+            col.cones.Add(i, e);
+    }
+    for (std::size_t i = 0; i < k.rockU.size() && std::fabs(col.r - 75.0f) < 9.5f; ++i) {
+        const float du = col.u - k.rockU[i];
+        const float dv = col.v - k.rockV[i];
+        const float e = std::sqrt(du * du + dv * dv);
+        if (e < 9.0f)
+            col.rocks.Add(i, e);
+    }
+}
+
+void CollectSpans(const CraterColumn& col, SpanList& spans)
+{
+    if (col.heights) {
+        const float top = std::max({col.T, col.H, col.spire ? col.spireBase + col.spireHeight : col.T});
+        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 4.0f)) + 63,
+                static_cast<std::int32_t>(std::ceil(top + 2.0f)) + 65);
+    }
+    if (col.r < 72.0f)
+        AddSpan(spans, -27, 93);
+    if (col.r < kCavernReach)
+        AddSpan(spans, -344, -11);
+}
+
+void GroundRules(const CraterCarve& k, const CraterColumn& col, float c, CraterVoxel& p)
+{
+    if (!col.heights || col.w <= 0.0f)
+        return;
+    if (c <= col.T && c > col.H - 1.0f) {
+        if (c > col.T - 4.0f)
+            p.Put(col.r <= 170.0f ? k.theme->trim : (c > col.T - 1.0f ? blocks::kGrass : blocks::kDirt));
+        else
+            p.Put(k.theme->work);
+    } else if (c > col.T && c <= std::max(col.T, col.H) + 1.0f) {
+        p.Put(blocks::kAir);
+    }
+    if (c > col.T - 4.0f && c <= col.T && col.r <= 170.0f && IsReplaceableForCarving(p.block))
+        p.Put(k.theme->trim);
+}
+
+void SpireRule(const CraterCarve& k, const CraterColumn& col, float c, CraterVoxel& p)
+{
+    if (!col.spire)
+        return;
+    const float t = (c - col.spireBase) / col.spireHeight;
+    if (t >= -0.15f && t < 1.0f && (1.0f - t) * col.spireRadius > col.spireDistance)
+        p.Put(col.spireGlyph ? k.theme->glyph : k.theme->grav);
+}
+
+// dd2 is the squared distance from the dome's centre.
+void DomeRules(const CraterCarve& k, const CraterColumn& col, float c, float dd2, CraterNoises& noises, CraterVoxel& p)
+{
+    const bool hollow = RootBelow(dd2, 49.0f);
+    if (hollow)
+        p.Put(blocks::kAir);
+    else if (RootBelow(dd2, 56.0f))
+        p.Put(noises.At(kDomeNoise, c, 5.0f, 31) > 0.7f ? k.theme->sun : k.theme->marbleDark);
+    if (hollow && col.r > 41.0f && c > -76.0f && c < -8.0f) {
+        const float phi = col.rampTurn;
+        const float turn = std::round((-10.0f - c) / 30.0f - phi);
+        const float q = -10.0f - 30.0f * (turn + phi) - c;
+        if (q >= 0.0f && q < 2.0f)
+            p.Put(col.r < 42.5f ? k.theme->grav : k.theme->glyph);
+    }
+    // The doorway widens outward with the noise's wobble; the hall's path runs through it.
+    // The noise moves the edge by at most 2: it is read only near it.
+    const float half = 5.0f + 0.16f * (col.u - 4.0f);
+    const float side = std::fabs(col.v);
+    if (col.u > 4.0f && c > -12.0f && side < half + 2.0f && RootBelow(dd2, 57.0f)) {
+        if (side < half + 4.0f * (noises.At(kDoorNoise, c, 9.0f, 13) - 0.5f))
+            p.Put(blocks::kAir);
+    }
+    if (std::fabs(col.v) < 7.0f && col.u > 46.0f && col.u < 70.0f && c > -14.0f && c <= -12.0f)
+        p.Put(k.theme->path);
+}
+
+void ShaftRules(const CraterCarve& k, const CraterColumn& col, float c, CraterNoises& noises, CraterVoxel& p)
+{
+    if (col.r >= 23.0f || c <= -220.0f || c >= -77.0f)
+        return;
+    if (col.r < 20.0f && c > -212.0f)
+        p.Put(blocks::kAir);
+    else if (col.r >= 20.0f && c > -210.0f && c <= -79.0f)
+        p.Put(noises.At(kShaftNoise, c, 4.0f, 41) > 0.74f ? k.theme->glyph : k.theme->seal);
+    for (std::size_t n = 0; n < col.stones.count; ++n) {
+        const std::size_t i = col.stones.index[n];
+        const SteppingStone& s = kStones[i];
+        const float e = col.stones.reach[n];
+        if (e < s.radius && c > s.top - 1.3f * (s.radius - e) - 1.0f && c <= s.top)
+            p.Put(ColossalNoise3D(col.u, c, col.v, 3.0f, 51 + static_cast<std::uint32_t>(i)) > 0.66f ? k.theme->sun
+                                                                                                    : k.theme->marbleDark);
+        if (e < 0.4f * s.radius && c > s.top && c <= s.top + 2.0f + static_cast<float>(i % 3))
+            p.Put(k.theme->glyph);
+    }
+}
+
+void StairVaultRules(const CraterCarve& k, const CraterColumn& col, std::int32_t h, float c, CraterVoxel& p)
+{
+    if (col.r >= 32.0f || h < -359 || c > -330.0f)
+        return;
+    if (col.stairReach < 4.0f && h >= -358) {
+        if (col.stairReach < 1.4f)
+            p.Put(k.theme->marbleDark);
+        else if (Fraction((-330.0f - c) / 12.0f - col.stairTurn) * 12.0f < 1.0f)
+            p.Put(k.theme->path);
+        else
+            p.Put(blocks::kAir);
+    }
+    if (col.vaultReach < 6.0f && h >= -358 && h <= -349)
+        p.Put(blocks::kAir);
+    if (col.vaultReach < 2.0f && h >= -356 && h <= -351)
+        p.Put(k.theme->relic);
+    if (h == -358 && col.iv == 4 && (col.iu == 6 || col.iu == 10))
+        p.Put(blocks::kChest);
+    if (col.iu >= -9 && col.iu <= 2 && col.iv >= -1 && col.iv <= 1 && h >= -358 && h <= -355) {
+        if (col.iu == -5 && k.plan->keyRoom >= 0)
+            p.Put(blocks::kLockedGate);
+        else if (col.iu == -1)
+            p.Put(blocks::kIronBars);
+        else
+            p.Put(blocks::kAir);
+    }
+}
+
+void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, std::int32_t h, float c,
+                 CraterNoises& noises, CraterVoxel& p)
+{
+    const float ru = col.r / 140.0f;
+    const float rc = (c + 305.0f) / 95.0f;
+    const float e2 = ru * ru + rc * rc;
+    const bool open = RootBelow(e2, 1.0f);
+    if (open) {
+        p.Put(blocks::kAir);
+    } else if (RootBelow(e2, 1.0f / 0.95f)) {
+        p.Put(k.theme->roof);
+        if (noises.At(kCoralNoise, c, 22.0f, 61) > 0.66f)
+            p.Put(k.theme->coral);
+        if (noises.At(kCoralDarkNoise, c, 18.0f, 62) > 0.7f)
+            p.Put(k.theme->coralDark);
+        if (Hash01(col.worldX, y, col.worldZ, 63) > 0.965f)
+            p.Put(k.theme->gold);
+    }
+    if (col.r < 20.0f && !open && c > -305.0f)
+        p.Put(blocks::kAir);
+    if (col.r < 32.0f && c <= -330.0f && c > -334.0f - 1.8f * (32.0f - col.r)) {
+        if (c > -331.0f)
+            p.Put(col.r > 26.0f && col.r < 29.0f ? k.theme->glyph : k.theme->trim);
+        else
+            p.Put(noises.At(kDaisNoise, c, 4.0f, 71) > 0.68f ? k.theme->sun : k.theme->marbleDark);
+    }
+    for (std::size_t n = 0; n < col.cones.count; ++n) {
+        const std::size_t i = col.cones.index[n];
+        const float height = 10.0f + 8.0f * static_cast<float>(i % 3);
+        if (c > -330.0f && c < height - 330.0f && col.cones.reach[n] < 2.4f * (1.0f - (c + 330.0f) / height))
+            p.Put(i % 2 == 1 ? k.theme->glyph : k.theme->grav);
+    }
+    for (std::size_t n = 0; n < col.rocks.count; ++n) {
+        const float top = k.rockTop[col.rocks.index[n]];
+        const float d = col.rocks.reach[n];
+        if (d < 9.0f && c > top - 1.2f * (9.0f - d) - 1.0f && c <= top)
+            p.Put(c > top - 1.0f ? k.theme->trim : k.theme->marbleDark);
+    }
+    StairVaultRules(k, col, h, c, p);
+}
+
+BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t y, BlockId was, CraterNoises& noises)
+{
+    const std::int32_t h = y - 64;
+    const float c = static_cast<float>(h) + 0.5f;
+    CraterVoxel p;
+    p.block = was;
+    GroundRules(k, col, c, p);
+    SpireRule(k, col, c, p);
+    if (col.r < 57.0f) {  // the dome's distance is never below the column's
+        const float dy = 1.05f * (c + 30.0f);
+        if (std::fabs(dy) < 57.0f)
+            DomeRules(k, col, c, col.planeSquared + dy * dy, noises, p);
+    }
+    ShaftRules(k, col, c, noises, p);
+    const bool cavern = col.r < kCavernReach && c > -407.0f && c < -198.0f;
+    if (cavern)
+        CavernRules(k, col, y, h, c, noises, p);
+    else if (!col.heights && !p.set && IsReplaceableForCarving(was) && col.r > 23.0f && col.r < kCavernReach)
+        p.Put(DeepRockBlock(*k.generator, col.worldX, y, col.worldZ));  // closes caves and water round the structure
+    return p.block;
+}
+
+}  // namespace
+
+std::shared_ptr<const DungeonPlan> PlanCrater(WorldGenerator& generator, const ColossalDefinition& definition,
+                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                            std::int32_t siteZ, std::uint32_t rollState)
+{
+    const ColossalPlanDraft draft = BeginColossalPlan(definition, regionX, regionZ, siteX, siteZ,
+                                                      ColossalFacing(definition.priority, regionX, regionZ, rollState));
+    const std::shared_ptr<ColossalPlan>& frame = draft.colossal;
+    const std::shared_ptr<DungeonPlan>& plan = draft.plan;
+    frame->baseY = generator.SampleColumn(siteX, siteZ).height;
+    // Deep sections (the shaft and the cavern) are wanted farther out than the bowl's.
+    for (std::int32_t i = 0; i < kColumnSlotCount; ++i) {
+        const std::int32_t low = -512 + 32 * i;
+        const std::int32_t high = low + 32;
+        if (low < 30 && high > -404)
+            frame->sectionReach[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(high < -212 ? 150 : 64);
+        if (low < 0 && high > -305)
+            frame->sectionMask |= 1u << i;
+    }
+    frame->sectionMaskReach = 24;
+    CraterFields& fields = frame->shapeFields.emplace<CraterFields>();
+
+    const ColumnCell entrance = frame->LocalToWorld(-178, 8);
+    plan->entranceX = entrance.x;
+    plan->entranceZ = entrance.z + 3;
+    plan->entranceY = static_cast<std::int32_t>(std::floor(CraterHeight(-177.5f, 8.5f) - 0.5f)) + 64;
+    fields.entranceY = plan->entranceY;
+
+    const std::int32_t reach = definition.footprintRadius;
+    plan->minX = siteX - reach;
+    plan->maxX = siteX + reach;
+    plan->minZ = siteZ - reach;
+    plan->maxZ = siteZ + reach;
+    plan->minY = -344;
+    plan->maxY = 174;
+
+    AddColossalRoom(*frame, *plan, kRoomEntrance, 44, -8, 70, 9, -12, -2);
+    plan->keyRoom = AddColossalRoom(*frame, *plan, kRoomOrdinary, -40, -40, 41, 41, -78, -40);
+    AddColossalRoom(*frame, *plan, kRoomBoss, -32, -32, 33, 33, -330, -290);
+    const std::int32_t vault = AddColossalRoom(*frame, *plan, kRoomTreasure, 2, -6, 15, 7, -358, -348);
+
+    AddCraterDoor(*frame, *plan, -5, vault);
+    AddCraterDoor(*frame, *plan, -1, vault);
+    plan->bossDoors.push_back(0);
+
+    AddColossalMenhir(*frame, *plan, -178, 8, plan->entranceY + 1);
+    AddColossalMenhir(*frame, *plan, 54, 4, 52);
+    AddColossalMenhir(*frame, *plan, -10, 2, -88);
+    AddColossalMenhir(*frame, *plan, -14, 12, -266);
+
+    plan->isColossal = 1;
+    const ColumnCell a = frame->LocalToWorld(-17, -8);
+    const ColumnCell b = frame->LocalToWorld(16, 9);
+    plan->vaultBox = {std::min(a.x, b.x), -297, std::min(a.z, b.z), std::max(a.x, b.x), -282, std::max(a.z, b.z)};
+    return plan;
+}
+
+void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+                 const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    if (FieldsOf(plan) == nullptr)
+        return;
+    if (!ClampCarveRange(plan, cx, cz, yMin, yMax))
+        return;
+    const ColossalPlan& frame = *plan.colossal;
+    CraterCarve k;
+    k.generator = &generator;
+    k.plan = &plan;
+    k.theme = &frame.definition->blocks;
+    PlaceCavernFeatures(k);
+    const float leftAlone = static_cast<float>(frame.definition->footprintRadius - 2);
+    const std::int32_t x0 = kColumnEdge * cx;
+    const std::int32_t z0 = kColumnEdge * cz;
+
+    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
+        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
+            CraterColumn col;
+            col.worldX = x0 + x;
+            col.worldZ = z0 + z;
+            const LocalPoint local =
+                frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
+            col.u = local.u;
+            col.v = local.v;
+            col.r = std::sqrt(col.u * col.u + col.v * col.v);
+            if (col.r > leftAlone)
+                continue;
+            col.iu = static_cast<std::int32_t>(std::floor(col.u));
+            col.iv = static_cast<std::int32_t>(std::floor(col.v));
+            MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
+            SpanList spans;
+            CollectSpans(col, spans);
+            if (spans.count == 0)
+                continue;
+            MergeSpans(spans);
+            CraterNoises noises;
+            noises.u = col.u;
+            noises.v = col.v;
+            CarveSpans(sections, x, z, spans, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return CraterBlock(k, col, y, was, noises); });
+        }
+    }
+    StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
+}
+
+void CraterSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
+{
+    out = {};
+    if (FieldsOf(plan) == nullptr)
+        return;
+    constexpr std::array<std::array<float, 2>, 4> kHeights = {{{-16, 80}, {-212, -79}, {-400, -210}, {-360, -330}}};
+    for (std::size_t i = 0; i < kHeights.size(); ++i)
+        out.pairs[i] = {SectionSlotOfHeight(kHeights[i][0]), SectionSlotOfHeight(kHeights[i][1])};
+}
