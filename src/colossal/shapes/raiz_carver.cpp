@@ -76,6 +76,9 @@ struct RaizCarve {
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
     // RaizRule bits of the rules whose height range holds the block centre.
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> rulesAt{};
+    // The rules that may still change a block the open shaft has emptied, plus
+    // kOutsideShaftHeight where the shaft does not reach that height.
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> afterShaftAt{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -88,7 +91,9 @@ enum RaizRule : std::uint16_t {
     kRuleCavern = 1u << 4,
     kRuleWalkway = 1u << 5,
     kRuleAnnex = 1u << 6,
+    kOutsideShaftHeight = 1u << 15,
 };
+constexpr std::uint16_t kRulesAfterShaft = kRuleShaftWall | kRulePlatform | kRuleCavern | kRuleWalkway | kRuleAnnex;
 
 std::size_t HeightIndex(std::int32_t y) { return static_cast<std::size_t>(y - kCarveLowestY); }
 
@@ -395,6 +400,30 @@ void EntranceRules(const RaizCarve& k, const RaizColumn& col, std::int32_t y, Bl
     }
 }
 
+// Empties world heights bottom..top of one block column, as CarveBlock does block by block
+// where the open shaft has the last word.
+void ClearRun(const ColumnSections& sections, std::int32_t lx, std::int32_t lz, std::int32_t bottom, std::int32_t top)
+{
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        if (section != nullptr) {
+            const std::size_t base = static_cast<std::size_t>(lx + 1024 * lz);
+            std::int32_t cleared = 0;
+            for (std::int32_t at = y; at <= sectionTop; ++at) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
+                cleared += cell != blocks::kAir ? 1 : 0;
+                cell = blocks::kAir;
+            }
+            if (cleared != 0) {
+                section->nonAirCount -= cleared;
+                section->dirty = 1;
+            }
+        }
+        y = sectionTop + 1;
+    }
+}
+
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
@@ -510,6 +539,10 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         }
         if (k.platformsAt[at] != 0)
             k.rulesAt[at] |= kRulePlatform;
+        // The shaft empties c in (Sb - 12, St]; above St the rim's trim may follow.
+        k.afterShaftAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft);
+        if (!(c > k.Sb - 12.0f && c <= k.St))
+            k.afterShaftAt[at] |= kOutsideShaftHeight;
     }
     return k;
 }
@@ -611,11 +644,24 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
             }
             MergeSpans(spans);
+            // Inside the shaft, heights no later rule reaches come out air whatever was there.
+            const bool plainShaft = col.r < k.R && !col.padZone && !col.roadZone;
+            const std::uint16_t shaftMask = static_cast<std::uint16_t>((col.rules & kRulesAfterShaft) | kOutsideShaftHeight);
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
-                for (std::int32_t y = bottom; y <= top; ++y)
-                    CarveBlock(k, col, sections, lx, lz, y);
+                for (std::int32_t y = bottom; y <= top;) {
+                    if (!plainShaft || (k.afterShaftAt[HeightIndex(y)] & shaftMask) != 0) {
+                        CarveBlock(k, col, sections, lx, lz, y);
+                        ++y;
+                        continue;
+                    }
+                    std::int32_t end = y;
+                    while (end < top && (k.afterShaftAt[HeightIndex(end + 1)] & shaftMask) == 0)
+                        ++end;
+                    ClearRun(sections, lx, lz, y, end);
+                    y = end + 1;
+                }
             }
         }
     }
