@@ -76,9 +76,9 @@ struct RaizCarve {
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
     // RaizRule bits of the rules whose height range holds the block centre.
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> rulesAt{};
-    // The rules that may still change a block the open shaft has emptied, plus
-    // kOutsideShaftHeight where the shaft does not reach that height.
-    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> afterShaftAt{};
+    // The rules that may still change a block the open shaft or a hall has emptied, plus
+    // kOutsideShaftHeight / kOutsideHallAir where neither empties that height for sure.
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> airAt{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -91,6 +91,7 @@ enum RaizRule : std::uint16_t {
     kRuleCavern = 1u << 4,
     kRuleWalkway = 1u << 5,
     kRuleAnnex = 1u << 6,
+    kOutsideHallAir = 1u << 14,
     kOutsideShaftHeight = 1u << 15,
 };
 constexpr std::uint16_t kRulesAfterShaft = kRuleShaftWall | kRulePlatform | kRuleCavern | kRuleWalkway | kRuleAnnex;
@@ -400,6 +401,46 @@ void EntranceRules(const RaizCarve& k, const RaizColumn& col, std::int32_t y, Bl
     }
 }
 
+// What of one block column is left open whatever the rules before: the shaft, the hall
+// rooms and the cavern, each where nothing after it may place a block.
+struct ColumnAir {
+    std::uint16_t shaftMask = 0xFFFFu;  // against airAt; 0xFFFF never
+    std::uint16_t hallMask = 0xFFFFu;
+    bool cavern = false;
+    std::uint16_t cavernMask = 0;  // against rulesAt
+};
+
+ColumnAir MakeColumnAir(const RaizCarve& k, const RaizColumn& col)
+{
+    ColumnAir air;
+    if (col.padZone || col.roadZone)
+        return air;
+    const std::uint16_t after = static_cast<std::uint16_t>(col.rules & kRulesAfterShaft);
+    if (col.r < k.R)
+        air.shaftMask = static_cast<std::uint16_t>(after | kOutsideShaftHeight);
+    if (col.hallZone && col.m < 46.0f && col.r < 58.0f && col.pillar < 0)
+        air.hallMask = static_cast<std::uint16_t>(after | kOutsideHallAir);
+    air.cavern = (col.rules & kRuleCavern) != 0 && col.nearColumns == 0;
+    air.cavernMask = static_cast<std::uint16_t>(col.rules & (kRuleWalkway | kRuleAnnex));
+    return air;
+}
+
+bool CertainlyAir(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+{
+    const std::size_t at = HeightIndex(y);
+    if ((k.airAt[at] & air.shaftMask) == 0 || (k.airAt[at] & air.hallMask) == 0)
+        return true;
+    if (!air.cavern || (k.rulesAt[at] & air.cavernMask) != 0)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    if (!(c > k.Cf && col.radial + k.heightTerm[at] < 1.0f))
+        return false;
+    if (col.r < 10.5f && !k.def->mound.empty() && col.moundTop > c)
+        return false;
+    const float rho = k.rampRadius[at];
+    return !(col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f);
+}
+
 // Empties world heights bottom..top of one block column, as CarveBlock does block by block
 // where the open shaft has the last word.
 void ClearRun(const ColumnSections& sections, std::int32_t lx, std::int32_t lz, std::int32_t bottom, std::int32_t top)
@@ -539,10 +580,15 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         }
         if (k.platformsAt[at] != 0)
             k.rulesAt[at] |= kRulePlatform;
-        // The shaft empties c in (Sb - 12, St]; above St the rim's trim may follow.
-        k.afterShaftAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft);
+        // The shaft empties c in (Sb - 12, St]; the halls their rooms, save where the pool's
+        // water or the shaft's rim may follow.
+        k.airAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft);
         if (!(c > k.Sb - 12.0f && c <= k.St))
-            k.afterShaftAt[at] |= kOutsideShaftHeight;
+            k.airAt[at] |= kOutsideShaftHeight;
+        const bool inRoom = (c > k.F0 && c <= k.F0 + k.Hh) || (c > k.F1 && c <= k.F1 + k.Hh) ||
+                            (c > k.F2 && c <= k.F2 + k.Hh);
+        if (!inRoom || (c > k.F0 - 5.0f && c <= k.F0) || (c > k.St && c <= k.St + 2.5f))
+            k.airAt[at] |= kOutsideHallAir;
     }
     return k;
 }
@@ -644,20 +690,18 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
             }
             MergeSpans(spans);
-            // Inside the shaft, heights no later rule reaches come out air whatever was there.
-            const bool plainShaft = col.r < k.R && !col.padZone && !col.roadZone;
-            const std::uint16_t shaftMask = static_cast<std::uint16_t>((col.rules & kRulesAfterShaft) | kOutsideShaftHeight);
+            const ColumnAir air = MakeColumnAir(k, col);
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
                 for (std::int32_t y = bottom; y <= top;) {
-                    if (!plainShaft || (k.afterShaftAt[HeightIndex(y)] & shaftMask) != 0) {
+                    if (!CertainlyAir(k, col, air, y)) {
                         CarveBlock(k, col, sections, lx, lz, y);
                         ++y;
                         continue;
                     }
                     std::int32_t end = y;
-                    while (end < top && (k.afterShaftAt[HeightIndex(end + 1)] & shaftMask) == 0)
+                    while (end < top && CertainlyAir(k, col, air, end + 1))
                         ++end;
                     ClearRun(sections, lx, lz, y, end);
                     y = end + 1;
