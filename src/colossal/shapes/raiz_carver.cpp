@@ -91,6 +91,7 @@ enum RaizRule : std::uint16_t {
     kRuleCavern = 1u << 4,
     kRuleWalkway = 1u << 5,
     kRuleAnnex = 1u << 6,
+    kPlatformChains = 1u << 13,  // only a platform's chains may stand at that height
     kOutsideHallAir = 1u << 14,
     kOutsideShaftHeight = 1u << 15,
 };
@@ -415,7 +416,10 @@ ColumnAir MakeColumnAir(const RaizCarve& k, const RaizColumn& col)
     ColumnAir air;
     if (col.padZone || col.roadZone)
         return air;
-    const std::uint16_t after = static_cast<std::uint16_t>(col.rules & kRulesAfterShaft);
+    std::uint16_t after = static_cast<std::uint16_t>(col.rules & kRulesAfterShaft);
+    const bool chains = std::abs(std::abs(col.u) - 7.0f) < 0.6f && std::abs(std::abs(col.v) - 7.0f) < 0.6f;
+    if ((after & kRulePlatform) != 0 && chains)
+        after |= kPlatformChains;
     if (col.r < k.R)
         air.shaftMask = static_cast<std::uint16_t>(after | kOutsideShaftHeight);
     if (col.hallZone && col.m < 46.0f && col.r < 58.0f && col.pillar < 0)
@@ -582,7 +586,12 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
             k.rulesAt[at] |= kRulePlatform;
         // The shaft empties c in (Sb - 12, St]; the halls their rooms, save where the pool's
         // water or the shaft's rim may follow.
-        k.airAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft);
+        // More than five blocks over a platform only its chains are left standing.
+        k.airAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft & ~kRulePlatform);
+        for (std::uint32_t active = k.platformsAt[at]; active != 0; active &= active - 1) {
+            const float py = static_cast<float>(k.def->platforms[static_cast<std::size_t>(__builtin_ctz(active))].y);
+            k.airAt[at] |= c > py + 5.0f ? kPlatformChains : kRulePlatform;
+        }
         if (!(c > k.Sb - 12.0f && c <= k.St))
             k.airAt[at] |= kOutsideShaftHeight;
         const bool inRoom = (c > k.F0 && c <= k.F0 + k.Hh) || (c > k.F1 && c <= k.F1 + k.Hh) ||
