@@ -79,6 +79,8 @@ struct RaizCarve {
     // The rules that may still change a block the open shaft or a hall has emptied, plus
     // kOutsideShaftHeight / kOutsideHallAir where neither empties that height for sure.
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> airAt{};
+    // The highest world height up to which airAt keeps the value it has here.
+    std::array<std::int32_t, kCarveTopY - kCarveLowestY> airRunTop{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -429,11 +431,17 @@ ColumnAir MakeColumnAir(const RaizCarve& k, const RaizColumn& col)
     return air;
 }
 
-bool CertainlyAir(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+// The shaft or a hall room leaves world height y open, and so up to airRunTop.
+bool OpenByTable(const RaizCarve& k, const ColumnAir& air, std::int32_t y)
 {
     const std::size_t at = HeightIndex(y);
-    if ((k.airAt[at] & air.shaftMask) == 0 || (k.airAt[at] & air.hallMask) == 0)
-        return true;
+    return (k.airAt[at] & air.shaftMask) == 0 || (k.airAt[at] & air.hallMask) == 0;
+}
+
+// The open cavern leaves world height y open, with no column, mound or ramp there.
+bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+{
+    const std::size_t at = HeightIndex(y);
     if (!air.cavern || (k.rulesAt[at] & air.cavernMask) != 0)
         return false;
     const float c = static_cast<float>(y - 64) + 0.5f;
@@ -599,6 +607,10 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         if (!inRoom || (c > k.F0 - 5.0f && c <= k.F0) || (c > k.St && c <= k.St + 2.5f))
             k.airAt[at] |= kOutsideHallAir;
     }
+    for (std::int32_t y = kCarveTopY - 1; y >= kCarveLowestY; --y) {
+        const std::size_t at = HeightIndex(y);
+        k.airRunTop[at] = y + 1 < kCarveTopY && k.airAt[at + 1] == k.airAt[at] ? k.airRunTop[at + 1] : y;
+    }
     return k;
 }
 
@@ -704,14 +716,20 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
                 for (std::int32_t y = bottom; y <= top;) {
-                    if (!CertainlyAir(k, col, air, y)) {
+                    std::int32_t end = y - 1;
+                    while (end < top) {
+                        if (OpenByTable(k, air, end + 1))
+                            end = std::min(top, k.airRunTop[HeightIndex(end + 1)]);
+                        else if (OpenCavern(k, col, air, end + 1))
+                            ++end;
+                        else
+                            break;
+                    }
+                    if (end < y) {
                         CarveBlock(k, col, sections, lx, lz, y);
                         ++y;
                         continue;
                     }
-                    std::int32_t end = y;
-                    while (end < top && CertainlyAir(k, col, air, end + 1))
-                        ++end;
                     ClearRun(sections, lx, lz, y, end);
                     y = end + 1;
                 }
