@@ -93,6 +93,7 @@ enum RaizRule : std::uint16_t {
     kRuleCavern = 1u << 4,
     kRuleWalkway = 1u << 5,
     kRuleAnnex = 1u << 6,
+    kPoolOrRim = 1u << 12,       // the pool's water or the shaft rim's trim may follow
     kPlatformChains = 1u << 13,  // only a platform's chains may stand at that height
     kOutsideHallAir = 1u << 14,
     kOutsideShaftHeight = 1u << 15,
@@ -409,6 +410,7 @@ void EntranceRules(const RaizCarve& k, const RaizColumn& col, std::int32_t y, Bl
 struct ColumnAir {
     std::uint16_t shaftMask = 0xFFFFu;  // against airAt; 0xFFFF never
     std::uint16_t hallMask = 0xFFFFu;
+    std::uint16_t coneMask = 0xFFFFu;  // the mountain's hollow cone over the shaft
     bool cavern = false;
     std::uint16_t cavernMask = 0;  // against rulesAt
 };
@@ -425,7 +427,9 @@ ColumnAir MakeColumnAir(const RaizCarve& k, const RaizColumn& col)
     if (col.r < k.R)
         air.shaftMask = static_cast<std::uint16_t>(after | kOutsideShaftHeight);
     if (col.hallZone && col.m < 46.0f && col.r < 58.0f && col.pillar < 0)
-        air.hallMask = static_cast<std::uint16_t>(after | kOutsideHallAir);
+        air.hallMask = static_cast<std::uint16_t>(after | kOutsideHallAir | kPoolOrRim);
+    if (col.hasSurface)
+        air.coneMask = static_cast<std::uint16_t>(after | kPoolOrRim);
     air.cavern = (col.rules & kRuleCavern) != 0 && col.nearColumns == 0;
     air.cavernMask = static_cast<std::uint16_t>(col.rules & (kRuleWalkway | kRuleAnnex));
     return air;
@@ -436,6 +440,14 @@ bool OpenByTable(const RaizCarve& k, const ColumnAir& air, std::int32_t y)
 {
     const std::size_t at = HeightIndex(y);
     return (k.airAt[at] & air.shaftMask) == 0 || (k.airAt[at] & air.hallMask) == 0;
+}
+
+// The hollow cone over the shaft leaves world height y open, below the mountain's top.
+bool OpenCone(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    return (k.airAt[HeightIndex(y)] & air.coneMask) == 0 && c > 138.0f && y <= col.G &&
+           col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f);
 }
 
 // The open cavern leaves world height y open, with no column, mound or ramp there.
@@ -604,7 +616,9 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
             k.airAt[at] |= kOutsideShaftHeight;
         const bool inRoom = (c > k.F0 && c <= k.F0 + k.Hh) || (c > k.F1 && c <= k.F1 + k.Hh) ||
                             (c > k.F2 && c <= k.F2 + k.Hh);
-        if (!inRoom || (c > k.F0 - 5.0f && c <= k.F0) || (c > k.St && c <= k.St + 2.5f))
+        if ((c > k.F0 - 5.0f && c <= k.F0) || (c > k.St && c <= k.St + 2.5f))
+            k.airAt[at] |= kPoolOrRim;
+        if (!inRoom)
             k.airAt[at] |= kOutsideHallAir;
     }
     for (std::int32_t y = kCarveTopY - 1; y >= kCarveLowestY; --y) {
@@ -720,7 +734,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                     while (end < top) {
                         if (OpenByTable(k, air, end + 1))
                             end = std::min(top, k.airRunTop[HeightIndex(end + 1)]);
-                        else if (OpenCavern(k, col, air, end + 1))
+                        else if (OpenCone(k, col, air, end + 1) || OpenCavern(k, col, air, end + 1))
                             ++end;
                         else
                             break;
