@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/shape_blocks.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ struct RaizColumn {
     std::int32_t T = 0, G = 0;
     bool hallZone = false, padZone = false, roadZone = false, annexZone = false;
     std::int32_t ry = 0;
+    // The glyph and wall-moss noise up this block column, its lattice corners hashed once per cell.
+    mutable ColumnNoise glyphNoise, wallNoise;
 };
 
 // The cell at world height y lies inside the cavern.
@@ -152,7 +155,7 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         const float band = c - 170.0f;
         if (band - 20.0f * std::floor(band / 20.0f) < 2.0f)
             B = k.def->blocks.trim;
-        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.72f)
+        if (col.glyphNoise.At(c) > 0.72f)
             B = k.def->blocks.glyph;
         return;
     }
@@ -243,7 +246,7 @@ void ShaftWallRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, fl
         if (IsReplaceableForCarving(B))
             B = rock;
         if (col.r < k.R + 1.0f) {
-            const float n = ColossalNoise3D(col.u, c, col.v, 4.0f, 31);
+            const float n = col.wallNoise.At(c);
             const std::int32_t band = DeepBand(rock);
             if (band <= 0) {
                 if (n > 0.8f)
@@ -311,7 +314,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
             const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
             const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
             if (du * du + dv * dv < width * width) {
-                B = ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
+                B = col.glyphNoise.At(c) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
                 inColumn = true;
                 break;
             }
@@ -334,7 +337,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
     if (e < 1.12f) {
         if (IsReplaceableForCarving(B))
             B = DeepRockBlock(*k.generator, col.wx, y, col.wz);
-        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.7f)
+        if (col.glyphNoise.At(c) > 0.7f)
             B = k.def->blocks.glyph;
     }
     if (col.r < 104.0f && Inside(k, col, y + 1)) {
@@ -527,12 +530,6 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
         SetCarvedBlock(sections, lx, y, lz, B);
 }
 
-void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)
-{
-    if (top >= bottom && list.count < kMaxSpans)
-        list.spans[static_cast<std::size_t>(list.count++)] = {bottom, top};
-}
-
 std::int32_t FloorPlus(float x, std::int32_t add) { return static_cast<std::int32_t>(std::floor(x)) + add; }
 std::int32_t CeilPlus(float x, std::int32_t add) { return static_cast<std::int32_t>(std::ceil(x)) + add; }
 
@@ -666,6 +663,8 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.iu = static_cast<std::int32_t>(std::floor(col.u));
             col.iv = static_cast<std::int32_t>(std::floor(col.v));
             col.t = (col.theta + kPi) / kTwoPi;
+            col.glyphNoise = ColumnNoise(col.u, col.v, 6.0f, 21);
+            col.wallNoise = ColumnNoise(col.u, col.v, 4.0f, 31);
             col.radial = Pow4(col.r / k.Rx);
             for (std::int32_t j = 0; j < k.columnCount; ++j) {
                 const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
