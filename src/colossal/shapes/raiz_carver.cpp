@@ -469,7 +469,7 @@ bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air,
 }
 
 // Empties world heights bottom..top of one block column, as CarveBlock does block by block
-// where the open shaft has the last word.
+// where an open shaft, room, cone or cavern has the last word.
 void ClearRun(const ColumnSections& sections, std::int32_t lx, std::int32_t lz, std::int32_t bottom, std::int32_t top)
 {
     for (std::int32_t y = bottom; y <= top;) {
@@ -601,9 +601,9 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         }
         if (k.platformsAt[at] != 0)
             k.rulesAt[at] |= kRulePlatform;
-        // The shaft empties c in (Sb - 12, St]; the halls their rooms, save where the pool's
-        // water or the shaft's rim may follow.
-        // More than five blocks over a platform only its chains are left standing.
+        // The shaft empties c in (Sb - 12, St] and the halls their rooms, save where the pool's
+        // water or the shaft's rim may follow; more than five blocks over a platform only its
+        // chains may stand.
         k.airAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft & ~kRulePlatform);
         for (std::uint32_t active = k.platformsAt[at]; active != 0; active &= active - 1) {
             const float py = static_cast<float>(k.def->platforms[static_cast<std::size_t>(__builtin_ctz(active))].y);
