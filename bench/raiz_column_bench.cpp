@@ -1,7 +1,8 @@
 // The worst column of the raiz on one thread: the column over the shaft's axis, generated
 // whole (terrain, every pass), then carved (crown, halls, shaft, cavern with its mound) and
 // tidied by the clean-up, as the generator's colossal pass does. Reports the median and 99th
-// percentile of the whole column (processor time) and the colossal passes' share of it.
+// percentile of the whole column (processor time), the colossal passes' share of it and the
+// clean-up's part of that.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void BM_RaizShaftColumn(benchmark::State& state)
             heights[static_cast<std::size_t>(z * 32 + x)] = generator.SampleColumn(x, z).height;
     std::vector<double> whole;
     std::vector<double> colossal;
+    std::vector<double> cleanup;
     for (auto _ : state) {
         for (int s = 0; s < kColumnSlotCount; ++s) {
             owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(0, s - 14, 0);
@@ -51,15 +53,18 @@ void BM_RaizShaftColumn(benchmark::State& state)
         generator.GenerateColumn(0, 0, sections);
         const double terrain = NowMillis();
         CarveColossal(generator, *plan, 0, 0, sections, kCarveLowestY, kCarveTopY, heights.data());
+        const double carved = NowMillis();
         CleanUpAfterColossalCarve(generator, plans, 0, 0, sections, kCarveLowestY, kCarveTopY, heights.data());
         const double end = NowMillis();
         benchmark::DoNotOptimize(sections[14]->nonAirCount);
         whole.push_back(end - start);
         colossal.push_back(end - terrain);
+        cleanup.push_back(end - carved);
     }
     state.counters["median_ms"] = Percentile(whole, 0.5);
     state.counters["p99_ms"] = Percentile(whole, 0.99);
     state.counters["colossal_median_ms"] = Percentile(colossal, 0.5);
+    state.counters["cleanup_median_ms"] = Percentile(cleanup, 0.5);
     state.counters["colossal_share"] = Percentile(colossal, 0.5) / std::max(Percentile(whole, 0.5), 1e-9);
 }
 BENCHMARK(BM_RaizShaftColumn)->Unit(benchmark::kMillisecond)->Iterations(60);

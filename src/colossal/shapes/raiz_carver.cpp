@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/shape_blocks.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ struct RaizCarve {
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> platformsAt{};
     // RaizRule bits of the rules whose height range holds the block centre.
     std::array<std::uint16_t, kCarveTopY - kCarveLowestY> rulesAt{};
+    // The rules that may still change a block the open shaft or a hall has emptied, plus
+    // kOutsideShaftHeight / kOutsideHallAir where neither empties that height for sure.
+    std::array<std::uint16_t, kCarveTopY - kCarveLowestY> airAt{};
+    // The highest world height up to which airAt keeps the value it has here.
+    std::array<std::int32_t, kCarveTopY - kCarveLowestY> airRunTop{};
 };
 
 // The rules a block may need: a rule runs only where both the height and the block column
@@ -88,7 +94,12 @@ enum RaizRule : std::uint16_t {
     kRuleCavern = 1u << 4,
     kRuleWalkway = 1u << 5,
     kRuleAnnex = 1u << 6,
+    kPoolOrRim = 1u << 12,       // the pool's water or the shaft rim's trim may follow
+    kPlatformChains = 1u << 13,  // only a platform's chains may stand at that height
+    kOutsideHallAir = 1u << 14,
+    kOutsideShaftHeight = 1u << 15,
 };
+constexpr std::uint16_t kRulesAfterShaft = kRuleShaftWall | kRulePlatform | kRuleCavern | kRuleWalkway | kRuleAnnex;
 
 std::size_t HeightIndex(std::int32_t y) { return static_cast<std::size_t>(y - kCarveLowestY); }
 
@@ -111,6 +122,8 @@ struct RaizColumn {
     std::int32_t T = 0, G = 0;
     bool hallZone = false, padZone = false, roadZone = false, annexZone = false;
     std::int32_t ry = 0;
+    // The glyph and wall-moss noise up this block column, its lattice corners hashed once per cell.
+    mutable ColumnNoise glyphNoise, wallNoise;
 };
 
 // The cell at world height y lies inside the cavern.
@@ -142,7 +155,7 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         const float band = c - 170.0f;
         if (band - 20.0f * std::floor(band / 20.0f) < 2.0f)
             B = k.def->blocks.trim;
-        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.72f)
+        if (col.glyphNoise.At(c) > 0.72f)
             B = k.def->blocks.glyph;
         return;
     }
@@ -233,7 +246,7 @@ void ShaftWallRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, fl
         if (IsReplaceableForCarving(B))
             B = rock;
         if (col.r < k.R + 1.0f) {
-            const float n = ColossalNoise3D(col.u, c, col.v, 4.0f, 31);
+            const float n = col.wallNoise.At(c);
             const std::int32_t band = DeepBand(rock);
             if (band <= 0) {
                 if (n > 0.8f)
@@ -301,7 +314,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
             const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
             const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
             if (du * du + dv * dv < width * width) {
-                B = ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
+                B = col.glyphNoise.At(c) > 0.66f ? k.def->blocks.glyph : k.def->blocks.column;
                 inColumn = true;
                 break;
             }
@@ -324,7 +337,7 @@ void CavernRule(const RaizCarve& k, const RaizColumn& col, std::int32_t y, float
     if (e < 1.12f) {
         if (IsReplaceableForCarving(B))
             B = DeepRockBlock(*k.generator, col.wx, y, col.wz);
-        if (ColossalNoise3D(col.u, c, col.v, 6.0f, 21) > 0.7f)
+        if (col.glyphNoise.At(c) > 0.7f)
             B = k.def->blocks.glyph;
     }
     if (col.r < 104.0f && Inside(k, col, y + 1)) {
@@ -395,6 +408,90 @@ void EntranceRules(const RaizCarve& k, const RaizColumn& col, std::int32_t y, Bl
     }
 }
 
+// What of one block column is left open whatever the rules before: the shaft, the hall
+// rooms and the cavern, each where nothing after it may place a block.
+struct ColumnAir {
+    std::uint16_t shaftMask = 0xFFFFu;  // against airAt; 0xFFFF never
+    std::uint16_t hallMask = 0xFFFFu;
+    std::uint16_t coneMask = 0xFFFFu;  // the mountain's hollow cone over the shaft
+    bool cavern = false;
+    std::uint16_t cavernMask = 0;  // against rulesAt
+};
+
+ColumnAir MakeColumnAir(const RaizCarve& k, const RaizColumn& col)
+{
+    ColumnAir air;
+    if (col.padZone || col.roadZone)
+        return air;
+    std::uint16_t after = static_cast<std::uint16_t>(col.rules & kRulesAfterShaft);
+    const bool chains = std::abs(std::abs(col.u) - 7.0f) < 0.6f && std::abs(std::abs(col.v) - 7.0f) < 0.6f;
+    if ((after & kRulePlatform) != 0 && chains)
+        after |= kPlatformChains;
+    if (col.r < k.R)
+        air.shaftMask = static_cast<std::uint16_t>(after | kOutsideShaftHeight);
+    if (col.hallZone && col.m < 46.0f && col.r < 58.0f && col.pillar < 0)
+        air.hallMask = static_cast<std::uint16_t>(after | kOutsideHallAir | kPoolOrRim);
+    if (col.hasSurface)
+        air.coneMask = static_cast<std::uint16_t>(after | kPoolOrRim);
+    air.cavern = (col.rules & kRuleCavern) != 0 && col.nearColumns == 0;
+    air.cavernMask = static_cast<std::uint16_t>(col.rules & (kRuleWalkway | kRuleAnnex));
+    return air;
+}
+
+// The shaft or a hall room leaves world height y open, and so up to airRunTop.
+bool OpenByTable(const RaizCarve& k, const ColumnAir& air, std::int32_t y)
+{
+    const std::size_t at = HeightIndex(y);
+    return (k.airAt[at] & air.shaftMask) == 0 || (k.airAt[at] & air.hallMask) == 0;
+}
+
+// The hollow cone over the shaft leaves world height y open, below the mountain's top.
+bool OpenCone(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+{
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    return (k.airAt[HeightIndex(y)] & air.coneMask) == 0 && c > 138.0f && y <= col.G &&
+           col.r < 12.0f + 0.7f * std::max(c - 150.0f, 0.0f);
+}
+
+// The open cavern leaves world height y open, with no column, mound or ramp there.
+bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air, std::int32_t y)
+{
+    const std::size_t at = HeightIndex(y);
+    if (!air.cavern || (k.rulesAt[at] & air.cavernMask) != 0)
+        return false;
+    const float c = static_cast<float>(y - 64) + 0.5f;
+    if (!(c > k.Cf && col.radial + k.heightTerm[at] < 1.0f))
+        return false;
+    if (col.r < 10.5f && !k.def->mound.empty() && col.moundTop > c)
+        return false;
+    const float rho = k.rampRadius[at];
+    return !(col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f);
+}
+
+// Empties world heights bottom..top of one block column, as CarveBlock does block by block
+// where an open shaft, room, cone or cavern has the last word.
+void ClearRun(const ColumnSections& sections, std::int32_t lx, std::int32_t lz, std::int32_t bottom, std::int32_t top)
+{
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        if (section != nullptr) {
+            const std::size_t base = static_cast<std::size_t>(lx + 1024 * lz);
+            std::int32_t cleared = 0;
+            for (std::int32_t at = y; at <= sectionTop; ++at) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
+                cleared += cell != blocks::kAir ? 1 : 0;
+                cell = blocks::kAir;
+            }
+            if (cleared != 0) {
+                section->nonAirCount -= cleared;
+                section->dirty = 1;
+            }
+        }
+        y = sectionTop + 1;
+    }
+}
+
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
@@ -431,12 +528,6 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
     EntranceRules(k, col, y, B);
     if (B != S)
         SetCarvedBlock(sections, lx, y, lz, B);
-}
-
-void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)
-{
-    if (top >= bottom && list.count < kMaxSpans)
-        list.spans[static_cast<std::size_t>(list.count++)] = {bottom, top};
 }
 
 std::int32_t FloorPlus(float x, std::int32_t add) { return static_cast<std::int32_t>(std::floor(x)) + add; }
@@ -510,6 +601,26 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
         }
         if (k.platformsAt[at] != 0)
             k.rulesAt[at] |= kRulePlatform;
+        // The shaft empties c in (Sb - 12, St] and the halls their rooms, save where the pool's
+        // water or the shaft's rim may follow; more than five blocks over a platform only its
+        // chains may stand.
+        k.airAt[at] = static_cast<std::uint16_t>(k.rulesAt[at] & kRulesAfterShaft & ~kRulePlatform);
+        for (std::uint32_t active = k.platformsAt[at]; active != 0; active &= active - 1) {
+            const float py = static_cast<float>(k.def->platforms[static_cast<std::size_t>(__builtin_ctz(active))].y);
+            k.airAt[at] |= c > py + 5.0f ? kPlatformChains : kRulePlatform;
+        }
+        if (!(c > k.Sb - 12.0f && c <= k.St))
+            k.airAt[at] |= kOutsideShaftHeight;
+        const bool inRoom = (c > k.F0 && c <= k.F0 + k.Hh) || (c > k.F1 && c <= k.F1 + k.Hh) ||
+                            (c > k.F2 && c <= k.F2 + k.Hh);
+        if ((c > k.F0 - 5.0f && c <= k.F0) || (c > k.St && c <= k.St + 2.5f))
+            k.airAt[at] |= kPoolOrRim;
+        if (!inRoom)
+            k.airAt[at] |= kOutsideHallAir;
+    }
+    for (std::int32_t y = kCarveTopY - 1; y >= kCarveLowestY; --y) {
+        const std::size_t at = HeightIndex(y);
+        k.airRunTop[at] = y + 1 < kCarveTopY && k.airAt[at + 1] == k.airAt[at] ? k.airRunTop[at + 1] : y;
     }
     return k;
 }
@@ -552,6 +663,8 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
             col.iu = static_cast<std::int32_t>(std::floor(col.u));
             col.iv = static_cast<std::int32_t>(std::floor(col.v));
             col.t = (col.theta + kPi) / kTwoPi;
+            col.glyphNoise = ColumnNoise(col.u, col.v, 6.0f, 21);
+            col.wallNoise = ColumnNoise(col.u, col.v, 4.0f, 31);
             col.radial = Pow4(col.r / k.Rx);
             for (std::int32_t j = 0; j < k.columnCount; ++j) {
                 const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
@@ -611,11 +724,28 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                 AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
             }
             MergeSpans(spans);
+            const ColumnAir air = MakeColumnAir(k, col);
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
-                for (std::int32_t y = bottom; y <= top; ++y)
-                    CarveBlock(k, col, sections, lx, lz, y);
+                for (std::int32_t y = bottom; y <= top;) {
+                    std::int32_t end = y - 1;
+                    while (end < top) {
+                        if (OpenByTable(k, air, end + 1))
+                            end = std::min(top, k.airRunTop[HeightIndex(end + 1)]);
+                        else if (OpenCone(k, col, air, end + 1) || OpenCavern(k, col, air, end + 1))
+                            ++end;
+                        else
+                            break;
+                    }
+                    if (end < y) {
+                        CarveBlock(k, col, sections, lx, lz, y);
+                        ++y;
+                        continue;
+                    }
+                    ClearRun(sections, lx, lz, y, end);
+                    y = end + 1;
+                }
             }
         }
     }
