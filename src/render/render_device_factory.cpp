@@ -9,9 +9,10 @@ namespace {
 constexpr std::uint8_t kStartupVsync = 1;
 
 std::unique_ptr<IRenderDevice> CreateInitialized(std::uint8_t kind, platform::AppWindow* window, std::uint32_t width,
-                                                 std::uint32_t height)
+                                                 std::uint32_t height,
+                                                 const RenderDeviceMaker& makeDevice = CreateRenderDevice)
 {
-    std::unique_ptr<IRenderDevice> device = CreateRenderDevice(kind);
+    std::unique_ptr<IRenderDevice> device = makeDevice ? makeDevice(kind) : nullptr;
     if (device && !device->Initialize(window, width, height, kStartupVsync)) {
         device.reset();
     }
@@ -52,10 +53,12 @@ std::unique_ptr<IRenderDevice> CreateRenderDeviceWithFallback(std::uint8_t kind,
 }
 
 std::unique_ptr<IRenderDevice> CreateSwitchedRenderDevice(std::uint8_t kind, platform::AppWindow* window,
-                                                          std::uint32_t width, std::uint32_t height)
+                                                          std::uint32_t width, std::uint32_t height,
+                                                          std::uint8_t fallbackKind,
+                                                          const RenderDeviceMaker& makeDevice)
 {
-    for (std::uint8_t tried : {kind, kBackendOpenGL, kBackendNull}) {
-        if (std::unique_ptr<IRenderDevice> device = CreateInitialized(tried, window, width, height))
+    for (std::uint8_t tried : {kind, fallbackKind, kBackendNull}) {
+        if (std::unique_ptr<IRenderDevice> device = CreateInitialized(tried, window, width, height, makeDevice))
             return device;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,14 @@ std::unique_ptr<IRenderDevice> CreateRenderDeviceWithFallback(std::uint8_t kind,
                                                               std::uint32_t width, std::uint32_t height,
                                                               std::vector<std::string>& problems);
 
+// Makes a new, uninitialised device of a kind; CreateRenderDevice, or a test's own.
+using RenderDeviceMaker = std::function<std::unique_ptr<IRenderDevice>(std::uint8_t kind)>;
+
 // The device a backend switch puts in place of the old one: the requested kind initialised
-// for the window, else OpenGL, else the null device (which always starts), so the session
-// never loses its device.
-// The graphics backend switch calls it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
+// for the window, else the fallback kind (the backend the session ran on), else the null
+// device (which always starts), so the session never holds a device that did not start.
+// None only when the maker cannot make even the null device.
 std::unique_ptr<IRenderDevice> CreateSwitchedRenderDevice(std::uint8_t kind, platform::AppWindow* window,
-                                                          std::uint32_t width, std::uint32_t height);
+                                                          std::uint32_t width, std::uint32_t height,
+                                                          std::uint8_t fallbackKind = kBackendOpenGL,
+                                                          const RenderDeviceMaker& makeDevice = CreateRenderDevice);

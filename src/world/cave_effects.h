@@ -116,7 +116,6 @@ void UpdateFlares(CaveEffects& effects, float dt, World& world, const Vector3& p
 
 // The spark mesh (one limestone-brick slab) with room for 256 instances; made again after a
 // device change.
-// The session's cave effects call it once «The living world: weather, sound, hordes, incursions, uniques and meteors» lands.
 void CreateBlockDebrisMeshes(CaveEffects& effects, IRenderDevice* device, const SingleBlockMesher& mesher);
 
 // What drawing needs of a loaded model: its mesh, palette slot and voxel size. The model

@@ -230,6 +230,12 @@ struct World {
 
     // End of a session: every column and pending mesh result goes, GPU meshes through the device.
     void UnloadAllColumns(IRenderDevice* device);
+    // A device change: every section mesh is forgotten and the prop meshes released, through
+    // the device when there is one; the columns and their blocks stay.
+    void ReleaseDeviceMeshes(IRenderDevice* device);
+    // Every section of every loaded column joins the streaming's mesh requests, so the meshes
+    // come back nearest first through the usual queue.
+    void RemeshAllColumns();
 
     // Zone levels, 1..500.
     const DangerBandTable& DangerBands() const;

@@ -71,13 +71,32 @@ World::~World()
     StopChunkWorkers(streaming.jobPool);
 }
 
-void World::UnloadAllColumns(IRenderDevice* device)
+void World::ReleaseDeviceMeshes(IRenderDevice* device)
 {
     DropAllSectionMeshes(meshes, device);
+    // Without a device the prop meshes stay for a later release.
     if (device != nullptr) {
         for (GpuMesh& mesh : drawing.propMeshes) device->DestroyMesh(mesh);
         drawing.propMeshesBuilt = 0;
     }
+}
+
+void World::RemeshAllColumns()
+{
+    SectionKeyList queued = streaming.pendingMeshRequests;
+    std::sort(queued.begin(), queued.end());
+    for (const auto& [key, column] : blocks.columns) {
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            const bool asked = std::binary_search(queued.begin(), queued.end(), SectionKeyList::value_type(key, s));
+            if (column.slots[static_cast<std::size_t>(s)].section && !asked)
+                streaming.pendingMeshRequests.emplace_back(key, s);
+        }
+    }
+}
+
+void World::UnloadAllColumns(IRenderDevice* device)
+{
+    ReleaseDeviceMeshes(device);
     blocks.columns.clear();
     streaming.parkedColumns.clear();
     streaming.pendingMeshRequests.clear();

@@ -16,6 +16,8 @@
 #include "colossal/colossal_cleanup.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/anillo.h"
+#include "colossal/shapes/cielo.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -35,7 +37,16 @@ struct ShapeRow {
 // Each shape's owner adds its row once its planner and carver are built.
 std::vector<ShapeRow> ShapeRows()
 {
-    return {};
+    return {
+        {"cielo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCielo(g, d, 0, 0, 2300, 1700, ColossalRollState(kSeed));
+         }},
+        {"anillo",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanAnillo(g, d, 0, 0, 3100, 2500, ColossalRollState(kSeed));
+         }},
+    };
 }
 
 const ColossalDefinition* FindDefinition(const std::string& id)

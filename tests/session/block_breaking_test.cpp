@@ -7,6 +7,7 @@
 #include "hand_fixture.h"
 #include "net/lan_session.h"
 #include "session/play/upkeep/block_edit_drain.h"
+#include "session/play/use/use_locks.h"
 #include "session/state/world_objects/ground_drops.h"
 #include "support/lan_loopback.h"
 
@@ -118,7 +119,7 @@ TEST(MineAimedBlock, RefusalsKeepTheBlockAndTellWhy)
         fixture.containers[MakeBlockPosKey(10, c.y, 10)] = {game::ItemStack{}, coins};
         HandWorld world = fixture.Hand();
         UseLocks locks;
-        locks.locks.push_back({{10, c.y, 10}, 3});
+        GrantUseLock(locks, {10, c.y, 10}, 3);
         if (c.lockedByAnother) world.locks = &locks;
         HeldTool tool;
         tool.creative = true;

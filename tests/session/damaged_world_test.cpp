@@ -129,7 +129,7 @@ void FillTheWorld(const ServerRig& rig, GameSession& session)
     boat.y = 62.0f;
     boat.z = -4.5f;
     boat.cargo.push_back(bread);
-    sessionWorld.sideFiles.boats.push_back(boat);
+    session.rules.savedVehicles.orphans.push_back(boat);  // a kind this data folder lacks: kept as saved
 
     DropRecord drop;
     drop.x = 5000.5f;

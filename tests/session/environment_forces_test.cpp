@@ -155,17 +155,42 @@ TEST(EnvironmentForces, SkyWindForbidsWingsAndLiftsTowardsItsBase)
     PhysicsBody& body = session.player.playerBody;
     body.canHover = 1;
     body.gliding = 1;
-    EnvironmentAnswers answers;
-    answers.skyWind = SkyWindAnswer{true, body.position.y + 1.0f, true};
-    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+    SkyWindState wind;
+    wind.inside = 1;
+    wind.lift = 1;
+    wind.liftTopY = body.position.y + 1.0f;
+    wind.nearEye = 1;
+    ApplySkyWind(ForceWorldOf(session), wind);
     EXPECT_EQ(body.canHover, 0);
     EXPECT_EQ(body.gliding, 1) << "the hang glider still flies";
     EXPECT_FLOAT_EQ(body.velocity.y, 7.5f);
     EXPECT_FLOAT_EQ(body.glideLift, 12.0f);
-    answers.skyWind->updraft = false;
+    wind.lift = 0;
     body.velocity.y = -20.0f;
-    ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+    ApplySkyWind(ForceWorldOf(session), wind);
     EXPECT_FLOAT_EQ(body.velocity.y, -9.0f);
+}
+
+TEST(EnvironmentForces, SkyWindEndsFreeFlightAndSaysSoOnceEveryThirtySeconds)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    PhysicsBody& body = session.player.playerBody;
+    SkyWindState wind;
+    wind.inside = 1;
+    std::vector<int> told;
+    for (int second = 0; second < 61; ++second) {
+        body.flying = 1;
+        session.panels.hudMessages.entries.clear();
+        ApplySkyWind(ForceWorldOf(session), wind);
+        EXPECT_EQ(body.flying, 0) << second;
+        if (!session.panels.hudMessages.entries.empty())
+            told.push_back(second);
+        ForceWorld clock = ForceWorldOf(session);
+        clock.stepSeconds = 1.0f;
+        PrepareEnvironmentForces(clock);
+    }
+    EXPECT_EQ(told, (std::vector<int>{0, 30, 60}));
 }
 
 TEST(EnvironmentForces, WithoutTheirServicesTheForcesLeaveTheBodyAlone)

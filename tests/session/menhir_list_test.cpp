@@ -188,6 +188,30 @@ TEST(Menhirs, FindAddAndWhoMayUseThem)
     EXPECT_FALSE(MenhirAllowsPlayer(list[0], "bruno"));
 }
 
+// A listed menhir glows for the player who may travel there: his own, one he discovered, or
+// a public one; an unlisted piece, or another's private menhir, stays dark.
+TEST(Menhirs, TheOnesOpenToThePlayerGlow)
+{
+    MenhirList list{Menhir(1, 60, "Casa", "Ana"), Menhir(3, 60, "Pozo", "", {"Bea", "Ana"}),
+                    Menhir(4, 60, "Plaza", "Bea"), Menhir(5, 60, "Torre", "Bea")};
+    struct Case {
+        std::int32_t x;
+        const char* player;
+        bool glows;
+    } const cases[] = {
+        {1, "Ana", true},   // owned
+        {1, "Bea", false},  // another's, private
+        {3, "Ana", true},   // discovered
+        {3, "Cid", false},  // found by others only
+        {4, "Cid", true},   // public
+        {5, "Ana", false},  // private
+        {7, "Ana", false},  // not listed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsMenhirOpenAt(list, c.x, 60, -c.x, c.player), c.glows) << c.x << " " << c.player;
+    EXPECT_FALSE(IsMenhirOpenAt(list, 1, 61, -1, "Ana"));  // the exact cell only
+}
+
 TEST(CutUtf8, NeverSplitsACharacter)
 {
     struct Case {

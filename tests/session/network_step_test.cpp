@@ -13,6 +13,7 @@
 #include "session/play/network/host_settings.h"
 #include "session/play/network/local_player_state.h"
 #include "session/play/network/sculpt_names.h"
+#include "session/play/use/use_locks.h"
 #include "session/state/rules/session_rule_state.h"
 #include "session/state/saving/save_timers.h"
 #include "session/state/use/use_locks.h"
@@ -151,7 +152,7 @@ TEST_F(ChestRig, EveryReceivedSlotIsCheckedAsItIsUnpacked)
 
 TEST_F(ChestRig, TheLockHoldersContentsReplaceTheChestAndReachTheOthers)
 {
-    locks.locks.push_back({cell, 2});
+    GrantUseLock(locks, cell, 2);
     Apply(Record(2, {Packed(sword, 1), Packed(stone, 5), Packed(stone, 0)}));
     ASSERT_EQ(Chest().size(), 3u);
     EXPECT_EQ(Chest()[0].item, sword);
@@ -179,7 +180,8 @@ TEST_F(ChestRig, ContentsWithoutTheLockAreDroppedAndTheRealOnesGoBack)
     };
     for (const Case& c : cases) {
         listeners.Forget();
-        locks.locks = c.locks;
+        locks.locks.clear();
+        for (const UseLock& lock : c.locks) GrantUseLock(locks, lock.cell, lock.slot);
         Apply(Record(5, {Packed(sword, 1)}));
         ASSERT_EQ(Chest().size(), 2u) << c.what;
         EXPECT_EQ(Chest()[0].item, stone) << c.what;
@@ -224,7 +226,7 @@ TEST_F(ChestRig, ASculptedStackTakesItsTextFromTheSculptNames)
     PutU16(name, 21, 4);
     std::copy_n("a1b2", 4, name.begin() + 23);
     ApplyReceivedSculptNames(shared.sculptTexts, std::span(&name, 1));
-    locks.locks.push_back({cell, 2});
+    GrantUseLock(locks, cell, 2);
     Apply(Record(2, {key}));
     EXPECT_EQ(Chest()[0].sculpt, "a1b2");
 }

@@ -6,6 +6,7 @@
 #include "session/view/capture/capture_step.h"
 #include "session/view/capture/screenshot_bitmap.h"
 #include "session/view/panels/end_of_frame_screens.h"
+#include "session/frame/drawing/graphics_switch.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/view/panels/system_keys.h"
 #include "support/english_expectation.h"
@@ -33,7 +34,9 @@ TEST_F(PauseTextsInEnglish, TheMenuEntriesHintsScreensAndNotices)
     ExpectEnglish(CreativeModeEntry(other).description);
     for (const char* text : {kDarkVelkNoCreativeText, kCreativeNeedsCheatsText, kOptionsNotReachableText,
                              kBugReportSaveReason, kDeathTitle, kFallenTitle, kDefaultDeathNote, kDeathTip,
-                             kRespawnHint, kFallenHint, kNetworkPauseText, kWakeHint, kBackendStaysText, kScreenshotFailedText,
+                             kRespawnHint, kFallenHint, kNetworkPauseText, kWakeHint, "Gráficos: DirectX 11 no arrancó; se usa OpenGL 3.3",
+                             kNoBackendStartsText, "Gráficos: no se pudo pasar a otro motor; se vuelve a OpenGL",
+                             kScreenshotFailedText,
                              "Personaje enlazado a Dark Velk", "No te llega para la multa",
                              "No te llega para lo que pide el curandero", "Partida en LAN cerrada: ahora juegas solo",
                              "Normas del chat de Velk Orvane", "Acepto las normas", "Ahora no", "Tu mensaje no se manda"})

@@ -132,4 +132,37 @@ TEST(PetRiding, TheRiderOnTheSaddleNeedsRoomUnderTheRoof)
     EXPECT_FALSE(NoRoomToRide(rider, low, {4.5f, kFloor + 1.0f, 4.5f}, world));
 }
 
+// Mounting is tested where the rider stands, with the saddle raised by the pet's growth:
+// a pet grown at level 100 no longer takes its rider under a roof it fitted under at level 1.
+TEST(PetRiding, MountingNeedsRoomForTheRiderOnTheGrownSaddle)
+{
+    World world;
+    world_testing::AddColumn(world, 0, 0, [](std::int32_t x, std::int32_t y, std::int32_t) {
+        return y <= kFloor || (x < 8 && y == kFloor + 4) ? blocks::kStone : blocks::kAir;
+    });
+    struct Case {
+        const char* what;
+        std::int32_t level;
+        float x;
+        bool fits;
+    } const cases[] = {
+        {"young pet under the roof", 1, 4.5f, true},
+        {"grown pet under the roof", 100, 4.5f, false},
+        {"grown pet in the open", 100, 12.5f, true},
+    };
+    for (const Case& c : cases) {
+        RiddenPet ridden(Mount{}, c.level);
+        ridden.species[0].tame.seat = 0.9f;
+        ridden.pet.riding = false;  // not yet on it
+        ridden.pet.level = c.level;
+        ridden.pet.growthPer50 = 0.5f;
+        PhysicsBody rider;
+        rider.position = {c.x, kFloor + 1.0f, 4.5f};
+        EXPECT_EQ(CanMountHere(ridden.pet, &ridden.species[0], game::PetRules{}, RiderRace{}, false, rider, world),
+                  c.fits)
+            << c.what;
+        EXPECT_EQ(rider.height, PhysicsBody{}.height) << c.what;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
-#include "session/state/rules/saved_vehicles.h"
+#include "session/play/vehicles/vehicle_storage.h"
 
 #include <gtest/gtest.h>
+
+#include "net/lan_session.h"
+#include "session/play/network/vehicle_network_records.h"
+#include "session/state/network/other_players_state.h"
 
 #include "session/state/gameplay/vehicles/vehicle_definition.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -28,7 +32,11 @@ TEST(SavedVehicles, KnownVehiclesStandAgainAndVanishedOnesAreKeptAsSaved)
     const std::vector<BoatRecord> saved{Saved("boat", 10.0f), Saved("goblin_balloon", 20.0f), Saved("boat", 30.0f)};
 
     std::vector<std::string> problems;
-    const SavedVehicleLists lists = RestoreSavedVehicles(vehicles, saved, nullptr, problems);
+    OtherPlayersState shared;
+    LanSession lan;
+    game::ItemContainers containers;
+    const SavedVehicleLists lists =
+        RestoreSavedVehicles(VehicleNetwork{vehicles, shared, lan, 0}, containers, saved, nullptr, problems);
 
     ASSERT_EQ(vehicles.instances.size(), 2u);
     EXPECT_EQ(vehicles.instances[1].position.x, 30.0f);
@@ -48,7 +56,11 @@ TEST_F(SavedVehiclesInEnglish, TheVanishedVehicleLine)
 {
     VehicleSystem vehicles;
     std::vector<std::string> problems;
-    RestoreSavedVehicles(vehicles, {Saved("goblin_balloon", 0.0f)}, nullptr, problems);
+    OtherPlayersState shared;
+    LanSession lan;
+    game::ItemContainers containers;
+    RestoreSavedVehicles(VehicleNetwork{vehicles, shared, lan, 0}, containers, {Saved("goblin_balloon", 0.0f)}, nullptr,
+                         problems);
     ASSERT_EQ(problems.size(), 1u);
     ExpectEnglish(problems[0]);
 }

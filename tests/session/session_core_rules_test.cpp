@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "content/item_registry.h"
 #include "content/recipe_book.h"
 #include "models/assets/model_assets.h"
+#include "support/mesh_tracking_device.h"
 #include "rules/biome_table.h"
 #include "session/state/app_context.h"
 #include "session/state/opening/session_character.h"
@@ -161,9 +163,11 @@ TEST(SessionCoreRules, TheShippedDataFolderGivesNoProblemLine)
     app.dataFolder = &dataFolder;
     app.items = &items;
     const GameStart start;
-    ModelAssets models;  // the vehicles' and the travel menhir's models, without a device
+    ModelAssets models;  // the vehicles' and the travel menhir's models
     models.library.modelsFolder = dataFolder + "/models";
     app.models = &models;
+    std::unique_ptr<IRenderDevice> device = std::make_unique<MeshTrackingDevice>();
+    app.device = &device;
     SessionRuleState rules;
     SessionWorld world;
     SessionCharacter character;
@@ -174,7 +178,9 @@ TEST(SessionCoreRules, TheShippedDataFolderGivesNoProblemLine)
     }
     EXPECT_FALSE(rules.vehicles.definitions.empty());
     for (std::uint16_t model : rules.menhirModels) {
-        EXPECT_NE(model, kNoModel);
+        ASSERT_NE(model, kNoModel);
+        // Uploaded, or the glowing menhir and the travel ring are drawn as nothing.
+        EXPECT_GT(models.library.records[model].mesh.indexCount, 0u) << model;
     }
     EXPECT_EQ(models.menhirItem, items.FindByName("travel_menhir"));
     EXPECT_NE(models.menhirItem, game::kNoItem);

@@ -57,6 +57,37 @@ TEST(UseLocks, ASlotHoldsOneLockSoUnboundRequestsNeverPileUp)
     EXPECT_EQ(FindUseLock(locks, Vector3i{0, kUnboundLockY, 0}), nullptr);
 }
 
+// The map keys a cell z first: a release finds its own cell and never the one whose x and z
+// are swapped, nor a lock of a cell that merely shares two of the numbers.
+TEST(UseLocks, AReleaseFindsItsCellAmongCellsOfTheSameNumbers)
+{
+    const UseLockKey key = LockMapKey(1, 2, 3);
+    EXPECT_EQ(key.z, 3);
+    EXPECT_EQ(key.y, 2);
+    EXPECT_EQ(key.x, 1);
+    EXPECT_LT(LockMapKey(9, 9, 0), LockMapKey(0, 0, 1)) << "z orders first";
+    EXPECT_LT(LockMapKey(9, 0, 5), LockMapKey(0, 1, 5)) << "then y";
+    const Vector3i cells[] = {{1, 2, 3}, {3, 2, 1}, {2, 1, 3}, {1, 3, 2}};
+    for (std::size_t released = 0; released < std::size(cells); ++released) {
+        SCOPED_TRACE(released);
+        UseLocks locks;
+        for (std::size_t i = 0; i < std::size(cells); ++i)
+            EXPECT_EQ(Answer(locks, kUseLockRequest, 0, static_cast<std::uint8_t>(i + 1), cells[i]), kUseLockGranted);
+        const auto slot = static_cast<std::uint8_t>(released + 1);
+        EXPECT_EQ(Answer(locks, kUseLockRelease, slot, slot, cells[released]), 255);
+        for (std::size_t i = 0; i < std::size(cells); ++i) {
+            const UseLock* lock = FindUseLock(locks, cells[i]);
+            if (i == released) {
+                EXPECT_EQ(lock, nullptr);
+                continue;
+            }
+            ASSERT_NE(lock, nullptr) << i;
+            EXPECT_EQ(lock->slot, i + 1);
+            EXPECT_EQ(lock->cell, cells[i]);
+        }
+    }
+}
+
 TEST(UseLocks, AnUnansweredRequestIsResentAndAbandonedWithAReleaseAfterThreeSeconds)
 {
     UseLocks locks;

@@ -101,11 +101,15 @@ struct Dock {
 
     std::string Press(bool shift, std::uint8_t otherDriverSize = 0)
     {
+        SlotSizeClasses sizes{};
+        sizes[kOtherSlot] = otherDriverSize;
+        const std::int32_t id = VehicleInQuestion(vehicles, ride, body.position);
         BoardingWorld boarding{vehicles, ride, rider,    body,     &world,   inventory,        &items,
                                prices,   fares,    containers, others, lan,              0,
-                               balloon,  carriage, messages, character,  otherDriverSize};
+                               balloon,  carriage, messages, character,
+                               DriverTakesBothSeats(others, lan, id, sizes)};
         messages.entries.clear();
-        last = PressMount(boarding, keys, VehicleInQuestion(vehicles, ride, body.position), shift);
+        last = PressMount(boarding, keys, id, shift);
         return messages.entries.empty() ? std::string() : messages.entries.back().text;
     }
 
@@ -248,7 +252,9 @@ TEST(VehicleBoarding, APickUpIsRefusedAndTheVehicleStays)
         const std::int32_t id = dock.Place(c.definition, 0.5f);
         if (c.driven) dock.DrivenByOther(id, 0.2f);
         if (c.loaded) {
-            const Vector3i cell = VehicleStorageCell(id);
+            dock.vehicles.definitions[c.definition].hasCargo = true;
+            dock.others.sharedVehicles[id].networkId = 0x01000000u | static_cast<std::uint32_t>(id);
+            const Vector3i cell = VehicleStorageCell(dock.others.sharedVehicles[id].networkId);
             auto& slots = GetContainerSlots(dock.containers, MakeBlockPosKey(cell.x, cell.y, cell.z), 27);
             slots[12].item = 4;
             slots[12].count = 3;

@@ -123,4 +123,33 @@ TEST(VehicleNetworkRecords, AnotherSlotDrivesOnlyWhileItWasHeardLately)
     }
 }
 
+// Only another player's driver, heard lately and of a race above size class 1, fills both
+// seats; the own slot never counts.
+TEST(VehicleNetworkRecords, ABigDriverTakesBothSeats)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t driver;
+        float heardSecondsAgo;
+        std::uint8_t driverSize;
+        bool both;
+    } const cases[] = {
+        {"an enormous driver", 3, 0.2f, 2, true},
+        {"a big driver", 3, 0.2f, 1, false},
+        {"an enormous driver not heard for 2 s", 3, 2.0f, 2, false},
+        {"nobody drives", kNoBoatDriver, 0.2f, 2, false},
+        {"the own slot drives", 0, 0.2f, 2, false},
+    };
+    for (const Case& c : cases) {
+        NetworkRig rig;
+        const std::int32_t id = SpawnSharedVehicle(rig.Network(), 0, {}, 0.0f, nullptr);
+        SharedVehicle& shared = rig.state.sharedVehicles.at(id);
+        shared.driver = c.driver;
+        shared.sinceLastState = c.heardSecondsAgo;
+        SlotSizeClasses sizes{};
+        if (c.driver < sizes.size()) sizes[c.driver] = c.driverSize;
+        EXPECT_EQ(DriverTakesBothSeats(rig.state, rig.lan, id, sizes), c.both) << c.what;
+    }
+}
+
 }  // namespace

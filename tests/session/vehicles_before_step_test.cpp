@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "net/lan_session.h"
+#include "session/play/network/vehicle_network_records.h"
 #include "session/play/vehicles/remote_vehicles.h"
 #include "session/play/vehicles/vehicle_controls.h"
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/play/vehicles/waiting_carts.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
+#include "session/state/network/other_players_state.h"
 #include "session/state/network/shared_vehicle.h"
 #include "session/state/rules/saved_vehicles.h"
 #include "log_marker.h"
@@ -47,10 +51,14 @@ BoatRecord SavedCart(float x, float z)
 TEST(WaitingCarts, CartsWaitForTheirColumnAndAreKeptWhenNoRailHoldsThem)
 {
     VehicleSystem vehicles = BoatAndCart();
+    OtherPlayersState shared;
+    LanSession lan;
+    game::ItemContainers containers;
+    const VehicleNetwork network{vehicles, shared, lan, 0};
     std::vector<std::string> problems;
-    SavedVehicleLists lists =
-        RestoreSavedVehicles(vehicles, {SavedCart(5.5f, 5.5f), SavedCart(9.5f, 9.5f), SavedCart(100.5f, 5.5f)},
-                             nullptr, problems);
+    SavedVehicleLists lists = RestoreSavedVehicles(
+        network, containers, {SavedCart(5.5f, 5.5f), SavedCart(9.5f, 9.5f), SavedCart(100.5f, 5.5f)}, nullptr,
+        problems);
     EXPECT_TRUE(vehicles.instances.empty());
     ASSERT_EQ(lists.waitingCarts.size(), 3u);
 
@@ -59,9 +67,9 @@ TEST(WaitingCarts, CartsWaitForTheirColumnAndAreKeptWhenNoRailHoldsThem)
     world_testing::PutBlock(world, 5, 70, 5, blocks::kRail);
     const testing_support::LogMarker marker;
 
-    PlaceWaitingCarts(vehicles, lists, world, 0.3f);
+    PlaceWaitingCarts(network, containers, lists, world, 0.3f);
     EXPECT_EQ(lists.waitingCarts.size(), 3u);  // the first look is 0.5 s after the world opens
-    PlaceWaitingCarts(vehicles, lists, world, 0.3f);
+    PlaceWaitingCarts(network, containers, lists, world, 0.3f);
     ASSERT_EQ(vehicles.instances.size(), 1u);
     EXPECT_EQ(vehicles.instances[0].onRail, 1);
     ASSERT_EQ(lists.waitingCarts.size(), 1u);
@@ -70,7 +78,7 @@ TEST(WaitingCarts, CartsWaitForTheirColumnAndAreKeptWhenNoRailHoldsThem)
     EXPECT_EQ(lists.unrailedCarts[0].x, 9.5f);
     EXPECT_EQ(marker.Count("Vagoneta 'minecart' sin raíl en (9, 9): se deja fuera"), 1);
 
-    for (int i = 0; i < 6; ++i) PlaceWaitingCarts(vehicles, lists, world, 0.5f);
+    for (int i = 0; i < 6; ++i) PlaceWaitingCarts(network, containers, lists, world, 0.5f);
     EXPECT_EQ(lists.waitingCarts.size(), 1u);
     EXPECT_EQ(lists.unrailedCarts.size(), 1u);
     EXPECT_EQ(vehicles.instances.size(), 1u);
@@ -172,6 +180,55 @@ TEST(VehicleRide, TheRiderIsHeldInTheSeatTaken)
     RemoveVehicle(vehicles, id);
     EXPECT_FALSE(HoldRiderOnSeat(body, vehicles, ride));
     EXPECT_EQ(body.position.x, last.x);
+}
+
+// A driver whose race takes both seats sits between the first two; a passenger, or a rider of
+// a smaller race, takes the seat chosen.
+TEST(VehicleRide, ABigDriverSitsAcrossBothSeats)
+{
+    struct Case {
+        const char* what;
+        std::int32_t seat;
+        std::uint8_t sizeClass;
+        Vector3 local;  // where the rider sits, from the boat's middle
+    } const cases[] = {
+        {"an enormous driver", 0, 2, Vector3(0.0f, 0.3f, -0.05f)},
+        {"a big driver", 0, 1, Vector3(0.0f, 0.3f, 0.5f)},
+        {"an enormous passenger", 1, 2, Vector3(0.0f, 0.3f, -0.6f)},
+    };
+    for (const Case& c : cases) {
+        VehicleSystem vehicles = BoatAndCart();
+        vehicles.definitions[0].seats = {Vector3(0.0f, 0.3f, 0.5f), Vector3(0.0f, 0.3f, -0.6f)};
+        const Vector3 at(10.0f, 64.0f, 10.0f);
+        const std::int32_t id = SpawnVehicle(vehicles, 0, at, 0.0f, nullptr);
+        VehicleRide ride;
+        ride.ridingVehicleId = id;
+        ride.ridingAsPassenger = c.seat;
+        PhysicsBody body;
+        ASSERT_TRUE(HoldRiderOnSeat(body, vehicles, ride, c.sizeClass)) << c.what;
+        EXPECT_NEAR((body.position - (at + c.local)).Length(), 0.0f, 1e-4f) << c.what;  // heading 0: no turn
+    }
+}
+
+// A hard landing of the ridden boat lands on the rider once, as a fall would (the vitals then
+// hurt him); the push he carried is dropped while seated.
+TEST(VehicleRide, AHardLandingOfTheVehicleLandsOnTheRiderOnce)
+{
+    VehicleSystem vehicles = BoatAndCart();
+    vehicles.definitions[0].seats = {Vector3(0.0f, 0.3f, 0.0f)};
+    const std::int32_t id = SpawnVehicle(vehicles, 0, Vector3(10.0f, 64.0f, 10.0f), 0.0f, nullptr);
+    VehicleRide ride;
+    ride.ridingVehicleId = id;
+    PhysicsBody body;
+    body.push = Vector3(4.0f, 0.0f, 0.0f);
+    body.landingSpeed = 3.0f;  // left from the last step on foot
+    FindVehicle(vehicles, id)->maxFallSpeed = 17.5f;
+    ASSERT_TRUE(HoldRiderOnSeat(body, vehicles, ride));
+    EXPECT_FLOAT_EQ(body.landingSpeed, 17.5f);
+    EXPECT_EQ(FindVehicle(vehicles, id)->maxFallSpeed, 0.0f);
+    EXPECT_EQ(body.push.Length(), 0.0f);
+    ASSERT_TRUE(HoldRiderOnSeat(body, vehicles, ride));
+    EXPECT_EQ(body.landingSpeed, 0.0f);
 }
 
 // A driven remote vehicle 9 blocks from its state jumps there; at 5 it glides by

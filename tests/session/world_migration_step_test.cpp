@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,30 @@ std::string MakeWorld(const TempFolder& temp, std::int32_t generator)
     return folder;
 }
 
+// A backup screen whose clock steps 0.2 s at every question, so each copied region draws one
+// screen, answering `goOn` (false: Esc pressed).
+BackupProgress ScreenAtEveryCopy(bool goOn, std::vector<std::string>* details = nullptr)
+{
+    BackupProgress progress;
+    auto clock = std::make_shared<std::int64_t>(0);
+    progress.now = [clock] { return *clock += 200000000; };
+    progress.draw = [goOn, details](float, const std::string&, const std::string& detail) {
+        if (details != nullptr)
+            details->push_back(detail);
+        return goOn;
+    };
+    return progress;
+}
+
+std::string LastLineWith(const std::string& text)
+{
+    std::string last;
+    for (const std::string& line : GetRecentLogLines())
+        if (line.find(text) != std::string::npos)
+            last = line;
+    return last;
+}
+
 bool LoggedLine(const std::string& text)
 {
     for (const std::string& line : GetRecentLogLines())
@@ -67,8 +92,8 @@ TEST(WorldMigrationStep, OldWorldsMigrateOnceAtOpeningOrStayAsTheyWere)
         int migrations = 0;
         const OpeningMigration migrate = [&](SessionWorld& world, std::string& notice) {
             ++migrations;
-            return MigrateOpenedWorld(world.folder, world.info, [&c](unsigned, unsigned) { return !c.cancel; },
-                                      notice);
+            BackupProgress progress = ScreenAtEveryCopy(!c.cancel);
+            return MigrateOpenedWorld(world.folder, world.info, progress, notice);
         };
         WorldOpeningRequest request;
         request.worldFolder = folder;
@@ -113,6 +138,37 @@ TEST(WorldMigrationStep, AWorldThatIsNotSavedIsPlayedUnmigrated)
     EXPECT_FALSE(second.mayBeSaved);
 }
 
+// The log counts the screens the backup drew, not the questions the copy asked: none for a
+// copy over before 0.15 s, one for each region of a slow copy, with "i de n regiones".
+TEST(WorldMigrationStep, TheLogCountsTheBackupScreensDrawn)
+{
+    for (const bool slow : {false, true}) {
+        TempFolder temp;
+        const std::string folder = MakeWorld(temp, 23);
+        for (const char* name : {"r.1.0.bin", "r.2.0.bin"})
+            fs::copy_file(fs::path(folder) / "regions" / "r.0.0.bin", fs::path(folder) / "regions" / name);
+        WorldInfo info;
+        std::string error;
+        ASSERT_EQ(LoadWorldJson(folder, info, error), 1) << error;
+        std::vector<std::string> details;
+        BackupProgress progress = ScreenAtEveryCopy(true, &details);
+        if (!slow)
+            progress.now = [] { return std::int64_t{0}; };
+        std::string notice;
+        ASSERT_TRUE(MigrateOpenedWorld(folder, info, progress, notice)) << notice;
+        EXPECT_EQ(progress.totalRegions, 3u);
+        const std::vector<std::string> drawn =
+            slow ? std::vector<std::string>{"0 de 3 regiones", "1 de 3 regiones", "2 de 3 regiones", "3 de 3 regiones"}
+                 : std::vector<std::string>{};
+        EXPECT_EQ(details, drawn) << slow;
+        const std::string line = LastLineWith("migración al mundo vertical");
+        EXPECT_NE(line.find("«Viejo»: migración al mundo vertical: 3 regiones en "), std::string::npos) << line;
+        EXPECT_NE(line.find(slow ? " s, 4 pantallas de progreso (hecha)" : " s, 0 pantallas de progreso (hecha)"),
+                  std::string::npos)
+            << line;
+    }
+}
+
 using WorldStepTextsInEnglish = testing_support::ShippedEnglishTest;
 
 // The notices of an unfinished migration and the line of a damaged map.
@@ -124,7 +180,8 @@ TEST_F(WorldStepTextsInEnglish, MigrationNoticesAndTheMapLine)
     std::string error;
     ASSERT_EQ(LoadWorldJson(folder, info, error), 1) << error;
     std::string cancelled;
-    ASSERT_FALSE(MigrateOpenedWorld(folder, info, [](unsigned, unsigned) { return false; }, cancelled));
+    BackupProgress escaped = ScreenAtEveryCopy(false);
+    ASSERT_FALSE(MigrateOpenedWorld(folder, info, escaped, cancelled));
     ExpectEnglish(cancelled);
     ExpectEnglish("«Viejo»: no se pudo preparar el mundo, sigue como estaba: no se pudo crear la copia de seguridad");
 

@@ -10,6 +10,13 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
+// The site search of the buried ring in region (regionX, regionZ): up to 40 cells of 512 blocks,
+// each tested for its distance from the spawn, the ground at its gate, dungeons there, land all
+// round the ring and no earlier structure of the region; on success the ring centre.
+bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
+                    std::int32_t regionX, std::int32_t regionZ, std::uint32_t rollState, std::int32_t& outX,
+                    std::int32_t& outZ);
+
 // Plans the anillo in region (regionX, regionZ) at the site; empty when the shape rejects it.
 std::shared_ptr<const DungeonPlan> PlanAnillo(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,

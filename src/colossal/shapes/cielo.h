@@ -7,8 +7,13 @@
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_query_records.h"
+#include "colossal/shapes/cielo_wind.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
+
+// The valley floor's structure height at local (u, v): about 36 with a dip under the eye,
+// rising by 34 over the last 50 blocks before the rim.
+float CieloValleyFloor(const ColossalDefinition& definition, float u, float v);
 
 // Plans the cielo in region (regionX, regionZ) at the site; empty when the shape rejects it.
 std::shared_ptr<const DungeonPlan> PlanCielo(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -21,6 +26,3 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
 
 // The four sections of the cielo as slot pairs; all zero without a shape record.
 void CieloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-
-// True when the point lies in the eye-wind of this cielo; fills `out` (zeroed first).
-bool CieloWindAt(const DungeonPlan& plan, const Vector3& point, SkyWindState& out);

@@ -6,6 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/play_input.h"
 #include "session/frame/use/use_seams.h"
+#include "session/play/input/action_queries.h"
 
 DarkVelkRecords DarkVelkRecordsOf(GameSession& session)
 {
@@ -36,6 +37,6 @@ void RunSessionDarkVelk(GameSession& session)
     keys.panelOpen = IsPanelOpen(session);
     const bool darkVelk = session.rules.challenge.challenge == game::kHardChallenge;
     // The key press is taken only where it means something, so other rooms may use it.
-    keys.lockPressed = darkVelk && !keys.panelOpen && session.window->TakeKeyPress(BoundKey(session.settings, "lock_on"));
+    keys.lockPressed = darkVelk && !keys.panelOpen && ActionPressed(session.settings, *session.window, "lock_on");
     RunDarkVelkMoves(DarkVelkRecordsOf(session), keys, static_cast<float>(session.timing.frameDt));
 }

@@ -6,6 +6,7 @@
 #include "session/frame/game_session.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/step/room_worlds.h"
+#include "session/play/input/action_queries.h"
 #include "session/play/loot/item_hand_over.h"
 #include "session/play/progression/equipment_recompute.h"
 #include "session/state/step/step_input.h"
@@ -55,7 +56,7 @@ void RunSculptForge(GameSession& session)
     input.mouseY = static_cast<float>(window->MouseY());
     input.width = window->Width();
     input.height = window->Height();
-    input.closePressed = window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    input.closePressed = ActionPressed(session.settings, *window, "place_block");
     if (session.settings != nullptr) {
         const StepInput moves = ReadStepInput(*window, *session.settings);
         input.sideways = moves.sideways;

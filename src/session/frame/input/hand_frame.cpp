@@ -19,6 +19,7 @@
 #include "session/frame/input/block_placing.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
+#include "session/play/input/action_queries.h"
 #include "session/play/loot/block_finds.h"
 #include "session/play/progression/session_goals.h"
 #include "session/frame/tools/tools_frame.h"
@@ -30,13 +31,6 @@
 
 namespace {
 
-bool IsBindingDown(const platform::AppWindow& window, std::uint8_t code)
-{
-    if (code == platform::kVkLeftButton) return window.IsLeftButtonDown();
-    if (code == platform::kVkRightButton) return window.IsRightButtonDown();
-    return window.IsKeyDown(code);
-}
-
 // The controls of the frame. While a panel, a dialog or the pause menu has the pointer the
 // hand does not act: a drag in the inventory must not mine the world behind it.
 HandInput ReadHandInput(GameSession& session)
@@ -45,30 +39,16 @@ HandInput ReadHandInput(GameSession& session)
     if (session.window == nullptr) return input;
     const bool playing = PlayInputActive(session);
     SessionHand& hand = session.hand;
-    const bool attackDown = IsBindingDown(*session.window, BoundKey(session.settings, "attack"));
-    const bool useDown = IsBindingDown(*session.window, BoundKey(session.settings, "use_item"));
+    const bool attackDown = ActionHeldWithMouse(session.settings, *session.window, "attack");
+    const bool useDown = ActionHeldWithMouse(session.settings, *session.window, "use_item");
     hand.attackKeptByPanel = attackDown && (hand.attackKeptByPanel || !playing);
     hand.useKeptByPanel = useDown && (hand.useKeptByPanel || !playing);
     input.attackHeld = attackDown && !hand.attackKeptByPanel;
     input.useHeld = useDown && !hand.useKeptByPanel;
     // The press is taken either way, so a press in a menu does not act once it closes.
-    const bool pressed = session.window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    const bool pressed = ActionPressed(session.settings, *session.window, "place_block");
     input.placePressed = pressed && playing && !session.player.playerDead;
     return input;
-}
-
-// The bound key of an action as the hints name it.
-std::string ShownKey(const GameSession& session, std::string_view action)
-{
-    return KeyDisplayName(BoundKey(session.settings, action));
-}
-
-// The use key in the gate's hint: "clic derecho" while it keeps its default button.
-std::string UseKeyWording(const GameSession& session)
-{
-    const std::uint8_t key = BoundKey(session.settings, "use_item");
-    return key == KeyActionAt(FindKeyAction("use_item")).defaultKey ? std::string("clic derecho")
-                                                                     : KeyDisplayName(key);
 }
 
 // The hand as it mines: the held item and its level, the worn mining speed, the world's
@@ -80,8 +60,9 @@ HeldTool HeldToolOf(const GameSession& session)
     tool.level = SelectedStack(session).level;
     tool.mineSpeed = session.progression.totals.stats[game::StatId::kMineSpeed];
     tool.creative = CreativeModeOn(session.world.info, session.commands);
-    tool.useKeyName = UseKeyWording(session);
-    tool.placeKeyName = ShownKey(session, "place_block");
+    // The use key in the gate's hint: "clic derecho" while it keeps its default button.
+    tool.useKeyName = ActionHint(session.settings, "use_item", "clic derecho");
+    tool.placeKeyName = ActionKeyName(session.settings, "place_block");
     return tool;
 }
 

@@ -7,6 +7,7 @@
 #include "saves/key_bindings.h"
 #include "saves/settings.h"
 #include "session/frame/game_session.h"
+#include "session/play/input/action_queries.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::int32_t TakeHotbarKey(GameSession& session)
     std::int32_t pressed = -1;
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
         // Every press is taken, so none waits for a later frame.
-        if (session.window->TakeKeyPress(BoundKey(session.settings, kSlotActions[slot])) && pressed < 0)
+        if (ActionPressed(session.settings, *session.window, kSlotActions[slot]) && pressed < 0)
             pressed = slot;
     }
     return pressed;

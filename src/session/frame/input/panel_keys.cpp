@@ -10,6 +10,7 @@
 #include "rules/merchant_rules.h"
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
+#include "session/play/input/action_queries.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/play/inventory/item_queries.h"
 #include "session/frame/input/held_item.h"
@@ -143,7 +144,7 @@ void HoldKeyboardForTextEntry(GameSession& session)
 bool PanelKeyPressed(GameSession& session, const char* action)
 {
     return !TextEntryOpen(session) && !ConversationOpen(session) &&
-           session.window->TakeKeyPress(BoundKey(session.settings, action));
+           ActionPressed(session.settings, *session.window, action);
 }
 
 bool ForgeOpen(const GameSession& session)

@@ -9,6 +9,7 @@
 #include "platform/app_window.h"
 #include "saves/key_bindings.h"
 #include "session/frame/game_session.h"
+#include "session/play/input/action_queries.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/play/commands/session_commands.h"
 #include "session/frame/input/panel_keys.h"
@@ -79,7 +80,7 @@ void RunDanceWheel(GameSession& session)
     const auto frameSeconds = static_cast<float>(session.timing.frameDt);
     const std::int32_t danceCount = DancesOffered();
     DanceWheel& wheel = keys.danceWheel;
-    const bool held = !TextEntryOpen(session) && session.window->IsKeyDown(BoundKey(session.settings, "stickers"));
+    const bool held = !TextEntryOpen(session) && ActionHeld(session.settings, *session.window, "stickers");
     const bool mayOpen = held && !wheel.pages.empty() && !IsPanelOpen(session) && !session.panels.pauseMenuOpen &&
                          !session.player.playerDead && session.server.config == nullptr;
     if (mayOpen && !wheel.open) {
@@ -104,7 +105,7 @@ void RunDanceEnd(GameSession& session)
     dance.time += static_cast<float>(session.timing.frameDt);
     const PhysicsBody& body = session.player.playerBody;
     const float speedSquared = body.velocity.x * body.velocity.x + body.velocity.z * body.velocity.z;
-    const bool attackHeld = session.window->IsKeyDown(BoundKey(session.settings, "attack"));
+    const bool attackHeld = ActionHeldWithMouse(session.settings, *session.window, "attack");
     if (session.player.playerDead || body.onGround == 0 || body.flying != 0 ||
         speedSquared > kDanceStopSpeedSquared || attackHeld || EmoteFinished(dance.current, dance.time))
         StopDance(dance);

@@ -16,6 +16,7 @@
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/play/creatures/species_line_up_frame.h"
 #include "session/frame/game_session.h"
+#include "session/play/input/action_queries.h"
 #include "session/state/hud/hud_messages.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/panel_keys.h"
@@ -194,7 +195,7 @@ void RunDeveloperKeys(GameSession& session)
         !DeveloperKeysAllowed(devMode, session.world.info.cheats, session.flow.joinedAsClient))
         return;
     platform::AppWindow& window = *session.window;
-    const auto pressed = [&](const char* action) { return window.TakeKeyPress(BoundKey(session.settings, action)); };
+    const auto pressed = [&](const char* action) { return ActionPressed(session.settings, window, action); };
     if (pressed("toggle_fly"))
         ToggleFlying(session.player.playerBody);
     if (pressed("advance_time"))

@@ -105,8 +105,8 @@ void RunInventoryPanel(GameSession& session)
     UsePanels& panels = session.use.panels;
     SessionInventory& state = session.inventory;
     const Vector3 eye = EyePosition(session.player.playerBody);
-    CloseOutOfReachPanels(panels, session.world.world.get(), session.rules.vehicles, session.player.playerBody.position,
-                          eye);
+    CloseOutOfReachPanels(panels, session.world.world.get(), session.rules.vehicles, session.network.others,
+                          session.player.playerBody.position, eye);
     state.nearStations = panels.inventoryOpen && session.world.world != nullptr
                              ? NearbyStationsMask(*session.world.world, eye, kCraftingStationRadius)
                              : kHandCraftingBit;

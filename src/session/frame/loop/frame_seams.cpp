@@ -6,6 +6,7 @@
 #include "net/messages/received_queue_handover.h"
 #include "platform/frame_pacing.h"
 #include "rules/race_traits.h"
+#include "scene/horizon_builder.h"
 #include "scene/voxel_clouds.h"
 #include "scene/weather_drawing.h"
 #include "session/play/ambient/ambient_frame.h"
@@ -167,7 +168,7 @@ void RunStructuresAndWorldEvents(GameSession& session)
 void RunBlockPlacing(GameSession& session) { RunHandPlacing(session); }
 // The vehicles ahead of the fixed steps: the saved carts find their rails, a lost ride ends,
 // the driver's keys reach the vehicle, the balloon and the carriage keep their routes, the vehicles move, the other
-// players' vehicles follow what was received for them, then the carts run their rails.
+// players' vehicles follow what was received for them, the carts show their loads, then the carts run their rails.
 void RunVehiclesBeforeStep(GameSession& session)
 {
     RunWaitingCarts(session);
@@ -177,6 +178,7 @@ void RunVehiclesBeforeStep(GameSession& session)
     RunRoadCarriage(session, session.player.ride.ridingVehicleId);
     RunVehiclePhysics(session);
     RunRemoteVehicles(session);
+    RunCartLoads(session);
     RunRailCarts(session);
 }
 namespace {
@@ -329,4 +331,5 @@ void ReleaseRoomDeviceResources(GameSession& session)
     ReleaseSculptForgeMeshes(session.forge, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseWorldEventMeshes(session.world, session.device != nullptr ? session.device->get() : nullptr);
     ReleaseVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
+    ReleaseHorizonTiles(session.world.sky.horizon, session.device != nullptr ? session.device->get() : nullptr);
 }

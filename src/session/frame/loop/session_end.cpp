@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "platform/app_window.h"
+#include "models/assets/model_assets.h"
 #include "render/render_device.h"
 #include "session/frame/loop/frame_seams.h"
 #include "session/frame/loop/session_exit.h"
@@ -87,5 +88,6 @@ GameExit FinishSession(GameSession& session)
     FlushHandOver(session);
     session.lanSession.Close();
     ReleaseDeviceResources(session);
+    if (session.app.models != nullptr) session.app.models->menhirActiveTest = {};  // it reads this session's list
     return ChooseGameExit(session.flow);
 }

@@ -19,6 +19,7 @@
 #include "session/frame/opening/world_building.h"
 #include "session/frame/opening/world_migration_step.h"
 #include "session/frame/opening/world_opening.h"
+#include "session/play/saving/backup_progress.h"
 #include "session/frame/panels/pause_menu.h"
 #include "session/play/pet/pet_step.h"
 #include "session/play/progression/progression_wiring.h"
@@ -150,13 +151,27 @@ void LogFingerprintProbe(SessionWorld& world)
         LogTerrainFingerprint(*world.world, {}, world.generatedTerrainFingerprint);
 }
 
+// The backup's progress screen: the loading screen of the world when start-up gave one;
+// otherwise the window is only pumped, and closing it cancels the copy.
+BackupFrameDrawer BackupScreenOf(GameSession& session, const WorldInfo& info)
+{
+    platform::AppWindow* window = session.window;
+    if (window != nullptr && session.app.beginLoadingScreen)
+        return session.app.beginLoadingScreen(info.name, info.seed);
+    if (window != nullptr)
+        return [window](float, const std::string&, const std::string&) { return window->PumpWindowMessages(); };
+    return {};
+}
+
 // The world: its record with the checks, lock and migration; the World with its side
 // files; the player's body, the clock and map; then the wait and the placement.
 bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
 {
     std::vector<std::string>& problems = session.rules.problems;
-    const OpeningMigration migrate = [](SessionWorld& world, std::string& notice) {
-        return MigrateOpenedWorld(world.folder, world.info, {}, notice);
+    const OpeningMigration migrate = [&session](SessionWorld& world, std::string& notice) {
+        BackupProgress progress;
+        progress.draw = BackupScreenOf(session, world.info);
+        return MigrateOpenedWorld(world.folder, world.info, progress, notice);
     };
     if (OpenWorldRecord(OpeningRequestOf(session), session.world, problems, session.app.notice, migrate) ==
         WorldOpenResult::Refused)

@@ -4,13 +4,14 @@
 
 #include "saves/world_info.h"
 #include "saves/world_migration.h"
+#include "session/play/saving/backup_progress.h"
 
-// Moving a world of the old generator to the vertical world before it is played, under
-// a progress screen. The progress screen is not drawn yet: `frame` stands for it and may
-// cancel; without one the migration always runs to the end.
+// Moving a world of the old generator to the vertical world before it is played, under the
+// backup's progress screen, which may cancel the copy.
 
-// Migrates the world folder, logs the outcome with its regions, seconds and progress
-// frames, and gives true when it finished. A cancelled or failed migration sets the
+// Migrates the world folder with `progress` as the copy's callback (its start taken here,
+// just before the copy), logs the outcome with the regions, the seconds and the progress
+// screens drawn, and gives true when it finished. A cancelled or failed migration sets the
 // notice; the world stays as it was.
-bool MigrateOpenedWorld(const std::string& worldFolder, WorldInfo& info, const MigrationProgress& frame,
+bool MigrateOpenedWorld(const std::string& worldFolder, WorldInfo& info, BackupProgress& progress,
                         std::string& notice);

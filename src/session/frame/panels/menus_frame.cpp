@@ -1,6 +1,7 @@
 #include "session/frame/panels/menus_frame.h"
 
 #include "platform/app_window.h"
+#include "session/frame/drawing/graphics_switch.h"
 #include "session/frame/game_session.h"
 #include "session/view/hud/map_markers.h"
 #include "session/frame/panels/esc_chain.h"
@@ -34,6 +35,7 @@ void RunTypingAndEscChain(GameSession& session)
     RunNamingEntry(session);
     RunEscChain(session);
     RunSystemKeys(session.window, session.settings, session.panels);
+    RunBackendSwitchKey(session);
 }
 
 EndOfFrameScene EndOfFrameSceneOf(GameSession& session, UiBatch& batch)

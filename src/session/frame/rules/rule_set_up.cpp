@@ -14,6 +14,7 @@
 #include "session/play/dance/dance_wheel.h"
 #include "session/play/spells/spell_frame.h"
 #include "session/state/rules/loot_species.h"
+#include "session/state/world_objects/menhir_list.h"
 #include "session/play/rules/rule_phases.h"
 
 namespace {
@@ -46,7 +47,12 @@ void RunWorldRulesPhase(GameSession& session)
 void RunRuleFilesPhase(GameSession& session)
 {
     AppContext& app = session.app;
-    LoadSessionRuleFiles(session.rules, app);
+    // The session outlives nothing it hands the drawing: FinishSession takes the test back.
+    const MenhirList& menhirs = session.world.menhirs;
+    const std::string& hero = session.character.playerName;
+    LoadSessionRuleFiles(session.rules, app, [&menhirs, &hero](int x, int y, int z) {
+        return IsMenhirOpenAt(menhirs, x, y, z, hero);
+    });
     // The fire and falling-block meshes come with the vehicles' models.
     CreateWorldEffectMeshes(session.upkeep, session.device != nullptr ? session.device->get() : nullptr);
     CreateVehicleParticleMeshes(session.rules.vehicles, session.device != nullptr ? session.device->get() : nullptr);
@@ -63,6 +69,9 @@ void RunRuleFilesPhase(GameSession& session)
     records.joinedAsClient = session.flow.joinedAsClient;
     records.containers = &session.world.sideFiles.furniture.containers;
     records.vehicles = &session.world.sideFiles.boats;
+    records.shared = &session.network.others;
+    records.lan = &session.lanSession;
+    records.tag = session.world.groundObjects.shared.epoch;
     SettleSavedWorldRecords(session.rules, records, app.sessionNumbering, SteadyTicks());
 
     BuildSessionCodex(session.rules, app);

@@ -173,7 +173,7 @@ PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)
 
 std::vector<BoatRecord> CollectBoatsForSave(const SaveContext& context)
 {
-    return context.world.sideFiles.boats;
+    return context.boats;
 }
 
 std::vector<DropRecord> CollectDropsForSave(const SaveContext& context)

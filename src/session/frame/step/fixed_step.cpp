@@ -129,7 +129,8 @@ void RunPlayerFixedStep(GameSession& session)
         ParkServerBody(player.playerBody);
     } else if (session.use.seatedOnFurniture) {
         HoldSeatedBody(player.playerBody, session.use);
-    } else if (IsRidingVehicle(player.ride) && HoldRiderOnSeat(player.playerBody, session.rules.vehicles, player.ride)) {
+    } else if (IsRidingVehicle(player.ride) && HoldRiderOnSeat(player.playerBody, session.rules.vehicles, player.ride,
+                                                                   RiderRaceOf(session.app, session.character).sizeClass)) {
         // The vehicle carries the rider; its own step moved it before the fixed steps.
     } else {
         PlayerMotionRules motion;

@@ -35,13 +35,10 @@ bool RiderHasNoRoomOnPet(GameSession& session)
     creatures::Pet& pet = session.pet.pet;
     const RiderRace race = RiderRaceOf(session.app, session.character);
     pet.mountScale = race.mountScale;
-    creatures::Pet seated = pet;
-    seated.riding = true;
-    std::int32_t overload = 0;
-    const MountMotion mount =
-        MountMotionFor(seated, creatures::PetSpecies(pet, Species(*session.app.models)), session.rules.pets,
-                       race.sizeClass, IsSwimming(session.player.playerBody), false, overload);
-    return NoRoomToRide(session.player.playerBody, mount, pet.body.position, *session.world.world);
+    PhysicsBody seated = session.player.playerBody;
+    seated.position = pet.body.position;
+    return !CanMountHere(pet, creatures::PetSpecies(pet, Species(*session.app.models)), session.rules.pets, race,
+                         IsSwimming(session.player.playerBody), seated, *session.world.world);
 }
 
 // The rider gets onto the saddle: his body moves to where the pet stands.

@@ -15,6 +15,7 @@
 #include "session/frame/input/play_input.h"
 #include "session/frame/step/room_worlds.h"
 #include "session/frame/use/teleport_player.h"
+#include "session/play/input/action_queries.h"
 #include "session/play/progression/evolution_steps.h"
 #include "session/play/use/village_wells.h"
 #include "session/view/panels/dialogue_panel.h"
@@ -136,7 +137,7 @@ screens::DialogueInput ReadDialogueInput(GameSession& session)
     input.click = menu.click;
     input.up = menu.up;
     input.down = menu.down;
-    const bool useKey = window->TakeKeyPress(BoundKey(session.settings, "place_block"));
+    const bool useKey = ActionPressed(session.settings, *window, "place_block");
     input.next = menu.confirm || menu.right || useKey;
     const bool letterBack = window->TakeKeyPress('Q');
     const bool backspace = window->TakeKeyPress(platform::kVkBackspace);
@@ -366,8 +367,7 @@ bool CloseGuideConversation(SessionGuide& guide)
 
 std::string ResolveKeyPlaceholder(const GameSession& session, std::string_view name)
 {
-    if (FindKeyAction(name) >= kKeyActionCount) return {};
-    return BoundKeyName(session.settings, name);
+    return KeyNameForActionId(session.settings, name);
 }
 
 void DrawGuideConversation(GameSession& session)

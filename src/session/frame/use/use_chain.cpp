@@ -18,6 +18,7 @@
 #include "session/frame/input/furniture_placing.h"
 #include "session/frame/input/held_item.h"
 #include "session/frame/input/play_input.h"
+#include "session/play/input/action_queries.h"
 #include "session/state/step/step_input.h"
 #include "session/play/use/look_target.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
@@ -121,8 +122,8 @@ void RunUseChain(GameSession& session)
     if (session.window != nullptr && session.settings != nullptr) {
         const StepInput moves = ReadStepInput(*session.window, *session.settings);
         input.getUp.moveHeld = moves.forward != 0.0f || moves.sideways != 0.0f || moves.jumpHeld;
-        input.rotatePressed = session.window->TakeKeyPress(BoundKey(session.settings, "rotate"));
-        input.dropPressed = session.window->TakeKeyPress(BoundKey(session.settings, "drop_item"));
+        input.rotatePressed = ActionPressed(session.settings, *session.window, "rotate");
+        input.dropPressed = ActionPressed(session.settings, *session.window, "drop_item");
     }
     RunUseChainWithInput(session, input);
 }

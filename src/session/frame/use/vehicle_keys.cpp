@@ -25,13 +25,17 @@ BoardingKeys BoardingKeysOf(const Settings* settings)
                         BoundKeyName(settings, "move_right")};
 }
 
-// The race size of a player slot as last drawn; 0 when its race is unknown.
-std::uint8_t SizeClassOfSlot(const GameSession& session, std::uint8_t slot)
+// The race size of every player slot as last drawn; 0 where the race is unknown.
+SlotSizeClasses SlotSizes(const GameSession& session)
 {
-    if (session.app.models == nullptr || slot >= game::kRemoteSlotCount) return 0;
+    SlotSizeClasses sizes{};
+    if (session.app.models == nullptr) return sizes;
     const ModelAssets& assets = *session.app.models;
-    const game::CreatureSpecies* race = game::RaceByIndex(assets, assets.characters.remoteRace[slot]);
-    return race != nullptr ? race->mountSize : 0;
+    for (std::size_t slot = 0; slot < sizes.size() && slot < game::kRemoteSlotCount; ++slot) {
+        const game::CreatureSpecies* race = game::RaceByIndex(assets, assets.characters.remoteRace[slot]);
+        sizes[slot] = race != nullptr ? race->mountSize : 0;
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -52,8 +56,6 @@ void RunVehicleKeys(GameSession& session)
     const bool acts = ride.ridingVehicleId != 0 || (vehicleId != 0 && !IsRidingPet(session.pet));
     const std::uint8_t mountKey = BoundKey(session.settings, "mount");
     if (!acts || mountKey == 0 || !session.window->TakeKeyPress(mountKey)) return;
-    const std::uint8_t ownSlot = LanMySlot(session.lanSession);
-    const std::uint8_t driver = OtherDriverOf(session.network.others, vehicleId, ownSlot);
     BoardingWorld world{vehicles,
                         ride,
                         rider,
@@ -71,7 +73,8 @@ void RunVehicleKeys(GameSession& session)
                         session.rules.carriage,
                         session.panels.hudMessages,
                         session.character,
-                        driver != kNoDriverSlot ? SizeClassOfSlot(session, driver) : std::uint8_t{0}};
+                        DriverTakesBothSeats(session.network.others, session.lanSession, vehicleId,
+                                             SlotSizes(session))};
     const MountOutcome outcome = PressMount(world, BoardingKeysOf(session.settings), vehicleId,
                                             session.window->IsKeyDown(platform::kVkShift));
     if (outcome.openCargo)

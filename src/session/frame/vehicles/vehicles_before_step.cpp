@@ -6,10 +6,13 @@
 #include "scene/weather_state.h"
 #include "session/frame/game_session.h"
 #include "session/frame/input/play_input.h"
+#include "session/play/network/vehicle_network_records.h"
 #include "session/play/pet/pet_step.h"
 #include "session/play/vehicles/remote_vehicles.h"
 #include "session/play/vehicles/vehicle_controls.h"
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/play/vehicles/waiting_carts.h"
+#include "session/state/rules/session_rule_state.h"
 #include "session/state/gameplay/vehicles/vehicle_step.h"
 #include "session/state/step/step_input.h"
 
@@ -22,8 +25,10 @@ constexpr double kAnimationClockSeconds = 3600.0;  // the waves' clock wraps her
 void RunWaitingCarts(GameSession& session)
 {
     if (session.world.world == nullptr) return;
-    PlaceWaitingCarts(session.rules.vehicles, session.rules.savedVehicles, *session.world.world,
-                      static_cast<float>(session.timing.frameDt));
+    const VehicleNetwork network{session.rules.vehicles, session.network.others, session.lanSession,
+                                 session.world.groundObjects.shared.epoch};
+    PlaceWaitingCarts(network, session.world.sideFiles.furniture.containers, session.rules.savedVehicles,
+                      *session.world.world, static_cast<float>(session.timing.frameDt));
 }
 
 void EndSessionLostRide(GameSession& session)
@@ -67,4 +72,10 @@ void RunRemoteVehicles(GameSession& session)
     FollowRemoteVehicles(session.rules.vehicles, session.network.others.sharedVehicles,
                          DrivesVehicle(ride) ? ride.ridingVehicleId : 0, static_cast<float>(session.timing.frameDt));
     session.player.camera.yaw += TakeRideTurn(ride, session.rules.vehicles);
+}
+
+void RunCartLoads(GameSession& session)
+{
+    ShowCartLoads(session.rules.vehicles, session.network.others, session.world.sideFiles.furniture.containers,
+                  RarityRulesInForce(session.rules, session.items));
 }

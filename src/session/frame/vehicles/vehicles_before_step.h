@@ -14,3 +14,5 @@ void RunVehicleControls(GameSession& session);
 void RunVehiclePhysics(GameSession& session);
 // Other players' vehicles follow their states; the rider's camera turns with the vehicle.
 void RunRemoteVehicles(GameSession& session);
+// Every shared vehicle with a load shows how full it is and the colour of what it carries most.
+void RunCartLoads(GameSession& session);

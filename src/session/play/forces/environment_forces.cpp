@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colossal/sky_eye_wind.h"
 #include "core/log.h"
 #include "core/translation.h"
 #include "rules/combat_rules.h"
@@ -96,23 +97,6 @@ void ApplyPullZone(ForceWorld& world, const PullZoneAnswer& zone)
     TopUpPush(body.push, metalPull * factor + generalPull);
     if (HorizontalLength(metalPull) > kLeastPush)
         ShowGated(world.messages, world.run.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
-}
-
-void ApplySkyWind(ForceWorld& world, const SkyWindAnswer& wind)
-{
-    PhysicsBody& body = world.player.playerBody;
-    if (MayGlide(body)) {
-        ForbidGliding(body);
-        ShowGated(world.messages, world.run.skyWindMessageTimer, kSkyWindText);
-    }
-    if (wind.updraft) {
-        body.velocity.y =
-            std::clamp((wind.baseHeight + kUpdraftRise - body.position.y) * kUpdraftGain, kUpdraftLeast, kUpdraftMost);
-    } else {
-        body.velocity.y = std::max(body.velocity.y, kSkyWindFallCap);
-    }
-    if (wind.thermal && body.gliding != 0)
-        SetThermalLift(world.forces, body, std::max(world.forces.thermalLift, kSkyThermalLift));
 }
 
 void ApplyNestStorm(ForceWorld& world, const NestStormAnswer& storm)
@@ -238,8 +222,9 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
     if (alive && answers.pullZone)
         ApplyPullZone(world, *answers.pullZone);
     world.forces.inDangerZone = !world.ridingPet && answers.dangerZone;
-    if (alive && answers.skyWind)
-        ApplySkyWind(world, *answers.skyWind);
+    SkyWindState wind;
+    if (alive && world.world != nullptr && SkyEyeWindAt(*world.world, body.position, wind))
+        ApplySkyWind(world, wind);
     if (answers.liquidFlow)
         body.current = *answers.liquidFlow;
     if (!alive)
@@ -254,6 +239,24 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
         ApplyLoopRoom(world, *answers.loopRoom);
     if (answers.slowFall)
         body.velocity.y = std::max(body.velocity.y, kSlowFallCap);
+}
+
+void ApplySkyWind(ForceWorld world, const SkyWindState& wind)
+{
+    PhysicsBody& body = world.player.playerBody;
+    if (body.flying != 0 || MayGlide(body)) {
+        body.flying = 0;
+        ForbidGliding(body);
+        ShowGated(world.messages, world.run.skyWindMessageTimer, kSkyWindText);
+    }
+    if (wind.lift != 0) {
+        body.velocity.y =
+            std::clamp((wind.liftTopY + kUpdraftRise - body.position.y) * kUpdraftGain, kUpdraftLeast, kUpdraftMost);
+    } else {
+        body.velocity.y = std::max(body.velocity.y, kSkyWindFallCap);
+    }
+    if (wind.nearEye != 0 && body.gliding != 0)
+        SetThermalLift(world.forces, body, std::max(world.forces.thermalLift, kSkyThermalLift));
 }
 
 void HoldPlayerAt(ForceWorld world, const std::optional<Vector3>& anchor)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "colossal/colossal_query_records.h"
 #include "core/vector_math.h"
 #include "session/play/forces/environment_queries.h"
 
@@ -30,7 +31,7 @@ struct ForceWorld {
     const game::ItemRegistry* items = nullptr;  // null: no item counts as metal
     const game::Inventory& inventory;           // what the player wears and holds
     const game::CombatRules* combatRules = nullptr;  // null: the default rules
-    const World* world = nullptr;
+    World* world = nullptr;
     const game::ThermalRules& thermals;
     float stepSeconds = 0.0f;
     bool ridingPet = false;  // a rider is in no danger zone
@@ -60,9 +61,12 @@ void PrepareEnvironmentForces(ForceWorld forces);
 
 // On foot, just before the body moves: the clocks of the nest and the structures run.
 void RunForceClocks(ForcesRunState& run, float stepSeconds);
-// The answers of one step: currents, pull zones, danger zones, sky wind, liquid flow, nest
-// storm, lodestone, colossal hazards, looping rooms and slow fall.
+// The answers of one step: currents, pull zones, danger zones, the sky eye's wind (asked of
+// the world here), liquid flow, nest storm, lodestone, colossal hazards, looping rooms and slow fall.
 void ApplyEnvironmentAnswers(ForceWorld forces, const EnvironmentAnswers& answers);
+// Inside a sky eye's wind nobody flies: flight and wings stop (told at most every 30 s), a
+// lift carries the body to its top, a fall is capped, and near the eye an open glider rises.
+void ApplySkyWind(ForceWorld forces, const SkyWindState& wind);
 
 // On foot, just after the body moved: a holding boss keeps the body at its anchor (none:
 // the holder let go) until the hold runs out, the anchor goes or the player dies.

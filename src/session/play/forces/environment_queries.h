@@ -10,13 +10,6 @@
 
 struct PhysicsBody;
 
-// The wind over the sky islands: an updraft lifts the body towards a height.
-struct SkyWindAnswer {
-    bool updraft = false;
-    float baseHeight = 0.0f;
-    bool thermal = false;  // lifts an open glider
-};
-
 // The storm around the nest: a gust pushes, a warning comes before it.
 struct NestStormAnswer {
     bool gust = false;
@@ -50,7 +43,6 @@ struct EnvironmentAnswers {
     std::optional<PullZoneAnswer> pullZone;
     bool dangerZone = false;
     // Colossal structures.
-    std::optional<SkyWindAnswer> skyWind;
     std::optional<Vector3> liquidFlow;
     std::optional<NestStormAnswer> nestStorm;
     std::optional<Vector3> lodestonePull;
@@ -61,7 +53,7 @@ struct EnvironmentAnswers {
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures at the body (sky wind, liquid flow, the nest's storm at its clock, lodestones, hazards at
+// The colossal structures at the body (liquid flow, the nest's storm at its clock, lodestones, hazards at
 // the structures' clock, looping rooms ahead of `forward`, slow fall),
 // once «Colossal structures II and their stages in play» lands.
 void AskColossalStructures(const PhysicsBody& body, const Vector3& forward,

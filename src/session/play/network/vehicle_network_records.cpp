@@ -69,3 +69,10 @@ bool IsDrivenByOther(const OtherPlayersState& state, const LanSession& lan, std:
 {
     return OtherDriverOf(state, id, LanMySlot(lan)) != kNoDriverSlot;
 }
+
+bool DriverTakesBothSeats(const OtherPlayersState& state, const LanSession& lan, std::int32_t id,
+                          const SlotSizeClasses& sizes)
+{
+    const std::uint8_t driver = OtherDriverOf(state, id, LanMySlot(lan));
+    return driver < sizes.size() && RaceTakesBothSeats(sizes[driver]);
+}

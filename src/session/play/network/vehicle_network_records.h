@@ -2,6 +2,7 @@
 // shared table, its removal told to the peers, and who drives it from another instance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/vector_math.h"
@@ -41,3 +42,12 @@ inline constexpr std::uint8_t kNoDriverSlot = 0xFF;
 std::uint8_t OtherDriverOf(const OtherPlayersState& state, std::int32_t id, std::uint8_t ownSlot);
 // Another slot drives it and was heard less than 1.5 s ago.
 bool IsDrivenByOther(const OtherPlayersState& state, const LanSession& lan, std::int32_t id);
+
+// The race size class of each player slot as last seen (0 normal, 1 grande, 2 enorme, …).
+using SlotSizeClasses = std::array<std::uint8_t, 32>;
+// A race above size class 1 fills a vehicle's first two seats when it drives.
+constexpr bool RaceTakesBothSeats(std::uint8_t sizeClass) { return sizeClass > 1; }
+// Another player drives it, was heard less than 1.5 s ago, and that driver's race takes
+// both seats: a two-seat vehicle then has no room left.
+bool DriverTakesBothSeats(const OtherPlayersState& state, const LanSession& lan, std::int32_t id,
+                          const SlotSizeClasses& sizes);

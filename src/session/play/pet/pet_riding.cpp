@@ -69,3 +69,14 @@ bool NoRoomToRide(const PhysicsBody& rider, const MountMotion& mount, const Vect
     grown.width = std::max(grown.width, mount.leastWidth);
     return TestBodyCollision(grown, at, world);
 }
+
+bool CanMountHere(const creatures::Pet& mount, const game::CreatureSpecies* species, const game::PetRules& rules,
+                  const RiderRace& race, bool riderSwimming, const PhysicsBody& body, const World& world)
+{
+    creatures::Pet seated = mount;
+    seated.riding = true;
+    seated.mountScale = race.mountScale;
+    std::int32_t overload = 0;
+    const MountMotion motion = MountMotionFor(seated, species, rules, race.sizeClass, riderSwimming, false, overload);
+    return !NoRoomToRide(body, motion, body.position, world);
+}

@@ -38,3 +38,8 @@ std::string MountLoadMessage(std::int32_t overload, std::int32_t& lastAnnounced)
 
 // True when the rider, grown to sit on the pet, has no room at `at`.
 bool NoRoomToRide(const PhysicsBody& rider, const MountMotion& mount, const Vector3& at, const World& world);
+
+// The rider fits onto the mount where his body stands: the body, grown by the saddle's height
+// (with the pet's growth) and to the mount's width, meets nothing there.
+bool CanMountHere(const creatures::Pet& mount, const game::CreatureSpecies* species, const game::PetRules& rules,
+                  const RiderRace& race, bool riderSwimming, const PhysicsBody& body, const World& world);

@@ -8,14 +8,13 @@
 #include "audio/sound_types.h"
 #include "creatures/world/creature_world.h"
 #include "rules/combat_stats.h"
+#include "session/play/tools/session_sounds.h"
 #include "world/block_ids.h"
 #include "world/particle_system.h"
 
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
-constexpr float kSoundReference = 1.5f;
-constexpr float kSoundReach = 48.0f;
 
 constexpr float kRiseGraceSeconds = 0.2f;
 constexpr float kRiseSparkChance = 0.6f;
@@ -33,11 +32,6 @@ constexpr float kStoneBurstLift = 0.2f;
 constexpr float kPushRadius = 6.0f;
 constexpr float kPushStrength = 9.0f;
 
-void PlayAtPlayer(const CeremonyEffectRecords& records, std::uint16_t sound, float volume, float pitch)
-{
-    audio::GetAudioEngine().PlayAt(sound, records.feet, volume, pitch, kSoundReference, kSoundReach, Vector3{});
-}
-
 void KeepGrace(game::CombatStats& stats, float seconds) { stats.graceTimer = std::max(stats.graceTimer, seconds); }
 
 int Amount(float perStrength, float strength) { return static_cast<int>(std::lround(perStrength * strength)); }
@@ -48,7 +42,7 @@ float CeremonyStrength(std::int32_t evolutionStage) { return 0.6f + 0.2f * stati
 
 void PlayCeremonyStart(const CeremonyEffectRecords& records)
 {
-    PlayAtPlayer(records, audio::kSoundSpellCharge, 1.0f, 0.75f);
+    PlaySoundAtPlayer(records.feet, audio::kSoundSpellCharge, 1.0f, 0.75f);
 }
 
 void PlayCeremonyRise(const CeremonyEffectRecords& records)
@@ -66,8 +60,8 @@ void PlayCeremonyRise(const CeremonyEffectRecords& records)
 void PlayCeremonyBurst(const CeremonyEffectRecords& records, float strength)
 {
     KeepGrace(records.playerCombat, kBurstGraceSeconds);
-    PlayAtPlayer(records, audio::kSoundLevelUp, 1.0f, 0.9f);
-    PlayAtPlayer(records, audio::kSoundSpellCast, 0.8f, 0.6f);
+    PlaySoundAtPlayer(records.feet, audio::kSoundLevelUp, 1.0f, 0.9f);
+    PlaySoundAtPlayer(records.feet, audio::kSoundSpellCast, 0.8f, 0.6f);
     audio::GetAudioEngine().PlayExplosion(records.feet, kBurstExplosionPower * strength);
     const Vector3& feet = records.feet;
     records.particles.EmitBurst(feet + Vector3{0.0f, 1.0f, 0.0f}, blocks::kGoldOre, Amount(kGoldBurstAmount, strength),

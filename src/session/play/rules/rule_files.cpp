@@ -12,6 +12,8 @@
 #include "core/file_read.h"
 #include "models/assets/model_assets.h"
 #include "rules/guide_book.h"
+#include "session/play/network/vehicle_network_records.h"
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/state/app_context.h"
 #include "session/state/rules/loot_species.h"
 #include "session/state/rules/session_number.h"
@@ -33,25 +35,23 @@ IRenderDevice* DeviceOf(const AppContext& app)
 constexpr std::array<const char*, 3> kMenhirModelNames = {
     "furniture/travel_menhir_active", "furniture/travel_menhir_crystal", "furniture/travel_menhir_ring"};
 
-// Whether the travel menhir at the cell is active, which draws it glowing: the menhir list
-// answers it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs»
-// lands; until then none is.
-bool IsTravelMenhirActive(int /*x*/, int /*y*/, int /*z*/) { return false; }
-
-// The menhir's three models; the travel menhir item draws with the first, and its active
-// model where the menhirs' own rule says so.
+// The menhir's three models; the travel menhir item draws with the first, glowing where the
+// session's test says the menhir is open to the hero.
 void ResolveMenhirModels(SessionRuleState& rules, ModelAssets& assets, const game::ItemRegistry& items,
+                         IRenderDevice* device, const MenhirActiveTest& activeMenhirs,
                          std::vector<std::string>& problems)
 {
     for (std::size_t i = 0; i < kMenhirModelNames.size(); ++i) {
         rules.menhirModels[i] = assets.library.GetOrLoad(kMenhirModelNames[i], 0, problems);
     }
-    SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], IsTravelMenhirActive);
+    // Loaded after the vehicles' upload: without their own the glowing menhir and the ring draw nothing.
+    assets.library.UploadPending(device);
+    SetMenhirHook(assets, items.FindByName("travel_menhir"), rules.menhirModels[0], activeMenhirs);
 }
 
 }  // namespace
 
-void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
+void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app, const MenhirActiveTest& activeMenhirs)
 {
     rules.pets = game::PetRules{};
     rules.pouchItems = game::PouchItemSet{};
@@ -91,7 +91,7 @@ void LoadSessionRuleFiles(SessionRuleState& rules, const AppContext& app)
         LoadVehicles(rules.vehicles, folder, app.models->library, DeviceOf(app), problems);
         // The falling-block and fire meshes are made by the rule phase beside this; those of
         // the trap, debris and ring effects come with those effects.
-        ResolveMenhirModels(rules, *app.models, items, problems);
+        ResolveMenhirModels(rules, *app.models, items, DeviceOf(app), activeMenhirs, problems);
     }
     game::LoadVehicleFit(folder, rules.tuning.vehicleFit, problems);
     game::LoadTransportFares(folder, rules.tuning.transportFares, problems);
@@ -108,8 +108,12 @@ void SettleSavedWorldRecords(SessionRuleState& rules, const SavedWorldRecords& r
     }
     rules.sessionNumber = TakeSessionNumber(numbering, steadyTicks);
     rules.savedVehicles = {};
-    if (records.vehicles != nullptr) {
-        rules.savedVehicles = RestoreSavedVehicles(rules.vehicles, *records.vehicles, records.world, rules.problems);
+    // A joined client sees the host's vehicles as the host shares them.
+    if (records.vehicles != nullptr && records.shared != nullptr && records.lan != nullptr &&
+        records.containers != nullptr && !records.joinedAsClient) {
+        const VehicleNetwork network{rules.vehicles, *records.shared, *records.lan, records.tag};
+        rules.savedVehicles =
+            RestoreSavedVehicles(network, *records.containers, *records.vehicles, records.world, rules.problems);
     }
 }
 

@@ -23,9 +23,7 @@ struct BackupProgress {
 };
 
 // The migration's callback: true to go on, false to cancel.
-// Opening an old world shows its backup progress with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 bool ShowBackupProgress(BackupProgress& progress, std::uint32_t done, std::uint32_t total);
 
 // "{done} de {total} regiones".
-// Opening an old world shows its backup progress with it once «Getting around: vehicles, carts, balloon, carriage and travel menhirs» lands.
 std::string BackupProgressDetail(std::uint32_t done, std::uint32_t total);

@@ -1,10 +1,12 @@
 #include "session/play/saving/save_context.h"
 
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/state/app_context.h"
 #include "session/state/inventory/inventory_state.h"
 #include "session/state/loop/frame_state.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
+#include "session/state/rules/session_rule_state.h"
 
 SaveContext MakeSaveContext(const SavingWorld& saving)
 {
@@ -17,6 +19,8 @@ SaveContext MakeSaveContext(const SavingWorld& saving)
     context.carried = &saving.inventory.cursorStack;
     context.farming = saving.app.farming;
     context.joinedClient = saving.flow.joinedAsClient;
+    context.boats = KeptVehicleRecords(saving.rules.vehicles, saving.shared, saving.world.sideFiles.furniture.containers,
+                                       saving.rules.savedVehicles);
     const SessionWorld& world = saving.world;
     context.writeMenhirs = [&world](const std::string& path, std::string& error) {
         return SaveSessionMenhirs(world, path, error);

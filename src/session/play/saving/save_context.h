@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "saves/boats_file.h"
 
 namespace game {
 struct CropBook;
@@ -16,6 +19,8 @@ struct AppWindow;
 }  // namespace platform
 class LanSession;
 struct AppContext;
+struct OtherPlayersState;
+struct SessionRuleState;
 struct Settings;
 struct SessionCharacter;
 struct SessionFlow;
@@ -43,6 +48,8 @@ struct SavingWorld {
     SessionUpkeep& upkeep;        // the falling columns
     LanSession& lan;
     SessionSaving& saving;
+    SessionRuleState& rules;        // the vehicles standing and the saved ones kept aside
+    const OtherPlayersState& shared;  // the vehicles' network ids: where their loads are
 };
 
 // Writes the world's travel menhirs to `path`; false with the reason in `error`.
@@ -70,6 +77,8 @@ struct SaveContext {
     const game::ItemStack* carried = nullptr;
     const game::CropBook* farming = nullptr;
     bool joinedClient = false;  // the world is the host's: only the hero is written
+    // boats.json: every vehicle the world keeps, with its load.
+    std::vector<BoatRecord> boats;
     // menhirs.bin; while empty the file is left as it is.
     MenhirsWriter writeMenhirs;
 };

@@ -9,6 +9,8 @@ namespace {
 constexpr float kBucketVolume = 0.9f;
 constexpr float kBucketReferenceDistance = 1.5f;
 constexpr float kBucketMaximumDistance = 48.0f;
+constexpr float kPlayerReferenceDistance = 2.0f;
+constexpr float kPlayerMaximumDistance = 40.0f;
 
 }  // namespace
 
@@ -17,4 +19,10 @@ void PlayBucketSound(std::int32_t x, std::int32_t y, std::int32_t z)
     const Vector3 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f};
     audio::GetAudioEngine().PlayAt(audio::kSoundStepWater, centre, kBucketVolume, 1.0f, kBucketReferenceDistance,
                                    kBucketMaximumDistance, Vector3{});
+}
+
+void PlaySoundAtPlayer(const Vector3& player, std::uint16_t sound, float volume, float pitch)
+{
+    audio::GetAudioEngine().PlayAt(sound, player, volume, pitch, kPlayerReferenceDistance, kPlayerMaximumDistance,
+                                   Vector3{});
 }

@@ -6,6 +6,7 @@
 
 #include "core/diagnostic_probe.h"
 #include "core/log.h"
+#include "session/state/loop/elapsed_compare.h"
 #include "world/block_ids.h"
 #include "world/body_movement.h"
 #include "world/world.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
-constexpr std::int64_t kDelayNanoseconds = static_cast<std::int64_t>(kFenceProbeDelaySeconds) * kNanosecondsPerSecond;
 
 Vector3i FeetBlock(const Vector3& feet)
 {
@@ -68,7 +68,7 @@ void StepFenceProbe(FenceProbeRun& run, World& world, const PhysicsBody& body, b
     if (run.firstStepNanoseconds == 0)
         run.firstStepNanoseconds = nowNanoseconds;
     if (!run.built) {
-        if (playerDead || nowNanoseconds - run.firstStepNanoseconds < kDelayNanoseconds)
+        if (playerDead || CompareElapsed(nowNanoseconds - run.firstStepNanoseconds, kFenceProbeDelaySeconds) < 0)
             return;
         run.built = true;
         run.centre = FeetBlock(body.position);

@@ -1,6 +1,5 @@
 #include "session/play/use/use_locks.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "net/messages/message_types.h"
@@ -68,11 +67,12 @@ void SendUseLockRelease(LanSession& lan, const Vector3i& cell, std::uint8_t ownS
     LanSendUseLock(lan, release);
 }
 
+UseLockKey LockMapKey(std::int32_t x, std::int32_t y, std::int32_t z) { return UseLockKey{z, y, x}; }
+
 const UseLock* FindUseLock(const UseLocks& locks, const Vector3i& cell)
 {
-    const auto found =
-        std::find_if(locks.locks.begin(), locks.locks.end(), [&cell](const UseLock& lock) { return lock.cell == cell; });
-    return found != locks.locks.end() ? &*found : nullptr;
+    const auto found = locks.locks.find(LockMapKey(cell.x, cell.y, cell.z));
+    return found != locks.locks.end() ? &found->second : nullptr;
 }
 
 bool IsLockedByAnother(const UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
@@ -84,14 +84,15 @@ bool IsLockedByAnother(const UseLocks& locks, const Vector3i& cell, std::uint8_t
 bool GrantUseLock(UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
 {
     if (IsLockedByAnother(locks, cell, slot)) return false;
-    std::erase_if(locks.locks, [slot](const UseLock& lock) { return lock.slot == slot; });
-    locks.locks.push_back(UseLock{cell, slot});
+    std::erase_if(locks.locks, [slot](const auto& entry) { return entry.second.slot == slot; });
+    locks.locks[LockMapKey(cell.x, cell.y, cell.z)] = UseLock{cell, slot};
     return true;
 }
 
 void ReleaseUseLock(UseLocks& locks, const Vector3i& cell, std::uint8_t slot)
 {
-    std::erase_if(locks.locks, [&](const UseLock& lock) { return lock.slot == slot && lock.cell == cell; });
+    const auto found = locks.locks.find(LockMapKey(cell.x, cell.y, cell.z));
+    if (found != locks.locks.end() && found->second.slot == slot) locks.locks.erase(found);
 }
 
 bool AnswerUseLock(UseLocks& locks, const UseLockRecord& received, std::uint8_t senderSlot, UseLockRecord& answer)
@@ -149,7 +150,8 @@ void KeepUseLocks(UseLocks& locks, LanSession& lan, const UsePanels& panels, flo
         locks.heldCell = panels.containerCell;
     }
     if (lan.Role() == kLanRoleHost) {
-        std::erase_if(locks.locks,
-                      [&](const UseLock& lock) { return lock.slot != ownSlot && !HolderStillThere(lan, lock); });
+        std::erase_if(locks.locks, [&](const auto& entry) {
+            return entry.second.slot != ownSlot && !HolderStillThere(lan, entry.second);
+        });
     }
 }

@@ -18,6 +18,9 @@ inline constexpr float kLockResendSeconds = 0.4f;
 inline constexpr float kLockGiveUpSeconds = 3.0f;
 inline constexpr float kLockKeptReach = 11.5f;
 
+// The key under which the host's lock map keeps the cell.
+UseLockKey LockMapKey(std::int32_t x, std::int32_t y, std::int32_t z);
+
 // The slot that holds the cell's lock, or none.
 const UseLock* FindUseLock(const UseLocks& locks, const Vector3i& cell);
 bool IsLockedByAnother(const UseLocks& locks, const Vector3i& cell, std::uint8_t slot);

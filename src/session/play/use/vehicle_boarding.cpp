@@ -16,6 +16,7 @@
 #include "session/state/network/other_players_state.h"
 #include "session/play/gameplay/vehicles/road_carriage.h"
 #include "session/play/network/vehicle_network_records.h"
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/use/session_use.h"
 #include "world/body_movement.h"
@@ -59,10 +60,9 @@ bool BodyFitsAt(const World& world, const PhysicsBody& body, const Vector3& feet
     return true;
 }
 
-bool CargoHoldsAnything(game::ItemContainers& containers, std::int32_t vehicleId)
+bool CargoHoldsAnything(const BoardingWorld& world, std::int32_t vehicleId)
 {
-    const Vector3i cell = VehicleStorageCell(vehicleId);
-    const auto* slots = FindContainer(containers, MakeBlockPosKey(cell.x, cell.y, cell.z));
+    const auto* slots = VehicleStorage(world.vehicles, world.others, world.containers, vehicleId);
     if (slots == nullptr) return false;
     for (const game::ItemStack& stack : *slots)
         if (!stack.IsEmpty()) return true;
@@ -76,6 +76,8 @@ void GetOn(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDe
     world.ride.ridingVehicleId = vehicle.id;
     world.ride.ridingAsPassenger = seat;
     world.ride.lastVehicleYaw = vehicle.yaw;
+    // Only a landing during the ride lands on the rider.
+    if (VehicleInstance* boarded = FindVehicle(world.vehicles, vehicle.id)) boarded->maxFallSpeed = 0.0f;
     world.rider.seatedOnFurniture = false;
     world.body.gliding = 0;
     CountSessionGoal(world.character, "use", definition.id);
@@ -94,7 +96,7 @@ std::string DriverControls(const VehicleDefinition& definition, const std::strin
 void PickUp(BoardingWorld& world, const VehicleInstance& vehicle, const VehicleDefinition& definition,
             MountOutcome& outcome)
 {
-    if (definition.isCart && CargoHoldsAnything(world.containers, vehicle.id)) {
+    if (definition.isCart && CargoHoldsAnything(world, vehicle.id)) {
         PushHudMessage(world.messages, Tr("Vacía la vagoneta antes de recogerla"));
         return;
     }
@@ -196,14 +198,13 @@ MountOutcome PressMount(BoardingWorld& world, const BoardingKeys& keys, std::int
     } else if (line) {
         BoardLineVehicle(world, vehicle, *definition, keys);
     } else if (definition->hasCargo) {
-        outcome.openCargo = true;
-        outcome.cargoCell = VehicleStorageCell(vehicle.id);
+        outcome.openCargo = VehicleStorageCellOf(world.vehicles, world.others, vehicle.id, outcome.cargoCell);
         outcome.cargoName = name;
     } else if (seats == 0) {
         PushHudMessage(world.messages, name + Tr(" no lleva asiento: Mayús+") + keys.mount + Tr(" para recogerla"));
     } else if (drivenByOther && seats < 2) {
         PushHudMessage(world.messages, Tr("Alguien va ya en esa barca"));
-    } else if (drivenByOther && seats == 2 && world.otherDriverSizeClass > 1) {
+    } else if (drivenByOther && seats == 2 && world.driverTakesBothSeats) {
         PushHudMessage(world.messages,
                        Tr("No cabes: quien lleva el timón es tan grande que ocupa las dos plazas"));
     } else if (drivenByOther) {

@@ -65,7 +65,7 @@ struct BoardingWorld {
     const CarriageState& carriage;
     HudMessageList& messages;
     SessionCharacter& character;         // the goal counters
-    std::uint8_t otherDriverSizeClass = 0;  // the race size of whoever else drives the vehicle in question
+    bool driverTakesBothSeats = false;  // whoever else drives the vehicle in question fills both seats
 };
 
 // What the frame does after the key: open a cart's load, or drop a picked-up vehicle's item.

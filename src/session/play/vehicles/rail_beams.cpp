@@ -9,6 +9,7 @@
 #include "rules/combat_stats.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/hud/hud_messages.h"
+#include "session/state/lists/id_lists.h"
 #include "session/state/opening/session_character.h"
 
 namespace {
@@ -40,9 +41,7 @@ void StrikeRidersUnderBeams(BeamWorld& beams)
 {
     SessionPlayer& player = beams.player;
     const std::int32_t ridden = player.ride.ridingVehicleId;
-    const bool struck = ridden != 0 && std::find(beams.vehicles.strikeRequests.begin(),
-                                                 beams.vehicles.strikeRequests.end(),
-                                                 ridden) != beams.vehicles.strikeRequests.end();
+    const bool struck = ridden != 0 && ListHasId(beams.vehicles.strikeRequests, ridden);
     beams.vehicles.strikeRequests.clear();
     const VehicleInstance* cart = FindVehicle(static_cast<const VehicleSystem&>(beams.vehicles), ridden);
     if (!struck || cart == nullptr || player.playerDead || beams.combatRules == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "session/play/network/vehicle_network_records.h"
 #include "session/state/gameplay/vehicles/vehicle_ride.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/network/shared_vehicle.h"
@@ -42,12 +43,20 @@ void EndLostRide(VehicleRide& ride, const VehicleSystem& vehicles, bool playerDe
     }
 }
 
-bool HoldRiderOnSeat(PhysicsBody& body, const VehicleSystem& vehicles, const VehicleRide& ride)
+bool HoldRiderOnSeat(PhysicsBody& body, VehicleSystem& vehicles, const VehicleRide& ride, std::uint8_t riderSizeClass)
 {
-    const SeatPlace seat = SeatPosition(vehicles, ride.ridingVehicleId, static_cast<std::size_t>(ride.ridingAsPassenger));
-    if (!seat.found) return false;
+    VehicleInstance* vehicle = FindVehicle(vehicles, ride.ridingVehicleId);
+    SeatPlace seat = SeatPosition(vehicles, ride.ridingVehicleId, static_cast<std::size_t>(ride.ridingAsPassenger));
+    if (vehicle == nullptr || !seat.found) return false;
+    if (DrivesVehicle(ride) && RaceTakesBothSeats(riderSizeClass)) {
+        const SeatPlace second = SeatPosition(vehicles, ride.ridingVehicleId, 1);
+        if (second.found) seat.position = (seat.position + second.position) * 0.5f;
+    }
     body.position = seat.position;
     body.velocity = {};
     body.onGround = 1;
+    body.push = {};
+    body.landingSpeed = vehicle->maxFallSpeed > 0.0f ? vehicle->maxFallSpeed : 0.0f;
+    vehicle->maxFallSpeed = 0.0f;
     return true;
 }

@@ -30,9 +30,12 @@ float RiderSpeedFactor(const game::VehicleFitMap& fits, const std::string& vehic
 void DriveVehicles(VehicleSystem& vehicles, const std::map<std::int32_t, SharedVehicle>& shared,
                    const game::VehicleFitMap& fits, const RiderControls& controls);
 
-// The rider sits in the seat taken: the body stands there, still and on the ground; false
-// when the vehicle or the seat is gone (the body is left as it was).
-bool HoldRiderOnSeat(PhysicsBody& body, const VehicleSystem& vehicles, const VehicleRide& ride);
+// The rider sits in the seat taken: the body stands there, still and on the ground, pushed by
+// nothing; a driver whose race takes both seats sits between the first two. A hard landing
+// of the vehicle since the last step lands on the rider (it hurts as a fall would) and is
+// used up. False when the vehicle or the seat is gone (the body is left as it was).
+bool HoldRiderOnSeat(PhysicsBody& body, VehicleSystem& vehicles, const VehicleRide& ride,
+                     std::uint8_t riderSizeClass = 0);
 
 // The ride ends when the rider died or the vehicle is gone.
 void EndLostRide(VehicleRide& ride, const VehicleSystem& vehicles, bool playerDead);

@@ -91,7 +91,7 @@ void BuildTravelRows(const TravelRowInputs& inputs, std::vector<TravelDestinatio
     for (const TravelMenhir& menhir : inputs.list) {
         const Vector3i position{menhir.x, menhir.y, menhir.z};
         const bool here = position == inputs.at;
-        if (!here && !menhir.isPublic && !MenhirAllowsPlayer(menhir, inputs.hero)) continue;
+        if (!here && !MenhirOpenToPlayer(menhir, inputs.hero)) continue;
         TravelDestination row;
         row.position = position;
         row.name = menhir.name;

@@ -10,9 +10,6 @@
 // its content pack is kept aside, unchanged, so the world save writes it back and it returns
 // when the pack does.
 
-struct VehicleSystem;
-struct World;
-
 inline constexpr float kWaitingCartSeconds = 0.5f;  // how often the waiting carts look for their rails
 
 struct SavedVehicleLists {
@@ -23,7 +20,3 @@ struct SavedVehicleLists {
     std::vector<BoatRecord> unrailedCarts;
     float waitingCartTimer = kWaitingCartSeconds;
 };
-
-// Boats stand again at once; carts go to the waiting list.
-SavedVehicleLists RestoreSavedVehicles(VehicleSystem& vehicles, const std::vector<BoatRecord>& saved,
-                                       const World* world, std::vector<std::string>& problems);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "core/vector_math.h"
 
 // The shared containers' use locks of a networked game: the host's locks (a slot holds at
-// most one, so the list never outgrows the player slots), a client's request waiting for
+// most one, so the map never outgrows the player slots), a client's request waiting for
 // its answer, and the lock this player's own open panel holds.
 
 inline constexpr std::int32_t kUnboundLockY = 30000;  // a lock tied to no block
@@ -15,6 +16,14 @@ inline constexpr std::int32_t kUnboundLockY = 30000;  // a lock tied to no block
 struct UseLock {
     Vector3i cell;
     std::uint8_t slot = 0;
+};
+
+// The host's lock map orders cells by z, then y, then x.
+struct UseLockKey {
+    std::int32_t z = 0;
+    std::int32_t y = 0;
+    std::int32_t x = 0;
+    auto operator<=>(const UseLockKey&) const = default;
 };
 
 struct PendingUseLock {
@@ -28,7 +37,7 @@ struct PendingUseLock {
 };
 
 struct UseLocks {
-    std::vector<UseLock> locks;  // the host's
+    std::map<UseLockKey, UseLock> locks;  // the host's, by LockMapKey of the cell
     PendingUseLock pending;      // a client's
     bool held = false;
     Vector3i heldCell;

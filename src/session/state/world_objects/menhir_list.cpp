@@ -190,6 +190,19 @@ bool MenhirAllowsPlayer(const TravelMenhir& menhir, std::string_view player)
     return std::find(menhir.shared.begin(), menhir.shared.end(), player) != menhir.shared.end();
 }
 
+bool MenhirOpenToPlayer(const TravelMenhir& menhir, std::string_view player)
+{
+    return menhir.isPublic || MenhirAllowsPlayer(menhir, player);
+}
+
+bool IsMenhirOpenAt(const MenhirList& list, std::int32_t x, std::int32_t y, std::int32_t z, std::string_view player)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [x, y, z](const TravelMenhir& menhir) {
+        return menhir.x == x && menhir.y == y && menhir.z == z;
+    });
+    return found != list.end() && MenhirOpenToPlayer(*found, player);
+}
+
 std::string CutUtf8(std::string_view text, std::size_t limit)
 {
     if (text.size() <= limit)

@@ -42,6 +42,10 @@ TravelMenhir& FindOrAddMenhir(MenhirList& list, std::int32_t x, std::int32_t y, 
                               std::string_view owner, std::string_view name);
 // The owner by exact bytes, or a player who discovered it; the public flag plays no part.
 bool MenhirAllowsPlayer(const TravelMenhir& menhir, std::string_view player);
+// The player may travel to it: it is public, or the player's own or discovered.
+bool MenhirOpenToPlayer(const TravelMenhir& menhir, std::string_view player);
+// The menhir listed at that cell is open to the player: such a menhir glows.
+bool IsMenhirOpenAt(const MenhirList& list, std::int32_t x, std::int32_t y, std::int32_t z, std::string_view player);
 // At most `limit` bytes, never ending inside a multi-byte character.
 std::string CutUtf8(std::string_view text, std::size_t limit);
 

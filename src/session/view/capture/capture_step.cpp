@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "render/render_device.h"
 #include "saves/key_bindings.h"
+#include "session/play/input/action_queries.h"
 #include "session/view/capture/capture_times.h"
 #include "session/view/capture/screenshot_bitmap.h"
 #include "session/state/loop/frame_state.h"
@@ -57,7 +58,7 @@ void RunCaptureBeforeInterface(SessionCapture& capture, const FrameTiming& timin
 {
     if (capture.toast.timerSeconds > 0.0f)
         capture.toast.timerSeconds -= static_cast<float>(timing.frameDt);
-    if (inputs.window != nullptr && inputs.window->TakeKeyPress(BoundKey(inputs.settings, "screenshot")))
+    if (inputs.window != nullptr && ActionPressed(inputs.settings, *inputs.window, "screenshot"))
         RequestCapture(capture, inputs.window->IsKeyDown(platform::kVkShift));
     if (TakeDueCaptureTime(RunCaptureTimes(), timing.realTime))
         RequestCapture(capture, true);

@@ -41,7 +41,13 @@ void CreateWorldEventResources(SessionWorld& world, ModelAssets* assets, IRender
                                std::vector<std::string>& problems)
 {
     if (assets != nullptr) LoadCaveEffectModels(world.caveEffects, MakeModelLookup(assets->library), problems);
+    CreateWorldEventMeshes(world, device);
+}
+
+void CreateWorldEventMeshes(SessionWorld& world, IRenderDevice* device)
+{
     CreateRingEffectMeshes(world.meteors.shower, device, MeshSingleBlock);
+    CreateBlockDebrisMeshes(world.caveEffects, device, MeshSingleBlock);
 }
 
 void DrawFallingStalactitesAndMeteors(SessionWorld& world, ModelAssets* assets, IRenderDevice* device,

@@ -18,6 +18,10 @@ struct SessionWorld;
 void CreateWorldEventResources(SessionWorld& world, ModelAssets* assets, IRenderDevice* device,
                                std::vector<std::string>& problems);
 
+// The meteors' ring meshes and the debris sparks' mesh on the device, at set-up and after a
+// backend switch released them.
+void CreateWorldEventMeshes(SessionWorld& world, IRenderDevice* device);
+
 // The falling stalactites lit where they are, then the meteors near the camera.
 void DrawFallingStalactitesAndMeteors(SessionWorld& world, ModelAssets* assets, IRenderDevice* device,
                                       const Vector3& camera);

@@ -5,6 +5,7 @@
 
 #include "content/inventory.h"
 #include "rules/price_rules.h"
+#include "session/play/vehicles/vehicle_storage.h"
 #include "session/state/gameplay/vehicles/vehicle_storage_cell.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "session/state/use/session_use.h"
@@ -32,11 +33,11 @@ BlockId BlockAt(const World* world, const Vector3i& cell)
 }
 
 bool ContainerStaysOpen(const UsePanels& panels, const World* world, const VehicleSystem& vehicles,
-                        const Vector3& feet, const Vector3& eye)
+                        const OtherPlayersState& shared, const Vector3& feet, const Vector3& eye)
 {
     const Vector3i& cell = panels.containerCell;
     if (cell.y == kVehicleStorageY) {
-        const VehicleInstance* vehicle = FindVehicle(vehicles, VehicleOfStorageCell(cell));
+        const VehicleInstance* vehicle = FindVehicle(vehicles, VehicleIdForStorage(shared, cell));
         if (vehicle == nullptr) return false;
         const Vector3 d = vehicle->position - feet;
         return std::sqrt(Dot(d, d)) <= kVehicleStorageReach;
@@ -52,11 +53,11 @@ bool FurnitureInReach(const World* world, const Vector3& eye, const Vector3i& ce
 
 }  // namespace
 
-void CloseOutOfReachPanels(UsePanels& panels, const World* world, const VehicleSystem& vehicles, const Vector3& feet,
-                           const Vector3& eye)
+void CloseOutOfReachPanels(UsePanels& panels, const World* world, const VehicleSystem& vehicles,
+                           const OtherPlayersState& shared, const Vector3& feet, const Vector3& eye)
 {
     const bool open = panels.inventoryOpen;
-    if (panels.containerOpen && (!open || !ContainerStaysOpen(panels, world, vehicles, feet, eye)))
+    if (panels.containerOpen && (!open || !ContainerStaysOpen(panels, world, vehicles, shared, feet, eye)))
         panels.containerOpen = false;
     if (panels.boardOpen && (!open || panels.containerOpen || !FurnitureInReach(world, eye, panels.boardCell)))
         panels.boardOpen = false;

@@ -7,6 +7,7 @@
 
 #include "core/vector_math.h"
 
+struct OtherPlayersState;
 struct UsePanels;
 struct VehicleSystem;
 struct World;
@@ -17,8 +18,8 @@ struct PriceRules;
 
 // An open container, board or counter stays open only while the player stays near it (a
 // vehicle's storage while its vehicle is near the feet); every one closes with the inventory.
-void CloseOutOfReachPanels(UsePanels& panels, const World* world, const VehicleSystem& vehicles, const Vector3& feet,
-                           const Vector3& eye);
+void CloseOutOfReachPanels(UsePanels& panels, const World* world, const VehicleSystem& vehicles,
+                           const OtherPlayersState& shared, const Vector3& feet, const Vector3& eye);
 
 // The inventory's coin items and their ratio, its coins converted.
 void SetUpCoins(game::Inventory& inventory, const game::PriceRules& prices);

@@ -24,6 +24,4 @@ void RunSystemKeys(platform::AppWindow* window, const Settings* settings, Sessio
     if (window->TakeKeyPress(reloadKey))
         ShowStatus(panels, "Recargar mods (" + KeyDisplayName(reloadKey) +
                                ") aún no está hecho: llega con el hito de mods");
-    if (window->TakeKeyPress(BoundKey(settings, "switch_backend")))
-        ShowStatus(panels, kBackendStaysText);
 }

@@ -1,5 +1,5 @@
-// The system keys in the session: the pack reload and the graphics backend switch, which
-// answer with a status line. Touches only the panels' notice.
+// The pack-reload key in the session, which answers with a status line. Touches only the
+// panels' notice; the backend switch key is the frame's (it replaces the device).
 #pragma once
 
 struct Settings;
@@ -8,9 +8,8 @@ namespace platform {
 struct AppWindow;
 }  // namespace platform
 
-inline constexpr char kBackendStaysText[] = "Gráficos: DirectX 11 no arrancó; se usa OpenGL 3.3";
 inline constexpr float kSystemKeyNoticeSeconds = 4.0f;
 
-// The reload of content packs and the graphics backend switch: here only the status line
-// answers (the packs reload with the mods work; OpenGL is the one backend of this system).
+// The reload of content packs: only the status line answers (the packs reload with the mods
+// work).
 void RunSystemKeys(platform::AppWindow* window, const Settings* settings, SessionPanels& panels);

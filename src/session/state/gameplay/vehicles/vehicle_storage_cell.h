@@ -1,6 +1,6 @@
 // Where a vehicle's load is kept: a shared container at a cell no block can have, the
-// vehicle id's low 24 bits as x and the rest as z, at y 30000. Boarding opens it; the panel
-// check finds the vehicle again from it.
+// vehicle's network id (its storage key, the same on every peer) giving the low 24 bits as
+// x and the top 8 as z, at y 30000.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +9,16 @@
 
 inline constexpr std::int32_t kVehicleStorageY = 30000;
 
-inline Vector3i VehicleStorageCell(std::int32_t vehicleId)
+inline Vector3i VehicleStorageCell(std::uint32_t storageKey)
 {
     constexpr std::uint32_t kLowBits = 0xFFFFFFu;
-    const auto key = static_cast<std::uint32_t>(vehicleId);
-    return Vector3i{static_cast<std::int32_t>(key & kLowBits), kVehicleStorageY, static_cast<std::int32_t>(key >> 24)};
+    return Vector3i{static_cast<std::int32_t>(storageKey & kLowBits), kVehicleStorageY,
+                    static_cast<std::int32_t>(storageKey >> 24)};
 }
 
-// The vehicle whose load a storage cell holds.
-inline std::int32_t VehicleOfStorageCell(const Vector3i& cell)
+// The storage key (network id) whose load a storage cell holds.
+inline std::uint32_t StorageKeyOfCell(const Vector3i& cell)
 {
     constexpr std::uint32_t kLowBits = 0xFFFFFFu;
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(cell.x) & kLowBits) |
-                                     (static_cast<std::uint32_t>(cell.z) << 24));
+    return (static_cast<std::uint32_t>(cell.x) & kLowBits) | (static_cast<std::uint32_t>(cell.z) << 24);
 }

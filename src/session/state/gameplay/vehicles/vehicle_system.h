@@ -135,8 +135,7 @@ std::int32_t SpawnVehicle(VehicleSystem& vehicles, std::uint32_t definition, con
 void RemoveVehicle(VehicleSystem& vehicles, std::int32_t id);
 VehicleInstance* FindVehicle(VehicleSystem& vehicles, std::int32_t id);
 const VehicleInstance* FindVehicle(const VehicleSystem& vehicles, std::int32_t id);
-// Shows a cart's load; the load step of the vehicles before the fixed steps calls it once it is built
-// («Getting around: vehicles, carts, balloon, carriage and travel menhirs»).
+// Shows a cart's load: how full (used slots / 27) and in which colour.
 void SetVehicleCargo(VehicleSystem& vehicles, std::int32_t id, float fill, const ColorRgba8& colour);
 void SetDriveInput(VehicleSystem& vehicles, std::int32_t id, float throttle, float steer, bool duck);
 // The nearest instance whose box lies within maxDistance of the point; 0 when none.

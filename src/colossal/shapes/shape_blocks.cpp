@@ -1,0 +1,45 @@
+#include "colossal/shapes/shape_blocks.h"
+
+#include "core/random.h"
+
+namespace {
+
+float SmoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
+
+}  // namespace
+
+ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cell_(cell), seed_(seed)
+{
+    const float fx = x / cell;
+    const float fz = z / cell;
+    const float X = std::floor(fx);
+    const float Z = std::floor(fz);
+    sx_ = SmoothStep01(fx - X);
+    sz_ = SmoothStep01(fz - Z);
+    ix_ = static_cast<std::int32_t>(X);
+    iz_ = static_cast<std::int32_t>(Z);
+}
+
+float ColumnNoise::At(float y)
+{
+    const float fy = y / cell_;
+    const float Y = std::floor(fy);
+    const float sy = SmoothStep01(fy - Y);
+    const std::int32_t iy = static_cast<std::int32_t>(Y);
+    if (!known_ || iy != iy_) {
+        for (int c = 0; c < 2; ++c)
+            for (int b = 0; b < 2; ++b)
+                for (int a = 0; a < 2; ++a)
+                    corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] = HashUnit(ix_ + a, iy + b, iz_ + c, seed_);
+        iy_ = iy;
+        known_ = true;
+    }
+    // The same products in the same order as ColossalNoise3D, so the sums agree exactly.
+    float sum = 0.0f;
+    for (int c = 0; c < 2; ++c)
+        for (int b = 0; b < 2; ++b)
+            for (int a = 0; a < 2; ++a)
+                sum += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * (a != 0 ? sx_ : 1.0f - sx_) *
+                       (b != 0 ? sy : 1.0f - sy) * (c != 0 ? sz_ : 1.0f - sz_);
+    return sum;
+}

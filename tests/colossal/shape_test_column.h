@@ -1,0 +1,57 @@
+// A whole chunk column for the shape carvers' tests: every slot present, filled with one
+// block, with the surface heights the carver reads, and the local frame's inverse for points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "colossal/colossal_carving.h"
+#include "colossal/colossal_plan.h"
+
+struct ShapeTestColumn {
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
+    ColumnSections sections{};
+    std::array<std::int32_t, kColumnCellCount> heights{};
+
+    ShapeTestColumn(std::int32_t columnX, std::int32_t columnZ, BlockId fill, std::int32_t surface)
+        : cx(columnX), cz(columnZ)
+    {
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            auto section = std::make_unique<ChunkSection>(cx, s - 14, cz);
+            section->blocks.fill(fill);
+            section->nonAirCount = fill != blocks::kAir ? kSectionBlockCount : 0;
+            sections[static_cast<std::size_t>(s)] = section.get();
+            owned[static_cast<std::size_t>(s)] = std::move(section);
+        }
+        heights.fill(surface);
+    }
+    // The column holding world cell (x, z).
+    static std::array<std::int32_t, 2> ChunkOf(const ColumnCell& cell) { return {cell.x >> 5, cell.z >> 5}; }
+
+    BlockId At(const ColumnCell& cell, std::int32_t y) const
+    {
+        const std::int32_t x = cell.x - 32 * cx;
+        const std::int32_t z = cell.z - 32 * cz;
+        return owned[static_cast<std::size_t>((y >> 5) + 14)]->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
+    }
+    void Set(const ColumnCell& cell, std::int32_t y, BlockId id)
+    {
+        SetCarvedBlock(sections, cell.x - 32 * cx, y, cell.z - 32 * cz, id);
+    }
+};
+
+// The world point (x, z) whose local coordinates are (u, v): WorldToLocal's inverse.
+inline std::array<float, 2> LocalPointToWorld(const ColossalPlan& frame, float u, float v)
+{
+    const float ox = static_cast<float>(frame.originX);
+    const float oz = static_cast<float>(frame.originZ);
+    switch (frame.facing & 3) {
+    case 0: return {ox + u, oz + v};
+    case 1: return {ox - v, oz + u};
+    case 2: return {ox - u, oz - v};
+    default: return {ox + v, oz - u};
+    }
+}
