@@ -18,6 +18,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/cielo.h"
+#include "colossal/shapes/taller.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -45,6 +46,10 @@ std::vector<ShapeRow> ShapeRows()
         {"anillo",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanAnillo(g, d, 0, 0, 3100, 2500, ColossalRollState(kSeed));
+         }},
+        {"taller",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanTaller(g, d, 0, 0, 5200, 3300, ColossalRollState(kSeed));
          }},
     };
 }
