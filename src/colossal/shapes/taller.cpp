@@ -91,6 +91,10 @@ struct TallerColumn {
     float terrain = 0.0f;
     float stairDistance = 0.0f;
     float hallDistance = 0.0f;
+    bool hall = false;
+    bool compasses = false;  // a compass leg or the head can reach the column
+    bool blueprint = false;
+    bool bob = false;
     // Model landscapes: the values that do not change up the column.
     float du = 0.0f;
     float dv = 0.0f;
@@ -157,6 +161,10 @@ TallerColumn MeasureColumn(const TallerCarve& k, float u, float v)
     }
     c.stairDistance = std::sqrt((u + 30.0f) * (u + 30.0f) + v * v);
     c.hallDistance = std::sqrt(u * u + v * v);
+    c.hall = au < 70.0f && std::fabs(v) < 70.0f;
+    c.compasses = c.hall && std::fabs(u - 44.0f) < 16.0f && std::fabs(v - 44.0f) < 3.0f;
+    c.blueprint = u > -37.0f && u < 16.0f && std::fabs(v) < 16.0f;
+    c.bob = u * u + sv * sv < 36.0f;
     if (c.model < 0)
         return c;
     const TallerModelPoint& m = k.models[static_cast<std::size_t>(c.model)];
@@ -272,6 +280,8 @@ BlockId HallBlock(const TallerCarve& k, const TallerColumn& c, float Y, BlockId 
         b = t.gold;
     else if (std::fabs(v + 40.0f) < 1.5f && u > -52.0f && u < 10.0f && Y > -460.0f && Y <= -456.0f)
         b = t.gold;
+    if (!c.compasses)
+        return b;
     const float open = std::clamp((Y + 460.0f) / 50.0f, 0.0f, 1.0f);
     for (const float side : {-1.0f, 1.0f}) {
         const float lu = u - (44.0f + 14.0f * side * (1.0f - open));
@@ -386,7 +396,7 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
         b = t.gold;
     if (au < 0.6f && sv < 0.6f && Y > -438.0f && X < g - 1)
         b = t.gold;
-    if (Y > -452.0f && Y <= -438.0f && std::sqrt(u * u + (v - 8.0f) * (v - 8.0f)) < std::clamp(0.45f * (Y + 452.0f), 0.0f, 6.0f))
+    if (c.bob && Y > -452.0f && Y <= -438.0f && std::sqrt(u * u + (v - 8.0f) * (v - 8.0f)) < std::clamp(0.45f * (Y + 452.0f), 0.0f, 6.0f))
         b = t.gold;
     if (!inVoid)
         return b;
@@ -404,9 +414,9 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
     }
     if (c.ramp && X == c.rampHeight - 1)
         b = t.work;
-    if (au < 70.0f && std::fabs(v) < 70.0f)
+    if (c.hall && Y > -490.0f && Y <= -407.0f)
         b = HallBlock(k, c, Y, b);
-    if (u > -37.0f && u < 16.0f && std::fabs(v) < 16.0f && X >= -484 && Y <= -460.0f)
+    if (c.blueprint && X >= -484 && Y <= -460.0f)
         b = BlueprintBlock(k, c, X, Y, b);
     return b;
 }
