@@ -95,6 +95,7 @@ struct TallerColumn {
     bool compasses = false;  // a compass leg or the head can reach the column
     bool blueprint = false;
     bool bob = false;
+    bool plainVoid = false;  // in the void nothing but air: no rule below the void's reaches it
     // Model landscapes: the values that do not change up the column.
     float du = 0.0f;
     float dv = 0.0f;
@@ -165,6 +166,7 @@ TallerColumn MeasureColumn(const TallerCarve& k, float u, float v)
     c.compasses = c.hall && std::fabs(u - 44.0f) < 16.0f && std::fabs(v - 44.0f) < 3.0f;
     c.blueprint = u > -37.0f && u < 16.0f && std::fabs(v) < 16.0f;
     c.bob = u * u + sv * sv < 36.0f;
+    c.plainVoid = c.model < 0 && !c.ramp && !c.hall && !c.blueprint && !c.bob && !c.nearMonolith;
     if (c.model < 0)
         return c;
     const TallerModelPoint& m = k.models[static_cast<std::size_t>(c.model)];
@@ -354,6 +356,9 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
     const float au = std::fabs(u);
     const float sv = std::fabs(v - 8.0f);
 
+    const bool voidBand = Y > -505.0f && Y < -158.0f;
+    if (c.plainVoid && voidBand && au < 220.0f && std::fabs(v) < 220.0f)
+        return blocks::kAir;
     if (au < 12.0f && v > -14.0f && v < 19.0f && X >= g && X < g + 30)
         b = blocks::kAir;
     if (au < 7.0f && std::fabs(v + 4.0f) < 2.0f && Y > gf - 8.0f && Y <= gf + 44.0f)
@@ -367,7 +372,7 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
         b = X == g - 1 && c.landing ? t.path : blocks::kAir;
 
     bool inVoid = false;
-    if (au < 220.0f && std::fabs(v) < 220.0f && Y > -505.0f && Y < -158.0f) {
+    if (au < 220.0f && std::fabs(v) < 220.0f && voidBand) {
         inVoid = true;
         b = blocks::kAir;
         if (au < 12.0f && sv < 12.0f && Y > -169.0f && Y <= -165.0f) {
