@@ -21,6 +21,7 @@
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/taller.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
 
@@ -60,6 +61,10 @@ std::vector<ShapeRow> ShapeRows()
         {"crater",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanCrater(g, d, 0, 0, 2700, 1900, ColossalRollState(kSeed));
+         }},
+        {"taller",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanTaller(g, d, 0, 0, 5200, 3300, ColossalRollState(kSeed));
          }},
     };
 }

@@ -15,6 +15,14 @@ std::shared_ptr<const DungeonPlan> PlanTaller(WorldGenerator& generator, const C
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 
+// The centre of model platform i (0..5) in the local frame; height is a structure height.
+struct TallerModelPoint {
+    float u = 0.0f;
+    float height = 0.0f;
+    float v = 0.0f;
+};
+TallerModelPoint TallerModelPosition(std::int32_t i);
+
 // Carves the taller into one column (the common carver arguments).
 void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
