@@ -405,6 +405,30 @@ TEST_F(PlacedModels, RailsDrawTheirPieceTurnedByTheShape)
     EXPECT_EQ(drawn[0].QuarterTurns(), 1);
 }
 
+// The frame hands the world itself: a rail the player laid (a curve here) and a crop are drawn
+// from it even when the assets held no world or another one, and that binding comes back.
+TEST_F(PlacedModels, TheWorldsOwnPassDrawsRailsAndCropsFromThatWorldAndGivesTheBindingBack)
+{
+    World elsewhere;
+    for (World* held : {static_cast<World*>(nullptr), &elsewhere}) {
+        scene.Ready(false);
+        scene.assets.world = held;
+        scene.Put(40, kY, 60, blocks::kRail);
+        scene.Put(40, kY, 59, blocks::kRail);
+        scene.Put(39, kY, 60, blocks::kRail);
+        PlantCrop(44, 60, 0, 9.0f);
+        scene.world.drawing.placedModels = {{40, kY, 60, blocks::kRail, 0, 0xFFFF}, {44, kY, 60, blocks::kCrop, 0, 0xFFFF}};
+        scene.device.events.clear();
+        DrawWorldPlacedModels(scene.assets, &scene.device, scene.world);
+        const std::vector<Drawn> drawn = scene.Draws();
+        ASSERT_EQ(drawn.size(), 2u) << (held == nullptr ? "no world held" : "another world held");
+        EXPECT_EQ(drawn[0].model, tracks[1]);
+        EXPECT_EQ(drawn[0].QuarterTurns(), 2);
+        EXPECT_EQ(drawn[1].model, wheat[2]);
+        EXPECT_EQ(scene.assets.world, held);
+    }
+}
+
 TEST_F(PlacedModels, AJunctionDrawsTheSwitchTrackAndALeverTiltedByTheSwitch)
 {
     scene.Ready();

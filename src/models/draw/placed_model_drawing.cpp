@@ -389,3 +389,11 @@ void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<cons
     device->EndModelBatch();
     device->SetModelLight(0.0f, 1.0f);
 }
+
+void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const PieceGlow* glow)
+{
+    World* const outside = assets.world;
+    assets.world = &world;
+    DrawPlacedModels(assets, device, world.GetPlacedModels(), glow);
+    assets.world = outside;
+}

@@ -33,6 +33,11 @@ struct PieceGlow {
 void DrawPlacedModels(ModelAssets& assets, IRenderDevice* device, std::span<const PlacedModelRecord> records,
                       const PieceGlow* glow = nullptr);
 
+// The frame's pass over the world's own list: the world is bound to the assets for the pass,
+// since rails take their shape, crops their phase and every model its light from it, and the
+// binding the assets held before is given back.
+void DrawWorldPlacedModels(ModelAssets& assets, IRenderDevice* device, World& world, const PieceGlow* glow = nullptr);
+
 // The light of a cell through the cache: block and sky light of the cell centre / 15
 // (0 and 1 without a World), sampled again once the entry is old.
 ModelLightEntry SampleModelLight(ModelAssets& assets, std::int32_t x, std::int32_t y, std::int32_t z);

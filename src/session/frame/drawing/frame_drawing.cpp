@@ -172,7 +172,7 @@ void DrawSessionScene(GameSession& session, IRenderDevice& device)
         const float pulse = std::sin(kHighlightPace * static_cast<float>(session.timing.realTime));
         const std::optional<PieceGlow> aimed =
             TargetedPieceGlow(session.use.aimedPiece, world, kHighlightBase + kHighlightSwing * pulse);
-        DrawPlacedModels(*session.app.models, &device, world->GetPlacedModels(), aimed ? &*aimed : nullptr);
+        DrawWorldPlacedModels(*session.app.models, &device, *world, aimed ? &*aimed : nullptr);
     }
     DrawFishingLine(session);
     DrawCloudLayer(session, device, distantTerrain);
