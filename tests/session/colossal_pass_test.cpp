@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,12 +105,30 @@ TEST(ColossalOpeningPass, NewWorldRecordsTheCurrentLevelAndAnUnseenRegionKeepsIt
     EXPECT_TRUE(opened.world.oldCellKeys.empty());
 
     OpenedWorld unseen;  // read, but its player never came near
+    PlayerWorldRecord farAway;
+    farAway.x = 60000.0f;
+    farAway.z = -60000.0f;
+    unseen.world.savedPlayer = farAway;
     RunColossalPasses(unseen.world, problems);
     EXPECT_EQ(unseen.world.oldCellKeys, std::vector<std::uint64_t>{ColossalVersionMarker(kColossalLevelBase + 1)});
     std::int32_t rx = 0;
     std::int32_t rz = 0;
     ASSERT_NE(unseen.Plan(rx, rz), nullptr);
     EXPECT_NE(ColossalPlanForRegion(*GeneratorOfWorld(*unseen.world.world), rx, rz, 0, false), nullptr);
+}
+
+// The new-world form writes world.json (at the old level) before the first opening: nothing was
+// walked, so the level is recorded without a marker, a file or the old-world line.
+TEST(ColossalOpeningPass, AFormWrittenWorldNobodyWalkedTakesTheLevelAlone)
+{
+    OpenedWorld opened;
+    std::vector<std::string> problems;
+    RunColossalPasses(opened.world, problems);
+    EXPECT_EQ(opened.world.info.colossals, kColossalLevelBase + 1);
+    EXPECT_TRUE(opened.world.oldCellKeys.empty());
+    EXPECT_TRUE(opened.world.world->LegacyKeys().empty());
+    EXPECT_FALSE(std::filesystem::exists(opened.temp.Path() / kOldVillagesFileName));
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST(ColossalOpeningPass, DefinitionsNewerThanTheWorldsLevel)

@@ -79,14 +79,18 @@ void RunColossalPasses(SessionWorld& world, std::vector<std::string>& problems)
             regions += kept.size();
             keys.insert(keys.end(), kept.begin(), kept.end());
         }
-        keys.push_back(marker);
-        SortUniqueKeys(keys);
         info.colossals = current;
-        changed = true;
-        write("Colosales: ");
-        LogPrintf("Colosales: mundo de antes: %zu regiones con algo visto o cambiado en su planta se quedan sin la "
-                  "suya (%zu columnas exploradas)",
-                  regions, world.map.columns.size());
+        // A world nobody has walked yet (the new-world form writes world.json before its first
+        // opening) has nothing to keep: the level alone records it, with no marker and no line.
+        if (regions > 0 || !seen.empty()) {
+            keys.push_back(marker);
+            SortUniqueKeys(keys);
+            changed = true;
+            write("Colosales: ");
+            LogPrintf("Colosales: mundo de antes: %zu regiones con algo visto o cambiado en su planta se quedan sin "
+                      "la suya (%zu columnas exploradas)",
+                      regions, world.map.columns.size());
+        }
     }
 
     if (info.colossalTidy == 0 && !Holds(keys, kColossalTidyMarker)) {
