@@ -33,12 +33,7 @@ constexpr std::array<float, 12> kAlcoveAngles = {20.0f,  40.0f,  80.0f,  100.0f,
                                                  200.0f, 220.0f, 260.0f, 280.0f, 320.0f, 340.0f};
 constexpr std::array<float, 4> kRingMenhirAngles = {68.0f, 194.0f, 314.0f, 342.0f};
 
-const AnilloFields* FieldsOf(const DungeonPlan& plan)
-{
-    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
-        return nullptr;
-    return std::get_if<AnilloFields>(&plan.colossal->shapeFields);
-}
+const AnilloFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<AnilloFields>(plan); }
 
 // The ring's numbers as floats, with the derived points the carver, names and slots share.
 struct RingShape {

@@ -37,12 +37,7 @@ float EyeWindUnit(std::int32_t x, std::int32_t y, std::int32_t z)
     return static_cast<float>(h & 0xFFFFu) / 65535.0f;
 }
 
-const CieloFields* FieldsOf(const DungeonPlan& plan)
-{
-    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
-        return nullptr;
-    return std::get_if<CieloFields>(&plan.colossal->shapeFields);
-}
+const CieloFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<CieloFields>(plan); }
 
 struct IslandTarget {
     float x = 0.0f;

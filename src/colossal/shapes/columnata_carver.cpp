@@ -58,18 +58,6 @@ struct BlockNoise {
     }
 };
 
-float Pow4(float x)
-{
-    const float s = x * x;
-    return s * s;
-}
-
-BlockId BlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    const ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-    return section == nullptr ? blocks::kAir : section->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
-}
-
 // Structure heights low..high as world heights, added when not empty.
 void AddSpan(SpanList& spans, float low, float high)
 {
@@ -319,7 +307,7 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
                 for (std::int32_t y = span.start; y <= span.end; ++y) {
                     const std::int32_t h = y - 64;
                     const float fy = static_cast<float>(h) + 0.5f;
-                    const BlockId S = BlockAt(sections, lx, y, lz);
+                    const BlockId S = CarvedBlockAt(sections, lx, y, lz);
                     BlockNoise n{noise, fy};
                     BlockId B = S;
                     StumpRule(k, c, fy, B);

@@ -30,12 +30,7 @@ constexpr std::array<SteppingStone, 9> kStones = {{{-8, -96, 6, 6},
                                                    {10, -194, 0, 5},
                                                    {-6, -206, -6, 4}}};
 
-const CraterFields* FieldsOf(const DungeonPlan& plan)
-{
-    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
-        return nullptr;
-    return std::get_if<CraterFields>(&plan.colossal->shapeFields);
-}
+const CraterFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<CraterFields>(plan); }
 
 // sqrt(squared) < limit without the root where the square is clearly on one side; the same
 // answer as the root's to the bit, since the root is taken near the limit.

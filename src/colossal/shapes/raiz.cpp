@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/shape_blocks.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ constexpr float kRoadTopHeight = 235.7143f;  // world height the approach road c
 constexpr std::size_t kMaxColumns = 16;
 
 float Frac(float x) { return x - std::floor(x); }
-
-float Pow4(float x)
-{
-    const float s = x * x;
-    return s * s;
-}
 
 std::uint32_t FinishHash(std::uint32_t h)
 {

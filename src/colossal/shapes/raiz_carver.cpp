@@ -18,18 +18,6 @@ constexpr std::int32_t kHighestCarveY = 319;
 
 float Frac(float x) { return x - std::floor(x); }
 
-float Pow4(float x)
-{
-    const float s = x * x;
-    return s * s;
-}
-
-BlockId BlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    const ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-    return section == nullptr ? blocks::kAir : section->blocks[static_cast<std::size_t>(x + 32 * (y & 31) + 1024 * z)];
-}
-
 std::uint32_t MoundBlockHash(std::int32_t x, std::int32_t y, std::int32_t z)
 {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
@@ -497,7 +485,7 @@ void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections&
 {
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
-    const BlockId S = BlockAt(sections, lx, y, lz);
+    const BlockId S = CarvedBlockAt(sections, lx, y, lz);
     BlockId B = S;
     if (col.hasSurface && y > col.T && y <= col.G)
         B = y == col.G && c > 140.0f ? blocks::kSnow : blocks::kStone;

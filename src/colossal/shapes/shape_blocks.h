@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "colossal/colossal_carving.h"
+#include "colossal/colossal_plan.h"
 
 // The block at (x, y, z) of the column (x, z local, y a world height); air where no section is.
 inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std::int32_t y, std::int32_t z)
@@ -20,6 +21,21 @@ inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std
 }
 
 inline float Fraction(float value) { return value - std::floor(value); }
+
+inline float Pow4(float x)
+{
+    const float s = x * x;
+    return s * s;
+}
+
+// The plan's own shape record; none when the plan has no definition or is of another shape.
+template <typename Fields>
+const Fields* ShapeFieldsOf(const DungeonPlan& plan)
+{
+    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
+        return nullptr;
+    return std::get_if<Fields>(&plan.colossal->shapeFields);
+}
 
 // Adds [bottom, top] when it is not empty and the list has room.
 inline void AddSpan(SpanList& list, std::int32_t bottom, std::int32_t top)

@@ -19,12 +19,7 @@ constexpr std::array<const char*, 6> kModelNames = {
     "Maqueta · La Cuna",           "Maqueta · La Frontera",   "Maqueta · Tierras Salvajes",
     "Maqueta · Tierras Lejanas",   "Maqueta · Tierras Remotas", "Maqueta · El Confín"};
 
-const TallerFields* FieldsOf(const DungeonPlan& plan)
-{
-    if (plan.colossal == nullptr || plan.colossal->definition == nullptr)
-        return nullptr;
-    return std::get_if<TallerFields>(&plan.colossal->shapeFields);
-}
+const TallerFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<TallerFields>(plan); }
 
 float Unit16(std::int32_t x, std::int32_t z, std::uint32_t seed)
 {
