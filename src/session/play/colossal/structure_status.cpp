@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_runtime.h"
+#include "core/translation.h"
 #include "session/play/loot/chest_sites.h"
 #include "world/world.h"
 
@@ -25,8 +26,9 @@ std::string StructureStatusText(World* world, const Vector3& feet)
             continue;
         if (y < plan->minY || y > plan->maxY)
             continue;
-        const std::string label =
-            plan->definition->name + " · " + ColossalRoomName(*plan, feet.x, feet.y, feet.z);
+        // The name and the room are translated apart: the room names are one table for every structure.
+        const std::string label = TranslateString(plan->definition->name) + " · " +
+                                  TranslateString(ColossalRoomName(*plan, feet.x, feet.y, feet.z));
         char line[256];
         std::snprintf(line, sizeof line, "%s · Nv %d", label.c_str(), PlanZoneLevel(*world, *plan));
         text = line;
