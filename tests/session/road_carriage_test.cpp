@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "session/play/commands/teleport_command.h"
 #include "session/play/gameplay/vehicles/carriage_encounters.h"
 #include "session/play/gameplay/vehicles/carriage_timetable.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -148,6 +149,25 @@ TEST(RoadCarriage, PushesTheWalkingPlayerInItsWayToHisOwnSide)
     EXPECT_TRUE(CarriagePush(scene.state, 0.01f, nullptr, cases[0].player, true, from));
     EXPECT_FALSE(CarriagePush(scene.state, 0.05f, nullptr, cases[0].player, true, from));
     EXPECT_TRUE(CarriagePush(scene.state, 0.2f, nullptr, cases[0].player, true, from));
+}
+
+}  // namespace
+
+namespace {
+
+// The probe's "para ir: /tp" target is typed as the player reads heights: /tp adds the shown
+// offset back, so the player lands 2 above the carriage, not 64 higher (a deadly fall).
+TEST(CarriageProbe, TheTeleportTargetIsTypedAsShownHeights)
+{
+    CarriageState state;
+    state.point.x = 10.0f;
+    state.point.z = 20.0f;
+    state.point.heading = 0.0f;
+    state.height = 75.0f;
+    const Vector3 target = CarriageTeleportTarget(state);
+    EXPECT_FLOAT_EQ(target.x, 14.0f);
+    EXPECT_FLOAT_EQ(target.z, 20.0f);
+    EXPECT_FLOAT_EQ(target.y + kShownHeightOffset, 77.0f);
 }
 
 }  // namespace

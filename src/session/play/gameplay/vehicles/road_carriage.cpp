@@ -10,6 +10,7 @@
 #include "models/draw/matrix_chain.h"
 #include "session/play/gameplay/vehicles/carriage_encounters.h"
 #include "session/play/gameplay/vehicles/carriage_timetable.h"
+#include "session/play/commands/teleport_command.h"
 #include "session/play/gameplay/vehicles/road_obstacles.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
 #include "world/world.h"
@@ -106,14 +107,12 @@ void ReportCarriage(CarriageState& state, float dt, const Vector3& player)
     const RoadPoint start = road.points.empty() ? RoadPoint{} : road.points.front();
     const RoadPoint end = road.points.empty() ? RoadPoint{} : road.points.back();
     const CarriagePoint& at = state.point;
-    const float sideX = std::cos(at.heading);
-    const float sideZ = -std::sin(at.heading);
+    const Vector3 target = CarriageTeleportTarget(state);
     LogPrintf("SONDA diligencia: camino %llx de %.0f m, de (%.0f, %.0f) a (%.0f, %.0f); va en (%.1f, %.1f, %.1f), a "
               "%.0f m de la posta a, %s, %.1f del eje; el jugador a %.0f; para ir: /tp %.0f %.0f %.0f",
               static_cast<unsigned long long>(road.key), road.length, start.x, start.z, end.x, end.z, at.x,
               state.height, at.z, at.distance, CarriageStateWord(state), state.obstacles.offset,
-              Horizontal(player.x, player.z, at.x, at.z), at.x + sideX * kTeleportSide, state.height + kTeleportLift,
-              at.z + sideZ * kTeleportSide);
+              Horizontal(player.x, player.z, at.x, at.z), target.x, target.y, target.z);
 }
 
 void PlayRumble(CarriageState& state, float dt, const VehicleInstance& carriage, const Vector3& player)
@@ -138,6 +137,13 @@ Vector3 Turned(float x, float z, float yaw, float localX, float localZ)
 }
 
 }  // namespace
+
+Vector3 CarriageTeleportTarget(const CarriageState& state)
+{
+    const CarriagePoint& at = state.point;
+    return {at.x + std::cos(at.heading) * kTeleportSide, state.height + kTeleportLift - kShownHeightOffset,
+            at.z - std::sin(at.heading) * kTeleportSide};
+}
 
 float GroundHeightBelow(const World& world, float x, float z, float start, float fallback)
 {

@@ -26,5 +26,8 @@ float GroundHeightBelow(const World& world, float x, float z, float start, float
 void RemoveCarriage(CarriageState& state, VehicleSystem& vehicles);
 // True when the vehicle is the carriage and it waits at a post, where it may be boarded.
 bool IsCarriageAtPost(const CarriageState& state, std::int32_t vehicleId);
+// Where the probe line sends the player: 4 blocks to the carriage's side, 2 above it, with the
+// height written as /tp reads it (as the player sees heights, not the world's own).
+Vector3 CarriageTeleportTarget(const CarriageState& state);
 // "parada en la posta", "en marcha" or "detenida".
 const char* CarriageStateWord(const CarriageState& state);
