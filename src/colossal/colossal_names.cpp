@@ -260,6 +260,12 @@ std::int32_t SectionSlotOfHeight(float h)
     return std::clamp(((whole + 64) >> 5) + 14, 0, 23);
 }
 
+void SectionSlotsOfHeights(const SectionHeightBounds& bounds, ColossalSectionSlotPairs& out)
+{
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        out.pairs[i] = {SectionSlotOfHeight(bounds[i][0]), SectionSlotOfHeight(bounds[i][1])};
+}
+
 const char* ColossalRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     const ColossalDefinition* d = DefinitionOf(plan);

@@ -23,6 +23,9 @@ inline constexpr std::array<DunasFloor, 4> kDunasFloors = {{{14.0f, "Piso 1 · L
 
 // The 32-block slot (0..23) of structure height h.
 std::int32_t SectionSlotOfHeight(float h);
+// The four sections' (low, high) structure heights as their slot pairs.
+using SectionHeightBounds = std::array<std::array<float, 2>, 4>;
+void SectionSlotsOfHeights(const SectionHeightBounds& bounds, ColossalSectionSlotPairs& out);
 
 // The static name of the room holding the point (world x, y, z); "" without a shape record.
 const char* ColossalRoomName(const DungeonPlan& plan, float x, float y, float z);

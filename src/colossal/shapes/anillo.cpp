@@ -719,10 +719,6 @@ void AnilloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
     if (fields == nullptr)
         return;
     const RingShape s = RingOf(*plan.colossal->definition);
-    const std::array<std::array<float, 2>, 4> heights = {{{s.F, fields->gateCrest},
-                                                          {s.F - 3.0f, s.Y + s.T},
-                                                          {s.F, s.Y + 18.0f + s.H},
-                                                          {s.F, s.Y + 18.0f}}};
-    for (std::size_t i = 0; i < 4; ++i)
-        out.pairs[i] = {SectionSlotOfHeight(std::floor(heights[i][0])), SectionSlotOfHeight(std::floor(heights[i][1]))};
+    SectionSlotsOfHeights(
+        {{{s.F, fields->gateCrest}, {s.F - 3.0f, s.Y + s.T}, {s.F, s.Y + 18.0f + s.H}, {s.F, s.Y + 18.0f}}}, out);
 }

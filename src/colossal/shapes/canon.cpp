@@ -1,6 +1,7 @@
 #include "colossal/shapes/canon.h"
 
-// Stand-in until the canon shape is built: it plans and carves nothing.
+// Stand-in: it plans and carves nothing until the canon shape of «Colossal structures I: definitions,
+// siting and the first shapes» is built.
 std::shared_ptr<const DungeonPlan> PlanCanon(WorldGenerator&, const ColossalDefinition&, std::int32_t, std::int32_t,
                                             std::int32_t, std::int32_t, std::uint32_t)
 {

@@ -710,10 +710,7 @@ void CieloSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
     const ColossalSky& sky = plan.colossal->definition->sky;
     const float L = static_cast<float>(sky.legTop);
     const float A = static_cast<float>(sky.arenaY);
-    const std::array<std::array<float, 2>, 4> heights = {{{20.0f, L}, {L, L + 102.0f}, {A - 60.0f, A + 48.0f},
-                                                          {A - 33.0f, A - 4.0f}}};
-    for (std::size_t i = 0; i < 4; ++i)
-        out.pairs[i] = {SectionSlotOfHeight(std::floor(heights[i][0])), SectionSlotOfHeight(std::floor(heights[i][1]))};
+    SectionSlotsOfHeights({{{20.0f, L}, {L, L + 102.0f}, {A - 60.0f, A + 48.0f}, {A - 33.0f, A - 4.0f}}}, out);
 }
 
 bool CieloWindAt(const DungeonPlan& plan, const Vector3& point, SkyWindState& out)

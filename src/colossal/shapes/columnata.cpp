@@ -129,9 +129,5 @@ void ColumnataSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& ou
     if (plan.colossal == nullptr || plan.colossal->definition == nullptr ||
         std::get_if<ColumnataFields>(&plan.colossal->shapeFields) == nullptr)
         return;
-    constexpr std::array<std::array<float, 2>, 4> kHeights = {{{-56.0f, 40.0f}, {-232.0f, -40.0f}, {-236.0f, -161.0f},
-                                                               {-207.0f, -189.0f}}};
-    for (std::size_t s = 0; s < kHeights.size(); ++s)
-        out.pairs[s] = {SectionSlotOfHeight(std::floor(kHeights[s][0])),
-                        SectionSlotOfHeight(std::floor(kHeights[s][1]))};
+    SectionSlotsOfHeights({{{-56.0f, 40.0f}, {-232.0f, -40.0f}, {-236.0f, -161.0f}, {-207.0f, -189.0f}}}, out);
 }

@@ -509,7 +509,5 @@ void CraterSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
     out = {};
     if (FieldsOf(plan) == nullptr)
         return;
-    constexpr std::array<std::array<float, 2>, 4> kHeights = {{{-16, 80}, {-212, -79}, {-400, -210}, {-360, -330}}};
-    for (std::size_t i = 0; i < kHeights.size(); ++i)
-        out.pairs[i] = {SectionSlotOfHeight(kHeights[i][0]), SectionSlotOfHeight(kHeights[i][1])};
+    SectionSlotsOfHeights({{{-16, 80}, {-212, -79}, {-400, -210}, {-360, -330}}}, out);
 }

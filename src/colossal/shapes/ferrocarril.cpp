@@ -1,6 +1,7 @@
 #include "colossal/shapes/ferrocarril.h"
 
-// Stand-in until the ferrocarril shape is built: it plans and carves nothing.
+// Stand-in: it plans and carves nothing until the ferrocarril shape of «Colossal structures I: definitions,
+// siting and the first shapes» is built.
 std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator&, const ColossalDefinition&, std::int32_t, std::int32_t,
                                             std::int32_t, std::int32_t, std::int32_t, std::uint32_t)
 {

@@ -568,8 +568,5 @@ void TallerSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
     if (FieldsOf(plan) == nullptr)
         return;
     const float top = static_cast<float>(plan.colossal->baseY - 64 + 44);
-    const std::array<std::array<float, 2>, 4> heights = {
-        {{-166.0f, top}, {-430.0f, -158.0f}, {-470.0f, -400.0f}, {-484.0f, -470.0f}}};
-    for (std::size_t i = 0; i < 4; ++i)
-        out.pairs[i] = {SectionSlotOfHeight(heights[i][0]), SectionSlotOfHeight(heights[i][1])};
+    SectionSlotsOfHeights({{{-166.0f, top}, {-430.0f, -158.0f}, {-470.0f, -400.0f}, {-484.0f, -470.0f}}}, out);
 }
