@@ -17,6 +17,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/canon.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
@@ -65,6 +66,10 @@ std::vector<ShapeRow> ShapeRows()
         {"taller",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanTaller(g, d, 0, 0, 5200, 3300, ColossalRollState(kSeed));
+         }},
+        {"canon",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCanon(g, d, 0, 0, 6100, 4200, ColossalRollState(kSeed));
          }},
     };
 }

@@ -1,6 +1,8 @@
-// The canon colossal structure: its planner, its carver, and its room names and section slots.
+// The canon colossal structure: its planner, its carver, and its room names and section slots,
+// with the few measures of the canyon that the planner, the carver and the names share.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +11,18 @@
 #include "colossal/colossal_query_records.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
+
+// The meander at the anvil (u 80): the anvil, the vault and their corridor lie on v = this.
+inline float CanonAnvilV() { return 14.0f * std::sin(4.0f / 3.0f); }
+inline constexpr std::int32_t kCanonAnvilCellV = 13;    // floor(CanonAnvilV())
+inline constexpr std::int32_t kCanonMenhirCellV = -7;   // floor(14 sin(-0.5)): the meander at u -30
+
+// The plateau rim's structure height at local point (u, v): about 70, rising off the canyon.
+float CanonRimHeight(float u, float v);
+
+// The canyon wall's half-width at local u and centre height c, without the noise term: it
+// widens with height and bulges round the anvil's bowl.
+float CanonWallHalfWidth(float u, float c);
 
 // Plans the canon in region (regionX, regionZ) at the site; empty when the shape rejects it.
 std::shared_ptr<const DungeonPlan> PlanCanon(WorldGenerator& generator, const ColossalDefinition& definition,

@@ -2,5 +2,8 @@
 // and its carver, names and queries read it.
 #pragma once
 
+#include <cstdint>
+
 struct CanonFields {
+    std::int32_t entranceY = 0;  // world height, as the dungeon plan's
 };

@@ -1,0 +1,390 @@
+// The canon carver: per block column the ground band and the canyon's span, per block the rules
+// from the canyon and its ground down the ledges, landings and bridges to the anvil, its stair,
+// the vault and the causeway, in order; whatever stays the same up a column is measured once.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/canon.h"
+#include "colossal/shapes/shape_blocks.h"
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr std::int32_t kColumnEdge = 32;
+constexpr float kFloorH = -250.0f;     // the canyon floor
+constexpr float kPlateauTopH = 100.0f;  // the canyon stays open and the ground is cleared up to here
+constexpr float kAnvilTopH = -170.0f;
+constexpr float kAnvilU = 80.0f;
+constexpr float kVaultU = 102.0f;
+constexpr std::int32_t kVaultFloorH = -206;
+constexpr std::int32_t kCausewayH = -171;
+
+struct Ramp {
+    float side;  // +1 the wall at +v, -1 the wall at -v
+    float uFrom, uTo, hFrom, hTo;
+};
+// The ledge paths down alternating walls, west to east and back.
+constexpr std::array<Ramp, 5> kRamps = {{{1, -190, -40, 70, 20},
+                                        {-1, -40, -180, 20, -40},
+                                        {1, -180, -30, -40, -100},
+                                        {-1, -30, -170, -100, -150},
+                                        {1, -170, 30, -150, -170}}};
+
+struct Landing {
+    float u, h;
+    bool menhir;  // the menhir's landing is a rock shelf; the others are bridges across
+};
+constexpr std::array<Landing, 4> kLandings = {{{-40, 20, false}, {-180, -40, false}, {-30, -100, true}, {-170, -150, false}}};
+
+float Square(float x) { return x * x; }
+
+// What one ramp is at this column: its height and how far into its wall the column stands.
+struct RampHere {
+    float r = 0.0f;
+    float q = 0.0f;
+};
+
+struct LandingHere {
+    const Landing* landing = nullptr;
+    float du = 0.0f;
+    float reach = 0.0f;   // the canyon's half-width at the landing, plus the landing's lip
+    float pillar = 1e9f;  // distance to the nearest of its four pillars
+};
+
+// What stays the same up one block column.
+struct CanonColumn {
+    float u = 0.0f;
+    float v = 0.0f;
+    std::int32_t iu = 0;
+    std::int32_t iv = 0;
+    float w = 0.0f;
+    float m = 0.0f;
+    float vc = 0.0f;
+    float absVc = 0.0f;
+    bool heights = false;
+    float H = -64.0f;
+    float T = 70.0f;
+    bool edge = false;
+    float bulge = 0.0f;  // the wall's bulge round the bowl at this u, before its height factor
+    bool trimTop = false;
+    bool roofFloor = false;
+    float d = 0.0f;   // from the anvil's axis
+    float d2 = 0.0f;  // from the vault's
+    float stairTurn = 0.0f;
+    float anvilPillar = 1e9f;
+    float glyphPillar = 1e9f;
+    std::array<RampHere, kRamps.size()> ramps{};
+    std::array<bool, kRamps.size()> rampNear{};
+    std::array<LandingHere, kLandings.size()> landings{};
+    std::size_t landingCount = 0;
+    bool causeway = false;
+};
+
+struct CanonCarve {
+    const DungeonPlan* plan = nullptr;
+    const ColossalTheme* theme = nullptr;
+    std::array<BlockId, 4> strata{};
+    float anvilV = 0.0f;
+    float causewayWall = 0.0f;  // where the causeway leaves the wall at u 30
+};
+
+float WallWithoutNoise(const CanonColumn& col, float c)
+{
+    return 30.0f + 0.17f * (c + 250.0f) + col.bulge * std::clamp((c + 280.0f) / 80.0f, 0.0f, 1.0f);
+}
+
+void MeasureRampsAndLandings(CanonColumn& col)
+{
+    for (std::size_t i = 0; i < kRamps.size(); ++i) {
+        const Ramp& ramp = kRamps[i];
+        if (col.u < std::min(ramp.uFrom, ramp.uTo) - 2.0f || col.u > std::max(ramp.uFrom, ramp.uTo) + 2.0f)
+            continue;
+        const float t = std::clamp((col.u - ramp.uFrom) / (ramp.uTo - ramp.uFrom), 0.0f, 1.0f);
+        RampHere& here = col.ramps[i];
+        here.r = ramp.hFrom + (ramp.hTo - ramp.hFrom) * t;
+        here.q = ramp.side * col.vc - WallWithoutNoise(col, here.r);
+        col.rampNear[i] = true;
+    }
+    for (const Landing& landing : kLandings) {
+        if (std::fabs(col.u - landing.u) > 9.0f)
+            continue;
+        LandingHere& here = col.landings[col.landingCount++];
+        here.landing = &landing;
+        here.du = col.u - landing.u;
+        const float wall = CanonWallHalfWidth(landing.u, landing.h);
+        here.reach = wall + 4.0f;
+        for (const float pu : {landing.u - 6.0f, landing.u + 6.0f})
+            for (const float s : {1.0f, -1.0f}) {
+                const float pv = col.m + s * (wall + 1.5f);
+                here.pillar = std::min(here.pillar, std::sqrt(Square(col.u - pu) + Square(col.v - pv)));
+            }
+    }
+}
+
+void MeasureAnvil(const CanonCarve& k, CanonColumn& col)
+{
+    col.d = std::sqrt(Square(col.u - kAnvilU) + Square(col.v - k.anvilV));
+    col.d2 = std::sqrt(Square(col.u - kVaultU) + Square(col.v - k.anvilV));
+    if (col.d >= 66.0f)
+        return;
+    if (col.d < 4.0f)
+        col.stairTurn = (std::atan2(col.v - k.anvilV, col.u - kAnvilU) + kPi) / (2.0f * kPi);
+    for (std::int32_t i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * kPi / 4.0f;
+        col.anvilPillar = std::min(col.anvilPillar, std::sqrt(Square(col.u - (kAnvilU + 32.0f * std::cos(a))) +
+                                                              Square(col.v - (k.anvilV + 32.0f * std::sin(a)))));
+    }
+    if (col.d2 < 8.0f)
+        for (std::int32_t i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * kPi / 3.0f;
+            col.glyphPillar = std::min(col.glyphPillar, std::sqrt(Square(col.u - (kVaultU + 5.0f * std::cos(a))) +
+                                                                  Square(col.v - (k.anvilV + 5.0f * std::sin(a)))));
+        }
+}
+
+// Everything of the column but the per-block rules; false when the footprint leaves it alone.
+bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* columnHeights, std::int32_t index)
+{
+    col.w = 1.0f - std::clamp(std::max((std::fabs(col.v) - 130.0f) / 18.0f, (std::fabs(col.u) - 200.0f) / 22.0f), 0.0f,
+                              1.0f);
+    if (col.w <= 0.0f)
+        return false;
+    col.m = 14.0f * std::sin(col.u / 60.0f);
+    col.vc = col.v - col.m;
+    col.absVc = std::fabs(col.vc);
+    col.iu = static_cast<std::int32_t>(std::floor(col.u));
+    col.iv = static_cast<std::int32_t>(std::floor(col.v));
+    if (columnHeights != nullptr) {
+        col.heights = true;
+        col.H = static_cast<float>(columnHeights[index] - 63);
+        const float rim = CanonRimHeight(col.u, col.v);
+        col.T = col.H + (rim - col.H) * (3.0f - 2.0f * col.w) * col.w * col.w;
+        col.trimTop = ColossalNoise3D(col.u, 0.0f, col.v, 5.0f, 4) > 0.6f;
+    }
+    // The canyon is closed at both ends and along the blended rim.
+    col.edge = col.u < -196.0f || col.u > 205.0f || col.w < 1.0f;
+    const float bulge = (col.u - kAnvilU) / 62.0f;
+    col.bulge = 52.0f * std::exp(-bulge * bulge);
+    if (!col.edge)
+        col.roofFloor = ColossalNoise3D(col.u, 0.0f, col.v, 3.0f, 9) > 0.7f;
+    MeasureRampsAndLandings(col);
+    MeasureAnvil(k, col);
+    if (col.u >= 28.0f && col.u <= kAnvilU) {
+        const float target =
+            k.causewayWall + (k.anvilV + 34.0f - k.causewayWall) * std::clamp((col.u - 30.0f) / 50.0f, 0.0f, 1.0f);
+        col.causeway = std::fabs(col.v - target) < 2.6f;
+    }
+    return true;
+}
+
+void CollectSpans(const CanonColumn& col, SpanList& spans)
+{
+    if (col.heights)
+        AddSpan(spans, static_cast<std::int32_t>(std::floor(std::min(col.T, col.H) - 3.0f)) + 63,
+                static_cast<std::int32_t>(std::ceil(std::max(col.T, col.H) + 30.0f)) + 65);
+    else
+        AddSpan(spans, -191, 1);
+    if (!col.edge && col.absVc < 150.0f)
+        AddSpan(spans, -191, 165);
+}
+
+// The per-block noises up one column: the shared one of scale 9 and the gravel's, made when asked.
+struct CanonNoises {
+    ColumnNoise wall;
+    ColumnNoise gravel;
+    bool gravelMade = false;
+    float u = 0.0f;
+    float v = 0.0f;
+    float Gravel(float c)
+    {
+        if (!gravelMade) {
+            gravel = ColumnNoise(u, v, 4.0f, 21);
+            gravelMade = true;
+        }
+        return gravel.At(c);
+    }
+};
+
+BlockId StrataBlock(const CanonCarve& k, float c, float n)
+{
+    const std::int32_t band = static_cast<std::int32_t>(std::floor((c + 6.0f * (n - 0.5f)) / 11.0f));
+    return k.strata[static_cast<std::size_t>(((band % 4) + 4) % 4)];
+}
+
+BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, float c, float n, float wall, BlockId was,
+                        CanonNoises& noises)
+{
+    if (!col.edge && wall > col.absVc && c > kFloorH && c <= std::max(kPlateauTopH, col.T))
+        return blocks::kAir;
+    if (c <= col.T) {
+        // Rock the terrain put below its own surface stays; caves and water in the band are filled.
+        if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
+            return was;
+        BlockId b = StrataBlock(k, c, n);
+        if (noises.Gravel(c) > 0.88f)
+            b = k.theme->grav;
+        if (col.heights && c > col.T - 2.0f)
+            b = col.trimTop ? k.theme->trim : blocks::kGrass;
+        return b;
+    }
+    if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
+        return blocks::kAir;
+    return was;
+}
+
+BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId b)
+{
+    for (std::size_t i = 0; i < kRamps.size(); ++i) {
+        if (!col.rampNear[i])
+            continue;
+        const float r = col.ramps[i].r;
+        const float q = col.ramps[i].q;
+        if (q > -1.0f && q < 6.0f && c > r && c <= r + 9.0f)
+            b = blocks::kAir;
+        if (q > -3.0f && q < 6.0f && c > r - 1.5f && c <= r)
+            b = k.theme->path;
+        if (q > -3.0f && q <= -2.0f && c > r && c <= r + 1.0f && col.iu % 4 == 0)
+            b = k.theme->marbleDark;
+    }
+    return b;
+}
+
+BlockId LandingRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, float n, BlockId b)
+{
+    for (std::size_t i = 0; i < col.landingCount; ++i) {
+        const LandingHere& here = col.landings[i];
+        const float lh = here.landing->h;
+        const float du = here.du;
+        if (col.absVc < here.reach) {
+            if (here.landing->menhir) {
+                if (std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f))) < 6.0f + 1.5f * n)
+                    b = c > lh ? blocks::kAir : (c > lh - 1.0f ? k.theme->path : k.theme->marble);
+            } else {
+                const float side = std::fabs(du);
+                if (side < 2.6f && c > lh - 1.0f && c <= lh)
+                    b = col.iv % 3 == 0 ? k.theme->roof : k.theme->iron;
+                if (std::fabs(side - 2.6f) < 0.6f && c > lh && c <= lh + 2.0f && (col.iv % 5 == 0 || c > lh + 1.0f))
+                    b = k.theme->iron;
+                if (side < 1.2f && c > lh - 1.0f - 6.0f * (1.0f - Square(col.vc / here.reach)) && c <= lh - 1.0f)
+                    b = k.theme->roof;
+            }
+        }
+        if (here.pillar < 1.9f && c > lh && c <= lh + 15.0f)
+            b = (h - static_cast<std::int32_t>(lh)) % 3 == 0 ? k.theme->roof : k.theme->iron;
+        if (here.pillar < 3.0f && c > lh + 15.0f && c <= lh + 18.0f)
+            b = k.theme->grav;
+    }
+    return b;
+}
+
+BlockId VaultRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, BlockId b)
+{
+    if (col.d2 < 8.0f && h >= kVaultFloorH && h <= -193) {
+        b = blocks::kAir;
+        if (col.d2 < 1.6f + 0.3f * std::clamp(-196.0f - c, 0.0f, 9.0f) && col.d2 < 4.0f && h < -194)
+            b = k.theme->relic;  // the altar, wider at its foot
+        if (col.glyphPillar < 1.2f && h >= -198 && h <= -195)
+            b = k.theme->glyph;
+        if (h == kVaultFloorH && col.iv == kCanonAnvilCellV + 6 && (col.iu == 100 || col.iu == 102 || col.iu == 104))
+            b = blocks::kChest;
+    }
+    if (col.iu >= 83 && col.iu <= 94 && col.iv >= kCanonAnvilCellV - 1 && col.iv <= kCanonAnvilCellV + 1 &&
+        h >= kVaultFloorH && h <= -203) {
+        if (col.iu == 87)
+            b = k.plan->keyRoom >= 0 ? blocks::kLockedGate : blocks::kAir;
+        else if (col.iu == 91)
+            b = blocks::kIronBars;
+        else
+            b = blocks::kAir;
+    }
+    return b;
+}
+
+BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, float n, BlockId b)
+{
+    const float radius = 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (n - 0.5f);
+    if (col.d < radius && c > -252.0f && c <= kAnvilTopH) {
+        b = StrataBlock(k, c, n);
+        if (c > kAnvilTopH - 1.5f)
+            b = std::fabs(col.d - 18.0f) < 1.1f ? k.theme->grav : (col.d < 3.0f ? k.theme->iron : k.theme->path);
+    }
+    if (col.anvilPillar < 2.6f && c > kAnvilTopH && c <= -148.0f)
+        b = (h + 170) % 3 == 0 ? k.theme->roof : k.theme->iron;
+    if (col.anvilPillar < 3.6f && c > -148.0f && c <= -144.0f)
+        b = k.theme->grav;
+    if (col.d < 4.0f && h >= kVaultFloorH && c <= kAnvilTopH) {
+        if (col.d < 1.4f) {
+            b = k.theme->marbleDark;  // the newel
+        } else {
+            b = blocks::kAir;
+            if (Fraction((kAnvilTopH - c) / 14.0f - col.stairTurn) * 14.0f < 1.0f)
+                b = k.theme->path;  // one turn every 14 blocks
+        }
+    }
+    return VaultRules(k, col, h, c, b);
+}
+
+BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, BlockId was, CanonNoises& noises)
+{
+    const std::int32_t h = y - 64;
+    const float c = static_cast<float>(h) + 0.5f;
+    const float n = noises.wall.At(c);
+    const float wall = WallWithoutNoise(col, c) + 5.0f * (n - 0.5f);
+    BlockId b = CanyonAndGround(k, col, c, n, wall, was, noises);
+    if (!col.edge && wall > col.absVc && c > -252.0f && c <= kFloorH)
+        b = col.roofFloor ? k.theme->roof : k.theme->sand;
+    b = LedgeRules(k, col, c, b);
+    if (col.landingCount > 0)
+        b = LandingRules(k, col, h, c, n, b);
+    if (col.d < 66.0f && c > -253.0f && c < -142.0f)
+        b = AnvilRules(k, col, h, c, n, b);
+    if (col.causeway && h == kCausewayH)
+        b = col.iu % 3 == 0 ? k.theme->roof : k.theme->iron;
+    return b;
+}
+
+}  // namespace
+
+void CarveCanon(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
+                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
+{
+    if (ShapeFieldsOf<CanonFields>(plan) == nullptr)
+        return;
+    if (!ClampCarveRange(plan, cx, cz, yMin, yMax))
+        return;
+    const ColossalPlan& frame = *plan.colossal;
+    CanonCarve k;
+    k.plan = &plan;
+    k.theme = &frame.definition->blocks;
+    k.strata = {k.theme->work, k.theme->trim, k.theme->marble, k.theme->marbleDark};
+    k.anvilV = CanonAnvilV();
+    k.causewayWall = CanonWallHalfWidth(30.0f, kAnvilTopH) + 14.0f * std::sin(0.5f);
+    const std::int32_t x0 = kColumnEdge * cx;
+    const std::int32_t z0 = kColumnEdge * cz;
+
+    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
+        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
+            CanonColumn col;
+            const LocalPoint local = frame.WorldToLocal(static_cast<float>(x0 + x) + 0.5f, static_cast<float>(z0 + z) + 0.5f);
+            col.u = local.u;
+            col.v = local.v;
+            if (!MeasureColumn(k, col, columnHeights, z * kColumnEdge + x))
+                continue;
+            SpanList spans;
+            CollectSpans(col, spans);
+            if (spans.count == 0)
+                continue;
+            MergeSpans(spans);
+            CanonNoises noises;
+            noises.u = col.u;
+            noises.v = col.v;
+            noises.wall = ColumnNoise(col.u, col.v, 9.0f, 13);
+            CarveSpans(sections, x, z, spans, yMin, yMax,
+                       [&](std::int32_t y, BlockId was) { return CanonBlock(k, col, y, was, noises); });
+        }
+    }
+    StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
+}
