@@ -76,11 +76,23 @@ struct CanonColumn {
     float stairTurn = 0.0f;
     float anvilPillar = 1e9f;
     float glyphPillar = 1e9f;
+    // The ramps whose path, cut or posts reach this column, in ramp order.
     std::array<RampHere, kRamps.size()> ramps{};
-    std::array<bool, kRamps.size()> rampNear{};
+    std::size_t rampCount = 0;
     std::array<LandingHere, kLandings.size()> landings{};
     std::size_t landingCount = 0;
     bool causeway = false;
+    // The heights (ruleLow, ruleHigh] where a ledge, landing, anvil or causeway rule may act here;
+    // elsewhere inside the canyon's certain air the block is air whatever the later rules say.
+    float ruleLow = 1e9f;
+    float ruleHigh = -1e9f;
+    // Up to here the canyon cannot reach and the ground rules keep the terrain's own rock.
+    float rockTop = -1e9f;
+    void Cover(float low, float high)
+    {
+        ruleLow = std::min(ruleLow, low - 1.0f);
+        ruleHigh = std::max(ruleHigh, high + 1.0f);
+    }
 };
 
 struct CanonCarve {
@@ -93,7 +105,9 @@ struct CanonCarve {
 
 float WallWithoutNoise(const CanonColumn& col, float c)
 {
-    return 30.0f + 0.17f * (c + 250.0f) + col.bulge * std::clamp((c + 280.0f) / 80.0f, 0.0f, 1.0f);
+    // The bulge's height factor is 1 from c -200 up, exactly, without the division.
+    const float rise = c >= -200.0f ? 1.0f : std::clamp((c + 280.0f) / 80.0f, 0.0f, 1.0f);
+    return 30.0f + 0.17f * (c + 250.0f) + col.bulge * rise;
 }
 
 void MeasureRampsAndLandings(CanonColumn& col)
@@ -103,10 +117,13 @@ void MeasureRampsAndLandings(CanonColumn& col)
         if (col.u < std::min(ramp.uFrom, ramp.uTo) - 2.0f || col.u > std::max(ramp.uFrom, ramp.uTo) + 2.0f)
             continue;
         const float t = std::clamp((col.u - ramp.uFrom) / (ramp.uTo - ramp.uFrom), 0.0f, 1.0f);
-        RampHere& here = col.ramps[i];
+        RampHere here;
         here.r = ramp.hFrom + (ramp.hTo - ramp.hFrom) * t;
         here.q = ramp.side * col.vc - WallWithoutNoise(col, here.r);
-        col.rampNear[i] = true;
+        if (here.q <= -3.0f || here.q >= 6.0f)
+            continue;  // neither path, cut nor post reaches this far from the wall
+        col.ramps[col.rampCount++] = here;
+        col.Cover(here.r - 1.5f, here.r + 9.0f);
     }
     for (const Landing& landing : kLandings) {
         if (std::fabs(col.u - landing.u) > 9.0f)
@@ -121,6 +138,10 @@ void MeasureRampsAndLandings(CanonColumn& col)
                 const float pv = col.m + s * (wall + 1.5f);
                 here.pillar = std::min(here.pillar, std::sqrt(Square(col.u - pu) + Square(col.v - pv)));
             }
+        if (col.absVc < here.reach)
+            col.Cover(landing.h - 11.0f, landing.h + 3.0f);  // the menhir's shelf or the bridge
+        if (here.pillar < 3.0f)
+            col.Cover(landing.h, landing.h + 18.0f);
     }
 }
 
@@ -170,12 +191,20 @@ bool MeasureColumn(const CanonCarve& k, CanonColumn& col, const std::int32_t* co
     col.bulge = 52.0f * std::exp(-bulge * bulge);
     if (!col.edge)
         col.roofFloor = ColossalNoise3D(col.u, 0.0f, col.v, 3.0f, 9) > 0.7f;
+    // The wall's half-width only grows with height, so one test at the top holds all below.
+    const float natural = std::min(col.H - 1.0f, col.T);
+    if (col.edge || WallWithoutNoise(col, natural) + 2.5f <= col.absVc)
+        col.rockTop = natural;
     MeasureRampsAndLandings(col);
     MeasureAnvil(k, col);
+    if (col.d < 66.0f)
+        col.Cover(-253.0f, -142.0f);
     if (col.u >= 28.0f && col.u <= kAnvilU) {
         const float target =
             k.causewayWall + (k.anvilV + 34.0f - k.causewayWall) * std::clamp((col.u - 30.0f) / 50.0f, 0.0f, 1.0f);
         col.causeway = std::fabs(col.v - target) < 2.6f;
+        if (col.causeway)
+            col.Cover(-171.0f, -170.0f);
     }
     return true;
 }
@@ -208,27 +237,61 @@ struct CanonNoises {
     }
 };
 
-BlockId StrataBlock(const CanonCarve& k, float c, float n)
+// One block under the rules. The noise of scale 9 moves the wall by at most 2.5 either way, so
+// it is read only where a rule's answer hangs on it: deep in the canyon or the rock it is not.
+struct CanonVoxel {
+    std::int32_t h = 0;
+    float c = 0.0f;
+    float wall = 0.0f;  // the wall's half-width here without the noise
+    CanonNoises* noises = nullptr;
+    bool known = false;
+    float n = 0.0f;
+
+    float Noise()
+    {
+        if (!known) {
+            n = noises->wall.At(c);
+            known = true;
+        }
+        return n;
+    }
+    // The canyon's air reaches this far across: the half-width with the noise beyond |vc|.
+    bool InsideWall(float absVc)
+    {
+        if (wall - 2.5f > absVc)
+            return true;
+        if (wall + 2.5f <= absVc)
+            return false;
+        return wall + 5.0f * (Noise() - 0.5f) > absVc;
+    }
+};
+
+// The strata band of height c: the noise moves c by at most 3, so where c - 3 and c + 3 fall in one
+// band of 11 the noise is not read. c is a half-integer, so the band of c +- 3 is an exact floor
+// division of odd integers.
+BlockId StrataBlock(const CanonCarve& k, CanonVoxel& p)
 {
-    const std::int32_t band = static_cast<std::int32_t>(std::floor((c + 6.0f * (n - 0.5f)) / 11.0f));
+    const std::int32_t twice = 2 * p.h + 1;
+    const auto floorDiv22 = [](std::int32_t x) { return x >= 0 ? x / 22 : -((21 - x) / 22); };
+    std::int32_t band = floorDiv22(twice - 6);
+    if (band != floorDiv22(twice + 6))
+        band = static_cast<std::int32_t>(std::floor((p.c + 6.0f * (p.Noise() - 0.5f)) / 11.0f));
     return k.strata[static_cast<std::size_t>(((band % 4) + 4) % 4)];
 }
 
-BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, float c, float n, float wall, BlockId was,
-                        CanonNoises& noises)
+BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId was)
 {
-    if (!col.edge && wall > col.absVc && c > kFloorH && c <= std::max(kPlateauTopH, col.T))
+    const float c = p.c;
+    if (!col.edge && c > kFloorH && c <= std::max(kPlateauTopH, col.T) && p.InsideWall(col.absVc))
         return blocks::kAir;
     if (c <= col.T) {
         // Rock the terrain put below its own surface stays; caves and water in the band are filled.
         if (!(c > col.H - 1.0f || IsReplaceableForCarving(was)))
             return was;
-        BlockId b = StrataBlock(k, c, n);
-        if (noises.Gravel(c) > 0.88f)
-            b = k.theme->grav;
+        // The top two layers are grass or trim whatever the strata below them.
         if (col.heights && c > col.T - 2.0f)
-            b = col.trimTop ? k.theme->trim : blocks::kGrass;
-        return b;
+            return col.trimTop ? k.theme->trim : blocks::kGrass;
+        return p.noises->Gravel(c) > 0.88f ? k.theme->grav : StrataBlock(k, p);
     }
     if (col.heights && c <= kPlateauTopH && col.w > 0.0f)
         return blocks::kAir;
@@ -237,9 +300,7 @@ BlockId CanyonAndGround(const CanonCarve& k, const CanonColumn& col, float c, fl
 
 BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId b)
 {
-    for (std::size_t i = 0; i < kRamps.size(); ++i) {
-        if (!col.rampNear[i])
-            continue;
+    for (std::size_t i = 0; i < col.rampCount; ++i) {
         const float r = col.ramps[i].r;
         const float q = col.ramps[i].q;
         if (q > -1.0f && q < 6.0f && c > r && c <= r + 9.0f)
@@ -252,15 +313,17 @@ BlockId LedgeRules(const CanonCarve& k, const CanonColumn& col, float c, BlockId
     return b;
 }
 
-BlockId LandingRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, float n, BlockId b)
+BlockId LandingRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId b)
 {
+    const std::int32_t h = p.h;
+    const float c = p.c;
     for (std::size_t i = 0; i < col.landingCount; ++i) {
         const LandingHere& here = col.landings[i];
         const float lh = here.landing->h;
         const float du = here.du;
         if (col.absVc < here.reach) {
             if (here.landing->menhir) {
-                if (std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f))) < 6.0f + 1.5f * n)
+                if (std::sqrt(du * du + Square(1.2f * (c - lh + 4.0f))) < 6.0f + 1.5f * p.Noise())
                     b = c > lh ? blocks::kAir : (c > lh - 1.0f ? k.theme->path : k.theme->marble);
             } else {
                 const float side = std::fabs(du);
@@ -303,11 +366,13 @@ BlockId VaultRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, 
     return b;
 }
 
-BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, std::int32_t h, float c, float n, BlockId b)
+BlockId AnvilRules(const CanonCarve& k, const CanonColumn& col, CanonVoxel& p, BlockId b)
 {
-    const float radius = 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (n - 0.5f);
-    if (col.d < radius && c > -252.0f && c <= kAnvilTopH) {
-        b = StrataBlock(k, c, n);
+    const std::int32_t h = p.h;
+    const float c = p.c;
+    if (c > -252.0f && c <= kAnvilTopH &&
+        col.d < 36.0f * (1.0f - 0.12f * std::clamp((kAnvilTopH - c) / 80.0f, 0.0f, 1.0f)) + 3.0f * (p.Noise() - 0.5f)) {
+        b = StrataBlock(k, p);
         if (c > kAnvilTopH - 1.5f)
             b = std::fabs(col.d - 18.0f) < 1.1f ? k.theme->grav : (col.d < 3.0f ? k.theme->iron : k.theme->path);
     }
@@ -331,16 +396,26 @@ BlockId CanonBlock(const CanonCarve& k, const CanonColumn& col, std::int32_t y, 
 {
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
-    const float n = noises.wall.At(c);
-    const float wall = WallWithoutNoise(col, c) + 5.0f * (n - 0.5f);
-    BlockId b = CanyonAndGround(k, col, c, n, wall, was, noises);
-    if (!col.edge && wall > col.absVc && c > -252.0f && c <= kFloorH)
+    const bool ruled = c > col.ruleLow && c <= col.ruleHigh;
+    if (!ruled && c <= col.rockTop && !IsReplaceableForCarving(was))
+        return was;
+    CanonVoxel p;
+    p.h = h;
+    p.c = c;
+    p.wall = WallWithoutNoise(col, c);
+    p.noises = &noises;
+    if (!ruled && !col.edge && p.wall - 2.5f > col.absVc && c > kFloorH && c <= std::max(kPlateauTopH, col.T))
+        return blocks::kAir;
+    BlockId b = CanyonAndGround(k, col, p, was);
+    if (!col.edge && c > -252.0f && c <= kFloorH && p.InsideWall(col.absVc))
         b = col.roofFloor ? k.theme->roof : k.theme->sand;
+    if (!ruled)
+        return b;
     b = LedgeRules(k, col, c, b);
     if (col.landingCount > 0)
-        b = LandingRules(k, col, h, c, n, b);
+        b = LandingRules(k, col, p, b);
     if (col.d < 66.0f && c > -253.0f && c < -142.0f)
-        b = AnvilRules(k, col, h, c, n, b);
+        b = AnvilRules(k, col, p, b);
     if (col.causeway && h == kCausewayH)
         b = col.iu % 3 == 0 ? k.theme->roof : k.theme->iron;
     return b;
