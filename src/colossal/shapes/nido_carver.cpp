@@ -140,9 +140,12 @@ void MeasureColumn(const NidoCarve& k, NidoColumn& col, std::int32_t surface)
 
 void CollectSpans(const NidoColumn& col, SpanList& spans)
 {
-    const std::int32_t bed = std::min(col.s, -45) + 63;
+    // The tower's and the needle's spans run from the sea bed (at -45 or lower) to 242 and 203, but
+    // below the surface less 2 only the ledge from 66 up writes, and above the nest's rim at 220
+    // nothing does: they are visited between those, which leaves the same blocks.
+    const std::int32_t bed = std::max(std::min(col.s, -45) + 63, std::min(col.s + 62, 66));
     if (col.f < 40.0f)
-        AddSpan(spans, bed, 242);
+        AddSpan(spans, bed, 220);
     if (col.g < 14.0f)
         AddSpan(spans, bed, 203);
     if (col.causeway)
@@ -157,6 +160,19 @@ float SpireRadius(NidoColumn& col, float hc)
     if (hc > kSpireFlareHeight)
         return FlaredSpireRadius(hc);
     return SpireRadiusFromNoise(hc, col.spire.At(0.5f * hc));
+}
+
+// The noise moves the radius at most 2.5 either way of its base. The rules ask only whether
+// the column lies inside it, within 1.84 of its edge or within 1 outside it: away from that band
+// the answers are the same for any noise, so the radius is given as its base there.
+float SpireRadiusWhereItCounts(NidoColumn& col, float hc)
+{
+    if (hc > kSpireFlareHeight)
+        return FlaredSpireRadius(hc);
+    const float base = SpireRadiusFromNoise(hc, 0.5f);
+    if (col.f < base - 2.5f - 1.84f - 0.01f || col.f > base + 2.5f + 1.0f + 0.01f)
+        return base;
+    return SpireRadius(col, hc);
 }
 
 void TowerAndNeedle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float hc, float w, BlockId& p)
@@ -182,7 +198,9 @@ void TowerAndNeedle(const NidoCarve& k, NidoColumn& col, std::int32_t h, float h
 
 void SpiralLedge(const NidoCarve& k, const NidoColumn& col, std::int32_t y, std::int32_t h, float hc, BlockId& p)
 {
-    if (y < 66 || y > 186)
+    // The ledge lies between 17 and 29.6 from the axis (its base radius runs 26 to 18), its
+    // straw rings between 19 and 29.4.
+    if (y < 66 || y > 186 || col.f <= 17.0f || col.f >= 29.6f)
         return;
     const ColossalTheme& theme = *k.theme;
     const float c = std::clamp(hc, 0.0f, 125.0f);
@@ -353,8 +371,7 @@ BlockId NidoBlock(const NidoCarve& k, NidoColumn& col, std::int32_t y, BlockId w
     BlockId p = was;
     if (col.causeway && col.s < h && h <= 2)
         p = h == 2 ? k.theme->sand : k.theme->work;
-    // The tower is never wider than 30: beyond that no rule asks its radius.
-    const float w = col.f < 31.0f ? SpireRadius(col, hc) : 0.0f;
+    const float w = SpireRadiusWhereItCounts(col, hc);
     TowerAndNeedle(k, col, h, hc, w, p);
     SpiralLedge(k, col, y, h, hc, p);
     EchoCave(col, y, hc, w, p);
