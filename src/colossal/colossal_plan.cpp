@@ -142,6 +142,16 @@ void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t 
     plan.doors.push_back(door);
 }
 
+void SetColossalFootprint(DungeonPlan& plan, const ColossalDefinition& definition, std::int32_t siteX,
+                          std::int32_t siteZ)
+{
+    const std::int32_t reach = definition.footprintRadius;
+    plan.minX = siteX - reach;
+    plan.maxX = siteX + reach;
+    plan.minZ = siteZ - reach;
+    plan.maxZ = siteZ + reach;
+}
+
 std::array<std::int32_t, 6> VaultBoxOfRoom(const DungeonRoom& room)
 {
     return {room.minX, room.minY, room.minZ, room.maxX - 1, room.maxY, room.maxZ - 1};

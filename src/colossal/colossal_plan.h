@@ -96,5 +96,8 @@ void AddColossalMenhirAt(const ColossalPlan& frame, DungeonPlan& plan, float u, 
 // facing turns across the local x axis.
 void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y,
                      std::int32_t room);
+// The plan's box over x and z: the footprint radius round the site.
+void SetColossalFootprint(DungeonPlan& plan, const ColossalDefinition& definition, std::int32_t siteX,
+                          std::int32_t siteZ);
 // A room's box as a vault box: its lowest and highest cells on x and z, its heights as they are.
 std::array<std::int32_t, 6> VaultBoxOfRoom(const DungeonRoom& room);

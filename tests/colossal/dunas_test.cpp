@@ -101,10 +101,7 @@ struct HandDunas {
         draft.colossal->baseY = 77;
         draft.colossal->shapeFields.emplace<DunasFields>();
         plan = draft.plan;
-        plan->minX = kOriginX - 110;
-        plan->maxX = kOriginX + 110;
-        plan->minZ = kOriginZ - 110;
-        plan->maxZ = kOriginZ + 110;
+        SetColossalFootprint(*plan, definition, kOriginX, kOriginZ);
         plan->keyRoom = keyRoom;
     }
     HandDunas(const HandDunas&) = delete;

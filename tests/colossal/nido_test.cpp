@@ -207,10 +207,7 @@ struct HandNido {
         draft.colossal->baseY = 40;
         draft.colossal->shapeFields.emplace<NidoFields>().cliffOffset = cliffOffset;
         plan = draft.plan;
-        plan->minX = kOriginX - 150;
-        plan->maxX = kOriginX + 150;
-        plan->minZ = kOriginZ - 150;
-        plan->maxZ = kOriginZ + 150;
+        SetColossalFootprint(*plan, definition, kOriginX, kOriginZ);
         plan->keyRoom = keyRoom;
     }
     HandNido(const HandNido&) = delete;

@@ -50,11 +50,7 @@ std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const Co
     plan.entranceY = generator.SampleColumn(entrance.x, entrance.z).height;
     fields.entranceY = plan.entranceY;
 
-    const std::int32_t reach = definition.footprintRadius;
-    plan.minX = siteX - reach;
-    plan.maxX = siteX + reach;
-    plan.minZ = siteZ - reach;
-    plan.maxZ = siteZ + reach;
+    SetColossalFootprint(plan, definition, siteX, siteZ);
     plan.minY = B - 44;
     plan.maxY = std::max(plan.entranceY + 12, B + 104);
 

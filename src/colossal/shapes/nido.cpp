@@ -47,11 +47,7 @@ std::shared_ptr<const DungeonPlan> PlanNido(WorldGenerator& generator, const Col
     plan.entranceZ = entrance.z + 3;
     plan.entranceY = kEntranceHeight;
 
-    const std::int32_t reach = definition.footprintRadius;
-    plan.minX = siteX - reach;
-    plan.maxX = siteX + reach;
-    plan.minZ = siteZ - reach;
-    plan.maxZ = siteZ + reach;
+    SetColossalFootprint(plan, definition, siteX, siteZ);
     plan.minY = frame.baseY - 4;
     plan.maxY = 270;
 
