@@ -11,8 +11,10 @@
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/later_shapes.h"
+#include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 

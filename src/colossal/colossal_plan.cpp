@@ -128,3 +128,31 @@ void AddColossalMenhirAt(const ColossalPlan& frame, DungeonPlan& plan, float u, 
     AddColossalMenhir(frame, plan, static_cast<std::int32_t>(std::floor(u)), static_cast<std::int32_t>(std::floor(v)),
                       y);
 }
+
+void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y,
+                     std::int32_t room)
+{
+    const ColumnCell cell = frame.LocalToWorld(u, v);
+    DungeonDoor door;
+    door.x = cell.x;
+    door.y = y;
+    door.z = cell.z;
+    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
+    door.room = static_cast<std::uint16_t>(room);
+    plan.doors.push_back(door);
+}
+
+void SetColossalFootprint(DungeonPlan& plan, const ColossalDefinition& definition, std::int32_t siteX,
+                          std::int32_t siteZ)
+{
+    const std::int32_t reach = definition.footprintRadius;
+    plan.minX = siteX - reach;
+    plan.maxX = siteX + reach;
+    plan.minZ = siteZ - reach;
+    plan.maxZ = siteZ + reach;
+}
+
+std::array<std::int32_t, 6> VaultBoxOfRoom(const DungeonRoom& room)
+{
+    return {room.minX, room.minY, room.minZ, room.maxX - 1, room.maxY, room.maxZ - 1};
+}

@@ -13,7 +13,9 @@
 #include "colossal/shapes/cielo_fields.h"
 #include "colossal/shapes/columnata_fields.h"
 #include "colossal/shapes/crater_fields.h"
+#include "colossal/shapes/dunas_fields.h"
 #include "colossal/shapes/ferrocarril_fields.h"
+#include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/taller_fields.h"
 #include "world/world_coords.h"
@@ -23,7 +25,8 @@ struct ColossalDefinition;
 
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
-                                         ColumnataFields, CanonFields, CraterFields, TallerFields>;
+                                         ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
+                                         DunasFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 
@@ -89,3 +92,12 @@ std::int32_t AddColossalRoom(const ColossalPlan& frame, DungeonPlan& plan, std::
 // Appends a travel menhir at local cell (u, v), world height y.
 void AddColossalMenhir(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y);
 void AddColossalMenhirAt(const ColossalPlan& frame, DungeonPlan& plan, float u, float v, std::int32_t y);
+// Appends a door of room `room` at local cell (u, v), world height y, in the wall the frame's
+// facing turns across the local x axis.
+void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y,
+                     std::int32_t room);
+// The plan's box over x and z: the footprint radius round the site.
+void SetColossalFootprint(DungeonPlan& plan, const ColossalDefinition& definition, std::int32_t siteX,
+                          std::int32_t siteZ);
+// A room's box as a vault box: its lowest and highest cells on x and z, its heights as they are.
+std::array<std::int32_t, 6> VaultBoxOfRoom(const DungeonRoom& room);

@@ -7,6 +7,7 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_siting.h"
 #include "colossal/shapes/later_runtime.h"
+#include "colossal/shapes/nido_wind.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
@@ -107,7 +108,13 @@ bool NestStormAt(World& world, const Vector3& point, float nidoClock, NestStormS
 {
     out = {};
     thread_local PlanList list;
-    return FirstTrue(world, point, 120, list, [&](const DungeonPlan& plan) { return NidoStorm(plan, point, nidoClock, out); });
+    return FirstTrue(world, point, 120, list, [&](const DungeonPlan& plan) {
+        NidoWind wind;
+        if (!QueryNidoWind(plan, point, nidoClock, wind))
+            return false;
+        out = {wind.inside, wind.warning, wind.gust, Vector3(wind.pushX, wind.pushY, wind.pushZ)};
+        return true;
+    });
 }
 
 bool MagnetPullAt(World& world, const Vector3& point, PullVector& out)

@@ -11,8 +11,10 @@
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/later_shapes.h"
+#include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "content/world_gen_settings.h"
@@ -355,7 +357,12 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
             if (stats != nullptr) ++stats->outOfRange;
             continue;
         }
-        const RingVerdict verdict = TestRing(generator, definition, x, z, innerRadius, outerRadius);
+        // The nest stands in shallow sea off a cliff: its own test replaces the ring test.
+        const RingVerdict verdict = definition.shape == kShapeNido
+                                        ? (TestNidoSite(generator, definition, x, z, nullptr, nullptr)
+                                               ? RingVerdict::kPass
+                                               : RingVerdict::kNoFirmGround)
+                                        : TestRing(generator, definition, x, z, innerRadius, outerRadius);
         if (verdict != RingVerdict::kPass) {
             if (stats != nullptr) ++(verdict == RingVerdict::kTooSteep ? stats->tooSteep : stats->noFirmGround);
             continue;

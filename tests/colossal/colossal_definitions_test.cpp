@@ -293,9 +293,15 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
 {
     const std::vector<ColossalDefinition>& shipped = ColossalDefinitions();
     EXPECT_TRUE(ColossalDefinitionProblems().empty());
-    const ColossalShape order[] = {kShapeRaiz,      kShapeCielo, kShapeAnillo, kShapeFerrocarril,
-                                   kShapeColumnata, kShapeCanon, kShapeCrater, kShapeTaller};
-    const char* ids[] = {"raiz", "cielo", "anillo", "ferrocarril", "columnata", "canon", "crater", "taller"};
+    struct Shipped {
+        const char* id;
+        ColossalShape shape;
+        std::int32_t priority;
+    };
+    const Shipped order[] = {{"raiz", kShapeRaiz, 1},        {"cielo", kShapeCielo, 2},   {"anillo", kShapeAnillo, 3},
+                             {"ferrocarril", kShapeFerrocarril, 4}, {"columnata", kShapeColumnata, 5},
+                             {"canon", kShapeCanon, 6},      {"crater", kShapeCrater, 7}, {"taller", kShapeTaller, 8},
+                             {"nido", kShapeNido, 17},       {"dunas", kShapeDunas, 18}};
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;
@@ -307,9 +313,9 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
     ASSERT_NE(strings, nullptr);
     for (std::size_t i = 0; i < shipped.size(); ++i) {
         const ColossalDefinition& d = shipped[i];
-        EXPECT_EQ(d.priority, static_cast<std::int32_t>(i) + 1) << d.id;
-        EXPECT_EQ(d.shape, order[i]) << d.id;
-        EXPECT_EQ(d.id, ids[i]);
+        EXPECT_EQ(d.priority, order[i].priority) << d.id;
+        EXPECT_EQ(d.shape, order[i].shape) << d.id;
+        EXPECT_EQ(d.id, order[i].id);
         EXPECT_FALSE(d.faction.empty()) << d.id;
         EXPECT_FALSE(d.boss.empty()) << d.id;
         EXPECT_GE(d.kmMin, 2.0f) << d.id;

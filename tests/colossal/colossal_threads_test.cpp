@@ -21,6 +21,8 @@
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/dunas.h"
+#include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
@@ -70,6 +72,11 @@ std::vector<ShapeRow> ShapeRows()
         {"canon",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanCanon(g, d, 0, 0, 6100, 4200, ColossalRollState(kSeed));
+         }},
+        {"nido", [](WorldGenerator& g, const ColossalDefinition& d) { return PlanNido(g, d, -1, -2, -3129, -10182); }},
+        {"dunas",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanDunas(g, d, 0, -2, 2036, -9172, ColossalRollState(kSeed));
          }},
     };
 }

@@ -193,6 +193,56 @@ TEST(EnvironmentForces, SkyWindEndsFreeFlightAndSaysSoOnceEveryThirtySeconds)
     EXPECT_EQ(told, (std::vector<int>{0, 30, 60}));
 }
 
+TEST(EnvironmentForces, TheNestStormGroundsFlyersAndItsGustsPushAllButTheCrouching)
+{
+    struct Case {
+        const char* what;
+        bool flying;
+        bool gliding;
+        bool crouching;
+        std::uint8_t gust;
+        std::uint8_t warning;
+        float pushX;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a glider lands", false, true, false, 0, 0, 0.0f, kNestStormText},
+        {"free flight ends", true, false, false, 0, 0, 0.0f, kNestStormText},
+        {"a gust pushes", false, false, false, 1, 0, 0.6f, nullptr},
+        {"crouching holds", false, false, true, 1, 0, 0.0f, nullptr},
+        {"the warning", false, false, false, 0, 1, 0.0f, kNestWarningText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombatSession fixture;
+        GameSession& session = fixture.session;
+        PhysicsBody& body = session.player.playerBody;
+        body.flying = c.flying ? 1 : 0;
+        body.gliding = c.gliding ? 1 : 0;
+        body.canHover = c.gliding ? 1 : 0;
+        session.player.step.input.sneakHeld = c.crouching;
+        NestStormState storm;
+        storm.storm = 1;
+        storm.push = c.gust;
+        storm.windWarning = c.warning;
+        storm.pushVector = Vector3(6.0f, 0.0f, 0.0f);
+        ApplyNestStorm(ForceWorldOf(session), storm);
+        EXPECT_EQ(body.flying, 0);
+        EXPECT_EQ(body.gliding, 0);
+        EXPECT_EQ(body.canHover, 0);
+        EXPECT_NEAR(body.push.x, c.pushX, 1e-5f);
+        const auto& told = session.panels.hudMessages.entries;
+        ASSERT_EQ(told.size(), c.told != nullptr ? 1u : 0u);
+        if (c.told != nullptr)
+            EXPECT_EQ(told.front().text, c.told);
+    }
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    session.player.playerBody.gliding = 1;
+    ApplyNestStorm(ForceWorldOf(session), NestStormState{});
+    EXPECT_EQ(session.player.playerBody.gliding, 1) << "outside the storm nothing changes";
+}
+
 TEST(EnvironmentForces, WithoutTheirServicesTheForcesLeaveTheBodyAlone)
 {
     CombatSession fixture;

@@ -81,25 +81,6 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanNido(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -196,20 +177,6 @@ void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -267,13 +234,6 @@ const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z)
 
 // Comes with «Colossal structures II and their stages in play».
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* NidoRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     (void)plan, (void)x, (void)y, (void)z;
     return "";
@@ -343,20 +303,6 @@ void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void NidoSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void DunasSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
@@ -396,14 +342,6 @@ bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVect
 bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point)
 {
     (void)plan, (void)point;
-    return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool NidoStorm(const DungeonPlan& plan, const Vector3& point, float nidoClock, NestStormState& out)
-{
-    (void)plan, (void)point, (void)nidoClock;
-    out = {};
     return false;
 }
 

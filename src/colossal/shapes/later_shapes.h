@@ -15,7 +15,7 @@
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
-// Planners (the common planner arguments; the nido takes no roll state).
+// Planners (the common planner arguments).
 std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -38,12 +38,6 @@ std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const Co
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanNido(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ);
-std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -76,10 +70,6 @@ void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -95,7 +85,6 @@ const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* NidoRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CanteraRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
@@ -107,8 +96,6 @@ void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void NidoSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void DunasSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

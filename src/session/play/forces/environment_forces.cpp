@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colossal/colossal_runtime.h"
 #include "colossal/sky_eye_wind.h"
 #include "core/log.h"
 #include "core/translation.h"
@@ -97,21 +98,6 @@ void ApplyPullZone(ForceWorld& world, const PullZoneAnswer& zone)
     TopUpPush(body.push, metalPull * factor + generalPull);
     if (HorizontalLength(metalPull) > kLeastPush)
         ShowGated(world.messages, world.run.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
-}
-
-void ApplyNestStorm(ForceWorld& world, const NestStormAnswer& storm)
-{
-    ForcesRunState& run = world.run;
-    PhysicsBody& body = world.player.playerBody;
-    if (MayGlide(body) || body.gliding != 0) {
-        ForbidGliding(body);
-        body.gliding = 0;
-        ShowGated(world.messages, run.nestMessageTimer, kNestStormText);
-    }
-    if (storm.gust && !world.player.step.input.sneakHeld)
-        body.push = body.push + storm.push * kStormPushShare;
-    else if (storm.warning)
-        ShowGated(world.messages, run.nestMessageTimer, kNestWarningText);
 }
 
 void ApplyLodestone(ForceWorld& world, const Vector3& pull)
@@ -229,8 +215,9 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
         body.current = *answers.liquidFlow;
     if (!alive)
         return;
-    if (answers.nestStorm)
-        ApplyNestStorm(world, *answers.nestStorm);
+    NestStormState storm;
+    if (world.world != nullptr && NestStormAt(*world.world, body.position, world.run.nestWindClock, storm))
+        ApplyNestStorm(world, storm);
     if (answers.lodestonePull)
         ApplyLodestone(world, *answers.lodestonePull);
     if (answers.hazard)
@@ -257,6 +244,24 @@ void ApplySkyWind(ForceWorld world, const SkyWindState& wind)
     }
     if (wind.nearEye != 0 && body.gliding != 0)
         SetThermalLift(world.forces, body, std::max(world.forces.thermalLift, kSkyThermalLift));
+}
+
+void ApplyNestStorm(ForceWorld world, const NestStormState& storm)
+{
+    if (storm.storm == 0)
+        return;
+    ForcesRunState& run = world.run;
+    PhysicsBody& body = world.player.playerBody;
+    if (body.flying != 0 || MayGlide(body) || body.gliding != 0) {
+        body.flying = 0;
+        ForbidGliding(body);
+        body.gliding = 0;
+        ShowGated(world.messages, run.nestMessageTimer, kNestStormText);
+    }
+    if (storm.push != 0 && !world.player.step.input.sneakHeld)
+        body.push = body.push + storm.pushVector * kStormPushShare;
+    else if (storm.windWarning != 0)
+        ShowGated(world.messages, run.nestMessageTimer, kNestWarningText);
 }
 
 void HoldPlayerAt(ForceWorld world, const std::optional<Vector3>& anchor)

@@ -61,12 +61,17 @@ void PrepareEnvironmentForces(ForceWorld forces);
 
 // On foot, just before the body moves: the clocks of the nest and the structures run.
 void RunForceClocks(ForcesRunState& run, float stepSeconds);
-// The answers of one step: currents, pull zones, danger zones, the sky eye's wind (asked of
-// the world here), liquid flow, nest storm, lodestone, colossal hazards, looping rooms and slow fall.
+// The answers of one step: currents, pull zones, danger zones, the sky eye's wind and the
+// nest's storm at its clock (both asked of the world here), liquid flow, lodestone, colossal
+// hazards, looping rooms and slow fall.
 void ApplyEnvironmentAnswers(ForceWorld forces, const EnvironmentAnswers& answers);
 // Inside a sky eye's wind nobody flies: flight and wings stop (told at most every 30 s), a
 // lift carries the body to its top, a fall is capped, and near the eye an open glider rises.
 void ApplySkyWind(ForceWorld forces, const SkyWindState& wind);
+
+// Inside the nest's storm nobody flies or glides (told at most every 30 s); a gust pushes the
+// body outward unless it crouches, and the second before it the player is warned.
+void ApplyNestStorm(ForceWorld forces, const NestStormState& storm);
 
 // On foot, just after the body moved: a holding boss keeps the body at its anchor (none:
 // the holder let go) until the hold runs out, the anchor goes or the player dies.

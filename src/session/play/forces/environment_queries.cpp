@@ -12,8 +12,8 @@ constexpr float kSlowFallAskSpeed = -6.0f;
 
 void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
-void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward,
-                           float nestClock, float colossalClock, EnvironmentAnswers& answers)
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, float colossalClock,
+                           EnvironmentAnswers& answers)
 {
     if (world == nullptr)
         return;
@@ -21,9 +21,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3&
     CurrentVector current;
     if (MaelstromCurrentAt(*world, at, current))
         answers.liquidFlow = Vector3(current.x, current.y, current.z);
-    NestStormState storm;
-    if (NestStormAt(*world, at, nestClock, storm))
-        answers.nestStorm = NestStormAnswer{storm.push != 0, storm.windWarning != 0, storm.pushVector};
     PullVector pull;
     if (MagnetPullAt(*world, at, pull))
         answers.lodestonePull = Vector3(pull.x, pull.y, pull.z);

@@ -11,13 +11,6 @@
 struct PhysicsBody;
 struct World;
 
-// The storm around the nest: a gust pushes, a warning comes before it.
-struct NestStormAnswer {
-    bool gust = false;
-    bool warning = false;
-    Vector3 push;
-};
-
 // A timed hazard of a colossal structure at the body.
 struct ColossalHazardAnswer {
     bool pushes = false;
@@ -45,7 +38,6 @@ struct EnvironmentAnswers {
     bool dangerZone = false;
     // Colossal structures.
     std::optional<Vector3> liquidFlow;
-    std::optional<NestStormAnswer> nestStorm;
     std::optional<Vector3> lodestonePull;
     std::optional<ColossalHazardAnswer> hazard;
     std::optional<LoopRoomAnswer> loopRoom;
@@ -54,10 +46,10 @@ struct EnvironmentAnswers {
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures of `world` at the body (liquid flow, the nest's storm at its clock, lodestones, hazards
-// at the structures' clock, looping rooms ahead of `forward`, slow fall while falling fast); nothing without a world.
-void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward,
-                           float nestClock, float colossalClock, EnvironmentAnswers& answers);
+// The colossal structures of `world` at the body (liquid flow, lodestones, hazards at the structures' clock,
+// looping rooms ahead of `forward`, slow fall while falling fast); nothing without a world.
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, float colossalClock,
+                           EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);
 

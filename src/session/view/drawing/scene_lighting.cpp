@@ -205,10 +205,15 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
     const float horizonKm = settings != nullptr ? settings->graphics.horizonKm : 0.0f;
     const SkyEvents& sky = sources.world.sky.events;
 
+    // The colossal structures ask their questions of the live world (their plan caches fill as they answer).
+    World& live = *sources.world.world;
     DaylightState& daylight = view.daylight;
     daylight = ComputeDaylight(sources.world.clock.Hour());
     ApplySkyEventTint(sky, daylight);
-    ApplyStormSkyTint(daylight, sources.stormStrength);
+    // Within the nest's storm the sky darkens as in a full Cosmic Storm.
+    NestStormState nest;
+    const bool nestStorm = NestStormAt(live, camera, 0.0f, nest) && nest.storm != 0;
+    ApplyStormSkyTint(daylight, nestStorm ? 1.0f : sources.stormStrength);
     ApplyCrimsonMoonTint(daylight, sources.crimsonMoon ? 1.0f : 0.0f, sky.eclipse);
 
     SceneLighting& lighting = view.sceneLighting;
@@ -222,8 +227,6 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
                           sources.player.playerBody.underwaterView + EquipmentStat(sources, game::StatId::kWaterVision));
 
     const float simSeconds = static_cast<float>(sources.simSeconds);
-    // The colossal structures ask their questions of the live world (their plan caches fill as they answer).
-    World& live = *sources.world.world;
     const float target = view.submerged ? 0.0f : std::clamp(DenHazeAt(live, camera), 0.0f, 1.0f);
     run.caveFactor = StepCaveFactor(run.caveFactor, target, simSeconds);
     if (run.caveFactor > 0.0f && !view.submerged) {
