@@ -114,7 +114,9 @@ TEST(ColossalSiting, EarlierPriorityClaimsTheSiteEvenWhenItsRegionIsKept)
     const auto keptSecond = ColossalPlanForRegion(kept.generator, rx, rz, 1, false);
     EXPECT_TRUE(clearOf(*first, keptSecond));
     EXPECT_EQ(keptSecond == nullptr, second == nullptr);
-    if (keptSecond && second) EXPECT_EQ(keptSecond->entranceX, second->entranceX);
+    if (keptSecond && second) {
+        EXPECT_EQ(keptSecond->entranceX, second->entranceX);
+    }
     const auto forced = ColossalPlanForRegion(kept.generator, rx, rz, 0, true);  // forced still plans
     ASSERT_NE(forced, nullptr);
     EXPECT_EQ(forced->entranceX, first->entranceX);

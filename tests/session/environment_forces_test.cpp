@@ -233,8 +233,9 @@ TEST(EnvironmentForces, TheNestStormGroundsFlyersAndItsGustsPushAllButTheCrouchi
         EXPECT_NEAR(body.push.x, c.pushX, 1e-5f);
         const auto& told = session.panels.hudMessages.entries;
         ASSERT_EQ(told.size(), c.told != nullptr ? 1u : 0u);
-        if (c.told != nullptr)
+        if (c.told != nullptr) {
             EXPECT_EQ(told.front().text, c.told);
+        }
     }
     CombatSession fixture;
     GameSession& session = fixture.session;
