@@ -20,6 +20,7 @@
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
@@ -65,6 +66,10 @@ std::vector<ShapeRow> ShapeRows()
         {"taller",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanTaller(g, d, 0, 0, 5200, 3300, ColossalRollState(kSeed));
+         }},
+        {"ferrocarril",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, ColossalRollState(kSeed));
          }},
     };
 }

@@ -36,6 +36,15 @@ struct RailCarve {
     std::int32_t portalU = 0;
 };
 
+// A station whose hall reaches a block column, with the column's place in it.
+struct ColumnStation {
+    std::int32_t index = 0;
+    float r = 0.0f;      // distance from the helix's ring, outwards positive
+    float along = 0.0f;  // distance along the ring from the station
+    float pillar = 1e9f;  // to the nearest of the hall's pillars
+    bool keyMark = false;  // within 3 of the last station's siding end
+};
+
 // What one block column knows before its heights are visited.
 struct RailColumn {
     float u = 0.0f;
@@ -49,7 +58,8 @@ struct RailColumn {
     bool hasHeights = false;
     std::int32_t surface = 0;  // Hs: the surface as a structure height, when the heights are given
     bool rib = false;
-    std::int32_t station = -1;
+    std::int32_t stationCount = 0;  // the stations whose halls reach the column
+    std::array<ColumnStation, 3> stations{};
     bool approach = false;
     bool chamber = false;
     float cavernRadial = 0.0f;           // (rho / 90)^2 of the cavern's shell
@@ -57,11 +67,6 @@ struct RailColumn {
     float pillarDistance = 1e9f;          // to the nearest of the cavern's ten pillars
     float daisDistance = 0.0f;
     float windowPhase = 0.0f;  // the helix's turn fraction over a rib column
-    // The station's values, when the column has one.
-    float stationR = 0.0f;
-    float stationAlong = 0.0f;
-    float stationPillar = 1e9f;
-    bool keyMark = false;
     const std::vector<TrackPoint>* points = nullptr;  // the track points within reach
 };
 
@@ -81,11 +86,27 @@ RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int
         if (std::fabs(FerrocarrilWrap(c.theta - (static_cast<float>(n) * kPi / 2.0f + kPi / 4.0f))) * c.rho < 2.5f &&
             c.rho > 33.0f && c.rho < 57.0f)
             c.rib = true;
+    // The three stations stand one above another at the same angle: every hall that reaches
+    // the column is carved, each in its own heights.
     for (std::int32_t j = 0; j < k.stationCount; ++j) {
         const StationInfo& s = k.stations[static_cast<std::size_t>(j)];
-        if (std::fabs(c.rho - kFerrocarrilHelixRadius) < 18.0f &&
-            std::fabs(FerrocarrilWrap(c.theta - s.angle)) * kFerrocarrilHelixRadius < 35.0f)
-            c.station = j;
+        const float along = std::fabs(FerrocarrilWrap(c.theta - s.angle)) * kFerrocarrilHelixRadius;
+        if (!(std::fabs(c.rho - kFerrocarrilHelixRadius) < 18.0f && along < 35.0f))
+            continue;
+        ColumnStation& station = c.stations[static_cast<std::size_t>(c.stationCount++)];
+        station.index = j;
+        station.r = c.rho - kFerrocarrilHelixRadius;
+        station.along = along;
+        for (std::int32_t n = 0; n < 5; ++n) {
+            const float a = s.angle - 0.45f + 0.225f * static_cast<float>(n);
+            for (const float R : {45.0f, 75.0f}) {
+                const float du = c.u - R * std::cos(a);
+                const float dv = c.v - R * std::sin(a);
+                station.pillar = std::min(station.pillar, std::sqrt(du * du + dv * dv));
+            }
+        }
+        station.keyMark = j == 2 && s.sidingEndX != kNoSidingEnd && std::abs(worldX - s.sidingEndX) <= 3 &&
+                          std::abs(worldZ - s.sidingEndZ) <= 3;
     }
     const std::int32_t P = k.portalU;
     c.approach = c.iu >= P - 52 && c.iu < -37 && c.iv >= -36 && c.iv <= 36;
@@ -101,21 +122,6 @@ RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int
     }
     c.daisDistance = std::sqrt((c.u - 46.0f) * (c.u - 46.0f) + c.v * c.v);
     c.windowPhase = Fraction((c.theta - kPi) / kTwoPi);
-    if (c.station >= 0) {
-        const StationInfo& s = k.stations[static_cast<std::size_t>(c.station)];
-        c.stationR = c.rho - kFerrocarrilHelixRadius;
-        c.stationAlong = std::fabs(FerrocarrilWrap(c.theta - s.angle)) * kFerrocarrilHelixRadius;
-        for (std::int32_t n = 0; n < 5; ++n) {
-            const float a = s.angle - 0.45f + 0.225f * static_cast<float>(n);
-            for (const float R : {45.0f, 75.0f}) {
-                const float du = c.u - R * std::cos(a);
-                const float dv = c.v - R * std::sin(a);
-                c.stationPillar = std::min(c.stationPillar, std::sqrt(du * du + dv * dv));
-            }
-        }
-        c.keyMark = c.station == 2 && s.sidingEndX != kNoSidingEnd && std::abs(worldX - s.sidingEndX) <= 3 &&
-                    std::abs(worldZ - s.sidingEndZ) <= 3;
-    }
     return c;
 }
 
@@ -276,23 +282,23 @@ BlockId ApproachBlock(const RailCarve& k, const RailColumn& c, std::int32_t h, B
 
 // A station's hall, its lining, kerb, pillars and, at the last station, the iron mark over the
 // siding's end.
-BlockId StationBlock(const RailCarve& k, const RailColumn& c, std::int32_t h, BlockId b)
+BlockId StationBlock(const RailCarve& k, const ColumnStation& station, std::int32_t h, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    const StationInfo& s = k.stations[static_cast<std::size_t>(c.station)];
+    const StationInfo& s = k.stations[static_cast<std::size_t>(station.index)];
     const std::int32_t H = s.height;
-    const float r = c.stationR;
-    const bool hallZone = std::fabs(r) < 16.0f && c.stationAlong < 33.0f;
+    const float r = station.r;
+    const bool hallZone = std::fabs(r) < 16.0f && station.along < 33.0f;
     if (hallZone && h >= H - 1 && h < H + 20)
         b = h == H - 1 ? t.path : blocks::kAir;
-    else if (std::fabs(r) < 17.6f && c.stationAlong < 34.6f && h >= H - 2 && h <= H + 21 &&
+    else if (std::fabs(r) < 17.6f && station.along < 34.6f && h >= H - 2 && h <= H + 21 &&
              !IsReplaceableForCarving(b))
         b = t.brick;
     if (hallZone && h == H && (s.outward ? (r > -15.0f && r < -10.0f) : (r > 10.0f && r < 15.0f)))
         b = t.work;
-    if (c.stationPillar < 1.6f && h >= H - 6 && h < H + 20)
+    if (station.pillar < 1.6f && h >= H - 6 && h < H + 20)
         b = h == H + 12 ? t.glyph : t.brick;
-    if (hallZone && c.keyMark && h >= H + 9 && h < H + 14)
+    if (hallZone && station.keyMark && h >= H + 9 && h < H + 14)
         b = t.iron;
     return b;
 }
@@ -362,8 +368,8 @@ BlockId RailBlock(const RailCarve& k, const RailColumn& c, std::int32_t Y, Block
             if (cc > H - 2.0f && cc < H + 7.0f)
                 b = blocks::kAir;
         }
-    if (c.station >= 0)
-        b = StationBlock(k, c, h, b);
+    for (std::int32_t j = 0; j < c.stationCount; ++j)
+        b = StationBlock(k, c.stations[static_cast<std::size_t>(j)], h, b);
     if (!c.points->empty())
         b = TrackBlock(t, c, Y, b);
     return b;
@@ -380,8 +386,8 @@ void AddColumnSpans(const RailCarve& k, const RailColumn& c, SpanList& spans)
         AddSpan(spans, -199, 155);
     if (c.rib)
         AddSpan(spans, -189, 131);
-    if (c.station >= 0) {
-        const std::int32_t H = k.stations[static_cast<std::size_t>(c.station)].height;
+    for (std::int32_t j = 0; j < c.stationCount; ++j) {
+        const std::int32_t H = k.stations[static_cast<std::size_t>(c.stations[static_cast<std::size_t>(j)].index)].height;
         AddSpan(spans, H + 56, H + 87);
     }
     if (c.approach)
