@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "colossal/colossal_plan.h"
@@ -28,7 +29,14 @@ std::int32_t Mod(std::int32_t n, std::int32_t m)
     return r < 0 ? r + m : r;
 }
 
+struct PillarCentre {
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
 struct RailCarve {
+    std::array<PillarCentre, 10> cavernPillars{};  // the crown cavern's ring of ten
+    std::array<std::array<PillarCentre, 10>, 3> stationPillars{};  // five angles by radii 45 and 75
     const ColossalTheme* theme = nullptr;
     const DungeonPlan* plan = nullptr;
     FerrocarrilStationList stations{};
@@ -67,10 +75,51 @@ struct RailColumn {
     float pillarDistance = 1e9f;          // to the nearest of the cavern's ten pillars
     float daisDistance = 0.0f;
     float windowPhase = 0.0f;  // the helix's turn fraction over a rib column
-    const std::vector<TrackPoint>* points = nullptr;  // the track points within reach
+    bool platform = false;     // under the shaft's top platform
+    bool beam = false;         // under one of the shaft's cross beams
+    // Structure heights airFrom..airTo that every rule leaves as air, but those of the platform
+    // and the beams: cleared as runs, not block by block. Empty when airFrom > airTo.
+    std::int32_t airFrom = 1;
+    std::int32_t airTo = 0;
+    // The heights where a rule of the approach can act here; none when low > high.
+    std::int32_t approachLow = 1;
+    std::int32_t approachHigh = 0;
+    std::span<const TrackPoint> points;  // the track points within reach, by height
 };
 
-RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int32_t worldX, std::int32_t worldZ)
+// Where on the approach rules can act: the union of the heights of the road, embankment and
+// cutting, the gate towers, the portal, the tunnel and the hall that reach the column.
+void MeasureApproach(std::int32_t P, RailColumn& c)
+{
+    const std::int32_t iu = c.iu;
+    const std::int32_t aiv = std::abs(c.iv);
+    const auto add = [&c](std::int32_t low, std::int32_t high) {
+        c.approachLow = std::min(c.approachLow, low);
+        c.approachHigh = std::max(c.approachHigh, high);
+    };
+    c.approachLow = std::numeric_limits<std::int32_t>::max();
+    c.approachHigh = std::numeric_limits<std::int32_t>::min();
+    const bool road = iu >= P - 22 && iu < P - 3 && aiv <= 17;
+    const bool flanks = iu >= P - 13 && iu < P + 6 && aiv >= 17 && aiv <= 35;
+    if ((road || flanks) && c.hasHeights)
+        add(c.surface, 54);
+    if (road)
+        add(55, 85);
+    if (iu >= P - 50 && iu < P - 22 && aiv <= 7 && c.hasHeights && c.surface >= 55)
+        add(55, c.surface + 1);
+    const float g = static_cast<float>(P - 4);
+    if (std::fabs(c.u - g) < 11.0f && std::fabs(std::fabs(c.v) - 26.0f) < 11.0f)
+        add(54, 99);
+    if (iu >= P - 3 && iu <= P + 1 && aiv <= 12)
+        add(56, 80);
+    if (iu >= P + 2 && iu < -92 && aiv <= 9)
+        add(54, 72);
+    if (iu >= -94 && iu <= -39 && aiv <= 27)
+        add(53, 81);
+}
+
+RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int32_t worldX, std::int32_t worldZ,
+                         const std::int32_t* surface)
 {
     RailColumn c;
     const LocalPoint local = frame.WorldToLocal(static_cast<float>(worldX) + 0.5f, static_cast<float>(worldZ) + 0.5f);
@@ -82,6 +131,10 @@ RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int
     c.iv = static_cast<std::int32_t>(std::floor(c.v));
     c.worldX = worldX;
     c.worldZ = worldZ;
+    if (surface != nullptr) {
+        c.hasHeights = true;
+        c.surface = *surface - 64;
+    }
     for (std::int32_t n = 0; n < 4; ++n)
         if (std::fabs(FerrocarrilWrap(c.theta - (static_cast<float>(n) * kPi / 2.0f + kPi / 4.0f))) * c.rho < 2.5f &&
             c.rho > 33.0f && c.rho < 57.0f)
@@ -97,13 +150,10 @@ RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int
         station.index = j;
         station.r = c.rho - kFerrocarrilHelixRadius;
         station.along = along;
-        for (std::int32_t n = 0; n < 5; ++n) {
-            const float a = s.angle - 0.45f + 0.225f * static_cast<float>(n);
-            for (const float R : {45.0f, 75.0f}) {
-                const float du = c.u - R * std::cos(a);
-                const float dv = c.v - R * std::sin(a);
-                station.pillar = std::min(station.pillar, std::sqrt(du * du + dv * dv));
-            }
+        for (const PillarCentre& pillar : k.stationPillars[static_cast<std::size_t>(j)]) {
+            const float du = c.u - pillar.u;
+            const float dv = c.v - pillar.v;
+            station.pillar = std::min(station.pillar, std::sqrt(du * du + dv * dv));
         }
         station.keyMark = j == 2 && s.sidingEndX != kNoSidingEnd && std::abs(worldX - s.sidingEndX) <= 3 &&
                           std::abs(worldZ - s.sidingEndZ) <= 3;
@@ -114,14 +164,17 @@ RailColumn MeasureColumn(const RailCarve& k, const ColossalPlan& frame, std::int
     c.cavernRadial = (c.rho / 90.0f) * (c.rho / 90.0f);
     if (std::abs(c.iu) == 7 && std::abs(c.iv) == 7)
         c.chainBottom = static_cast<std::int32_t>(60.0f * HashUnit(c.iu, 0, c.iv, 3)) - 210;
-    for (std::int32_t n = 0; n < 10; ++n) {
-        const float a = kTwoPi * static_cast<float>(n) / 10.0f;
-        const float du = c.u - 82.0f * std::cos(a);
-        const float dv = c.v - 82.0f * std::sin(a);
+    for (const PillarCentre& pillar : k.cavernPillars) {
+        const float du = c.u - pillar.u;
+        const float dv = c.v - pillar.v;
         c.pillarDistance = std::min(c.pillarDistance, std::sqrt(du * du + dv * dv));
     }
     c.daisDistance = std::sqrt((c.u - 46.0f) * (c.u - 46.0f) + c.v * c.v);
     c.windowPhase = Fraction((c.theta - kPi) / kTwoPi);
+    c.platform = std::fabs(c.u) < 9.0f && std::fabs(c.v) < 9.0f;
+    c.beam = std::fabs(c.u) < 1.6f || std::fabs(c.v) < 1.6f;
+    if (c.approach)
+        MeasureApproach(P, c);
     return c;
 }
 
@@ -138,9 +191,9 @@ BlockId ShaftBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t h, 
         return b;
     if (c.chainBottom < h && h <= 84)
         b = t.chain;
-    if (std::fabs(c.u) < 9.0f && std::fabs(c.v) < 9.0f && h >= 81 && h <= 84)
+    if (c.platform && h >= 81 && h <= 84)
         b = t.iron;
-    if (std::fabs(c.u) < 1.6f || std::fabs(c.v) < 1.6f)
+    if (c.beam)
         for (const std::int32_t o : kBeamFloors)
             if (h > o && h <= o + 2)
                 b = t.trim;
@@ -287,6 +340,8 @@ BlockId StationBlock(const RailCarve& k, const ColumnStation& station, std::int3
     const ColossalTheme& t = *k.theme;
     const StationInfo& s = k.stations[static_cast<std::size_t>(station.index)];
     const std::int32_t H = s.height;
+    if (h < H - 6 || h > H + 21)  // every part of a station lies within these heights
+        return b;
     const float r = station.r;
     const bool hallZone = std::fabs(r) < 16.0f && station.along < 33.0f;
     if (hallZone && h >= H - 1 && h < H + 20)
@@ -303,33 +358,54 @@ BlockId StationBlock(const RailCarve& k, const ColumnStation& station, std::int3
     return b;
 }
 
-// The line itself: the exact point gives the rail, switch, buffer stop or lamp; round the
-// rails a clearance, a bed and a lining.
-BlockId TrackBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t Y, BlockId b)
+// What the line does at one height of a block column, painted from the column's points.
+struct TrackCell {
+    std::uint8_t clearance = 0;
+    std::uint8_t lining = 0;
+    std::uint8_t bed = 0;
+    std::uint8_t underRail = 0;
+    std::int32_t exact = -1;  // the kind of the point standing exactly here; the last one wins
+};
+
+// The column's points painted over world heights `base` upwards: the clearance (square
+// distance 3, the rail's height to 7 above), the lining (distance 4, 2 below to 8 above) and
+// the bed (distance 3, just below; under the rail at distance 1) of rails, switches and
+// sidings, and every kind's exact block.
+void PaintTrack(const RailColumn& c, std::vector<TrackCell>& cells, std::int32_t& base)
 {
-    bool clearance = false;
-    bool lining = false;
-    bool bed = false;
-    bool underRail = false;
-    std::int32_t exact = -1;
-    for (const TrackPoint& p : *c.points) {
-        if (Y < p.y - 2 || Y > p.y + 8)
-            continue;
+    cells.clear();
+    const std::span<const TrackPoint> points = c.points;
+    if (points.empty())
+        return;
+    // Sorted by height: the lowest point sets the base, the highest the top.
+    base = points.front().y - 2;
+    cells.resize(static_cast<std::size_t>(points.back().y + 8 - base + 1));
+    const auto at = [&cells, base](std::int32_t y) -> TrackCell& { return cells[static_cast<std::size_t>(y - base)]; };
+    for (const TrackPoint& p : points) {
         const std::int32_t a = std::max(std::abs(c.worldX - p.x), std::abs(c.worldZ - p.z));
         if (p.kind <= kTrackSiding) {
-            if (a <= 3 && Y >= p.y && Y <= p.y + 7)
-                clearance = true;
+            if (a <= 3)
+                for (std::int32_t y = p.y; y <= p.y + 7; ++y)
+                    at(y).clearance = 1;
             if (a <= 4)
-                lining = true;
-            if (a <= 3 && Y == p.y - 1) {
-                bed = true;
-                underRail = underRail || a <= 1;
+                for (std::int32_t y = p.y - 2; y <= p.y + 8; ++y)
+                    at(y).lining = 1;
+            if (a <= 3) {
+                at(p.y - 1).bed = 1;
+                if (a <= 1)
+                    at(p.y - 1).underRail = 1;
             }
         }
-        if (a == 0 && Y == p.y)
-            exact = p.kind;
+        if (a == 0)
+            at(p.y).exact = p.kind;
     }
-    switch (exact) {
+}
+
+// The line itself: the exact point gives the rail, switch, buffer stop or lamp; round the
+// rails a clearance, a bed and a lining.
+BlockId TrackBlock(const ColossalTheme& t, const TrackCell& cell, BlockId b)
+{
+    switch (cell.exact) {
     case kTrackRail:
     case kTrackSiding: return blocks::kRail;
     case kTrackStation: return blocks::kRailSwitch;
@@ -337,30 +413,35 @@ BlockId TrackBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t Y, 
     case kTrackLamp: return t.glyph;
     default: break;
     }
-    if (clearance)
+    if (cell.clearance != 0)
         return blocks::kAir;
-    if (bed)
-        return underRail ? t.wood : t.path;
-    if (lining && !IsReplaceableForCarving(b))
+    if (cell.bed != 0)
+        return cell.underRail != 0 ? t.wood : t.path;
+    if (cell.lining != 0 && !IsReplaceableForCarving(b))
         return t.brick;
     return b;
 }
 
-BlockId RailBlock(const RailCarve& k, const RailColumn& c, std::int32_t Y, BlockId b)
+BlockId RailBlock(const RailCarve& k, const RailColumn& c, std::int32_t Y, const TrackCell* track, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
     const std::int32_t h = Y - 64;
     const float cc = static_cast<float>(h) + 0.5f;
-    const float depth = (cc + 300.0f) / 62.0f;
-    const float A = std::sqrt(depth * depth + c.cavernRadial);
-    const bool inside = A < 1.0f && cc > -300.0f;
+    // Above -234 the cavern value is over 1.08 whatever the column: no rule reads it there.
+    float A = 2.0f;
+    bool inside = false;
+    if (h <= -233) {
+        const float depth = (cc + 300.0f) / 62.0f;
+        A = std::sqrt(depth * depth + c.cavernRadial);
+        inside = A < 1.0f && cc > -300.0f;
+    }
     if (c.rho < 37.0f && h >= -259 && h <= 86)
         b = ShaftBlock(t, c, h, cc, inside, b);
     if (A < 1.08f && cc > -306.0f)
         b = CavernBlock(t, c, h, A, inside, b);
-    if (c.chamber)
+    if (c.chamber && h >= -302 && h <= -285)
         b = ChamberBlock(k, c, h, b);
-    if (c.approach)
+    if (c.approach && h >= c.approachLow && h <= c.approachHigh)
         b = ApproachBlock(k, c, h, b);
     if (c.rib)
         for (std::int32_t n = 0; n < 6; ++n) {
@@ -370,33 +451,121 @@ BlockId RailBlock(const RailCarve& k, const RailColumn& c, std::int32_t Y, Block
         }
     for (std::int32_t j = 0; j < c.stationCount; ++j)
         b = StationBlock(k, c.stations[static_cast<std::size_t>(j)], h, b);
-    if (!c.points->empty())
-        b = TrackBlock(t, c, Y, b);
+    if (track != nullptr)
+        b = TrackBlock(t, *track, b);
     return b;
 }
 
+// Adds [low, high] (world heights) when it is not empty, joining the list first when it is
+// nearly full, so no span is ever dropped.
+void AddJoinedSpan(SpanList& spans, std::int32_t low, std::int32_t high)
+{
+    if (spans.count >= 20)
+        MergeSpans(spans);
+    AddSpan(spans, low, high);
+}
+
+// [low, high] within the rule's own span [specLow, specHigh]: a rule is only ever visited
+// where its full span would visit it.
+void AddClippedSpan(SpanList& spans, std::int32_t low, std::int32_t high, std::int32_t specLow, std::int32_t specHigh)
+{
+    AddJoinedSpan(spans, std::max(low, specLow), std::min(high, specHigh));
+}
+
+// The world heights to visit. Each rule's span is cut down to the heights where that rule can
+// act (the rib's to its six windows, the approach's to its parts over the column), so the
+// blocks written are those of the full spans.
 void AddColumnSpans(const RailCarve& k, const RailColumn& c, SpanList& spans)
 {
-    for (const TrackPoint& p : *c.points) {
-        if (spans.count >= 20)
-            MergeSpans(spans);
-        AddSpan(spans, p.y - 3, p.y + 10);
-    }
+    for (const TrackPoint& p : c.points)
+        AddJoinedSpan(spans, p.y - 3, p.y + 10);
     if (c.rho < 38.0f)
-        AddSpan(spans, -199, 155);
+        AddJoinedSpan(spans, -199, 155);
     if (c.rib)
-        AddSpan(spans, -189, 131);
+        for (std::int32_t n = 0; n < 6; ++n) {
+            const float H = 56.0f - 50.0f * (c.windowPhase + static_cast<float>(n));
+            AddClippedSpan(spans, static_cast<std::int32_t>(std::floor(H)) + 61, static_cast<std::int32_t>(std::ceil(H)) + 71,
+                           -189, 131);
+        }
     for (std::int32_t j = 0; j < c.stationCount; ++j) {
         const std::int32_t H = k.stations[static_cast<std::size_t>(c.stations[static_cast<std::size_t>(j)].index)].height;
-        AddSpan(spans, H + 56, H + 87);
+        AddJoinedSpan(spans, H + 56, H + 87);
     }
-    if (c.approach)
-        AddSpan(spans, -1, 169);
+    if (c.approach && c.approachLow <= c.approachHigh)
+        AddClippedSpan(spans, c.approachLow + 64, c.approachHigh + 64, -1, 169);
     if (c.rho / 90.0f < 1.08f)
-        AddSpan(spans, -243, -169);
+        AddJoinedSpan(spans, -243, -169);
     if (c.chamber)
-        AddSpan(spans, -240, -218);
+        AddJoinedSpan(spans, -240, -218);
     MergeSpans(spans);
+}
+
+bool IsBeamHeight(std::int32_t h)
+{
+    return std::any_of(kBeamFloors.begin(), kBeamFloors.end(), [h](std::int32_t o) { return h > o && h <= o + 2; });
+}
+
+// Structure heights that come out as air whatever the block was: the shaft's core above the
+// cavern, and the cavern's inside where no pillar, dais, forge, chamber, window or track is.
+void MeasureAirRun(RailColumn& c)
+{
+    if (c.rho < 33.0f && c.chainBottom == kNoChain) {
+        c.airFrom = -300;
+        c.airTo = 86;
+        return;
+    }
+    const bool plainCavern = c.rho >= 37.0f && !c.rib && c.stationCount == 0 && !c.chamber && c.pillarDistance >= 6.0f &&
+                             c.daisDistance >= 12.0f && !(std::fabs(c.u - 70.0f) < 11.0f && std::fabs(c.v) < 13.0f) &&
+                             c.points.empty();
+    if (!plainCavern)
+        return;
+    std::int32_t top = -301;
+    for (std::int32_t h = -300; h <= -233; ++h) {
+        const float depth = (static_cast<float>(h) + 0.5f + 300.0f) / 62.0f;
+        if (!(std::sqrt(depth * depth + c.cavernRadial) < 1.0f))
+            break;
+        top = h;
+    }
+    c.airFrom = -300;
+    c.airTo = top;
+}
+
+bool InAirRun(const RailColumn& c, std::int32_t h)
+{
+    return h >= c.airFrom && h <= c.airTo && !(c.platform && h >= 81 && h <= 84) && !(c.beam && IsBeamHeight(h));
+}
+
+// Every height of the merged spans within yMin..yMax - 1, bottom up: air runs at once, the
+// rest block by block through the rules.
+void CarveColumn(const RailCarve& k, const RailColumn& c, const ColumnSections& sections, std::int32_t x,
+                 std::int32_t z, const SpanList& spans, std::int32_t yMin, std::int32_t yMax)
+{
+    thread_local std::vector<TrackCell> track;
+    std::int32_t trackBase = 0;
+    PaintTrack(c, track, trackBase);
+    const auto trackAt = [&](std::int32_t y) -> const TrackCell* {
+        const std::int32_t i = y - trackBase;
+        return i >= 0 && i < static_cast<std::int32_t>(track.size()) ? &track[static_cast<std::size_t>(i)] : nullptr;
+    };
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        const std::int32_t top = std::min(span.end, yMax - 1);
+        for (std::int32_t y = std::max(span.start, yMin); y <= top;) {
+            if (InAirRun(c, y - 64)) {
+                std::int32_t end = y;
+                while (end < top && InAirRun(c, end + 1 - 64))
+                    ++end;
+                ClearCarvedRun(sections, x, z, y, end);
+                y = end + 1;
+                continue;
+            }
+            const BlockId was = CarvedBlockAt(sections, x, y, z);
+            const BlockId now = RailBlock(k, c, y, trackAt(y), was);
+            if (now != was)
+                SetCarvedBlock(sections, x, y, z, now);
+            ++y;
+        }
+    }
 }
 
 }  // namespace
@@ -414,17 +583,57 @@ void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::i
     k.plan = &plan;
     k.portalU = fields->portalU;
     k.stationCount = FerrocarrilStations(plan, k.stations);
+    for (std::size_t n = 0; n < k.cavernPillars.size(); ++n) {
+        const float a = kTwoPi * static_cast<float>(n) / 10.0f;
+        k.cavernPillars[n] = {82.0f * std::cos(a), 82.0f * std::sin(a)};
+    }
+    for (std::int32_t j = 0; j < k.stationCount; ++j)
+        for (std::int32_t n = 0; n < 5; ++n) {
+            const float a = k.stations[static_cast<std::size_t>(j)].angle - 0.45f + 0.225f * static_cast<float>(n);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const float R = i == 0 ? 45.0f : 75.0f;
+                k.stationPillars[static_cast<std::size_t>(j)][static_cast<std::size_t>(2 * n) + i] = {R * std::cos(a),
+                                                                                                     R * std::sin(a)};
+            }
+        }
 
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
-    // Per-thread scratch: the points near this chunk, then those near one block column.
+    // Per-thread scratch: the points near this chunk, then, in one flat list, those near each
+    // block column (column i's from start[i] to start[i + 1]).
     thread_local std::vector<TrackPoint> nearChunk;
-    thread_local std::vector<TrackPoint> nearColumn;
+    thread_local std::vector<TrackPoint> nearColumns;
+    thread_local std::vector<std::int32_t> start;
     nearChunk.clear();
     for (const TrackPoint& p : fields->track)
         if (p.x >= x0 - kTrackReach && p.x < x0 + kColumnEdge + kTrackReach && p.z >= z0 - kTrackReach &&
             p.z < z0 + kColumnEdge + kTrackReach && p.y + 10 >= yMin && p.y - 3 < yMax)
             nearChunk.push_back(p);
+    // By height, track order kept among equal heights (the last exact point wins): each column's
+    // list comes out sorted too.
+    std::stable_sort(nearChunk.begin(), nearChunk.end(),
+                     [](const TrackPoint& a, const TrackPoint& b) { return a.y < b.y; });
+    const auto forColumnsOf = [&](const TrackPoint& p, auto&& visit) {
+        const std::int32_t xFrom = std::max(p.x - kTrackReach - x0, 0);
+        const std::int32_t xTo = std::min(p.x + kTrackReach - x0, kColumnEdge - 1);
+        const std::int32_t zFrom = std::max(p.z - kTrackReach - z0, 0);
+        const std::int32_t zTo = std::min(p.z + kTrackReach - z0, kColumnEdge - 1);
+        for (std::int32_t z = zFrom; z <= zTo; ++z)
+            for (std::int32_t x = xFrom; x <= xTo; ++x)
+                visit(static_cast<std::size_t>(z * kColumnEdge + x));
+    };
+    start.assign(kColumnEdge * kColumnEdge + 1, 0);
+    for (const TrackPoint& p : nearChunk)
+        forColumnsOf(p, [&](std::size_t i) { ++start[i + 1]; });
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    nearColumns.resize(static_cast<std::size_t>(start.back()));
+    {
+        thread_local std::vector<std::int32_t> fill;
+        fill.assign(start.begin(), start.end() - 1);
+        for (const TrackPoint& p : nearChunk)
+            forColumnsOf(p, [&](std::size_t i) { nearColumns[static_cast<std::size_t>(fill[i]++)] = p; });
+    }
 
     const float limit = static_cast<float>(kFerrocarrilFootprint - 2);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
@@ -435,20 +644,17 @@ void CarveFerrocarril(WorldGenerator& generator, const DungeonPlan& plan, std::i
                 frame.WorldToLocal(static_cast<float>(worldX) + 0.5f, static_cast<float>(worldZ) + 0.5f);
             if (std::sqrt(local.u * local.u + local.v * local.v) > limit)
                 continue;
-            nearColumn.clear();
-            for (const TrackPoint& p : nearChunk)
-                if (std::abs(p.x - worldX) <= kTrackReach && std::abs(p.z - worldZ) <= kTrackReach)
-                    nearColumn.push_back(p);
-            RailColumn c = MeasureColumn(k, frame, worldX, worldZ);
-            c.points = &nearColumn;
-            if (columnHeights != nullptr) {
-                c.hasHeights = true;
-                c.surface = columnHeights[static_cast<std::size_t>(z * kColumnEdge + x)] - 64;
-            }
+            const std::size_t column = static_cast<std::size_t>(z * kColumnEdge + x);
+            const std::span<const TrackPoint> points(nearColumns.data() + start[column],
+                                                     static_cast<std::size_t>(start[column + 1] - start[column]));
+            RailColumn c = MeasureColumn(
+                k, frame, worldX, worldZ,
+                columnHeights != nullptr ? columnHeights + static_cast<std::size_t>(z * kColumnEdge + x) : nullptr);
+            c.points = points;
+            MeasureAirRun(c);
             SpanList spans;
             AddColumnSpans(k, c, spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return RailBlock(k, c, y, was); });
+            CarveColumn(k, c, sections, x, z, spans, yMin, yMax);
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -77,6 +77,11 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
     }
 }
 
+// Empties world heights bottom..top (inclusive) of block column (x, z), as SetCarvedBlock would
+// block by block: absent sections are left alone, counts and changed flags kept.
+void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                    std::int32_t top);
+
 // A span over structure heights low..high as world heights, widened one block each way.
 inline void AddHeightSpan(SpanList& list, float low, float high)
 {
