@@ -106,6 +106,18 @@ std::int32_t AddColossalRoom(const ColossalPlan& frame, DungeonPlan& plan, std::
     return static_cast<std::int32_t>(plan.rooms.size()) - 1;
 }
 
+void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t y, std::int32_t room)
+{
+    const ColumnCell cell = frame.LocalToWorld(u, 0);
+    DungeonDoor door;
+    door.x = cell.x;
+    door.y = y;
+    door.z = cell.z;
+    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
+    door.room = static_cast<std::uint16_t>(room);
+    plan.doors.push_back(door);
+}
+
 void AddColossalMenhir(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y)
 {
     const ColumnCell cell = frame.LocalToWorld(u, v);

@@ -86,6 +86,8 @@ ColossalPlanDraft BeginColossalPlan(const ColossalDefinition& definition, std::i
 std::int32_t AddColossalRoom(const ColossalPlan& frame, DungeonPlan& plan, std::uint8_t kind, std::int32_t uFrom,
                              std::int32_t vFrom, std::int32_t uTo, std::int32_t vTo, std::int32_t yFrom,
                              std::int32_t yTo);
+// Appends a door of room `room` at local cell (u, 0), world height y, across the frame's u axis.
+void AddColossalDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t y, std::int32_t room);
 // Appends a travel menhir at local cell (u, v), world height y.
 void AddColossalMenhir(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t v, std::int32_t y);
 void AddColossalMenhirAt(const ColossalPlan& frame, DungeonPlan& plan, float u, float v, std::int32_t y);

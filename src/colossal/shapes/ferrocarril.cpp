@@ -223,18 +223,6 @@ void FillSectionHints(ColossalPlan& frame)
     frame.sectionMaskReach = 38;
 }
 
-void AddFerrocarrilDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t chamberRoom)
-{
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = kDoorWorldY;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(chamberRoom);
-    plan.doors.push_back(door);
-}
-
 }  // namespace
 
 std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -276,8 +264,8 @@ std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator& generator, co
     AddColossalRoom(frame, plan, kRoomBoss, -90, -90, 91, 91, kCavernFloor, -260);
     const std::int32_t chamber = AddColossalRoom(frame, plan, kRoomTreasure, 92, -12, 118, 12, kCavernFloor, -286);
 
-    AddFerrocarrilDoor(frame, plan, 84, chamber);
-    AddFerrocarrilDoor(frame, plan, 88, chamber);
+    AddColossalDoor(frame, plan, 84, kDoorWorldY, chamber);
+    AddColossalDoor(frame, plan, 88, kDoorWorldY, chamber);
     plan.bossDoors.push_back(0);
 
     AddColossalMenhir(frame, plan, fields.portalU - 12, 0, plan.entranceY + 1);

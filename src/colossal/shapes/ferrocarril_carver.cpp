@@ -23,12 +23,6 @@ constexpr std::int32_t kTrackReach = 5;  // a track point reaches this many bloc
 constexpr std::int32_t kNoChain = std::numeric_limits<std::int32_t>::max();
 constexpr std::array<std::int32_t, 5> kBeamFloors = {26, -34, -94, -154, -214};
 
-std::int32_t Mod(std::int32_t n, std::int32_t m)
-{
-    const std::int32_t r = n % m;
-    return r < 0 ? r + m : r;
-}
-
 struct PillarCentre {
     float u = 0.0f;
     float v = 0.0f;
@@ -185,7 +179,7 @@ BlockId ShaftBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t h, 
         b = blocks::kAir;
     else if (!inside)
         b = t.brick;
-    if (c.rho >= 34.0f && c.rho < 36.0f && Mod(h - 56, 40) < 3 && h < 56 && !inside)
+    if (c.rho >= 34.0f && c.rho < 36.0f && FloorMod(h - 56, 40) < 3 && h < 56 && !inside)
         b = ColossalNoise3D(c.u, cc, c.v, 3.0f, 5) > 0.45f ? t.ember : t.iron;
     if (c.rho >= 34.0f)
         return b;
@@ -222,7 +216,7 @@ BlockId CavernBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t h,
         b = t.iron;
     if (std::fabs(c.u - 66.0f) < 6.0f && std::fabs(c.v) < 8.0f && h >= -292 && h <= -271)
         b = blocks::kAir;
-    if (std::fabs(c.u - 70.0f) < 11.0f && std::fabs(c.v) < 13.0f && h >= -270 && h <= -267 && Mod(c.iv, 3) != 0)
+    if (std::fabs(c.u - 70.0f) < 11.0f && std::fabs(c.v) < 13.0f && h >= -270 && h <= -267 && FloorMod(c.iv, 3) != 0)
         b = t.gold;
     return b;
 }
@@ -270,7 +264,7 @@ BlockId GateTowerBlock(const ColossalTheme& t, const RailColumn& c, std::int32_t
         if (std::fabs(c.u - (g - 9.0f)) < 1.6f && std::fabs(c.v - cv - 9.0f * std::copysign(1.0f, cv)) < 1.6f &&
             h >= 54 && h <= 81)
             b = t.iron;
-        if (du < 6.5f && dv < 6.5f && h >= 96 && h <= 99 && Mod(c.iu + c.iv, 3) != 0)
+        if (du < 6.5f && dv < 6.5f && h >= 96 && h <= 99 && FloorMod(c.iu + c.iv, 3) != 0)
             b = t.gold;
     }
     return b;
@@ -325,7 +319,7 @@ BlockId ApproachBlock(const RailCarve& k, const RailColumn& c, std::int32_t h, B
             b = t.brick;
         else if (h == 56 && aiv >= 11 && aiv <= 21)
             b = t.work;
-        else if (h == 68 && aiv == 25 && Mod(iu, 8) == 0)
+        else if (h == 68 && aiv == 25 && FloorMod(iu, 8) == 0)
             b = t.glyph;
         else
             b = blocks::kAir;
