@@ -223,6 +223,12 @@ void FillSectionHints(ColossalPlan& frame)
     frame.sectionMaskReach = 38;
 }
 
+// A door of the corridor to the crown chamber, on the cavern floor.
+void AddFerrocarrilDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t chamberRoom)
+{
+    AddColossalDoor(frame, plan, u, kDoorWorldY, chamberRoom);
+}
+
 }  // namespace
 
 std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -264,8 +270,8 @@ std::shared_ptr<const DungeonPlan> PlanFerrocarril(WorldGenerator& generator, co
     AddColossalRoom(frame, plan, kRoomBoss, -90, -90, 91, 91, kCavernFloor, -260);
     const std::int32_t chamber = AddColossalRoom(frame, plan, kRoomTreasure, 92, -12, 118, 12, kCavernFloor, -286);
 
-    AddColossalDoor(frame, plan, 84, kDoorWorldY, chamber);
-    AddColossalDoor(frame, plan, 88, kDoorWorldY, chamber);
+    AddFerrocarrilDoor(frame, plan, 84, chamber);
+    AddFerrocarrilDoor(frame, plan, 88, chamber);
     plan.bossDoors.push_back(0);
 
     AddColossalMenhir(frame, plan, fields.portalU - 12, 0, plan.entranceY + 1);
