@@ -22,6 +22,7 @@
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/dunas.h"
+#include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
@@ -77,6 +78,10 @@ std::vector<ShapeRow> ShapeRows()
         {"dunas",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanDunas(g, d, 0, -2, 2036, -9172, ColossalRollState(kSeed));
+         }},
+        {"ferrocarril",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, ColossalRollState(kSeed));
          }},
     };
 }

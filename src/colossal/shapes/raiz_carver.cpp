@@ -456,30 +456,6 @@ bool OpenCavern(const RaizCarve& k, const RaizColumn& col, const ColumnAir& air,
     return !(col.r >= rho - 6.0f && col.r < rho && c < k.Sb - 7.0f);
 }
 
-// Empties world heights bottom..top of one block column, as CarveBlock does block by block
-// where an open shaft, room, cone or cavern has the last word.
-void ClearRun(const ColumnSections& sections, std::int32_t lx, std::int32_t lz, std::int32_t bottom, std::int32_t top)
-{
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, (y | 31));
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        if (section != nullptr) {
-            const std::size_t base = static_cast<std::size_t>(lx + 1024 * lz);
-            std::int32_t cleared = 0;
-            for (std::int32_t at = y; at <= sectionTop; ++at) {
-                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
-                cleared += cell != blocks::kAir ? 1 : 0;
-                cell = blocks::kAir;
-            }
-            if (cleared != 0) {
-                section->nonAirCount -= cleared;
-                section->dirty = 1;
-            }
-        }
-        y = sectionTop + 1;
-    }
-}
-
 void CarveBlock(const RaizCarve& k, const RaizColumn& col, const ColumnSections& sections, std::int32_t lx,
                 std::int32_t lz, std::int32_t y)
 {
@@ -731,7 +707,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                         ++y;
                         continue;
                     }
-                    ClearRun(sections, lx, lz, y, end);
+                    ClearCarvedRun(sections, lx, lz, y, end);
                     y = end + 1;
                 }
             }

@@ -8,6 +8,29 @@ float SmoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
 
+void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                    std::int32_t top)
+{
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        if (section != nullptr) {
+            const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+            std::int32_t cleared = 0;
+            for (std::int32_t at = y; at <= sectionTop; ++at) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
+                cleared += cell != blocks::kAir ? 1 : 0;
+                cell = blocks::kAir;
+            }
+            if (cleared != 0) {
+                section->nonAirCount -= cleared;
+                section->dirty = 1;
+            }
+        }
+        y = sectionTop + 1;
+    }
+}
+
 ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cell_(cell), seed_(seed)
 {
     const float fx = x / cell;

@@ -22,6 +22,13 @@ inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std
 
 inline float Fraction(float value) { return value - std::floor(value); }
 
+// n mod m in 0..m - 1 for m > 0, so patterns fall on the same cells both sides of zero.
+inline std::int32_t FloorMod(std::int32_t n, std::int32_t m)
+{
+    const std::int32_t r = n % m;
+    return r < 0 ? r + m : r;
+}
+
 inline float Pow4(float x)
 {
     const float s = x * x;
@@ -76,6 +83,11 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
         }
     }
 }
+
+// Empties world heights bottom..top (inclusive) of block column (x, z), as SetCarvedBlock would
+// block by block: absent sections are left alone, counts and changed flags kept.
+void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
+                    std::int32_t top);
 
 // A span over structure heights low..high as world heights, widened one block each way.
 inline void AddHeightSpan(SpanList& list, float low, float high)
