@@ -6,6 +6,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_siting.h"
+#include "colossal/shapes/forja_runtime.h"
 #include "colossal/shapes/later_runtime.h"
 #include "worldgen/world_column_source.h"
 

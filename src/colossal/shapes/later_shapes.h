@@ -46,12 +46,6 @@ std::shared_ptr<const DungeonPlan> PlanNido(WorldGenerator& generator, const Col
 std::shared_ptr<const DungeonPlan> PlanDunas(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -80,10 +74,6 @@ void CarveNido(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveDunas(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -96,7 +86,6 @@ const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* NidoRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* CanteraRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
@@ -109,8 +98,6 @@ void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void NidoSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void DunasSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
