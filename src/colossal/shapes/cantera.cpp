@@ -460,3 +460,33 @@ void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
     const float m = static_cast<float>(fields->rim);
     SectionSlotsOfHeights({{{m - 2.0f, m + 50.0f}, {m - 54.0f, m}, {m - 82.0f, m - 58.0f}, {m - 90.0f, m - 72.0f}}}, out);
 }
+
+bool QuarryMagnetPull(const DungeonPlan& plan, const Vector3& point, PullVector& out)
+{
+    out = {};
+    if (FieldsOf(plan) == nullptr)
+        return false;
+    const ColossalPlan& frame = *plan.colossal;
+    constexpr float kTheta = 5.93411922f;  // 340 degrees
+    const float s = std::sin(kTheta);
+    const float c = std::cos(kTheta);
+    const LocalPoint p = frame.WorldToLocal(point.x, point.z);
+    const float a = c * p.u + s * p.v;
+    const float b = c * p.v - s * p.u;
+    if (a < 44.0f || a > 58.5f || b < -9.0f || b > 6.0f)
+        return false;
+    const float h = point.y - 64.0f;
+    const float h0 = static_cast<float>(frame.baseY - 103);
+    if (h < h0 - 13.0f || h > h0 + 6.0f)
+        return false;
+    // The local unit vector (-s, c), turned to world axes: towards the lodestone wall.
+    switch (frame.facing & 3) {
+    case 0: out = {-s, 0.0f, c}; break;
+    case 1: out = {-c, 0.0f, -s}; break;
+    case 2: out = {s, 0.0f, -c}; break;
+    default: out = {c, 0.0f, s}; break;
+    }
+    out.x *= 8.0f;
+    out.z *= 8.0f;
+    return true;
+}

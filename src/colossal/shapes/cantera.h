@@ -10,6 +10,7 @@
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_query_records.h"
+#include "colossal/shapes/cantera_runtime.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/world_generator.h"
 
