@@ -293,9 +293,11 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
 {
     const std::vector<ColossalDefinition>& shipped = ColossalDefinitions();
     EXPECT_TRUE(ColossalDefinitionProblems().empty());
-    const ColossalShape order[] = {kShapeRaiz,      kShapeCielo, kShapeAnillo, kShapeFerrocarril,
-                                   kShapeColumnata, kShapeCanon, kShapeCrater, kShapeTaller};
-    const char* ids[] = {"raiz", "cielo", "anillo", "ferrocarril", "columnata", "canon", "crater", "taller"};
+    const ColossalShape order[] = {kShapeRaiz,      kShapeCielo, kShapeAnillo, kShapeFerrocarril, kShapeColumnata,
+                                   kShapeCanon,     kShapeCrater, kShapeTaller, kShapeCantera,    kShapeForja};
+    const char* ids[] = {"raiz", "cielo", "anillo", "ferrocarril", "columnata", "canon", "crater", "taller",
+                         "cantera", "forja"};
+    const std::int32_t priorities[] = {1, 2, 3, 4, 5, 6, 7, 8, 19, 20};
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;
@@ -307,7 +309,7 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
     ASSERT_NE(strings, nullptr);
     for (std::size_t i = 0; i < shipped.size(); ++i) {
         const ColossalDefinition& d = shipped[i];
-        EXPECT_EQ(d.priority, static_cast<std::int32_t>(i) + 1) << d.id;
+        EXPECT_EQ(d.priority, priorities[i]) << d.id;
         EXPECT_EQ(d.shape, order[i]) << d.id;
         EXPECT_EQ(d.id, ids[i]);
         EXPECT_FALSE(d.faction.empty()) << d.id;

@@ -17,9 +17,11 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
+#include "colossal/shapes/forja.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
@@ -65,6 +67,14 @@ std::vector<ShapeRow> ShapeRows()
         {"taller",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanTaller(g, d, 0, 0, 5200, 3300, ColossalRollState(kSeed));
+         }},
+        {"cantera",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCantera(g, d, 0, 0, 1800, 2600, ColossalRollState(kSeed));
+         }},
+        {"forja",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
          }},
     };
 }

@@ -13,7 +13,7 @@ constexpr float kSlowFallAskSpeed = -6.0f;
 void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
 void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward,
-                           float nestClock, float colossalClock, EnvironmentAnswers& answers)
+                           float nestClock, EnvironmentAnswers& answers)
 {
     if (world == nullptr)
         return;
@@ -24,12 +24,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3&
     NestStormState storm;
     if (NestStormAt(*world, at, nestClock, storm))
         answers.nestStorm = NestStormAnswer{storm.push != 0, storm.windWarning != 0, storm.pushVector};
-    PullVector pull;
-    if (MagnetPullAt(*world, at, pull))
-        answers.lodestonePull = Vector3(pull.x, pull.y, pull.z);
-    ForgeHazardState hazard;
-    if (ForgeHazardsAt(*world, at, colossalClock, hazard))
-        answers.hazard = ColossalHazardAnswer{hazard.push != 0, hazard.pushVector, hazard.damage, hazard.knockback};
     Vector3 moved;
     std::uint8_t kind = 0;
     if (SanctuaryLoopAt(*world, at, forward, moved, kind))
