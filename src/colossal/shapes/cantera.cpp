@@ -84,6 +84,11 @@ struct CanteraColumn {
     bool entrance = false;
     std::array<RodCell, kMostRodCells> rods{};
     std::int32_t rodCount = 0;
+    // The floating rocks whose reach covers the column, and the heights they span.
+    std::array<std::uint8_t, 9> rocks{};
+    std::int32_t rockCount = 0;
+    float rocksLow = 0.0f;
+    float rocksHigh = 0.0f;
 };
 
 struct CanteraCarve {
@@ -91,6 +96,7 @@ struct CanteraCarve {
     float m = 0.0f;
     float P = 0.0f;
     bool keyRoom = false;
+    std::array<QuarryBlock, kQuarryBlockCount> rods{};  // worked out once per column
 };
 
 // The rods near the column, at most 24 in order of k; the first rod cell at a height wins,
@@ -99,7 +105,7 @@ void ListRods(const CanteraCarve& k, CanteraColumn& c)
 {
     std::int32_t listed = 0;
     for (std::int32_t n = 0; n < kQuarryBlockCount && listed < kMostRods; ++n) {
-        const QuarryBlock rod = QuarryBlockAt(k.m, n);
+        const QuarryBlock& rod = k.rods[static_cast<std::size_t>(n)];
         const float reach = 0.6f * rod.length + 1.0f;
         if (std::fabs(c.lx - (rod.x + 0.5f * rod.length * rod.dx)) >= reach ||
             std::fabs(c.lz - (rod.z + 0.5f * rod.length * rod.dz)) >= reach)
@@ -116,21 +122,55 @@ void ListRods(const CanteraCarve& k, CanteraColumn& c)
     }
 }
 
+// A rock's block needs q below 1.3 at most: the rocks whose horizontal part stays below it.
+void ListRocks(const CanteraCarve& k, CanteraColumn& c)
+{
+    for (std::size_t n = 0; n < kRocks.size(); ++n) {
+        const Rock& rock = kRocks[n];
+        const float ax = (c.lx - rock.x) / rock.r;
+        const float az = (c.lz - rock.z) / rock.r;
+        if (ax * ax + az * az >= 1.3f)
+            continue;
+        const float low = k.m + rock.height - 0.7f * rock.r * 1.15f;
+        const float high = k.m + rock.height + 0.7f * rock.r * 1.15f;
+        c.rocksLow = c.rockCount == 0 ? low : std::min(c.rocksLow, low);
+        c.rocksHigh = c.rockCount == 0 ? high : std::max(c.rocksHigh, high);
+        c.rocks[static_cast<std::size_t>(c.rockCount++)] = static_cast<std::uint8_t>(n);
+    }
+}
+
 BlockId Fill(const ColossalTheme& t, BlockId b) { return IsReplaceableForCarving(b) ? t.work : b; }
 
+// The pit test of a column asked bottom up: the answer for the level above is kept for the
+// next level, which asks it again.
+struct PitColumnTest {
+    std::int32_t known = -2147483647;  // the level `open` answers for
+    bool open = false;
+
+    bool At(const CanteraCarve& k, const CanteraColumn& c, std::int32_t h)
+    {
+        if (h != known) {
+            known = h;
+            open = InQuarryPit(k.m, c.f, c.angle, static_cast<float>(h) + 0.5f);
+        }
+        return open;
+    }
+};
+
 // The benches, the rim's path and the marble veins in the pit's walls.
-BlockId PitBlock(const CanteraCarve& k, const CanteraColumn& c, std::int32_t h, float hc, float noise, BlockId b)
+BlockId PitBlock(const CanteraCarve& k, const CanteraColumn& c, std::int32_t h, float hc, ColumnNoise& noise,
+                 PitColumnTest& pit, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    if (InQuarryPit(k.m, c.f, c.angle, hc))
+    if (pit.At(k, c, h))
         return blocks::kAir;
     if (hc < k.m - 15.0f)
         b = Fill(t, b);
-    if (hc > k.P - 1.0f && (InQuarryPit(k.m, c.f, c.angle, hc + 1.0f) || (c.heights && h == c.s && c.f < 74.0f)))
+    if (hc > k.P - 1.0f && (pit.At(k, c, h + 1) || (c.heights && h == c.s && c.f < 74.0f)))
         return t.path;
     if (hc < k.P - 1.0f)
         b = Fill(t, b);
-    if (noise > 0.7f && hc < k.m - 2.0f)
+    if (hc < k.m - 2.0f && noise.At(hc) > 0.7f)
         b = t.marble;
     return b;
 }
@@ -222,20 +262,20 @@ BlockId EntranceBlock(const CanteraCarve& k, const CanteraColumn& c, std::int32_
     return b;
 }
 
-BlockId CanteraBlock(const CanteraCarve& k, const CanteraColumn& c, ColumnNoise& noise, std::int32_t y, BlockId b)
+BlockId CanteraBlock(const CanteraCarve& k, const CanteraColumn& c, ColumnNoise& noise, PitColumnTest& pit,
+                     std::int32_t y, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
     const std::int32_t h = y - 64;
     const float hc = static_cast<float>(h) + 0.5f;
     const float m = k.m;
     const float P = k.P;
-    const float grain = noise.At(hc);
     if (c.f < 76.0f && hc > P - 3.0f && (!c.heights || h <= c.s))
-        b = PitBlock(k, c, h, hc, grain, b);
+        b = PitBlock(k, c, h, hc, noise, pit, b);
     if (c.passageColumn && hc > m - 54.0f && hc < m - 38.0f)
         b = PassageBlock(k, c, hc, b);
     if (c.f < 12.0f && hc > P && hc <= P + 3.0f - 0.25f * c.f)
-        b = grain > 0.6f ? t.glyph : t.marble;
+        b = noise.At(hc) > 0.6f ? t.glyph : t.marble;
     if (b == blocks::kAir || b == t.path) {
         for (std::int32_t n = 0; n < c.rodCount; ++n) {
             if (c.rods[static_cast<std::size_t>(n)].h == h) {
@@ -246,8 +286,10 @@ BlockId CanteraBlock(const CanteraCarve& k, const CanteraColumn& c, ColumnNoise&
     }
     if (c.treasure && hc > P - 12.0f && hc < P + 9.0f)
         b = TreasureBlock(k, c, h, hc, b);
-    if (hc > m) {
-        for (const Rock& rock : kRocks) {
+    if (hc > m && hc > c.rocksLow && hc < c.rocksHigh) {
+        const float grain = noise.At(hc);
+        for (std::int32_t n = 0; n < c.rockCount; ++n) {
+            const Rock& rock = kRocks[c.rocks[static_cast<std::size_t>(n)]];
             const float ax = (c.lx - rock.x) / rock.r;
             const float ay = (hc - m - rock.height) / (0.7f * rock.r);
             const float az = (c.lz - rock.z) / rock.r;
@@ -380,6 +422,8 @@ void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
     k.m = static_cast<float>(fields->rim);
     k.P = k.m - 80.0f;
     k.keyRoom = plan.keyRoom >= 0;
+    for (std::int32_t n = 0; n < kQuarryBlockCount; ++n)
+        k.rods[static_cast<std::size_t>(n)] = QuarryBlockAt(k.m, n);
     const float edge = static_cast<float>(frame.definition->footprintRadius - 2);
 
     const std::int32_t x0 = kColumnEdge * cx;
@@ -406,20 +450,23 @@ void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             c.entrance = c.lx > -95.0f && c.lx < -65.0f && std::fabs(c.lz) < 16.0f;
             if (c.f > 12.0f && c.f < 53.0f)
                 ListRods(k, c);
+            ListRocks(k, c);
 
             SpanList spans;
             if (c.f < 77.0f)
                 AddHeightSpan(spans, k.P - 4.0f, (c.heights ? std::max(static_cast<float>(c.s), k.m) : k.m) + 2.0f);
             if (c.treasure)
                 AddHeightSpan(spans, k.P - 12.0f, k.P + 9.0f);
-            if (c.f < 60.0f)
-                AddHeightSpan(spans, k.m + 1.0f, k.m + 56.0f);
+            // Over the rim only the floating rocks are carved: the heights of those over this column.
+            if (c.f < 60.0f && c.rockCount > 0)
+                AddHeightSpan(spans, std::max(k.m + 1.0f, c.rocksLow), std::min(k.m + 56.0f, c.rocksHigh));
             if (c.entrance && c.heights)
                 AddHeightSpan(spans, std::min(k.m, static_cast<float>(c.s)) - 1.0f, k.m + 18.0f);
             MergeSpans(spans);
             ColumnNoise noise(c.lx, c.lz, 7.0f, 3u);
+            PitColumnTest pit;
             CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return CanteraBlock(k, c, noise, y, was); });
+                       [&](std::int32_t y, BlockId was) { return CanteraBlock(k, c, noise, pit, y, was); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

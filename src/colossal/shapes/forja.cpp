@@ -78,6 +78,9 @@ struct ForjaCell {
     float J = 0.0f;   // distance to the arena's centre
     float d = 0.0f;   // the column's ground level above F
     bool chimney = false;
+    // The hammers whose box covers the cell, in table order.
+    std::array<std::uint8_t, 4> hammers{};
+    std::int32_t hammerCount = 0;
 };
 
 struct ForjaCarve {
@@ -198,11 +201,10 @@ BlockId DepthsBlock(const ForjaCarve& k, const ForjaCell& c, std::int32_t level,
 BlockId HammersBlock(const ForjaCarve& k, const ForjaCell& c, float R, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    for (const Hammer& h : kHammers) {
+    for (std::int32_t n = 0; n < c.hammerCount; ++n) {
+        const Hammer& h = kHammers[c.hammers[static_cast<std::size_t>(n)]];
         const float ax = std::fabs(c.P - h.x);
         const float az = std::fabs(c.G - h.z);
-        if (ax > h.halfX + 0.5f || az > h.halfZ + 0.5f)
-            continue;
         const float a = h.top - h.head - 2.0f;
         if (ax < 1.2f && az < 1.2f && R > a + h.head && R < h.top)
             b = t.iron;
@@ -398,6 +400,10 @@ void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             c.lx = static_cast<std::int32_t>(std::floor(c.P));
             c.lz = static_cast<std::int32_t>(std::floor(c.G));
             c.J = std::sqrt((c.P - 78.0f) * (c.P - 78.0f) + c.G * c.G);
+            for (std::size_t n = 0; n < kHammers.size() && c.hammerCount < 4; ++n)
+                if (std::fabs(c.P - kHammers[n].x) <= kHammers[n].halfX + 0.5f &&
+                    std::fabs(c.G - kHammers[n].z) <= kHammers[n].halfZ + 0.5f)
+                    c.hammers[static_cast<std::size_t>(c.hammerCount++)] = static_cast<std::uint8_t>(n);
             std::int32_t ground = 0;
             if (columnHeights != nullptr) {
                 ground = columnHeights[z * kColumnEdge + x] - F;
