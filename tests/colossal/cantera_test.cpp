@@ -9,7 +9,6 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/cantera.h"
-#include "content/world_gen_settings.h"
 #include "shape_test_column.h"
 #include "worldgen/world_generator.h"
 
@@ -30,17 +29,6 @@ ColossalDefinition CanteraDefinition()
     return d;
 }
 
-const WorldGenSettings& FlatSettings()
-{
-    static const WorldGenSettings settings = [] {
-        WorldGenSettings s;
-        s.shape = kWorldShapeFlat;
-        s.flatHeight = 70;
-        return s;
-    }();
-    return settings;
-}
-
 struct Planned {
     ColossalDefinition definition = CanteraDefinition();
     WorldGenerator generator{kSeed};
@@ -50,7 +38,7 @@ struct Planned {
 
     Planned()
     {
-        generator.settingsOverride = &FlatSettings();
+        generator.settingsOverride = &FlatWorldSettings();
         ground = generator.SampleColumn(kSiteX, kSiteZ).height;
         plan = PlanCantera(generator, definition, -1, 0, kSiteX, kSiteZ, ColossalRollState(kSeed));
         fields = plan != nullptr ? std::get_if<CanteraFields>(&plan->colossal->shapeFields) : nullptr;

@@ -10,7 +10,6 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/forja.h"
-#include "content/world_gen_settings.h"
 #include "shape_test_column.h"
 #include "worldgen/world_generator.h"
 
@@ -31,17 +30,6 @@ ColossalDefinition ForjaDefinition()
     return d;
 }
 
-const WorldGenSettings& FlatSettings()
-{
-    static const WorldGenSettings settings = [] {
-        WorldGenSettings s;
-        s.shape = kWorldShapeFlat;
-        s.flatHeight = 70;
-        return s;
-    }();
-    return settings;
-}
-
 struct Planned {
     ColossalDefinition definition = ForjaDefinition();
     WorldGenerator generator{kSeed};
@@ -51,7 +39,7 @@ struct Planned {
 
     explicit Planned(std::uint32_t rollState = ColossalRollState(kSeed))
     {
-        generator.settingsOverride = &FlatSettings();
+        generator.settingsOverride = &FlatWorldSettings();
         ground = generator.SampleColumn(kSiteX, kSiteZ).height;
         plan = PlanForja(generator, definition, 0, -1, kSiteX, kSiteZ, rollState);
         fields = plan != nullptr ? std::get_if<ForjaFields>(&plan->colossal->shapeFields) : nullptr;

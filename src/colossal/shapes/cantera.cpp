@@ -219,14 +219,8 @@ BlockId TreasureBlock(const CanteraCarve& k, const CanteraColumn& c, std::int32_
         if (h == F && c.fz == -7 && (c.fx == 56 || c.fx == 58 || c.fx == 60))
             b = blocks::kChest;
     }
-    if (inside) {
-        if (c.fx == 40)
-            b = k.keyRoom ? blocks::kLockedGate : blocks::kAir;
-        else if (c.fx == 44)
-            b = blocks::kIronBars;
-        else
-            b = blocks::kAir;
-    }
+    if (inside)
+        b = GateCorridorBlock(c.fx, 40, 44, k.keyRoom);
     return b;
 }
 
@@ -387,17 +381,7 @@ std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const 
     AddColossalRoom(frame, plan, kRoomBoss, -35, -35, 36, 36, P, P + 22);
     const std::int32_t vein = AddColossalRoom(frame, plan, kRoomTreasure, 48, -10, 69, 11, P, P + 8);
 
-    for (const std::int32_t lx : {40, 44}) {
-        const ColumnCell cell = frame.LocalToWorld(lx, 0);
-        DungeonDoor door;
-        door.x = cell.x;
-        door.y = P + 64;
-        door.z = cell.z;
-        door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-        door.room = static_cast<std::uint16_t>(vein);
-        plan.doors.push_back(door);
-    }
-    plan.bossDoors.push_back(0);
+    AddGateAndBarsDoors(frame, plan, 40, 44, P + 64, vein);
 
     AddColossalMenhirAt(frame, plan, -84.0f, -6.0f, plan.entranceY + 1);
     AddColossalMenhirAt(frame, plan, 54.75f * std::cos(6.14356f), 54.75f * std::sin(6.14356f), m + 24);

@@ -233,14 +233,8 @@ BlockId TreasureBlock(const ForjaCarve& k, const ForjaCell& c, std::int32_t leve
         if (level == -46 && c.lz == 5 && (c.lx == 109 || c.lx == 111 || c.lx == 113))
             b = blocks::kChest;
     }
-    if (gate) {
-        if (c.lx == 101)
-            b = k.keyRoom ? blocks::kLockedGate : blocks::kAir;
-        else if (c.lx == 104)
-            b = blocks::kIronBars;
-        else
-            b = blocks::kAir;
-    }
+    if (gate)
+        b = GateCorridorBlock(c.lx, 101, 104, k.keyRoom);
     return b;
 }
 
@@ -346,17 +340,7 @@ std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const Co
     AddColossalRoom(frame, plan, kRoomBoss, 56, -22, 101, 23, base - 46, base - 20);
     const std::int32_t mould = AddColossalRoom(frame, plan, kRoomTreasure, 108, -6, 122, 7, base - 46, base - 36);
 
-    for (const std::int32_t lx : {101, 104}) {
-        const ColumnCell cell = frame.LocalToWorld(lx, 0);
-        DungeonDoor door;
-        door.x = cell.x;
-        door.y = F - 46;
-        door.z = cell.z;
-        door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-        door.room = static_cast<std::uint16_t>(mould);
-        plan.doors.push_back(door);
-    }
-    plan.bossDoors.push_back(0);
+    AddGateAndBarsDoors(frame, plan, 101, 104, F - 46, mould);
 
     AddColossalMenhir(frame, plan, E - 4, 6, plan.entranceY + 1);
     AddColossalMenhir(frame, plan, -60, 12, F);

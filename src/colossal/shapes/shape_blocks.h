@@ -77,6 +77,33 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
     }
 }
 
+// The gated corridor's two doors at local cells (gateU, 0) and (barsU, 0) and world height y,
+// opening into `room`; the first is locked until the key room is won.
+inline void AddGateAndBarsDoors(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t gateU, std::int32_t barsU,
+                                std::int32_t y, std::int32_t room)
+{
+    for (const std::int32_t u : {gateU, barsU}) {
+        const ColumnCell cell = frame.LocalToWorld(u, 0);
+        DungeonDoor door;
+        door.x = cell.x;
+        door.y = y;
+        door.z = cell.z;
+        door.axis = static_cast<std::uint8_t>(frame.facing & 1);
+        door.room = static_cast<std::uint16_t>(room);
+        plan.doors.push_back(door);
+    }
+    plan.bossDoors.push_back(0);
+}
+
+// A cell of the gated corridor: the locked gate (open air once no key room holds it), the bars,
+// else air.
+inline BlockId GateCorridorBlock(std::int32_t u, std::int32_t gateU, std::int32_t barsU, bool keyRoom)
+{
+    if (u == gateU)
+        return keyRoom ? blocks::kLockedGate : blocks::kAir;
+    return u == barsU ? blocks::kIronBars : blocks::kAir;
+}
+
 // A span over structure heights low..high as world heights, widened one block each way.
 inline void AddHeightSpan(SpanList& list, float low, float high)
 {
