@@ -297,13 +297,21 @@ BlockId CanteraBlock(const CanteraCarve& k, const CanteraColumn& c, ColumnNoise&
     return b;
 }
 
+// floor() as an integer without the library call it costs on the baseline instruction set; the
+// same value for every float this shape meets.
+std::int32_t FloorInt(float v)
+{
+    const std::int32_t t = static_cast<std::int32_t>(v);
+    return static_cast<float>(t) > v ? t - 1 : t;
+}
+
 }  // namespace
 
 bool InQuarryPit(float m, float r, float angle, float hc)
 {
     if (hc <= m - 80.0f)
         return false;
-    const std::int32_t b = std::clamp(static_cast<std::int32_t>(std::floor((m - hc) / 10.0f)), 0, 7);
+    const std::int32_t b = std::clamp(FloorInt((m - hc) / 10.0f), 0, 7);
     const float radius = kBenchRadius[static_cast<std::size_t>(b)];
     if (r >= radius)
         return false;
@@ -311,7 +319,7 @@ bool InQuarryPit(float m, float r, float angle, float hc)
         return true;
     // Each bench's ramp descends across 46 degrees of its outer 7 blocks, a turn further each bench.
     float e = angle - (130.0f * static_cast<float>(b) + 223.0f) + 180.0f;
-    e -= 360.0f * std::floor(e / 360.0f);
+    e -= 360.0f * static_cast<float>(FloorInt(e / 360.0f));
     e -= 180.0f;
     if (std::fabs(e) < 23.0f && r >= radius - 7.0f) {
         const float t = std::clamp((e + 23.0f) / 46.0f, 0.0f, 1.0f);
