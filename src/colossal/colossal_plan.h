@@ -10,12 +10,14 @@
 
 #include "colossal/shapes/anillo_fields.h"
 #include "colossal/shapes/canon_fields.h"
+#include "colossal/shapes/cantera_fields.h"
 #include "colossal/shapes/cielo_fields.h"
 #include "colossal/shapes/columnata_fields.h"
 #include "colossal/shapes/crater_fields.h"
 #include "colossal/shapes/dunas_fields.h"
 #include "colossal/shapes/ferrocarril_fields.h"
 #include "colossal/shapes/nido_fields.h"
+#include "colossal/shapes/forja_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/taller_fields.h"
 #include "world/world_coords.h"
@@ -26,7 +28,7 @@ struct ColossalDefinition;
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
-                                         DunasFields>;
+                                         DunasFields, CanteraFields, ForjaFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

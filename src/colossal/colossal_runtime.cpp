@@ -6,6 +6,8 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_siting.h"
+#include "colossal/shapes/cantera_runtime.h"
+#include "colossal/shapes/forja_runtime.h"
 #include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/nido_wind.h"
 #include "worldgen/world_column_source.h"
@@ -121,37 +123,7 @@ bool MagnetPullAt(World& world, const Vector3& point, PullVector& out)
 {
     out = {};
     thread_local PlanList list;
-    const ListScope scope{list};
-    if (!Collect(world, point, 0, list))
-        return false;
-    constexpr float kTheta = 5.93411922f;  // 340 degrees
-    const float s = std::sin(kTheta);
-    const float c = std::cos(kTheta);
-    for (const std::shared_ptr<const DungeonPlan>& plan : list) {
-        const ColossalPlan* frame = ShapeFrame(plan, kShapeCantera);
-        if (frame == nullptr)
-            continue;
-        const LocalPoint p = frame->WorldToLocal(point.x, point.z);
-        const float a = c * p.u + s * p.v;
-        const float b = c * p.v - s * p.u;
-        if (a < 44.0f || a > 58.5f || b < -9.0f || b > 6.0f)
-            continue;
-        const float h = point.y - 64.0f;
-        const float h0 = static_cast<float>(frame->baseY - 103);
-        if (h < h0 - 13.0f || h > h0 + 6.0f)
-            continue;
-        // The local unit vector (-s, c), turned to world axes.
-        switch (frame->facing & 3) {
-        case 0: out = {-s, 0.0f, c}; break;
-        case 1: out = {-c, 0.0f, -s}; break;
-        case 2: out = {s, 0.0f, -c}; break;
-        default: out = {c, 0.0f, s}; break;
-        }
-        out.x *= 8.0f;
-        out.z *= 8.0f;
-        return true;
-    }
-    return false;
+    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return QuarryMagnetPull(plan, point, out); });
 }
 
 bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeHazardState& out)

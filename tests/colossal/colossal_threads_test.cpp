@@ -18,11 +18,13 @@
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
 #include "colossal/shapes/canon.h"
+#include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
 #include "colossal/shapes/columnata.h"
 #include "colossal/shapes/crater.h"
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
+#include "colossal/shapes/forja.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
@@ -82,6 +84,14 @@ std::vector<ShapeRow> ShapeRows()
         {"ferrocarril",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanFerrocarril(g, d, 0, 0, 4300, -1500, 220, ColossalRollState(kSeed));
+         }},
+        {"cantera",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCantera(g, d, 0, 0, 1800, 2600, ColossalRollState(kSeed));
+         }},
+        {"forja",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
          }},
     };
 }

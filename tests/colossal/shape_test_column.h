@@ -8,6 +8,7 @@
 
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_plan.h"
+#include "content/world_gen_settings.h"
 
 struct ShapeTestColumn {
     std::int32_t cx = 0;
@@ -42,6 +43,18 @@ struct ShapeTestColumn {
         SetCarvedBlock(sections, cell.x - 32 * cx, y, cell.z - 32 * cz, id);
     }
 };
+
+// A flat world at height 70, for shapes whose plan follows the ground's lowest point.
+inline const WorldGenSettings& FlatWorldSettings()
+{
+    static const WorldGenSettings settings = [] {
+        WorldGenSettings s;
+        s.shape = kWorldShapeFlat;
+        s.flatHeight = 70;
+        return s;
+    }();
+    return settings;
+}
 
 // The world point (x, z) whose local coordinates are (u, v): WorldToLocal's inverse.
 inline std::array<float, 2> LocalPointToWorld(const ColossalPlan& frame, float u, float v)

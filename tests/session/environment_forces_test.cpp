@@ -119,15 +119,48 @@ TEST(EnvironmentForces, ALodestonePullsOnlyThreeMetalPiecesOrAMetalBlade)
         GameSession& session = fixture.session;
         Dress(fixture, c.armour, c.held);
         session.player.playerBody.velocity.y = -8.0f;
-        EnvironmentAnswers answers;
-        answers.lodestonePull = Vector3(5.0f, 0.0f, 0.0f);
-        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+        ApplyLodestone(ForceWorldOf(session), PullVector{5.0f, 0.0f, 0.0f});
         EXPECT_NEAR(session.player.playerBody.push.x, c.pull, 1e-5f);
         EXPECT_FLOAT_EQ(session.player.playerBody.velocity.y, c.pull > 0.0f ? -1.0f : -8.0f);
         ASSERT_EQ(session.panels.hudMessages.entries.size(), 1u);
         EXPECT_EQ(session.panels.hudMessages.entries[0].text,
                   c.pull > 0.0f ? kLodestonePullsText : kLodestoneNoMetalText);
     }
+}
+
+TEST(EnvironmentForces, AForgeBeltCarriesEveryStepAndAHammerWoundsAtMostOnceASecond)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    game::CombatStats& combat = session.player.playerCombat;
+    combat.maxHealth = 100.0f;
+    combat.health = 100.0f;
+    PhysicsBody& body = session.player.playerBody;
+    ForgeHazardState hammer;
+    hammer.inside = 1;
+    hammer.push = 1;
+    hammer.pushVector = Vector3(3.0f, 0.0f, 0.0f);
+    hammer.damage = 0.22f;
+    hammer.knockback = Vector3(0.0f, 0.0f, 9.0f);
+    std::vector<float> health;
+    std::vector<float> shove;
+    for (int step = 0; step < 70; ++step) {
+        PrepareEnvironmentForces(ForceWorldOf(session));
+        ApplyForgeHazards(ForceWorldOf(session), hammer);
+        if (step == 0 || step == 1 || step == 69) {
+            health.push_back(combat.health);
+            shove.push_back(body.push.z);
+        }
+    }
+    EXPECT_NEAR(body.push.x, 70 * 0.3f, 1e-3f) << "the belt adds a tenth of its speed each step";
+    ASSERT_EQ(health.size(), 3u);
+    EXPECT_LT(health[0], 100.0f);
+    EXPECT_FLOAT_EQ(health[1], health[0]) << "no second wound within the second";
+    EXPECT_LT(health[2], health[1]) << "a second later it wounds again";
+    EXPECT_FLOAT_EQ(shove[0], 9.0f);
+    EXPECT_FLOAT_EQ(shove[1], 9.0f) << "the shove comes with the wound only";
+    EXPECT_FLOAT_EQ(shove[2], 18.0f);
+    EXPECT_GT(session.player.hurtFlash, 0.0f);
 }
 
 TEST(EnvironmentForces, TheRepeatingCorridorWhispersTheSecondTimeAndEveryThirdAfter)

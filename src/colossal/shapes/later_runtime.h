@@ -12,7 +12,5 @@
 // Runtime members.
 bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out);
 bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point);
-bool ForjaHazards(const DungeonPlan& plan, const Vector3& point, float forjaClock, ForgeHazardState& out);
-void ForjaEvents(const DungeonPlan& plan, float previousClock, float clock, std::vector<ForgeEvent>& out);
 bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
                    std::uint8_t& kind);

@@ -81,26 +81,6 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -177,20 +157,6 @@ void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -234,13 +200,6 @@ const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z)
 
 // Comes with «Colossal structures II and their stages in play».
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* CanteraRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     (void)plan, (void)x, (void)y, (void)z;
     return "";
@@ -303,20 +262,6 @@ void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
@@ -343,20 +288,6 @@ bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point)
 {
     (void)plan, (void)point;
     return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool ForjaHazards(const DungeonPlan& plan, const Vector3& point, float forjaClock, ForgeHazardState& out)
-{
-    (void)plan, (void)point, (void)forjaClock;
-    out = {};
-    return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void ForjaEvents(const DungeonPlan& plan, float previousClock, float clock, std::vector<ForgeEvent>& out)
-{
-    (void)plan, (void)previousClock, (void)clock, (void)out;
 }
 
 // Comes with «Colossal structures II and their stages in play».

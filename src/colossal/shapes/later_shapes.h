@@ -40,12 +40,6 @@ std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const Co
 std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanCantera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanForja(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -70,10 +64,6 @@ void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveCantera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveForja(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -85,7 +75,6 @@ const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* CanteraRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
@@ -96,8 +85,6 @@ void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void CanteraSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void ForjaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 

@@ -88,6 +88,24 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
 // block by block: absent sections are left alone, counts and changed flags kept.
 void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
                     std::int32_t top);
+// The gated corridor's two doors at local cells (gateU, 0) and (barsU, 0) and world height y,
+// opening into `room`; the first is locked until the key room is won.
+inline void AddGateAndBarsDoors(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t gateU, std::int32_t barsU,
+                                std::int32_t y, std::int32_t room)
+{
+    AddColossalDoor(frame, plan, gateU, 0, y, room);
+    AddColossalDoor(frame, plan, barsU, 0, y, room);
+    plan.bossDoors.push_back(0);
+}
+
+// A cell of the gated corridor: the locked gate (open air once no key room holds it), the bars,
+// else air.
+inline BlockId GateCorridorBlock(std::int32_t u, std::int32_t gateU, std::int32_t barsU, bool keyRoom)
+{
+    if (u == gateU)
+        return keyRoom ? blocks::kLockedGate : blocks::kAir;
+    return u == barsU ? blocks::kIronBars : blocks::kAir;
+}
 
 // A span over structure heights low..high as world heights, widened one block each way.
 inline void AddHeightSpan(SpanList& list, float low, float high)

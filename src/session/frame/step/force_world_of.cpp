@@ -58,8 +58,7 @@ void ApplyForcesBeforeMove(GameSession& session)
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
     AskBossZones(body, answers);
-    AskColossalStructures(session.world.world.get(), body, CameraForward(session.player.camera), run.colossalClock,
-                          answers);
+    AskColossalStructures(session.world.world.get(), body, CameraForward(session.player.camera), answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     ShowForgeEvents(session, previousClock, run.colossalClock);
 }

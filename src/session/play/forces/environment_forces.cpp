@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_engine.h"
 #include "colossal/colossal_runtime.h"
 #include "colossal/sky_eye_wind.h"
 #include "core/log.h"
@@ -33,6 +34,7 @@ constexpr std::uint32_t kLodestoneArmourPieces = 3;
 constexpr float kLodestoneFallCap = -1.0f;
 constexpr float kHazardWoundGapSeconds = 1.0f;
 constexpr float kHazardHurtFlashSeconds = 0.45f;
+constexpr float kHazardHurtVolume = 0.8f;
 constexpr std::uint32_t kWhisperEvery = 3;
 constexpr std::uint32_t kWhisperAt = 2;
 constexpr float kSlowFallCap = -6.0f;
@@ -100,13 +102,15 @@ void ApplyPullZone(ForceWorld& world, const PullZoneAnswer& zone)
         ShowGated(world.messages, world.run.magnetMessageTimer, factor > 0.0f ? kMagnetPullsText : kMagnetNoMetalText);
 }
 
-void ApplyLodestone(ForceWorld& world, const Vector3& pull)
+}  // namespace
+
+void ApplyLodestone(ForceWorld world, const PullVector& pull)
 {
     PhysicsBody& body = world.player.playerBody;
     const MetalOnPlayer metal = CountMetal(world);
     float& timer = world.run.lodestoneMessageTimer;
     if (metal.armour >= kLodestoneArmourPieces || metal.held) {
-        body.push = body.push + pull * kStormPushShare;
+        body.push = body.push + Vector3(pull.x, pull.y, pull.z) * kStormPushShare;
         body.velocity.y = std::max(body.velocity.y, kLodestoneFallCap);
         ShowGated(world.messages, timer, kLodestonePullsText);
     } else {
@@ -114,29 +118,33 @@ void ApplyLodestone(ForceWorld& world, const Vector3& pull)
     }
 }
 
-void ApplyColossalHazard(ForceWorld& world, const ColossalHazardAnswer& hazard)
+void ApplyForgeHazards(ForceWorld world, const ForgeHazardState& hazard)
 {
     ForcesRunState& run = world.run;
     PhysicsBody& body = world.player.playerBody;
-    if (hazard.pushes)
-        body.push = body.push + hazard.push * kStormPushShare;
-    if (hazard.damageFraction > 0.0f && run.colossalHazardTimer <= 0.0f) {
+    if (hazard.push != 0)
+        body.push = body.push + hazard.pushVector * kStormPushShare;
+    if (hazard.damage > 0.0f && run.colossalHazardTimer <= 0.0f) {
         run.colossalHazardTimer = kHazardWoundGapSeconds;
         const game::CombatRules& rules =
             world.combatRules != nullptr ? *world.combatRules : kDefaultCombatRules;
         SessionPlayer& player = world.player;
         game::CombatStats& combat = player.playerCombat;
-        const game::IncomingHit hit{hazard.damageFraction * combat.maxHealth, combat.level, game::DamageKind::kPure,
+        const game::IncomingHit hit{hazard.damage * combat.maxHealth, combat.level, game::DamageKind::kPure,
                                     0.0f};
         // A world hit: a dodge roll's short shield does not stop it; nothing that is not a wound.
         const bool wounds = std::isfinite(hit.amount) && hit.amount > 0.0f;
         const float dealt =
             wounds ? ApplyHazardDamageToPlayer(combat, hit, player.step.rollElapsed, rules).dealt : 0.0f;
-        if (dealt > 0.0f)
+        if (dealt > 0.0f) {
             player.hurtFlash = kHazardHurtFlashSeconds;
-        body.push = body.push + hazard.knockBack;
+            audio::GetAudioEngine().Play(audio::kSoundPlayerHurt, kHazardHurtVolume, 1.0f);
+        }
+        body.push = body.push + hazard.knockback;
     }
 }
+
+namespace {
 
 void ApplyLoopRoom(ForceWorld& world, const LoopRoomAnswer& loop)
 {
@@ -215,13 +223,17 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
         body.current = *answers.liquidFlow;
     if (!alive)
         return;
-    NestStormState storm;
-    if (world.world != nullptr && NestStormAt(*world.world, body.position, world.run.nestWindClock, storm))
-        ApplyNestStorm(world, storm);
-    if (answers.lodestonePull)
-        ApplyLodestone(world, *answers.lodestonePull);
-    if (answers.hazard)
-        ApplyColossalHazard(world, *answers.hazard);
+    if (world.world != nullptr) {
+        NestStormState storm;
+        if (NestStormAt(*world.world, body.position, world.run.nestWindClock, storm))
+            ApplyNestStorm(world, storm);
+        PullVector pull;
+        if (MagnetPullAt(*world.world, body.position, pull))
+            ApplyLodestone(world, pull);
+        ForgeHazardState hazard;
+        if (ForgeHazardsAt(*world.world, body.position, world.run.colossalClock, hazard))
+            ApplyForgeHazards(world, hazard);
+    }
     if (answers.loopRoom)
         ApplyLoopRoom(world, *answers.loopRoom);
     if (answers.slowFall)

@@ -12,8 +12,7 @@ constexpr float kSlowFallAskSpeed = -6.0f;
 
 void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
-void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, float colossalClock,
-                           EnvironmentAnswers& answers)
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, EnvironmentAnswers& answers)
 {
     if (world == nullptr)
         return;
@@ -21,12 +20,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3&
     CurrentVector current;
     if (MaelstromCurrentAt(*world, at, current))
         answers.liquidFlow = Vector3(current.x, current.y, current.z);
-    PullVector pull;
-    if (MagnetPullAt(*world, at, pull))
-        answers.lodestonePull = Vector3(pull.x, pull.y, pull.z);
-    ForgeHazardState hazard;
-    if (ForgeHazardsAt(*world, at, colossalClock, hazard))
-        answers.hazard = ColossalHazardAnswer{hazard.push != 0, hazard.pushVector, hazard.damage, hazard.knockback};
     Vector3 moved;
     std::uint8_t kind = 0;
     if (SanctuaryLoopAt(*world, at, forward, moved, kind))

@@ -11,14 +11,6 @@
 struct PhysicsBody;
 struct World;
 
-// A timed hazard of a colossal structure at the body.
-struct ColossalHazardAnswer {
-    bool pushes = false;
-    Vector3 push;
-    float damageFraction = 0.0f;  // of maximum health
-    Vector3 knockBack;
-};
-
 // A looping room of the flooded sanctuary sends the body elsewhere.
 struct LoopRoomAnswer {
     Vector3 position;
@@ -38,18 +30,16 @@ struct EnvironmentAnswers {
     bool dangerZone = false;
     // Colossal structures.
     std::optional<Vector3> liquidFlow;
-    std::optional<Vector3> lodestonePull;
-    std::optional<ColossalHazardAnswer> hazard;
     std::optional<LoopRoomAnswer> loopRoom;
     bool slowFall = false;
 };
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures of `world` at the body (liquid flow, lodestones, hazards at the structures' clock,
-// looping rooms ahead of `forward`, slow fall while falling fast); nothing without a world.
-void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, float colossalClock,
-                           EnvironmentAnswers& answers);
+// The colossal structures of `world` at the body (liquid flow, looping rooms ahead of `forward`,
+// slow fall while falling fast); nothing without a world. The sky eye's wind, the nest's storm,
+// the lodestones and the forge's hazards are asked by the forces themselves.
+void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);
 
