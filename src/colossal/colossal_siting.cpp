@@ -59,12 +59,6 @@ std::uint32_t RegionRoll(std::int32_t priority, std::int32_t rx, std::int32_t rz
     return Mix(salt ^ rollState * 0x9E3779B9u ^ U(rz) * 0xCB1AB31Fu ^ U(rx) * 0x8DA6B343u) % 100u;
 }
 
-bool RollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
-                std::int32_t rz, std::uint32_t rollState)
-{
-    return generator.Settings().dungeons && definition.weight != 0 &&
-           RegionRoll(definition.priority, rx, rz, rollState) < U(definition.chance);
-}
 
 bool WithinKm(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t x, std::int32_t z)
 {
@@ -176,6 +170,13 @@ ColossalFootprintRef FootprintOf(const DungeonPlan& plan)
 
 }  // namespace
 
+bool ColossalRollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
+                        std::int32_t rz, std::uint32_t rollState)
+{
+    return generator.Settings().dungeons && definition.weight != 0 &&
+           RegionRoll(definition.priority, rx, rz, rollState) < U(definition.chance);
+}
+
 bool FindColossalPeak(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
                       std::int32_t rx, std::int32_t rz, std::int32_t& outX, std::int32_t& outZ,
                       std::int32_t& outHeight)
@@ -269,7 +270,7 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
     std::shared_ptr<const DungeonPlan> plan;
     const std::uint32_t s = ColossalRollState(generator.seed);
     const bool legacy = !forced && generator.IsLegacyColossalRegion(rx, rz, definition.priority);
-    if (!legacy && RollPasses(generator, definition, rx, rz, s))
+    if (!legacy && ColossalRollPasses(generator, definition, rx, rz, s))
         plan = PlanColossal(generator, definition, definitionIndex, rx, rz, s);
     generator.colossalPlanCache[key] = plan;
     return plan;
@@ -426,7 +427,7 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
         const std::uint32_t s = ColossalRollState(generator.seed);
         std::int32_t x = 0;
         std::int32_t z = 0;
-        if (RollPasses(generator, definition, rx, rz, s) &&
+        if (ColossalRollPasses(generator, definition, rx, rz, s) &&
             !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
             FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
             spot = {x, z};
@@ -477,7 +478,7 @@ void CountColossalSiting(WorldGenerator& generator, std::int32_t rx, std::int32_
         ++stats.withPlan;
     } else if (generator.IsLegacyColossalRegion(rx, rz, definition.priority)) {
         ++stats.legacy;
-    } else if (!RollPasses(generator, definition, rx, rz, s)) {
+    } else if (!ColossalRollPasses(generator, definition, rx, rz, s)) {
         ++stats.noRoll;
     } else if (definition.site == kSiteValle || definition.site == kSiteDesierto || definition.site == kSiteVolcan ||
                definition.site == kSiteBioma) {

@@ -56,6 +56,11 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
                       std::int32_t rz, std::uint32_t rollState, std::int32_t& outX, std::int32_t& outZ,
                       ColossalSitingStats* stats);
 
+// The region's roll for the definition: generation holds dungeons, the weight is not 0 and
+// the roll of (seed, region, priority) is under `chance`.
+bool ColossalRollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
+                        std::int32_t rz, std::uint32_t rollState);
+
 // The cumbre sites: the region's highest peaks, tried from the highest down, the first one
 // in its distance band, clear of settlements and unclaimed; false when none passes.
 bool FindColossalPeak(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
