@@ -1,5 +1,6 @@
 // A world the build before colossal structures saved (tests/fixtures/mundo_antes: seed 1337,
-// block edits at a raiz and a crater, two tables at a cielo, the player saved at a columnata),
+// block edits at a raiz and a crater, two tables at a cielo, a bed slept in and the player
+// saved at a columnata),
 // opened by today's code: the regions its player saw or changed keep no structure, their
 // ground is the ground that build made, an unseen region gets its structure, and the pass
 // runs once.
@@ -118,7 +119,7 @@ const Spot kSpots[] = {
     {"block edits", "raiz", 0, -1, 3281, -918},
     {"two tables", "cielo", -1, -1, -2091, -1708},
     {"block edits", "crater", 0, -1, 3117, -2671},
-    {"the saved position", "columnata", 0, 0, 478, 2584},
+    {"the bed and the saved position", "columnata", 0, 0, 483, 2582},
 };
 
 // Regions nobody came near: today's code plans there.
