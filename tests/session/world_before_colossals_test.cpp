@@ -23,14 +23,13 @@
 #include "content/recipe_book.h"
 #include "core/list_keys.h"
 #include "core/log.h"
-#include "render/inert_render_device.h"
-#include "saves/settings.h"
 #include "saves/world_map.h"
 #include "session/frame/game_session.h"
 #include "session/frame/loop/set_up.h"
 #include "session/frame/opening/colossal_pass.h"
 #include "session/frame/opening/old_villages_file.h"
 #include "session/frame/opening/terrain_fingerprint.h"
+#include "set_up_rig.h"
 #include "support/shipped_world_content.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
@@ -57,23 +56,14 @@ struct ShippedBooks {
     }
 };
 
-struct OldWorldRig {
-    testing_support::TempFolder temp;
+// The set-up rig over a copy of the fixture, with the game's own content.
+struct OldWorldRig : set_up_testing::SetUpRig {
     ShippedBooks books;
-    Settings settings;
-    std::unique_ptr<IRenderDevice> device = std::make_unique<InertRenderDevice>();
-    std::string dataRoot = temp.Path().string();
-    AppContext app;
-    GameStart start;
 
     OldWorldRig()
     {
-        settings.viewDistance = 2;
-        app.device = &device;
-        app.dataRoot = &dataRoot;
         app.items = &books.items;
         app.furniture = &books.furniture;
-        app.settings = &settings;
         app.worldGeneration = &ShippedWorldContent();
         start.worldFolder = temp.File("Antes");
         start.playerName = "Jugador";
