@@ -63,12 +63,6 @@ std::uint32_t RegionRoll(std::int32_t priority, std::int32_t rx, std::int32_t rz
     return Mix(salt ^ rollState * 0x9E3779B9u ^ U(rz) * 0xCB1AB31Fu ^ U(rx) * 0x8DA6B343u) % 100u;
 }
 
-bool RollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
-                std::int32_t rz, std::uint32_t rollState)
-{
-    return generator.Settings().dungeons && definition.weight != 0 &&
-           RegionRoll(definition.priority, rx, rz, rollState) < U(definition.chance);
-}
 
 bool WithinKm(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t x, std::int32_t z)
 {
@@ -119,85 +113,9 @@ PeakCandidate RefinePeak(const WorldGenerator& generator, PeakCandidate best, st
     return best;
 }
 
-// The cumbre sites: the highest peaks of the region, tried from the highest down.
-std::shared_ptr<const DungeonPlan> PlanOnPeak(WorldGenerator& generator, const ColossalDefinition& definition,
-                                              std::int32_t index, std::int32_t rx, std::int32_t rz,
-                                              std::uint32_t rollState)
-{
-    const std::int32_t x0 = 8192 * rx + 512;
-    const std::int32_t z0 = 8192 * rz + 512;
-    const std::int32_t threshold = definition.minPeak + 64;
-    std::array<PeakCandidate, 6> candidates{};
-    for (std::int32_t z = z0; z <= z0 + kPeakGridSpan; z += kPeakGridStep) {
-        for (std::int32_t x = x0; x <= x0 + kPeakGridSpan; x += kPeakGridStep) {
-            const std::int32_t h = generator.SampleColumnRaw(x, z, true).height;
-            if (h >= threshold) OfferPeak(candidates, x, z, h);
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const PeakCandidate& a, const PeakCandidate& b) {
-        if (a.height != b.height) return a.height > b.height;
-        if (a.x != b.x) return a.x < b.x;
-        return a.z < b.z;
-    });
-    for (const PeakCandidate& candidate : candidates) {
-        if (candidate.height == kNoPeak) break;
-        const PeakCandidate best = RefinePeak(generator, candidate, x0, z0);
-        if (!WithinKm(generator, definition, best.x, best.z)) continue;
-        if (!IsColossalSiteClear(generator, best.x, best.z, definition.footprintRadius)) continue;
-        if (!IsColossalSiteUnclaimed(generator, index, rx, rz, best.x, best.z, definition.footprintRadius)) continue;
-        if (definition.shape == kShapeFerrocarril)
-            return PlanFerrocarril(generator, definition, rx, rz, best.x, best.z, best.height, rollState);
-        return PlanRaiz(generator, definition, rx, rz, best.x, best.z, best.height, rollState);
-    }
-    return nullptr;
-}
-
 bool IsFlatShape(ColossalShape shape) { return shape == kShapeRoble || shape == kShapeDunas || shape == kShapeCantera; }
 
 bool InBiomeMask(std::uint64_t mask, BiomeId biome) { return biome < 64 && ((mask >> biome) & 1u) != 0; }
-
-// The ring test of a candidate: firm, dry, high enough and not too steep. How the terrain
-// factors read: water strength wets a column; trench, lava and holes make it no ground.
-enum class RingVerdict { kPass, kNoFirmGround, kTooSteep };
-
-RingVerdict TestRing(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t x,
-                     std::int32_t z, float innerRadius, float outerRadius)
-{
-    const bool testCentreBiome = definition.site == kSiteDesierto || definition.site == kSiteBioma;
-    std::int32_t lowest = 2147483647;
-    std::int32_t highest = -2147483647 - 1;
-    std::int32_t lowOrWet = 0;
-    constexpr double kTwoPi = 6.283185307179586;
-    const std::array<std::int32_t, 3> counts = {1, 8, 16};
-    const std::array<float, 3> radii = {0.0f, innerRadius, outerRadius};
-    for (std::size_t ring = 0; ring < counts.size(); ++ring) {
-        const std::int32_t n = counts[ring];
-        for (std::int32_t k = 0; k < n; ++k) {
-            const double angle = kTwoPi * k / n;
-            const auto sx = x + static_cast<std::int32_t>(std::trunc(std::cos(angle) * radii[ring]));
-            const auto sz = z + static_cast<std::int32_t>(std::trunc(std::sin(angle) * radii[ring]));
-            const ColumnSample sample = generator.SampleColumn(sx, sz);
-            if (sample.trench > 0.0f || sample.voidness > 0.5f || sample.lava > 0.5f) return RingVerdict::kNoFirmGround;
-            if (ring == 0 && testCentreBiome) {
-                if (definition.site == kSiteDesierto && sample.biome != biome::kDesert)
-                    return RingVerdict::kNoFirmGround;
-                if (definition.site == kSiteBioma && !InBiomeMask(definition.biomes, sample.biome) &&
-                    !InBiomeMask(definition.biomes, sample.baseBiome))
-                    return RingVerdict::kNoFirmGround;
-            }
-            if (sample.height < 65 || sample.water >= 0.5f) {
-                ++lowOrWet;
-                if (ring != 2 || lowOrWet > 4) return RingVerdict::kNoFirmGround;
-                continue;
-            }
-            lowest = std::min(lowest, sample.height);
-            highest = std::max(highest, sample.height);
-        }
-    }
-    const std::int32_t steepest = IsFlatShape(definition.shape) ? 24 : 64;
-    if (highest >= lowest && highest - lowest > steepest) return RingVerdict::kTooSteep;
-    return RingVerdict::kPass;
-}
 
 // The valle, desierto, volcan and bioma planners once the site is found and unclaimed.
 std::shared_ptr<const DungeonPlan> PlanAtSite(WorldGenerator& generator, const ColossalDefinition& d,
@@ -256,6 +174,93 @@ ColossalFootprintRef FootprintOf(const DungeonPlan& plan)
 
 }  // namespace
 
+bool ColossalRollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
+                        std::int32_t rz, std::uint32_t rollState)
+{
+    return generator.Settings().dungeons && definition.weight != 0 &&
+           RegionRoll(definition.priority, rx, rz, rollState) < U(definition.chance);
+}
+
+bool FindColossalPeak(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
+                      std::int32_t rx, std::int32_t rz, std::int32_t& outX, std::int32_t& outZ,
+                      std::int32_t& outHeight)
+{
+    const std::int32_t x0 = 8192 * rx + 512;
+    const std::int32_t z0 = 8192 * rz + 512;
+    const std::int32_t threshold = definition.minPeak + 64;
+    std::array<PeakCandidate, 6> candidates{};
+    for (std::int32_t z = z0; z <= z0 + kPeakGridSpan; z += kPeakGridStep) {
+        for (std::int32_t x = x0; x <= x0 + kPeakGridSpan; x += kPeakGridStep) {
+            const std::int32_t h = generator.SampleColumnRaw(x, z, true).height;
+            if (h >= threshold) OfferPeak(candidates, x, z, h);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const PeakCandidate& a, const PeakCandidate& b) {
+        if (a.height != b.height) return a.height > b.height;
+        if (a.x != b.x) return a.x < b.x;
+        return a.z < b.z;
+    });
+    for (const PeakCandidate& candidate : candidates) {
+        if (candidate.height == kNoPeak) break;
+        const PeakCandidate best = RefinePeak(generator, candidate, x0, z0);
+        if (!WithinKm(generator, definition, best.x, best.z)) continue;
+        if (!IsColossalSiteClear(generator, best.x, best.z, definition.footprintRadius)) continue;
+        if (!IsColossalSiteUnclaimed(generator, definitionIndex, rx, rz, best.x, best.z, definition.footprintRadius))
+            continue;
+        outX = best.x;
+        outZ = best.z;
+        outHeight = best.height;
+        return true;
+    }
+    return false;
+}
+
+ColossalRingVerdict TestColossalSiteRing(const ColossalDefinition& definition, std::int32_t x, std::int32_t z,
+                                         const ColumnSampleAt& sampleAt)
+{
+    const bool wide = definition.site == kSiteValle || definition.site == kSiteVolcan;
+    const float innerRadius = wide ? 100.0f : 50.0f;
+    const float outerRadius = wide ? static_cast<float>(definition.sky.valley)
+                                   : static_cast<float>(definition.footprintRadius - 20);
+    const bool testCentreBiome = definition.site == kSiteDesierto || definition.site == kSiteBioma;
+    std::int32_t lowest = 2147483647;
+    std::int32_t highest = -2147483647 - 1;
+    std::int32_t lowOrWet = 0;
+    constexpr double kTwoPi = 6.283185307179586;
+    const std::array<std::int32_t, 3> counts = {1, 8, 16};
+    const std::array<float, 3> radii = {0.0f, innerRadius, outerRadius};
+    for (std::size_t ring = 0; ring < counts.size(); ++ring) {
+        const std::int32_t n = counts[ring];
+        for (std::int32_t k = 0; k < n; ++k) {
+            const double angle = kTwoPi * k / n;
+            const auto sx = x + static_cast<std::int32_t>(std::trunc(std::cos(angle) * radii[ring]));
+            const auto sz = z + static_cast<std::int32_t>(std::trunc(std::sin(angle) * radii[ring]));
+            const ColumnSample sample = sampleAt(sx, sz);
+            // Trenches, holes and lava are no ground at all; water strength wets a column.
+            if (sample.trench > 0.0f || sample.voidness > 0.5f || sample.lava > 0.5f)
+                return ColossalRingVerdict::kNoFirmGround;
+            if (ring == 0 && testCentreBiome) {
+                if (definition.site == kSiteDesierto && sample.biome != biome::kDesert)
+                    return ColossalRingVerdict::kNoFirmGround;
+                if (definition.site == kSiteBioma && !InBiomeMask(definition.biomes, sample.biome) &&
+                    !InBiomeMask(definition.biomes, sample.baseBiome))
+                    return ColossalRingVerdict::kNoFirmGround;
+            }
+            // A few low or wet columns at the rim are a shore or a dip; anywhere nearer they sink the site.
+            if (sample.height < 65 || sample.water >= 0.5f) {
+                ++lowOrWet;
+                if (ring != 2 || lowOrWet > 4) return ColossalRingVerdict::kNoFirmGround;
+                continue;
+            }
+            lowest = std::min(lowest, sample.height);
+            highest = std::max(highest, sample.height);
+        }
+    }
+    const std::int32_t steepest = IsFlatShape(definition.shape) ? 24 : 64;
+    if (highest >= lowest && highest - lowest > steepest) return ColossalRingVerdict::kTooSteep;
+    return ColossalRingVerdict::kPass;
+}
+
 std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generator, std::int32_t rx, std::int32_t rz,
                                                          std::int32_t definitionIndex, bool forced)
 {
@@ -269,7 +274,7 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
     std::shared_ptr<const DungeonPlan> plan;
     const std::uint32_t s = ColossalRollState(generator.seed);
     const bool legacy = !forced && generator.IsLegacyColossalRegion(rx, rz, definition.priority);
-    if (!legacy && RollPasses(generator, definition, rx, rz, s))
+    if (!legacy && ColossalRollPasses(generator, definition, rx, rz, s))
         plan = PlanColossal(generator, definition, definitionIndex, rx, rz, s);
     generator.colossalPlanCache[key] = plan;
     return plan;
@@ -331,8 +336,15 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
             return nullptr;
         return PlanAtSite(generator, definition, rx, rz, x, z, rollState);
     }
-    default:
-        return PlanOnPeak(generator, definition, definitionIndex, rx, rz, rollState);
+    default: {
+        std::int32_t x = 0;
+        std::int32_t z = 0;
+        std::int32_t height = 0;
+        if (!FindColossalPeak(generator, definition, definitionIndex, rx, rz, x, z, height)) return nullptr;
+        if (definition.shape == kShapeFerrocarril)
+            return PlanFerrocarril(generator, definition, rx, rz, x, z, height, rollState);
+        return PlanRaiz(generator, definition, rx, rz, x, z, height, rollState);
+    }
     }
 }
 
@@ -342,10 +354,7 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
 {
     const std::uint32_t h0 = Mix((U(definition.priority) * 0x2AB0CFDFu + 0x7A845F5Du) ^ U(rx) * 0x8DA6B343u ^
                                  rollState * 0x9E3779B9u ^ U(rz) * 0xCB1AB31Fu);
-    const bool wide = definition.site == kSiteValle || definition.site == kSiteVolcan || definition.site == kSiteTierra;
-    const float innerRadius = wide ? 100.0f : 50.0f;
-    const float outerRadius = wide ? static_cast<float>(definition.sky.valley)
-                                   : static_cast<float>(definition.footprintRadius - 20);
+    const ColumnSampleAt sampleAt = [&generator](std::int32_t x, std::int32_t z) { return generator.SampleColumn(x, z); };
     std::vector<CityPlanPtr> cities;
     for (std::uint32_t i = 0; i < kSiteCells; ++i) {
         const std::uint32_t m = (h0 + 97u * i) % kSiteCells;
@@ -360,13 +369,13 @@ bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& defin
             continue;
         }
         // The nest stands in shallow sea off a cliff: its own test replaces the ring test.
-        const RingVerdict verdict = definition.shape == kShapeNido
-                                        ? (TestNidoSite(generator, definition, x, z, nullptr, nullptr)
-                                               ? RingVerdict::kPass
-                                               : RingVerdict::kNoFirmGround)
-                                        : TestRing(generator, definition, x, z, innerRadius, outerRadius);
-        if (verdict != RingVerdict::kPass) {
-            if (stats != nullptr) ++(verdict == RingVerdict::kTooSteep ? stats->tooSteep : stats->noFirmGround);
+        const ColossalRingVerdict verdict = definition.shape == kShapeNido
+                                                ? (TestNidoSite(generator, definition, x, z, nullptr, nullptr)
+                                                       ? ColossalRingVerdict::kPass
+                                                       : ColossalRingVerdict::kNoFirmGround)
+                                                : TestColossalSiteRing(definition, x, z, sampleAt);
+        if (verdict != ColossalRingVerdict::kPass) {
+            if (stats != nullptr) ++(verdict == ColossalRingVerdict::kTooSteep ? stats->tooSteep : stats->noFirmGround);
             continue;
         }
         cities.clear();
@@ -427,7 +436,7 @@ bool ColossalSiteForRegion(WorldGenerator& generator, std::int32_t rx, std::int3
         const std::uint32_t s = ColossalRollState(generator.seed);
         std::int32_t x = 0;
         std::int32_t z = 0;
-        if (RollPasses(generator, definition, rx, rz, s) &&
+        if (ColossalRollPasses(generator, definition, rx, rz, s) &&
             !generator.IsLegacyColossalRegion(rx, rz, definition.priority) &&
             FindColossalSite(generator, definition, rx, rz, s, x, z, nullptr))
             spot = {x, z};
@@ -478,7 +487,7 @@ void CountColossalSiting(WorldGenerator& generator, std::int32_t rx, std::int32_
         ++stats.withPlan;
     } else if (generator.IsLegacyColossalRegion(rx, rz, definition.priority)) {
         ++stats.legacy;
-    } else if (!RollPasses(generator, definition, rx, rz, s)) {
+    } else if (!ColossalRollPasses(generator, definition, rx, rz, s)) {
         ++stats.noRoll;
     } else if (definition.site == kSiteValle || definition.site == kSiteDesierto || definition.site == kSiteVolcan ||
                definition.site == kSiteBioma) {

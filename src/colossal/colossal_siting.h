@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,24 @@ std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const
 bool FindColossalSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
                       std::int32_t rz, std::uint32_t rollState, std::int32_t& outX, std::int32_t& outZ,
                       ColossalSitingStats* stats);
+
+// The region's roll for the definition: generation holds dungeons, the weight is not 0 and
+// the roll of (seed, region, priority) is under `chance`.
+bool ColossalRollPasses(const WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t rx,
+                        std::int32_t rz, std::uint32_t rollState);
+
+// The cumbre sites: the region's highest peaks, tried from the highest down, the first one
+// in its distance band, clear of settlements and unclaimed; false when none passes.
+bool FindColossalPeak(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
+                      std::int32_t rx, std::int32_t rz, std::int32_t& outX, std::int32_t& outZ,
+                      std::int32_t& outHeight);
+
+// What the ground round a site candidate says: the centre, 8 columns on the inner ring and
+// 16 on the outer one, read through `sampleAt`.
+enum class ColossalRingVerdict { kPass, kNoFirmGround, kTooSteep };
+using ColumnSampleAt = std::function<ColumnSample(std::int32_t x, std::int32_t z)>;
+ColossalRingVerdict TestColossalSiteRing(const ColossalDefinition& definition, std::int32_t x, std::int32_t z,
+                                         const ColumnSampleAt& sampleAt);
 
 // No dungeon, village or city within `reach` of (x, z).
 bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t reach);

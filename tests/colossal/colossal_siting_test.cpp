@@ -1,7 +1,8 @@
 // Where colossal structures stand: the roll's gates, the claim of the earlier definition,
-// the regions an older world keeps, and the reach of the near query.
+// the regions an older world keeps, the reach of the near query and the ground round a site.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -189,6 +190,94 @@ TEST(ColossalSiting, LegacyKeysCarryThePriorityTag)
                         {3, -2, 30, 0x9E000003FFFFFFFEull}};
     for (const Row& row : rows)
         EXPECT_EQ(ColossalRegionLegacyKey(row.rx, row.rz, row.priority), row.key) << row.priority;
+}
+
+// The valley ring: the centre, 8 columns at 100 and 16 at the valley's radius. A few low
+// or wet columns at the rim are allowed; one anywhere nearer sinks the site.
+TEST(ColossalSiting, ValleyRingAllowsAFewLowColumnsOnlyAtTheRim)
+{
+    ColossalDefinition valley;
+    valley.site = kSiteValle;
+    valley.shape = kShapeCielo;
+    valley.sky.valley = 240;
+    enum Ring { kCentre, kInner, kOuter };
+    struct Row {
+        const char* name;
+        Ring ring;         // where the odd columns are
+        int odd;           // how many of that ring's columns are odd, the first ones asked
+        std::int32_t height;
+        float water;
+        ColossalRingVerdict verdict;
+    };
+    const Row rows[] = {
+        {"3 low outer columns", kOuter, 3, 60, 0.0f, ColossalRingVerdict::kPass},
+        {"4 wet outer columns", kOuter, 4, 80, 0.6f, ColossalRingVerdict::kPass},
+        {"5 low outer columns", kOuter, 5, 60, 0.0f, ColossalRingVerdict::kNoFirmGround},
+        {"1 low inner column", kInner, 1, 64, 0.0f, ColossalRingVerdict::kNoFirmGround},
+        {"1 wet inner column", kInner, 1, 80, 0.5f, ColossalRingVerdict::kNoFirmGround},
+        {"a low centre", kCentre, 1, 60, 0.0f, ColossalRingVerdict::kNoFirmGround},
+        {"an outer column 65 over the rest", kOuter, 1, 145, 0.0f, ColossalRingVerdict::kTooSteep},
+        {"an outer column 64 over the rest", kOuter, 1, 144, 0.0f, ColossalRingVerdict::kPass},
+    };
+    constexpr std::int32_t kX = 1000;
+    constexpr std::int32_t kZ = -3000;
+    for (const Row& row : rows) {
+        int seen[3] = {0, 0, 0};
+        std::vector<std::int32_t> radii;
+        const ColossalRingVerdict verdict =
+            TestColossalSiteRing(valley, kX, kZ, [&](std::int32_t x, std::int32_t z) {
+                const double r = std::hypot(x - kX, z - kZ);
+                radii.push_back(static_cast<std::int32_t>(std::lround(r)));
+                const Ring ring = r < 1.0 ? kCentre : r < 170.0 ? kInner : kOuter;
+                ColumnSample sample;
+                sample.height = 80;
+                if (ring == row.ring && seen[ring]++ < row.odd) {
+                    sample.height = row.height;
+                    sample.water = row.water;
+                }
+                return sample;
+            });
+        EXPECT_EQ(verdict, row.verdict) << row.name;
+        if (row.verdict == ColossalRingVerdict::kPass) {
+            ASSERT_EQ(radii.size(), 25u) << row.name;
+            EXPECT_EQ(radii[0], 0);
+            for (std::size_t i = 1; i < 9; ++i) EXPECT_NEAR(radii[i], 100, 1) << row.name << " inner " << i;
+            for (std::size_t i = 9; i < 25; ++i) EXPECT_NEAR(radii[i], 240, 1) << row.name << " outer " << i;
+        }
+    }
+}
+
+// Trenches, holes and lava are never firm ground, even at the rim.
+TEST(ColossalSiting, NoGroundAnywhereOnTheRingSinksTheSite)
+{
+    ColossalDefinition valley;
+    valley.site = kSiteValle;
+    valley.shape = kShapeCielo;
+    struct Row {
+        const char* name;
+        float trench, voidness, lava;
+        ColossalRingVerdict verdict;
+    };
+    const Row rows[] = {
+        {"a trench", 0.01f, 0.0f, 0.0f, ColossalRingVerdict::kNoFirmGround},
+        {"a hole", 0.0f, 0.51f, 0.0f, ColossalRingVerdict::kNoFirmGround},
+        {"lava", 0.0f, 0.0f, 0.51f, ColossalRingVerdict::kNoFirmGround},
+        {"half a hole and half lava", 0.0f, 0.5f, 0.5f, ColossalRingVerdict::kPass},
+    };
+    for (const Row& row : rows) {
+        int asked = 0;
+        const ColossalRingVerdict verdict = TestColossalSiteRing(valley, 0, 0, [&](std::int32_t, std::int32_t) {
+            ColumnSample sample;
+            sample.height = 80;
+            if (++asked == 25) {  // the last column of the outer ring
+                sample.trench = row.trench;
+                sample.voidness = row.voidness;
+                sample.lava = row.lava;
+            }
+            return sample;
+        });
+        EXPECT_EQ(verdict, row.verdict) << row.name;
+    }
 }
 
 }  // namespace

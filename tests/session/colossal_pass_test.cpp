@@ -77,7 +77,9 @@ TEST(ColossalOpeningPass, SeenRegionKeepsNoStructureAndThePassRunsOnce)
     std::vector<std::string> problems;
     RunColossalPasses(opened.world, problems);
     const std::int32_t current = kColossalLevelBase + 1;
-    const std::vector<std::uint64_t> expected = {ColossalRegionLegacyKey(rx, rz, 1), ColossalVersionMarker(current)};
+    // The list starts here, so its dungeons are today's: the dungeon marker comes with it.
+    const std::vector<std::uint64_t> expected = {kDungeonPassMarker, ColossalRegionLegacyKey(rx, rz, 1),
+                                                 ColossalVersionMarker(current)};
     EXPECT_EQ(opened.world.oldCellKeys, expected);
     EXPECT_EQ(opened.FileKeys(), expected);
     EXPECT_EQ(opened.world.world->LegacyKeys(), expected);
@@ -110,7 +112,8 @@ TEST(ColossalOpeningPass, NewWorldRecordsTheCurrentLevelAndAnUnseenRegionKeepsIt
     farAway.z = -60000.0f;
     unseen.world.savedPlayer = farAway;
     RunColossalPasses(unseen.world, problems);
-    EXPECT_EQ(unseen.world.oldCellKeys, std::vector<std::uint64_t>{ColossalVersionMarker(kColossalLevelBase + 1)});
+    EXPECT_EQ(unseen.world.oldCellKeys,
+              (std::vector<std::uint64_t>{kDungeonPassMarker, ColossalVersionMarker(kColossalLevelBase + 1)}));
     std::int32_t rx = 0;
     std::int32_t rz = 0;
     ASSERT_NE(unseen.Plan(rx, rz), nullptr);

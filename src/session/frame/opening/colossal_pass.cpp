@@ -28,6 +28,14 @@ bool Holds(const std::vector<std::uint64_t>& keys, std::uint64_t key)
     return std::binary_search(keys.begin(), keys.end(), key);
 }
 
+// The old-cell passes ran the dungeon pass on every list they loaded or made, so a list without
+// its marker is one this pass starts: the world's dungeons are today's. Without the marker the
+// file written here would make the next opening seal their crypts as a world from before them.
+void MarkDungeonsCurrent(std::vector<std::uint64_t>& keys)
+{
+    if (std::find(keys.begin(), keys.end(), kDungeonPassMarker) == keys.end()) keys.push_back(kDungeonPassMarker);
+}
+
 }  // namespace
 
 std::vector<KeyRectangle> SeenRectanglesOf(const SessionWorld& world)
@@ -84,6 +92,7 @@ void RunColossalPasses(SessionWorld& world, std::vector<std::string>& problems)
         // opening) has nothing to keep: the level alone records it, with no marker and no line.
         if (regions > 0 || !seen.empty()) {
             keys.push_back(marker);
+            MarkDungeonsCurrent(keys);
             SortUniqueKeys(keys);
             changed = true;
             write("Colosales: ");
@@ -102,6 +111,7 @@ void RunColossalPasses(SessionWorld& world, std::vector<std::string>& problems)
             }
         }
         keys.push_back(kColossalTidyMarker);
+        MarkDungeonsCurrent(keys);
         SortUniqueKeys(keys);
         info.colossalTidy = 1;
         changed = true;
