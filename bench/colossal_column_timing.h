@@ -4,7 +4,8 @@
 // deep pass, over the surface, and tidies it, as in the game. Every column of the structure's
 // box is tried; the costliest is timed again and again. Reports the median and 99th
 // percentile of the whole column (the thread's processor time), the colossal passes' median and
-// share (carvers plus clean-up), the clean-up's median, and the column timed.
+// share (carvers plus clean-up), the below-zero carving's and the clean-up's medians, and the
+// column timed.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ inline double ThreadMillis()
 // carver the generator was bound with.
 struct PassTimes {
     double carve = 0.0;
+    double deepCarve = 0.0;  // of `carve`, the below-zero pass's calls (one per section)
     double cleanup = 0.0;
     decltype(ColossalCode::carveColumn) carver = nullptr;
 };
@@ -50,8 +52,10 @@ inline void TimedColossalPass(WorldGenerator& generator, std::int32_t cx, std::i
     passTimes.carver(generator, cx, cz, sections, yMin, yMax, nullptr);
     const double carved = ThreadMillis();
     passTimes.carve += carved - start;
-    if (columnHeights == nullptr)
+    if (columnHeights == nullptr) {
+        passTimes.deepCarve += carved - start;
         return;
+    }
     thread_local std::vector<std::shared_ptr<const DungeonPlan>> plans;
     plans.clear();
     CollectColossalsNear(generator, 32 * cx + 16, 32 * cz + 16, 16, plans);
@@ -62,6 +66,7 @@ inline void TimedColossalPass(WorldGenerator& generator, std::int32_t cx, std::i
 struct ColumnTime {
     double whole = 0.0;
     double colossal = 0.0;
+    double deep = 0.0;
     double cleanup = 0.0;
 };
 
@@ -69,12 +74,12 @@ inline ColumnTime TimeColumn(BoundColossal& bound, std::int32_t cx, std::int32_t
 {
     OwnedColumn column(cx, cz);
     const auto carver = passTimes.carver;
-    passTimes = {0.0, 0.0, carver};
+    passTimes = {0.0, 0.0, 0.0, carver};
     const double start = ThreadMillis();
     bound.generator.GenerateColumn(cx, cz, column.sections);
     const double end = ThreadMillis();
     benchmark::DoNotOptimize(column.owned[14]->blocks.data());
-    return {end - start, passTimes.carve + passTimes.cleanup, passTimes.cleanup};
+    return {end - start, passTimes.carve + passTimes.cleanup, passTimes.deepCarve, passTimes.cleanup};
 }
 
 // A generator bound with the shipped definition of `shape` alone, whose region answers the
@@ -113,11 +118,13 @@ inline void RunWorstColumn(benchmark::State& state, BoundColossal& bound)
     const auto worst = std::max_element(costs.begin(), costs.end())->second;
     std::vector<double> whole;
     std::vector<double> colossal;
+    std::vector<double> deep;
     std::vector<double> cleanup;
     for (auto _ : state) {
         const ColumnTime t = TimeColumn(bound, worst.first, worst.second);
         whole.push_back(t.whole);
         colossal.push_back(t.colossal);
+        deep.push_back(t.deep);
         cleanup.push_back(t.cleanup);
     }
     const LocalPoint local = plan.colossal->WorldToLocal(static_cast<float>(32 * worst.first + 16),
@@ -125,6 +132,7 @@ inline void RunWorstColumn(benchmark::State& state, BoundColossal& bound)
     state.counters["median_ms"] = Percentile(whole, 0.5);
     state.counters["p99_ms"] = Percentile(whole, 0.99);
     state.counters["colossal_median_ms"] = Percentile(colossal, 0.5);
+    state.counters["deep_carve_median_ms"] = Percentile(deep, 0.5);
     state.counters["cleanup_median_ms"] = Percentile(cleanup, 0.5);
     state.counters["colossal_share"] = Percentile(colossal, 0.5) / std::max(Percentile(whole, 0.5), 1e-9);
     state.counters["column_x"] = worst.first;

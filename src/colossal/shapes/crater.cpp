@@ -399,6 +399,34 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
     return p.block;
 }
 
+// A block column worked out, with its merged spans; no span: nothing to carve there.
+struct MeasuredColumn {
+    CraterColumn column;
+    SpanList spans;
+};
+
+MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float leftAlone, std::int32_t worldX,
+                       std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
+{
+    MeasuredColumn out;
+    CraterColumn& col = out.column;
+    col.worldX = worldX;
+    col.worldZ = worldZ;
+    const LocalPoint local = frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
+    col.u = local.u;
+    col.v = local.v;
+    col.r = std::sqrt(col.u * col.u + col.v * col.v);
+    if (col.r > leftAlone)
+        return out;
+    col.iu = static_cast<std::int32_t>(std::floor(col.u));
+    col.iv = static_cast<std::int32_t>(std::floor(col.v));
+    MeasureColumn(k, col, columnHeights, index);
+    CollectSpans(col, out.spans);
+    if (out.spans.count != 0)
+        MergeSpans(out.spans);
+    return out;
+}
+
 }  // namespace
 
 std::shared_ptr<const DungeonPlan> PlanCrater(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -474,26 +502,19 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
 
+    bool fresh = false;
+    ColumnRecords<MeasuredColumn>& measured =
+        ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            CraterColumn col;
-            col.worldX = x0 + x;
-            col.worldZ = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
-            col.u = local.u;
-            col.v = local.v;
-            col.r = std::sqrt(col.u * col.u + col.v * col.v);
-            if (col.r > leftAlone)
+            MeasuredColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            col.iu = static_cast<std::int32_t>(std::floor(col.u));
-            col.iv = static_cast<std::int32_t>(std::floor(col.v));
-            MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
-            SpanList spans;
-            CollectSpans(col, spans);
-            if (spans.count == 0)
-                continue;
-            MergeSpans(spans);
+            // Copies: the block writes below cannot touch them, so they stay in registers.
+            const CraterColumn col = record.column;
+            const SpanList spans = record.spans;
             CraterNoises noises;
             noises.u = col.u;
             noises.v = col.v;
