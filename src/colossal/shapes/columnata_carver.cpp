@@ -246,6 +246,12 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
     return true;
 }
 
+// A block column worked out, and whether it lies inside the structure at all.
+struct MadeColumn {
+    ColumnataColumn column;
+    bool inside = false;
+};
+
 SpanList ColumnSpans(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t yMin, std::int32_t yMax)
 {
     SpanList spans;
@@ -285,21 +291,38 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
         return;
     const ColossalPlan& frame = *plan.colossal;
     const ColossalDefinition& definition = *frame.definition;
-    ColumnataCarve k;
-    k.generator = &generator;
-    k.theme = &definition.blocks;
-    k.keyRoom = plan.keyRoom;
-    const ColumnCell hollow = frame.LocalToWorld(-206, 0);
-    k.G = static_cast<float>(generator.SampleColumn(hollow.x, hollow.z).height - 63);
-    k.pillars = MakeRiverPillars();
+    // The plan's values and the block columns are worked out on the first call for a column
+    // and read by the below-zero pass's further calls, one per section.
+    bool freshPlan = false;
+    ColumnataCarve& held = ThreadPlanRecord<ColumnataCarve>(generator, plan, freshPlan);
+    if (freshPlan) {
+        held.theme = &definition.blocks;
+        held.keyRoom = plan.keyRoom;
+        const ColumnCell hollow = frame.LocalToWorld(-206, 0);
+        held.G = static_cast<float>(generator.SampleColumn(hollow.x, hollow.z).height - 63);
+        held.pillars = MakeRiverPillars();
+    }
+    held.generator = &generator;  // the one that made them may be gone
+    const ColumnataCarve& k = held;
     const float reach = static_cast<float>(definition.footprintRadius - 2);
+    bool fresh = false;
+    ColumnRecords<MadeColumn>& made =
+        ThreadColumnRecords<MadeColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
 
     for (std::int32_t lz = 0; lz < 32; ++lz) {
         for (std::int32_t lx = 0; lx < 32; ++lx) {
-            ColumnataColumn c;
-            if (!MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, c))
+            MadeColumn& record = made.records[static_cast<std::size_t>(lz * 32 + lx)];
+            if (fresh) {
+                record.column = {};
+                record.inside = MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, record.column);
+            }
+            if (!record.inside)
                 continue;
+            // A copy: the block writes below cannot touch it, so it stays in registers.
+            const ColumnataColumn c = record.column;
             const SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            if (!SpansReach(spans, yMin, yMax))
+                continue;
             ColumnNoise noise(c.u, c.v, 9.0f, 13);
             ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
             for (std::int32_t s = 0; s < spans.count; ++s) {
