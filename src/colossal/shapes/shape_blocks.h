@@ -150,6 +150,22 @@ inline bool SpansReach(const SpanList& spans, std::int32_t yMin, std::int32_t yM
     return false;
 }
 
+// The spans less the heights low..high (a span across them splits in two).
+inline SpanList SpansWithout(const SpanList& spans, std::int32_t low, std::int32_t high)
+{
+    SpanList out;
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        if (span.end < low || span.start > high) {
+            AddSpan(out, span.start, span.end);
+            continue;
+        }
+        AddSpan(out, span.start, low - 1);
+        AddSpan(out, high + 1, span.end);
+    }
+    return out;
+}
+
 // A span over structure heights low..high as world heights, widened one block each way.
 inline void AddHeightSpan(SpanList& list, float low, float high)
 {
