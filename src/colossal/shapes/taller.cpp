@@ -345,18 +345,28 @@ constexpr std::int32_t kVoidBandBottom = -441;
 constexpr std::int32_t kVoidBandTop = -95;
 // Round a model of height hi, its rules reach world heights hi + 52 (the platform's foot,
 // hi - 12 < y - 63.5) to hi + 90 (the tallest landscape, a ridge of 27, e <= 27 above hi);
-// the hall's rules reach -426 to -344 (-490 < y - 63.5 <= -407). Each window is two blocks
-// wider each way.
+// the hall's rules reach -426 to -344 (-490 < y - 63.5 <= -407), the blueprint room's -420
+// to -397 (y - 64 >= -484, y - 63.5 <= -460), the monolith's balcony, shaft and ramp -105 up.
+// Each window is two blocks wider each way.
 constexpr std::int32_t kModelWindowBelow = 50;
 constexpr std::int32_t kModelWindowAbove = 96;
 constexpr std::int32_t kHallWindowBottom = -428;
 constexpr std::int32_t kHallWindowTop = -342;
+constexpr std::int32_t kBlueprintWindowBottom = -422;
+constexpr std::int32_t kBlueprintWindowTop = -395;
+constexpr std::int32_t kMonolithWindowBottom = -107;
+// The plumb bob's -388 to -374 (-452 < y - 63.5 <= -438), a ramp's one block (y - 64 equal
+// to its height - 1).
+constexpr std::int32_t kBobWindowBottom = -390;
+constexpr std::int32_t kBobWindowTop = -372;
+constexpr std::int32_t kRampWindowBelow = 61;  // round world height rampHeight + 63
+constexpr std::int32_t kRampWindowAbove = 65;
 
-// In the void's band only the hall's floor and pillars and a model's platform and landscape
-// stand in this column: no shaft, monolith, plumb bob, ramp or blueprint room reaches it.
-bool VoidIsAirButRooms(const TallerColumn& c)
+// In the void's band only the windows above stand in this column: the plumb line does not
+// run down it.
+bool VoidIsAirButWindows(const TallerColumn& c)
 {
-    return !c.ramp && !c.blueprint && !c.bob && !c.nearMonolith;
+    return !(std::fabs(c.u) < 0.6f && std::fabs(c.v - 8.0f) < 0.6f);
 }
 
 BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y, BlockId b)
@@ -556,13 +566,21 @@ void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             if (c.outside)
                 continue;
             SpanList spans;
-            if (VoidIsAirButRooms(c) && std::fabs(c.u) < 220.0f && std::fabs(c.v) < 220.0f) {
-                // The void's band is air here whatever stood there, but round the hall's floor
-                // and a model's platform: cleared at once, the rules run only round those and
-                // above and below the band.
+            if (VoidIsAirButWindows(c) && std::fabs(c.u) < 220.0f && std::fabs(c.v) < 220.0f) {
+                // The void's band is air here whatever stood there, but round the hall's floor,
+                // the blueprint room, a model's platform and under the monolith: cleared at once,
+                // the rules run only round those and above and below the band.
                 SpanList ruled;
                 if (c.hall)
                     AddSpan(ruled, kHallWindowBottom, kHallWindowTop);
+                if (c.blueprint)
+                    AddSpan(ruled, kBlueprintWindowBottom, kBlueprintWindowTop);
+                if (c.nearMonolith)
+                    AddSpan(ruled, kMonolithWindowBottom, kVoidBandTop);
+                if (c.bob)
+                    AddSpan(ruled, kBobWindowBottom, kBobWindowTop);
+                if (c.ramp)
+                    AddSpan(ruled, c.rampHeight + kRampWindowBelow, c.rampHeight + kRampWindowAbove);
                 if (c.model >= 0) {
                     const auto hi = static_cast<std::int32_t>(k.models[static_cast<std::size_t>(c.model)].height);
                     AddSpan(ruled, hi + kModelWindowBelow, hi + kModelWindowAbove);
