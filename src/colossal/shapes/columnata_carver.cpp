@@ -250,7 +250,36 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
 struct MadeColumn {
     ColumnataColumn column;
     bool inside = false;
+    // World heights where the rules give air whatever stood there (empty when low > high).
+    std::int32_t airLow = 0;
+    std::int32_t airHigh = -1;
 };
+
+// Where the hall is surely open (its least extent, under its ceiling) in a block column no
+// hollow column, gallery, cold chamber or stump reaches, the rules leave air above the
+// highest of the floor, the column, the platform and the river's walls and pillars. Two blocks
+// of margin each way.
+void FindOpenHall(const ColumnataCarve& k, MadeColumn& made)
+{
+    const ColumnataColumn& c = made.column;
+    if (!(std::abs(c.u) < 198.99f && std::abs(c.v) < 91.99f) || c.stump || c.d < 12.0f ||
+        (c.u > -209.0f && c.u < -179.0f && std::abs(c.v) < 18.0f) || (c.u > 195.0f && std::abs(c.v) < 16.0f))
+        return;
+    float ruledTop = -232.0f;
+    if (c.near && c.cell.cu <= 110.0f)
+        ruledTop = std::max(ruledTop, c.columnTop);
+    if (c.onPlatform)
+        ruledTop = std::max(ruledTop, kPlatformTop);
+    if (c.riverZone) {
+        ruledTop = std::max(ruledTop, -205.0f);
+        for (std::size_t i = 0; i < k.pillars.size(); ++i)
+            if ((c.pillars >> i & 1u) != 0)
+                ruledTop = std::max(ruledTop, k.pillars[i].top);
+    }
+    // Heights y with ruledTop < y - 63.5 < -52.01 - sink.
+    made.airLow = static_cast<std::int32_t>(std::floor(ruledTop)) + 66;
+    made.airHigh = static_cast<std::int32_t>(std::floor(-52.01f - c.sink)) + 61;
+}
 
 SpanList ColumnSpans(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t yMin, std::int32_t yMax)
 {
@@ -313,16 +342,22 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
         for (std::int32_t lx = 0; lx < 32; ++lx) {
             MadeColumn& record = made.records[static_cast<std::size_t>(lz * 32 + lx)];
             if (fresh) {
-                record.column = {};
+                record = {};
                 record.inside = MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, record.column);
+                if (record.inside)
+                    FindOpenHall(k, record);
             }
             if (!record.inside)
                 continue;
             // A copy: the block writes below cannot touch it, so it stays in registers.
             const ColumnataColumn c = record.column;
-            const SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            SpanList spans = ColumnSpans(k, c, yMin, yMax);
             if (!SpansReach(spans, yMin, yMax))
                 continue;
+            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
+                ClearColumnRun(sections, lx, lz, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
+                spans = SpansWithout(spans, record.airLow, record.airHigh);
+            }
             ColumnNoise noise(c.u, c.v, 9.0f, 13);
             ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
             for (std::int32_t s = 0; s < spans.count; ++s) {
