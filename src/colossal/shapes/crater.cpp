@@ -411,8 +411,9 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
 struct MeasuredColumn {
     CraterColumn column;
     SpanList spans;
-    // World heights where the rules give air whatever stood there: the cavern's open inside
-    // in a block column no cone, rock, dais, stair or vault reaches. Empty when low > high.
+    // World heights where the rules give air whatever stood there: the open shaft, or the
+    // cavern's open inside in a block column no cone, rock, dais, stair or vault reaches.
+    // Empty when low > high.
     std::int32_t airLow = 0;
     std::int32_t airHigh = -1;
 };
@@ -427,6 +428,14 @@ void FindOpenCavern(const CraterColumn& col, std::int32_t& low, std::int32_t& hi
 {
     low = 0;
     high = -1;
+    if (col.r < 20.0f && col.stones.count == 0) {
+        // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
+        // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
+        // stair's heights (c <= -330): heights -266 to -14, less two each way.
+        low = -264;
+        high = -16;
+        return;
+    }
     if (col.r < 33.0f || col.rocks.count != 0)
         return;
     if (!CavernOpen(col.r, RuleHeight(-241)) || !CavernOpen(col.r, RuleHeight(-242)))
