@@ -369,7 +369,8 @@ bool VoidIsAirButWindows(const TallerColumn& c)
     return !(std::fabs(c.u) < 0.6f && std::fabs(c.v - 8.0f) < 0.6f);
 }
 
-BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y, BlockId b)
+// `shell` is the shell's noise up this block column (cell 30, seed 77).
+BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y, BlockId b, ColumnNoise& shell)
 {
     const ColossalTheme& t = *k.theme;
     const std::int32_t g = k.g;
@@ -412,7 +413,7 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
         if (Mod(c.fu, 32) == 0 || Mod(c.fv, 32) == 0 || Mod(X, 32) == 0)
             b = t.gold;
         else
-            b = ColossalNoise3D(u, Y, v, 30.0f, 77u) > 0.6f ? t.coralDark : t.roof;
+            b = shell.At(Y) > 0.6f ? t.coralDark : t.roof;
     }
 
     if (c.shaftRamp && Y > -165.0f && X < g - 1) {
@@ -602,8 +603,9 @@ void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
             if (c.nearMonolith)
                 AddSpan(spans, -105, frame.baseY + 48);
             MergeSpans(spans);
+            ColumnNoise shell(c.u, c.v, 30.0f, 77u);
             CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return TallerBlock(k, c, y, was); });
+                       [&](std::int32_t y, BlockId was) { return TallerBlock(k, c, y, was, shell); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
