@@ -97,6 +97,7 @@ struct RaizColumn {
     float u = 0, v = 0, r = 0, theta = 0, m = 0, t = 0;
     float radial = 0;  // (r / Rx)^4, the horizontal term of the cavern's shape
     std::uint16_t nearColumns = 0;  // bit j: cavern column j may hold this block column (widest 6)
+    std::uint8_t nearFingers = 0;   // bit i: crown finger i may hold it (|across| under its widest 7.5)
     float moundTop = 0;             // the mound's top here, when r < 10.5
     std::int32_t pillar = -1;       // the hall pillar holding this block column, -1 none
     bool pillarShell = false;       // on that pillar's outer shell
@@ -129,7 +130,7 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         return;
     for (std::size_t i = 0; i < k.fingerCount; ++i) {
         const float top = k.fingerTop[i];
-        if (c >= top)
+        if ((col.nearFingers >> i & 1u) == 0 || c >= top)
             continue;
         const float s = std::clamp((c - 170.0f) / (top - 170.0f), 0.0f, 1.0f);
         const float over = std::max(c - 212.0f, 0.0f);
@@ -624,6 +625,11 @@ MeasuredColumn MeasureColumn(const RaizCarve& k, const RaizFields* fields, std::
         const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
         if (du * du + dv * dv < 36.0f)
             col.nearColumns |= static_cast<std::uint16_t>(1u << j);
+    }
+    for (std::size_t i = 0; i < k.fingerCount; ++i) {
+        const float across = col.v * k.fingerCos[i] - col.u * k.fingerSin[i];
+        if (across * across < 7.5f * 7.5f)
+            col.nearFingers |= static_cast<std::uint8_t>(1u << i);
     }
     if (col.r < 10.5f)
         col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
