@@ -506,11 +506,10 @@ MeasuredColumn Measure(const AnilloCarve& k, const ColumnSections& sections, std
     AnilloColumn& col = out.col;
     col.worldX = x0 + x;
     col.worldZ = z0 + z;
-    const LocalPoint local =
-        frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
+    const LocalColumn local = LocalColumnAt(frame, col.worldX, col.worldZ);
     col.u = local.u;
     col.v = local.v;
-    col.r = std::sqrt(col.u * col.u + col.v * col.v);
+    col.r = local.r;
     if (col.r > static_cast<float>(kBoxHalf - 2))
         return out;
     col.iu = static_cast<std::int32_t>(std::floor(col.u));

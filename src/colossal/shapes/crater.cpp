@@ -463,10 +463,10 @@ MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float le
     CraterColumn& col = out.column;
     col.worldX = worldX;
     col.worldZ = worldZ;
-    const LocalPoint local = frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
+    const LocalColumn local = LocalColumnAt(frame, col.worldX, col.worldZ);
     col.u = local.u;
     col.v = local.v;
-    col.r = std::sqrt(col.u * col.u + col.v * col.v);
+    col.r = local.r;
     if (col.r > leftAlone)
         return out;
     col.iu = static_cast<std::int32_t>(std::floor(col.u));

@@ -606,10 +606,10 @@ MeasuredColumn MeasureColumn(const RaizCarve& k, const RaizFields* fields, std::
     RaizColumn& col = out.col;
     col.wx = wx;
     col.wz = wz;
-    const LocalPoint local = frame.WorldToLocal(static_cast<float>(col.wx) + 0.5f, static_cast<float>(col.wz) + 0.5f);
+    const LocalColumn local = LocalColumnAt(frame, col.wx, col.wz);
     col.u = local.u;
     col.v = local.v;
-    col.r = std::sqrt(col.u * col.u + col.v * col.v);
+    col.r = local.r;
     if (col.r > fr - 2.0f)
         return out;
     col.theta = std::atan2(col.v, col.u);

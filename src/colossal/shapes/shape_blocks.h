@@ -83,6 +83,20 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
 // look-ups.
 void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);
 
+// Block column (wx, wz) in the structure's frame: its centre's local point and its distance
+// from the anchor.
+struct LocalColumn {
+    float u = 0.0f;
+    float v = 0.0f;
+    float r = 0.0f;
+};
+
+inline LocalColumn LocalColumnAt(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz)
+{
+    const LocalPoint local = frame.WorldToLocal(static_cast<float>(wx) + 0.5f, static_cast<float>(wz) + 0.5f);
+    return {local.u, local.v, std::sqrt(local.u * local.u + local.v * local.v)};
+}
+
 // Which plan and column of which world a carver's records were worked out for. The plan is
 // held weakly: while the key lives, no other plan can take its place, so a record is never
 // read for a plan it was not made for.
