@@ -1,4 +1,6 @@
-// The sky eye's wind is asked every player step: once warmed up it must not allocate.
+// The sky eye's wind is asked every player step: once warmed up it must not allocate. The
+// world's generator is bound as the game binds it (shipped content and colossal definitions),
+// and the point asked lies over a real cielo found by the siting round the spawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -6,7 +8,12 @@
 
 #include "allocation_counter.h"
 #include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/colossal_siting.h"
+#include "colossal/generation_inputs.h"
 #include "colossal/sky_eye_wind.h"
+#include "dungeons/world_generation_content.h"
+#include "shipped_generation.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
@@ -14,31 +21,44 @@ namespace {
 
 constexpr std::int32_t kSeed = 20261220;
 
-// The shipped cielo, or the defaults of one when the content folder is not found.
-ColossalDefinition CieloDefinition()
+// The cielo the siting plans nearest the spawn's region, in the 9 x 9 regions round it.
+std::shared_ptr<const DungeonPlan> FindCielo(WorldGenerator& generator)
 {
-    for (const ColossalDefinition& d : ColossalDefinitions())
-        if (d.shape == kShapeCielo)
-            return d;
-    ColossalDefinition d;
-    d.shape = kShapeCielo;
-    d.priority = 2;
-    d.footprintRadius = 236;
-    return d;
+    const std::vector<ColossalDefinition>& definitions = ColossalDefinitions();
+    for (std::int32_t ring = 0; ring <= 4; ++ring)
+        for (std::int32_t rz = -ring; rz <= ring; ++rz)
+            for (std::int32_t rx = -ring; rx <= ring; ++rx) {
+                if (std::max(std::abs(rx), std::abs(rz)) != ring)
+                    continue;
+                for (std::size_t i = 0; i < definitions.size(); ++i)
+                    if (definitions[i].shape == kShapeCielo)
+                        if (auto plan = ColossalPlanForRegion(generator, rx, rz, static_cast<std::int32_t>(i), false))
+                            return plan;
+            }
+    return nullptr;
 }
 
 // The player step's question, asked of the world as the forces ask it.
 void BM_SkyEyeWindAllocations(benchmark::State& state)
 {
-    static const ColossalDefinition definition = CieloDefinition();
     GenerationParams params;
     params.seed = kSeed;
+    params.hasHook = 1;
     World world;
-    world.generator = std::make_unique<WorldColumnSource>(params);
-    // Over the spawn, at the height of a cielo's arena: the structures round it are gathered and asked.
-    const Vector3 inside(0.0f, 64.0f + static_cast<float>(definition.sky.arenaY), 0.0f);
+    auto source = std::make_unique<WorldColumnSource>(params, MakeGeneratorInputs(ShippedGeneration()));
+    const std::shared_ptr<const DungeonPlan> cielo = FindCielo(source->Generator());
+    world.generator = std::move(source);
+    if (cielo == nullptr) {
+        state.SkipWithError("no cielo round the spawn");
+        return;
+    }
+    // Over the eye, at the height of the cielo's arena.
+    const ColossalPlan& frame = *cielo->colossal;
+    const Vector3 inside(static_cast<float>(frame.originX) + 0.5f,
+                         64.0f + static_cast<float>(frame.definition->sky.arenaY),
+                         static_cast<float>(frame.originZ) + 0.5f);
     SkyWindState wind;
-    SkyEyeWindAt(world, inside, wind);  // the thread's list grows once
+    const bool found = SkyEyeWindAt(world, inside, wind);  // the thread's list grows once
     std::uint64_t allocations = 0;
     std::int64_t calls = 0;
     for (auto _ : state) {
@@ -47,6 +67,7 @@ void BM_SkyEyeWindAllocations(benchmark::State& state)
         allocations += bench_allocations::count.load() - before;
         ++calls;
     }
+    state.counters["inside_the_wind"] = found && wind.inside != 0 ? 1.0 : 0.0;
     state.counters["allocations_per_call"] = calls > 0 ? static_cast<double>(allocations) / calls : 0.0;
 }
 BENCHMARK(BM_SkyEyeWindAllocations);

@@ -125,8 +125,20 @@ BlockId DeepRockBlock(const WorldGenerator& generator, std::int32_t x, std::int3
 {
     if (y >= 0)
         return blocks::kStone;
-    const float n = SimplexNoise2D(generator, 0.015f * static_cast<float>(x) + 311.0f,
-                                   0.015f * static_cast<float>(z) - 77.0f);
+    // The carvers ask block after block up one column; the noise depends on the column and the
+    // seed (the generator's permutation) alone, so the last column's is kept.
+    struct LastColumn {
+        bool known = false;
+        std::int32_t seed = 0;
+        std::int32_t x = 0;
+        std::int32_t z = 0;
+        float noise = 0.0f;
+    };
+    thread_local LastColumn last;
+    if (!last.known || last.seed != generator.seed || last.x != x || last.z != z)
+        last = {true, generator.seed, x, z,
+                SimplexNoise2D(generator, 0.015f * static_cast<float>(x) + 311.0f, 0.015f * static_cast<float>(z) - 77.0f)};
+    const float n = last.noise;
     const float band = std::floor((8.0f * n - static_cast<float>(y)) / 100.0f);
     constexpr std::array<BlockId, 4> kBands = {blocks::kSlate, blocks::kCalcite, blocks::kBasalt, blocks::kVoidStone};
     return kBands[static_cast<std::size_t>(std::clamp(band, 0.0f, 3.0f))];

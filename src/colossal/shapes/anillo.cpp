@@ -491,6 +491,64 @@ bool RingOnLand(const WorldGenerator& generator, std::int32_t x, std::int32_t z,
     return 4 * high >= 3 * taken;
 }
 
+// A block column worked out, with its merged spans; no span: nothing to carve there.
+struct MeasuredColumn {
+    AnilloColumn col;
+    SpanList spans;
+};
+
+MeasuredColumn Measure(const AnilloCarve& k, const ColumnSections& sections, std::int32_t x0, std::int32_t z0,
+                       std::int32_t x, std::int32_t z, const std::int32_t* columnHeights)
+{
+    const ColossalPlan& frame = *k.plan->colossal;
+    const RingShape& s = k.s;
+    MeasuredColumn out;
+    AnilloColumn& col = out.col;
+    col.worldX = x0 + x;
+    col.worldZ = z0 + z;
+    const LocalColumn local = LocalColumnAt(frame, col.worldX, col.worldZ);
+    col.u = local.u;
+    col.v = local.v;
+    col.r = local.r;
+    if (col.r > static_cast<float>(kBoxHalf - 2))
+        return out;
+    col.iu = static_cast<std::int32_t>(std::floor(col.u));
+    col.iv = static_cast<std::int32_t>(std::floor(col.v));
+    col.theta = std::atan2(col.v, col.u);
+    col.dR = col.r - s.R;
+    if (columnHeights != nullptr) {
+        col.crownTop = columnHeights[z * kColumnEdge + x];
+        col.crownBump = CrownBump(col.dR);
+        col.crown = CrownStands(k, col, sections, x, z);
+        // Read before any write: the hill's layers follow what the surface was.
+        col.crownSurface = CarvedBlockAt(sections, x, col.crownTop, z);
+    }
+    const float gu = col.u - s.gateU;
+    const float gv = col.v - s.gateV;
+    col.gateDistance = std::sqrt(gu * gu + gv * gv);
+    col.gate = col.gateDistance < 22.0f;
+    col.tube = std::fabs(col.dR) < s.T + 4.0f;
+    const float au = col.u - s.R;
+    col.arenaDistance = std::sqrt(au * au + col.v * col.v);
+    col.arena = col.arenaDistance < 1.12f * s.A + 1.0f;
+    col.muda = col.iu >= s.iR + 18 && col.iu < s.iR + 120 && col.iv >= -24 && col.iv <= 24;
+    for (std::int32_t c = 3; c >= 0 && col.chamber < 0; --c) {
+        const float du = col.u - s.chamberU[static_cast<std::size_t>(c)];
+        const float dv = col.v - s.chamberV[static_cast<std::size_t>(c)];
+        if (du * du + dv * dv < kChamberReachSquared)
+            col.chamber = c;
+    }
+    col.alcove = std::fabs(col.r - (s.R - s.T - 5.0f)) < 8.0f;
+    MeasureColumn(s, col);
+
+    SpanList& spans = out.spans;
+    CollectSpans(k, col, spans);
+    if (spans.count == 0)
+        return out;
+    MergeSpans(spans);
+    return out;
+}
+
 }  // namespace
 
 bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definition, std::int32_t definitionIndex,
@@ -620,53 +678,22 @@ void CarveAnillo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     k.s = RingOf(*frame.definition);
     k.crest = fields->gateCrest;
     const RingShape& s = k.s;
+    // The block columns are worked out on the first call for a column and read by the
+    // below-zero pass's further calls, one per section.
+    bool fresh = false;
+    ColumnRecords<MeasuredColumn>& measured =
+        ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
 
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            AnilloColumn col;
-            col.worldX = x0 + x;
-            col.worldZ = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
-            col.u = local.u;
-            col.v = local.v;
-            col.r = std::sqrt(col.u * col.u + col.v * col.v);
-            if (col.r > static_cast<float>(kBoxHalf - 2))
+            MeasuredColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                record = Measure(k, sections, x0, z0, x, z, columnHeights);
+            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            col.iu = static_cast<std::int32_t>(std::floor(col.u));
-            col.iv = static_cast<std::int32_t>(std::floor(col.v));
-            col.theta = std::atan2(col.v, col.u);
-            col.dR = col.r - s.R;
-            if (columnHeights != nullptr) {
-                col.crownTop = columnHeights[z * kColumnEdge + x];
-                col.crownBump = CrownBump(col.dR);
-                col.crown = CrownStands(k, col, sections, x, z);
-                // Read before any write: the hill's layers follow what the surface was.
-                col.crownSurface = CarvedBlockAt(sections, x, col.crownTop, z);
-            }
-            const float gu = col.u - s.gateU;
-            const float gv = col.v - s.gateV;
-            col.gateDistance = std::sqrt(gu * gu + gv * gv);
-            col.gate = col.gateDistance < 22.0f;
-            col.tube = std::fabs(col.dR) < s.T + 4.0f;
-            const float au = col.u - s.R;
-            col.arenaDistance = std::sqrt(au * au + col.v * col.v);
-            col.arena = col.arenaDistance < 1.12f * s.A + 1.0f;
-            col.muda = col.iu >= s.iR + 18 && col.iu < s.iR + 120 && col.iv >= -24 && col.iv <= 24;
-            for (std::int32_t c = 3; c >= 0 && col.chamber < 0; --c) {
-                const float du = col.u - s.chamberU[static_cast<std::size_t>(c)];
-                const float dv = col.v - s.chamberV[static_cast<std::size_t>(c)];
-                if (du * du + dv * dv < kChamberReachSquared)
-                    col.chamber = c;
-            }
-            col.alcove = std::fabs(col.r - (s.R - s.T - 5.0f)) < 8.0f;
-            MeasureColumn(s, col);
-
-            SpanList spans;
-            CollectSpans(k, col, spans);
-            if (spans.count == 0)
-                continue;
-            MergeSpans(spans);
+            // Copies: the block writes below cannot touch them, so they stay in registers.
+            const AnilloColumn col = record.col;
+            const SpanList spans = record.spans;
             CarveSpans(sections, x, z, spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
                 AnilloVoxel p;
                 p.x = x;

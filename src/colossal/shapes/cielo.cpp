@@ -667,11 +667,10 @@ void CarveCielo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             CieloColumn col;
             col.worldX = x0 + x;
             col.worldZ = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
+            const LocalColumn local = LocalColumnAt(frame, col.worldX, col.worldZ);
             col.u = local.u;
             col.v = local.v;
-            col.r = std::sqrt(col.u * col.u + col.v * col.v);
+            col.r = local.r;
             if (col.r > static_cast<float>(k.footprint - 2))
                 continue;
             col.theta = std::atan2(col.v, col.u);

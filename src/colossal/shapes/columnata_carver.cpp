@@ -246,6 +246,41 @@ bool MakeColumn(const ColumnataCarve& k, const ColossalPlan& frame, float reach,
     return true;
 }
 
+// A block column worked out, and whether it lies inside the structure at all.
+struct MadeColumn {
+    ColumnataColumn column;
+    bool inside = false;
+    // World heights where the rules give air whatever stood there (empty when low > high).
+    std::int32_t airLow = 0;
+    std::int32_t airHigh = -1;
+};
+
+// Where the hall is surely open (its least extent, under its ceiling) in a block column no
+// hollow column, gallery, cold chamber or stump reaches, the rules leave air above the
+// highest of the floor, the column, the platform and the river's walls and pillars. Two blocks
+// of margin each way.
+void FindOpenHall(const ColumnataCarve& k, MadeColumn& made)
+{
+    const ColumnataColumn& c = made.column;
+    if (!(std::abs(c.u) < 198.99f && std::abs(c.v) < 91.99f) || c.stump || c.d < 12.0f ||
+        (c.u > -209.0f && c.u < -179.0f && std::abs(c.v) < 18.0f) || (c.u > 195.0f && std::abs(c.v) < 16.0f))
+        return;
+    float ruledTop = -232.0f;
+    if (c.near && c.cell.cu <= 110.0f)
+        ruledTop = std::max(ruledTop, c.columnTop);
+    if (c.onPlatform)
+        ruledTop = std::max(ruledTop, kPlatformTop);
+    if (c.riverZone) {
+        ruledTop = std::max(ruledTop, -205.0f);
+        for (std::size_t i = 0; i < k.pillars.size(); ++i)
+            if ((c.pillars >> i & 1u) != 0)
+                ruledTop = std::max(ruledTop, k.pillars[i].top);
+    }
+    // Heights y with ruledTop < y - 63.5 < -52.01 - sink.
+    made.airLow = static_cast<std::int32_t>(std::floor(ruledTop)) + 66;
+    made.airHigh = static_cast<std::int32_t>(std::floor(-52.01f - c.sink)) + 61;
+}
+
 SpanList ColumnSpans(const ColumnataCarve& k, const ColumnataColumn& c, std::int32_t yMin, std::int32_t yMax)
 {
     SpanList spans;
@@ -285,21 +320,44 @@ void CarveColumnata(WorldGenerator& generator, const DungeonPlan& plan, std::int
         return;
     const ColossalPlan& frame = *plan.colossal;
     const ColossalDefinition& definition = *frame.definition;
-    ColumnataCarve k;
-    k.generator = &generator;
-    k.theme = &definition.blocks;
-    k.keyRoom = plan.keyRoom;
-    const ColumnCell hollow = frame.LocalToWorld(-206, 0);
-    k.G = static_cast<float>(generator.SampleColumn(hollow.x, hollow.z).height - 63);
-    k.pillars = MakeRiverPillars();
+    // The plan's values and the block columns are worked out on the first call for a column
+    // and read by the below-zero pass's further calls, one per section.
+    bool freshPlan = false;
+    ColumnataCarve& held = ThreadPlanRecord<ColumnataCarve>(generator, plan, freshPlan);
+    if (freshPlan) {
+        held.theme = &definition.blocks;
+        held.keyRoom = plan.keyRoom;
+        const ColumnCell hollow = frame.LocalToWorld(-206, 0);
+        held.G = static_cast<float>(generator.SampleColumn(hollow.x, hollow.z).height - 63);
+        held.pillars = MakeRiverPillars();
+    }
+    held.generator = &generator;  // the one that made them may be gone
+    const ColumnataCarve& k = held;
     const float reach = static_cast<float>(definition.footprintRadius - 2);
+    bool fresh = false;
+    ColumnRecords<MadeColumn>& made =
+        ThreadColumnRecords<MadeColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
 
     for (std::int32_t lz = 0; lz < 32; ++lz) {
         for (std::int32_t lx = 0; lx < 32; ++lx) {
-            ColumnataColumn c;
-            if (!MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, c))
+            MadeColumn& record = made.records[static_cast<std::size_t>(lz * 32 + lx)];
+            if (fresh) {
+                record = {};
+                record.inside = MakeColumn(k, frame, reach, x0, z0, lx, lz, columnHeights, record.column);
+                if (record.inside)
+                    FindOpenHall(k, record);
+            }
+            if (!record.inside)
                 continue;
-            const SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            // A copy: the block writes below cannot touch it, so it stays in registers.
+            const ColumnataColumn c = record.column;
+            SpanList spans = ColumnSpans(k, c, yMin, yMax);
+            if (!SpansReach(spans, yMin, yMax))
+                continue;
+            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
+                ClearColumnRun(sections, lx, lz, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
+                spans = SpansWithout(spans, record.airLow, record.airHigh);
+            }
             ColumnNoise noise(c.u, c.v, 9.0f, 13);
             ColumnNoise glyphs(c.u, c.v, 4.0f, 45);
             for (std::int32_t s = 0; s < spans.count; ++s) {

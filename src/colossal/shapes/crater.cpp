@@ -336,12 +336,20 @@ void StairVaultRules(const CraterCarve& k, const CraterColumn& col, std::int32_t
     }
 }
 
+// The squared reach of the cavern's ellipsoid (radius 140, half-height 95 round c = -305).
+float CavernReachSquared(float r, float c)
+{
+    const float ru = r / 140.0f;
+    const float rc = (c + 305.0f) / 95.0f;
+    return ru * ru + rc * rc;
+}
+
+bool CavernOpen(float r, float c) { return RootBelow(CavernReachSquared(r, c), 1.0f); }
+
 void CavernRules(const CraterCarve& k, const CraterColumn& col, std::int32_t y, std::int32_t h, float c,
                  CraterNoises& noises, CraterVoxel& p)
 {
-    const float ru = col.r / 140.0f;
-    const float rc = (c + 305.0f) / 95.0f;
-    const float e2 = ru * ru + rc * rc;
+    const float e2 = CavernReachSquared(col.r, c);
     const bool open = RootBelow(e2, 1.0f);
     if (open) {
         p.Put(blocks::kAir);
@@ -397,6 +405,78 @@ BlockId CraterBlock(const CraterCarve& k, const CraterColumn& col, std::int32_t 
     else if (!col.heights && !p.set && IsReplaceableForCarving(was) && col.r > 23.0f && col.r < kCavernReach)
         p.Put(DeepRockBlock(*k.generator, col.worldX, y, col.worldZ));  // closes caves and water round the structure
     return p.block;
+}
+
+// A block column worked out, with its merged spans; no span: nothing to carve there.
+struct MeasuredColumn {
+    CraterColumn column;
+    SpanList spans;
+    // World heights where the rules give air whatever stood there: the open shaft, or the
+    // cavern's open inside in a block column no cone, rock, dais, stair or vault reaches.
+    // Empty when low > high.
+    std::int32_t airLow = 0;
+    std::int32_t airHigh = -1;
+};
+
+// The block centre of world height y as the rules see it.
+float RuleHeight(std::int32_t y) { return static_cast<float>(y - 64) + 0.5f; }
+
+// The cavern's open heights in the column, within its band (-407 < c < -198: y -343 to -135).
+// Openness shrinks as the height leaves c = -305 (y -241.5) either way, so each edge is
+// found by halving.
+void FindOpenCavern(const CraterColumn& col, std::int32_t& low, std::int32_t& high)
+{
+    low = 0;
+    high = -1;
+    if (col.r < 20.0f && col.stones.count == 0) {
+        // The open shaft over the cavern: air from the shaft's rule (-212 < c < -77) and the
+        // cavern's (its open inside, or above -305 this near the axis), down to the dais' and
+        // stair's heights (c <= -330): heights -266 to -14, less two each way.
+        low = -264;
+        high = -16;
+        return;
+    }
+    if (col.r < 33.0f || col.rocks.count != 0)
+        return;
+    if (!CavernOpen(col.r, RuleHeight(-241)) || !CavernOpen(col.r, RuleHeight(-242)))
+        return;
+    std::int32_t open = -241;  // open, and `shut` is not (or past the band)
+    std::int32_t shut = -134;
+    while (shut - open > 1) {
+        const std::int32_t mid = open + (shut - open) / 2;
+        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
+    }
+    high = open;
+    open = -242;
+    shut = -344;
+    while (open - shut > 1) {
+        const std::int32_t mid = open - (open - shut) / 2;
+        (CavernOpen(col.r, RuleHeight(mid)) ? open : shut) = mid;
+    }
+    low = open;
+}
+
+MeasuredColumn Measure(const CraterCarve& k, const ColossalPlan& frame, float leftAlone, std::int32_t worldX,
+                       std::int32_t worldZ, const std::int32_t* columnHeights, std::int32_t index)
+{
+    MeasuredColumn out;
+    CraterColumn& col = out.column;
+    col.worldX = worldX;
+    col.worldZ = worldZ;
+    const LocalColumn local = LocalColumnAt(frame, col.worldX, col.worldZ);
+    col.u = local.u;
+    col.v = local.v;
+    col.r = local.r;
+    if (col.r > leftAlone)
+        return out;
+    col.iu = static_cast<std::int32_t>(std::floor(col.u));
+    col.iv = static_cast<std::int32_t>(std::floor(col.v));
+    MeasureColumn(k, col, columnHeights, index);
+    CollectSpans(col, out.spans);
+    if (out.spans.count != 0)
+        MergeSpans(out.spans);
+    FindOpenCavern(col, out.airLow, out.airHigh);
+    return out;
 }
 
 }  // namespace
@@ -474,26 +554,23 @@ void CarveCrater(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
 
+    bool fresh = false;
+    ColumnRecords<MeasuredColumn>& measured =
+        ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            CraterColumn col;
-            col.worldX = x0 + x;
-            col.worldZ = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(col.worldX) + 0.5f, static_cast<float>(col.worldZ) + 0.5f);
-            col.u = local.u;
-            col.v = local.v;
-            col.r = std::sqrt(col.u * col.u + col.v * col.v);
-            if (col.r > leftAlone)
+            MeasuredColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                record = Measure(k, frame, leftAlone, x0 + x, z0 + z, columnHeights, z * kColumnEdge + x);
+            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            col.iu = static_cast<std::int32_t>(std::floor(col.u));
-            col.iv = static_cast<std::int32_t>(std::floor(col.v));
-            MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
-            SpanList spans;
-            CollectSpans(col, spans);
-            if (spans.count == 0)
-                continue;
-            MergeSpans(spans);
+            // Copies: the block writes below cannot touch them, so they stay in registers.
+            const CraterColumn col = record.column;
+            SpanList spans = record.spans;
+            if (record.airLow <= record.airHigh && record.airLow < yMax && record.airHigh >= yMin) {
+                ClearColumnRun(sections, x, z, std::max(yMin, record.airLow), std::min(yMax - 1, record.airHigh));
+                spans = SpansWithout(spans, record.airLow, record.airHigh);
+            }
             CraterNoises noises;
             noises.u = col.u;
             noises.v = col.v;

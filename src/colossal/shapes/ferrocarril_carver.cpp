@@ -549,7 +549,7 @@ void CarveColumn(const RailCarve& k, const RailColumn& c, const ColumnSections& 
                 std::int32_t end = y;
                 while (end < top && InAirRun(c, end + 1 - 64))
                     ++end;
-                ClearCarvedRun(sections, x, z, y, end);
+                ClearColumnRun(sections, x, z, y, end);
                 y = end + 1;
                 continue;
             }

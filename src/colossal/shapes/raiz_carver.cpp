@@ -97,6 +97,7 @@ struct RaizColumn {
     float u = 0, v = 0, r = 0, theta = 0, m = 0, t = 0;
     float radial = 0;  // (r / Rx)^4, the horizontal term of the cavern's shape
     std::uint16_t nearColumns = 0;  // bit j: cavern column j may hold this block column (widest 6)
+    std::uint8_t nearFingers = 0;   // bit i: crown finger i may hold it (|across| under its widest 7.5)
     float moundTop = 0;             // the mound's top here, when r < 10.5
     std::int32_t pillar = -1;       // the hall pillar holding this block column, -1 none
     bool pillarShell = false;       // on that pillar's outer shell
@@ -129,7 +130,7 @@ void FingerRule(const RaizCarve& k, const RaizColumn& col, float c, BlockId& B)
         return;
     for (std::size_t i = 0; i < k.fingerCount; ++i) {
         const float top = k.fingerTop[i];
-        if (c >= top)
+        if ((col.nearFingers >> i & 1u) == 0 || c >= top)
             continue;
         const float s = std::clamp((c - 170.0f) / (top - 170.0f), 0.0f, 1.0f);
         const float over = std::max(c - 212.0f, 0.0f);
@@ -589,6 +590,104 @@ RaizCarve MakeCarve(const WorldGenerator& generator, const DungeonPlan& plan, co
     return k;
 }
 
+// One block column worked out: its record, merged spans (none: nothing to carve) and air masks.
+struct MeasuredColumn {
+    RaizColumn col;
+    SpanList spans;
+    ColumnAir air;
+};
+
+MeasuredColumn MeasureColumn(const RaizCarve& k, const RaizFields* fields, std::int32_t wx, std::int32_t wz,
+                             const std::int32_t* columnHeights, std::int32_t index)
+{
+    const ColossalPlan& frame = *k.plan->colossal;
+    const float fr = static_cast<float>(k.def->footprintRadius);
+    MeasuredColumn out;
+    RaizColumn& col = out.col;
+    col.wx = wx;
+    col.wz = wz;
+    const LocalColumn local = LocalColumnAt(frame, col.wx, col.wz);
+    col.u = local.u;
+    col.v = local.v;
+    col.r = local.r;
+    if (col.r > fr - 2.0f)
+        return out;
+    col.theta = std::atan2(col.v, col.u);
+    col.m = std::max(std::abs(col.u), std::abs(col.v));
+    col.iu = static_cast<std::int32_t>(std::floor(col.u));
+    col.iv = static_cast<std::int32_t>(std::floor(col.v));
+    col.t = (col.theta + kPi) / kTwoPi;
+    col.glyphNoise = ColumnNoise(col.u, col.v, 6.0f, 21);
+    col.wallNoise = ColumnNoise(col.u, col.v, 4.0f, 31);
+    col.radial = Pow4(col.r / k.Rx);
+    for (std::int32_t j = 0; j < k.columnCount; ++j) {
+        const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
+        const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
+        if (du * du + dv * dv < 36.0f)
+            col.nearColumns |= static_cast<std::uint16_t>(1u << j);
+    }
+    for (std::size_t i = 0; i < k.fingerCount; ++i) {
+        const float across = col.v * k.fingerCos[i] - col.u * k.fingerSin[i];
+        if (across * across < 7.5f * 7.5f)
+            col.nearFingers |= static_cast<std::uint8_t>(1u << i);
+    }
+    if (col.r < 10.5f)
+        col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
+    SetColumnPlaces(k, col);
+    std::int32_t E = RaizPeakProfile(col.u, col.v);
+    col.hallZone = col.m < 50.0f && col.r < 62.0f;
+    if (col.hallZone)
+        E = std::max(E, static_cast<std::int32_t>(k.F0 + k.Hh) + 70);
+    col.hasSurface = columnHeights != nullptr;
+    col.T = col.hasSurface ? columnHeights[index] : 0;
+    col.G = col.hasSurface ? std::max(col.T, E) : E;
+    col.padZone = col.hasSurface && std::abs(col.iu + 58) <= 4 && std::abs(col.iv) <= 4;
+    col.roadZone = col.hasSurface && col.iu >= -53 && col.iu <= -27 && col.iv >= -1 && col.iv <= 1;
+    col.annexZone = col.iu >= 44 && col.iu <= 146 && col.iv >= -15 && col.iv <= 15;
+    col.ry = fields->entranceHeight +
+             static_cast<std::int32_t>(std::round(fields->approachSlope * static_cast<float>(col.iu + 53)));
+    if (col.r > 16.0f && col.r < 66.0f)
+        col.rules |= kRuleFinger;
+    if (col.hallZone)
+        col.rules |= kRuleHall;
+    if (col.r >= k.R - 6.0f && col.r < k.R + 3.0f)
+        col.rules |= kRuleShaftWall;
+    if (col.r < k.R - 4.0f)
+        col.rules |= kRulePlatform;
+    if (col.r < 1.03f * k.Rx + 2.0f)
+        col.rules |= kRuleCavern;
+    if (col.walkway)
+        col.rules |= kRuleWalkway;
+    if (col.annexZone)
+        col.rules |= kRuleAnnex;
+
+    SpanList& spans = out.spans;
+    if (col.hasSurface && col.G > col.T)
+        AddSpan(spans, col.T + 1, col.G);
+    if (col.r > 16.0f && col.r < 66.0f)
+        AddSpan(spans, 213, CeilPlus(k.K, 65));
+    if (col.hasSurface && col.r < 75.0f)
+        AddSpan(spans, 201, col.G + 1);
+    if (col.hallZone)
+        AddSpan(spans, FloorPlus(k.F2 - 3.0f, 63), CeilPlus(k.F0 + k.Hh + 3.0f, 65));
+    if (col.r < k.R + 3.5f)
+        AddSpan(spans, FloorPlus(k.Sb - 12.0f, 63), CeilPlus(k.St + 3.0f, 65));
+    if (col.r < fields->caveTopRadius + 4.0f)
+        AddSpan(spans, FloorPlus(k.Sb - 14.0f, 63), CeilPlus(k.Sb + 6.0f, 65));
+    if (col.r < 1.03f * k.Rx + 2.0f)
+        AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cc + k.Ry + 2.0f, 65));
+    if (col.annexZone)
+        AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cf + 22.0f, 65));
+    if (col.padZone || col.roadZone) {
+        const std::int32_t eh = fields->entranceHeight;
+        AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
+    }
+    MergeSpans(spans);
+    if (spans.count != 0)
+        out.air = MakeColumnAir(k, col);
+    return out;
+}
+
 }  // namespace
 
 void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -607,88 +706,28 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
     yMax = std::min(yMax, kHighestCarveY);
     if (yMin >= yMax)
         return;
-    const RaizCarve k = MakeCarve(generator, plan, *fields);
-    const ColossalPlan& frame = *plan.colossal;
-    const float fr = static_cast<float>(k.def->footprintRadius);
-
+    // The tables and the block columns are worked out on the first call for a column and read
+    // by the below-zero pass's further calls, one per section.
+    bool freshTables = false;
+    RaizCarve& tables = ThreadPlanRecord<RaizCarve>(generator, plan, freshTables);
+    if (freshTables)
+        tables = MakeCarve(generator, plan, *fields);
+    tables.generator = &generator;  // the one that made them may be gone
+    const RaizCarve& k = tables;
+    bool fresh = false;
+    ColumnRecords<MeasuredColumn>& measured =
+        ThreadColumnRecords<MeasuredColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t lz = 0; lz < 32; ++lz) {
         for (std::int32_t lx = 0; lx < 32; ++lx) {
-            RaizColumn col;
-            col.wx = x0 + lx;
-            col.wz = z0 + lz;
-            const LocalPoint local = frame.WorldToLocal(static_cast<float>(col.wx) + 0.5f, static_cast<float>(col.wz) + 0.5f);
-            col.u = local.u;
-            col.v = local.v;
-            col.r = std::sqrt(col.u * col.u + col.v * col.v);
-            if (col.r > fr - 2.0f)
+            MeasuredColumn& record = measured.records[static_cast<std::size_t>(lz * 32 + lx)];
+            if (fresh)
+                record = MeasureColumn(k, fields, x0 + lx, z0 + lz, columnHeights, lz * 32 + lx);
+            if (record.spans.count == 0 || !SpansReach(record.spans, yMin, yMax))
                 continue;
-            col.theta = std::atan2(col.v, col.u);
-            col.m = std::max(std::abs(col.u), std::abs(col.v));
-            col.iu = static_cast<std::int32_t>(std::floor(col.u));
-            col.iv = static_cast<std::int32_t>(std::floor(col.v));
-            col.t = (col.theta + kPi) / kTwoPi;
-            col.glyphNoise = ColumnNoise(col.u, col.v, 6.0f, 21);
-            col.wallNoise = ColumnNoise(col.u, col.v, 4.0f, 31);
-            col.radial = Pow4(col.r / k.Rx);
-            for (std::int32_t j = 0; j < k.columnCount; ++j) {
-                const float du = col.u - k.columnX[static_cast<std::size_t>(j)];
-                const float dv = col.v - k.columnZ[static_cast<std::size_t>(j)];
-                if (du * du + dv * dv < 36.0f)
-                    col.nearColumns |= static_cast<std::uint16_t>(1u << j);
-            }
-            if (col.r < 10.5f)
-                col.moundTop = RaizMoundTop(col.iu, col.iv, k.Cf);
-            SetColumnPlaces(k, col);
-            std::int32_t E = RaizPeakProfile(col.u, col.v);
-            col.hallZone = col.m < 50.0f && col.r < 62.0f;
-            if (col.hallZone)
-                E = std::max(E, static_cast<std::int32_t>(k.F0 + k.Hh) + 70);
-            col.hasSurface = columnHeights != nullptr;
-            col.T = col.hasSurface ? columnHeights[lz * 32 + lx] : 0;
-            col.G = col.hasSurface ? std::max(col.T, E) : E;
-            col.padZone = col.hasSurface && std::abs(col.iu + 58) <= 4 && std::abs(col.iv) <= 4;
-            col.roadZone = col.hasSurface && col.iu >= -53 && col.iu <= -27 && col.iv >= -1 && col.iv <= 1;
-            col.annexZone = col.iu >= 44 && col.iu <= 146 && col.iv >= -15 && col.iv <= 15;
-            col.ry = fields->entranceHeight +
-                     static_cast<std::int32_t>(std::round(fields->approachSlope * static_cast<float>(col.iu + 53)));
-            if (col.r > 16.0f && col.r < 66.0f)
-                col.rules |= kRuleFinger;
-            if (col.hallZone)
-                col.rules |= kRuleHall;
-            if (col.r >= k.R - 6.0f && col.r < k.R + 3.0f)
-                col.rules |= kRuleShaftWall;
-            if (col.r < k.R - 4.0f)
-                col.rules |= kRulePlatform;
-            if (col.r < 1.03f * k.Rx + 2.0f)
-                col.rules |= kRuleCavern;
-            if (col.walkway)
-                col.rules |= kRuleWalkway;
-            if (col.annexZone)
-                col.rules |= kRuleAnnex;
-
-            SpanList spans;
-            if (col.hasSurface && col.G > col.T)
-                AddSpan(spans, col.T + 1, col.G);
-            if (col.r > 16.0f && col.r < 66.0f)
-                AddSpan(spans, 213, CeilPlus(k.K, 65));
-            if (col.hasSurface && col.r < 75.0f)
-                AddSpan(spans, 201, col.G + 1);
-            if (col.hallZone)
-                AddSpan(spans, FloorPlus(k.F2 - 3.0f, 63), CeilPlus(k.F0 + k.Hh + 3.0f, 65));
-            if (col.r < k.R + 3.5f)
-                AddSpan(spans, FloorPlus(k.Sb - 12.0f, 63), CeilPlus(k.St + 3.0f, 65));
-            if (col.r < fields->caveTopRadius + 4.0f)
-                AddSpan(spans, FloorPlus(k.Sb - 14.0f, 63), CeilPlus(k.Sb + 6.0f, 65));
-            if (col.r < 1.03f * k.Rx + 2.0f)
-                AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cc + k.Ry + 2.0f, 65));
-            if (col.annexZone)
-                AddSpan(spans, FloorPlus(k.Cf - 4.0f, 63), CeilPlus(k.Cf + 22.0f, 65));
-            if (col.padZone || col.roadZone) {
-                const std::int32_t eh = fields->entranceHeight;
-                AddSpan(spans, std::min(eh, col.ry) - 6, std::max({col.G, eh, col.ry}) + 6);
-            }
-            MergeSpans(spans);
-            const ColumnAir air = MakeColumnAir(k, col);
+            // Copies: the block writes below cannot touch them, so they stay in registers.
+            const RaizColumn col = record.col;
+            const SpanList spans = record.spans;
+            const ColumnAir air = record.air;
             for (std::int32_t i = 0; i < spans.count; ++i) {
                 const std::int32_t bottom = std::max(spans.spans[static_cast<std::size_t>(i)].start, yMin);
                 const std::int32_t top = std::min(spans.spans[static_cast<std::size_t>(i)].end, yMax - 1);
@@ -707,7 +746,7 @@ void CarveRaiz(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
                         ++y;
                         continue;
                     }
-                    ClearCarvedRun(sections, lx, lz, y, end);
+                    ClearColumnRun(sections, lx, lz, y, end);
                     y = end + 1;
                 }
             }

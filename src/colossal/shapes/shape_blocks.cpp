@@ -8,29 +8,6 @@ float SmoothStep01(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
 
-void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                    std::int32_t top)
-{
-    for (std::int32_t y = bottom; y <= top;) {
-        const std::int32_t sectionTop = std::min(top, (y | 31));
-        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
-        if (section != nullptr) {
-            const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
-            std::int32_t cleared = 0;
-            for (std::int32_t at = y; at <= sectionTop; ++at) {
-                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
-                cleared += cell != blocks::kAir ? 1 : 0;
-                cell = blocks::kAir;
-            }
-            if (cleared != 0) {
-                section->nonAirCount -= cleared;
-                section->dirty = 1;
-            }
-        }
-        y = sectionTop + 1;
-    }
-}
-
 ColumnNoise::ColumnNoise(float x, float z, float cell, std::uint32_t seed) : cell_(cell), seed_(seed)
 {
     const float fx = x / cell;
@@ -65,4 +42,28 @@ float ColumnNoise::At(float y)
                 sum += corners_[static_cast<std::size_t>(a + 2 * b + 4 * c)] * (a != 0 ? sx_ : 1.0f - sx_) *
                        (b != 0 ? sy : 1.0f - sy) * (c != 0 ? sz_ : 1.0f - sz_);
     return sum;
+}
+
+void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top)
+{
+    bottom = std::max(bottom, kCarveLowestY);
+    top = std::min(top, kCarveTopY - 1);
+    const std::size_t base = static_cast<std::size_t>(x + 1024 * z);
+    for (std::int32_t y = bottom; y <= top;) {
+        const std::int32_t sectionTop = std::min(top, (y | 31));
+        ChunkSection* section = sections[static_cast<std::size_t>((y >> 5) + 14)];
+        if (section != nullptr) {
+            std::int32_t cleared = 0;
+            for (std::int32_t at = y; at <= sectionTop; ++at) {
+                BlockId& cell = section->blocks[base + static_cast<std::size_t>(32 * (at & 31))];
+                cleared += cell != blocks::kAir ? 1 : 0;
+                cell = blocks::kAir;
+            }
+            if (cleared != 0) {
+                section->nonAirCount -= cleared;
+                section->dirty = 1;
+            }
+        }
+        y = sectionTop + 1;
+    }
 }

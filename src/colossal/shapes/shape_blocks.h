@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_plan.h"
@@ -84,10 +85,6 @@ void CarveSpans(const ColumnSections& sections, std::int32_t x, std::int32_t z, 
     }
 }
 
-// Empties world heights bottom..top (inclusive) of block column (x, z), as SetCarvedBlock would
-// block by block: absent sections are left alone, counts and changed flags kept.
-void ClearCarvedRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom,
-                    std::int32_t top);
 // The gated corridor's two doors at local cells (gateU, 0) and (barsU, 0) and world height y,
 // opening into `room`; the first is locked until the key room is won.
 inline void AddGateAndBarsDoors(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t gateU, std::int32_t barsU,
@@ -105,6 +102,108 @@ inline BlockId GateCorridorBlock(std::int32_t u, std::int32_t gateU, std::int32_
     if (u == gateU)
         return keyRoom ? blocks::kLockedGate : blocks::kAir;
     return u == barsU ? blocks::kIronBars : blocks::kAir;
+}
+
+// Empties world heights bottom..top (within the column's heights) of one block column, section
+// by section: what writing air block by block with SetCarvedBlock leaves, without its per-block
+// look-ups.
+void ClearColumnRun(const ColumnSections& sections, std::int32_t x, std::int32_t z, std::int32_t bottom, std::int32_t top);
+
+// Block column (wx, wz) in the structure's frame: its centre's local point and its distance
+// from the anchor.
+struct LocalColumn {
+    float u = 0.0f;
+    float v = 0.0f;
+    float r = 0.0f;
+};
+
+inline LocalColumn LocalColumnAt(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz)
+{
+    const LocalPoint local = frame.WorldToLocal(static_cast<float>(wx) + 0.5f, static_cast<float>(wz) + 0.5f);
+    return {local.u, local.v, std::sqrt(local.u * local.u + local.v * local.v)};
+}
+
+// Which plan and column of which world a carver's records were worked out for. The plan is
+// held weakly: while the key lives, no other plan can take its place, so a record is never
+// read for a plan it was not made for.
+struct ColumnRecordKey {
+    std::weak_ptr<const ColossalPlan> frame;
+    std::int32_t seed = 0;
+    std::int32_t cx = 0;
+    std::int32_t cz = 0;
+
+    bool Matches(const DungeonPlan& plan, std::int32_t worldSeed, std::int32_t columnX, std::int32_t columnZ) const
+    {
+        return seed == worldSeed && cx == columnX && cz == columnZ && !frame.expired() &&
+               !frame.owner_before(plan.colossal) && !plan.colossal.owner_before(frame);
+    }
+};
+
+// A carver's records of the 32 x 32 block columns of one chunk column (index z * 32 + x).
+template <typename Record>
+struct ColumnRecords {
+    ColumnRecordKey key;
+    std::array<Record, kColumnCellCount> records{};
+};
+
+// This thread's records of a carver for column (cx, cz) of `plan`. The below-zero pass calls a
+// carver once per section, with the same plan and column and no surface heights: the records
+// are worked out on the first call and read by the others. With heights (the one call over the
+// surface) they are always worked out again and kept for no one. `fresh` is true when the
+// caller must fill every record.
+template <typename Record>
+ColumnRecords<Record>& ThreadColumnRecords(const WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx,
+                                           std::int32_t cz, bool heights, bool& fresh)
+{
+    thread_local const std::unique_ptr<ColumnRecords<Record>> held = std::make_unique<ColumnRecords<Record>>();
+    fresh = heights || !held->key.Matches(plan, generator.seed, cx, cz);
+    if (heights)
+        held->key = {};
+    else if (fresh)
+        held->key = {plan.colossal, generator.seed, cx, cz};
+    return *held;
+}
+
+// This thread's record of a carver for the whole of `plan` (tables made per plan), kept like the
+// column records above; `fresh` is true when the caller must make it again. Pointers in it to
+// the generator must be set again on every call.
+template <typename Record>
+Record& ThreadPlanRecord(const WorldGenerator& generator, const DungeonPlan& plan, bool& fresh)
+{
+    struct Held {
+        ColumnRecordKey key;
+        Record record{};
+    };
+    thread_local const std::unique_ptr<Held> held = std::make_unique<Held>();
+    fresh = !held->key.Matches(plan, generator.seed, 0, 0);
+    if (fresh)
+        held->key = {plan.colossal, generator.seed, 0, 0};
+    return held->record;
+}
+
+// True when a span of the list holds a height of yMin..yMax - 1: otherwise CarveSpans does nothing.
+inline bool SpansReach(const SpanList& spans, std::int32_t yMin, std::int32_t yMax)
+{
+    for (std::int32_t n = 0; n < spans.count; ++n)
+        if (spans.spans[static_cast<std::size_t>(n)].start < yMax && spans.spans[static_cast<std::size_t>(n)].end >= yMin)
+            return true;
+    return false;
+}
+
+// The spans less the heights low..high (a span across them splits in two).
+inline SpanList SpansWithout(const SpanList& spans, std::int32_t low, std::int32_t high)
+{
+    SpanList out;
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        if (span.end < low || span.start > high) {
+            AddSpan(out, span.start, span.end);
+            continue;
+        }
+        AddSpan(out, span.start, low - 1);
+        AddSpan(out, high + 1, span.end);
+    }
+    return out;
 }
 
 // A span over structure heights low..high as world heights, widened one block each way.

@@ -91,6 +91,7 @@ struct TallerColumn {
     bool blueprint = false;
     bool bob = false;
     bool plainVoid = false;  // in the void nothing but air: no rule below the void's reaches it
+    bool outside = false;    // beyond the structure's square: nothing carved
     // Model landscapes: the values that do not change up the column.
     float du = 0.0f;
     float dv = 0.0f;
@@ -339,7 +340,37 @@ BlockId BlueprintBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t
     return b;
 }
 
-BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y, BlockId b)
+// The world heights of the void's band (-505 < y - 63.5 < -158).
+constexpr std::int32_t kVoidBandBottom = -441;
+constexpr std::int32_t kVoidBandTop = -95;
+// Round a model of height hi, its rules reach world heights hi + 52 (the platform's foot,
+// hi - 12 < y - 63.5) to hi + 90 (the tallest landscape, a ridge of 27, e <= 27 above hi);
+// the hall's rules reach -426 to -344 (-490 < y - 63.5 <= -407), the blueprint room's -420
+// to -397 (y - 64 >= -484, y - 63.5 <= -460), the monolith's balcony, shaft and ramp -105 up.
+// Each window is two blocks wider each way.
+constexpr std::int32_t kModelWindowBelow = 50;
+constexpr std::int32_t kModelWindowAbove = 96;
+constexpr std::int32_t kHallWindowBottom = -428;
+constexpr std::int32_t kHallWindowTop = -342;
+constexpr std::int32_t kBlueprintWindowBottom = -422;
+constexpr std::int32_t kBlueprintWindowTop = -395;
+constexpr std::int32_t kMonolithWindowBottom = -107;
+// The plumb bob's -388 to -374 (-452 < y - 63.5 <= -438), a ramp's one block (y - 64 equal
+// to its height - 1).
+constexpr std::int32_t kBobWindowBottom = -390;
+constexpr std::int32_t kBobWindowTop = -372;
+constexpr std::int32_t kRampWindowBelow = 61;  // round world height rampHeight + 63
+constexpr std::int32_t kRampWindowAbove = 65;
+
+// In the void's band only the windows above stand in this column: the plumb line does not
+// run down it.
+bool VoidIsAirButWindows(const TallerColumn& c)
+{
+    return !(std::fabs(c.u) < 0.6f && std::fabs(c.v - 8.0f) < 0.6f);
+}
+
+// `shell` is the shell's noise up this block column (cell 30, seed 77).
+BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y, BlockId b, ColumnNoise& shell)
 {
     const ColossalTheme& t = *k.theme;
     const std::int32_t g = k.g;
@@ -382,7 +413,7 @@ BlockId TallerBlock(const TallerCarve& k, const TallerColumn& c, std::int32_t y,
         if (Mod(c.fu, 32) == 0 || Mod(c.fv, 32) == 0 || Mod(X, 32) == 0)
             b = t.gold;
         else
-            b = ColossalNoise3D(u, Y, v, 30.0f, 77u) > 0.6f ? t.coralDark : t.roof;
+            b = shell.At(Y) > 0.6f ? t.coralDark : t.roof;
     }
 
     if (c.shaftRamp && Y > -165.0f && X < g - 1) {
@@ -519,20 +550,62 @@ void CarveTaller(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
+    bool fresh = false;
+    ColumnRecords<TallerColumn>& measured = ThreadColumnRecords<TallerColumn>(generator, plan, cx, cz, false, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(x0 + x) + 0.5f, static_cast<float>(z0 + z) + 0.5f);
-            if (std::fabs(local.u) > 226.0f || std::fabs(local.v) > 226.0f)
+            TallerColumn& record = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh) {
+                const LocalPoint local =
+                    frame.WorldToLocal(static_cast<float>(x0 + x) + 0.5f, static_cast<float>(z0 + z) + 0.5f);
+                const bool outside = std::fabs(local.u) > 226.0f || std::fabs(local.v) > 226.0f;
+                record = outside ? TallerColumn{} : MeasureColumn(k, local.u, local.v);
+                record.outside = outside;
+            }
+            // A copy: the block writes below cannot touch it, so it stays in registers.
+            const TallerColumn c = record;
+            if (c.outside)
                 continue;
-            const TallerColumn c = MeasureColumn(k, local.u, local.v);
             SpanList spans;
-            AddSpan(spans, -446, -89);
+            if (VoidIsAirButWindows(c) && std::fabs(c.u) < 220.0f && std::fabs(c.v) < 220.0f) {
+                // The void's band is air here whatever stood there, but round the hall's floor,
+                // the blueprint room, a model's platform and under the monolith: cleared at once,
+                // the rules run only round those and above and below the band.
+                SpanList ruled;
+                if (c.hall)
+                    AddSpan(ruled, kHallWindowBottom, kHallWindowTop);
+                if (c.blueprint)
+                    AddSpan(ruled, kBlueprintWindowBottom, kBlueprintWindowTop);
+                if (c.nearMonolith)
+                    AddSpan(ruled, kMonolithWindowBottom, kVoidBandTop);
+                if (c.bob)
+                    AddSpan(ruled, kBobWindowBottom, kBobWindowTop);
+                if (c.ramp)
+                    AddSpan(ruled, c.rampHeight + kRampWindowBelow, c.rampHeight + kRampWindowAbove);
+                if (c.model >= 0) {
+                    const auto hi = static_cast<std::int32_t>(k.models[static_cast<std::size_t>(c.model)].height);
+                    AddSpan(ruled, hi + kModelWindowBelow, hi + kModelWindowAbove);
+                }
+                MergeSpans(ruled);
+                std::int32_t clearFrom = kVoidBandBottom;
+                for (std::int32_t n = 0; n < ruled.count; ++n) {
+                    const Span window = ruled.spans[static_cast<std::size_t>(n)];
+                    ClearColumnRun(sections, x, z, std::max(yMin, clearFrom), std::min(yMax - 1, window.start - 1));
+                    AddSpan(spans, window.start, window.end);
+                    clearFrom = std::max(clearFrom, window.end + 1);
+                }
+                ClearColumnRun(sections, x, z, std::max(yMin, clearFrom), std::min(yMax - 1, kVoidBandTop));
+                AddSpan(spans, -446, kVoidBandBottom - 1);
+                AddSpan(spans, kVoidBandTop + 1, -89);
+            } else {
+                AddSpan(spans, -446, -89);
+            }
             if (c.nearMonolith)
                 AddSpan(spans, -105, frame.baseY + 48);
             MergeSpans(spans);
+            ColumnNoise shell(c.u, c.v, 30.0f, 77u);
             CarveSpans(sections, x, z, spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return TallerBlock(k, c, y, was); });
+                       [&](std::int32_t y, BlockId was) { return TallerBlock(k, c, y, was, shell); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);

@@ -1,0 +1,22 @@
+// The buried ring's costliest column, generated whole on one thread as a chunk worker does; see
+// colossal_column_timing.h.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal_column_timing.h"
+#include "worldgen/world_generator.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261220;
+
+void BM_AnilloRingColumn(benchmark::State& state)
+{
+    const auto bound = colossal_timing::TimedBound(kSeed, kShapeAnillo, PlanAtFixedSite(kShapeAnillo, kSeed));
+    colossal_timing::RunWorstColumn(state, *bound);
+}
+BENCHMARK(BM_AnilloRingColumn)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace

@@ -1,0 +1,90 @@
+// A generator bound as a chunk worker's is, with one colossal definition whose region answers
+// a given plan: `GenerateColumn` then carves it section by section in the deep pass, over the
+// surface, and tidies it, exactly as the running game does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "colossal/colossal_code.h"
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+#include "colossal/shapes/anillo.h"
+#include "colossal/shapes/cielo.h"
+#include "colossal/shapes/columnata.h"
+#include "colossal/shapes/crater.h"
+#include "colossal/shapes/raiz.h"
+#include "colossal/shapes/taller.h"
+#include "core/hash.h"
+#include "world/chunk_section.h"
+#include "worldgen/world_generator.h"
+
+using BoundPlanMaker = std::function<std::shared_ptr<const DungeonPlan>(WorldGenerator&, const ColossalDefinition&)>;
+
+// Each built shape's structure at the site its hash test and worst-column benchmark use.
+inline BoundPlanMaker PlanAtFixedSite(ColossalShape shape, std::int32_t seed)
+{
+    const std::uint32_t s = ColossalRollState(seed);
+    return [shape, s](WorldGenerator& g, const ColossalDefinition& d) -> std::shared_ptr<const DungeonPlan> {
+        switch (shape) {
+        case kShapeRaiz: return PlanRaiz(g, d, 0, 0, 1200, 900, 210, s);
+        case kShapeCielo: return PlanCielo(g, d, 0, 0, 2300, 1700, s);
+        case kShapeAnillo: return PlanAnillo(g, d, 0, 0, 3100, 2500, s);
+        case kShapeColumnata: return PlanColumnata(g, d, 0, 0, 1400, 3500, s);
+        case kShapeCrater: return PlanCrater(g, d, 0, 0, 2700, 1900, s);
+        case kShapeTaller: return PlanTaller(g, d, 0, 0, 5200, 3300, s);
+        default: return nullptr;
+        }
+    };
+}
+
+struct BoundColossal {
+    std::vector<ColossalDefinition> definitions;  // the one definition, at a stable address
+    WorldGenerator generator;
+    std::shared_ptr<const DungeonPlan> plan;
+
+    // `attach` hands the generator its content (catalogue, dungeons) before the plan is made.
+    BoundColossal(std::int32_t seed, const ColossalDefinition& definition, const BoundPlanMaker& makePlan,
+                  const std::function<void(WorldGenerator&)>& attach = nullptr)
+        : definitions{definition}, generator(seed)
+    {
+        if (attach)
+            attach(generator);
+        generator.colossal = MakeColossalCode(definitions);
+        generator.settlementHook = true;  // props are stamped, as in a world with settlements
+        plan = makePlan(generator, definitions.front());
+        if (plan != nullptr && plan->colossal != nullptr)
+            generator.colossalPlanCache[ColossalStructureKey(plan->colossal->regionX, plan->colossal->regionZ,
+                                                             definitions.front().priority)] = plan;
+    }
+};
+
+// Every slot of one column, owned.
+struct OwnedColumn {
+    std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount> owned;
+    std::array<ChunkSection*, kColumnSlotCount> sections{};
+
+    OwnedColumn(std::int32_t cx, std::int32_t cz)
+    {
+        for (int s = 0; s < kColumnSlotCount; ++s) {
+            owned[static_cast<std::size_t>(s)] = std::make_unique<ChunkSection>(cx, s - 14, cz);
+            sections[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
+        }
+    }
+};
+
+// Every block and the non-air count of each section, in slot order.
+inline std::uint64_t ColumnBlocksHash(const OwnedColumn& column)
+{
+    std::uint64_t hash = kFnv64Offset;
+    for (const auto& section : column.owned) {
+        hash = Fnv1a64(section->blocks.data(), section->blocks.size() * sizeof(BlockId), hash);
+        const std::int32_t nonAir = section->nonAirCount;
+        hash = Fnv1a64(&nonAir, sizeof nonAir, hash);
+    }
+    return hash;
+}

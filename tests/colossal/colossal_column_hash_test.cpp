@@ -1,0 +1,94 @@
+// Each built shape's costliest columns, generated as a chunk worker generates them (the deep
+// pass carving section by section, the surface pass, the clean-up), hashed block by block: a
+// faster carver or clean-up must leave every block where it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bound_colossal_column.h"
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_plan.h"
+
+namespace {
+
+constexpr std::int32_t kSeed = 20261220;
+
+const ColossalDefinition* ShippedDefinition(const std::string& id)
+{
+    for (const ColossalDefinition& d : ColossalDefinitions())
+        if (d.id == id)
+            return &d;
+    return nullptr;
+}
+
+struct HashCase {
+    const char* definitionId;
+    const char* what;
+    std::int32_t u, v;  // a cell of the column, in the structure's local frame
+    std::uint64_t hash;
+};
+
+TEST(ColossalColumnHash, EachShapesCostliestColumnsKeepEveryBlock)
+{
+    const std::vector<HashCase> cases = {
+        {"raiz", "shaft axis", 0, 0, 17888885386790757395ull},
+        {"raiz", "shaft wall", 0, 20, 686067646178521327ull},
+        {"raiz", "halls and crown", 40, 30, 7776556392667728621ull},
+        {"raiz", "cavern", 110, 0, 2102351582629421470ull},
+        {"raiz", "halls over the shaft", -32, -12, 8497981122118442837ull},
+        {"cielo", "valley", 0, 0, 16348209320448739085ull},
+        {"cielo", "lift", 46, 0, 4183019436638758518ull},
+        {"cielo", "fallen colossus", -132, 10, 17445282472881833657ull},
+        {"cielo", "islands", 12, 52, 8785371564721763374ull},
+        {"anillo", "ring", 280, 0, 2741924291857276837ull},
+        {"anillo", "inside the ring", 240, 0, 4326057986782120029ull},
+        {"anillo", "ring at 60 degrees", 140, 242, 6820516396083979376ull},
+        {"anillo", "ring opposite", -276, -12, 3033159131562668151ull},
+        {"anillo", "beyond the ring", -308, -12, 553033820429502992ull},
+        {"columnata", "hall centre", 0, 0, 10382316594317512689ull},
+        {"columnata", "hollow column", -206, 0, 17098222770950832069ull},
+        {"columnata", "gallery", 188, -72, 10499125355416436216ull},
+        {"columnata", "hall and river", 124, -72, 14770436221853657919ull},
+        {"columnata", "hall and pillars", -132, 88, 9247683381356022808ull},
+        {"crater", "shaft", 0, 0, 150541741894433148ull},
+        {"crater", "dome and stair", -36, -68, 7748636069174069633ull},
+        {"crater", "stair", 20, 20, 6355719531907069651ull},
+        {"crater", "slope spires", 100, 60, 14239350010578945923ull},
+        {"crater", "open cavern", 60, 0, 7981746073151319213ull},
+        {"crater", "cavern under the slope", -100, -60, 8969369995173056315ull},
+        {"taller", "monolith", 0, 8, 13562374093594244520ull},
+        {"taller", "void", 0, -116, 9306289314788204590ull},
+        {"taller", "compasses", 44, 44, 7264157012287077492ull},
+        {"taller", "stairwell", -30, 0, 14007122107406145589ull},
+        {"taller", "shell corner", -192, -212, 9010619589718215604ull},
+        {"taller", "ridge model", -96, -52, 17351946489598891634ull},
+        {"taller", "village model", 104, 60, 4240342647310753513ull},
+        {"taller", "forest model", 0, 120, 17317801595890867261ull},
+        {"taller", "savanna model", -104, 60, 5766090500181646928ull},
+        {"taller", "crystal model", 104, -60, 2106675776841077114ull},
+        {"taller", "ramp between models", 52, 90, 15395004869052470731ull},
+    };
+    std::string current;
+    std::unique_ptr<BoundColossal> bound;
+    for (const HashCase& c : cases) {
+        if (current != c.definitionId) {
+            const ColossalDefinition* definition = ShippedDefinition(c.definitionId);
+            ASSERT_NE(definition, nullptr) << c.definitionId;
+            bound = std::make_unique<BoundColossal>(kSeed, *definition, PlanAtFixedSite(definition->shape, kSeed));
+            ASSERT_NE(bound->plan, nullptr) << c.definitionId;
+            current = c.definitionId;
+        }
+        const ColumnCell cell = bound->plan->colossal->LocalToWorld(c.u, c.v);
+        OwnedColumn column(cell.x >> 5, cell.z >> 5);
+        bound->generator.GenerateColumn(cell.x >> 5, cell.z >> 5, column.sections);
+        EXPECT_EQ(ColumnBlocksHash(column), c.hash) << c.definitionId << " " << c.what;
+        // The structure is there: the same column without it differs.
+        OwnedColumn bare(cell.x >> 5, cell.z >> 5);
+        WorldGenerator(kSeed).GenerateColumn(cell.x >> 5, cell.z >> 5, bare.sections);
+        EXPECT_NE(ColumnBlocksHash(bare), c.hash) << c.definitionId << " " << c.what << " is carved";
+    }
+}
+
+}  // namespace
