@@ -230,3 +230,78 @@ TEST(CorridorFeatures, CrossingGetsFourPillarsUnlessATrapIsNear)
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the walkway widths, junctions and pillar boxes of a plan.
+std::uint64_t SupportsFingerprint(const DungeonPlan& plan)
+{
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    const auto mix = [&h](std::int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xFFu;
+            h *= 0x100000001B3ull;
+        }
+    };
+    for (const std::uint8_t mark : plan.cellMarks) mix(mark);
+    for (const Vector3i& j : plan.junctions) {
+        mix(j.x);
+        mix(j.y);
+        mix(j.z);
+    }
+    for (const DungeonBox& b : plan.boxes) {
+        mix(b.minX);
+        mix(b.minY);
+        mix(b.minZ);
+        mix(b.maxX);
+        mix(b.maxY);
+        mix(b.maxZ);
+        mix(b.kind);
+    }
+    return h;
+}
+
+// Extended plans of each style, on both sides of the axes, keep the walkway widths, crossings
+// and pillars the planner gave them before its searches of nearby cells went by buckets.
+TEST(CorridorFeatures, PlannedWalkwaysCrossingsAndPillarsStayTheSame)
+{
+    struct Case {
+        DungeonStyle style;
+        std::int32_t floors;
+        std::int32_t rooms;
+        std::uint64_t key;
+        std::int32_t x;
+        std::int32_t z;
+        std::size_t junctions;
+        std::uint64_t fingerprint;  // taken from the planner before the buckets
+    };
+    const std::vector<Case> cases = {
+        {kDungeonStyleCrypt, 4, 10, 42, 400, -900, 4, 0x019580DBDD81693Dull},
+        {kDungeonStyleMine, 4, 14, 166, 400, -900, 2, 0x1A7C0E2D9EF3E645ull},
+        {kDungeonStyleSunken, 5, 13, 175, 400, -900, 2, 0x813F8096A9BB3E5Bull},
+        {kDungeonStyleCrypt, 4, 10, 42, -1000004, 999996, 4, 0xFE7DDACAF9C83A79ull},
+        {kDungeonStyleMine, 4, 14, 166, -3, -5, 2, 0x184A2F7C9866CAA2ull},
+    };
+    for (const Case& c : cases) {
+        DungeonDefinition d;
+        d.id = "prueba";
+        d.style = c.style;
+        d.floors = c.floors;
+        d.rooms = c.rooms;
+        d.faction = "goblins";
+        DungeonSite s;
+        s.siteKey = c.key * 0x9E3779B97F4A7C15ull;
+        s.worldSeed = 77;
+        s.x = c.x;
+        s.z = c.z;
+        s.surfaceY = 80;
+        s.lowestSurfaceY = 76;
+        s.bottomY = 8;
+        const auto plan = PlanDungeon(d, s, true, true);
+        ASSERT_TRUE(plan && plan->extended) << c.key << " at " << c.x;
+        EXPECT_EQ(plan->junctions.size(), c.junctions) << c.key << " at " << c.x;
+        EXPECT_EQ(SupportsFingerprint(*plan), c.fingerprint) << c.key << " at " << c.x;
+    }
+}
+
+}  // namespace
