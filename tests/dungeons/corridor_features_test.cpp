@@ -233,7 +233,7 @@ TEST(CorridorFeatures, CrossingGetsFourPillarsUnlessATrapIsNear)
 
 namespace {
 
-// FNV-1a over the walkway widths, junctions and pillar boxes of a plan.
+// FNV-1a over the walkway widths, junctions, furniture and pillar boxes of a plan.
 std::uint64_t SupportsFingerprint(const DungeonPlan& plan)
 {
     std::uint64_t h = 0xCBF29CE484222325ull;
@@ -249,6 +249,13 @@ std::uint64_t SupportsFingerprint(const DungeonPlan& plan)
         mix(j.y);
         mix(j.z);
     }
+    for (const PlannedFurniture& p : plan.pieces) {
+        for (const char* c = p.name; *c != 0; ++c) mix(*c);
+        mix(p.x);
+        mix(p.y);
+        mix(p.z);
+        mix(p.rotation);
+    }
     for (const DungeonBox& b : plan.boxes) {
         mix(b.minX);
         mix(b.minY);
@@ -261,9 +268,10 @@ std::uint64_t SupportsFingerprint(const DungeonPlan& plan)
     return h;
 }
 
-// Extended plans of each style, on both sides of the axes, keep the walkway widths, crossings
-// and pillars the planner gave them before its searches of nearby cells went by buckets.
-TEST(CorridorFeatures, PlannedWalkwaysCrossingsAndPillarsStayTheSame)
+// Extended plans of each style, on both sides of the axes, keep the walkway widths, crossings,
+// pillars and furniture the planner gave them before its searches of nearby cells went by
+// buckets and its sets of taken cells into flat tables.
+TEST(CorridorFeatures, PlannedWalkwaysCrossingsPillarsAndFurnitureStayTheSame)
 {
     struct Case {
         DungeonStyle style;
@@ -273,14 +281,14 @@ TEST(CorridorFeatures, PlannedWalkwaysCrossingsAndPillarsStayTheSame)
         std::int32_t x;
         std::int32_t z;
         std::size_t junctions;
-        std::uint64_t fingerprint;  // taken from the planner before the buckets
+        std::uint64_t fingerprint;  // taken from the planner before the buckets and flat sets
     };
     const std::vector<Case> cases = {
-        {kDungeonStyleCrypt, 4, 10, 42, 400, -900, 4, 0x019580DBDD81693Dull},
-        {kDungeonStyleMine, 4, 14, 166, 400, -900, 2, 0x1A7C0E2D9EF3E645ull},
-        {kDungeonStyleSunken, 5, 13, 175, 400, -900, 2, 0x813F8096A9BB3E5Bull},
-        {kDungeonStyleCrypt, 4, 10, 42, -1000004, 999996, 4, 0xFE7DDACAF9C83A79ull},
-        {kDungeonStyleMine, 4, 14, 166, -3, -5, 2, 0x184A2F7C9866CAA2ull},
+        {kDungeonStyleCrypt, 4, 10, 42, 400, -900, 4, 0x96CE5CD79D0185DBull},
+        {kDungeonStyleMine, 4, 14, 166, 400, -900, 2, 0x68243BAE7744BAC2ull},
+        {kDungeonStyleSunken, 5, 13, 175, 400, -900, 2, 0x9205C2DA95238DA3ull},
+        {kDungeonStyleCrypt, 4, 10, 42, -1000004, 999996, 4, 0x7CBC0B19CB0A20ECull},
+        {kDungeonStyleMine, 4, 14, 166, -3, -5, 2, 0x60E8264CCC4CEC20ull},
     };
     for (const Case& c : cases) {
         DungeonDefinition d;
