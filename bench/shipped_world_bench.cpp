@@ -3,8 +3,8 @@
 // percentile on one thread, the 3 x 3 columns round each site in turn, plan caches as a worker
 // has them once it works there), the scaling of fresh generators from one to three workers,
 // a fresh 512 x 512 block area on one thread, every column of the dungeons round the spawn
-// with the plans made where a first visitor makes them, and loading the shipped structure
-// catalogue as the start-up does.
+// with the plans made where a first visitor makes them (with and without the colossal siting of
+// their regions), and loading the shipped structure catalogue as the start-up does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "worldgen/biomes.h"
 #include "worldgen/caverns.h"
 #include "worldgen/city_plans.h"
+#include "worldgen/colossal_queries.h"
 #include "worldgen/dungeon_plan.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/shared_plans.h"
@@ -299,8 +300,12 @@ BENCHMARK(BM_ShippedFreshArea)->Unit(benchmark::kMillisecond)->Iterations(2);
 // dungeon's footprint, with a fresh generator per dungeon as a player who reaches it first has:
 // the plans of the site and its neighbourhood (roads, villages, cities, the dungeon itself) are
 // made inside its first column. Median and 99th percentile of all columns and of the first ones.
+// With argument 1 the colossal structures of the site's regions are planned before the clock
+// starts, as they are for a player who walked there through the region: what is left is the
+// site's own planning.
 void BM_ShippedDungeonSiteColumns(benchmark::State& state)
 {
+    const bool colossalsPlanned = state.range(0) != 0;
     struct Footprint {
         std::int32_t x0, z0, x1, z1;
     };
@@ -325,6 +330,10 @@ void BM_ShippedDungeonSiteColumns(benchmark::State& state)
         for (const Footprint& site : sites) {
             state.PauseTiming();
             std::unique_ptr<WorldColumnSource> source = NewSource();
+            if (colossalsPlanned) {
+                std::vector<std::shared_ptr<const DungeonPlan>> near;
+                GeneratorColossalsNear(source->Generator(), 32 * site.x0 + 16, 32 * site.z0 + 16, 16, near);
+            }
             state.ResumeTiming();
             for (std::int32_t z = site.z0; z <= site.z1; ++z) {
                 for (std::int32_t x = site.x0; x <= site.x1; ++x) {
@@ -345,7 +354,7 @@ void BM_ShippedDungeonSiteColumns(benchmark::State& state)
     ReportPercentiles(state, first.wall, "first_");
     ReportPercentiles(state, first.cpu, "first_cpu_");
 }
-BENCHMARK(BM_ShippedDungeonSiteColumns)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShippedDungeonSiteColumns)->ArgName("colossalsPlanned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The start-up's read of the shipped structure list with its models.
 void BM_LoadShippedStructures(benchmark::State& state)

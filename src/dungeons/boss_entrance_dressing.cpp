@@ -26,7 +26,7 @@ void Furnisher::DressBossRoom(bool flooded)
         const float dz = static_cast<float>(z) + 0.5f - fz;
         return std::sqrt(dx * dx + dz * dz);
     };
-    doorPaths.clear();
+    doorPaths.Clear();
     std::int32_t lamps = LightSlotsOf(r);
 
     int entranceSide = -1;
@@ -82,7 +82,7 @@ void Furnisher::DressBossRoom(bool flooded)
         const std::int32_t z = FloorOf(fz + kArenaPillarRing * std::sin(a));
         if (!IsFreeColumnRange(x, z, r.minY, r.maxY)) continue;
         FillColumn(x, r.minY, z, r.maxY, kBoxPillar);
-        used.insert(ColumnKey(x, z));
+        used.Insert(ColumnKey(x, z));
         const std::int32_t lx = FloorOf(fx + kArenaLampRing * std::cos(a));
         const std::int32_t lz = FloorOf(fz + kArenaLampRing * std::sin(a));
         if (lamps > 0 && !IsDoorPath(lx, lz) && !IsReserved(lx, r.minY, lz) &&
@@ -106,7 +106,7 @@ void Furnisher::DressBossRoom(bool flooded)
             while (t != 0 && end + 1 < r.maxX && tier(end + 1, z) == t) ++end;
             if (t == 3) {
                 FillCells(x, r.minY, z, end, r.maxY, z, kBoxWallMix);
-                for (std::int32_t u = x; u <= end; ++u) used.insert(ColumnKey(u, z));
+                for (std::int32_t u = x; u <= end; ++u) used.Insert(ColumnKey(u, z));
             } else if (t != 0) {
                 FillCells(x, r.minY, z, end, r.minY + t, z, kBoxAccent);
             }
@@ -218,7 +218,7 @@ bool Furnisher::DressEntranceRoom()
         }
     }
 
-    doorPaths.clear();
+    doorPaths.Clear();
     for (const DungeonDoor& d : plan.doors) {
         if (d.room != roomIndex) continue;
         std::int32_t sx = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "core/random.h"
 
@@ -36,6 +37,57 @@ IBox StairwellBox(const DungeonStairwell& s)
     return {s.centreX - s.radius - 1, s.lowY - 1, s.centreZ - s.radius - 1,
             s.centreX + s.radius + 1, s.topY,     s.centreZ + s.radius + 1};
 }
+
+// The walkway cells by 8 x 8 column buckets, for the searches of the cells within 7 columns of
+// a cell: those lie in its bucket or the eight round it. Bucket coordinates wrap as the cell
+// differences do, so the outermost cells find the same neighbours.
+class CellBuckets {
+public:
+    explicit CellBuckets(const std::vector<Vector3i>& cells)
+    {
+        entries_.reserve(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            entries_.push_back({KeyOf(Bucket(cells[i].x), Bucket(cells[i].z)), static_cast<std::int32_t>(i)});
+        }
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
+    }
+
+    // Calls `visit(j)` for the cells j of the bucket of (x, z) and of the buckets round it
+    // (`around` false: its own bucket alone), in rising j within each bucket, until it
+    // answers true. True when it did.
+    template <typename Visit>
+    bool Any(std::int32_t x, std::int32_t z, bool around, Visit&& visit) const
+    {
+        const std::uint32_t bx = Bucket(x);
+        const std::uint32_t bz = Bucket(z);
+        const std::uint32_t reach = around ? 1u : 0u;
+        for (std::uint32_t dz = 0; dz <= 2 * reach; ++dz) {
+            for (std::uint32_t dx = 0; dx <= 2 * reach; ++dx) {
+                const std::uint64_t key = KeyOf((bx + dx - reach) & kBucketMask, (bz + dz - reach) & kBucketMask);
+                auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                           [](const Entry& e, std::uint64_t k) { return e.key < k; });
+                for (; it != entries_.end() && it->key == key; ++it) {
+                    if (visit(it->index)) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kBucketBits = 3;
+    static constexpr std::uint32_t kBucketMask = (1u << (32 - kBucketBits)) - 1u;
+    struct Entry {
+        std::uint64_t key;
+        std::int32_t index;
+    };
+    static std::uint32_t Bucket(std::int32_t v) { return static_cast<std::uint32_t>(v) >> kBucketBits; }
+    static std::uint64_t KeyOf(std::uint32_t bx, std::uint32_t bz) { return static_cast<std::uint64_t>(bx) << 32 | bz; }
+
+    std::vector<Entry> entries_;
+};
 
 bool AnyRoomTouches(const DungeonPlan& plan, const IBox& box, bool withSecretRooms)
 {
@@ -359,6 +411,7 @@ void AddSupportsAndPillars(DungeonPlan& plan, const std::vector<DungeonCorridor>
         });
     };
 
+    const CellBuckets buckets(plan.cells);
     std::vector<std::uint8_t> isolated(plan.cells.size(), 0);
     for (std::int32_t i = 0; i < n; ++i) {
         if (ids[i] == 0 || ends[i] != 0) continue;
@@ -368,12 +421,11 @@ void AddSupportsAndPillars(DungeonPlan& plan, const std::vector<DungeonCorridor>
             railNear(c, 2)) {
             continue;
         }
-        bool crowded = false;
-        for (std::int32_t j = 0; j < n && !crowded; ++j) {
+        const bool crowded = buckets.Any(c.x, c.z, true, [&](std::int32_t j) {
             const Vector3i& o = plan.cells[j];
-            crowded = ids[j] != ids[i] && std::abs(o.x - c.x) <= 6 && std::abs(o.z - c.z) <= 6 &&
-                      std::abs(o.y - c.y) <= 7;
-        }
+            return ids[j] != ids[i] && std::abs(o.x - c.x) <= 6 && std::abs(o.z - c.z) <= 6 &&
+                   std::abs(o.y - c.y) <= 7;
+        });
         isolated[i] = crowded ? 0 : 1;
     }
     for (std::int32_t i = 0; i < n;) {
@@ -391,11 +443,15 @@ void AddSupportsAndPillars(DungeonPlan& plan, const std::vector<DungeonCorridor>
     for (std::int32_t i = 0; i < n; ++i) {
         if (!crossingCandidate(i)) continue;
         const Vector3i c = plan.cells[i];
+        // The first later cell of another corridor at the same place.
         std::int32_t other = 0;
-        for (std::int32_t j = i + 1; j < n && other == 0; ++j) {
+        buckets.Any(c.x, c.z, false, [&](std::int32_t j) {
             const Vector3i& o = plan.cells[j];
-            if (crossingCandidate(j) && ids[j] != ids[i] && o.x == c.x && o.y == c.y && o.z == c.z) other = ids[j];
-        }
+            if (j > i && crossingCandidate(j) && ids[j] != ids[i] && o.x == c.x && o.y == c.y && o.z == c.z) {
+                other = ids[j];
+            }
+            return other != 0;
+        });
         if (other == 0) continue;
         const IBox around{c.x - 4, c.y - 1, c.z - 4, c.x + 4, c.y + 5, c.z + 4};
         if (AnyRoomTouches(plan, around, true) || AnyStairwellTouches(plan, around) || trapNear(c, 6, 4) ||
@@ -408,22 +464,21 @@ void AddSupportsAndPillars(DungeonPlan& plan, const std::vector<DungeonCorridor>
                            (std::abs(j.x - c.x) <= 10 && std::abs(j.z - c.z) <= 10 && std::abs(j.y - c.y) <= 7);
         }
         if (nearJunction) continue;
-        bool clean = true;
-        for (std::int32_t j = 0; j < n && clean; ++j) {
+        const bool clean = !buckets.Any(c.x, c.z, true, [&](std::int32_t j) {
             const Vector3i& o = plan.cells[j];
-            if (std::abs(o.x - c.x) > 7 || std::abs(o.y - c.y) > 7 || std::abs(o.z - c.z) > 7) continue;
-            clean = (ids[j] == ids[i] || ids[j] == other) && o.y == c.y;
-        }
+            if (std::abs(o.x - c.x) > 7 || std::abs(o.y - c.y) > 7 || std::abs(o.z - c.z) > 7) return false;
+            return !((ids[j] == ids[i] || ids[j] == other) && o.y == c.y);
+        });
         if (!clean) continue;
         plan.junctions.push_back(c);
         static constexpr std::int32_t kCorners[4][2] = {{-3, -3}, {-3, 3}, {3, -3}, {3, 3}};
         for (const auto& corner : kCorners) {
             const std::int32_t px = c.x + corner[0];
             const std::int32_t pz = c.z + corner[1];
-            bool blocked = false;
-            for (const Vector3i& o : plan.cells) {
-                blocked = blocked || (o.y == c.y && std::abs(o.x - px) <= 2 && std::abs(o.z - pz) <= 2);
-            }
+            const bool blocked = buckets.Any(px, pz, true, [&](std::int32_t j) {
+                const Vector3i& o = plan.cells[j];
+                return o.y == c.y && std::abs(o.x - px) <= 2 && std::abs(o.z - pz) <= 2;
+            });
             if (!blocked) plan.boxes.push_back({px, c.y, pz, px + 1, c.y + 5, pz + 1, kBoxSolidPillar});
         }
     }

@@ -230,8 +230,8 @@ void FurnishDungeonRooms(DungeonPlan& plan)
             f.floodAll || (f.definition.flood == kDungeonFloodArena && r.kind == kRoomBoss);
         f.ReserveByKind(r);
         const bool plain = r.kind == kRoomOrdinary && !f.mine && !flooded;
-        f.aisles.clear();
-        f.used.clear();
+        f.aisles.Clear();
+        f.used.Clear();
         if (plan.extended) f.MarkAisles();
         if (plan.extended && r.kind == kRoomOrdinary) f.DressOrdinaryRoom(plain);
         if (plan.extended && r.kind == kRoomBoss) f.DressBossRoom(flooded);

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/random.h"
+#include "dungeons/cell_key_set.h"
 #include "dungeons/dungeon_furnishing.h"
 
 namespace furnishing {
@@ -140,9 +140,9 @@ struct Furnisher {
     DungeonPlan& plan;
     const DungeonDefinition& definition;
     XorShift32 main;
-    std::unordered_set<std::uint64_t> reserved;
-    std::unordered_set<std::uint64_t> aisles;
-    std::unordered_set<std::uint64_t> used;
+    CellKeySet reserved;
+    CellKeySet aisles;
+    CellKeySet used;
     std::int32_t budget = 0;
     bool mine = false;
     bool floodAll = false;
@@ -153,7 +153,7 @@ struct Furnisher {
     PieceTemplate banner;
     PieceTemplate sarcophagus;
     // The boss room's paths from its doors and the entrance room's clear strips behind its doors.
-    std::unordered_set<std::uint64_t> doorPaths;
+    CellKeySet doorPaths;
 
     std::int32_t Xs() const { return room->maxX - room->minX; }
     std::int32_t Zs() const { return room->maxZ - room->minZ; }
@@ -169,10 +169,10 @@ struct Furnisher {
         }
     }
 
-    void Reserve(std::int32_t x, std::int32_t y, std::int32_t z) { reserved.insert(CellKey(x, y, z)); }
+    void Reserve(std::int32_t x, std::int32_t y, std::int32_t z) { reserved.Insert(CellKey(x, y, z)); }
     bool IsReserved(std::int32_t x, std::int32_t y, std::int32_t z) const
     {
-        return reserved.count(CellKey(x, y, z)) != 0;
+        return reserved.Contains(CellKey(x, y, z));
     }
 
     bool TryPlace(const PieceTemplate& t, std::int32_t x, std::int32_t y, std::int32_t z, std::uint8_t rotation,
@@ -202,7 +202,7 @@ struct Furnisher {
                 }
             }
         }
-        reserved.insert(cells.begin(), cells.end());
+        reserved.Insert(cells.begin(), cells.end());
         PlannedFurniture piece;
         piece.name = t.name;
         piece.x = x;
@@ -256,7 +256,7 @@ struct Furnisher {
     void MarkAisle(std::int32_t x, std::int32_t z)
     {
         for (std::int32_t dx = -1; dx <= 1; ++dx) {
-            for (std::int32_t dz = -1; dz <= 1; ++dz) aisles.insert(ColumnKey(x + dx, z + dz));
+            for (std::int32_t dz = -1; dz <= 1; ++dz) aisles.Insert(ColumnKey(x + dx, z + dz));
         }
     }
 
@@ -316,8 +316,8 @@ struct Furnisher {
         return false;
     }
 
-    bool IsAisle(std::int32_t x, std::int32_t z) const { return aisles.count(ColumnKey(x, z)) != 0; }
-    bool IsUsed(std::int32_t x, std::int32_t z) const { return used.count(ColumnKey(x, z)) != 0; }
+    bool IsAisle(std::int32_t x, std::int32_t z) const { return aisles.Contains(ColumnKey(x, z)); }
+    bool IsUsed(std::int32_t x, std::int32_t z) const { return used.Contains(ColumnKey(x, z)); }
 
     bool ColumnClear(std::int32_t x, std::int32_t z, std::int32_t y0, std::int32_t y1) const
     {
@@ -361,11 +361,11 @@ struct Furnisher {
         if (d.axis == kDoorInZWall) return d.z >= room->minZ ? 1 : 0;
         return d.x >= room->minX ? 3 : 2;
     }
-    bool IsDoorPath(std::int32_t x, std::int32_t z) const { return doorPaths.count(ColumnKey(x, z)) != 0; }
+    bool IsDoorPath(std::int32_t x, std::int32_t z) const { return doorPaths.Contains(ColumnKey(x, z)); }
     void AddAcrossDoor(const DungeonDoor& d, std::int32_t x, std::int32_t z)
     {
         for (std::int32_t o = -1; o <= 1; ++o) {
-            doorPaths.insert(d.axis == kDoorInZWall ? ColumnKey(x + o, z) : ColumnKey(x, z + o));
+            doorPaths.Insert(d.axis == kDoorInZWall ? ColumnKey(x + o, z) : ColumnKey(x, z + o));
         }
     }
     bool IsFreeColumnRange(std::int32_t x, std::int32_t z, std::int32_t ya, std::int32_t yb) const

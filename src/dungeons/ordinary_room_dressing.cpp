@@ -34,7 +34,7 @@ void Furnisher::DressOrdinaryRoom(bool plain)
     };
     const auto markUsed = [&](std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1) {
         for (std::int32_t x = x0; x <= x1; ++x) {
-            for (std::int32_t z = z0; z <= z1; ++z) used.insert(ColumnKey(x, z));
+            for (std::int32_t z = z0; z <= z1; ++z) used.Insert(ColumnKey(x, z));
         }
     };
 
@@ -86,7 +86,7 @@ void Furnisher::DressOrdinaryRoom(bool plain)
                 }
                 for (std::int32_t x = r.minX; x < r.maxX; ++x) {
                     for (std::int32_t z = r.minZ; z < r.maxZ; ++z) {
-                        if (inCornerZone(x, z)) used.insert(ColumnKey(x, z));
+                        if (inCornerZone(x, z)) used.Insert(ColumnKey(x, z));
                     }
                 }
             } else {
@@ -101,7 +101,7 @@ void Furnisher::DressOrdinaryRoom(bool plain)
                     const Column c = alongAcross(along, across);
                     if (!IsFreeColumn(c.x, c.z)) continue;
                     FillCells(c.x, r.minY, c.z, c.x, r.maxY, c.z, kBoxPillar);
-                    used.insert(ColumnKey(c.x, c.z));
+                    used.Insert(ColumnKey(c.x, c.z));
                 }
             }
         }

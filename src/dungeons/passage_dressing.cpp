@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 #include <vector>
 
+#include "dungeons/cell_key_set.h"
 #include "worldgen/feature_builders.h"
 
 namespace furnishing {
@@ -173,7 +173,7 @@ void Furnisher::DressWalkways()
     };
 
     std::vector<std::int32_t> candidates;
-    std::unordered_set<std::uint64_t> seen;
+    CellKeySet seen;
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t coord = 0;
         if (!IsCorridorCellOnGrid(plan, i, spacing, requireStraight, coord) || FloorDiv(coord, spacing) % 2 != 0) {
@@ -186,7 +186,7 @@ void Furnisher::DressWalkways()
                 continue;
             }
         }
-        if (seen.insert(positionKey(i)).second) candidates.push_back(i);
+        if (seen.Insert(positionKey(i))) candidates.push_back(i);
     }
     const std::int32_t lightsToSpread = std::max(0, budget);
     for (std::size_t q = 0; q < candidates.size(); ++q) {
@@ -202,11 +202,11 @@ void Furnisher::DressWalkways()
     }
 
     if (!mine) {
-        seen.clear();
+        seen.Clear();
         for (std::int32_t i = 0; i < count; ++i) {
             std::int32_t coord = 0;
             if (!IsCorridorCellOnGrid(plan, i, 1, requireStraight, coord) || PosMod5(coord) != 2) continue;
-            if (!seen.insert(positionKey(i)).second) continue;
+            if (!seen.Insert(positionKey(i))) continue;
             if (walkway.Unit() > 0.5f) continue;
             const int axis = CorridorCellAxis(plan, i);
             const std::int32_t side = FloorDiv(coord, 5) & 1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -213,12 +214,15 @@ struct LatticeRows {
                 for (int j = 0; j < kDeepLatticeEdge; ++j) {
                     const float* points = lattice.values.data() + LatticeIndex(field, 0, k, j);
                     float* out = values.data() + Index(field, k, j);
-                    // Block column x = 4 i + step lies between lattice points i and i + 1.
+                    // Block column x = 4 i + step lies between lattice points i and i + 1; the
+                    // four steps are one lane each, with the same operations.
+                    using Float4 = float __attribute__((vector_size(16)));
+                    const Float4 tx = {0.0f, 0.25f, 0.5f, 0.75f};
                     for (int i = 0; i < kEdge / 4; ++i) {
-                        for (int step = 0; step < 4; ++step) {
-                            const float tx = static_cast<float>(step) * 0.25f;
-                            out[4 * i + step] = points[i] + (points[i + 1] - points[i]) * tx;
-                        }
+                        const Float4 low = {points[i], points[i], points[i], points[i]};
+                        const Float4 high = {points[i + 1], points[i + 1], points[i + 1], points[i + 1]};
+                        const Float4 blended = low + (high - low) * tx;
+                        std::memcpy(out + 4 * i, &blended, sizeof blended);
                     }
                 }
             }
@@ -238,9 +242,10 @@ struct RowNoise {
         const float tz = static_cast<float>(z & 3) * 0.25f;
         for (int field = 0; field < kDeepNoiseFields; ++field) {
             for (int k = 0; k < kDeepLatticeHeight; ++k) {
-                const float* nearRow = rows.values.data() + LatticeRows::Index(field, k, j0);
-                const float* farRow = rows.values.data() + LatticeRows::Index(field, k, j1);
-                float* out = layers.data() + (field * kDeepLatticeHeight + k) * kEdge;
+                // Two other objects' rows into this one's: nothing aliases, so the loop runs in lanes.
+                const float* __restrict nearRow = rows.values.data() + LatticeRows::Index(field, k, j0);
+                const float* __restrict farRow = rows.values.data() + LatticeRows::Index(field, k, j1);
+                float* __restrict out = layers.data() + (field * kDeepLatticeHeight + k) * kEdge;
                 for (int x = 0; x < kEdge; ++x) out[x] = nearRow[x] + (farRow[x] - nearRow[x]) * tz;
             }
         }
@@ -252,9 +257,10 @@ struct RowNoise {
         const int k0 = std::clamp(ly >> 2, 0, kDeepLatticeHeight - 1);
         const int k1 = std::min(k0 + 1, kDeepLatticeHeight - 1);
         const float t = static_cast<float>(ly & 3) * 0.25f;
-        const float* low = layers.data() + (field * kDeepLatticeHeight + k0) * kEdge;
-        const float* high = layers.data() + (field * kDeepLatticeHeight + k1) * kEdge;
-        for (int x = 0; x < kEdge; ++x) out[x] = low[x] + (high[x] - low[x]) * t;
+        const float* __restrict low = layers.data() + (field * kDeepLatticeHeight + k0) * kEdge;
+        const float* __restrict high = layers.data() + (field * kDeepLatticeHeight + k1) * kEdge;
+        float* __restrict line = out.data();
+        for (int x = 0; x < kEdge; ++x) line[x] = low[x] + (high[x] - low[x]) * t;
     }
 };
 
@@ -282,8 +288,10 @@ std::uint32_t BitsOf(const std::array<std::uint8_t, kEdge>& flags)
 {
     std::uint32_t bits = 0;
     for (int part = 0; part < kEdge / 8; ++part) {
+        // Byte i of the eight flags in bits 8 i, as a little-endian load lays them.
         std::uint64_t bytes = 0;
-        for (int i = 0; i < 8; ++i) bytes |= static_cast<std::uint64_t>(flags[8 * part + i]) << (8 * i);
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(&bytes, flags.data() + 8 * part, sizeof bytes);
         bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080ull) >> 56) << (8 * part);
     }
     return bits;

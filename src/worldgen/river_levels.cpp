@@ -25,13 +25,16 @@ constexpr std::size_t kFloodCellLimit = 300;
 constexpr float kMaxSettleDrop = 7.5f;
 constexpr int kMaxSettlePasses = 8;
 
-// The level tables span this many cells on x and on z (as powers of two).
+// The level tables span this many cells on x and on z (as powers of two). A new area's plans
+// (roads, villages, colossal sites) ask for levels of cells up to a couple of kilometres
+// apart; the cell and disc tables hold about that much, so a settled flood is not made again
+// for cells it already went over.
 constexpr int kChannelTableBitsX = 7;
 constexpr int kChannelTableBitsZ = 6;
-constexpr int kCellTableBitsX = 8;
-constexpr int kCellTableBitsZ = 7;
-constexpr int kDiscTableBitsX = 7;
-constexpr int kDiscTableBitsZ = 7;
+constexpr int kCellTableBitsX = 9;
+constexpr int kCellTableBitsZ = 9;
+constexpr int kDiscTableBitsX = 8;
+constexpr int kDiscTableBitsZ = 8;
 constexpr int kVisitedSlotBits = 10;  // over three times the flood's cell limit
 
 // Everything the levels depend on: the raw land heights they are taken from read the

@@ -230,3 +230,86 @@ TEST(CorridorFeatures, CrossingGetsFourPillarsUnlessATrapIsNear)
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the walkway widths, junctions, furniture and pillar boxes of a plan.
+std::uint64_t SupportsFingerprint(const DungeonPlan& plan)
+{
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    const auto mix = [&h](std::int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xFFu;
+            h *= 0x100000001B3ull;
+        }
+    };
+    for (const std::uint8_t mark : plan.cellMarks) mix(mark);
+    for (const Vector3i& j : plan.junctions) {
+        mix(j.x);
+        mix(j.y);
+        mix(j.z);
+    }
+    for (const PlannedFurniture& p : plan.pieces) {
+        for (const char* c = p.name; *c != 0; ++c) mix(*c);
+        mix(p.x);
+        mix(p.y);
+        mix(p.z);
+        mix(p.rotation);
+    }
+    for (const DungeonBox& b : plan.boxes) {
+        mix(b.minX);
+        mix(b.minY);
+        mix(b.minZ);
+        mix(b.maxX);
+        mix(b.maxY);
+        mix(b.maxZ);
+        mix(b.kind);
+    }
+    return h;
+}
+
+// Extended plans of each style, on both sides of the axes, keep the walkway widths, crossings,
+// pillars and furniture the planner gave them before its searches of nearby cells went by
+// buckets and its sets of taken cells into flat tables.
+TEST(CorridorFeatures, PlannedWalkwaysCrossingsPillarsAndFurnitureStayTheSame)
+{
+    struct Case {
+        DungeonStyle style;
+        std::int32_t floors;
+        std::int32_t rooms;
+        std::uint64_t key;
+        std::int32_t x;
+        std::int32_t z;
+        std::size_t junctions;
+        std::uint64_t fingerprint;  // taken from the planner before the buckets and flat sets
+    };
+    const std::vector<Case> cases = {
+        {kDungeonStyleCrypt, 4, 10, 42, 400, -900, 4, 0x96CE5CD79D0185DBull},
+        {kDungeonStyleMine, 4, 14, 166, 400, -900, 2, 0x68243BAE7744BAC2ull},
+        {kDungeonStyleSunken, 5, 13, 175, 400, -900, 2, 0x9205C2DA95238DA3ull},
+        {kDungeonStyleCrypt, 4, 10, 42, -1000004, 999996, 4, 0x7CBC0B19CB0A20ECull},
+        {kDungeonStyleMine, 4, 14, 166, -3, -5, 2, 0x60E8264CCC4CEC20ull},
+    };
+    for (const Case& c : cases) {
+        DungeonDefinition d;
+        d.id = "prueba";
+        d.style = c.style;
+        d.floors = c.floors;
+        d.rooms = c.rooms;
+        d.faction = "goblins";
+        DungeonSite s;
+        s.siteKey = c.key * 0x9E3779B97F4A7C15ull;
+        s.worldSeed = 77;
+        s.x = c.x;
+        s.z = c.z;
+        s.surfaceY = 80;
+        s.lowestSurfaceY = 76;
+        s.bottomY = 8;
+        const auto plan = PlanDungeon(d, s, true, true);
+        ASSERT_TRUE(plan && plan->extended) << c.key << " at " << c.x;
+        EXPECT_EQ(plan->junctions.size(), c.junctions) << c.key << " at " << c.x;
+        EXPECT_EQ(SupportsFingerprint(*plan), c.fingerprint) << c.key << " at " << c.x;
+    }
+}
+
+}  // namespace

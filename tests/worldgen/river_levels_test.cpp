@@ -161,8 +161,8 @@ TEST(RiverLevels, CachesFollowSpawnTerrainFlagAndSettings)
 }
 
 // The thread remembers levels in slots chosen by the low bits of the cell coordinates, so
-// cells 1024 blocks apart on x or 512 on z take each other's slots: asked in turn, each
-// keeps the level a fresh thread gives it.
+// cells 2048 blocks apart on x or z take each other's slots in every table: asked in turn,
+// each keeps the level a fresh thread gives it.
 TEST(RiverLevels, CellsTakingEachOthersSlotsKeepTheirLevels)
 {
     const WorldGenSettings settings;
@@ -170,7 +170,7 @@ TEST(RiverLevels, CellsTakingEachOthersSlotsKeepTheirLevels)
     const std::vector<Point> columns = RiverColumns(generator, 30);
     ASSERT_GE(columns.size(), 20u);
     std::vector<std::vector<Point>> rounds = {columns};
-    for (const Point step : {Point{1024, 0}, Point{0, 512}, Point{-1024, 512}}) {
+    for (const Point step : {Point{2048, 0}, Point{0, 2048}, Point{-2048, 2048}}) {
         std::vector<Point> moved;
         for (const Point& p : columns) moved.push_back({p.x + step.x, p.z + step.z});
         rounds.push_back(moved);
