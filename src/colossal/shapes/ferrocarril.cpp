@@ -16,3 +16,10 @@ void CarveFerrocarril(WorldGenerator&, const DungeonPlan&, std::int32_t, std::in
 const char* FerrocarrilRoomName(const DungeonPlan&, float, float, float) { return ""; }
 
 void FerrocarrilSectionSlots(const DungeonPlan&, ColossalSectionSlotPairs& out) { out = {}; }
+
+// The track comes with the ferrocarril's planner («Colossal structures I: definitions, siting and the first shapes»).
+bool FerrocarrilCartSpot(const DungeonPlan& plan, Vector3& position, float& heading)
+{
+    (void)plan, (void)position, (void)heading;
+    return false;
+}
