@@ -5,8 +5,8 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_runtime.h"
-#include "colossal/shapes/ferrocarril.h"
 #include "core/log.h"
+#include "session/play/colossal/railway_cart_spots.h"
 #include "session/play/colossal/structure_stages.h"
 #include "session/play/colossal/structure_steps.h"
 #include "session/state/gameplay/vehicles/vehicle_system.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr std::uint8_t kPlaceMarker = 2;
 constexpr std::int32_t kMarkerBoxMargin = 8;
 constexpr std::int64_t kMarkerReachSquared = 4097;  // below: within 64 blocks of the player column
-constexpr float kCartReachSquared = 4096.0f;
-constexpr float kCartHeightReach = 40.0f;
 constexpr float kCartClearSquared = 100.0f;  // no vehicle nearer than 10 blocks
 
 struct Anchor {
@@ -107,16 +105,11 @@ void UpdateColossalStages(StructurePassWorld& pass)
     }
 }
 
-bool PlaceRailwayCarts(StructurePassWorld& pass)
+bool PlaceRailwayCarts(StructurePassWorld& pass, const std::vector<RailwayCartSpot>& spots)
 {
     bool placed = false;
-    for (const std::shared_ptr<const DungeonPlan>& plan : pass.run.nearbyPlans) {
-        Vector3 spot;
-        float heading = 0.0f;
-        if (plan == nullptr || !FerrocarrilCartSpot(*plan, spot, heading)) continue;
-        const float dx = spot.x - pass.player.x;
-        const float dz = spot.z - pass.player.z;
-        if (dx * dx + dz * dz > kCartReachSquared || std::abs(spot.y - pass.player.y) > kCartHeightReach) continue;
+    for (const RailwayCartSpot& cart : spots) {
+        const Vector3& spot = cart.position;
         if (!pass.world.IsSectionReady(static_cast<std::int32_t>(std::floor(spot.x)),
                                        static_cast<std::int32_t>(std::floor(spot.y)),
                                        static_cast<std::int32_t>(std::floor(spot.z))))
@@ -124,7 +117,7 @@ bool PlaceRailwayCarts(StructurePassWorld& pass)
         if (VehicleNear(pass.network.vehicles, spot)) continue;
         const int definition = FindVehicleDefinition(pass.network.vehicles, "minecart");
         if (definition < 0) return placed;
-        if (SpawnSharedVehicle(pass.network, static_cast<std::uint32_t>(definition), spot, heading, &pass.world) == 0)
+        if (SpawnSharedVehicle(pass.network, static_cast<std::uint32_t>(definition), spot, cart.heading, &pass.world) == 0)
             continue;
         LogPrintf("Ferrocarril: una vagoneta espera en el Gran Andén (%.0f %.0f %.0f)", static_cast<double>(spot.x),
                   static_cast<double>(spot.y - 64.0f), static_cast<double>(spot.z));
@@ -154,6 +147,6 @@ bool RunStructurePass(StructurePassWorld& pass, float frameSeconds)
         if (dx * dx + dz * dz < kMarkerReachSquared) MarkStructureOnMap(pass.map, *plan);
     }
     UpdateColossalStages(pass);
-    if (!pass.joinedClient) PlaceRailwayCarts(pass);
+    if (!pass.joinedClient) PlaceRailwayCarts(pass, RailwayCartSpotsNear(run.nearbyPlans, pass.player));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/vector_math.h"
 #include "saves/world_info.h"
 #include "saves/world_map.h"
+#include "session/play/colossal/railway_cart_spots.h"
 #include "session/play/network/vehicle_network_records.h"
 #include "session/state/colossal/structure_pass_state.h"
 #include "session/state/hud/hud_messages.h"
@@ -48,6 +49,6 @@ void MarkStructureOnMap(WorldMap& map, const DungeonPlan& plan);
 // to the log, and its notices to the HUD when the structure was seen before.
 void UpdateColossalStages(StructurePassWorld& pass);
 
-// Spawns the waiting mine cart at each railway's great platform near the player, unless a
-// vehicle stands within 10 blocks of it; true when one was placed.
-bool PlaceRailwayCarts(StructurePassWorld& pass);
+// Spawns the waiting mine cart at each spot whose section is ready, unless a vehicle stands
+// within 10 blocks of it; true when one was placed.
+bool PlaceRailwayCarts(StructurePassWorld& pass, const std::vector<RailwayCartSpot>& spots);
