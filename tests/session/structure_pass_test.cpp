@@ -112,6 +112,7 @@ struct PassFixture {
     VehicleSystem vehicles;
     OtherPlayersState others;
     LanSession lan;
+    std::uint32_t session = 1;
 
     PassFixture()
     {
@@ -129,8 +130,8 @@ struct PassFixture {
 
     StructurePassWorld Pass()
     {
-        return {run, world, cleared, map, hud, VehicleNetwork{vehicles, others, lan, 0}, false, {40.0f, 80.0f, 40.0f},
-                false};
+        return {run,   world, cleared, map, hud, VehicleNetwork{vehicles, others, lan, 0}, false, {40.0f, 80.0f, 40.0f},
+                false, session};
     }
 };
 
@@ -156,6 +157,17 @@ TEST(StructurePass, AStructureMetWithArenasWonTakesItsStageSilently)
     EXPECT_EQ(fixture.world.ColossalStageOf(kKey), 3);
     ASSERT_EQ(fixture.hud.entries.size(), 1u);
     EXPECT_EQ(fixture.hud.entries[0].text, "Se enciende la Bomba del Ocaso: el agua de la Atlántida baja a -172");
+
+    // The world opened again in the same run: its stages are rebuilt, silently.
+    World reopened;
+    reopened.generator = std::make_unique<WorldColumnSource>(GenerationParams{});
+    fixture.hud.entries.clear();
+    StructurePassWorld again{fixture.run, reopened, fixture.cleared, fixture.map, fixture.hud, pass.network,
+                             false, pass.player, false, 2};
+    UpdateColossalStages(again);
+    EXPECT_EQ(reopened.ColossalStageOf(kKey), 3);
+    EXPECT_TRUE(fixture.hud.entries.empty());
+    EXPECT_EQ(marker.Count("Atlántida 6a00001234: etapa 3 (el agua a -172)"), 2);
 }
 
 TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)

@@ -19,7 +19,8 @@ void RunSessionStructurePass(GameSession& session)
                                            session.world.groundObjects.shared.epoch},
                             session.lanSession.Role() == kLanRoleClient,
                             session.player.playerBody.position,
-                            session.player.playerDead};
+                            session.player.playerDead,
+                            session.app.sessionNumbering.sessionsBefore};
     if (RunStructurePass(pass, static_cast<float>(session.timing.frameDt))) RunColossalProbe(pass);
     world->AdvanceStageRegeneration();
 }

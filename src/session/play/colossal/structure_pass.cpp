@@ -89,17 +89,25 @@ void MarkStructureOnMap(WorldMap& map, const DungeonPlan& plan)
 
 void UpdateColossalStages(StructurePassWorld& pass)
 {
-    for (const std::shared_ptr<const DungeonPlan>& plan : pass.run.nearbyPlans) {
+    StructurePassRun& run = pass.run;
+    if (run.session != pass.session) {
+        run.session = pass.session;
+        run.readThisSession.clear();
+    }
+    for (const std::shared_ptr<const DungeonPlan>& plan : run.nearbyPlans) {
         if (plan == nullptr) continue;
         const StageReading reading = StructureStage(*plan, pass.cleared);
         if (reading.kind == StageKind::kNone) continue;
-        std::vector<std::uint64_t>& seen = SeenListOf(pass.run, reading.kind);
+        std::vector<std::uint64_t>& seen = SeenListOf(run, reading.kind);
         const bool seenBefore = std::find(seen.begin(), seen.end(), plan->siteKey) != seen.end();
         if (!seenBefore) seen.push_back(plan->siteKey);
+        const bool readBefore = std::find(run.readThisSession.begin(), run.readThisSession.end(), plan->siteKey) !=
+                                run.readThisSession.end();
+        if (!readBefore) run.readThisSession.push_back(plan->siteKey);
         const std::int32_t before = pass.world.ColossalStageOf(plan->siteKey);
         if (reading.stage == before) continue;
         SetColossalPlanStage(pass.world, plan, reading.stage);
-        StageNews news = DescribeStageChange(*plan, before, reading.stage, seenBefore);
+        StageNews news = DescribeStageChange(*plan, before, reading.stage, seenBefore && readBefore);
         LogPrintf("%s", news.logLine.c_str());
         for (std::string& notice : news.notices) PushHudMessage(pass.hud, std::move(notice));
     }

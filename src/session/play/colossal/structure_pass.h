@@ -32,6 +32,7 @@ struct StructurePassWorld {
     bool joinedClient = false;  // a guest sees the stages but places no cart
     Vector3 player;
     bool playerDead = false;
+    std::uint32_t session = 0;  // counts the run's sessions
 };
 
 // Counts the timer down by the frame and, every 2 s while the player lives, runs the pass;

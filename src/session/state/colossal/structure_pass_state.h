@@ -20,4 +20,8 @@ struct StructurePassRun {
     std::vector<std::uint64_t> seenTemples;
     std::vector<std::uint64_t> seenOakLairs;  // the Mother Oak and the Aurora lair
     std::vector<std::uint64_t> seenCalderas;
+    // The stages are rebuilt in every session from the rooms done, so a session's first
+    // reading of a structure is old news: only keys read before in this session are told.
+    std::uint32_t session = 0xFFFFFFFFu;
+    std::vector<std::uint64_t> readThisSession;
 };
