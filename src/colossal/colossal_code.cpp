@@ -2,6 +2,7 @@
 
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_siting.h"
+#include "colossal/colossal_stage_blocks.h"
 
 ColossalCode MakeColossalCode(const std::vector<ColossalDefinition>& definitions)
 {
@@ -10,6 +11,7 @@ ColossalCode MakeColossalCode(const std::vector<ColossalDefinition>& definitions
     code.collectNear = &CollectColossalsNear;
     code.occupiesArea = &ColossalOccupiesArea;
     code.collectFootprints = &CollectColossalFootprints;
+    code.stageBlock = &ColossalStageBlock;
     code.definitions = &definitions;
     return code;
 }

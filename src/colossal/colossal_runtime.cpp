@@ -10,6 +10,7 @@
 #include "colossal/shapes/forja_runtime.h"
 #include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/nido_wind.h"
+#include "colossal/slow_fall_zones.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
@@ -68,6 +69,26 @@ void CollectColossalsAround(World& world, const Vector3& point, std::int32_t rad
         return;
     CollectColossalsNear(*generator, static_cast<std::int32_t>(std::floor(point.x)),
                          static_cast<std::int32_t>(std::floor(point.z)), radius, out);
+}
+
+void SetColossalPlanStage(World& world, const std::shared_ptr<const DungeonPlan>& plan, std::int32_t stage)
+{
+    WorldGenerator* generator = GeneratorOf(world);
+    if (generator == nullptr || plan == nullptr)
+        return;
+    world.SetColossalStage(ColossalFootprintOf(*generator, plan), stage);
+}
+
+bool IsUnderStructureRoof(const World& world, const Vector3& point)
+{
+    const ColossalFootprintRef& current = world.GetCurrentColossal();
+    if (current == nullptr)
+        return false;
+    const auto x = static_cast<std::int32_t>(std::floor(point.x));
+    const auto y = static_cast<std::int32_t>(std::floor(point.y));
+    const auto z = static_cast<std::int32_t>(std::floor(point.z));
+    return x >= current->minX && x <= current->maxX && z >= current->minZ && z <= current->maxZ &&
+           y >= current->minY && y <= current->topHeight;
 }
 
 bool MaelstromCurrentAt(World& world, const Vector3& point, CurrentVector& out)

@@ -17,6 +17,13 @@
 void CollectColossalsAround(World& world, const Vector3& point, std::int32_t radius,
                             std::vector<std::shared_ptr<const DungeonPlan>>& out);
 
+// Hands the plan's new stage to the world's stage setter through its view of the plan; nothing
+// for a world without generation.
+void SetColossalPlanStage(World& world, const std::shared_ptr<const DungeonPlan>& plan, std::int32_t stage);
+// True while the World's current colossal structure (the one its streaming keeps) holds the point:
+// the sky is shut out there.
+bool IsUnderStructureRoof(const World& world, const Vector3& point);
+
 bool MaelstromCurrentAt(World& world, const Vector3& point, CurrentVector& out);
 bool SlowFallZoneAt(World& world, const Vector3& point);
 float DenHazeAt(World& world, const Vector3& point);

@@ -149,9 +149,11 @@ std::shared_ptr<const DungeonPlan> PlanAtSite(WorldGenerator& generator, const C
     }
 }
 
-ColossalFootprintRef FootprintOf(const DungeonPlan& plan)
+ColossalFootprintRef FootprintOf(const std::shared_ptr<const DungeonPlan>& shared)
 {
+    const DungeonPlan& plan = *shared;
     auto footprint = std::make_shared<ColossalFootprint>();
+    footprint->plan = shared;
     footprint->id = plan.siteKey;
     footprint->minX = plan.minX;
     footprint->minY = plan.minY;
@@ -304,9 +306,7 @@ void CollectColossalFootprints(WorldGenerator& generator, std::int32_t x, std::i
     std::vector<std::shared_ptr<const DungeonPlan>> plans;
     CollectColossalsNear(generator, x, z, margin, plans);
     for (const std::shared_ptr<const DungeonPlan>& plan : plans) {
-        ColossalFootprintRef& cached = generator.colossalFootprintCache[plan->siteKey];
-        if (cached == nullptr) cached = FootprintOf(*plan);
-        out.push_back(cached);
+        out.push_back(ColossalFootprintOf(generator, plan));
     }
 }
 
@@ -511,4 +511,12 @@ std::string ColossalSiteStats(const ColossalSitingStats& stats)
                   stats.outOfRange, static_cast<double>(stats.kmMin), static_cast<double>(stats.kmMax),
                   stats.noFirmGround, stats.tooSteep, stats.nearCity);
     return text;
+}
+
+ColossalFootprintRef ColossalFootprintOf(WorldGenerator& generator, const std::shared_ptr<const DungeonPlan>& plan)
+{
+    if (plan == nullptr) return nullptr;
+    ColossalFootprintRef& cached = generator.colossalFootprintCache[plan->siteKey];
+    if (cached == nullptr || cached->plan != plan) cached = FootprintOf(plan);
+    return cached;
 }

@@ -44,6 +44,8 @@ void CollectColossalsNear(WorldGenerator& generator, std::int32_t x, std::int32_
 // made once per plan and generator.
 void CollectColossalFootprints(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin,
                                std::vector<ColossalFootprintRef>& out);
+// The World's view of one plan, carrying the plan; cached per generator by structure key.
+ColossalFootprintRef ColossalFootprintOf(WorldGenerator& generator, const std::shared_ptr<const DungeonPlan>& plan);
 
 // The site search of the definition's site kind, the claim test, then the shape's planner.
 std::shared_ptr<const DungeonPlan> PlanColossal(WorldGenerator& generator, const ColossalDefinition& definition,

@@ -6,6 +6,8 @@
 
 #include "world/world_coords.h"
 
+struct DungeonPlan;
+
 // What the World reads of a colossal structure's plan. The plans are made by the
 // structure planners in a layer above; they hand the World this view of one.
 struct ColossalFootprint {
@@ -27,6 +29,8 @@ struct ColossalFootprint {
     std::array<std::int16_t, kColumnSlotCount> slotReach{};
     std::int32_t overallReach = 0;  // 0 or less is none
     std::uint32_t slotMask = 0;     // slots kept within the overall reach
+    // The plan the view was taken of, which the stage blocks read; null for a bare view.
+    std::shared_ptr<const DungeonPlan> plan;
 };
 
 using ColossalFootprintRef = std::shared_ptr<const ColossalFootprint>;

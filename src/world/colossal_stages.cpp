@@ -65,6 +65,7 @@ void World::SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stag
     }
     zones.colossalStages = list;
     params.colossalStages = list;
+    if (generator) generator->SetColossalStages(list);
     SetChunkJobGenerationParams(streaming.jobPool, params);
 
     // Columns generated or parked with the old stage must not be installed.

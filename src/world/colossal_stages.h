@@ -30,5 +30,4 @@ struct StageRegeneration {
 inline constexpr int kStageSectionsPerFrame = 3;
 
 // The stage paired with a plan id in a list; 0 without a list or a pair.
-// The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
 std::int32_t FindColossalStage(const ColossalStageList* stages, std::uint64_t planId);

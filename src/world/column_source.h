@@ -8,6 +8,7 @@
 
 #include "world/chunk_section.h"
 #include "world/colossal_footprint.h"
+#include "world/colossal_stages.h"
 #include "world/settlement_buildings.h"
 
 // What the World needs of the terrain generator, which sits in a layer above it:
@@ -96,4 +97,6 @@ public:
     {
         return current;
     }
+    // Takes the stage list a stage change published, so that columns generated from now on follow it.
+    virtual void SetColossalStages(std::shared_ptr<const ColossalStageList> /*stages*/) {}
 };

@@ -162,6 +162,8 @@ struct World {
     // The model blocks near the camera listed by the last drawing, for the placed-model pass.
     const std::vector<PlacedModelRecord>& GetPlacedModels() const { return drawing.placedModels; }
     const ColossalFootprintRef& GetCurrentColossal() const { return zones.currentColossal; }
+    // The boxes blasts leave whole (structures whose arenas are not all won), replacing the old list.
+    void SetProtectedBoxes(std::vector<BlockBox> boxes) { marks.protectedBoxes = std::move(boxes); }
     std::int32_t GetFirstExtraSlot() const { return zones.firstExtraSlot; }
     std::int32_t GetLastExtraSlot() const { return zones.lastExtraSlot; }
     std::int32_t GetExtraSlotCount() const { return zones.extraSlotCount; }
@@ -253,11 +255,12 @@ struct World {
     const std::vector<std::uint64_t>& LegacyKeys() const;
 
     // Colossal stages and the structure the player stands in.
-    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
+    // The stage the world carves for a structure; 0 when none is recorded.
     std::int32_t ColossalStage(std::uint64_t planId) const;
-    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
+    // Records a new stage (0..255) in a fresh list for this generator and the workers, and
+    // queues the loaded sections of the structure for the rewriter.
     void SetColossalStage(const ColossalFootprintRef& plan, std::int32_t stage);
-    // The colossal stages in play call it once «Colossal structures II and their stages in play» lands.
+    // The rewriter, once a frame: three queued sections through the generator's stage blocks.
     void AdvanceStageRegeneration();
     void UpdateCurrentColossal(const Vector3& position);
 

@@ -21,6 +21,7 @@ WorldColumnSource::WorldColumnSource(const GenerationParams& params, const Gener
     generator_.settlementHook = params.hasHook != 0;
     generator_.SetSpawn(params.spawnX, params.spawnZ, params.cradleDistance);
     if (params.legacyCellKeys) generator_.SetLegacyCellKeys(params.legacyCellKeys);
+    generator_.colossalStages = params.colossalStages;
 }
 
 void WorldColumnSource::GenerateColumn(std::int32_t cx, std::int32_t cz,
@@ -92,6 +93,18 @@ void WorldColumnSource::CollectColossalsNear(std::int32_t x, std::int32_t z, std
     out.clear();
     if (generator_.colossal.collectFootprints != nullptr)
         generator_.colossal.collectFootprints(generator_, x, z, margin, out);
+}
+
+BlockId WorldColumnSource::ColossalStageBlockAt(const ColossalFootprint& plan, std::int32_t stage, std::int32_t x,
+                                                std::int32_t y, std::int32_t z, BlockId current) const
+{
+    if (plan.plan == nullptr || generator_.colossal.stageBlock == nullptr) return current;
+    return generator_.colossal.stageBlock(*plan.plan, static_cast<std::uint32_t>(stage), x, y, z, current);
+}
+
+void WorldColumnSource::SetColossalStages(std::shared_ptr<const ColossalStageList> stages)
+{
+    generator_.colossalStages = std::move(stages);
 }
 
 ColumnSourceFactory MakeWorldColumnSourceFactory(const GeneratorInputs& given)

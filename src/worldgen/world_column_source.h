@@ -38,6 +38,9 @@ public:
                                         std::vector<std::shared_ptr<const DungeonPlan>>& out) override;
     void CollectColossalsNear(std::int32_t x, std::int32_t z, std::int32_t margin,
                               std::vector<ColossalFootprintRef>& out) override;
+    BlockId ColossalStageBlockAt(const ColossalFootprint& plan, std::int32_t stage, std::int32_t x, std::int32_t y,
+                                 std::int32_t z, BlockId current) const override;
+    void SetColossalStages(std::shared_ptr<const ColossalStageList> stages) override;
 
     WorldGenerator& Generator() { return generator_; }
 

@@ -13,6 +13,7 @@
 #include "core/hash.h"
 #include "world/chunk_section.h"
 #include "world/colossal_footprint.h"
+#include "world/colossal_stages.h"
 #include "worldgen/caverns.h"
 #include "worldgen/column_sample.h"
 #include "worldgen/structure_definitions.h"
@@ -68,6 +69,9 @@ struct ColossalCode {
     // Fills `out` (emptied first) with what the World reads of the plans reaching the square.
     void (*collectFootprints)(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin,
                               std::vector<ColossalFootprintRef>& out) = nullptr;
+    // The block a plan's stage puts at world (x, y, z) over `current`; `current` where it puts none.
+    BlockId (*stageBlock)(const DungeonPlan& plan, std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z,
+                          BlockId current) = nullptr;
     // The colossal definitions in registry order; null: none.
     const std::vector<ColossalDefinition>* definitions = nullptr;
 };
@@ -113,6 +117,8 @@ struct WorldGenerator {
     DungeonPlanner dungeonPlanner;
     // The colossal structures' code; see ColossalCode.
     ColossalCode colossal;
+    // The stage of each colossal structure, as the World last published it; null: all at 0.
+    std::shared_ptr<const ColossalStageList> colossalStages;
     // The World has a settlement callback installed: furniture placeholders are written.
     bool settlementHook = false;
     // Classic terrain of worlds made by an older generator version.

@@ -1,5 +1,7 @@
 #include "colossal/shapes/later_shapes.h"
 
+#include <algorithm>
+
 // Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
@@ -284,16 +286,39 @@ bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVect
 }
 
 // Comes with «Colossal structures II and their stages in play».
-bool SlowFallZoneContains(const DungeonPlan& plan, const Vector3& point)
-{
-    (void)plan, (void)point;
-    return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
                    std::uint8_t& kind)
 {
     (void)plan, (void)point, (void)view, (void)newPosition, (void)kind;
     return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+BlockId AtlantidaStageBlock(const DungeonPlan& plan, std::uint32_t stage, std::int32_t x, std::int32_t y,
+                            std::int32_t z, BlockId block)
+{
+    (void)plan, (void)stage, (void)x, (void)y, (void)z;
+    return block;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, float u, float v, float c,
+                      std::int32_t h, BlockId& out)
+{
+    (void)definition, (void)mask, (void)u, (void)v, (void)c, (void)h, (void)out;
+    return false;
+}
+
+// Comes with «Colossal structures II and their stages in play».
+BlockId RobleStageBlock(const DungeonPlan& plan, std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z,
+                        BlockId current)
+{
+    (void)plan, (void)mask, (void)x, (void)y, (void)z;
+    return current;
+}
+
+float AtlantidaWaterLevel(std::int32_t stage)
+{
+    constexpr float kLevels[4] = {0.0f, -52.0f, -95.0f, -172.0f};
+    return kLevels[std::clamp(stage, 0, 3)];
 }

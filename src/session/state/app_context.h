@@ -11,6 +11,7 @@
 
 #include "core/mods_print.h"
 #include "render/sky_backdrop.h"
+#include "session/state/colossal/structure_pass_state.h"
 #include "session/state/drawing/drawing_run_state.h"
 #include "session/state/forces/force_state.h"
 #include "session/state/loop/frame_limiter.h"
@@ -98,4 +99,6 @@ struct AppContext {
     // The test probes that run once per program: the fence ring and the colossal search.
     FenceProbeRun fenceProbe;
     ColossalSearchProbeRun colossalSearchProbe;
+    // The structures round the player and the stages already met.
+    StructurePassRun structurePass;
 };

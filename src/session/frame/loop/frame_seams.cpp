@@ -20,6 +20,7 @@
 #include "session/play/creatures/creature_world_frame.h"
 #include "session/play/creatures/horde_share.h"
 #include "session/play/darkvelk/darkvelk_moves.h"
+#include "session/frame/colossal/structure_pass_frame.h"
 #include "session/frame/creatures/creature_frame_records.h"
 #include "session/frame/darkvelk/darkvelk_keys.h"
 #include "session/play/death/echo_recovery.h"
@@ -156,11 +157,12 @@ void RunPanelsAndPlayerActions(GameSession& session)
     RunUseChain(session);
     HoldKeyboardForTextEntry(session);
 }
-// The saved foes near the players come back first, then the incursion runs; the falling
-// stalactites land and the meteor showers come after it. The structures' half waits for
-// its rooms.
+// The structures round the player and their stages first, then the saved foes near the
+// players come back, the incursion runs, and the falling stalactites and the meteor showers
+// come after it.
 void RunStructuresAndWorldEvents(GameSession& session)
 {
+    RunSessionStructurePass(session);
     RunKeptFoesPass(UniqueWorldOf(session), static_cast<float>(session.timing.simDt));
     RunSessionIncursions(session);
     RunSessionWorldEvents(session);

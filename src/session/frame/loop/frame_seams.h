@@ -26,7 +26,8 @@ void RunServerPlayerDuties(GameSession& session);  // spectator, join and leave 
 void RunWorldDynamicsStep(GameSession& session);   // water, lava, sand and fire
 void RunSaveTriggers(GameSession& session);        // hand-over, guest changes, autosave, save key
 void RunPanelsAndPlayerActions(GameSession& session);  // panels, guards, menhirs, hand and use chain, farming
-// The saved foes come back here, then the incursions, the falling stalactites and the meteors; runs the structures' pass (the dungeon half with «Dungeons at play and the early dungeon bosses») once «Colossal structures II and their stages in play» lands.
+// The structures' pass and the stage rewriter, then the saved foes, the incursions, the falling stalactites and the
+// meteors; the dungeon encounters join with «Dungeons at play and the early dungeon bosses».
 void RunStructuresAndWorldEvents(GameSession& session);  // structures, encounters, traps, incursions, meteors
 void RunBlockPlacing(GameSession& session);
 // Waiting carts, the ridden vehicle's controls, the vehicles' step and other players' vehicles.

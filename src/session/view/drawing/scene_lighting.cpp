@@ -246,7 +246,7 @@ void LightScene(const SceneLightSources& sources, SessionView& view, DrawingRunS
     }
     if (view.submerged && SanctuaryDarkWaterAt(live, camera))
         ApplyDarkWater(lighting);
-    if (IsUnderStructureRoof(camera))
+    if (IsUnderStructureRoof(live, camera))
         ApplyShelter(daylight, lighting, view.submerged);
 
     const float radius = CarriedLightRadius(EquipmentStat(sources, game::StatId::kLight),

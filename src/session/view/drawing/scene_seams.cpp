@@ -3,5 +3,3 @@
 #include "session/state/uniques/session_uniques.h"
 
 float CosmicStormSkyStrength(const SessionUniques& uniques) { return uniques.cosmicStorm ? 1.0f : 0.0f; }
-// The colossal roofs answer once «Colossal structures II and their stages in play» lands.
-bool IsUnderStructureRoof(const Vector3& /*point*/) { return false; }

@@ -7,6 +7,3 @@
 struct SessionUniques;
 
 float CosmicStormSkyStrength(const SessionUniques& uniques);  // 0 without a storm
-
-// The roof question answers "outside" until «Colossal structures II and their stages in play» lands.
-bool IsUnderStructureRoof(const Vector3& point);
