@@ -25,7 +25,15 @@ const Vector3 kAboveBedCell{0.5f, 1.0f, 0.5f};
 std::optional<Vector3i> ChosenBed(const GameSession& session)
 {
     if (session.use.hasRespawnPoint) return session.use.respawnPoint;
+    const std::optional<PlayerWorldRecord>& saved = session.world.savedPlayer;
+    if (saved && saved->hasBed) return Vector3i{saved->bedX, saved->bedY, saved->bedZ};
     return std::nullopt;
+}
+
+void ForgetBed(GameSession& session)
+{
+    session.use.hasRespawnPoint = false;
+    if (session.world.savedPlayer) session.world.savedPlayer->hasBed = false;
 }
 
 Vector3 SpawnWaitPoint(const World& world)
@@ -79,7 +87,7 @@ bool RespawnLocalPlayer(GameSession& session)
 
     std::optional<Vector3> spot = bed ? StandSpotBesideBed(world, session.app.furniture, *bed) : std::nullopt;
     if (bed && !spot) {
-        session.use.hasRespawnPoint = false;
+        ForgetBed(session);
         PushHudMessage(session.panels.hudMessages, TranslateString(kBedGoneText));
         target = SpawnWaitPoint(world);
         if (!WaitAround(session, target, 0.0f, kWaitEnd)) return false;
