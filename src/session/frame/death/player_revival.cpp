@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "content/furniture_catalog.h"
 #include "core/translation.h"
 #include "platform/app_window.h"
 #include "rules/combat_rules.h"
@@ -23,11 +22,6 @@ constexpr float kWaitEnd = 0.95f;
 const game::CombatRules kRespawnDefaults{};
 const Vector3 kAboveBedCell{0.5f, 1.0f, 0.5f};
 
-struct BedPiece {
-    const PlacedFurniture* piece = nullptr;
-    const game::FurniturePiece* definition = nullptr;
-};
-
 std::optional<Vector3i> ChosenBed(const GameSession& session)
 {
     if (session.use.hasRespawnPoint) return session.use.respawnPoint;
@@ -40,19 +34,6 @@ void ForgetBed(GameSession& session)
 {
     session.use.hasRespawnPoint = false;
     if (session.world.savedPlayer) session.world.savedPlayer->hasBed = false;
-}
-
-// The bed, or the travel piece, still standing at the cell.
-BedPiece BedAt(const GameSession& session, const Vector3i& cell)
-{
-    const World& world = *session.world.world;
-    const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, cell.x, cell.y, cell.z);
-    if (piece == nullptr || session.app.furniture == nullptr) return {};
-    const game::FurniturePiece* definition = game::FindPieceByItem(*session.app.furniture, piece->item);
-    if (definition == nullptr ||
-        (definition->use != game::FurnitureUse::kBed && definition->use != game::FurnitureUse::kTravel))
-        return {};
-    return {piece, definition};
 }
 
 Vector3 SpawnWaitPoint(const World& world)
@@ -104,28 +85,22 @@ bool RespawnLocalPlayer(GameSession& session)
     body.landingSpeed = 0.0f;
     if (!WaitAround(session, target, 0.0f, kWaitEnd)) return false;
 
-    BedPiece piece = bed ? BedAt(session, *bed) : BedPiece{};
-    if (bed && piece.piece == nullptr) {
+    std::optional<Vector3> spot = bed ? StandSpotBesideBed(world, session.app.furniture, *bed) : std::nullopt;
+    if (bed && !spot) {
         ForgetBed(session);
         PushHudMessage(session.panels.hudMessages, TranslateString(kBedGoneText));
         target = SpawnWaitPoint(world);
         if (!WaitAround(session, target, 0.0f, kWaitEnd)) return false;
     }
-    Vector3 spot;
-    if (piece.piece != nullptr) {
-        const PieceFootprint footprint{piece.definition->width, piece.definition->depth, piece.definition->height};
-        spot = FindStandSpotBesideFurniture(world, *piece.piece, footprint);
-    } else {
-        spot = world.FindSafeSurfaceNear(ColumnOf(target.x), ColumnOf(target.z));
-    }
-    if (!WaitAround(session, spot, kWaitEnd, 1.0f)) return false;
+    if (!spot) spot = world.FindSafeSurfaceNear(ColumnOf(target.x), ColumnOf(target.z));
+    if (!WaitAround(session, *spot, kWaitEnd, 1.0f)) return false;
 
     const game::CombatRules& combatRules =
         session.app.combatRules != nullptr ? *session.app.combatRules : kRespawnDefaults;
     // The stats anew at full health; mana and stamina fill up to maxima recomputed from
     // the rules and the gear worn now, not to what they were before the death.
     RefreshPlayer(ProgressionOf(session), false, false);
-    RespawnPlayer(session.player, spot, combatRules.respawnGrace);
+    RespawnPlayer(session.player, *spot, combatRules.respawnGrace);
     session.death.died = false;
     session.menus.death.deathNote.clear();
     session.upkeep.deathScreenTime = 0.0f;

@@ -185,6 +185,7 @@ bool RunWorldOpenPhase(GameSession& session, const JoinedWorld& joined)
     world.worldPlaySeconds = world.info.playSeconds;
     world.savedPlayer = LoadSavedPlayer(world.folder, WorldWasRead(world), session.character.playerName, problems);
     session.character.huntContracts = world.savedPlayer ? world.savedPlayer->bounties : std::vector<PlayerBounty>{};
+    RestoreSavedBed(world.savedPlayer, session.use);
     LoadOpeningMap(world.folder, WorldWasRead(world), world.map, problems);
     RunColossalPasses(world, problems);
     if (session.flow.joinedAsClient && !joined.worldSnapshot.empty() && !session.flow.loadAborted &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "session/state/use/session_use.h"
 #include "world/body_movement.h"
 #include "world/movement_rules.h"
 
@@ -39,6 +40,12 @@ std::optional<PlayerWorldRecord> LoadSavedPlayer(const std::string& worldFolder,
     if (LoadPlayersJson(worldFolder, heroName, record, problems) != kPlayerRecordRead)
         return std::nullopt;
     return record;
+}
+
+void RestoreSavedBed(const std::optional<PlayerWorldRecord>& saved, SessionUse& use)
+{
+    use.hasRespawnPoint = saved.has_value() && saved->hasBed;
+    use.respawnPoint = use.hasRespawnPoint ? Vector3i{saved->bedX, saved->bedY, saved->bedZ} : Vector3i{};
 }
 
 Placement PlaceSessionPlayer(LoadingWaitContext& context, const std::optional<PlayerWorldRecord>& saved,

@@ -12,6 +12,7 @@
 #include "session/frame/opening/player_placement.h"
 
 struct PhysicsBody;
+struct SessionUse;
 
 inline constexpr float kPlayerBodyStartX = 16.0f;
 inline constexpr float kPlayerBodyStartY = 192.0f;
@@ -26,6 +27,10 @@ void InitPlayerBody(const std::string& dataFolder, PhysicsBody& body);
 // the file has none for the hero (an unusable file adds its line).
 std::optional<PlayerWorldRecord> LoadSavedPlayer(const std::string& worldFolder, bool worldWasRead,
                                                  std::string_view heroName, std::vector<std::string>& problems);
+
+// A returning hero comes back to the bed (or menhir) the saved record names; without a
+// saved bed the session has none.
+void RestoreSavedBed(const std::optional<PlayerWorldRecord>& saved, SessionUse& use);
 
 // Places the player: a returning hero at the saved spot (moved to the ground when saved
 // unplaced; one saved in the air falls on at its saved speed), a new one on the spawn

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/furniture_catalog.h"
 #include "world/block_ids.h"
 #include "world/world.h"
 
@@ -86,4 +87,16 @@ Vector3 FindStandSpotAround(const World& world, const Vector3i& block, std::uint
         }
     }
     return CentreOf(block.x, block.y + 2, block.z);
+}
+
+std::optional<Vector3> StandSpotBesideBed(const World& world, const game::FurnitureCatalog* furniture,
+                                          const Vector3i& cell)
+{
+    const PlacedFurniture* piece = FindPieceAt(world.marks.pieceStore, cell.x, cell.y, cell.z);
+    if (piece == nullptr || furniture == nullptr) return std::nullopt;
+    const game::FurniturePiece* definition = game::FindPieceByItem(*furniture, piece->item);
+    if (definition == nullptr ||
+        (definition->use != game::FurnitureUse::kBed && definition->use != game::FurnitureUse::kTravel))
+        return std::nullopt;
+    return FindStandSpotBesideFurniture(world, *piece, {definition->width, definition->depth, definition->height});
 }

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/vector_math.h"
 #include "world/placed_furniture.h"
 
 struct World;
+namespace game {
+struct FurnitureCatalog;
+}  // namespace game
 
 // A piece's size in blocks, from its furniture definition.
 struct PieceFootprint {
@@ -24,3 +28,8 @@ Vector3 FindStandSpotBesideFurniture(const World& world, const PlacedFurniture& 
 // height, one higher, then one lower; dry, floored and clear of pieces. Two
 // blocks above the menhir when nothing fits.
 Vector3 FindStandSpotAround(const World& world, const Vector3i& block, std::uint8_t facing);
+
+// Beside the bed, or the travel menhir a hero rested at, whose piece stands at the cell;
+// none when no such piece stands there any more (or there is no catalog to tell).
+std::optional<Vector3> StandSpotBesideBed(const World& world, const game::FurnitureCatalog* furniture,
+                                          const Vector3i& cell);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "rules/biome_table.h"
 #include "session/frame/opening/player_entry.h"
+#include "session/frame/opening/stand_spots.h"
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/play/gameplay/events/saved_incursion.h"
@@ -154,11 +156,20 @@ PlayerWorldRecord BuildPlayersEntry(const SaveContext& context)
     PlayerWorldRecord record = CurrentPlayerRecord(context.world.savedPlayer, player.playerBody, player.camera);
     const World* world = context.world.world.get();
     const bool fallen = context.hero != nullptr && context.hero->hero.fallen;
+    record.hasBed = context.bed.has_value();
+    if (context.bed) {
+        record.bedX = context.bed->x;
+        record.bedY = context.bed->y;
+        record.bedZ = context.bed->z;
+    }
     if (player.playerDead && !fallen && world != nullptr) {
-        // Stored at the world's spawn; the loader finds the surface there.
-        const Vector3 spawn = world->FindSpawnPoint(16, 16);
+        // Stored where the hero comes back: beside the bed while it stands, else at the
+        // world's spawn, where the loader finds the surface.
+        const std::optional<Vector3> besideBed =
+            context.bed ? StandSpotBesideBed(*world, context.furniture, *context.bed) : std::nullopt;
+        const Vector3 spawn = besideBed ? *besideBed : world->FindSpawnPoint(16, 16);
         record.x = spawn.x;
-        record.y = kFindSurfaceHeight;
+        record.y = besideBed ? spawn.y : kFindSurfaceHeight;
         record.z = spawn.z;
     } else if (NeedsLowering(player) && world != nullptr) {
         record.y = LoweredHeight(*world, player.playerBody.position);

@@ -46,7 +46,7 @@ SavingWorld SavingOf(GameSession& session)
     return SavingWorld{session.app,       session.items,     session.window,    session.settings,
                        session.world,     session.panels,    session.player,    session.character,
                        session.flow,      session.inventory, session.upkeep,    session.lanSession,
-                       session.saving,    session.rules,     session.network.others};
+                       session.saving,    session.rules,     session.network.others, session.use};
 }
 
 TradeWorld TradeOf(GameSession& session)

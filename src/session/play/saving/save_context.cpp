@@ -7,6 +7,7 @@
 #include "session/state/opening/session_character.h"
 #include "session/state/opening/session_world.h"
 #include "session/state/rules/session_rule_state.h"
+#include "session/state/use/session_use.h"
 
 SaveContext MakeSaveContext(const SavingWorld& saving)
 {
@@ -19,6 +20,8 @@ SaveContext MakeSaveContext(const SavingWorld& saving)
     context.carried = &saving.inventory.cursorStack;
     context.farming = saving.app.farming;
     context.joinedClient = saving.flow.joinedAsClient;
+    if (saving.use.hasRespawnPoint) context.bed = saving.use.respawnPoint;
+    context.furniture = saving.app.furniture;
     context.boats = KeptVehicleRecords(saving.rules.vehicles, saving.shared, saving.world.sideFiles.furniture.containers,
                                        saving.rules.savedVehicles);
     const SessionWorld& world = saving.world;

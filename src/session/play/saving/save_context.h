@@ -3,14 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/vector_math.h"
 #include "saves/boats_file.h"
 
 namespace game {
 struct CropBook;
+struct FurnitureCatalog;
 struct ItemRegistry;
 struct ItemStack;
 }  // namespace game
@@ -29,6 +32,7 @@ struct SessionPanels;
 struct SessionPlayer;
 struct SessionSaving;
 struct SessionUpkeep;
+struct SessionUse;
 struct SessionWorld;
 
 // Saving's view of the session: the records a save reads and writes, the save key's
@@ -50,6 +54,7 @@ struct SavingWorld {
     SessionSaving& saving;
     SessionRuleState& rules;        // the vehicles standing and the saved ones kept aside
     const OtherPlayersState& shared;  // the vehicles' network ids: where their loads are
+    const SessionUse& use;            // the bed or menhir the hero comes back to
 };
 
 // Writes the world's travel menhirs to `path`; false with the reason in `error`.
@@ -77,6 +82,10 @@ struct SaveContext {
     const game::ItemStack* carried = nullptr;
     const game::CropBook* farming = nullptr;
     bool joinedClient = false;  // the world is the host's: only the hero is written
+    // The bed (or travel menhir) the hero last rested at: players.json keeps it, and a dead
+    // hero is stored standing beside it. None when the hero has no bed.
+    std::optional<Vector3i> bed;
+    const game::FurnitureCatalog* furniture = nullptr;  // tells whether the bed still stands
     // boats.json: every vehicle the world keeps, with its load.
     std::vector<BoatRecord> boats;
     // menhirs.bin; while empty the file is left as it is.
