@@ -156,7 +156,9 @@ std::size_t CompareMapRound(World& world, const WorldMap& map, std::int32_t x, s
 
 TEST(WorldBeforeColossals, SeenRegionsKeepTheirGroundAndUnseenOnesGetTheirStructure)
 {
-    ASSERT_EQ(ColossalDefinitions().size(), 8u);
+    // The spots lie in the first eight kinds' structures; later kinds only raise today's level.
+    const auto kinds = static_cast<std::int32_t>(ColossalDefinitions().size());
+    ASSERT_GE(kinds, 8);
     OldWorldRig rig;
     const std::size_t linesBefore = OldWorldLines().size();
     std::vector<std::uint64_t> keys;
@@ -184,11 +186,11 @@ TEST(WorldBeforeColossals, SeenRegionsKeepTheirGroundAndUnseenOnesGetTheirStruct
 
         // aldeas_viejas.bin gains the kept regions and the marker of today's level.
         keys = rig.FileKeys();
-        EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), ColossalVersionMarker(kColossalLevelBase + 8)));
+        EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), ColossalVersionMarker(kColossalLevelBase + kinds)));
         EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), kDungeonPassMarker))
             << "the world's dungeons are today's: no later opening seals them";
         EXPECT_EQ(keys.size(), regions + 2u) << "the kept regions and the two markers, nothing else";
-        EXPECT_EQ(session.world.info.colossals, kColossalLevelBase + 8);
+        EXPECT_EQ(session.world.info.colossals, kColossalLevelBase + kinds);
         for (const Spot& spot : kSpots) {
             const std::int32_t index = DefinitionIndex(spot.definition);
             ASSERT_GE(index, 0) << spot.definition;
