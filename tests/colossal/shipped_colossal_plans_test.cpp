@@ -1,0 +1,92 @@
+// The plans of the shipped colossal definitions, pinned for a few regions of two seeds: a
+// cheaper site search must find the same sites and lay out the same plans.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "colossal/colossal_definitions.h"
+#include "colossal/colossal_siting.h"
+#include "colossal/generation_inputs.h"
+#include "support/shipped_world_content.h"
+#include "world/chunk_job_pool.h"
+#include "worldgen/world_column_source.h"
+
+namespace {
+
+const std::vector<ColossalDefinition>& ShippedColossals()
+{
+    static const std::vector<ColossalDefinition> definitions = [] {
+        std::vector<ColossalDefinition> loaded;
+        std::vector<std::string> problems;
+        LoadColossalDefinitions((testing_support::SourceFolder() / "mods").string(), problems, loaded);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        return loaded;
+    }();
+    return definitions;
+}
+
+struct Digest {
+    std::uint64_t hash = 1469598103934665603ull;
+    std::int32_t planned = 0;
+    void Add(std::int64_t value)
+    {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    }
+};
+
+// Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
+// first chunk worker asks: the site, the box and the size of each plan go into one hash.
+Digest PlansRoundTheOrigin(std::int32_t seed)
+{
+    GenerationParams params;
+    params.seed = seed;
+    params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
+    params.hasHook = 1;
+    params.classicSurface = 0;
+    WorldColumnSource source(params, MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    Digest digest;
+    for (std::int32_t rz = -1; rz <= 0; ++rz) {
+        for (std::int32_t rx = -1; rx <= 0; ++rx) {
+            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
+                const auto plan = ColossalPlanForRegion(source.Generator(), rx, rz, index, false);
+                digest.Add(plan != nullptr ? 1 : 0);
+                if (plan == nullptr) continue;
+                ++digest.planned;
+                for (const std::int64_t value :
+                     {std::int64_t{plan->entranceX}, std::int64_t{plan->entranceY}, std::int64_t{plan->entranceZ},
+                      std::int64_t{plan->minX}, std::int64_t{plan->minY}, std::int64_t{plan->minZ},
+                      std::int64_t{plan->maxX}, std::int64_t{plan->maxY}, std::int64_t{plan->maxZ},
+                      static_cast<std::int64_t>(plan->rooms.size()), static_cast<std::int64_t>(plan->cells.size()),
+                      static_cast<std::int64_t>(plan->siteKey)})
+                    digest.Add(value);
+            }
+        }
+    }
+    return digest;
+}
+
+TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
+{
+    struct Pinned {
+        std::int32_t seed;
+        std::int32_t planned;
+        std::uint64_t hash;
+    };
+    constexpr Pinned kPinned[] = {
+        {20261, 35, 12063933450503902586ull},
+        {1337, 31, 15336437806092104781ull},
+    };
+    for (const Pinned& pinned : kPinned) {
+        const Digest digest = PlansRoundTheOrigin(pinned.seed);
+        EXPECT_EQ(digest.planned, pinned.planned) << "seed " << pinned.seed;
+        EXPECT_EQ(digest.hash, pinned.hash) << "seed " << pinned.seed;
+    }
+}
+
+}  // namespace
