@@ -397,16 +397,16 @@ bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t
          cz <= FloorDiv(z + reach + 100, kDungeonCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv(x - reach - 100, kDungeonCellBlocks);
              cx <= FloorDiv(x + reach + 100, kDungeonCellBlocks); ++cx) {
-            const DungeonPlanPtr dungeon = DungeonPlanAt(generator, cx, cz, false);
-            if (dungeon != nullptr && BoxReaches(*dungeon, x, z, reach)) return false;
+            // Most cells' dungeons cannot reach the site whatever their layout; those are not laid out.
+            if (OrdinaryDungeonMayReach(generator, cx, cz, x, z, reach)) {
+                const DungeonPlanPtr dungeon = DungeonPlanAt(generator, cx, cz, false);
+                if (dungeon != nullptr && BoxReaches(*dungeon, x, z, reach)) return false;
+            }
             const DungeonPlanPtr trench = TrenchDungeonPlanAt(generator, cx, cz, false);
             if (trench != nullptr && BoxReaches(*trench, x, z, reach)) return false;
         }
     }
-    PlacementList placements;
-    FindVillagesNear(generator, x, z, reach, placements);
-    for (const StructurePlacement& placement : placements)
-        if (placement.style != kNoStyle) return false;
+    if (VillageBuildingNear(generator, x, z, reach)) return false;
     std::vector<CityPlanPtr> cities;
     FindCitiesNear(generator, x, z, reach, cities);
     return cities.empty();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "content/world_gen_settings.h"
 #include "worldgen/biomes.h"
@@ -103,28 +104,43 @@ DungeonPlanPtr Plan(const WorldGenerator& generator, const DungeonDefinition& de
     return generator.dungeonPlanner ? generator.dungeonPlanner(definition, request) : nullptr;
 }
 
-DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
-                                  bool skipColossal)
+// The presence roll of a cell's ordinary dungeon, from hashes and the spawn alone.
+bool CellMayHoldDungeon(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
 {
-    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
     const WorldGenSettings& settings = generator.Settings();
-    if (!settings.dungeons || definitions.empty()) return nullptr;
-
+    if (!settings.dungeons || Definitions(generator).empty()) return false;
     const std::int32_t originX = CellOrigin(cellX, kDungeonCellBlocks);
     const std::int32_t originZ = CellOrigin(cellZ, kDungeonCellBlocks);
     const float toCentre = SpawnDistance(generator, WrapAdd(originX, kDungeonCellBlocks / 2),
                                          WrapAdd(originZ, kDungeonCellBlocks / 2));
     const std::uint32_t chance = toCentre < settings.zoneDistance * kNearChanceKm * 1000.0f ? kNearChance : kFarChance;
-    if (CellHash(cellX, cellZ, kPresenceSalt) % 100u >= chance) return nullptr;
+    return CellHash(cellX, cellZ, kPresenceSalt) % 100u < chance;
+}
+
+// The entrance column the site search tries `u`-th in `pass`.
+void EntranceCandidate(std::int32_t cellX, std::int32_t cellZ, std::uint32_t pass, std::uint32_t u, std::int32_t& x,
+                       std::int32_t& z)
+{
+    const std::uint32_t h = CellHash(cellX, cellZ, (kSpotBase + pass * kPassStep - u * kSpotTryStep) ^ kSaltMix);
+    x = WrapAdd(CellOrigin(cellX, kDungeonCellBlocks), kSiteInset + static_cast<std::int32_t>((h >> 4) % kSiteSpan));
+    z = WrapAdd(CellOrigin(cellZ, kDungeonCellBlocks), kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
+}
+
+DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                                  bool skipColossal)
+{
+    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
+    const WorldGenSettings& settings = generator.Settings();
+    if (!CellMayHoldDungeon(generator, cellX, cellZ)) return nullptr;
 
     const bool newRules = !skipColossal;
     const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
     for (std::uint32_t pass = 0; pass < 2; ++pass) {
         const bool sunkenPass = pass == 1;
         for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
-            const std::uint32_t h = CellHash(cellX, cellZ, (kSpotBase + pass * kPassStep - u * kSpotTryStep) ^ kSaltMix);
-            const std::int32_t x = WrapAdd(originX, kSiteInset + static_cast<std::int32_t>((h >> 4) % kSiteSpan));
-            const std::int32_t z = WrapAdd(originZ, kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
+            std::int32_t x = 0;
+            std::int32_t z = 0;
+            EntranceCandidate(cellX, cellZ, pass, u, x, z);
             const ColumnSample sample = generator.SampleColumn(x, z);
             if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
             if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
@@ -260,6 +276,23 @@ bool IsLegacyDungeonCell(const WorldGenerator& generator, std::int32_t cellX, st
                               static_cast<std::uint32_t>(cellZ);
     return generator.legacyCellKeys != nullptr &&
            std::binary_search(generator.legacyCellKeys->begin(), generator.legacyCellKeys->end(), key);
+}
+
+bool OrdinaryDungeonMayReach(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
+                             std::int32_t z, std::int32_t reach)
+{
+    if (!CellMayHoldDungeon(generator, cellX, cellZ)) return false;
+    const std::int64_t within = static_cast<std::int64_t>(reach) + kDungeonBoxReach;
+    for (std::uint32_t pass = 0; pass < 2; ++pass) {
+        for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
+            std::int32_t ex = 0;
+            std::int32_t ez = 0;
+            EntranceCandidate(cellX, cellZ, pass, u, ex, ez);
+            if (std::abs(static_cast<std::int64_t>(ex) - x) <= within && std::abs(static_cast<std::int64_t>(ez) - z) <= within)
+                return true;
+        }
+    }
+    return false;
 }
 
 DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached)

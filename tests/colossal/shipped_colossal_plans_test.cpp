@@ -2,6 +2,7 @@
 // cheaper site search must find the same sites and lay out the same plans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "colossal/generation_inputs.h"
 #include "support/shipped_world_content.h"
 #include "world/chunk_job_pool.h"
+#include "worldgen/dungeon_sites.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
@@ -40,16 +42,21 @@ struct Digest {
     }
 };
 
-// Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
-// first chunk worker asks: the site, the box and the size of each plan go into one hash.
-Digest PlansRoundTheOrigin(std::int32_t seed)
+GenerationParams ShippedParams(std::int32_t seed)
 {
     GenerationParams params;
     params.seed = seed;
     params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
     params.hasHook = 1;
     params.classicSurface = 0;
-    WorldColumnSource source(params, MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    return params;
+}
+
+// Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
+// first chunk worker asks: the site, the box and the size of each plan go into one hash.
+Digest PlansRoundTheOrigin(std::int32_t seed)
+{
+    WorldColumnSource source(ShippedParams(seed), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     Digest digest;
     for (std::int32_t rz = -1; rz <= 0; ++rz) {
         for (std::int32_t rx = -1; rx <= 0; ++rx) {
@@ -87,6 +94,43 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
         EXPECT_EQ(digest.planned, pinned.planned) << "seed " << pinned.seed;
         EXPECT_EQ(digest.hash, pinned.hash) << "seed " << pinned.seed;
     }
+}
+
+// The colossal site test skips the cells whose dungeon cannot reach: every shipped dungeon laid
+// out here stays within the reach it counts on, and a cell it skips holds none that reaches.
+TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
+{
+    WorldColumnSource source(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldGenerator& generator = source.Generator();
+    std::int32_t laidOut = 0;
+    std::int64_t farthest = 0;
+    for (std::int32_t cz = -6; cz < 6; ++cz) {
+        for (std::int32_t cx = -6; cx < 6; ++cx) {
+            const DungeonPlanPtr plan = DungeonPlanAt(generator, cx, cz, false);
+            if (plan != nullptr) {
+                ++laidOut;
+                for (const std::int64_t d : {std::int64_t{plan->entranceX} - plan->minX,
+                                             std::int64_t{plan->maxX} - plan->entranceX,
+                                             std::int64_t{plan->entranceZ} - plan->minZ,
+                                             std::int64_t{plan->maxZ} - plan->entranceZ})
+                    farthest = std::max(farthest, d);
+            }
+            // Sites round the cell at a few reaches: a skipped cell never hides a reaching box.
+            for (const std::int32_t reach : {0, 40, 300}) {
+                for (std::int32_t step = -2; step <= 6; ++step) {
+                    const std::int32_t x = cx * kDungeonCellBlocks + step * 160;
+                    const std::int32_t z = cz * kDungeonCellBlocks + (4 - step) * 160;
+                    if (OrdinaryDungeonMayReach(generator, cx, cz, x, z, reach)) continue;
+                    if (plan == nullptr) continue;
+                    EXPECT_FALSE(plan->maxX >= x - reach && plan->minX <= x + reach && plan->maxZ >= z - reach &&
+                                 plan->minZ <= z + reach)
+                        << "cell " << cx << "," << cz << " site " << x << "," << z << " reach " << reach;
+                }
+            }
+        }
+    }
+    EXPECT_GT(laidOut, 40);
+    EXPECT_LT(farthest, kDungeonBoxReach) << "farthest box edge " << farthest;
 }
 
 }  // namespace
