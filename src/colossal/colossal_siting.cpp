@@ -269,13 +269,17 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
     const std::vector<ColossalDefinition>& definitions = DefinitionsOf(generator);
     if (definitionIndex < 0 || static_cast<std::size_t>(definitionIndex) >= definitions.size()) return nullptr;
     const ColossalDefinition& definition = definitions[static_cast<std::size_t>(definitionIndex)];
-    const std::uint64_t key = ColossalStructureKey(rx, rz, definition.priority) | (forced ? kForcedLookupBit : 0u);
+    // Forcing changes the answer only where this world already saw the region: elsewhere the
+    // claim test and the region's own lookup share one plan instead of planning it twice.
+    const bool seenBefore = generator.IsLegacyColossalRegion(rx, rz, definition.priority);
+    const std::uint64_t key =
+        ColossalStructureKey(rx, rz, definition.priority) | (forced && seenBefore ? kForcedLookupBit : 0u);
     if (const auto hit = generator.colossalPlanCache.find(key); hit != generator.colossalPlanCache.end())
         return hit->second;
     MakeRoomInPlanCache(generator.colossalPlanCache, kColossalRegionCacheLimit);
     std::shared_ptr<const DungeonPlan> plan;
     const std::uint32_t s = ColossalRollState(generator.seed);
-    const bool legacy = !forced && generator.IsLegacyColossalRegion(rx, rz, definition.priority);
+    const bool legacy = !forced && seenBefore;
     if (!legacy && ColossalRollPasses(generator, definition, rx, rz, s))
         plan = PlanColossal(generator, definition, definitionIndex, rx, rz, s);
     generator.colossalPlanCache[key] = plan;
