@@ -402,10 +402,7 @@ bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t
         for (std::int32_t cx = FloorDiv(x - reach - 100, kDungeonCellBlocks);
              cx <= FloorDiv(x + reach + 100, kDungeonCellBlocks); ++cx) {
             // Most cells' dungeons cannot reach the site whatever their layout; those are not laid out.
-            if (OrdinaryDungeonMayReach(generator, cx, cz, x, z, reach)) {
-                const DungeonPlanPtr dungeon = DungeonPlanAt(generator, cx, cz, false);
-                if (dungeon != nullptr && BoxReaches(*dungeon, x, z, reach)) return false;
-            }
+            if (OrdinaryDungeonReaches(generator, cx, cz, x, z, reach)) return false;
             const DungeonPlanPtr trench = TrenchDungeonPlanAt(generator, cx, cz, false);
             if (trench != nullptr && BoxReaches(*trench, x, z, reach)) return false;
         }

@@ -126,8 +126,36 @@ void EntranceCandidate(std::int32_t cellX, std::int32_t cellZ, std::uint32_t pas
     z = WrapAdd(CellOrigin(cellZ, kDungeonCellBlocks), kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
 }
 
+// A square the caller cares about: the site search may give up once no entrance left to
+// try could reach it.
+struct ReachSquare {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    std::int32_t reach = 0;
+};
+
+bool CandidateMayReach(std::int32_t ex, std::int32_t ez, const ReachSquare& square)
+{
+    const std::int64_t within = static_cast<std::int64_t>(square.reach) + kDungeonBoxReach;
+    return std::abs(static_cast<std::int64_t>(ex) - square.x) <= within &&
+           std::abs(static_cast<std::int64_t>(ez) - square.z) <= within;
+}
+
+// Whether an entrance the search tries at or after try `first` (of the 2 x kCandidates) may reach.
+bool LaterCandidateMayReach(std::int32_t cellX, std::int32_t cellZ, std::uint32_t first, const ReachSquare& square)
+{
+    for (std::uint32_t k = first; k < 2u * static_cast<std::uint32_t>(kCandidates); ++k) {
+        std::int32_t ex = 0;
+        std::int32_t ez = 0;
+        EntranceCandidate(cellX, cellZ, k / kCandidates, k % kCandidates, ex, ez);
+        if (CandidateMayReach(ex, ez, square)) return true;
+    }
+    return false;
+}
+
+// With `square`, gives up (null, `gaveUp` set) before a try after which no entrance could reach it.
 DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
-                                  bool skipColossal)
+                                  bool skipColossal, const ReachSquare* square = nullptr, bool* gaveUp = nullptr)
 {
     const std::vector<DungeonDefinition>& definitions = Definitions(generator);
     const WorldGenSettings& settings = generator.Settings();
@@ -138,6 +166,11 @@ DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX,
     for (std::uint32_t pass = 0; pass < 2; ++pass) {
         const bool sunkenPass = pass == 1;
         for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
+            if (square != nullptr &&
+                !LaterCandidateMayReach(cellX, cellZ, pass * static_cast<std::uint32_t>(kCandidates) + u, *square)) {
+                *gaveUp = true;
+                return nullptr;
+            }
             std::int32_t x = 0;
             std::int32_t z = 0;
             EntranceCandidate(cellX, cellZ, pass, u, x, z);
@@ -281,18 +314,28 @@ bool IsLegacyDungeonCell(const WorldGenerator& generator, std::int32_t cellX, st
 bool OrdinaryDungeonMayReach(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
                              std::int32_t z, std::int32_t reach)
 {
-    if (!CellMayHoldDungeon(generator, cellX, cellZ)) return false;
-    const std::int64_t within = static_cast<std::int64_t>(reach) + kDungeonBoxReach;
-    for (std::uint32_t pass = 0; pass < 2; ++pass) {
-        for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
-            std::int32_t ex = 0;
-            std::int32_t ez = 0;
-            EntranceCandidate(cellX, cellZ, pass, u, ex, ez);
-            if (std::abs(static_cast<std::int64_t>(ex) - x) <= within && std::abs(static_cast<std::int64_t>(ez) - z) <= within)
-                return true;
-        }
+    return CellMayHoldDungeon(generator, cellX, cellZ) && LaterCandidateMayReach(cellX, cellZ, 0, {x, z, reach});
+}
+
+bool OrdinaryDungeonReaches(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
+                            std::int32_t z, std::int32_t reach)
+{
+    if (!OrdinaryDungeonMayReach(generator, cellX, cellZ, x, z, reach)) return false;
+    const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
+    DungeonPlanPtr plan;
+    const bool known = FromCache(generator, key, plan) ||
+                       (generator.sharedPlans != nullptr &&
+                        generator.sharedPlans->dungeons.Find(PlanInputsFingerprint(generator), key, plan));
+    if (!known) {
+        const ReachSquare square{x, z, reach};
+        bool gaveUp = false;
+        plan = SearchOrdinarySite(generator, cellX, cellZ, IsLegacyDungeonCell(generator, cellX, cellZ), &square,
+                                  &gaveUp);
+        if (gaveUp) return false;
+        plan = SharedPlanOr(generator, &SharedPlans::dungeons, key, [&] { return plan; });
+        generator.dungeonPlanCache.emplace(key, plan);
     }
-    return false;
+    return plan != nullptr && PlanMeets(*plan, x, z, reach);
 }
 
 DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached)

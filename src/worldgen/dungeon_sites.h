@@ -30,6 +30,12 @@ inline constexpr std::int32_t kDungeonBoxReach = 256;
 bool OrdinaryDungeonMayReach(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
                              std::int32_t z, std::int32_t reach);
 
+// Whether the cell's ordinary dungeon (as DungeonPlanAt plans it) meets the square of `reach`
+// round (x, z). Its site search stops once no entrance left to try could reach the square;
+// only a finished search is kept in the caches.
+bool OrdinaryDungeonReaches(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
+                            std::int32_t z, std::int32_t reach);
+
 // The ordinary dungeon of a cell, or empty. `uncached` neither reads nor fills the cache,
 // skips the colossal test and plans with the old rules.
 DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached);

@@ -13,7 +13,9 @@
 #include "colossal/generation_inputs.h"
 #include "support/shipped_world_content.h"
 #include "world/chunk_job_pool.h"
+#include "world/settlement_buildings.h"
 #include "worldgen/dungeon_sites.h"
+#include "worldgen/structure_cells.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
@@ -96,13 +98,16 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
     }
 }
 
-// The colossal site test skips the cells whose dungeon cannot reach: every shipped dungeon laid
-// out here stays within the reach it counts on, and a cell it skips holds none that reaches.
+// The colossal site test skips the cells whose dungeon cannot reach and stops a site search
+// once no entrance left could: every shipped dungeon laid out here stays within the reach it
+// counts on, a cell it skips holds none that reaches, and the stopped search answers as the full one.
 TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
 {
     WorldColumnSource source(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     WorldGenerator& generator = source.Generator();
+    WorldColumnSource asking(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
     std::int32_t laidOut = 0;
+    std::int32_t reaching = 0;
     std::int64_t farthest = 0;
     for (std::int32_t cz = -6; cz < 6; ++cz) {
         for (std::int32_t cx = -6; cx < 6; ++cx) {
@@ -120,6 +125,11 @@ TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
                 for (std::int32_t step = -2; step <= 6; ++step) {
                     const std::int32_t x = cx * kDungeonCellBlocks + step * 160;
                     const std::int32_t z = cz * kDungeonCellBlocks + (4 - step) * 160;
+                    const bool meets = plan != nullptr && plan->maxX >= x - reach && plan->minX <= x + reach &&
+                                       plan->maxZ >= z - reach && plan->minZ <= z + reach;
+                    reaching += meets ? 1 : 0;
+                    EXPECT_EQ(OrdinaryDungeonReaches(asking.Generator(), cx, cz, x, z, reach), meets)
+                        << "cell " << cx << "," << cz << " site " << x << "," << z << " reach " << reach;
                     if (OrdinaryDungeonMayReach(generator, cx, cz, x, z, reach)) continue;
                     if (plan == nullptr) continue;
                     EXPECT_FALSE(plan->maxX >= x - reach && plan->minX <= x + reach && plan->maxZ >= z - reach &&
@@ -130,7 +140,35 @@ TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
         }
     }
     EXPECT_GT(laidOut, 40);
+    EXPECT_GT(reaching, 10);
     EXPECT_LT(farthest, kDungeonBoxReach) << "farthest box edge " << farthest;
+}
+
+// The village test of a colossal site plans only the cells that may hold a village or a city's
+// buildings; it must answer as the full list of placements round the site does.
+TEST(ShippedColossalPlans, VillageTestAgreesWithTheFullListOfPlacements)
+{
+    WorldColumnSource skipping(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource listing(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    std::int32_t near = 0;
+    std::int32_t clear = 0;
+    for (std::int32_t j = -4; j <= 4; ++j) {
+        for (std::int32_t i = -4; i <= 4; ++i) {
+            const std::int32_t x = i * 700 + 37;
+            const std::int32_t z = j * 700 - 91;
+            for (const std::int32_t reach : {120, 420}) {
+                PlacementList placements;
+                FindVillagesNear(listing.Generator(), x, z, reach, placements);
+                bool expected = false;
+                for (const StructurePlacement& placement : placements) expected |= placement.style != kNoStyle;
+                EXPECT_EQ(VillageBuildingNear(skipping.Generator(), x, z, reach), expected)
+                    << "site " << x << "," << z << " reach " << reach;
+                ++(expected ? near : clear);
+            }
+        }
+    }
+    EXPECT_GT(near, 3);
+    EXPECT_GT(clear, 3);
 }
 
 }  // namespace
