@@ -23,6 +23,7 @@
 #include "worldgen/city_plans.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
@@ -277,11 +278,16 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
     if (const auto hit = generator.colossalPlanCache.find(key); hit != generator.colossalPlanCache.end())
         return hit->second;
     MakeRoomInPlanCache(generator.colossalPlanCache, kColossalRegionCacheLimit);
-    std::shared_ptr<const DungeonPlan> plan;
-    const std::uint32_t s = ColossalRollState(generator.seed);
-    const bool legacy = !forced && seenBefore;
-    if (!legacy && ColossalRollPasses(generator, definition, rx, rz, s))
-        plan = PlanColossal(generator, definition, definitionIndex, rx, rz, s);
+    // The chunk workers' generators plan a region once between them.
+    const std::shared_ptr<const DungeonPlan> plan =
+        SharedPlanOr(generator, &SharedPlans::colossalRegions, key, [&]() -> std::shared_ptr<const DungeonPlan> {
+            const std::uint32_t s = ColossalRollState(generator.seed);
+            if (forced || !seenBefore) {
+                if (ColossalRollPasses(generator, definition, rx, rz, s))
+                    return PlanColossal(generator, definition, definitionIndex, rx, rz, s);
+            }
+            return nullptr;
+        });
     generator.colossalPlanCache[key] = plan;
     return plan;
 }
