@@ -23,6 +23,7 @@
 #include "worldgen/city_plans.h"
 #include "worldgen/dungeon_sites.h"
 #include "worldgen/feature_builders.h"
+#include "worldgen/shared_plans.h"
 #include "worldgen/structure_cells.h"
 
 namespace {
@@ -269,15 +270,24 @@ std::shared_ptr<const DungeonPlan> ColossalPlanForRegion(WorldGenerator& generat
     const std::vector<ColossalDefinition>& definitions = DefinitionsOf(generator);
     if (definitionIndex < 0 || static_cast<std::size_t>(definitionIndex) >= definitions.size()) return nullptr;
     const ColossalDefinition& definition = definitions[static_cast<std::size_t>(definitionIndex)];
-    const std::uint64_t key = ColossalStructureKey(rx, rz, definition.priority) | (forced ? kForcedLookupBit : 0u);
+    // Forcing changes the answer only where this world already saw the region: elsewhere the
+    // claim test and the region's own lookup share one plan instead of planning it twice.
+    const bool seenBefore = generator.IsLegacyColossalRegion(rx, rz, definition.priority);
+    const std::uint64_t key =
+        ColossalStructureKey(rx, rz, definition.priority) | (forced && seenBefore ? kForcedLookupBit : 0u);
     if (const auto hit = generator.colossalPlanCache.find(key); hit != generator.colossalPlanCache.end())
         return hit->second;
     MakeRoomInPlanCache(generator.colossalPlanCache, kColossalRegionCacheLimit);
-    std::shared_ptr<const DungeonPlan> plan;
-    const std::uint32_t s = ColossalRollState(generator.seed);
-    const bool legacy = !forced && generator.IsLegacyColossalRegion(rx, rz, definition.priority);
-    if (!legacy && ColossalRollPasses(generator, definition, rx, rz, s))
-        plan = PlanColossal(generator, definition, definitionIndex, rx, rz, s);
+    // The chunk workers' generators plan a region once between them.
+    const std::shared_ptr<const DungeonPlan> plan =
+        SharedPlanOr(generator, &SharedPlans::colossalRegions, key, [&]() -> std::shared_ptr<const DungeonPlan> {
+            const std::uint32_t s = ColossalRollState(generator.seed);
+            if (forced || !seenBefore) {
+                if (ColossalRollPasses(generator, definition, rx, rz, s))
+                    return PlanColossal(generator, definition, definitionIndex, rx, rz, s);
+            }
+            return nullptr;
+        });
     generator.colossalPlanCache[key] = plan;
     return plan;
 }
@@ -397,16 +407,13 @@ bool IsColossalSiteClear(WorldGenerator& generator, std::int32_t x, std::int32_t
          cz <= FloorDiv(z + reach + 100, kDungeonCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv(x - reach - 100, kDungeonCellBlocks);
              cx <= FloorDiv(x + reach + 100, kDungeonCellBlocks); ++cx) {
-            const DungeonPlanPtr dungeon = DungeonPlanAt(generator, cx, cz, false);
-            if (dungeon != nullptr && BoxReaches(*dungeon, x, z, reach)) return false;
+            // Most cells' dungeons cannot reach the site whatever their layout; those are not laid out.
+            if (OrdinaryDungeonReaches(generator, cx, cz, x, z, reach)) return false;
             const DungeonPlanPtr trench = TrenchDungeonPlanAt(generator, cx, cz, false);
             if (trench != nullptr && BoxReaches(*trench, x, z, reach)) return false;
         }
     }
-    PlacementList placements;
-    FindVillagesNear(generator, x, z, reach, placements);
-    for (const StructurePlacement& placement : placements)
-        if (placement.style != kNoStyle) return false;
+    if (VillageBuildingNear(generator, x, z, reach)) return false;
     std::vector<CityPlanPtr> cities;
     FindCitiesNear(generator, x, z, reach, cities);
     return cities.empty();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "content/world_gen_settings.h"
 #include "worldgen/biomes.h"
@@ -103,28 +104,76 @@ DungeonPlanPtr Plan(const WorldGenerator& generator, const DungeonDefinition& de
     return generator.dungeonPlanner ? generator.dungeonPlanner(definition, request) : nullptr;
 }
 
-DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
-                                  bool skipColossal)
+// The presence roll of a cell's ordinary dungeon, from hashes and the spawn alone.
+bool CellMayHoldDungeon(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
 {
-    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
     const WorldGenSettings& settings = generator.Settings();
-    if (!settings.dungeons || definitions.empty()) return nullptr;
-
+    if (!settings.dungeons || Definitions(generator).empty()) return false;
     const std::int32_t originX = CellOrigin(cellX, kDungeonCellBlocks);
     const std::int32_t originZ = CellOrigin(cellZ, kDungeonCellBlocks);
     const float toCentre = SpawnDistance(generator, WrapAdd(originX, kDungeonCellBlocks / 2),
                                          WrapAdd(originZ, kDungeonCellBlocks / 2));
     const std::uint32_t chance = toCentre < settings.zoneDistance * kNearChanceKm * 1000.0f ? kNearChance : kFarChance;
-    if (CellHash(cellX, cellZ, kPresenceSalt) % 100u >= chance) return nullptr;
+    return CellHash(cellX, cellZ, kPresenceSalt) % 100u < chance;
+}
+
+// The entrance column the site search tries `u`-th in `pass`.
+void EntranceCandidate(std::int32_t cellX, std::int32_t cellZ, std::uint32_t pass, std::uint32_t u, std::int32_t& x,
+                       std::int32_t& z)
+{
+    const std::uint32_t h = CellHash(cellX, cellZ, (kSpotBase + pass * kPassStep - u * kSpotTryStep) ^ kSaltMix);
+    x = WrapAdd(CellOrigin(cellX, kDungeonCellBlocks), kSiteInset + static_cast<std::int32_t>((h >> 4) % kSiteSpan));
+    z = WrapAdd(CellOrigin(cellZ, kDungeonCellBlocks), kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
+}
+
+// A square the caller cares about: the site search may give up once no entrance left to
+// try could reach it.
+struct ReachSquare {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    std::int32_t reach = 0;
+};
+
+bool CandidateMayReach(std::int32_t ex, std::int32_t ez, const ReachSquare& square)
+{
+    const std::int64_t within = static_cast<std::int64_t>(square.reach) + kDungeonBoxReach;
+    return std::abs(static_cast<std::int64_t>(ex) - square.x) <= within &&
+           std::abs(static_cast<std::int64_t>(ez) - square.z) <= within;
+}
+
+// Whether an entrance the search tries at or after try `first` (of the 2 x kCandidates) may reach.
+bool LaterCandidateMayReach(std::int32_t cellX, std::int32_t cellZ, std::uint32_t first, const ReachSquare& square)
+{
+    for (std::uint32_t k = first; k < 2u * static_cast<std::uint32_t>(kCandidates); ++k) {
+        std::int32_t ex = 0;
+        std::int32_t ez = 0;
+        EntranceCandidate(cellX, cellZ, k / kCandidates, k % kCandidates, ex, ez);
+        if (CandidateMayReach(ex, ez, square)) return true;
+    }
+    return false;
+}
+
+// With `square`, gives up (null, `gaveUp` set) before a try after which no entrance could reach it.
+DungeonPlanPtr SearchOrdinarySite(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ,
+                                  bool skipColossal, const ReachSquare* square = nullptr, bool* gaveUp = nullptr)
+{
+    const std::vector<DungeonDefinition>& definitions = Definitions(generator);
+    const WorldGenSettings& settings = generator.Settings();
+    if (!CellMayHoldDungeon(generator, cellX, cellZ)) return nullptr;
 
     const bool newRules = !skipColossal;
     const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
     for (std::uint32_t pass = 0; pass < 2; ++pass) {
         const bool sunkenPass = pass == 1;
         for (std::uint32_t u = 0; u < static_cast<std::uint32_t>(kCandidates); ++u) {
-            const std::uint32_t h = CellHash(cellX, cellZ, (kSpotBase + pass * kPassStep - u * kSpotTryStep) ^ kSaltMix);
-            const std::int32_t x = WrapAdd(originX, kSiteInset + static_cast<std::int32_t>((h >> 4) % kSiteSpan));
-            const std::int32_t z = WrapAdd(originZ, kSiteInset + static_cast<std::int32_t>((h >> 16) % kSiteSpan));
+            if (square != nullptr &&
+                !LaterCandidateMayReach(cellX, cellZ, pass * static_cast<std::uint32_t>(kCandidates) + u, *square)) {
+                *gaveUp = true;
+                return nullptr;
+            }
+            std::int32_t x = 0;
+            std::int32_t z = 0;
+            EntranceCandidate(cellX, cellZ, pass, u, x, z);
             const ColumnSample sample = generator.SampleColumn(x, z);
             if (sample.voidness > 0.5f || sample.lava > 0.5f) continue;
             if (!sunkenPass && (sample.height <= 66 || sample.water >= 0.05f)) continue;
@@ -260,6 +309,33 @@ bool IsLegacyDungeonCell(const WorldGenerator& generator, std::int32_t cellX, st
                               static_cast<std::uint32_t>(cellZ);
     return generator.legacyCellKeys != nullptr &&
            std::binary_search(generator.legacyCellKeys->begin(), generator.legacyCellKeys->end(), key);
+}
+
+bool OrdinaryDungeonMayReach(const WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
+                             std::int32_t z, std::int32_t reach)
+{
+    return CellMayHoldDungeon(generator, cellX, cellZ) && LaterCandidateMayReach(cellX, cellZ, 0, {x, z, reach});
+}
+
+bool OrdinaryDungeonReaches(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, std::int32_t x,
+                            std::int32_t z, std::int32_t reach)
+{
+    if (!OrdinaryDungeonMayReach(generator, cellX, cellZ, x, z, reach)) return false;
+    const std::uint64_t key = DungeonSiteKey(cellX, cellZ);
+    DungeonPlanPtr plan;
+    const bool known = FromCache(generator, key, plan) ||
+                       (generator.sharedPlans != nullptr &&
+                        generator.sharedPlans->dungeons.Find(PlanInputsFingerprint(generator), key, plan));
+    if (!known) {
+        const ReachSquare square{x, z, reach};
+        bool gaveUp = false;
+        plan = SearchOrdinarySite(generator, cellX, cellZ, IsLegacyDungeonCell(generator, cellX, cellZ), &square,
+                                  &gaveUp);
+        if (gaveUp) return false;
+        plan = SharedPlanOr(generator, &SharedPlans::dungeons, key, [&] { return plan; });
+        generator.dungeonPlanCache.emplace(key, plan);
+    }
+    return plan != nullptr && PlanMeets(*plan, x, z, reach);
 }
 
 DungeonPlanPtr DungeonPlanAt(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ, bool uncached)

@@ -61,6 +61,7 @@ struct SharedPlans {
     SharedPlanShelf<std::optional<StructurePlacement>, kStructureCellCacheLimit> villageWells;
     SharedPlanShelf<std::shared_ptr<const std::vector<std::shared_ptr<const RoadPath>>>, kRoadCellCacheLimit> roadCells;
     SharedPlanShelf<std::shared_ptr<const RoadPath>, kRoadPathCacheLimit> roadPaths;
+    SharedPlanShelf<std::shared_ptr<const DungeonPlan>, kColossalRegionCacheLimit> colossalRegions;
 };
 
 // The plan of `key` on the generator's shared shelf, else `make()` put there; a generator

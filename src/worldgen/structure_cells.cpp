@@ -375,8 +375,13 @@ void StructuresOfCell(WorldGenerator& generator, std::int32_t cellX, std::int32_
     out.insert(out.end(), found->second->begin(), found->second->end());
 }
 
-void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
-                      PlacementList& out)
+namespace {
+
+// Calls `take` with each placement of the cells the square of `radius` round (x, z) meets
+// that covers part of it, skipping the cells `mayHold` refuses; stops when `take` says so.
+template <typename MayHold, typename Take>
+void VisitPlacementsNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
+                         const MayHold& mayHold, const Take& take)
 {
     const std::int64_t left = static_cast<std::int64_t>(x) - radius;
     const std::int64_t right = static_cast<std::int64_t>(x) + radius;
@@ -386,16 +391,53 @@ void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z,
     for (std::int32_t cz = FloorDiv64(near, kStructureCellBlocks); cz <= FloorDiv64(far, kStructureCellBlocks); ++cz) {
         for (std::int32_t cx = FloorDiv64(left, kStructureCellBlocks); cx <= FloorDiv64(right, kStructureCellBlocks);
              ++cx) {
+            if (!mayHold(cx, cz)) continue;
             cell.clear();
             StructuresOfCell(generator, cx, cz, cell);
             for (const StructurePlacement& placement : cell) {
                 if (placement.x0 <= right && static_cast<std::int64_t>(placement.x0) + placement.width >= left &&
-                    placement.z0 <= far && static_cast<std::int64_t>(placement.z0) + placement.depth >= near) {
-                    out.push_back(placement);
+                    placement.z0 <= far && static_cast<std::int64_t>(placement.z0) + placement.depth >= near &&
+                    !take(placement)) {
+                    return;
                 }
             }
         }
     }
+}
+
+// A styled placement comes only from a city's claim or a village; lone structures have none.
+bool CellMayHoldVillageBuildings(WorldGenerator& generator, std::int32_t cellX, std::int32_t cellZ)
+{
+    if (GetStructureDefinitions(generator).empty()) return false;
+    if (VillageRollPasses(generator, cellX, cellZ) && SiteRollPasses(CellHash(cellX, cellZ, kSiteSalt))) return true;
+    PlacementList buildings;
+    return TakeCityBuildings(generator, cellX, cellZ, buildings);
+}
+
+}  // namespace
+
+void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
+                      PlacementList& out)
+{
+    VisitPlacementsNear(
+        generator, x, z, radius, [](std::int32_t, std::int32_t) { return true; },
+        [&out](const StructurePlacement& placement) {
+            out.push_back(placement);
+            return true;
+        });
+}
+
+bool VillageBuildingNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius)
+{
+    bool found = false;
+    VisitPlacementsNear(
+        generator, x, z, radius,
+        [&generator](std::int32_t cx, std::int32_t cz) { return CellMayHoldVillageBuildings(generator, cx, cz); },
+        [&found](const StructurePlacement& placement) {
+            found = placement.style != kNoStyle;
+            return !found;
+        });
+    return found;
 }
 
 bool IsInCity(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin)

@@ -41,6 +41,10 @@ void PlanStructureCell(WorldGenerator& generator, std::int32_t cellX, std::int32
 // square of `radius` around it; `out` is not emptied first.
 void FindVillagesNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius,
                       PlacementList& out);
+// True when a placement with a style (a village's or a city's building) of the cells the
+// square of `radius` round (x, z) meets covers part of it, as FindVillagesNear would list.
+// Cells whose rolls give neither a village nor a city's claim are not planned.
+bool VillageBuildingNear(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t radius);
 // Within `margin` blocks of the city of the point's 2048-block cell, or of a footprint
 // of the point's own 160-block cell.
 bool IsInCity(WorldGenerator& generator, std::int32_t x, std::int32_t z, std::int32_t margin);

@@ -1,8 +1,11 @@
 // The shipped colossal kinds as a new world meets them: for each of three seeds a structure
 // opens within 4 km of the spawn, and each shape stands in the 3 x 3 regions round the spawn
 // of one seed at least. The world, its spawn search and its generator are the game's own.
+// The plans of a few regions round the origin are pinned for two seeds, so a cheaper site
+// search must find the same sites and lay out the same plans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +18,11 @@
 #include "colossal/generation_inputs.h"
 #include "dungeons/world_generation_content.h"
 #include "support/shipped_world_content.h"
+#include "world/chunk_job_pool.h"
+#include "world/settlement_buildings.h"
 #include "world/world.h"
+#include "worldgen/dungeon_sites.h"
+#include "worldgen/structure_cells.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
@@ -116,6 +123,145 @@ TEST(ShippedColossalSiting, EachShapeStandsNearTheSpawnOfOneSeedAndOneOpensWithi
     }
     for (std::size_t index = 0; index < firstEight.size(); ++index)
         EXPECT_GE(seedsHolding[index], 1) << firstEight[index]->id << " stands round no seed's spawn";
+}
+
+struct Digest {
+    std::uint64_t hash = 1469598103934665603ull;
+    std::int32_t planned = 0;
+    void Add(std::int64_t value)
+    {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    }
+};
+
+GenerationParams ShippedParams(std::int32_t seed)
+{
+    GenerationParams params;
+    params.seed = seed;
+    params.cradleDistance = ShippedWorldContent().danger.cradleKm * kBlocksPerKm;
+    params.hasHook = 1;
+    params.classicSurface = 0;
+    return params;
+}
+
+// Every definition of the 2 x 2 regions round the origin, asked of a fresh generator as the
+// first chunk worker asks: the site, the box and the size of each plan go into one hash.
+Digest PlansRoundTheOrigin(std::int32_t seed)
+{
+    WorldColumnSource source(ShippedParams(seed), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    Digest digest;
+    for (std::int32_t rz = -1; rz <= 0; ++rz) {
+        for (std::int32_t rx = -1; rx <= 0; ++rx) {
+            for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
+                const auto plan = ColossalPlanForRegion(source.Generator(), rx, rz, index, false);
+                digest.Add(plan != nullptr ? 1 : 0);
+                if (plan == nullptr) continue;
+                ++digest.planned;
+                for (const std::int64_t value :
+                     {std::int64_t{plan->entranceX}, std::int64_t{plan->entranceY}, std::int64_t{plan->entranceZ},
+                      std::int64_t{plan->minX}, std::int64_t{plan->minY}, std::int64_t{plan->minZ},
+                      std::int64_t{plan->maxX}, std::int64_t{plan->maxY}, std::int64_t{plan->maxZ},
+                      static_cast<std::int64_t>(plan->rooms.size()), static_cast<std::int64_t>(plan->cells.size()),
+                      static_cast<std::int64_t>(plan->siteKey)})
+                    digest.Add(value);
+            }
+        }
+    }
+    return digest;
+}
+
+TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
+{
+    struct Pinned {
+        std::int32_t seed;
+        std::int32_t planned;
+        std::uint64_t hash;
+    };
+    constexpr Pinned kPinned[] = {
+        {20261, 35, 12063933450503902586ull},
+        {1337, 31, 15336437806092104781ull},
+    };
+    for (const Pinned& pinned : kPinned) {
+        const Digest digest = PlansRoundTheOrigin(pinned.seed);
+        EXPECT_EQ(digest.planned, pinned.planned) << "seed " << pinned.seed;
+        EXPECT_EQ(digest.hash, pinned.hash) << "seed " << pinned.seed;
+    }
+}
+
+// The colossal site test skips the cells whose dungeon cannot reach and stops a site search
+// once no entrance left could: every shipped dungeon laid out here stays within the reach it
+// counts on, a cell it skips holds none that reaches, and the stopped search answers as the full one.
+TEST(ShippedColossalPlans, DungeonsStayWithinTheReachTheSiteTestSkipsBy)
+{
+    WorldColumnSource source(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldGenerator& generator = source.Generator();
+    WorldColumnSource asking(ShippedParams(20261), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    std::int32_t laidOut = 0;
+    std::int32_t reaching = 0;
+    std::int64_t farthest = 0;
+    for (std::int32_t cz = -6; cz < 6; ++cz) {
+        for (std::int32_t cx = -6; cx < 6; ++cx) {
+            const DungeonPlanPtr plan = DungeonPlanAt(generator, cx, cz, false);
+            if (plan != nullptr) {
+                ++laidOut;
+                for (const std::int64_t d : {std::int64_t{plan->entranceX} - plan->minX,
+                                             std::int64_t{plan->maxX} - plan->entranceX,
+                                             std::int64_t{plan->entranceZ} - plan->minZ,
+                                             std::int64_t{plan->maxZ} - plan->entranceZ})
+                    farthest = std::max(farthest, d);
+            }
+            // Sites round the cell at a few reaches: a skipped cell never hides a reaching box.
+            for (const std::int32_t reach : {0, 40, 300}) {
+                for (std::int32_t step = -2; step <= 6; ++step) {
+                    const std::int32_t x = cx * kDungeonCellBlocks + step * 160;
+                    const std::int32_t z = cz * kDungeonCellBlocks + (4 - step) * 160;
+                    const bool meets = plan != nullptr && plan->maxX >= x - reach && plan->minX <= x + reach &&
+                                       plan->maxZ >= z - reach && plan->minZ <= z + reach;
+                    reaching += meets ? 1 : 0;
+                    EXPECT_EQ(OrdinaryDungeonReaches(asking.Generator(), cx, cz, x, z, reach), meets)
+                        << "cell " << cx << "," << cz << " site " << x << "," << z << " reach " << reach;
+                    if (OrdinaryDungeonMayReach(generator, cx, cz, x, z, reach)) continue;
+                    if (plan == nullptr) continue;
+                    EXPECT_FALSE(plan->maxX >= x - reach && plan->minX <= x + reach && plan->maxZ >= z - reach &&
+                                 plan->minZ <= z + reach)
+                        << "cell " << cx << "," << cz << " site " << x << "," << z << " reach " << reach;
+                }
+            }
+        }
+    }
+    EXPECT_GT(laidOut, 40);
+    EXPECT_GT(reaching, 10);
+    EXPECT_LT(farthest, kDungeonBoxReach) << "farthest box edge " << farthest;
+}
+
+// The village test of a colossal site plans only the cells that may hold a village or a city's
+// buildings; it must answer as the full list of placements round the site does.
+TEST(ShippedColossalPlans, VillageTestAgreesWithTheFullListOfPlacements)
+{
+    WorldColumnSource skipping(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    WorldColumnSource listing(ShippedParams(1337), MakeGeneratorInputs(ShippedWorldContent(), ShippedColossals()));
+    std::int32_t near = 0;
+    std::int32_t clear = 0;
+    for (std::int32_t j = -4; j <= 4; ++j) {
+        for (std::int32_t i = -4; i <= 4; ++i) {
+            const std::int32_t x = i * 700 + 37;
+            const std::int32_t z = j * 700 - 91;
+            for (const std::int32_t reach : {120, 420}) {
+                PlacementList placements;
+                FindVillagesNear(listing.Generator(), x, z, reach, placements);
+                bool expected = false;
+                for (const StructurePlacement& placement : placements) expected |= placement.style != kNoStyle;
+                EXPECT_EQ(VillageBuildingNear(skipping.Generator(), x, z, reach), expected)
+                    << "site " << x << "," << z << " reach " << reach;
+                ++(expected ? near : clear);
+            }
+        }
+    }
+    EXPECT_GT(near, 3);
+    EXPECT_GT(clear, 3);
 }
 
 }  // namespace

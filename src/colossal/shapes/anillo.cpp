@@ -577,10 +577,11 @@ bool FindAnilloSite(WorldGenerator& generator, const ColossalDefinition& definit
             continue;
         const std::int32_t gx = x + gateOffset.x;
         const std::int32_t gz = z + gateOffset.z;
-        if (!FirmGateGround(generator.SampleColumn(gx, gz)) || IsInCity(generator, gx, gz, 44) ||
-            IsNearRoad(generator, gx, gz, 30.0f))
+        // All of these must pass; the few ground samples go first, the tests that plan
+        // settlements, dungeons and roads only for a spot on land.
+        if (!FirmGateGround(generator.SampleColumn(gx, gz)) || !RingOnLand(generator, x, z, s.R))
             continue;
-        if (DungeonNear(generator, gx, gz) || !RingOnLand(generator, x, z, s.R))
+        if (IsInCity(generator, gx, gz, 44) || DungeonNear(generator, gx, gz) || IsNearRoad(generator, gx, gz, 30.0f))
             continue;
         if (!IsColossalSiteUnclaimed(generator, definitionIndex, regionX, regionZ, x, z, definition.footprintRadius))
             continue;
