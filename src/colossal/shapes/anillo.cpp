@@ -97,14 +97,7 @@ std::int32_t CrownBump(float dR) { return static_cast<std::int32_t>(std::floor(1
 
 void AddAnilloDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t room, float floorH)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = static_cast<std::int32_t>(floorH) + 64;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(room);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, 0, static_cast<std::int32_t>(floorH) + 64, room);
 }
 
 struct AnilloCarve {

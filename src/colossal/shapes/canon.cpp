@@ -22,14 +22,7 @@ const CanonFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<Cano
 // A door of the vault room at local cell (u, anvil v), on the corridor floor.
 void AddCanonDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t vaultRoom)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, kCanonAnvilCellV);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = kCorridorY;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(vaultRoom);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, kCanonAnvilCellV, kCorridorY, vaultRoom);
 }
 
 struct RoomRow {

@@ -113,14 +113,7 @@ std::int32_t AddCieloIslandRoom(const ColossalPlan& frame, DungeonPlan& plan, co
 
 void AddCieloDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t vaultRoom)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = frame.definition->sky.arenaY + 34;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(vaultRoom);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, 0, frame.definition->sky.arenaY + 34, vaultRoom);
 }
 
 // The numbers every block of one carve call reads.

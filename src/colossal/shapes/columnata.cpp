@@ -19,14 +19,7 @@ constexpr std::int32_t kDoorHeight = -141;
 // The doors of the barred corridor to the cold chamber, on the u axis.
 void AddColumnataDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = kDoorHeight;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(kChamberRoom);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, 0, kDoorHeight, kChamberRoom);
 }
 
 // Sections 8..14 hold the hall: wanted within 230 blocks of the anchor.

@@ -58,14 +58,7 @@ float CraterHeight(float u, float v)
 // A door of the vault room at local cell (u, 0), on the corridor floor.
 void AddCraterDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t vaultRoom)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = -294;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(vaultRoom);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, 0, -294, vaultRoom);
 }
 
 template <std::size_t N>

@@ -48,14 +48,7 @@ std::int32_t AddRaizRoom(const ColossalPlan& frame, DungeonPlan& plan, std::uint
 void AddRaizDoor(const ColossalPlan& frame, DungeonPlan& plan, std::int32_t u, std::int32_t cavernFloor,
                  std::int32_t annexRoom)
 {
-    const ColumnCell cell = frame.LocalToWorld(u, 0);
-    DungeonDoor door;
-    door.x = cell.x;
-    door.y = cavernFloor + 64;
-    door.z = cell.z;
-    door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-    door.room = static_cast<std::uint16_t>(annexRoom);
-    plan.doors.push_back(door);
+    AddColossalDoor(frame, plan, u, 0, cavernFloor + 64, annexRoom);
 }
 
 void FillSectionHints(const RaizGeometry& g, float caveTopRadius, ColossalPlan& frame)

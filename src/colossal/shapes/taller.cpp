@@ -507,14 +507,7 @@ std::shared_ptr<const DungeonPlan> PlanTaller(WorldGenerator& generator, const C
     const std::int32_t blueprint = AddColossalRoom(frame, plan, kRoomTreasure, -12, -12, 12, 12, -481, -470);
 
     for (const std::int32_t u : {-22, -18}) {
-        const ColumnCell cell = frame.LocalToWorld(u, 0);
-        DungeonDoor door;
-        door.x = cell.x;
-        door.y = -417;
-        door.z = cell.z;
-        door.axis = static_cast<std::uint8_t>(frame.facing & 1);
-        door.room = static_cast<std::uint16_t>(blueprint);
-        plan.doors.push_back(door);
+        AddColossalDoor(frame, plan, u, 0, -417, blueprint);
     }
     plan.bossDoors.push_back(0);
 
