@@ -81,8 +81,9 @@ TEST(ServerConfig, APasswordIsKeptOnlyAsItsKeyInAPrivateFile)
 {
     testing_support::TempFolder folder;
     const std::string path = folder.File("servidor.json");
-    const std::string password("abc\0def", 7);
-    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "abc\u0000def", "port": 27020})"));
+    // Letters outside the hex alphabet, so the salt and key written beside it can never spell them.
+    const std::string password("qrs\0tuv", 7);
+    ASSERT_TRUE(testing_support::WriteBytes(path, R"({"world": "Isla", "password": "qrs\u0000tuv", "port": 27020})"));
     ServerConfig read;
     std::string error;
     ASSERT_TRUE(ValidateServerConfig(path, read, error)) << error;
@@ -92,7 +93,7 @@ TEST(ServerConfig, APasswordIsKeptOnlyAsItsKeyInAPrivateFile)
     EXPECT_EQ(key.key, StretchPassword(password, key.salt, key.rounds));
 
     const std::string text = testing_support::ReadBytes(path);
-    EXPECT_EQ(text.find("abc"), std::string::npos) << text;
+    EXPECT_EQ(text.find("qrs"), std::string::npos) << text;
     EXPECT_NE(text.find("\"password\": \"" + read.password + "\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"port\": 27020"), std::string::npos) << text;
     const auto permissions = std::filesystem::status(path).permissions();
