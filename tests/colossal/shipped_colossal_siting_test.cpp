@@ -28,11 +28,16 @@
 namespace {
 
 constexpr std::int32_t kSeeds[] = {1337, 20261, 424242};
-constexpr double kNearestEntranceBlocks = 4000.0;
 
-// The first eight kinds hold the first priorities; the fourteen of the second half have their
-// own rule.
-constexpr std::int32_t kLastFirstPriority = 8;
+// The first eight kinds hold the first priorities; the fourteen of the second half come after
+// them, with a rule of their own.
+struct KindGroup {
+    std::int32_t firstPriority;
+    std::int32_t lastPriority;
+    double nearestEntranceBlocks;  // for every seed, one of the group opens nearer than this
+};
+constexpr KindGroup kFirstKinds = {1, 8, 4000.0};
+constexpr KindGroup kLaterKinds = {9, 22, 5000.0};
 
 const std::vector<ColossalDefinition>& ShippedColossals()
 {
@@ -53,8 +58,8 @@ struct Standing {
     double blocks = 0.0;  // from the spawn to the entrance
 };
 
-// Every structure of the 3 x 3 regions round the spawn of a new world of `seed`.
-std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed)
+// Every structure of the group's kinds in the 3 x 3 regions round the spawn of a new world of `seed`.
+std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed, const KindGroup& group)
 {
     WorldBindings bindings;
     bindings.makeColumnSource =
@@ -78,7 +83,7 @@ std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed)
         for (std::int32_t rx = homeX - 1; rx <= homeX + 1; ++rx) {
             for (std::int32_t index = 0; index < static_cast<std::int32_t>(ShippedColossals().size()); ++index) {
                 const ColossalDefinition& d = ShippedColossals()[static_cast<std::size_t>(index)];
-                if (d.priority > kLastFirstPriority) continue;
+                if (d.priority < group.firstPriority || d.priority > group.lastPriority) continue;
                 const auto plan = ColossalPlanForRegion(generator, rx, rz, index, false);
                 if (plan == nullptr) continue;
                 standing.push_back({d.id, rx, rz, std::hypot(plan->entranceX - spawnX, plan->entranceZ - spawnZ)});
@@ -88,41 +93,49 @@ std::vector<Standing> StandingRoundTheSpawn(std::int32_t seed)
     return standing;
 }
 
-TEST(ShippedColossalSiting, EachShapeStandsNearTheSpawnOfOneSeedAndOneOpensWithin4Km)
+// Each kind of the group stands round the spawn of one seed at least, and one of the group opens
+// near enough for every seed.
+void ExpectGroupStandsRoundTheSpawns(const KindGroup& group)
 {
-    std::vector<const ColossalDefinition*> firstEight;
+    std::vector<const ColossalDefinition*> kinds;
     for (const ColossalDefinition& d : ShippedColossals())
-        if (d.priority <= kLastFirstPriority) firstEight.push_back(&d);
-    ASSERT_EQ(firstEight.size(), 8u);
-    std::vector<int> seedsHolding(firstEight.size(), 0);
+        if (d.priority >= group.firstPriority && d.priority <= group.lastPriority) kinds.push_back(&d);
+    ASSERT_FALSE(kinds.empty());
+    std::vector<int> seedsHolding(kinds.size(), 0);
     for (const std::int32_t seed : kSeeds) {
-        const std::vector<Standing> standing = StandingRoundTheSpawn(seed);
+        const std::vector<Standing> standing = StandingRoundTheSpawn(seed, group);
         double nearest = 1e30;
         std::string line;  // the nearest of each shape
-        for (const ColossalDefinition* kind : firstEight) {
-            const ColossalDefinition& d = *kind;
+        for (std::size_t index = 0; index < kinds.size(); ++index) {
             const Standing* best = nullptr;
             for (const Standing& one : standing)
-                if (one.id == d.id && (best == nullptr || one.blocks < best->blocks)) best = &one;
+                if (one.id == kinds[index]->id && (best == nullptr || one.blocks < best->blocks)) best = &one;
             if (best == nullptr) continue;
+            ++seedsHolding[index];
             nearest = std::min(nearest, best->blocks);
             char part[96];
-            std::snprintf(part, sizeof part, " %s %.2f", d.id.c_str(), best->blocks / 1000.0);
+            std::snprintf(part, sizeof part, " %s %.2f", best->id.c_str(), best->blocks / 1000.0);
             line += part;
         }
         std::printf("seed %d, km from the spawn:%s\n", seed, line.c_str());
-        EXPECT_LT(nearest, kNearestEntranceBlocks) << "seed " << seed << ":" << line;
-        for (std::size_t index = 0; index < firstEight.size(); ++index) {
-            for (const Standing& one : standing) {
-                if (one.id == firstEight[index]->id) {
-                    ++seedsHolding[index];
-                    break;
-                }
-            }
-        }
+        EXPECT_LT(nearest, group.nearestEntranceBlocks) << "seed " << seed << ":" << line;
     }
-    for (std::size_t index = 0; index < firstEight.size(); ++index)
-        EXPECT_GE(seedsHolding[index], 1) << firstEight[index]->id << " stands round no seed's spawn";
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        EXPECT_GE(seedsHolding[index], 1) << kinds[index]->id << " stands round no seed's spawn";
+}
+
+TEST(ShippedColossalSiting, EachFirstKindStandsNearTheSpawnOfOneSeedAndOneOpensWithin4Km)
+{
+    std::size_t first = 0;
+    for (const ColossalDefinition& d : ShippedColossals())
+        if (d.priority <= kFirstKinds.lastPriority) ++first;
+    EXPECT_EQ(first, 8u);
+    ExpectGroupStandsRoundTheSpawns(kFirstKinds);
+}
+
+TEST(ShippedColossalSiting, EachLaterKindStandsNearTheSpawnOfOneSeedAndOneOpensWithin5Km)
+{
+    ExpectGroupStandsRoundTheSpawns(kLaterKinds);
 }
 
 struct Digest {
