@@ -1,8 +1,8 @@
 // A world the build of the first eight colossal kinds saved (tests/fixtures/mundo_ocho_colosales:
-// seed 1337, its level 30; sand dug out where the hollow dunes now stand and the player saved
-// inside the canyon after placing a block), opened by today's code: the regions a later kind would
-// take and the player saw keep the old ground, the first eight stay where they stood, the later
-// kinds come only where nobody was, and the pass runs once.
+// seed 1337, its level 30; sand dug out where a later kind now stands and the player saved inside
+// the canyon after placing a block), opened by today's code: the regions a later kind would take
+// and the player saw keep the old ground, the first eight stay where they stood, the later kinds
+// come only where nobody was, and the pass runs once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,26 +26,25 @@ using namespace old_world_testing;
 constexpr std::int32_t kFirstKinds = 8;
 constexpr std::int32_t kSavedLevel = kColossalLevelBase + kFirstKinds;
 
-struct Spot {
+// The dug sand lies where a later kind plans today: that region stays without it.
+struct SeenSpot {
     const char* what;
-    const char* definition;
     std::int32_t rx, rz, x, z;
 };
-
-// The dug sand lies where a later kind plans today: that region stays without it.
-const Spot kSeenByLater[] = {
-    {"the dug sand", "dunas", 0, -1, 3084, -3618},
-};
-
-// Regions of later kinds nobody came near, one of them beside the canyon the player stands in.
-const Spot kUnseenByLater[] = {
-    {"unseen", "forja", 0, 0, 3535, 2608},
-    {"unseen, in the canyon's region", "cantera", -1, -1, -1019, -6091},
+const SeenSpot kSeenByLater[] = {
+    {"the dug sand", 0, -1, 3084, -3618},
 };
 
 bool BoxHolds(const DungeonPlan& plan, std::int32_t x, std::int32_t z)
 {
     return x >= plan.minX && x <= plan.maxX && z >= plan.minZ && z <= plan.maxZ;
+}
+
+bool BoxMeets(const DungeonPlan& plan, const std::vector<KeyRectangle>& rectangles)
+{
+    return std::any_of(rectangles.begin(), rectangles.end(), [&plan](const KeyRectangle& r) {
+        return r.x0 <= plan.maxX && r.x1 >= plan.minX && r.z0 <= plan.maxZ && r.z1 >= plan.minZ;
+    });
 }
 
 TEST(WorldOfEightColossals, OnlyTheLaterKindsTakeTheirRegionsAndOnlyWhereNobodyWas)
@@ -97,25 +96,48 @@ TEST(WorldOfEightColossals, OnlyTheLaterKindsTakeTheirRegionsAndOnlyWhereNobodyW
         CompareMapRound(world, session.world.map, px, pz, miss);
         EXPECT_EQ(miss, "") << "the canyon's ground changed";
 
-        for (const Spot& spot : kSeenByLater) {
-            const std::int32_t index = DefinitionIndex(spot.definition);
-            ASSERT_GE(index, kFirstKinds) << spot.definition;
-            const auto priority = ColossalDefinitions()[static_cast<std::size_t>(index)].priority;
-            EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), ColossalRegionLegacyKey(spot.rx, spot.rz, priority)))
-                << spot.definition << " kept out by " << spot.what;
-            const auto forced = ColossalPlanForRegion(generator, spot.rx, spot.rz, index, true);
-            ASSERT_NE(forced, nullptr) << spot.definition << " would stand there";
-            EXPECT_TRUE(BoxHolds(*forced, spot.x, spot.z)) << spot.what << " lies in the " << spot.definition << "'s box";
-            EXPECT_EQ(ColossalPlanForRegion(generator, spot.rx, spot.rz, index, false), nullptr) << spot.definition;
+        // Whichever later kinds would stand on the dug sand, the region keeps none of them and
+        // the ground there is the old build's.
+        for (const SeenSpot& spot : kSeenByLater) {
+            std::size_t standing = 0;
+            for (std::int32_t index = kFirstKinds; index < kinds; ++index) {
+                const ColossalDefinition& definition = ColossalDefinitions()[static_cast<std::size_t>(index)];
+                const auto forced = ColossalPlanForRegion(generator, spot.rx, spot.rz, index, true);
+                if (forced == nullptr || !BoxHolds(*forced, spot.x, spot.z)) continue;
+                ++standing;
+                EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(),
+                                               ColossalRegionLegacyKey(spot.rx, spot.rz, definition.priority)))
+                    << definition.id << " kept out by " << spot.what;
+                EXPECT_EQ(ColossalPlanForRegion(generator, spot.rx, spot.rz, index, false), nullptr) << definition.id;
+            }
+            EXPECT_GT(standing, 0u) << "a later kind stands on " << spot.what;
             std::string seenMiss;
             EXPECT_GT(CompareMapRound(world, session.world.map, spot.x, spot.z, seenMiss), 0u) << spot.what;
-            EXPECT_EQ(seenMiss, "") << spot.definition << ": the ground round " << spot.what << " changed";
+            EXPECT_EQ(seenMiss, "") << "the ground round " << spot.what << " changed";
         }
-        for (const Spot& spot : kUnseenByLater) {
-            const auto plan = ColossalPlanForRegion(generator, spot.rx, spot.rz, DefinitionIndex(spot.definition), false);
-            ASSERT_NE(plan, nullptr) << spot.definition << ": " << spot.what;
-            EXPECT_TRUE(BoxHolds(*plan, spot.x, spot.z)) << spot.definition;
+
+        // Over the four regions round the origin every later kind that would stand there comes
+        // unless its region is kept, and a kept one was seen; at least one comes.
+        const std::vector<KeyRectangle> seen = SeenRectanglesOf(session.world);
+        std::size_t came = 0;
+        for (std::int32_t index = kFirstKinds; index < kinds; ++index) {
+            const ColossalDefinition& definition = ColossalDefinitions()[static_cast<std::size_t>(index)];
+            for (std::int32_t rz = -1; rz <= 0; ++rz) {
+                for (std::int32_t rx = -1; rx <= 0; ++rx) {
+                    const auto forced = ColossalPlanForRegion(generator, rx, rz, index, true);
+                    if (forced == nullptr) continue;
+                    const bool kept = std::binary_search(keys.begin(), keys.end(),
+                                                         ColossalRegionLegacyKey(rx, rz, definition.priority));
+                    const auto plan = ColossalPlanForRegion(generator, rx, rz, index, false);
+                    EXPECT_EQ(plan == nullptr, kept) << definition.id << " in region " << rx << ", " << rz;
+                    if (kept) {
+                        EXPECT_TRUE(BoxMeets(*forced, seen)) << definition.id << " kept out unseen";
+                    }
+                    if (plan != nullptr) ++came;
+                }
+            }
         }
+        EXPECT_GT(came, 0u);
     }
 
     // Opened again: the marker is there, so no pass runs and the file stays as it was.
