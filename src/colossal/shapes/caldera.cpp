@@ -128,7 +128,10 @@ struct CalderaColumn {
     float tubeTurn = 0.0f;   // f: the tube's angle round its axis as a fraction of a turn
     float shaftTurn = 0.0f;  // the heart shaft stair's
     float trenchFloor = 0.0f;
+    float plainAbove = 39.0f;  // above it only the ground and the rift shape the column
     bool islandZone = false;
+    std::array<std::uint8_t, 9> islands{};  // the islands whose body, stair or walkway reach the column
+    std::int32_t islandCount = 0;
     std::array<float, 9> islandReach{};
     std::array<float, 9> stairReach{};
     std::array<float, 9> stairTurn{};
@@ -189,8 +192,18 @@ void MeasureColumn(const CalderaCarve& k, CalderaColumn& col, const std::int32_t
             if (col.stairReach[i] < 4.5f)
                 col.stairTurn[i] = TurnRound(u - stair.u, v - stair.v);
             col.walkReach[i] = DistanceToSegment(u, v, stair.u, stair.v, island.u, island.v);
+            if (col.islandReach[i] < island.radius || col.stairReach[i] < 4.5f || col.walkReach[i] < 1.6f)
+                col.islands[static_cast<std::size_t>(col.islandCount++)] = static_cast<std::uint8_t>(i);
         }
     }
+    // The hall tops out below 39, the approach below the trench's roof, the islands, stairs and
+    // walkways at their tops, the obelisk at 189.
+    if (u > -206.0f && u < -108.0f && std::fabs(v) < 4.0f)
+        col.plainAbove = std::max(col.plainAbove, col.trenchFloor + 8.0f);
+    for (std::int32_t n = 0; n < col.islandCount; ++n)
+        col.plainAbove = std::max(col.plainAbove, kIslands[col.islands[static_cast<std::size_t>(n)]].top + 1.0f);
+    if (std::sqrt((u - 16.0f) * (u - 16.0f) + v * v) < 2.5f)
+        col.plainAbove = std::max(col.plainAbove, 190.0f);
     if (u > 6.0f && col.rho < 79.0f) {
         const std::array<Rock, 10>& rocks = Rocks();
         for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -232,6 +245,73 @@ void CollectSpans(const CalderaColumn& col, SpanList& spans)
     MergeSpans(spans);
 }
 
+// Structure heights low..high, inclusive, as world heights.
+struct RuleHeights {
+    std::array<Span, 40> spans{};
+    std::int32_t count = 0;
+    void Add(float low, float high)
+    {
+        if (high < low || count >= static_cast<std::int32_t>(spans.size()))
+            return;
+        spans[static_cast<std::size_t>(count++)] = {static_cast<std::int32_t>(std::floor(low)) + 64,
+                                                    static_cast<std::int32_t>(std::ceil(high)) + 64};
+    }
+};
+
+// Every height where some rule can change this column's block, a little widened: the heights
+// of the spans outside them keep what they hold, so they are not visited at all.
+void CollectRuleHeights(const CalderaCarve& k, const CalderaColumn& col, RuleHeights& out)
+{
+    const float u = col.u;
+    const float side = std::fabs(col.v);
+    if (col.heights && col.t > 0.0f)
+        out.Add(col.H - 2.0f, 200.0f);
+    if (std::fabs(u) < 70.0f && side < 19.0f)
+        out.Add(20.0f, 400.0f);
+    for (std::int32_t n = 0; n < col.islandCount; ++n) {
+        const std::size_t i = col.islands[static_cast<std::size_t>(n)];
+        const Island& island = kIslands[i];
+        out.Add(std::min(Stairs()[i].base, island.top - 1.82f * island.radius - 4.0f) - 1.0f, island.top + 1.0f);
+    }
+    if (std::sqrt((u - 16.0f) * (u - 16.0f) + col.v * col.v) < 2.5f)
+        out.Add(180.0f, 190.0f);
+    if (u > -206.0f && u < -108.0f && side < 4.0f)
+        out.Add(col.trenchFloor - 2.0f, col.trenchFloor + 8.0f);
+    if (std::fabs(u + 95.0f) < 16.0f && side < 16.0f)
+        out.Add(8.0f, 28.0f);
+    if (u > -120.0f && u < -66.0f && side < 4.0f)
+        out.Add(1.0f, 22.0f);  // the vent and the two passages
+    if (col.dV < 46.0f && std::fabs(col.dV - 34.0f) < 10.8f) {
+        for (std::int32_t j = -1; j <= 7; ++j) {
+            const float yp = 5.0f - 64.0f * (static_cast<float>(j) + col.tubeTurn);
+            if (yp >= -331.0f)
+                out.Add(std::max(yp - 12.0f, -331.0f), std::min(yp + 12.0f, 5.0f));
+        }
+    }
+    if (col.dV < 33.0f)
+        out.Add(-351.0f, -299.0f);
+    if (col.dH < 5.5f)
+        out.Add(-101.0f, 10.0f);
+    if (col.iu >= -81 && col.iu <= -41 && col.iv >= -2 && col.iv <= 2)
+        out.Add(-101.0f, -96.0f);
+    if (col.rho < 79.0f) {
+        const float reach = std::sqrt(std::max(0.0f, 78.0f * 78.0f - col.rho * col.rho));
+        out.Add(std::max(-174.0f, -41.0f - reach), std::min(39.0f, -39.0f + reach));
+        out.Add(-104.0f, -100.0f);  // the floor and the walkway
+        if (col.rho < 66.0f && u > 6.0f)
+            out.Add(-173.0f, -100.0f);
+        if (std::fabs(u) <= 6.0f && col.rho < 70.0f)
+            out.Add(-140.0f, -100.0f);
+        for (std::int32_t n = 0; n < col.rockCount; ++n) {
+            const Rock& rock = Rocks()[col.rocks[static_cast<std::size_t>(n)]];
+            out.Add(rock.h - rock.radius - 1.0f, rock.h + rock.radius + 1.0f);
+        }
+    }
+    if (std::fabs(u) < 16.0f && col.v > 40.0f && col.v < 100.0f)
+        out.Add(-102.0f, -88.0f);
+    (void)k;
+}
+
 // The per-block noise q9, made when a rule first asks and shared by the rest.
 struct BlockNoise {
     CalderaColumn* col;
@@ -251,6 +331,9 @@ struct BlockNoise {
 BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool inside, BlockNoise& q, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
+    const float side = std::fabs(col.v);
+    if (std::fabs(col.u) < 70.0f && c > 20.0f && side < 10.0f && c <= col.T + 1.0f)
+        return blocks::kAir;  // the rift's middle, whatever the ground below it held
     if (col.heights && col.t > 0.0f) {
         if (c > col.H - 1.0f && c <= col.T) {
             if (c > col.T - 3.0f)
@@ -261,9 +344,9 @@ BlockId GroundAndRift(const CalderaCarve& k, CalderaColumn& col, float c, bool i
             b = blocks::kAir;
         }
     }
-    if (std::fabs(col.u) < 70.0f && c > 20.0f) {
-        const float w = 13.0f + 6.0f * (q.Q9() - 0.5f);
-        const float side = std::fabs(col.v);
+    if (std::fabs(col.u) < 70.0f && c > 20.0f && side < 19.0f) {
+        // w lies in 10..16: well inside it the noise cannot matter.
+        const float w = side < 10.0f ? 16.0f : 13.0f + 6.0f * (q.Q9() - 0.5f);
         if (side < w && c <= col.T + 1.0f) {
             b = blocks::kAir;
         } else if (side >= w && side < w + 3.0f && inside && col.rift.At(c) > 0.6f) {
@@ -280,7 +363,8 @@ BlockId IslandsBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32
         return b;
     const ColossalTheme& t = *k.theme;
     const std::array<Stair, 9>& stairs = Stairs();
-    for (std::size_t i = 0; i < kIslands.size(); ++i) {
+    for (std::int32_t n = 0; n < col.islandCount; ++n) {
+        const std::size_t i = col.islands[static_cast<std::size_t>(n)];
         const Island& island = kIslands[i];
         const float d = col.islandReach[i];
         if (d < island.radius && c <= island.top) {
@@ -404,6 +488,19 @@ BlockId ShaftBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
     return b;
 }
 
+// The ten rocks hanging over the hall's pit.
+BlockId RocksBlock(const CalderaCarve& k, const CalderaColumn& col, float c, BlockNoise& q, BlockId b)
+{
+    const std::array<Rock, 10>& rocks = Rocks();
+    for (std::int32_t n = 0; n < col.rockCount; ++n) {
+        const Rock& rock = rocks[col.rocks[static_cast<std::size_t>(n)]];
+        const float dy = 1.4f * (c - rock.h);
+        if (std::sqrt(col.rockReach2[static_cast<std::size_t>(n)] + dy * dy) < rock.radius)
+            b = q.Q9() > 0.6f ? k.theme->grav : k.theme->roof;
+    }
+    return b;
+}
+
 BlockId HallBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t h, float c, float dS, BlockNoise& q,
                   BlockId b)
 {
@@ -429,14 +526,7 @@ BlockId HallBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t h, flo
         b = h == -101 ? t.path : t.marbleDark;
     if (u > -48.0f && u < -6.0f && std::fabs(col.v) < 2.0f && h == -101)
         b = t.path;
-    const std::array<Rock, 10>& rocks = Rocks();
-    for (std::int32_t n = 0; n < col.rockCount; ++n) {
-        const Rock& rock = rocks[col.rocks[static_cast<std::size_t>(n)]];
-        const float dy = 1.4f * (c - rock.h);
-        if (std::sqrt(col.rockReach2[static_cast<std::size_t>(n)] + dy * dy) < rock.radius)
-            b = q.Q9() > 0.6f ? t.grav : t.roof;
-    }
-    return b;
+    return RocksBlock(k, col, c, q, b);
 }
 
 // The gated corridor from the hall and the heart chamber, the final chamber, at its end.
@@ -467,18 +557,73 @@ BlockId HeartBlock(const CalderaCarve& k, const CalderaColumn& col, std::int32_t
     return b;
 }
 
+// The heights of `spans` that `rules` also holds, within yMin..yMax - 1, bottom up within each
+// rule span; a section the column does not hold is skipped, as nothing can be written there.
+template <typename Rule>
+void CarveRuleHeights(const ColumnSections& sections, std::int32_t x, std::int32_t z, const SpanList& spans,
+                      const RuleHeights& rules, std::int32_t yMin, std::int32_t yMax, Rule&& rule)
+{
+    for (std::int32_t n = 0; n < spans.count; ++n) {
+        const Span span = spans.spans[static_cast<std::size_t>(n)];
+        const std::int32_t low = std::max(span.start, yMin);
+        const std::int32_t high = std::min(span.end, yMax - 1);
+        std::int32_t from = low;
+        while (from <= high) {
+            // The lowest rule height at or above `from`, and where its run of rule heights ends.
+            std::int32_t next = high + 1;
+            std::int32_t runEnd = high;
+            for (std::int32_t r = 0; r < rules.count; ++r) {
+                const Span& held = rules.spans[static_cast<std::size_t>(r)];
+                if (held.end < from || held.start > high)
+                    continue;
+                const std::int32_t start = std::max(held.start, from);
+                if (start < next) {
+                    next = start;
+                    runEnd = std::min(held.end, high);
+                } else if (start == next) {
+                    runEnd = std::max(runEnd, std::min(held.end, high));
+                }
+            }
+            if (next > high)
+                break;
+            for (std::int32_t y = next; y <= runEnd; ++y) {
+                if (sections[static_cast<std::size_t>((y >> 5) + 14)] == nullptr) {
+                    y |= 31;  // the rest of an absent section
+                    continue;
+                }
+                const BlockId was = CarvedBlockAt(sections, x, y, z);
+                const BlockId now = rule(y, was);
+                if (now != was)
+                    SetCarvedBlock(sections, x, y, z, now);
+            }
+            from = runEnd + 1;
+        }
+    }
+}
+
 BlockId CalderaBlock(const CalderaCarve& k, CalderaColumn& col, std::int32_t y, BlockId was)
 {
     const std::int32_t h = y - 64;
     const float c = static_cast<float>(h) + 0.5f;
     const bool inside = !col.heights || c <= col.T;
     BlockNoise q{&col, c};
+    if (c > col.plainAbove)
+        return GroundAndRift(k, col, c, inside, q, was);
+    if (col.rho < 79.0f && c > -100.0f && c < 39.0f) {
+        // Inside the hall's sphere every rule before the hall gives way to its air; only the
+        // rocks over the pit and the heart chamber's corridor come after it.
+        const float dS = std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho);
+        if (dS < 75.0f)
+            return HeartBlock(k, col, h, dS, RocksBlock(k, col, c, q, blocks::kAir));
+    }
     BlockId b = GroundAndRift(k, col, c, inside, q, was);
     b = IslandsBlock(k, col, y, h, c, q, b);
     b = ApproachBlock(k, col, c, b);
     if (c < 7.0f)
         b = DepthsBlock(k, col, y, c, b);
     b = ShaftBlock(k, col, h, c, b);
+    if (col.rho >= 79.0f && (std::fabs(col.u) >= 16.0f || col.v <= 40.0f))
+        return b;  // beyond the hall and the heart chamber alike
     const float dS = std::sqrt((c + 40.0f) * (c + 40.0f) + col.rho * col.rho);
     b = HallBlock(k, col, h, c, dS, q, b);
     return HeartBlock(k, col, h, dS, b);
@@ -582,9 +727,10 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
             MeasureColumn(k, col, columnHeights, z * kColumnEdge + x);
             SpanList spans;
             CollectSpans(col, spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax, [&](std::int32_t y, BlockId was) {
-                return CalderaBlock(k, col, y, was);
-            });
+            RuleHeights rules;
+            CollectRuleHeights(k, col, rules);
+            CarveRuleHeights(sections, x, z, spans, rules, yMin, yMax,
+                             [&](std::int32_t y, BlockId was) { return CalderaBlock(k, col, y, was); });
         }
     }
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
