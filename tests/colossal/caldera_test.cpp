@@ -240,10 +240,7 @@ TEST(CalderaNames, EachPlaceByTheFirstRuleThatHolds)
     ColossalSectionSlotPairs slots;
     CalderaSectionSlots(*p.plan, slots);
     const std::int32_t want[4][2] = {{16, 16}, {16, 22}, {10, 17}, {4, 6}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(slots.pairs[i].first, want[i][0]) << i;
-        EXPECT_EQ(slots.pairs[i].last, want[i][1]) << i;
-    }
+    ExpectSectionSlots(slots, want);
 }
 
 }  // namespace

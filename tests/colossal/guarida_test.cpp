@@ -272,10 +272,7 @@ TEST(GuaridaNames, EachPlaceByTheFirstRuleThatHolds)
     ColossalSectionSlotPairs slots;
     GuaridaSectionSlots(*p.plan, slots);
     const std::int32_t want[4][2] = {{15, 17}, {15, 17}, {16, 17}, {16, 16}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(slots.pairs[i].first, want[i][0]) << i;
-        EXPECT_EQ(slots.pairs[i].last, want[i][1]) << i;
-    }
+    ExpectSectionSlots(slots, want);
 }
 
 }  // namespace

@@ -677,9 +677,7 @@ std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const 
     AddColossalMenhir(frame, plan, 0, 30, -36);
 
     plan.isColossal = 1;
-    const ColumnCell a = frame.LocalToWorld(-14, 42);
-    const ColumnCell b = frame.LocalToWorld(14, 98);
-    plan.vaultBox = {std::min(a.x, b.x), -39, std::min(a.z, b.z), std::max(a.x, b.x), -22, std::max(a.z, b.z)};
+    plan.vaultBox = VaultBoxOfCells(frame, -14, 42, 14, 98, -39, -22);
     return draft.plan;
 }
 

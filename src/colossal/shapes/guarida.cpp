@@ -350,9 +350,7 @@ std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const 
         AddColossalMenhirAt(frame, plan, p.u, p.v, FloorBlock(fb0, fh0, p.u, p.v) + 65);
 
     plan.isColossal = 1;
-    const ColumnCell a = frame.LocalToWorld(-36, 44);
-    const ColumnCell b = frame.LocalToWorld(36, 176);
-    plan.vaultBox = {std::min(a.x, b.x), h0 + 55, std::min(a.z, b.z), std::max(a.x, b.x), h0 + 86, std::max(a.z, b.z)};
+    plan.vaultBox = VaultBoxOfCells(frame, -36, 44, 36, 176, h0 + 55, h0 + 86);
     return draft.plan;
 }
 
