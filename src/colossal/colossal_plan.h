@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "colossal/shapes/anillo_fields.h"
+#include "colossal/shapes/caldera_fields.h"
 #include "colossal/shapes/canon_fields.h"
 #include "colossal/shapes/cantera_fields.h"
 #include "colossal/shapes/cielo_fields.h"
@@ -18,6 +19,7 @@
 #include "colossal/shapes/ferrocarril_fields.h"
 #include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/forja_fields.h"
+#include "colossal/shapes/guarida_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/taller_fields.h"
 #include "world/world_coords.h"
@@ -28,7 +30,8 @@ struct ColossalDefinition;
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
-                                         DunasFields, CanteraFields, ForjaFields>;
+                                         DunasFields, CanteraFields, ForjaFields, CalderaFields,
+                                         GuaridaFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

@@ -7,6 +7,7 @@
 
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/caldera.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
@@ -15,6 +16,7 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/guarida.h"
 #include "colossal/shapes/later_shapes.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"

@@ -9,11 +9,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "colossal/colossal_code.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/colossal_runtime.h"
 #include "colossal/colossal_stage_blocks.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
+
+// The caldera's planner: its own header brings the carving frame's column type, whose name the
+// world's streaming uses for another.
+std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
+                                               std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                               std::int32_t siteZ, std::uint32_t rollState);
 
 namespace {
 
@@ -166,6 +174,65 @@ TEST(ColossalStageRewrite, AFootprintWithoutItsPlanKeepsTheBlocks)
     EXPECT_EQ(world.generator->ColossalStageBlockAt(bare, 3, 35, -35, 0, blocks::kMossyStone), blocks::kMossyStone);
     bare.plan = Staged().plan;
     EXPECT_EQ(world.generator->ColossalStageBlockAt(bare, 3, 35, -35, 0, blocks::kMossyStone), blocks::kAir);
+}
+
+// The caldera as the game carves it: its own carver through the generator's colossal pass,
+// its plug opened by the world's stage setter, every loaded section against a fresh carve.
+struct BoundCaldera {
+    std::vector<ColossalDefinition> definitions;
+    GeneratorInputs inputs;
+    BoundCaldera()
+    {
+        ColossalDefinition d;
+        d.id = "caldera";
+        d.shape = kShapeCaldera;
+        d.site = kSiteVolcan;
+        d.priority = 13;
+        d.footprintRadius = 215;
+        d.chance = 0;  // no region plans one of its own: only the plan handed to the generator
+        d.blocks.verdin = blocks::kMossyStone;
+        definitions.push_back(d);
+        inputs.colossal = MakeColossalCode(definitions);
+    }
+    // A column source whose generator holds the caldera planned at (3000, 2000) of region 0, 0.
+    std::shared_ptr<const DungeonPlan> Bind(WorldColumnSource& source) const
+    {
+        WorldGenerator& generator = source.Generator();
+        auto plan = PlanCaldera(generator, definitions.front(), 0, 0, 3000, 2000, ColossalRollState(generator.seed));
+        generator.colossalPlanCache[ColossalStructureKey(0, 0, definitions.front().priority)] = plan;
+        return plan;
+    }
+};
+
+TEST(ColossalStageRewrite, TheCalderasPlugOpensInLoadedSectionsAsAFreshCarveLeavesIt)
+{
+    const BoundCaldera bound;
+    GenerationParams params;
+    params.seed = 1234;
+    World world;
+    auto source = std::make_unique<WorldColumnSource>(params, bound.inputs);
+    const std::shared_ptr<const DungeonPlan> plan = bound.Bind(*source);
+    world.generator = std::move(source);
+    const ColossalPlan& frame = *plan->colossal;
+    const ColumnCell plug = frame.LocalToWorld(-65, 0);
+    const ColumnCell heart = frame.LocalToWorld(0, 84);
+    const std::int32_t columns[2][2] = {{plug.x >> 5, plug.z >> 5}, {heart.x >> 5, heart.z >> 5}};
+    for (const auto& c : columns) Load(world, c[0], c[1]);
+    ASSERT_EQ(world.GetBlock(plug.x, -35, plug.z), blocks::kMossyStone);
+
+    for (const std::int32_t stage : {3, 0}) {
+        SetColossalPlanStage(world, plan, stage);
+        for (int calls = 0; calls < 200 && !world.zones.regenerationQueue.empty(); ++calls)
+            world.AdvanceStageRegeneration();
+        ASSERT_TRUE(world.zones.regenerationQueue.empty());
+        EXPECT_EQ(world.GetBlock(plug.x, -35, plug.z), stage == 3 ? blocks::kAir : blocks::kMossyStone);
+
+        GenerationParams published = params;
+        published.colossalStages = world.zones.colossalStages;
+        WorldColumnSource worker(published, bound.inputs);
+        bound.Bind(worker);
+        for (const auto& c : columns) ExpectColumnEquals(world, worker, c[0], c[1], "caldera");
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/shapes/anillo.h"
+#include "colossal/shapes/caldera.h"
 #include "colossal/shapes/canon.h"
 #include "colossal/shapes/cantera.h"
 #include "colossal/shapes/cielo.h"
@@ -25,6 +26,7 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/guarida.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
@@ -92,6 +94,14 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"caldera",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanCaldera(g, d, 0, 0, 3000, 2000, ColossalRollState(kSeed));
+         }},
+        {"guarida",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanGuarida(g, d, 0, 0, 1700, 2900, ColossalRollState(kSeed));
          }},
     };
 }

@@ -2,12 +2,15 @@
 // block, with the surface heights the carver reads, and the local frame's inverse for points.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "colossal/colossal_carving.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/colossal_query_records.h"
 #include "content/world_gen_settings.h"
 
 struct ShapeTestColumn {
@@ -66,5 +69,14 @@ inline std::array<float, 2> LocalPointToWorld(const ColossalPlan& frame, float u
     case 1: return {ox - v, oz + u};
     case 2: return {ox - u, oz - v};
     default: return {ox + v, oz - u};
+    }
+}
+
+// The four section slot pairs a shape gives, against the first and last slots wanted.
+inline void ExpectSectionSlots(const ColossalSectionSlotPairs& slots, const std::int32_t (&want)[4][2])
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(slots.pairs[i].first, want[i][0]) << "section " << i;
+        EXPECT_EQ(slots.pairs[i].last, want[i][1]) << "section " << i;
     }
 }

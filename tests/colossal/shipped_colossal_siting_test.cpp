@@ -194,8 +194,8 @@ TEST(ShippedColossalPlans, RegionsRoundTheOriginKeepTheirPinnedPlans)
         std::uint64_t hash;
     };
     constexpr Pinned kPinned[] = {
-        {20261, 35, 12063933450503902586ull},
-        {1337, 31, 15336437806092104781ull},
+        {20261, 40, 9033387372448259656ull},
+        {1337, 34, 4388490894156646614ull},
     };
     for (const Pinned& pinned : kPinned) {
         const Digest digest = PlansRoundTheOrigin(pinned.seed);

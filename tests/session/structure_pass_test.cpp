@@ -3,6 +3,7 @@
 // mine cart, kept off a spot another vehicle already holds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@
 #include "world/world.h"
 #include "world/world_fixture.h"
 #include "worldgen/world_column_source.h"
+
+// The caldera's planner: its own header brings the carving frame's column type, whose name the
+// world's streaming uses for another.
+std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
+                                               std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
+                                               std::int32_t siteZ, std::uint32_t rollState);
 
 namespace {
 
@@ -168,6 +175,38 @@ TEST(StructurePass, AStructureMetWithArenasWonTakesItsStageSilently)
     EXPECT_EQ(reopened.ColossalStageOf(kKey), 3);
     EXPECT_TRUE(fixture.hud.entries.empty());
     EXPECT_EQ(marker.Count("Atlántida 6a00001234: etapa 3 (el agua a -172)"), 2);
+}
+
+// A caldera planned as the world plans it: its two seal rooms won between two passes break
+// both seals at once, and the door of the hall is told after them.
+TEST(StructurePass, BothCalderaSealsBrokenInOnePassAreToldThenTheDoor)
+{
+    PassFixture fixture;
+    ColossalDefinition definition;
+    definition.id = "caldera";
+    definition.name = "La Caldera del Corazón Partido";
+    definition.shape = kShapeCaldera;
+    definition.priority = 13;
+    definition.footprintRadius = 215;
+    WorldGenerator generator(1234);
+    const auto plan = PlanCaldera(generator, definition, 0, 0, 3000, 2000, ColossalRollState(1234));
+    fixture.run.nearbyPlans = {plan};
+    const testing_support::LogMarker marker;
+    StructurePassWorld pass = fixture.Pass();
+    UpdateColossalStages(pass);  // met with no seal broken: stage 0, nothing to tell
+    EXPECT_EQ(fixture.world.ColossalStageOf(plan->siteKey), 0);
+
+    fixture.cleared = {{plan->siteKey, {0, 1}}};
+    UpdateColossalStages(pass);
+    EXPECT_EQ(fixture.world.ColossalStageOf(plan->siteKey), 3);
+    std::vector<std::string> told;
+    for (const auto& entry : fixture.hud.entries) told.push_back(entry.text);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Se rompe el Sello del Vacío", "Se rompe el Sello del Fuego",
+                        "Con los dos sellos rotos, se abre la puerta del Corazón Partido (al pie del pozo de la Antesala)"}));
+    char line[64];
+    std::snprintf(line, sizeof line, "Caldera %llx: etapa 3", static_cast<unsigned long long>(plan->siteKey));
+    EXPECT_EQ(marker.Count(line), 1);
 }
 
 TEST(StructurePass, OnlyStructuresWithAnArenaLeftAreShieldedFromBlasts)

@@ -43,16 +43,6 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -64,16 +54,6 @@ std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const C
 
 // Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
 {
@@ -131,13 +111,6 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -146,13 +119,6 @@ void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 
 // Comes with «Colossal structures II and their stages in play».
 void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
@@ -187,21 +153,7 @@ const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     (void)plan, (void)x, (void)y, (void)z;
     return "";
@@ -236,13 +188,6 @@ void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
@@ -251,13 +196,6 @@ void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 
 // Comes with «Colossal structures II and their stages in play».
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};

@@ -28,16 +28,10 @@ std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const C
 std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -56,13 +50,9 @@ void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
@@ -72,19 +62,15 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 // Room names: the static name of the room holding the point.
 const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
 void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
