@@ -34,13 +34,7 @@ std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const 
 std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanGuarida(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
@@ -60,11 +54,7 @@ void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveGuarida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
@@ -73,9 +63,7 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
 void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
@@ -83,9 +71,7 @@ void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void GuaridaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
 // Runtime members: later_runtime.h.
