@@ -27,6 +27,8 @@
 #include "colossal/shapes/forja.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/roble.h"
+#include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
@@ -92,6 +94,14 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"roble",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanRoble(g, d, 0, 0, 2400, -1800, ColossalRollState(kSeed));
+         }},
+        {"santuario",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanSantuario(g, d, 0, 0, -2600, 3100, ColossalRollState(kSeed));
          }},
     };
 }

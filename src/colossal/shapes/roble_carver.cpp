@@ -94,6 +94,18 @@ struct RobleColumn {
     bool root = false;  // a buttress root's section covers the column
     float rootTop = 0.0f;
     std::array<float, 2> hiveAlong{}, hiveAcross{};
+    // Which parts can reach the column at all, so that the heights skip the others.
+    std::array<bool, 2> hiveNear{};
+    bool branchNear = false;
+    bool denNear = false;
+    bool larderNear = false;
+    std::array<bool, 4> boughNear{};  // a bough's wood
+    std::array<bool, 4> leavesNear{};
+    bool canopyNear = false;
+    bool hangingRoot = false;  // a strand of the den's hanging roots hangs in the column
+    float rootBottom = 0.0f;   // and reaches down to this height
+    bool bone = false;
+    bool keptClear = false;
     std::array<ColumnNoise, 4> boughNoise{};
     ColumnNoise canopy, canopyAlt;
 };
@@ -110,13 +122,18 @@ BlockId TerrainBlock(const RobleColumn& c, std::int32_t y, BlockId b)
 BlockId TrunkBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, float Y, float R, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    if (c.d < R + 0.8f && Y > 25.0f && Y < 134.0f) {
+    if (Y <= 21.0f || Y >= 134.0f)
+        return b;
+    if (c.d < R + 0.8f && Y > 25.0f) {
         const float Rb = R + 0.8f * std::sin(0.05f * Y + 14.0f * c.a);
         if (c.d < Rb)
             b = c.d <= Rb - 1.84f ? t.trim : t.work;
     }
     if (c.root && Y > 21.0f && Y < 40.0f && Y < c.rootTop)
         b = t.work;
+    // Nothing else of the trunk reaches beyond its door's frame, 2 out from the radius.
+    if (c.d >= R + 2.0f)
+        return b;
     if (c.d < R - 4.0f) {
         if (Y > 28.0f && Y <= 110.0f)
             b = blocks::kAir;
@@ -129,7 +146,7 @@ BlockId TrunkBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, f
                 b = c.fu == kShaftU && c.fv == 0 ? blocks::kLadder : blocks::kAir;
         }
     }
-    if (OnRobleTrunkStair(Yi, Y, c.d, c.phi))
+    if (c.d > R - 8.6f && c.d < R - 3.8f && OnRobleTrunkStair(Yi, Y, c.d, c.phi))
         b = t.path;
     if (c.d >= R - 4.2f && c.d < R - 2.8f && Y > 28.0f && Y < 104.0f &&
         HashUnit(static_cast<std::int32_t>(std::floor(c.u / 3.0f)), static_cast<std::int32_t>(std::floor(Y / 3.0f)),
@@ -145,7 +162,7 @@ BlockId HiveBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, fl
     const ColossalTheme& t = *k.theme;
     for (std::size_t n = 0; n < kHives.size(); ++n) {
         const Hive& hive = kHives[n];
-        if (std::fabs(Y - hive.h0) > 9.0f)
+        if (!c.hiveNear[n] || std::fabs(Y - hive.h0) > 9.0f)
             continue;
         const float along = c.hiveAlong[n];
         const float across = c.hiveAcross[n];
@@ -170,7 +187,7 @@ BlockId HiveBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, fl
 BlockId BranchBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, float Y, float R, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    if (!(c.u > 0.0f && Y > 70.0f && Y < 106.0f && std::fabs(c.v) < 9.0f))
+    if (!c.branchNear || !(Y > 70.0f && Y < 106.0f))
         return b;
     const float R78 = k.R78;
     const Vec p{c.u, Y, c.v};
@@ -205,13 +222,15 @@ BlockId CrownBlock(const RobleCarve& k, RobleColumn& c, std::int32_t Yi, float Y
     if (!(Y > 105.0f && Y < 166.0f))
         return b;
     const Vec p{c.u, Y, c.v};
-    for (const Vec& bough : k.boughs)
-        if (InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, bough, 5.0f, 2.0f))
+    for (std::size_t n = 0; n < k.boughs.size(); ++n)
+        if (c.boughNear[n] && InTaperedCapsule(p, {0.0f, 110.0f, 0.0f}, k.boughs[n], 5.0f, 2.0f))
             b = t.work;
     if (b != blocks::kAir)
         return b;
     const float leafUp = 1.4f * (Y - 143.0f);
     for (std::size_t n = 0; n < k.boughs.size(); ++n) {
+        if (!c.leavesNear[n])
+            continue;
         const float du = c.u - k.boughs[n].u;
         const float dv = c.v - k.boughs[n].v;
         if (du * du + leafUp * leafUp + dv * dv < 361.0f && c.boughNoise[n].At(Y) > 0.22f) {
@@ -221,7 +240,7 @@ BlockId CrownBlock(const RobleCarve& k, RobleColumn& c, std::int32_t Yi, float Y
         }
     }
     const float canopyUp = 1.6f * (Y - 136.0f);
-    if (Y > 120.0f && canopyUp * canopyUp + c.u * c.u + c.v * c.v < 1600.0f && c.canopy.At(Y) > 0.25f)
+    if (c.canopyNear && Y > 120.0f && canopyUp * canopyUp + c.u * c.u + c.v * c.v < 1600.0f && c.canopy.At(Y) > 0.25f)
         b = c.canopyAlt.At(Y) > 0.62f ? t.leafAlt : t.leaf;
     return b;
 }
@@ -238,7 +257,7 @@ bool KeptClear(const RobleColumn& c)
 BlockId DenBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, float Y, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    if (Yi < -8 || Yi > 26 || c.d >= 40.0f)
+    if (!c.denNear || Yi < -8 || Yi > 26)
         return b;
     const bool in = InRobleDen(c.u, Y, c.v, 1.0f);
     if (!in && InRobleDen(c.u, Y, c.v, 1.08f) && IsReplaceableForCarving(b))
@@ -253,17 +272,10 @@ BlockId DenBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, flo
         else if (c.d < 5.6f && IsReplaceableForCarving(b))
             b = t.roots;
     }
-    if (in && !KeptClear(c)) {
-        const auto cu = static_cast<std::int32_t>(std::floor(c.u / 4.0f));
-        const auto cv = static_cast<std::int32_t>(std::floor((c.v + 1.5f) / 4.0f));
-        if (HashUnit(cu, 0, cv, 5) > 0.55f && std::fabs(c.u - 4.0f * static_cast<float>(cu) - 2.0f) < 0.88f &&
-            std::fabs(c.v + 1.5f - 4.0f * static_cast<float>(cv) - 2.0f) < 0.88f) {
-            // A strand hanging 4 to 18 blocks from the dome.
-            const float length = 14.0f * SaltHash01(cu, 0, cv, kRootLengthSalt) + 4.0f;
-            if (Y > 11.0f * std::sqrt(std::max(1.0f - c.q, 0.0f)) + 4.0f - length)
-                b = t.roots;
-        }
-        if (Yi == -5 && SaltHash01(c.fu, 0, c.fv, kBoneSalt) > 0.985f)
+    if (in && !c.keptClear) {
+        if (c.hangingRoot && Y > c.rootBottom)
+            b = t.roots;
+        if (Yi == -5 && c.bone)
             b = blocks::kBone;
     }
     if (in) {
@@ -279,7 +291,7 @@ BlockId DenBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, flo
 BlockId LarderBlock(const RobleCarve& k, const RobleColumn& c, std::int32_t Yi, float Y, BlockId b)
 {
     const ColossalTheme& t = *k.theme;
-    if (!(c.u > -60.0f && c.u < -24.0f && std::fabs(c.v) < 12.0f && Yi >= -7 && Yi <= 4))
+    if (!c.larderNear || Yi < -7 || Yi > 4)
         return b;
     const float eu = c.u + 50.0f;
     const float e = std::sqrt(eu * eu + c.v * c.v);
@@ -346,6 +358,49 @@ void FindRoot(RobleColumn& c)
     }
 }
 
+// Horizontal distance from (u, v) to the segment from the axis to (bu, bv).
+float DistanceToSpoke(float u, float v, float bu, float bv)
+{
+    const float t = std::clamp((u * bu + v * bv) / (bu * bu + bv * bv), 0.0f, 1.0f);
+    const float du = u - t * bu;
+    const float dv = v - t * bv;
+    return std::sqrt(du * du + dv * dv);
+}
+
+// The parts whose bounds reach the column, and the den's hashes of its cell.
+void FindNearParts(const RobleCarve& k, RobleColumn& c)
+{
+    for (std::size_t n = 0; n < kHives.size(); ++n) {
+        const float angle = kHives[n].angle;
+        c.hiveAlong[n] = c.u * std::cos(angle) + c.v * std::sin(angle);
+        c.hiveAcross[n] = c.v * std::cos(angle) - c.u * std::sin(angle);
+        // The shell reaches 8.5 round the hive's centre, the tunnel runs from the axis to it.
+        c.hiveNear[n] = c.hiveAlong[n] > 0.0f - 8.5f && c.hiveAlong[n] < kHives[n].centre + 8.5f &&
+                        std::fabs(c.hiveAcross[n]) < 8.5f;
+    }
+    c.branchNear = c.u > 0.0f && std::fabs(c.v) < 9.0f;
+    for (std::size_t n = 0; n < k.boughs.size(); ++n) {
+        const Vec& b = k.boughs[n];
+        c.boughNear[n] = DistanceToSpoke(c.u, c.v, b.u, b.v) < 5.01f;
+        c.leavesNear[n] = (c.u - b.u) * (c.u - b.u) + (c.v - b.v) * (c.v - b.v) < 361.0f;
+    }
+    c.canopyNear = c.d < 40.0f;
+    // The den's shell reaches 1.08 times its size; the plug shaft's roots 5.6 from the axis.
+    c.denNear = c.d < 40.0f && (c.q < 1.17f || c.d < 5.6f);
+    c.larderNear = c.u > -60.0f && c.u < -24.0f && std::fabs(c.v) < 12.0f;
+    c.keptClear = KeptClear(c);
+    const auto cu = static_cast<std::int32_t>(std::floor(c.u / 4.0f));
+    const auto cv = static_cast<std::int32_t>(std::floor((c.v + 1.5f) / 4.0f));
+    c.hangingRoot = HashUnit(cu, 0, cv, 5) > 0.55f && std::fabs(c.u - 4.0f * static_cast<float>(cu) - 2.0f) < 0.88f &&
+                    std::fabs(c.v + 1.5f - 4.0f * static_cast<float>(cv) - 2.0f) < 0.88f;
+    if (c.hangingRoot) {
+        // A strand hanging 4 to 18 blocks from the dome.
+        const float length = 14.0f * SaltHash01(cu, 0, cv, kRootLengthSalt) + 4.0f;
+        c.rootBottom = 11.0f * std::sqrt(std::max(1.0f - c.q, 0.0f)) + 4.0f - length;
+    }
+    c.bone = SaltHash01(c.fu, 0, c.fv, kBoneSalt) > 0.985f;
+}
+
 }  // namespace
 
 void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -393,11 +448,7 @@ void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t
             const BlockId top = c.th >= yMin && c.th < yMax ? CarvedBlockAt(sections, x, c.th, z) : blocks::kGrass;
             c.TB = IsReplaceableForCarving(top) || IsOreOrGem(top) ? blocks::kGrass : top;
             FindRoot(c);
-            for (std::size_t n = 0; n < kHives.size(); ++n) {
-                const float angle = kHives[n].angle;
-                c.hiveAlong[n] = c.u * std::cos(angle) + c.v * std::sin(angle);
-                c.hiveAcross[n] = c.v * std::cos(angle) - c.u * std::sin(angle);
-            }
+            FindNearParts(k, c);
             if (c.d < kTreeRadius) {
                 for (std::size_t n = 0; n < c.boughNoise.size(); ++n)
                     c.boughNoise[n] = ColumnNoise(c.u, c.v, 4.0f, 30u + static_cast<std::uint32_t>(n));
