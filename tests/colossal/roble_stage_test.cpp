@@ -9,25 +9,12 @@
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_stage_blocks.h"
+#include "loaded_columns.h"
 #include "roble_staged.h"
 #include "world/world.h"
 #include "worldgen/world_column_source.h"
 
 namespace {
-
-using Column = std::array<std::unique_ptr<ChunkSection>, kColumnSlotCount>;
-
-Column Carve(ColumnSource& source, std::int32_t cx, std::int32_t cz)
-{
-    Column column;
-    std::array<ChunkSection*, kColumnSlotCount> pointers{};
-    for (int s = 0; s < kColumnSlotCount; ++s) {
-        column[s] = std::make_unique<ChunkSection>(cx, s - kSlotOfYZero, cz);
-        pointers[s] = column[s].get();
-    }
-    source.GenerateColumn(cx, cz, pointers);
-    return column;
-}
 
 TEST(RobleStage, RoundTripFromStage0To1EqualsAFreshCarve)
 {
@@ -47,14 +34,7 @@ TEST(RobleStage, RoundTripFromStage0To1EqualsAFreshCarve)
     for (const std::int32_t dx : {-1, 0, 1})
         for (const std::int32_t dz : {-1, 0, 1})
             columns.push_back({(anchor.x >> 5) + dx, (anchor.z >> 5) + dz});
-    for (const auto& c : columns) {
-        Column carved = Carve(*world.generator, c[0], c[1]);
-        ChunkColumn& column = world.blocks.columns[ColumnKey(c[0], c[1])];
-        for (int s = 0; s < kColumnSlotCount; ++s) {
-            column.slots[s].ready = 1;
-            if (carved[s]->nonAirCount > 0) column.slots[s].section = std::move(carved[s]);
-        }
-    }
+    for (const auto& c : columns) LoadGeneratedColumn(world, c[0], c[1]);
     const std::int32_t floorY = frame.baseY;  // the trunk floor
     ASSERT_EQ(world.GetBlock(anchor.x, floorY, anchor.z), frame.definition->blocks.wood) << "shut at stage 0";
     ASSERT_EQ(world.GetBlock(shaft.x, floorY - 20, shaft.z), blocks::kAir);
@@ -78,19 +58,7 @@ TEST(RobleStage, RoundTripFromStage0To1EqualsAFreshCarve)
     GenerationParams published = params;
     published.colossalStages = world.zones.colossalStages;
     WorldColumnSource fresh(published, inputs);
-    for (const auto& c : columns) {
-        const Column want = Carve(fresh, c[0], c[1]);
-        const ChunkColumn& column = world.blocks.columns.at(ColumnKey(c[0], c[1]));
-        for (int s = 0; s < kColumnSlotCount; ++s) {
-            const ChunkSection* have = column.slots[s].section.get();
-            if (have == nullptr) {
-                EXPECT_EQ(want[s]->nonAirCount, 0) << "slot " << s;
-                continue;
-            }
-            EXPECT_TRUE(have->blocks == want[s]->blocks) << "column " << c[0] << " " << c[1] << " slot " << s;
-            EXPECT_EQ(have->nonAirCount, want[s]->nonAirCount) << "slot " << s;
-        }
-    }
+    for (const auto& c : columns) ExpectLoadedColumnEquals(world, fresh, c[0], c[1], "roble");
 }
 
 }  // namespace

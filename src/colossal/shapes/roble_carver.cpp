@@ -29,17 +29,6 @@ struct Vec {
     float u, Y, v;
 };
 
-// hash01 with the seed term replaced by the constant itself.
-float SaltHash01(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t salt)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                      static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ salt;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xFFFFu) / 65535.0f;
-}
-
 bool InTaperedCapsule(const Vec& p, const Vec& A, const Vec& B, float rA, float rB)
 {
     const Vec ab{B.u - A.u, B.Y - A.Y, B.v - A.v};
@@ -395,10 +384,10 @@ void FindNearParts(const RobleCarve& k, RobleColumn& c)
                     std::fabs(c.v + 1.5f - 4.0f * static_cast<float>(cv) - 2.0f) < 0.88f;
     if (c.hangingRoot) {
         // A strand hanging 4 to 18 blocks from the dome.
-        const float length = 14.0f * SaltHash01(cu, 0, cv, kRootLengthSalt) + 4.0f;
+        const float length = 14.0f * SaltedHashUnit(cu, 0, cv, kRootLengthSalt) + 4.0f;
         c.rootBottom = 11.0f * std::sqrt(std::max(1.0f - c.q, 0.0f)) + 4.0f - length;
     }
-    c.bone = SaltHash01(c.fu, 0, c.fv, kBoneSalt) > 0.985f;
+    c.bone = SaltedHashUnit(c.fu, 0, c.fv, kBoneSalt) > 0.985f;
 }
 
 }  // namespace
