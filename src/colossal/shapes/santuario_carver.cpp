@@ -25,10 +25,17 @@ const float kSinSlab = std::sin(-0.20943952f);
 
 constexpr std::array<std::array<float, 2>, 4> kDeadPosts = {{{-60.0f, 20.0f}, {60.0f, -30.0f}, {100.0f, 26.0f}, {-40.0f, -34.0f}}};
 
+// One twisted pillar of the ink hall: the turns of its centre's offsets.
+struct InkPillar {
+    float twistCos, twistSin, ringCos, ringSin;
+    bool negated;
+};
+
 struct SantuarioCarve {
     const ColossalTheme* theme = nullptr;
     bool keyRoom = false;
     std::array<float, 4> postGround{};  // the lake floor's target level at each dead post
+    std::array<InkPillar, 6> pillars{};
 };
 
 struct SantuarioCell {
@@ -42,6 +49,7 @@ struct SantuarioCell {
     float J = 0.0f;  // distance to the ink hall's centre
     bool islet = false;
     bool footprint = false;
+    std::array<bool, 4> postNear{};  // a dead post or its brace can stand in the column
     ColumnNoise wall, grass;
 };
 
@@ -228,11 +236,10 @@ BlockId InkHallBlock(const SantuarioCarve& k, SantuarioCell& c, std::int32_t v, 
     if (J < 22.0f && R > -56.0f && R < -26.0f) {
         b = R <= -48.0f ? blocks::kWater : blocks::kAir;
         const float r = 0.35f * (R + 56.0f);
-        for (std::int32_t n = 0; n < 6; ++n) {
-            const float theta = static_cast<float>(n) * kPi / 3.0f;
-            const float twist = n % 2 == 0 ? -r : r;
-            if (std::fabs(X - (twist * std::cos(theta + 1.0f) + 16.0f * std::cos(theta) + 110.0f)) < 1.6f &&
-                std::fabs(G - (twist * std::sin(theta + 1.0f) + 16.0f * std::sin(theta))) < 1.6f)
+        for (const InkPillar& pillar : k.pillars) {
+            const float twist = pillar.negated ? -r : r;
+            if (std::fabs(X - (twist * pillar.twistCos + 16.0f * pillar.ringCos + 110.0f)) < 1.6f &&
+                std::fabs(G - (twist * pillar.twistSin + 16.0f * pillar.ringSin)) < 1.6f)
                 b = t.work;
         }
         const float q = (R + 52.0f) * kCosSlab - (X - 110.0f) * kSinSlab;
@@ -284,6 +291,8 @@ BlockId BasinBlock(const SantuarioCarve& k, SantuarioCell& c, std::int32_t v, fl
     if (c.islet && v < 1 && v > c.g - 4)
         b = v == 0 ? t.verdin : t.coralDark;
     for (std::size_t n = 0; n < kDeadPosts.size(); ++n) {
+        if (!c.postNear[n])
+            continue;
         const float px = kDeadPosts[n][0];
         const float pz = kDeadPosts[n][1];
         const float ground = k.postGround[n];
@@ -331,6 +340,10 @@ void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int
         const float G = kDeadPosts[n][1];
         k.postGround[n] = LakeTarget(kDeadPosts[n][0], G, std::sqrt((1.6f * G) * (1.6f * G) + P * P));
     }
+    for (std::size_t n = 0; n < k.pillars.size(); ++n) {
+        const float theta = static_cast<float>(n) * kPi / 3.0f;
+        k.pillars[n] = {std::cos(theta + 1.0f), std::sin(theta + 1.0f), std::cos(theta), std::sin(theta), n % 2 == 0};
+    }
 
     const std::int32_t x0 = kColumnEdge * cx;
     const std::int32_t z0 = kColumnEdge * cz;
@@ -358,6 +371,8 @@ void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int
                                 std::floor((T - 0.5f - static_cast<float>(c.d)) * c.w + static_cast<float>(c.d)));
             c.footprint = c.X > -45.0f && c.X < 156.0f && std::fabs(G) < 26.0f;
             c.J = std::sqrt((c.X - 110.0f) * (c.X - 110.0f) + G * G);
+            for (std::size_t n = 0; n < kDeadPosts.size(); ++n)
+                c.postNear[n] = std::fabs(c.X - kDeadPosts[n][0]) < 6.0f && std::fabs(G - kDeadPosts[n][1]) < 1.2f;
             c.wall = ColumnNoise(c.X, G, 7.0f, 9);
             c.grass = ColumnNoise(c.X, G, 2.2f, 31);
 
