@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "allocation_counter.h"
+#include "nearest_shipped_colossal.h"
 #include "colossal/colossal_definitions.h"
 #include "colossal/colossal_plan.h"
 #include "colossal/colossal_siting.h"
@@ -21,23 +22,6 @@ namespace {
 
 constexpr std::int32_t kSeed = 20261220;
 
-// The cielo the siting plans nearest the spawn's region, in the 9 x 9 regions round it.
-std::shared_ptr<const DungeonPlan> FindCielo(WorldGenerator& generator)
-{
-    const std::vector<ColossalDefinition>& definitions = ColossalDefinitions();
-    for (std::int32_t ring = 0; ring <= 4; ++ring)
-        for (std::int32_t rz = -ring; rz <= ring; ++rz)
-            for (std::int32_t rx = -ring; rx <= ring; ++rx) {
-                if (std::max(std::abs(rx), std::abs(rz)) != ring)
-                    continue;
-                for (std::size_t i = 0; i < definitions.size(); ++i)
-                    if (definitions[i].shape == kShapeCielo)
-                        if (auto plan = ColossalPlanForRegion(generator, rx, rz, static_cast<std::int32_t>(i), false))
-                            return plan;
-            }
-    return nullptr;
-}
-
 // The player step's question, asked of the world as the forces ask it.
 void BM_SkyEyeWindAllocations(benchmark::State& state)
 {
@@ -46,7 +30,7 @@ void BM_SkyEyeWindAllocations(benchmark::State& state)
     params.hasHook = 1;
     World world;
     auto source = std::make_unique<WorldColumnSource>(params, MakeGeneratorInputs(ShippedGeneration()));
-    const std::shared_ptr<const DungeonPlan> cielo = FindCielo(source->Generator());
+    const std::shared_ptr<const DungeonPlan> cielo = NearestShippedColossal(source->Generator(), kShapeCielo);
     world.generator = std::move(source);
     if (cielo == nullptr) {
         state.SkipWithError("no cielo round the spawn");

@@ -21,6 +21,8 @@
 #include "colossal/shapes/later_shapes.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/roble.h"
+#include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
 #include "worldgen/noise.h"
 

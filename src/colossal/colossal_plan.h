@@ -21,6 +21,8 @@
 #include "colossal/shapes/forja_fields.h"
 #include "colossal/shapes/guarida_fields.h"
 #include "colossal/shapes/raiz_fields.h"
+#include "colossal/shapes/roble_fields.h"
+#include "colossal/shapes/santuario_fields.h"
 #include "colossal/shapes/taller_fields.h"
 #include "world/world_coords.h"
 #include "worldgen/dungeon_plan.h"
@@ -30,8 +32,8 @@ struct ColossalDefinition;
 // One member per shape: a plan holds the fields of its own shape only.
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
-                                         DunasFields, CanteraFields, ForjaFields, CalderaFields,
-                                         GuaridaFields>;
+                                         DunasFields, CanteraFields, ForjaFields, CalderaFields, GuaridaFields,
+                                         RobleFields, SantuarioFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

@@ -10,6 +10,7 @@
 #include "colossal/shapes/forja_runtime.h"
 #include "colossal/shapes/later_runtime.h"
 #include "colossal/shapes/nido_wind.h"
+#include "colossal/shapes/santuario_runtime.h"
 #include "colossal/slow_fall_zones.h"
 #include "worldgen/world_column_source.h"
 
@@ -177,10 +178,11 @@ void ForgeEventsNear(World& world, const Vector3& point, float previousClock, fl
     scratch.clear();
 }
 
-bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& view, Vector3& newPosition, std::uint8_t& kind)
+bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& motion, Vector3& newPosition, std::uint8_t& kind)
 {
     thread_local PlanList list;
-    return FirstTrue(world, point, 0, list, [&](const DungeonPlan& plan) { return SantuarioLoop(plan, point, view, newPosition, kind); });
+    return FirstTrue(world, point, 0, list,
+                     [&](const DungeonPlan& plan) { return SantuarioLoop(plan, point, motion, newPosition, kind); });
 }
 
 bool SanctuaryDarkWaterAt(World& world, const Vector3& point)

@@ -31,7 +31,8 @@ bool NestStormAt(World& world, const Vector3& point, float nidoClock, NestStormS
 bool MagnetPullAt(World& world, const Vector3& point, PullVector& out);
 bool ForgeHazardsAt(World& world, const Vector3& point, float forjaClock, ForgeHazardState& out);
 void ForgeEventsNear(World& world, const Vector3& point, float previousClock, float clock, std::vector<ForgeEvent>& out);
-bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& view, Vector3& newPosition, std::uint8_t& kind);
+// `motion` is the body's own movement: walking backwards through the repeating corridor never wraps.
+bool SanctuaryLoopAt(World& world, const Vector3& point, const Vector3& motion, Vector3& newPosition, std::uint8_t& kind);
 bool SanctuaryDarkWaterAt(World& world, const Vector3& point);
 
 // The probe's queries.

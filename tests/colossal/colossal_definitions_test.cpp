@@ -301,9 +301,9 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
     const Shipped order[] = {{"raiz", kShapeRaiz, 1},        {"cielo", kShapeCielo, 2},   {"anillo", kShapeAnillo, 3},
                              {"ferrocarril", kShapeFerrocarril, 4}, {"columnata", kShapeColumnata, 5},
                              {"canon", kShapeCanon, 6},      {"crater", kShapeCrater, 7}, {"taller", kShapeTaller, 8},
-                             {"caldera", kShapeCaldera, 13}, {"guarida", kShapeGuarida, 16},
+                             {"caldera", kShapeCaldera, 13}, {"roble", kShapeRoble, 15}, {"guarida", kShapeGuarida, 16},
                              {"nido", kShapeNido, 17},       {"dunas", kShapeDunas, 18},  {"cantera", kShapeCantera, 19},
-                             {"forja", kShapeForja, 20}};
+                             {"forja", kShapeForja, 20},     {"santuario", kShapeSantuario, 21}};
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;

@@ -29,6 +29,8 @@
 #include "colossal/shapes/guarida.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/roble.h"
+#include "colossal/shapes/santuario.h"
 #include "colossal/shapes/taller.h"
 #include "core/hash.h"
 #include "worldgen/world_generator.h"
@@ -102,6 +104,14 @@ std::vector<ShapeRow> ShapeRows()
         {"guarida",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanGuarida(g, d, 0, 0, 1700, 2900, ColossalRollState(kSeed));
+         }},
+        {"roble",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanRoble(g, d, 0, 0, 2400, -1800, ColossalRollState(kSeed));
+         }},
+        {"santuario",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanSantuario(g, d, 0, 0, -2600, 3100, ColossalRollState(kSeed));
          }},
     };
 }

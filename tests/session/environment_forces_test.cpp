@@ -167,13 +167,11 @@ TEST(EnvironmentForces, TheRepeatingCorridorWhispersTheSecondTimeAndEveryThirdAf
 {
     CombatSession fixture;
     GameSession& session = fixture.session;
-    const Vector3 back(5.0f, 75.0f, 5.0f);
-    EnvironmentAnswers answers;
-    answers.loopRoom = LoopRoomAnswer{back, 1};
+    const LoopRoomAnswer loop{Vector3(5.0f, 75.0f, 5.0f), 1};
     std::vector<int> whispers;
     for (int time = 1; time <= 8; ++time) {
         session.panels.hudMessages.entries.clear();
-        ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
+        ApplyLoopRoom(ForceWorldOf(session), loop);
         if (!session.panels.hudMessages.entries.empty())
             whispers.push_back(time);
         EXPECT_FLOAT_EQ(session.player.playerBody.position.x, 5.0f);

@@ -27,15 +27,7 @@ float HashUnit16(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t s
 
 // The coordinate hash with a fixed term where the world seed's product would be: the eye's
 // wind blocks look the same in every world.
-float EyeWindUnit(std::int32_t x, std::int32_t y, std::int32_t z)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                      static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ kEyeWindSeedTerm;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xFFFFu) / 65535.0f;
-}
+float EyeWindUnit(std::int32_t x, std::int32_t y, std::int32_t z) { return SaltedHashUnit(x, y, z, kEyeWindSeedTerm); }
 
 const CieloFields* FieldsOf(const DungeonPlan& plan) { return ShapeFieldsOf<CieloFields>(plan); }
 

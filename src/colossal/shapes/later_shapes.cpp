@@ -53,26 +53,6 @@ std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const C
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -118,20 +98,6 @@ void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -147,20 +113,6 @@ const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float
 
 // Comes with «Colossal structures II and their stages in play».
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     (void)plan, (void)x, (void)y, (void)z;
     return "";
@@ -195,20 +147,6 @@ void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
@@ -220,14 +158,6 @@ bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVect
 {
     (void)plan, (void)point;
     out = {};
-    return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
-                   std::uint8_t& kind)
-{
-    (void)plan, (void)point, (void)view, (void)newPosition, (void)kind;
     return false;
 }
 
@@ -245,14 +175,6 @@ bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, 
 {
     (void)definition, (void)mask, (void)u, (void)v, (void)c, (void)h, (void)out;
     return false;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-BlockId RobleStageBlock(const DungeonPlan& plan, std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z,
-                        BlockId current)
-{
-    (void)plan, (void)mask, (void)x, (void)y, (void)z;
-    return current;
 }
 
 float AtlantidaWaterLevel(std::int32_t stage)

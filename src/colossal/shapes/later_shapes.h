@@ -31,12 +31,6 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
 std::shared_ptr<const DungeonPlan> PlanCiudad(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanRoble(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanSantuario(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -52,26 +46,18 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveRoble(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveSantuario(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // Room names: the static name of the room holding the point.
 const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
 void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void SantuarioSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 
 // Runtime members: later_runtime.h.

@@ -23,6 +23,18 @@ inline BlockId CarvedBlockAt(const ColumnSections& sections, std::int32_t x, std
 
 inline float Fraction(float value) { return value - std::floor(value); }
 
+// The coordinate hash reduced to [0, 1] with a fixed 32-bit term where the world seed's product
+// would be: what it marks looks the same in every world.
+inline float SaltedHashUnit(std::int32_t x, std::int32_t y, std::int32_t z, std::uint32_t salt)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
+                      static_cast<std::uint32_t>(z) * 0xCB1AB31Fu ^ salt;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFu) / 65535.0f;
+}
+
 // n mod m in 0..m - 1 for m > 0, so patterns fall on the same cells both sides of zero.
 inline std::int32_t FloorMod(std::int32_t n, std::int32_t m)
 {

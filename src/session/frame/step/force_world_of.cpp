@@ -58,7 +58,7 @@ void ApplyForcesBeforeMove(GameSession& session)
     const PhysicsBody& body = session.player.playerBody;
     EnvironmentAnswers answers;
     AskBossZones(body, answers);
-    AskColossalStructures(session.world.world.get(), body, CameraForward(session.player.camera), answers);
+    AskColossalStructures(session.world.world.get(), body, answers);
     ApplyEnvironmentAnswers(ForceWorldOf(session), answers);
     ShowForgeEvents(session, previousClock, run.colossalClock);
 }

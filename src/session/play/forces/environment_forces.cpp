@@ -144,9 +144,7 @@ void ApplyForgeHazards(ForceWorld world, const ForgeHazardState& hazard)
     }
 }
 
-namespace {
-
-void ApplyLoopRoom(ForceWorld& world, const LoopRoomAnswer& loop)
+void ApplyLoopRoom(ForceWorld world, const LoopRoomAnswer& loop)
 {
     PhysicsBody& body = world.player.playerBody;
     body.position = loop.position;
@@ -158,8 +156,6 @@ void ApplyLoopRoom(ForceWorld& world, const LoopRoomAnswer& loop)
     LogPrintf("Santuario Anegado: %s",
               loop.kind == 1 ? "el Pasillo se repite" : "la Escalera que Vuelve te deja arriba");
 }
-
-}  // namespace
 
 void TopUpPush(Vector3& push, const Vector3& p)
 {
@@ -233,9 +229,11 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
         ForgeHazardState hazard;
         if (ForgeHazardsAt(*world.world, body.position, world.run.colossalClock, hazard))
             ApplyForgeHazards(world, hazard);
+        // The body's own motion, not where the camera looks: backing through the corridor never wraps.
+        LoopRoomAnswer loop;
+        if (SanctuaryLoopAt(*world.world, body.position, body.velocity, loop.position, loop.kind))
+            ApplyLoopRoom(world, loop);
     }
-    if (answers.loopRoom)
-        ApplyLoopRoom(world, *answers.loopRoom);
     if (answers.slowFall)
         body.velocity.y = std::max(body.velocity.y, kSlowFallCap);
 }

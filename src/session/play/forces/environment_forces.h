@@ -61,9 +61,9 @@ void PrepareEnvironmentForces(ForceWorld forces);
 
 // On foot, just before the body moves: the clocks of the nest and the structures run.
 void RunForceClocks(ForcesRunState& run, float stepSeconds);
-// The answers of one step: currents, pull zones, danger zones, liquid flow, looping rooms and
-// slow fall; the sky eye's wind, the nest's storm, the lodestones and the forge's hazards are
-// asked of the world here, at the structures' clocks.
+// The answers of one step: currents, pull zones, danger zones, liquid flow and slow fall; the sky
+// eye's wind, the nest's storm, the lodestones, the forge's hazards and the sanctuary's looping
+// rooms are asked of the world here, at the structures' clocks.
 void ApplyEnvironmentAnswers(ForceWorld forces, const EnvironmentAnswers& answers);
 // A lodestone's pull moves only a player with three metal armour pieces or a metal item in hand,
 // and stops a fast fall; either way the player is told, at most every 30 s.
@@ -71,6 +71,9 @@ void ApplyLodestone(ForceWorld forces, const PullVector& pull);
 // A forge's belt carries the body; a hammer or a vent wounds at most once a second, and a hammer
 // shoves the body aside.
 void ApplyForgeHazards(ForceWorld forces, const ForgeHazardState& hazard);
+// A looping room moves the body; each repeat of the corridor is counted, and the second one and
+// every third after it bring the whisper.
+void ApplyLoopRoom(ForceWorld forces, const LoopRoomAnswer& loop);
 // Inside a sky eye's wind nobody flies: flight and wings stop (told at most every 30 s), a
 // lift carries the body to its top, a fall is capped, and near the eye an open glider rises.
 void ApplySkyWind(ForceWorld forces, const SkyWindState& wind);

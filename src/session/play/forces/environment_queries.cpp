@@ -12,7 +12,7 @@ constexpr float kSlowFallAskSpeed = -6.0f;
 
 void AskBossZones(const PhysicsBody& /*body*/, EnvironmentAnswers& /*answers*/) {}
 
-void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, EnvironmentAnswers& answers)
+void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAnswers& answers)
 {
     if (world == nullptr)
         return;
@@ -20,10 +20,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3&
     CurrentVector current;
     if (MaelstromCurrentAt(*world, at, current))
         answers.liquidFlow = Vector3(current.x, current.y, current.z);
-    Vector3 moved;
-    std::uint8_t kind = 0;
-    if (SanctuaryLoopAt(*world, at, forward, moved, kind))
-        answers.loopRoom = LoopRoomAnswer{moved, kind};
     answers.slowFall = body.velocity.y < kSlowFallAskSpeed && SlowFallZoneAt(*world, at);
 }
 
