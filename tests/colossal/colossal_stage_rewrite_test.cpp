@@ -178,7 +178,7 @@ TEST(ColossalStageRewrite, TheCalderasPlugOpensInLoadedSectionsAsAFreshCarveLeav
     const ColumnCell plug = frame.LocalToWorld(-65, 0);
     const ColumnCell heart = frame.LocalToWorld(0, 84);
     const std::int32_t columns[2][2] = {{plug.x >> 5, plug.z >> 5}, {heart.x >> 5, heart.z >> 5}};
-    for (const auto& c : columns) Load(world, c[0], c[1]);
+    for (const auto& c : columns) LoadGeneratedColumn(world, c[0], c[1]);
     ASSERT_EQ(world.GetBlock(plug.x, -35, plug.z), blocks::kMossyStone);
 
     for (const std::int32_t stage : {3, 0}) {
@@ -192,7 +192,7 @@ TEST(ColossalStageRewrite, TheCalderasPlugOpensInLoadedSectionsAsAFreshCarveLeav
         published.colossalStages = world.zones.colossalStages;
         WorldColumnSource worker(published, bound.inputs);
         bound.Bind(worker);
-        for (const auto& c : columns) ExpectColumnEquals(world, worker, c[0], c[1], "caldera");
+        for (const auto& c : columns) ExpectLoadedColumnEquals(world, worker, c[0], c[1], "caldera");
     }
 }
 
