@@ -18,6 +18,7 @@
 #include "colossal/shapes/later_shapes.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
+#include "colossal/shapes/sea_colossal.h"
 #include "colossal/shapes/taller.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "colossal/shapes/cantera_runtime.h"
 #include "colossal/shapes/forja_runtime.h"
 #include "colossal/shapes/later_runtime.h"
+#include "colossal/shapes/maelstrom_runtime.h"
 #include "colossal/shapes/nido_wind.h"
 #include "colossal/slow_fall_zones.h"
 #include "worldgen/world_column_source.h"

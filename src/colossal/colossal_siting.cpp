@@ -17,6 +17,7 @@
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
 #include "colossal/shapes/later_shapes.h"
+#include "colossal/shapes/maelstrom.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"

@@ -24,6 +24,5 @@ BlockId RobleStageBlock(const DungeonPlan& plan, std::uint32_t mask, std::int32_
 float AtlantidaWaterLevel(std::int32_t stage);
 
 // Runtime members.
-bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out);
 bool SantuarioLoop(const DungeonPlan& plan, const Vector3& point, const Vector3& view, Vector3& newPosition,
                    std::uint8_t& kind);

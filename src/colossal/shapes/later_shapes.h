@@ -16,9 +16,6 @@
 #include "worldgen/world_generator.h"
 
 // Planners (the common planner arguments).
-std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -48,8 +45,6 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
                                             std::int32_t siteZ, std::uint32_t rollState);
 
 // Carvers (the common carver arguments).
-void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -70,7 +65,8 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 
 // Room names: the static name of the room holding the point.
-const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z);
+// The drowned city's halves of the sea shapes' members (SeaColossalRoomName, SeaColossalSectionSlots).
+const char* AtlantidaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
@@ -78,7 +74,7 @@ const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z);
 
 // Section slots: the four sections as slot pairs.
-void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
+void AtlantidaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);

@@ -219,8 +219,9 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
     SkyWindState wind;
     if (alive && world.world != nullptr && SkyEyeWindAt(*world.world, body.position, wind))
         ApplySkyWind(world, wind);
-    if (answers.liquidFlow)
-        body.current = *answers.liquidFlow;
+    CurrentVector current;
+    if (world.world != nullptr && MaelstromCurrentAt(*world.world, body.position, current))
+        body.current = Vector3(current.x, current.y, current.z);
     if (!alive)
         return;
     if (world.world != nullptr) {

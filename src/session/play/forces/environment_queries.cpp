@@ -17,9 +17,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3&
     if (world == nullptr)
         return;
     const Vector3& at = body.position;
-    CurrentVector current;
-    if (MaelstromCurrentAt(*world, at, current))
-        answers.liquidFlow = Vector3(current.x, current.y, current.z);
     Vector3 moved;
     std::uint8_t kind = 0;
     if (SanctuaryLoopAt(*world, at, forward, moved, kind))

@@ -29,16 +29,15 @@ struct EnvironmentAnswers {
     std::optional<PullZoneAnswer> pullZone;
     bool dangerZone = false;
     // Colossal structures.
-    std::optional<Vector3> liquidFlow;
     std::optional<LoopRoomAnswer> loopRoom;
     bool slowFall = false;
 };
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures of `world` at the body (liquid flow, looping rooms ahead of `forward`,
-// slow fall while falling fast); nothing without a world. The sky eye's wind, the nest's storm,
-// the lodestones and the forge's hazards are asked by the forces themselves.
+// The colossal structures of `world` at the body (looping rooms ahead of `forward`, slow fall
+// while falling fast); nothing without a world. The sky eye's wind, the maelstrom's current, the
+// nest's storm, the lodestones and the forge's hazards are asked by the forces themselves.
 void AskColossalStructures(World* world, const PhysicsBody& body, const Vector3& forward, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);
