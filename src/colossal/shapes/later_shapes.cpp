@@ -23,16 +23,6 @@ std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const C
 }
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -107,13 +97,6 @@ void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -163,13 +146,6 @@ const char* AtlantidaRoomName(const DungeonPlan& plan, float x, float y, float z
 }
 
 // Comes with «Colossal structures II and their stages in play».
-const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z)
 {
     (void)plan, (void)x, (void)y, (void)z;
@@ -206,13 +182,6 @@ void AtlantidaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& ou
 
 // Comes with «Colossal structures II and their stages in play».
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};

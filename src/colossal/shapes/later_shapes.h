@@ -22,9 +22,6 @@ std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, cons
 std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
-std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState);
 std::shared_ptr<const DungeonPlan> PlanCaldera(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState);
@@ -49,8 +46,6 @@ void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
-void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCaldera(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights);
 void CarveCiudad(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
@@ -67,7 +62,6 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 // Room names: the static name of the room holding the point.
 // The drowned city's halves of the sea shapes' members (SeaColossalRoomName, SeaColossalSectionSlots).
 const char* AtlantidaRoomName(const DungeonPlan& plan, float x, float y, float z);
-const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* CalderaRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* RobleRoomName(const DungeonPlan& plan, float x, float y, float z);
 const char* GuaridaRoomName(const DungeonPlan& plan, float x, float y, float z);
@@ -76,7 +70,6 @@ const char* SantuarioRoomName(const DungeonPlan& plan, float x, float y, float z
 // Section slots: the four sections as slot pairs.
 void AtlantidaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
-void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CalderaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void CiudadSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
 void RobleSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out);
