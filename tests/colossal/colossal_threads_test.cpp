@@ -25,6 +25,8 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/fosa.h"
+#include "colossal/shapes/maelstrom.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/taller.h"
@@ -92,6 +94,14 @@ std::vector<ShapeRow> ShapeRows()
         {"forja",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanForja(g, d, 0, 0, 3600, 1200, ColossalRollState(kSeed));
+         }},
+        {"maelstrom",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanMaelstrom(g, d, -1, -1, -2081, -4577, ColossalRollState(kSeed));
+         }},
+        {"fosa",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanFosa(g, d, -1, -1, -2081, -4577, ColossalRollState(kSeed));
          }},
     };
 }
