@@ -67,16 +67,51 @@ struct FosaColumn {
     bool ship = false;
     bool chain = false;
     bool village = false;
+    bool inside = false;   // within the footprint: carved at all
+    float dPool = 0.0f;    // to the pool in the bubble's floor
+    float dK = 0.0f;       // to the pearl chamber's axis
+    float around = 0.0f;   // the angle round the lighthouse's axis
+    std::array<float, 7> dPillar{};
+    std::array<std::array<float, 2>, 9> dHouse{};  // |u - cu|, |v - cv| for each terrace's three houses
+    SpanList spans;
     ColumnNoise nA;
     ColumnNoise nB;
 };
+
+// The seven pillars of the eye (centre u, v and top) and the village's nine houses (centre u, v),
+// the same for every fosa.
+struct FosaTables {
+    std::array<std::array<float, 3>, 7> pillars{};
+    std::array<std::array<float, 2>, 9> houses{};
+};
+
+const FosaTables& Tables()
+{
+    static const FosaTables kTables = [] {
+        FosaTables t;
+        for (std::size_t i = 0; i < t.pillars.size(); ++i) {
+            const float angle = kTwoPi * static_cast<float>(i) / 7.0f + 0.3f;
+            const float q =
+                static_cast<float>(HashCoordinates(static_cast<std::int32_t>(i), 1, 0, 23) & 0xFFFFu) / 65535.0f;
+            t.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle), -416.0f + 6.0f * q};
+        }
+        for (std::size_t r = 0; r < kTerraces.size(); ++r) {
+            const float Q = 36.0f + 8.0f * std::clamp((kTerraces[r] + 300.0f) / 250.0f, 0.0f, 1.0f);
+            for (std::int32_t j = -1; j <= 1; ++j) {
+                const float angle = kPi + 0.36f * static_cast<float>(j);
+                t.houses[3 * r + static_cast<std::size_t>(j + 1)] = {(Q + 11.0f) * std::cos(angle) - 70.0f,
+                                                                      (Q + 11.0f) * std::sin(angle)};
+            }
+        }
+        return t;
+    }();
+    return kTables;
+}
 
 struct FosaCarve {
     const WorldGenerator* generator = nullptr;
     const ColossalTheme* theme = nullptr;
     bool keyRoom = false;
-    std::array<float, 7> pillarTops{};
-    std::array<std::array<float, 2>, 7> pillars{};
 };
 
 // The block being worked out, with its two marks: fill with water (W), fill with air (A).
@@ -128,10 +163,13 @@ void GroundAndPit(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         s.b = blocks::kGrass;
     else if (IsReplaceableForCarving(s.b))
         s.b = at.Rock();
-    // Nothing of the pit reaches beyond its widest wall plus the lining.
-    if (col.dP >= 51.5f || c <= -360.0f)
+    // The noise moves the wall 5 either way: well inside it is water, beyond it and its lining nothing.
+    if (c <= -360.0f)
         return;
-    const float Rw = PitWallRadius(c, at.NA());
+    const float base = PitWallRadius(c, 0.5f);
+    if (col.dP >= base + 7.5f)
+        return;
+    const float Rw = col.dP < base - 5.0f ? base : PitWallRadius(c, at.NA());
     if (col.dP < Rw && c <= col.G + 1.0f && c < 0.0f) {
         s.W = true;
     } else if (!s.W && col.dP >= Rw && col.dP < Rw + 2.5f && c < col.G) {
@@ -174,16 +212,16 @@ void Eye(const FosaCarve& k, FosaColumn& col, BlockAt& at, Cell& s)
         }
         s.Set(glyph ? t.glyph : t.marble);
     }
-    if (Distance(col.u - 25.0f, col.v) < 16.0f && c > -436.0f && c <= -430.0f) {
+    if (col.dPool < 16.0f && c > -436.0f && c <= -430.0f) {
         s.W = true;
         s.A = false;
     }
-    for (std::size_t i = 0; i < k.pillars.size(); ++i) {
-        const float top = k.pillarTops[i];
-        if (c > -432.0f && c <= top &&
-            Distance(col.u - k.pillars[i][0], col.v - k.pillars[i][1]) < 3.4f - (c + 430.0f) / 9.0f)
-            s.Set(c > top - 2.0f ? t.ember : t.work);
-    }
+    if (c > -432.0f && c <= -410.0f)
+        for (std::size_t i = 0; i < col.dPillar.size(); ++i) {
+            const float top = Tables().pillars[i][2];
+            if (c <= top && col.dPillar[i] < 3.4f - (c + 430.0f) / 9.0f)
+                s.Set(c > top - 2.0f ? t.ember : t.work);
+        }
     const std::int32_t h = at.h;
     if (col.iv >= -1 && col.iv <= 1 &&
         ((col.iu >= 25 && col.iu <= 111 && h >= -435 && h <= -433) ||
@@ -208,7 +246,7 @@ void PearlChamber(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, 
                                     (iu >= 170 && iu <= 182 && h >= -434 && h <= -432) ||
                                     (iu >= 180 && iu <= 182 && h >= -434 && h <= -431));
     const bool shell = iu >= 108 && iu <= 169 && iv >= -2 && iv <= 2 && h >= -431 && h <= -426;
-    const float dK = Distance(col.u - 190.0f, col.v);
+    const float dK = col.dK;
     const float q = Distance(1.2f * (c + 424.0f), dK);
     if (shell && !passage && !s.W)
         s.b = t.work;
@@ -262,7 +300,7 @@ void Lighthouse(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Ce
     const float dL = col.dL;
     const float u = col.u;
     const float v = col.v;
-    const float around = std::atan2(v, u + 150.0f);
+    const float around = col.around;
     if (dL < 7.0f && c > -52.0f && c <= 46.0f) {
         const auto band = static_cast<std::int32_t>(std::floor((c + 200.0f) / 10.0f));
         s.Set(band % 2 == 0 && c > 8.0f ? t.coral : t.marble);
@@ -382,7 +420,8 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
     const float c = at.c;
     const float u = col.u;
     const float v = col.v;
-    for (const float Rk : kTerraces) {
+    for (std::size_t terrace = 0; terrace < kTerraces.size(); ++terrace) {
+        const float Rk = kTerraces[terrace];
         if (!(c > Rk - 7.0f && c <= Rk + 18.0f))
             continue;
         const float Q = 36.0f + 8.0f * std::clamp((Rk + 300.0f) / 250.0f, 0.0f, 1.0f);
@@ -393,12 +432,12 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
                 s.Set(std::fabs(col.dW - Q) < 1.0f ? t.trim : t.marble);
         }
         const float Hc = Rk + 10.0f;
-        for (std::int32_t j = -1; j <= 1; ++j) {
-            const float angle = kPi + 0.36f * static_cast<float>(j);
-            const float cu = (Q + 11.0f) * std::cos(angle) - 70.0f;
-            const float cv = (Q + 11.0f) * std::sin(angle);
-            const float au = std::fabs(u - cu);
-            const float av = std::fabs(v - cv);
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t house = 3 * terrace + j;
+            const float cu = Tables().houses[house][0];
+            const float cv = Tables().houses[house][1];
+            const float au = col.dHouse[house][0];
+            const float av = col.dHouse[house][1];
             if (au < 4.6f && av < 4.6f && c > Rk && c <= Hc)
                 s.Set(t.marble);
             if (c > Hc && std::sqrt((u - cu) * (u - cu) + (v - cv) * (v - cv) + (c - Hc) * (c - Hc)) < 5.2f)
@@ -511,6 +550,70 @@ std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const Col
     return draft.plan;
 }
 
+namespace {
+
+// The column's values that hold at every height, and its span.
+void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, const std::int32_t* surface,
+                   FosaColumn& col)
+{
+    col = FosaColumn{};
+    col.wx = wx;
+    col.wz = wz;
+    const LocalPoint local = frame.WorldToLocal(static_cast<float>(wx) + 0.5f, static_cast<float>(wz) + 0.5f);
+    const float u = local.u;
+    const float v = local.v;
+    const float w = 1.0f - std::clamp(std::max({-185.0f - u, u - 215.0f, std::fabs(v) - 100.0f}) / 16.0f, 0.0f, 1.0f);
+    if (w <= 0.0f)
+        return;
+    col.inside = true;
+    col.u = u;
+    col.v = v;
+    col.iu = static_cast<std::int32_t>(std::floor(u));
+    col.iv = static_cast<std::int32_t>(std::floor(v));
+    col.dL = Distance(u + 150.0f, v);
+    const float t = std::clamp((u + 70.0f) / 220.0f, 0.0f, 1.0f);
+    col.dP = Distance(u - (220.0f * t - 70.0f), v);
+    col.dE = Distance(u - 40.0f, v);
+    col.dW = Distance(u + 70.0f, v);
+    col.dX = Distance(u - 40.0f, v - 60.0f);
+    col.G = std::max(8.0f - 58.0f * col.dL * col.dL / 484.0f,
+                     -50.0f + 10.0f * (ColossalNoise3D(u, 0.0f, v, 20.0f, 5) - 0.5f));
+    // The footprint's edge blends into the sea bed round it.
+    if (surface != nullptr && w < 1.0f) {
+        const float s = (3.0f - 2.0f * w) * w * w;
+        col.G = static_cast<float>(*surface - 63) * (1.0f - s) + s * col.G;
+    }
+    col.whirlpool = col.dX < 60.0f;
+    if (col.whirlpool)
+        col.F = -28.0f * (1.0f - col.dX / 60.0f) * (1.0f - col.dX / 60.0f);
+    col.hw = 12.0f * std::sqrt(std::clamp(1.0f - Pow4(v / 66.0f), 0.0f, 1.0f));
+    const bool deep = col.dP < 60.0f || col.dL < 12.0f || col.dE < 126.0f ||
+                      (u > 95.0f && u < 210.0f && std::fabs(v) < 20.0f) || (col.dW < 80.0f && u < -68.0f);
+    col.eye = col.dE < 126.0f;
+    col.chamber = u > 95.0f && u < 208.0f && std::fabs(v) < 18.0f;
+    col.lighthouse = col.dL < 12.0f || (u > -170.0f && u < -150.0f && std::fabs(v) < 8.0f) ||
+                     (u > -150.0f && u < -123.0f && std::fabs(v) < 2.0f);
+    col.ship = std::fabs(u - 20.0f) < 14.0f && std::fabs(v) < 66.0f;
+    col.chain = std::fabs(u - 20.0f) < 20.0f && std::fabs(v) < 16.0f;
+    col.village = u < -68.0f && col.dW < 90.0f;
+    col.dPool = Distance(u - 25.0f, v);
+    col.dK = Distance(u - 190.0f, v);
+    if (col.lighthouse)
+        col.around = std::atan2(v, u + 150.0f);
+    for (std::size_t i = 0; i < col.dPillar.size(); ++i)
+        col.dPillar[i] = Distance(u - Tables().pillars[i][0], v - Tables().pillars[i][1]);
+    for (std::size_t i = 0; i < col.dHouse.size(); ++i)
+        col.dHouse[i] = {std::fabs(u - Tables().houses[i][0]), std::fabs(v - Tables().houses[i][1])};
+    col.nA = ColumnNoise(u, v, 8.0f, 13);
+    col.nB = ColumnNoise(u, v, 4.0f, 17);
+    const float bottom = deep ? (col.dL < 12.0f && col.dP >= 60.0f ? -56.0f : -442.0f) : col.G - 4.0f;
+    const float top = col.dL < 20.0f ? 56.0f : std::max(2.0f, col.G + 2.0f);
+    AddHeightSpan(col.spans, bottom, top);
+    MergeSpans(col.spans);
+}
+
+}  // namespace
+
 void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
                const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -521,64 +624,19 @@ void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t 
     k.generator = &generator;
     k.theme = &frame.definition->blocks;
     k.keyRoom = plan.keyRoom >= 0;
-    for (std::size_t i = 0; i < k.pillars.size(); ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / 7.0f + 0.3f;
-        k.pillars[i] = {40.0f + 88.0f * std::cos(angle), 88.0f * std::sin(angle)};
-        const float q = static_cast<float>(HashCoordinates(static_cast<std::int32_t>(i), 1, 0, 23) & 0xFFFFu) / 65535.0f;
-        k.pillarTops[i] = -416.0f + 6.0f * q;
-    }
-    const std::int32_t x0 = kColumnEdge * cx;
-    const std::int32_t z0 = kColumnEdge * cz;
+    // The below-zero pass calls once per section: the columns are measured on the first call.
+    bool fresh = false;
+    ColumnRecords<FosaColumn>& measured =
+        ThreadColumnRecords<FosaColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            FosaColumn col;
-            col.wx = x0 + x;
-            col.wz = z0 + z;
-            const LocalPoint local =
-                frame.WorldToLocal(static_cast<float>(col.wx) + 0.5f, static_cast<float>(col.wz) + 0.5f);
-            const float u = local.u;
-            const float v = local.v;
-            const float w =
-                1.0f - std::clamp(std::max({-185.0f - u, u - 215.0f, std::fabs(v) - 100.0f}) / 16.0f, 0.0f, 1.0f);
-            if (w <= 0.0f)
+            FosaColumn& col = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                MeasureColumn(frame, kColumnEdge * cx + x, kColumnEdge * cz + z,
+                              columnHeights != nullptr ? &columnHeights[z * kColumnEdge + x] : nullptr, col);
+            if (!col.inside || !SpansReach(col.spans, yMin, yMax))
                 continue;
-            col.u = u;
-            col.v = v;
-            col.iu = static_cast<std::int32_t>(std::floor(u));
-            col.iv = static_cast<std::int32_t>(std::floor(v));
-            col.dL = Distance(u + 150.0f, v);
-            const float t = std::clamp((u + 70.0f) / 220.0f, 0.0f, 1.0f);
-            col.dP = Distance(u - (220.0f * t - 70.0f), v);
-            col.dE = Distance(u - 40.0f, v);
-            col.dW = Distance(u + 70.0f, v);
-            col.dX = Distance(u - 40.0f, v - 60.0f);
-            col.G = std::max(8.0f - 58.0f * col.dL * col.dL / 484.0f,
-                             -50.0f + 10.0f * (ColossalNoise3D(u, 0.0f, v, 20.0f, 5) - 0.5f));
-            if (columnHeights != nullptr && w < 1.0f) {
-                const float s = (3.0f - 2.0f * w) * w * w;
-                col.G = static_cast<float>(columnHeights[z * kColumnEdge + x] - 63) * (1.0f - s) + s * col.G;
-            }
-            col.whirlpool = col.dX < 60.0f;
-            if (col.whirlpool)
-                col.F = -28.0f * (1.0f - col.dX / 60.0f) * (1.0f - col.dX / 60.0f);
-            col.hw = 12.0f * std::sqrt(std::clamp(1.0f - Pow4(v / 66.0f), 0.0f, 1.0f));
-            const bool deep = col.dP < 60.0f || col.dL < 12.0f || col.dE < 126.0f ||
-                              (u > 95.0f && u < 210.0f && std::fabs(v) < 20.0f) || (col.dW < 80.0f && u < -68.0f);
-            col.eye = col.dE < 126.0f;
-            col.chamber = u > 95.0f && u < 208.0f && std::fabs(v) < 18.0f;
-            col.lighthouse = col.dL < 12.0f || (u > -170.0f && u < -150.0f && std::fabs(v) < 8.0f) ||
-                             (u > -150.0f && u < -123.0f && std::fabs(v) < 2.0f);
-            col.ship = std::fabs(u - 20.0f) < 14.0f && std::fabs(v) < 66.0f;
-            col.chain = std::fabs(u - 20.0f) < 20.0f && std::fabs(v) < 16.0f;
-            col.village = u < -68.0f && col.dW < 90.0f;
-            col.nA = ColumnNoise(u, v, 8.0f, 13);
-            col.nB = ColumnNoise(u, v, 4.0f, 17);
-            const float bottom = deep ? (col.dL < 12.0f && col.dP >= 60.0f ? -56.0f : -442.0f) : col.G - 4.0f;
-            const float top = col.dL < 20.0f ? 56.0f : std::max(2.0f, col.G + 2.0f);
-            SpanList spans;
-            AddHeightSpan(spans, bottom, top);
-            MergeSpans(spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            CarveSpans(sections, x, z, col.spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return FosaBlock(k, col, y, was); });
         }
     }
