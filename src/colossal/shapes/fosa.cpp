@@ -66,6 +66,10 @@ struct FosaColumn {
     bool lighthouse = false;
     bool ship = false;
     bool chain = false;
+    bool links = false;   // on a link's plane: within 1.3 of the chain's axis across one of them
+    bool anchor = false;  // within the anchor's shank
+    bool pod = false;     // under or in an air pod
+    bool strut = false;   // under a pod's strut
     bool village = false;
     bool inside = false;   // within the footprint: carved at all
     float dPool = 0.0f;    // to the pool in the bubble's floor
@@ -73,6 +77,7 @@ struct FosaColumn {
     float around = 0.0f;   // the angle round the lighthouse's axis
     std::array<float, 7> dPillar{};
     std::array<std::array<float, 2>, 9> dHouse{};  // |u - cu|, |v - cv| for each terrace's three houses
+    std::uint16_t nearHouses = 0;                  // bit per house whose walls, dome or tunnel reach here
     SpanList spans;
     ColumnNoise nA;
     ColumnNoise nB;
@@ -379,7 +384,7 @@ void AnchorChain(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, C
     if (!(c > -356.0f && c < -54.0f))
         return;
     const auto k0 = static_cast<std::int32_t>(std::floor((-58.0f - c) / 9.0f));
-    for (std::int32_t n = k0 - 1; n <= k0 + 1; ++n) {
+    for (std::int32_t n = k0 - 1; n <= k0 + 1 && col.links; ++n) {
         const float zk = -58.0f - 9.0f * static_cast<float>(n);
         if (n < 0 || zk <= -330.0f)
             continue;
@@ -389,12 +394,16 @@ void AnchorChain(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, C
         if (std::fabs(Distance((c - zk) / 6.5f, p / 3.6f) - 1.0f) < 0.3f && std::fabs(thick) < 1.3f)
             s.Set(t.iron);
     }
-    const bool shank = std::fabs(du) < 1.8f && std::fabs(v) < 1.8f && c > -352.0f && c <= -330.0f;
-    const bool stock = std::fabs(c + 334.0f) < 1.5f && std::fabs(du) < 1.5f && std::fabs(v) < 12.0f;
-    if (shank || stock)
-        s.Set(t.iron);
-    else if (std::fabs(du) < 1.8f && std::fabs(Distance(c + 340.0f, v) - 13.5f) < 1.6f && c < -340.0f)
-        s.Set(t.iron);
+    if (col.anchor && c <= -330.0f) {
+        const bool shank = std::fabs(v) < 1.8f && c > -352.0f;
+        const bool stock = std::fabs(c + 334.0f) < 1.5f && std::fabs(du) < 1.5f && std::fabs(v) < 12.0f;
+        if (shank || stock)
+            s.Set(t.iron);
+        else if (std::fabs(Distance(c + 340.0f, v) - 13.5f) < 1.6f && c < -340.0f)
+            s.Set(t.iron);
+    }
+    if (!col.pod && !col.strut)
+        return;
     const float dR = Distance(col.u - 31.0f, v);
     for (const float Hk : kPods) {
         const float d = c < Hk ? dR : Distance(dR, c - Hk);
@@ -434,6 +443,8 @@ void Village(const FosaCarve& k, const FosaColumn& col, const BlockAt& at, Cell&
         const float Hc = Rk + 10.0f;
         for (std::size_t j = 0; j < 3; ++j) {
             const std::size_t house = 3 * terrace + j;
+            if ((col.nearHouses & (1u << house)) == 0)
+                continue;
             const float cu = Tables().houses[house][0];
             const float cv = Tables().houses[house][1];
             const float au = col.dHouse[house][0];
@@ -595,6 +606,10 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
                      (u > -150.0f && u < -123.0f && std::fabs(v) < 2.0f);
     col.ship = std::fabs(u - 20.0f) < 14.0f && std::fabs(v) < 66.0f;
     col.chain = std::fabs(u - 20.0f) < 20.0f && std::fabs(v) < 16.0f;
+    col.links = std::fabs(v) < 1.3f || std::fabs(u - 20.0f) < 1.3f;
+    col.anchor = std::fabs(u - 20.0f) < 1.8f;
+    col.pod = Distance(u - 31.0f, v) < 6.2f;
+    col.strut = u > 20.0f && u < 31.0f && std::fabs(v) < 1.0f;
     col.village = u < -68.0f && col.dW < 90.0f;
     col.dPool = Distance(u - 25.0f, v);
     col.dK = Distance(u - 190.0f, v);
@@ -602,8 +617,14 @@ void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, 
         col.around = std::atan2(v, u + 150.0f);
     for (std::size_t i = 0; i < col.dPillar.size(); ++i)
         col.dPillar[i] = Distance(u - Tables().pillars[i][0], v - Tables().pillars[i][1]);
-    for (std::size_t i = 0; i < col.dHouse.size(); ++i)
-        col.dHouse[i] = {std::fabs(u - Tables().houses[i][0]), std::fabs(v - Tables().houses[i][1])};
+    for (std::size_t i = 0; i < col.dHouse.size(); ++i) {
+        const float cu = Tables().houses[i][0];
+        col.dHouse[i] = {std::fabs(u - cu), std::fabs(v - Tables().houses[i][1])};
+        const bool walls = col.dHouse[i][0] < 5.2f && col.dHouse[i][1] < 5.2f;
+        const bool tunnel = col.dHouse[i][1] < 1.3f && u > cu + 0.5f && (u < cu + 3.0f || u < -70.0f);
+        if (walls || tunnel)
+            col.nearHouses = static_cast<std::uint16_t>(col.nearHouses | (1u << i));
+    }
     col.nA = ColumnNoise(u, v, 8.0f, 13);
     col.nB = ColumnNoise(u, v, 4.0f, 17);
     const float bottom = deep ? (col.dL < 12.0f && col.dP >= 60.0f ? -56.0f : -442.0f) : col.G - 4.0f;

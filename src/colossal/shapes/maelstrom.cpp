@@ -26,6 +26,8 @@ struct Wreck {
     float deck = 0.0f;
     float u = 0.0f;
     float v = 0.0f;
+    float ca = 0.0f;  // cos and sin of the angle: the ship lies across the radius
+    float sa = 0.0f;
 };
 
 Wreck WreckOf(std::int32_t j)
@@ -36,8 +38,10 @@ Wreck WreckOf(std::int32_t j)
     w.angle = kTwoPi * t + kPi;
     w.deck = std::max(-4.0f - 96.0f * t, -200.0f);
     const float radius = (w.deck + 200.0f) * 0.45f + 60.0f;
-    w.u = radius * std::cos(w.angle);
-    w.v = radius * std::sin(w.angle);
+    w.ca = std::cos(w.angle);
+    w.sa = std::sin(w.angle);
+    w.u = radius * w.ca;
+    w.v = radius * w.sa;
     return w;
 }
 
@@ -126,6 +130,8 @@ struct MaelstromColumn {
     bool stack = false;
     float stackDistance = 0.0f;
     float stackTop = 0.0f;
+    bool inside = false;  // within the footprint: carved at all
+    SpanList spans;
 };
 
 struct MaelstromCarve {
@@ -160,8 +166,8 @@ void FindWrecks(MaelstromColumn& c)
 {
     for (std::int32_t j = 0; j < 3; ++j) {
         const Wreck& w = Wrecks()[static_cast<std::size_t>(j)];
-        const float ca = std::cos(w.angle);
-        const float sa = std::sin(w.angle);
+        const float ca = w.ca;
+        const float sa = w.sa;
         const float a = (c.v - w.v) * ca - (c.u - w.u) * sa;
         const float b = (c.u - w.u) * ca + (c.v - w.v) * sa;
         if (std::fabs(a) < 27.0f && std::fabs(b) < 10.0f) {
@@ -224,6 +230,30 @@ BlockId SeaBlock(const MaelstromCarve& k, const MaelstromColumn& c, std::int32_t
     return fy < 27.0f ? blocks::kAir : b;
 }
 
+// The eye's six spires (centre u, v and top) and five ribs (u at the floor, lean, v).
+struct EyeTables {
+    std::array<std::array<float, 3>, 6> spires{};
+    std::array<std::array<float, 3>, 5> ribs{};
+};
+
+const EyeTables& Eye()
+{
+    static const EyeTables kEye = [] {
+        EyeTables e;
+        for (std::size_t s = 0; s < e.spires.size(); ++s) {
+            const float angle = static_cast<float>(s) * kPi / 3.0f + 0.5f;
+            e.spires[s] = {40.0f * std::cos(angle), 40.0f * std::sin(angle),
+                           18.0f + 16.0f * static_cast<float>((3 * s) % 4) / 3.0f - 200.0f};
+        }
+        for (std::size_t i = 0; i < e.ribs.size(); ++i) {
+            const float bi = 1.3f * static_cast<float>(i) + 0.2f;
+            e.ribs[i] = {22.0f * std::cos(bi), 0.3f * std::sin(static_cast<float>(i)), 26.0f * std::sin(bi)};
+        }
+        return e;
+    }();
+    return kEye;
+}
+
 // The eye's floor, its coral bed, six spires and five leaning ribs.
 BlockId EyeBlock(const MaelstromCarve& k, const MaelstromColumn& c, std::int32_t h, float fy, BlockId b)
 {
@@ -234,20 +264,18 @@ BlockId EyeBlock(const MaelstromCarve& k, const MaelstromColumn& c, std::int32_t
         b = t.coral;
     if (!(c.r < 52.0f && fy > -201.0f && fy < -164.0f))
         return b;
-    for (std::int32_t s = 0; s < 6; ++s) {
-        const float angle = static_cast<float>(s) * kPi / 3.0f + 0.5f;
-        const float du = c.u - 40.0f * std::cos(angle);
-        const float dv = c.v - 40.0f * std::sin(angle);
-        const float e = std::sqrt(du * du + dv * dv);
-        const float top = 18.0f + 16.0f * static_cast<float>((3 * s) % 4) / 3.0f - 200.0f;
-        if (e < 6.0f - 0.1f * (fy + 200.0f) && fy < top)
+    const EyeTables& eye = Eye();
+    for (std::size_t s = 0; s < eye.spires.size(); ++s) {
+        const float du = c.u - eye.spires[s][0];
+        const float dv = c.v - eye.spires[s][1];
+        const float reach = 6.0f - 0.1f * (fy + 200.0f);
+        if (fy < eye.spires[s][2] && du * du + dv * dv < reach * reach + 1.0f && std::sqrt(du * du + dv * dv) < reach)
             b = ColossalNoise3D(c.u, fy, c.v, 3.0f, 41u + static_cast<std::uint32_t>(s)) > 0.6f ? t.coral : t.work;
     }
     if (fy > -200.0f && fy <= -186.0f)
-        for (std::int32_t i = 0; i < 5; ++i) {
-            const float bi = 1.3f * static_cast<float>(i) + 0.2f;
-            const float du = c.u - (22.0f * std::cos(bi) + 0.3f * std::sin(static_cast<float>(i)) * (fy + 200.0f));
-            const float dv = c.v - 26.0f * std::sin(bi);
+        for (const auto& rib : eye.ribs) {
+            const float du = c.u - (rib[0] + rib[1] * (fy + 200.0f));
+            const float dv = c.v - rib[2];
             if (std::sqrt(du * du + dv * dv) < 0.75f)
                 b = t.woodDark;
         }
@@ -435,6 +463,45 @@ std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, cons
     return draft.plan;
 }
 
+namespace {
+
+// The column's values that hold at every height, and its spans.
+void MeasureColumn(const ColossalPlan& frame, std::int32_t wx, std::int32_t wz, const std::int32_t* surface,
+                   MaelstromColumn& c)
+{
+    c = MaelstromColumn{};
+    c.wx = wx;
+    c.wz = wz;
+    const LocalColumn local = LocalColumnAt(frame, wx, wz);
+    c.u = local.u;
+    c.v = local.v;
+    c.r = local.r;
+    if (c.r > kFootprint - 2.0f)
+        return;
+    c.inside = true;
+    const float theta = std::atan2(c.v, c.u);
+    c.iu = static_cast<std::int32_t>(std::floor(c.u));
+    c.iv = static_cast<std::int32_t>(std::floor(c.v));
+    const float base = c.r < 72.0f ? -200.0f : std::min(1.05f * (c.r - 72.0f) - 200.0f, -58.0f);
+    c.S = base + 8.0f * (ColossalNoise3D(c.u, 0.0f, c.v, 24.0f, 9) - 0.5f) * std::clamp((c.r - 62.0f) / 40.0f, 0.0f, 1.0f);
+    // The rim blends into the sea bed round it.
+    if (surface != nullptr) {
+        const float m = Smoothstep(std::clamp((c.r - (kFootprint - 32.0f)) / 28.0f, 0.0f, 1.0f));
+        c.S = static_cast<float>(*surface - 63) * m + (1.0f - m) * c.S;
+    }
+    FindRamp(c, theta);
+    FindWrecks(c);
+    FindPier(c);
+    c.holdZone = c.iu >= -19 && c.iu <= 60 && c.iv >= -19 && c.iv <= 19;
+    FindStack(c);
+    AddSpan(c.spans, static_cast<std::int32_t>(std::floor(c.S - 13.0f)) + 63, 92);
+    if (c.holdZone)
+        AddSpan(c.spans, -169, -134);
+    MergeSpans(c.spans);
+}
+
+}  // namespace
+
 void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
                     const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax,
                     const std::int32_t* columnHeights)
@@ -446,40 +513,19 @@ void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int
     k.generator = &generator;
     k.theme = &frame.definition->blocks;
     k.keyRoom = plan.keyRoom >= 0;
-    const std::int32_t x0 = kColumnEdge * cx;
-    const std::int32_t z0 = kColumnEdge * cz;
+    // The below-zero pass calls once per section: the columns are measured on the first call.
+    bool fresh = false;
+    ColumnRecords<MaelstromColumn>& measured =
+        ThreadColumnRecords<MaelstromColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
     for (std::int32_t z = 0; z < kColumnEdge; ++z) {
         for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            MaelstromColumn c;
-            c.wx = x0 + x;
-            c.wz = z0 + z;
-            const LocalColumn local = LocalColumnAt(frame, c.wx, c.wz);
-            c.u = local.u;
-            c.v = local.v;
-            c.r = local.r;
-            if (c.r > kFootprint - 2.0f)
+            MaelstromColumn& c = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
+            if (fresh)
+                MeasureColumn(frame, kColumnEdge * cx + x, kColumnEdge * cz + z,
+                              columnHeights != nullptr ? &columnHeights[z * kColumnEdge + x] : nullptr, c);
+            if (!c.inside || !SpansReach(c.spans, yMin, yMax))
                 continue;
-            const float theta = std::atan2(c.v, c.u);
-            c.iu = static_cast<std::int32_t>(std::floor(c.u));
-            c.iv = static_cast<std::int32_t>(std::floor(c.v));
-            const float base = c.r < 72.0f ? -200.0f : std::min(1.05f * (c.r - 72.0f) - 200.0f, -58.0f);
-            c.S = base + 8.0f * (ColossalNoise3D(c.u, 0.0f, c.v, 24.0f, 9) - 0.5f) *
-                             std::clamp((c.r - 62.0f) / 40.0f, 0.0f, 1.0f);
-            if (columnHeights != nullptr) {
-                const float m = Smoothstep(std::clamp((c.r - (kFootprint - 32.0f)) / 28.0f, 0.0f, 1.0f));
-                c.S = static_cast<float>(columnHeights[z * kColumnEdge + x] - 63) * m + (1.0f - m) * c.S;
-            }
-            FindRamp(c, theta);
-            FindWrecks(c);
-            FindPier(c);
-            c.holdZone = c.iu >= -19 && c.iu <= 60 && c.iv >= -19 && c.iv <= 19;
-            FindStack(c);
-            SpanList spans;
-            AddSpan(spans, static_cast<std::int32_t>(std::floor(c.S - 13.0f)) + 63, 92);
-            if (c.holdZone)
-                AddSpan(spans, -169, -134);
-            MergeSpans(spans);
-            CarveSpans(sections, x, z, spans, yMin, yMax,
+            CarveSpans(sections, x, z, c.spans, yMin, yMax,
                        [&](std::int32_t y, BlockId was) { return MaelstromBlock(k, c, y, was); });
         }
     }
