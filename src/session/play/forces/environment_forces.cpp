@@ -219,9 +219,10 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
     SkyWindState wind;
     if (alive && world.world != nullptr && SkyEyeWindAt(*world.world, body.position, wind))
         ApplySkyWind(world, wind);
+    // The whirlpool's current holds only while the body is in it: outside it the body drifts no more.
     CurrentVector current;
-    if (world.world != nullptr && MaelstromCurrentAt(*world.world, body.position, current))
-        body.current = Vector3(current.x, current.y, current.z);
+    const bool inCurrent = world.world != nullptr && MaelstromCurrentAt(*world.world, body.position, current);
+    body.current = inCurrent ? Vector3(current.x, current.y, current.z) : Vector3();
     if (!alive)
         return;
     if (world.world != nullptr) {
