@@ -6,6 +6,7 @@
 
 #include "colossal/colossal_names.h"
 #include "colossal/colossal_plan.h"
+#include "colossal/shapes/measured_columns.h"
 #include "colossal/shapes/shape_blocks.h"
 
 namespace {
@@ -513,22 +514,12 @@ void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int
     k.generator = &generator;
     k.theme = &frame.definition->blocks;
     k.keyRoom = plan.keyRoom >= 0;
-    // The below-zero pass calls once per section: the columns are measured on the first call.
-    bool fresh = false;
-    ColumnRecords<MaelstromColumn>& measured =
-        ThreadColumnRecords<MaelstromColumn>(generator, plan, cx, cz, columnHeights != nullptr, fresh);
-    for (std::int32_t z = 0; z < kColumnEdge; ++z) {
-        for (std::int32_t x = 0; x < kColumnEdge; ++x) {
-            MaelstromColumn& c = measured.records[static_cast<std::size_t>(z * kColumnEdge + x)];
-            if (fresh)
-                MeasureColumn(frame, kColumnEdge * cx + x, kColumnEdge * cz + z,
-                              columnHeights != nullptr ? &columnHeights[z * kColumnEdge + x] : nullptr, c);
-            if (!c.inside || !SpansReach(c.spans, yMin, yMax))
-                continue;
-            CarveSpans(sections, x, z, c.spans, yMin, yMax,
-                       [&](std::int32_t y, BlockId was) { return MaelstromBlock(k, c, y, was); });
-        }
-    }
+    CarveMeasuredColumns<MaelstromColumn>(
+        generator, plan, cx, cz, sections, yMin, yMax, columnHeights,
+        [&frame](std::int32_t wx, std::int32_t wz, const std::int32_t* surface, MaelstromColumn& record) {
+            MeasureColumn(frame, wx, wz, surface, record);
+        },
+        [&k](MaelstromColumn& record, std::int32_t y, BlockId was) { return MaelstromBlock(k, record, y, was); });
     StampPlanProps(generator, plan, cx, cz, sections, yMin, yMax);
 }
 
