@@ -199,6 +199,15 @@ TEST(FosaCarver, FromTheLighthouseDownThePitToTheBubbleAndThePearl)
     EXPECT_EQ(keyless.CarvedAt(160, 0, -428), blocks::kWater) << "no key room: the gate is water";
 }
 
+TEST(FosaCarver, TheLighthousesCoreStopsAt56WhileThePitGoesOn)
+{
+    Planned p;
+    // Below -56 the column beside the lighthouse keeps its ground; the pit's is water.
+    EXPECT_EQ(p.CarvedAt(-150, 10, -70), blocks::kStone);
+    const BlockId pit = p.CarvedAt(0, 0, -70);
+    EXPECT_TRUE(pit == blocks::kWater || pit == p.definition.blocks.glyph) << static_cast<int>(pit);
+}
+
 TEST(FosaCarver, OutsideTheFootprintNothingIsWritten)
 {
     Planned p;

@@ -51,13 +51,14 @@ struct Planned {
     const ColossalPlan& Frame() const { return *plan->colossal; }
 
     // The block the carver leaves at local cell (u, v), structure height h, over a column of `fill`.
-    BlockId CarvedAt(std::int32_t u, std::int32_t v, std::int32_t h, BlockId fill = blocks::kStone)
+    // With `heights` false the carver is called without the surface, as the below-zero pass calls it.
+    BlockId CarvedAt(std::int32_t u, std::int32_t v, std::int32_t h, bool heights = true)
     {
         const ColumnCell cell = Frame().LocalToWorld(u, v);
         const auto chunk = ShapeTestColumn::ChunkOf(cell);
-        ShapeTestColumn column(chunk[0], chunk[1], fill, 40);
+        ShapeTestColumn column(chunk[0], chunk[1], blocks::kStone, 40);
         CarveMaelstrom(generator, *plan, column.cx, column.cz, column.sections, kCarveLowestY, kCarveTopY,
-                       column.heights.data());
+                       heights ? column.heights.data() : nullptr);
         return column.At(cell, h + 64);
     }
     // The world point of local point (u, v) at structure height h.
@@ -138,6 +139,16 @@ TEST(MaelstromCarver, TheFunnelIsAirInsideItsRadiusAndTheSeaStandsOutside)
     Planned p;
     for (const Case& c : cases)
         EXPECT_EQ(p.CarvedAt(0, c.v, c.h), c.expected) << c.what;
+}
+
+TEST(MaelstromCarver, AtTheRimTheSeaFloorMeetsTheSurfaceGivenAndOnlyThen)
+{
+    Planned p;
+    // 231 blocks out the floor has all but blended into the surface at height 40 (structure -24).
+    EXPECT_EQ(p.CarvedAt(0, 231, -24), blocks::kSand) << "the surface's top layer";
+    EXPECT_EQ(p.CarvedAt(0, 231, -23), blocks::kWater) << "the sea over it";
+    EXPECT_EQ(p.CarvedAt(0, 231, -24, false), blocks::kWater) << "without the surface the floor stays deep";
+    EXPECT_EQ(p.CarvedAt(0, 240, -24), blocks::kStone) << "beyond the footprint nothing is written";
 }
 
 TEST(MaelstromCarver, TheHoldKeepsItsGoldAndChestsBehindTheGateAndBars)
