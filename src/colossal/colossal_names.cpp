@@ -16,12 +16,14 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/fosa.h"
 #include "colossal/shapes/guarida.h"
 #include "colossal/shapes/later_shapes.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/roble.h"
 #include "colossal/shapes/santuario.h"
+#include "colossal/shapes/sea_colossal.h"
 #include "colossal/shapes/taller.h"
 
 namespace {

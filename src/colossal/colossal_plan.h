@@ -19,7 +19,9 @@
 #include "colossal/shapes/ferrocarril_fields.h"
 #include "colossal/shapes/nido_fields.h"
 #include "colossal/shapes/forja_fields.h"
+#include "colossal/shapes/fosa_fields.h"
 #include "colossal/shapes/guarida_fields.h"
+#include "colossal/shapes/maelstrom_fields.h"
 #include "colossal/shapes/raiz_fields.h"
 #include "colossal/shapes/roble_fields.h"
 #include "colossal/shapes/santuario_fields.h"
@@ -33,7 +35,7 @@ struct ColossalDefinition;
 using ColossalShapeFields = std::variant<std::monostate, RaizFields, CieloFields, AnilloFields, FerrocarrilFields,
                                          ColumnataFields, CanonFields, CraterFields, TallerFields, NidoFields,
                                          DunasFields, CanteraFields, ForjaFields, CalderaFields, GuaridaFields,
-                                         RobleFields, SantuarioFields>;
+                                         RobleFields, SantuarioFields, MaelstromFields, FosaFields>;
 
 inline constexpr std::int32_t kColossalRegionBlocks = 8192;
 

@@ -298,12 +298,30 @@ TEST(ShippedColossals, LoadWithoutProblemsInTheirOrderWithEnglishNames)
         ColossalShape shape;
         std::int32_t priority;
     };
-    const Shipped order[] = {{"raiz", kShapeRaiz, 1},        {"cielo", kShapeCielo, 2},   {"anillo", kShapeAnillo, 3},
-                             {"ferrocarril", kShapeFerrocarril, 4}, {"columnata", kShapeColumnata, 5},
-                             {"canon", kShapeCanon, 6},      {"crater", kShapeCrater, 7}, {"taller", kShapeTaller, 8},
-                             {"caldera", kShapeCaldera, 13}, {"roble", kShapeRoble, 15}, {"guarida", kShapeGuarida, 16},
-                             {"nido", kShapeNido, 17},       {"dunas", kShapeDunas, 18},  {"cantera", kShapeCantera, 19},
-                             {"forja", kShapeForja, 20},     {"santuario", kShapeSantuario, 21}};
+    const Shipped order[] = {
+        {"raiz", kShapeRaiz, 1},
+        {"cielo", kShapeCielo, 2},
+        {"anillo", kShapeAnillo, 3},
+        {"ferrocarril", kShapeFerrocarril, 4},
+        {"columnata", kShapeColumnata, 5},
+        {"canon", kShapeCanon, 6},
+        {"crater", kShapeCrater, 7},
+        {"taller", kShapeTaller, 8},
+        {"maelstrom", kShapeMaelstrom, 9},
+        {"atlantida", kShapeAtlantida, 10},
+        {"templo", kShapeTemplo, 11},
+        {"fosa", kShapeFosa, 12},
+        {"caldera", kShapeCaldera, 13},
+        {"ciudad", kShapeCiudad, 14},
+        {"roble", kShapeRoble, 15},
+        {"guarida", kShapeGuarida, 16},
+        {"nido", kShapeNido, 17},
+        {"dunas", kShapeDunas, 18},
+        {"cantera", kShapeCantera, 19},
+        {"forja", kShapeForja, 20},
+        {"santuario", kShapeSantuario, 21},
+        {"jotunn", kShapeJotunn, 22},
+    };
     ASSERT_EQ(shipped.size(), std::size(order));
 
     std::string text;

@@ -26,7 +26,9 @@
 #include "colossal/shapes/dunas.h"
 #include "colossal/shapes/ferrocarril.h"
 #include "colossal/shapes/forja.h"
+#include "colossal/shapes/fosa.h"
 #include "colossal/shapes/guarida.h"
+#include "colossal/shapes/maelstrom.h"
 #include "colossal/shapes/nido.h"
 #include "colossal/shapes/raiz.h"
 #include "colossal/shapes/roble.h"
@@ -112,6 +114,14 @@ std::vector<ShapeRow> ShapeRows()
         {"santuario",
          [](WorldGenerator& g, const ColossalDefinition& d) {
              return PlanSantuario(g, d, 0, 0, -2600, 3100, ColossalRollState(kSeed));
+         }},
+        {"maelstrom",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanMaelstrom(g, d, -1, -1, -2081, -4577, ColossalRollState(kSeed));
+         }},
+        {"fosa",
+         [](WorldGenerator& g, const ColossalDefinition& d) {
+             return PlanFosa(g, d, -1, -1, -2081, -4577, ColossalRollState(kSeed));
          }},
     };
 }

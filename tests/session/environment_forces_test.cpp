@@ -39,6 +39,18 @@ TEST(EnvironmentForces, ACurrentZoneActsBeforeTheMove)
     EXPECT_NEAR(session.player.playerBody.push.x, 3.0f, 1e-5f) << "one added to a drift of 2";
 }
 
+TEST(EnvironmentForces, AWhirlpoolsCurrentEndsOnceTheBodyIsOutOfIt)
+{
+    CombatSession fixture;
+    GameSession& session = fixture.session;
+    // A current left from a step inside the whirlpool; this step's body is in no current.
+    session.player.playerBody.current = Vector3(-5.0f, -4.0f, 2.5f);
+    ApplyEnvironmentAnswers(ForceWorldOf(session), EnvironmentAnswers{});
+    EXPECT_FLOAT_EQ(session.player.playerBody.current.x, 0.0f);
+    EXPECT_FLOAT_EQ(session.player.playerBody.current.y, 0.0f);
+    EXPECT_FLOAT_EQ(session.player.playerBody.current.z, 0.0f);
+}
+
 TEST(EnvironmentForces, ADangerZoneCountsOnFootButNotOnThePetsBack)
 {
     for (const bool riding : {false, true}) {

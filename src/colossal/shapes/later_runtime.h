@@ -22,4 +22,3 @@ bool TemploStageBlock(const ColossalDefinition& definition, std::uint32_t mask, 
 float AtlantidaWaterLevel(std::int32_t stage);
 
 // Runtime members.
-bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out);

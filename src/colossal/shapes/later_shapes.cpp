@@ -3,16 +3,6 @@
 #include <algorithm>
 
 // Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanMaelstrom(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
@@ -24,16 +14,6 @@ std::shared_ptr<const DungeonPlan> PlanAtlantida(WorldGenerator& generator, cons
 
 // Comes with «Colossal structures II and their stages in play».
 std::shared_ptr<const DungeonPlan> PlanTemplo(WorldGenerator& generator, const ColossalDefinition& definition,
-                                            std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
-                                            std::int32_t siteZ, std::uint32_t rollState)
-{
-    (void)generator, (void)definition, (void)regionX, (void)regionZ, (void)siteX, (void)siteZ;
-    (void)rollState;
-    return nullptr;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-std::shared_ptr<const DungeonPlan> PlanFosa(WorldGenerator& generator, const ColossalDefinition& definition,
                                             std::int32_t regionX, std::int32_t regionZ, std::int32_t siteX,
                                             std::int32_t siteZ, std::uint32_t rollState)
 {
@@ -63,13 +43,6 @@ std::shared_ptr<const DungeonPlan> PlanJotunn(WorldGenerator& generator, const C
 }
 
 // Comes with «Colossal structures II and their stages in play».
-void CarveMaelstrom(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
@@ -78,13 +51,6 @@ void CarveAtlantida(WorldGenerator& generator, const DungeonPlan& plan, std::int
 
 // Comes with «Colossal structures II and their stages in play».
 void CarveTemplo(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
-              const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
-{
-    (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void CarveFosa(WorldGenerator& generator, const DungeonPlan& plan, std::int32_t cx, std::int32_t cz,
               const ColumnSections& sections, std::int32_t yMin, std::int32_t yMax, const std::int32_t* columnHeights)
 {
     (void)generator, (void)plan, (void)cx, (void)cz, (void)sections, (void)yMin, (void)yMax, (void)columnHeights;
@@ -105,35 +71,7 @@ void CarveJotunn(WorldGenerator& generator, const DungeonPlan& plan, std::int32_
 }
 
 // Comes with «Colossal structures II and their stages in play».
-const char* SeaColossalRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-const char* FosaRoomName(const DungeonPlan& plan, float x, float y, float z)
-{
-    (void)plan, (void)x, (void)y, (void)z;
-    return "";
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void SeaColossalSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
 void TemploSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
-{
-    (void)plan;
-    out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-void FosaSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};
@@ -151,14 +89,6 @@ void JotunnSectionSlots(const DungeonPlan& plan, ColossalSectionSlotPairs& out)
 {
     (void)plan;
     out = {};
-}
-
-// Comes with «Colossal structures II and their stages in play».
-bool MaelstromCurrent(const DungeonPlan& plan, const Vector3& point, CurrentVector& out)
-{
-    (void)plan, (void)point;
-    out = {};
-    return false;
 }
 
 // Comes with «Colossal structures II and their stages in play».

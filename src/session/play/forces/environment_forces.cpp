@@ -215,8 +215,10 @@ void ApplyEnvironmentAnswers(ForceWorld world, const EnvironmentAnswers& answers
     SkyWindState wind;
     if (alive && world.world != nullptr && SkyEyeWindAt(*world.world, body.position, wind))
         ApplySkyWind(world, wind);
-    if (answers.liquidFlow)
-        body.current = *answers.liquidFlow;
+    // The whirlpool's current holds only while the body is in it: outside it the body drifts no more.
+    CurrentVector current;
+    const bool inCurrent = world.world != nullptr && MaelstromCurrentAt(*world.world, body.position, current);
+    body.current = inCurrent ? Vector3(current.x, current.y, current.z) : Vector3();
     if (!alive)
         return;
     if (world.world != nullptr) {

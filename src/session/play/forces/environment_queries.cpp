@@ -17,9 +17,6 @@ void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAns
     if (world == nullptr)
         return;
     const Vector3& at = body.position;
-    CurrentVector current;
-    if (MaelstromCurrentAt(*world, at, current))
-        answers.liquidFlow = Vector3(current.x, current.y, current.z);
     answers.slowFall = body.velocity.y < kSlowFallAskSpeed && SlowFallZoneAt(*world, at);
 }
 

@@ -29,15 +29,14 @@ struct EnvironmentAnswers {
     std::optional<PullZoneAnswer> pullZone;
     bool dangerZone = false;
     // Colossal structures.
-    std::optional<Vector3> liquidFlow;
     bool slowFall = false;
 };
 
 // The boss zones at the body (currents, whirlpools, pull and danger zones) once «Named boss attack effects» lands.
 void AskBossZones(const PhysicsBody& body, EnvironmentAnswers& answers);
-// The colossal structures of `world` at the body (liquid flow, slow fall while falling fast);
-// nothing without a world. The sky eye's wind, the nest's storm, the lodestones, the forge's
-// hazards and the sanctuary's looping rooms are asked by the forces themselves.
+// The colossal structures of `world` at the body (slow fall while falling fast); nothing without
+// a world. The sky eye's wind, the maelstrom's current, the nest's storm, the lodestones, the
+// forge's hazards and the sanctuary's looping rooms are asked by the forces themselves.
 void AskColossalStructures(World* world, const PhysicsBody& body, EnvironmentAnswers& answers);
 // Where the boss holding the player keeps him, once «Named boss attack effects» lands; none: the hold ends.
 std::optional<Vector3> HolderAnchor(std::int32_t holder);
